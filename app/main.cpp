@@ -1,0 +1,26 @@
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/Runner.h"
+#include "engine/World.h"
+
+namespace {
+
+// The first scene of the game.
+constexpr const char* kStartScene = "demo";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::LaunchOptions options;
+    if (auto exit = engine::ParseCommandLine(argc, argv, options)) return *exit;
+
+    auto boot = [&](engine::World& world) {
+        const std::string scene = options.scene.empty() ? kStartScene : options.scene;
+        if (!world.LoadScene(scene, engine::LoadSceneMode::Single)) {
+            engine::Log::Error("Scene '" + scene + "' could not be loaded");
+            return false;
+        }
+        return true;
+    };
+    return engine::Runner::Run(options, boot, nullptr);
+}

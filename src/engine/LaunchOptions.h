@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The game's command line.
+struct LaunchOptions {
+    std::string dataDir;       // game data folder; data/ of the source tree by default
+    std::string saveDir;       // persistent data; the user's data folder by default
+    bool headless = false;     // no window even where a display exists
+    int frames = -1;           // stop after N frames (-1: run until the game quits)
+    std::optional<uint64_t> seed;
+    float fixedDt = 1.0f / 60.0f;  // frame time of headless runs
+    std::string scene;         // load this one scene instead of the start-up
+    std::string screenshot;    // write the last frame as a PNG
+    int width = 1280, height = 640;
+    std::string level;         // a level to play directly (game-defined)
+    bool autoplay = false;     // let the game play itself (game-defined)
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (--help: 0,
+// bad arguments: 2), otherwise nullopt.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out);
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+// Declared at global scope so it names SQLite's own handle type, not a new engine:: one.
+struct sqlite3;
+
+namespace engine {
+
+// The persistent key-value settings store: int, float and string values by key.
+// Reads come from memory. Save() writes every change since the last save in one SQLite
+// transaction (WAL, full sync), so a crash at any moment leaves the last save whole.
+// File: <save folder>/settings.sqlite, table settings(key TEXT PRIMARY KEY, kind TEXT, value).
+// When the folder cannot be written the problem is reported once and the values stay in memory.
+// A file that is not a usable database is reported and never written to or removed.
+//
+// Each key holds one kind; setting another kind replaces it. Getting a key of another kind
+// returns the fallback, except GetFloat on an int key, which returns the int as a float
+// (a float is never silently truncated to an int). NaN floats are stored as NULL and read back as NaN.
+class SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    SettingsStore() = default;  // memory only until Open()
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens (creating if needed) the store in the given folder and reads every value.
+    // Returns false, after reporting, when the file cannot be opened; the store then works in memory.
+    // Changes made before Open and not yet saved are kept on top of what the file holds.
+    bool Open(const std::filesystem::path& saveFolder);
+    // Lets go of the file without saving; values and unsaved changes stay in memory.
+    void Close();
+    bool IsPersistent() const;
+    const std::filesystem::path& FilePath() const { return file_; }
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    std::optional<Value> Get(const std::string& key) const;
+    const std::map<std::string, Value>& All() const { return values_; }
+
+    // Writes pending changes in one transaction. Returns false (after reporting) when it could not.
+    bool Save();
+    bool HasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
+
+private:
+    void MarkDirty(const std::string& key);
+    void ReportOnce(const std::string& message);
+
+    std::map<std::string, Value> values_;
+    std::map<std::string, bool> dirty_;  // key -> still present
+    bool clearAll_ = false;
+    std::filesystem::path file_;
+    ::sqlite3* db_ = nullptr;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int RunGame(const std::string& args) {
+    std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " " + args + " > /dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("game-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(GameBinary, HeadlessRunForFixedFramesExitsCleanly) {
+    auto save = FreshFolder("headless");
+    EXPECT_EQ(RunGame("--headless --frames 600 --seed 7 --save-dir " + save.string()), 0);
+    EXPECT_TRUE(std::filesystem::exists(save / "settings.sqlite"));
+    std::filesystem::remove_all(save);
+}
+
+TEST(GameBinary, BadArgumentsAndUnknownScenesFail) {
+    auto save = FreshFolder("bad");
+    EXPECT_EQ(RunGame("--frames -3"), 2);
+    EXPECT_EQ(RunGame("--no-such-option"), 2);
+    EXPECT_EQ(RunGame("--help"), 0);
+    EXPECT_EQ(RunGame("--headless --frames 5 --scene no_such_scene --save-dir " + save.string()), 1);
+    std::filesystem::remove_all(save);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+std::vector<std::string> Take() {
+    auto j = Journal();
+    Journal().clear();
+    return j;
+}
+
+TEST(Lifecycle, SceneLoadRunsAwakeEnableThenStartBeforeFirstUpdate) {
+    TestWorld t;
+    auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder"}],
+         "children": [{"name": "B", "components": [{"type": "Recorder"}]},
+                      {"name": "C", "active": false, "components": [{"type": "Recorder"}]}]},
+        {"name": "D", "components": [{"type": "Recorder", "enabled": false}]}
+    ]})");
+    t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+    // Depth-first, each component's Awake then OnEnable; the inactive C sleeps; the disabled
+    // D is awoken but not enabled.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "D.Awake"}));
+    t.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
+}
+
+TEST(Lifecycle, LaterActivationAndEnablingRunTheMissingHooks) {
+    TestWorld t;
+    auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "C", "active": false, "components": [{"type": "Recorder"}]},
+        {"name": "D", "components": [{"type": "Recorder", "enabled": false}]}]})");
+    Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+    t.Step();
+    Take();
+    s->FindRoot("C")->SetActive(true);
+    s->FindRoot("D")->GetComponent<Recorder>()->SetEnabled(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.Awake", "C.OnEnable", "D.OnEnable"}));
+    t.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.Start", "D.Start", "C.Update", "D.Update"}));
+    s->FindRoot("C")->SetActive(false);
+    s->FindRoot("C")->SetActive(true);
+    // Awake and Start run once in a component's life.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
+}
+
+TEST(Lifecycle, DeactivatingAParentDisablesTheSubtreeAndStopsUpdates) {
+    TestWorld t;
+    GameObject* root = t.world.CreateObject("P");
+    GameObject* child = t.world.CreateObject("Q", root);
+    auto* rec = child->AddComponent<Recorder>();
+    t.Step();
+    Take();
+    root->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    int before = rec->updateCount;
+    t.Step(3);
+    EXPECT_EQ(rec->updateCount, before);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Q.OnDisable"}));
+}
+
+TEST(Lifecycle, ComponentAddedAtRunTimeStartsNextFrame) {
+    TestWorld t;
+    GameObject* o = t.world.CreateObject("R");
+    auto* rec = o->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
+    t.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"R.Start", "R.Update"}));
+    EXPECT_EQ(rec->updateCount, 1);
+}
+
+TEST(Lifecycle, DestroyIsDeferredButReadsAsGoneAtOnce) {
+    TestWorld t;
+    GameObject* o = t.world.CreateObject("X");
+    GameObject* child = t.world.CreateObject("Y", o);
+    child->AddComponent<Recorder>();
+    Weak<GameObject> weakObject(o);
+    Weak<Recorder> weakRec(child->GetComponent<Recorder>());
+    t.Step();
+    Take();
+    t.world.Destroy(o);
+    EXPECT_FALSE(weakObject);
+    EXPECT_FALSE(weakRec);
+    EXPECT_TRUE(weakRec.WasSet());
+    EXPECT_EQ(t.world.FindByName("X"), nullptr);
+    EXPECT_TRUE(Take().empty());  // hooks wait for the end of the frame
+    t.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Y.OnDisable", "Y.OnDestroy"}));
+    EXPECT_TRUE(t.world.ActiveScene()->RootObjects().empty());
+}
+
+TEST(Lifecycle, DestroyedComponentIsNotUpdatedAndIsRemovedAtFrameEnd) {
+    TestWorld t;
+    GameObject* o = t.world.CreateObject("Z");
+    auto* rec = o->AddComponent<Recorder>();
+    t.Step();
+    Take();
+    t.world.Destroy(rec);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    t.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Z.OnDisable", "Z.OnDestroy"}));
+    EXPECT_EQ(o->Components().size(), 1u);  // the transform stays
+}
+
+TEST(Lifecycle, LookupsFollowSceneOrderThenDepthFirst) {
+    TestWorld t;
+    auto first = nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "children": [{"name": "A1", "components": [{"type": "Recorder", "label": "a1"}]}]},
+        {"name": "B", "tag": "Enemy", "components": [{"type": "Recorder", "label": "b"}]}]})");
+    auto second = nlohmann::json::parse(R"({"objects": [
+        {"name": "C", "tag": "Enemy", "components": [{"type": "Recorder", "label": "c"}]},
+        {"name": "H", "active": false, "components": [{"type": "Recorder", "label": "h"}]}]})");
+    t.world.LoadSceneFromJson("one", first, "one.json", LoadSceneMode::Additive);
+    t.world.LoadSceneFromJson("two", second, "two.json", LoadSceneMode::Additive);
+    std::vector<std::string> labels;
+    for (auto* r : t.world.FindObjectsOfType<Recorder>()) labels.push_back(r->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"a1", "b", "c"}));
+    labels.clear();
+    for (auto* r : t.world.FindObjectsOfType<Recorder>(true)) labels.push_back(r->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"a1", "b", "c", "h"}));
+    // Base-class queries find derived types.
+    EXPECT_EQ(t.world.FindObjectOfType<Component>()->gameObject()->Name(), "A");
+    EXPECT_EQ(t.world.FindWithTag("Enemy")->Name(), "B");
+    EXPECT_EQ(t.world.FindAllWithTag("Enemy").size(), 2u);
+    EXPECT_EQ(t.world.FindByName("H"), nullptr);
+    EXPECT_NE(t.world.FindByName("H", true), nullptr);
+    EXPECT_EQ(t.world.FindByName("A/A1")->Name(), "A1");
+}
+
+TEST(Lifecycle, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad) {
+    TestWorld t;
+    auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Keep"}, {"name": "Lose", "components": [{"type": "Recorder"}]}]})");
+    Scene* s = t.world.LoadSceneFromJson("a", doc, "a.json", LoadSceneMode::Single);
+    t.world.DontDestroyOnLoad(s->FindRoot("Keep"));
+    Take();
+    t.world.LoadSceneFromJson("b", nlohmann::json::parse(R"({"objects": [{"name": "New"}]})"), "b.json", LoadSceneMode::Single);
+    EXPECT_NE(t.world.FindByName("Keep"), nullptr);
+    EXPECT_NE(t.world.FindByName("New"), nullptr);
+    EXPECT_EQ(t.world.FindByName("Lose"), nullptr);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Lose.OnDisable", "Lose.OnDestroy"}));
+    EXPECT_EQ(t.world.ActiveScene()->Name(), "b");
+}
+
+TEST(Lifecycle, AsyncSceneLoadCompletesOnALaterFrameWithProgress) {
+    TestWorld t;
+    auto op = t.world.LoadSceneAsync("simple", LoadSceneMode::Additive);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(op->Progress(), 0.0f);
+    t.Step();
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_GT(op->Progress(), 0.0f);
+    t.Step();
+    ASSERT_TRUE(op->IsDone());
+    ASSERT_NE(op->scene, nullptr);
+    EXPECT_EQ(op->scene->Name(), "simple");
+    EXPECT_NE(t.world.FindByName("Simple"), nullptr);
+    auto missing = t.world.LoadSceneAsync("no_such_scene");
+    LogCapture log;
+    t.Step();
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(missing->failed);
+    EXPECT_TRUE(log.Contains("no_such_scene", LogLevel::Error));
+}
+
+TEST(Lifecycle, ReparentKeepsWorldPositionWhenAsked) {
+    TestWorld t;
+    GameObject* a = t.world.CreateObject("A");
+    a->GetTransform().SetLocalPosition({10, 0, 0});
+    a->GetTransform().SetLocalRotation(90);
+    a->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* b = t.world.CreateObject("B");
+    b->GetTransform().SetLocalPosition({1, 1, 0});
+    b->SetParent(a, true);
+    Vec3 p = b->GetTransform().Position();
+    EXPECT_NEAR(p.x, 1, 1e-4);
+    EXPECT_NEAR(p.y, 1, 1e-4);
+    EXPECT_NEAR(b->GetTransform().Rotation(), 0, 1e-4);
+    EXPECT_NEAR(b->GetTransform().LossyScale().x, 1, 1e-4);
+    GameObject* c = t.world.CreateObject("C");
+    c->GetTransform().SetLocalPosition({1, 0, 0});
+    c->SetParent(a, false);
+    p = c->GetTransform().Position();  // (1,0) rotated 90 and scaled 2, then moved by (10,0)
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_EQ(a->ChildCount(), 2u);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(a->Child(0), c);
+    LogCapture log;
+    a->SetParent(c);  // a cycle is refused
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_TRUE(log.Contains("own descendant"));
+}
+
+TEST(RectTransform, AnchorsAndPivotGiveTheWorldCorners) {
+    TestWorld t;
+    GameObject* canvas = t.world.CreateObject("Canvas", nullptr, true);
+    auto* root = canvas->GetRectTransform();
+    root->SetSizeDelta({800, 600});  // centred on the origin
+    GameObject* panel = t.world.CreateObject("Panel", canvas, true);
+    auto* rt = panel->GetRectTransform();
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        Vec2 bottomLeft, topRight;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25}, {50, 25}},
+        {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {-390, -280}, {-290, -230}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {-390, -290}, {390, 290}},
+        {{1, 1}, {1, 1}, {1, 1}, {100, 100}, {0, 0}, {300, 200}, {400, 300}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 5}, {-400, -295}, {400, -255}},
+    };
+    for (const Case& c : cases) {
+        rt->SetAnchorMin(c.anchorMin);
+        rt->SetAnchorMax(c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetSizeDelta(c.sizeDelta);
+        rt->SetAnchoredPosition(c.anchored);
+        auto corners = rt->WorldCorners();
+        EXPECT_NEAR(corners[0].x, c.bottomLeft.x, 1e-3);
+        EXPECT_NEAR(corners[0].y, c.bottomLeft.y, 1e-3);
+        EXPECT_NEAR(corners[2].x, c.topRight.x, 1e-3);
+        EXPECT_NEAR(corners[2].y, c.topRight.y, 1e-3);
+        EXPECT_NEAR(corners[1].x, c.bottomLeft.x, 1e-3);  // top-left
+        EXPECT_NEAR(corners[1].y, c.topRight.y, 1e-3);
+    }
+    // Offsets are the edges relative to the anchors.
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({10, 20});
+    rt->SetOffsetMax({-30, -40});
+    auto corners = rt->WorldCorners();
+    EXPECT_NEAR(corners[0].x, -390, 1e-3);
+    EXPECT_NEAR(corners[0].y, -280, 1e-3);
+    EXPECT_NEAR(corners[2].x, 370, 1e-3);
+    EXPECT_NEAR(corners[2].y, 260, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "engine/SceneLoader.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+Scene* Load(TestWorld& t, const char* text) {
+    return t.world.LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
+}
+
+TEST(SceneLoader, ReadsFieldsOfEveryKindAndTheTransform) {
+    TestWorld t;
+    Scene* s = Load(t, R"({"objects": [{"name": "M", "tag": "Hero", "layer": 5,
+        "transform": {"position": [1, 2, 3], "rotation": 45, "scale": [2, 3]},
+        "components": [{"type": "Mover", "speed": 2.5, "count": 7, "flag": true, "title": "hi",
+                        "offset": [1, -1], "tint": "#FF000080", "steps": [1, 2, 3]}]}]})");
+    GameObject* m = s->FindRoot("M");
+    ASSERT_NE(m, nullptr);
+    auto* mover = m->GetComponent<Mover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FLOAT_EQ(mover->speed, 2.5f);
+    EXPECT_EQ(mover->count, 7);
+    EXPECT_TRUE(mover->flag);
+    EXPECT_EQ(mover->title, "hi");
+    EXPECT_EQ(mover->offset, (Vec2{1, -1}));
+    EXPECT_FLOAT_EQ(mover->tint.r, 1.0f);
+    EXPECT_NEAR(mover->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(mover->steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(mover->loaded);
+    EXPECT_EQ(m->Tag(), "Hero");
+    EXPECT_EQ(m->Layer(), 5);
+    EXPECT_EQ(m->GetTransform().LocalPosition(), (Vec3{1, 2, 3}));
+    EXPECT_FLOAT_EQ(m->GetTransform().LocalRotation(), 45);
+    EXPECT_EQ(m->GetTransform().LocalScale(), (Vec3{2, 3, 1}));
+}
+
+TEST(SceneLoader, ResolvesReferencesToObjectsAndComponentsOfTheSameFile) {
+    TestWorld t;
+    Scene* s = Load(t, R"({"objects": [
+        {"name": "M", "components": [{"type": "Mover",
+            "target": {"ref": "Later/Deep"},
+            "recorder": {"ref": "Later", "component": "Recorder", "index": 1},
+            "waypoints": [{"ref": "Later"}, {"ref": "Later/Deep"}, null]}]},
+        {"name": "Later", "components": [{"type": "Recorder", "label": "r0"}, {"type": "Recorder", "label": "r1"}],
+         "children": [{"name": "Deep"}]}]})");
+    auto* mover = s->FindRoot("M")->GetComponent<Mover>();
+    EXPECT_EQ(mover->target.Get(), s->Find("Later/Deep"));
+    ASSERT_TRUE(mover->recorder);
+    EXPECT_EQ(mover->recorder->label, "r1");
+    ASSERT_EQ(mover->waypoints.size(), 3u);
+    EXPECT_EQ(mover->waypoints[0].Get(), s->FindRoot("Later"));
+    EXPECT_EQ(mover->waypoints[1].Get(), s->Find("Later/Deep"));
+    EXPECT_FALSE(mover->waypoints[2]);
+}
+
+TEST(SceneLoader, BadInputIsReportedWithFileAndObjectPathAndTheRestLoads) {
+    struct Case {
+        const char* component;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"type": "NoSuchType"})", "test.json: Root/Bad: unknown component type 'NoSuchType'"},
+        {R"({"type": "Mover", "sped": 1})", "test.json: Root/Bad: Mover.sped: unknown field"},
+        {R"({"type": "Mover", "speed": "fast"})", "test.json: Root/Bad: Mover.speed: expects a number"},
+        {R"({"type": "Mover", "count": 1.5})", "test.json: Root/Bad: Mover.count: expects a whole number"},
+        {R"({"type": "Mover", "target": {"ref": "Root/Nobody"}})", "test.json: Root/Bad: Mover.target: reference to missing object"},
+        {R"({"type": "Mover", "recorder": {"ref": "Root"}})", "no component of type 'Recorder' on 'Root'"},
+        {R"({"type": "Mover", "offset": [1]})", "Mover.offset: expects [x, y]"},
+        {R"({"speed": 1})", "needs a \"type\""},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        LogCapture log;
+        std::string text = std::string(R"({"objects": [{"name": "Root", "children": [{"name": "Bad", "components": [)") +
+                           c.component + R"(, {"type": "Recorder", "label": "ok"}]}, {"name": "Sibling"}]}]})";
+        Scene* s = Load(t, text.c_str());
+        EXPECT_TRUE(log.Contains(c.expected, LogLevel::Error)) << c.component << "\n got: "
+                                                               << (log.Entries().empty() ? "" : log.Entries()[0].message);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NE(s->Find("Root/Sibling"), nullptr) << c.component;
+        GameObject* bad = s->Find("Root/Bad");
+        ASSERT_NE(bad, nullptr);
+        ASSERT_NE(bad->GetComponent<Recorder>(), nullptr) << c.component;
+        EXPECT_EQ(bad->GetComponent<Recorder>()->label, "ok");
+    }
+}
+
+TEST(SceneLoader, AFileThatIsNotJsonIsReportedAndNothingLoads) {
+    TestWorld t;
+    LogCapture log;
+    EXPECT_EQ(t.world.LoadScene("broken"), nullptr);
+    EXPECT_TRUE(log.Contains("broken.json: scene file is not valid JSON", LogLevel::Error));
+    EXPECT_EQ(t.world.LoadScene("../scenes/simple"), nullptr);  // names cannot leave the scene folder
+}
+
+TEST(SceneLoader, TemplatesInstantiateWithReferencesInsideTheCopyAndOverrides) {
+    TestWorld t;
+    Scene* s = Load(t, R"({"objects": [{"name": "Table", "children": [
+        {"template": "Card", "name": "Ace", "transform": {"position": [5, 0, 0]},
+         "overrides": [{"path": ".", "type": "Mover", "title": "ace"}, {"path": "Face", "type": "Recorder", "label": "ace-face"}]},
+        {"template": "Card", "name": "King"}]}]})");
+    GameObject* ace = s->Find("Table/Ace");
+    GameObject* king = s->Find("Table/King");
+    ASSERT_NE(ace, nullptr);
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(ace->GetComponent<Mover>()->title, "ace");
+    EXPECT_EQ(king->GetComponent<Mover>()->title, "card");
+    EXPECT_EQ(ace->GetComponent<Mover>()->target.Get(), ace->Find("Face"));
+    EXPECT_EQ(king->GetComponent<Mover>()->target.Get(), king->Find("Face"));
+    EXPECT_EQ(ace->GetComponent<Mover>()->recorder->label, "ace-face");
+    EXPECT_EQ(ace->GetTransform().LocalPosition().x, 5);
+    // At run time, under a parent.
+    GameObject* queen = t.world.InstantiateTemplate("Card", ace);
+    ASSERT_NE(queen, nullptr);
+    EXPECT_EQ(queen->Parent(), ace);
+    EXPECT_EQ(queen->GetComponent<Mover>()->target.Get(), queen->Find("Face"));
+    Journal().clear();
+    t.Step();
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "face.Start"), Journal().end());
+}
+
+TEST(SceneLoader, UnknownOrSelfIncludingTemplateIsReported) {
+    TestWorld t;
+    LogCapture log;
+    EXPECT_EQ(t.world.InstantiateTemplate("Nope"), nullptr);
+    EXPECT_TRUE(log.Contains("Template 'Nope' not found", LogLevel::Error));
+    t.world.InstantiateTemplate("Loop");
+    EXPECT_TRUE(log.Contains("nested too deep", LogLevel::Error));
+}
+
+TEST(SceneLoader, CloneCopiesFieldsAndPointsInnerReferencesIntoTheCopy) {
+    TestWorld t;
+    Scene* s = Load(t, R"({"objects": [
+        {"name": "Outside"},
+        {"name": "Orig", "components": [{"type": "Mover", "speed": 3, "target": {"ref": "Orig/Child"},
+                                          "waypoints": [{"ref": "Outside"}]}],
+         "children": [{"name": "Child"}, {"name": "Child"}]}]})");
+    GameObject* orig = s->FindRoot("Orig");
+    GameObject* copy = t.world.Instantiate(*orig);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, orig);
+    auto* m = copy->GetComponent<Mover>();
+    EXPECT_FLOAT_EQ(m->speed, 3);
+    EXPECT_EQ(m->target.Get(), copy->Child(0));
+    EXPECT_EQ(m->waypoints[0].Get(), s->FindRoot("Outside"));
+    EXPECT_EQ(copy->ChildCount(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,559 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        path_ = fs::temp_directory_path() /
+                ("settings-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+                 std::to_string(std::random_device{}()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Runs SQL through SQLite directly, the way an external save tool would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+struct Row {
+    std::string kind;
+    std::string storage;  // SQLite's typeof(value)
+};
+
+std::map<std::string, Row> ReadRows(const fs::path& file) {
+    std::map<std::string, Row> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        ADD_FAILURE() << "cannot open " << file;
+        return rows;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, typeof(value) FROM settings", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            auto text = [&](int i) {
+                const unsigned char* t = sqlite3_column_text(stmt, i);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+            };
+            rows[text(0)] = Row{text(1), text(2)};
+        }
+    } else {
+        ADD_FAILURE() << sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* fa = std::get_if<float>(&a)) {
+        float fb = std::get<float>(b);
+        return (std::isnan(*fa) && std::isnan(fb)) || *fa == fb;
+    }
+    return a == b;
+}
+
+TEST(SettingsStoreTest, EveryKindSurvivesARestart) {
+    struct Case {
+        std::string key;
+        SettingsStore::Value value;
+        const char* storage;
+    };
+    const std::string longText(200000, 'x');
+    const Case cases[] = {
+        {"volume", 7, "integer"},
+        {"int min", std::numeric_limits<int>::min(), "integer"},
+        {"int max", std::numeric_limits<int>::max(), "integer"},
+        {"zero", 0, "integer"},
+        {"gamma", 0.1f, "real"},
+        {"tiny", -1e-30f, "real"},
+        {"float max", std::numeric_limits<float>::max(), "real"},
+        {"inf", std::numeric_limits<float>::infinity(), "real"},
+        {"minus inf", -std::numeric_limits<float>::infinity(), "real"},
+        {"nan", std::numeric_limits<float>::quiet_NaN(), "null"},
+        {"name", std::string("Ada"), "text"},
+        {"empty", std::string(), "text"},
+        {"unicode", std::string("caf\xc3\xa9 \xe2\x9c\x93"), "text"},
+        {"with nul", std::string("a\0b", 3), "text"},
+        {"sql-looking", std::string("'); DROP TABLE settings; --"), "text"},
+        {"long", longText, "text"},
+        {"", std::string("empty key"), "text"},
+        {"key 'with' \"quotes\"", 3, "integer"},
+    };
+    TempDir dir;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.FilePath(), dir.Path() / "settings.sqlite");
+        for (const Case& c : cases) {
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>) store.SetInt(c.key, v);
+                    if constexpr (std::is_same_v<T, float>) store.SetFloat(c.key, v);
+                    if constexpr (std::is_same_v<T, std::string>) store.SetString(c.key, v);
+                },
+                c.value);
+        }
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+
+    // Readable by other tools: one row per key, with the kind and a natively typed value.
+    auto rows = ReadRows(dir.Path() / "settings.sqlite");
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (const Case& c : cases) {
+        const char* kind = c.value.index() == 0 ? "int" : c.value.index() == 1 ? "float" : "string";
+        EXPECT_EQ(rows[c.key].kind, kind) << c.key;
+        EXPECT_EQ(rows[c.key].storage, c.storage) << c.key;
+    }
+
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.Open(dir.Path()));
+    EXPECT_EQ(reopened.All().size(), std::size(cases));
+    for (const Case& c : cases) {
+        auto value = reopened.Get(c.key);
+        ASSERT_TRUE(value.has_value()) << c.key;
+        EXPECT_TRUE(SameValue(*value, c.value)) << c.key;
+    }
+    EXPECT_FALSE(reopened.HasUnsavedChanges());
+}
+
+TEST(SettingsStoreTest, GettersOfAnotherKindReturnTheFallback) {
+    SettingsStore store;  // memory only
+    store.SetInt("i", 7);
+    store.SetFloat("f", 2.75f);
+    store.SetString("s", "text");
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
+    // Fallbacks are -1, -1.5 and "fallback".
+    const Case cases[] = {
+        {"i", 7, 7.0f, "fallback"},
+        {"f", -1, 2.75f, "fallback"},
+        {"s", -1, -1.5f, "text"},
+        {"missing", -1, -1.5f, "fallback"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetInt(c.key, -1), c.asInt) << c.key;
+        EXPECT_EQ(store.GetFloat(c.key, -1.5f), c.asFloat) << c.key;
+        EXPECT_EQ(store.GetString(c.key, "fallback"), c.asString) << c.key;
+    }
+    EXPECT_FALSE(store.Get("missing").has_value());
+    EXPECT_FALSE(store.Save());  // never opened: nothing to save to
+}
+
+TEST(SettingsStoreTest, SettingAnotherKindReplacesTheValue) {
+    struct Case {
+        std::function<void(SettingsStore&)> first;
+        std::function<void(SettingsStore&)> second;
+        SettingsStore::Value expected;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {[](SettingsStore& s) { s.SetInt("k", 4); }, [](SettingsStore& s) { s.SetString("k", "four"); }, std::string("four"), "string"},
+        {[](SettingsStore& s) { s.SetString("k", "x"); }, [](SettingsStore& s) { s.SetFloat("k", 0.25f); }, 0.25f, "float"},
+        {[](SettingsStore& s) { s.SetFloat("k", 9.5f); }, [](SettingsStore& s) { s.SetInt("k", 9); }, 9, "int"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(dir.Path()));
+            c.first(store);
+            ASSERT_TRUE(store.Save());  // the old kind is on disk before it is replaced
+            c.second(store);
+            EXPECT_TRUE(SameValue(*store.Get("k"), c.expected));
+            ASSERT_TRUE(store.Save());
+        }
+        auto rows = ReadRows(dir.Path() / "settings.sqlite");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows["k"].kind, c.kind);
+        SettingsStore reopened;
+        ASSERT_TRUE(reopened.Open(dir.Path()));
+        EXPECT_TRUE(SameValue(*reopened.Get("k"), c.expected)) << c.kind;
+    }
+}
+
+TEST(SettingsStoreTest, DeleteAndDeleteAllReachTheFile) {
+    TempDir dir;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetString("c", "three");
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("b");
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("b", -1), -1);
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_EQ(store.GetString("c"), "three");
+
+        store.DeleteAll();
+        EXPECT_TRUE(store.All().empty());
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.SetInt("d", 4);  // set after the clear, so it must survive it
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    EXPECT_EQ(store.All().size(), 1u);
+    EXPECT_EQ(store.GetInt("d"), 4);
+    EXPECT_EQ(ReadRows(dir.Path() / "settings.sqlite").size(), 1u);
+}
+
+TEST(SettingsStoreTest, OnlySavedChangesReachTheFile) {
+    TempDir dir;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        store.SetInt("saved", 1);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("saved", 2);
+        store.SetInt("unsaved", 3);
+        store.DeleteAll();
+        store.Close();  // closing does not save
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("saved"));
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    EXPECT_EQ(store.GetInt("saved"), 1);
+    EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST(SettingsStoreTest, ChangesMadeBeforeOpenWinOverTheFile) {
+    TempDir dir;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        store.SetInt("a", 5);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore store;
+    store.SetInt("a", 1);
+    store.DeleteKey("c");
+    ASSERT_TRUE(store.Open(dir.Path()));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetInt("b"), 2);
+    EXPECT_FALSE(store.HasKey("c"));
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    ASSERT_TRUE(store.Open(dir.Path()));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST(SettingsStoreTest, RowsWrittenByOtherToolsAreReadOrSkipped) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.sqlite";
+    RunSql(file,
+           "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+           "INSERT INTO settings VALUES('i', 'int', 5), ('f', 'float', 1.5), ('whole float', 'float', 2),"
+           "('s', 'string', 'hello'), ('odd kind', 'bool', 1), ('int as text', 'int', '5'),"
+           "('too big', 'int', 1099511627776), ('string as number', 'string', 12);");
+    LogCapture log;
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    EXPECT_EQ(store.GetInt("i"), 5);
+    EXPECT_EQ(store.GetFloat("f"), 1.5f);
+    EXPECT_EQ(store.GetFloat("whole float"), 2.0f);
+    EXPECT_EQ(store.GetString("s"), "hello");
+    for (const char* skipped : {"odd kind", "int as text", "too big", "string as number"}) {
+        EXPECT_FALSE(store.HasKey(skipped)) << skipped;
+        EXPECT_TRUE(log.Contains(skipped, LogLevel::Warning)) << skipped;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    // Skipped rows are left alone until the game itself deletes or replaces them.
+    store.SetInt("new", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(ReadRows(file).contains("odd kind"));
+    store.DeleteKey("odd kind");
+    store.SetInt("too big", 8);
+    ASSERT_TRUE(store.Save());
+    auto rows = ReadRows(file);
+    EXPECT_FALSE(rows.contains("odd kind"));
+    EXPECT_EQ(rows["too big"].kind, "int");
+}
+
+// Each setup returns the save folder to open and leaves something there the store must not touch.
+struct BrokenCase {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> setup;
+};
+
+void MakeDatabaseWithRows(const fs::path& file) {
+    std::string sql = "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);";
+    for (int i = 0; i < 400; ++i) sql += "INSERT INTO settings VALUES('key" + std::to_string(i) + "', 'string', '" + std::string(200, 'v') + "');";
+    RunSql(file, sql);
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"folder under a regular file",
+     [](const fs::path& dir) {
+         WriteFile(dir / "file", "a regular file");
+         return dir / "file" / "saves";
+     }},
+    {"save folder is a regular file",
+     [](const fs::path& dir) {
+         WriteFile(dir / "file", "a regular file");
+         return dir / "file";
+     }},
+    {"settings file is a folder",
+     [](const fs::path& dir) {
+         fs::create_directories(dir / "saves" / "settings.sqlite");
+         return dir / "saves";
+     }},
+    {"settings file is text",
+     [](const fs::path& dir) {
+         WriteFile(dir / "settings.sqlite", "volume=7\nname=Ada\n");
+         return dir;
+     }},
+    {"settings file is random bytes",
+     [](const fs::path& dir) {
+         std::mt19937 random(42);
+         std::string bytes(8192, '\0');
+         for (char& b : bytes) b = static_cast<char>(random());
+         WriteFile(dir / "settings.sqlite", bytes);
+         return dir;
+     }},
+    {"database with a damaged page",
+     [](const fs::path& dir) {
+         MakeDatabaseWithRows(dir / "settings.sqlite");
+         std::string bytes = ReadFile(dir / "settings.sqlite");
+         EXPECT_GT(bytes.size(), 3 * 4096u);
+         for (size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = '\xff';
+         WriteFile(dir / "settings.sqlite", bytes);
+         return dir;
+     }},
+    {"settings table of another shape",
+     [](const fs::path& dir) {
+         RunSql(dir / "settings.sqlite", "CREATE TABLE settings(name TEXT, amount INTEGER); INSERT INTO settings VALUES('a', 1);");
+         return dir;
+     }},
+};
+
+TEST(SettingsStoreTest, UnusableSaveLocationIsReportedOnceAndKeepsValuesInMemory) {
+    for (const BrokenCase& c : kBrokenCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path folder = c.setup(dir.Path());
+        const fs::path file = folder / "settings.sqlite";
+        const bool fileExisted = fs::is_regular_file(file);
+        const std::string before = fileExisted ? ReadFile(file) : "";
+
+        LogCapture log;
+        SettingsStore store;
+        store.SetInt("set before open", 1);
+        EXPECT_FALSE(store.Open(folder));
+        EXPECT_FALSE(store.IsPersistent());
+        store.SetString("name", "Ada");
+        store.SetFloat("volume", 0.5f);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.GetInt("set before open"), 1);
+        EXPECT_EQ(store.GetString("name"), "Ada");
+        EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Close();
+
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(folder.string(), LogLevel::Error));
+        if (fileExisted) {
+            EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+            EXPECT_FALSE(fs::exists(folder / "settings.sqlite-wal"));
+        }
+    }
+}
+
+// The player may fix the folder while the game runs; the next Open keeps what was set meanwhile.
+TEST(SettingsStoreTest, ReopeningAfterAFixWorks) {
+    TempDir dir;
+    WriteFile(dir.Path() / "blocker", "x");
+    LogCapture log;
+    SettingsStore store;
+    EXPECT_FALSE(store.Open(dir.Path() / "blocker"));
+    store.SetInt("kept", 3);
+    fs::remove(dir.Path() / "blocker");
+    ASSERT_TRUE(store.Open(dir.Path() / "blocker"));
+    EXPECT_EQ(store.GetInt("kept"), 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(ReadRows(dir.Path() / "blocker" / "settings.sqlite").size(), 1u);
+}
+
+// Another process holding the write lock (a second copy of the game, a save tool) makes saves fail
+// without losing the changes; they are written once the lock is gone.
+TEST(SettingsStoreTest, FailedSaveKeepsChangesForTheNextSave) {
+    TempDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    store.SetInt("kept", 1);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "settings.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    store.SetInt("kept", 2);
+    store.SetString("added", "while locked");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.IsPersistent());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.Close();
+
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.Open(dir.Path()));
+    EXPECT_EQ(reopened.GetInt("kept"), 2);
+    EXPECT_EQ(reopened.GetString("added"), "while locked");
+}
+
+// A child keeps saving until it is killed; whatever it was doing, the file must hold one whole save.
+TEST(SettingsStoreTest, KillDuringSaveLeavesTheLastWholeSave) {
+    constexpr int kKeys = 300;
+    const std::string payload(1500, 'p');
+    auto textFor = [&](int generation) { return std::to_string(generation) + ":" + payload; };
+
+    TempDir dir;
+    std::mt19937 random(std::random_device{}());
+    int lastSeen = 0;
+    for (int round = 0; round < 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(ready[0]);
+            Log::SetConsoleEnabled(false);
+            SettingsStore store;
+            if (!store.Open(dir.Path())) _exit(2);
+            int generation = store.GetInt("generation") + 1;
+            auto writeAll = [&](int g) {
+                store.SetInt("generation", g);
+                for (int i = 0; i < kKeys; ++i) {
+                    store.SetString("text" + std::to_string(i), textFor(g));
+                    store.SetInt("number" + std::to_string(i), g);
+                    store.SetFloat("float" + std::to_string(i), static_cast<float>(g) + 0.5f);
+                }
+            };
+            writeAll(generation);
+            if (!store.Save()) _exit(3);
+            if (write(ready[1], &generation, sizeof generation) != sizeof generation) _exit(4);
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (std::chrono::steady_clock::now() < deadline) {
+                writeAll(++generation);
+                if (!store.Save()) _exit(5);
+            }
+            _exit(6);
+        }
+        close(ready[1]);
+        int firstSave = 0;
+        ssize_t got = read(ready[0], &firstSave, sizeof firstSave);
+        close(ready[0]);
+        if (got != sizeof firstSave) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            FAIL() << "child did not finish its first save";
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited on its own, status " << status;
+
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        const int generation = store.GetInt("generation");
+        EXPECT_GE(generation, firstSave);
+        EXPECT_GT(generation, lastSeen);
+        lastSeen = generation;
+        ASSERT_EQ(store.All().size(), 3u * kKeys + 1);
+        for (int i = 0; i < kKeys; ++i) {
+            ASSERT_EQ(store.GetString("text" + std::to_string(i)), textFor(generation)) << "key " << i;
+            ASSERT_EQ(store.GetInt("number" + std::to_string(i)), generation) << "key " << i;
+            ASSERT_EQ(store.GetFloat("float" + std::to_string(i)), static_cast<float>(generation) + 0.5f) << "key " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
