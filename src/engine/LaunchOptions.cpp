@@ -22,7 +22,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // CLI11 prints the message; any usage error is status 2, as for other tools.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     if (*seedOpt) out.seed = seed;
     return std::nullopt;
