@@ -143,7 +143,8 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 
 void Scheduler::Track(Component& owner, const std::shared_ptr<RoutineState>& s) {
     auto& list = owner.routines_;
-    if (list.size() >= 16 && list.size() % 16 == 0) std::erase_if(list, [](auto& r) { return r->Finished(); });
+    // Prune ended routines only when the list would grow: amortised O(1) per start.
+    if (list.size() == list.capacity()) std::erase_if(list, [](auto& r) { return r->Finished(); });
     list.push_back(s);
 }
 
