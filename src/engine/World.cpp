@@ -133,20 +133,22 @@ void World::OnActiveChanged(GameObject& object, bool nowActive) {
     }
 }
 
+void World::MarkInWorld(GameObject& o) {
+    o.inWorld_ = true;
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    for (auto& ch : o.children_) MarkInWorld(*ch);
+}
+
+void World::RunActivation(GameObject& o) {
+    if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+    OnActiveChanged(o, true);
+    for (size_t i = 0; i < o.children_.size(); ++i) RunActivation(*o.children_[i]);
+}
+
 void World::ActivateTree(GameObject& root) {
     // Flags first, then hooks, so every Awake sees the whole tree in place.
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.inWorld_ = true;
-        o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
-        for (auto& ch : o.children_) mark(*ch);
-    };
-    mark(root);
-    std::function<void(GameObject&)> run = [&](GameObject& o) {
-        if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-        OnActiveChanged(o, true);
-        for (size_t i = 0; i < o.children_.size(); ++i) run(*o.children_[i]);
-    };
-    run(root);
+    MarkInWorld(root);
+    RunActivation(root);
 }
 
 void World::Register(Object& o) { byId_[o.InstanceId()] = &o; }
@@ -598,7 +600,10 @@ Scene* World::LoadSceneFromJson(std::string name, const nlohmann::json& doc, std
     if (!activeScene_ || mode == LoadSceneMode::Single) activeScene_ = scene;
     SceneLoader::Build(*this, *scene, doc, fileLabel);
     scene->loaded_ = true;
-    for (size_t i = 0; i < scene->roots_.size(); ++i) ActivateTree(*scene->roots_[i]);
+    // Every object of the file exists (and can be found) before the first Awake runs.
+    const size_t roots = scene->roots_.size();
+    for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene->roots_[i]);
+    for (size_t i = 0; i < roots && i < scene->roots_.size(); ++i) RunActivation(*scene->roots_[i]);
     return scene;
 }
 

@@ -186,6 +186,8 @@ private:
     };
 
     void Awaken(Component& c);
+    void MarkInWorld(GameObject& o);
+    void RunActivation(GameObject& o);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void RunStarts();

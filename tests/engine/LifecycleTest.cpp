@@ -7,6 +7,10 @@ using namespace enginetest;
 
 namespace {
 
+Scene* Load(TestWorld& t, const char* text) {
+    return t.world.LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
+}
+
 std::vector<std::string> Take() {
     auto j = Journal();
     Journal().clear();
@@ -27,6 +31,17 @@ TEST(Lifecycle, SceneLoadRunsAwakeEnableThenStartBeforeFirstUpdate) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "D.Awake"}));
     t.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update"}));
+}
+
+TEST(Lifecycle, AwakeFindsEveryObjectOfTheSameSceneLoad) {
+    struct Seeker : Component {
+        bool found = false;
+        void Awake() override { found = GetWorld().FindByName("LastRoot") != nullptr; }
+    };
+    ComponentRegistry::Global().Register<Seeker>("Seeker");
+    TestWorld t;
+    Scene* s = Load(t, R"({"objects": [{"name": "First", "components": [{"type": "Seeker"}]}, {"name": "LastRoot"}]})");
+    EXPECT_TRUE(s->FindRoot("First")->GetComponent<Seeker>()->found);
 }
 
 TEST(Lifecycle, LaterActivationAndEnablingRunTheMissingHooks) {
