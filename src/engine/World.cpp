@@ -33,7 +33,9 @@ World::World() : scheduler_(time_), settings_(std::make_unique<SettingsStore>())
 
 World::~World() {
     // Objects go (with their OnDisable and OnDestroy) before the scheduler, so routine
-    // frames die while their owners still exist.
+    // frames die while their owners still exist. Destroys already queued go first: their
+    // components are freed with their scenes otherwise.
+    FlushDestroys();
     while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     FlushDestroys();
     while (!modules_.empty()) modules_.pop_back();
@@ -479,6 +481,9 @@ std::optional<std::filesystem::path> World::ResolveScene(std::string_view name) 
 
 void World::UnloadNow(Scene* scene) {
     if (!scene) return;
+    // Queued destroys inside this scene die with it; leaving them queued would free twice.
+    std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
+    std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
     for (auto& r : scene->roots_) MarkTreeDead(*r);
     std::vector<GameObject*> roots;
     for (auto& r : scene->roots_) roots.push_back(r.get());

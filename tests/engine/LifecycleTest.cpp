@@ -109,6 +109,28 @@ TEST(Lifecycle, DestroyIsDeferredButReadsAsGoneAtOnce) {
     EXPECT_TRUE(t.world.ActiveScene()->RootObjects().empty());
 }
 
+TEST(Lifecycle, UnloadingASceneWithQueuedDestroysRunsEachHookOnce) {
+    auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Gone", "components": [{"type": "Recorder"}]},
+        {"name": "Part", "components": [{"type": "Recorder", "label": "part"}, {"type": "Mover"}]}]})");
+    {
+        TestWorld t;
+        Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+        t.Step();
+        Take();
+        t.world.Destroy(s->FindRoot("Gone"));
+        t.world.Destroy(s->FindRoot("Part")->GetComponent<Mover>());
+        t.world.UnloadScene(s);
+        t.Step();
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Gone.OnDisable", "Gone.OnDestroy", "part.OnDisable", "part.OnDestroy"}));
+    }
+    {
+        TestWorld t;  // the world ends with destroys still queued
+        Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+        t.world.Destroy(s->FindRoot("Gone"));
+    }
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Gone.OnDestroy"), 1);
+}
+
 TEST(Lifecycle, DestroyedComponentIsNotUpdatedAndIsRemovedAtFrameEnd) {
     TestWorld t;
     GameObject* o = t.world.CreateObject("Z");
