@@ -1,3 +1,4 @@
+#include "core/CoreComponents.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
@@ -5,8 +6,8 @@
 
 namespace {
 
-// The first scene of the game.
-constexpr const char* kStartScene = "demo";
+// The app root lives in this scene; it runs the whole start-up.
+constexpr const char* kStartScene = "base";
 
 }  // namespace
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     if (auto exit = engine::ParseCommandLine(argc, argv, options)) return *exit;
 
     auto boot = [&](engine::World& world) {
+        Root::RegisterCoreComponents();
         const std::string scene = options.scene.empty() ? kStartScene : options.scene;
         if (!world.LoadScene(scene, engine::LoadSceneMode::Single)) {
             engine::Log::Error("Scene '" + scene + "' could not be loaded");

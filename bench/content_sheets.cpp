@@ -1,0 +1,109 @@
+// Throughput of the sheet reader on the sample sheets against bare parses of the same files.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/Sheet.h"
+#include "content/SheetReader.h"
+
+namespace {
+
+std::vector<std::string>& SampleSheets() {
+    static std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(GAME_BENCH_DATA_DIR)) {
+            if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "scenes") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            out.push_back(ss.str());
+        }
+        return out;
+    }();
+    return texts;
+}
+
+int64_t TotalBytes() {
+    int64_t n = 0;
+    for (auto& t : SampleSheets()) n += static_cast<int64_t>(t.size());
+    return n;
+}
+
+// What every table does at least: keep the cells it is handed.
+class StringTable : public Root::Sheet {
+public:
+    StringTable() : Sheet("bench") {}
+    void SetColumnNames(Root::SheetRow columnNames) override { header.assign(columnNames.begin(), columnNames.end()); }
+    void AddRow(Root::SheetRow row) override { rows.emplace_back(row.begin(), row.end()); }
+    std::string ToString() const override { return "StringTable"; }
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+void BM_SheetReader(benchmark::State& state) {
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            StringTable table;
+            Root::SheetReader::LoadSheet(text, table);
+            benchmark::DoNotOptimize(table.rows.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+// The reader alone: a table that keeps nothing.
+class ViewingTable : public Root::Sheet {
+public:
+    ViewingTable() : Sheet("bench") {}
+    void SetColumnNames(Root::SheetRow columnNames) override { cells += columnNames.size(); }
+    void AddRow(Root::SheetRow row) override { cells += row.size(); }
+    std::string ToString() const override { return "ViewingTable"; }
+    size_t cells = 0;
+};
+
+void BM_SheetReaderKeepingNothing(benchmark::State& state) {
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            ViewingTable table;
+            Root::SheetReader::LoadSheet(text, table);
+            benchmark::DoNotOptimize(table.cells);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+void BM_BareSimdjsonDom(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            simdjson::dom::element doc;
+            auto error = parser.parse(text.data(), text.size()).get(doc);
+            benchmark::DoNotOptimize(error);
+            benchmark::DoNotOptimize(doc);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+void BM_BareNlohmann(benchmark::State& state) {
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            auto doc = nlohmann::json::parse(text, nullptr, false);
+            benchmark::DoNotOptimize(doc);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+BENCHMARK(BM_SheetReader);
+BENCHMARK(BM_SheetReaderKeepingNothing);
+BENCHMARK(BM_BareSimdjsonDom);
+BENCHMARK(BM_BareNlohmann);
+
+}  // namespace

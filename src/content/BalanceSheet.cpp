@@ -1,0 +1,37 @@
+#include "content/BalanceSheet.h"
+
+#include "content/SheetReader.h"
+#include "core/ROOT_DebugManager.h"
+
+namespace Root {
+
+BalanceSheet::BalanceSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
+    SheetReader::LoadSheet(text, *this, false);
+}
+
+void BalanceSheet::SetColumnNames(SheetRow columnNames) {
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        const int ix = static_cast<int>(i);
+        if (columnNames[i] == "#parameter") _parameterIx = ix;
+        else if (columnNames[i] == "#easy") _easyIx = ix;
+        else if (columnNames[i] == "#medium") _mediumIx = ix;
+        else if (columnNames[i] == "#hard") _hardIx = ix;
+    }
+}
+
+void BalanceSheet::AddRow(SheetRow row) {
+    ++rowNumber;
+    try {
+        BalanceSheetData data;
+        data.parameter = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _parameterIx));
+        data.easy = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _easyIx));
+        data.medium = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _mediumIx));
+        data.hard = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _hardIx));
+        const std::string key = data.parameter;
+        rows.Set(key, std::move(data));
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError("Couldn't read BalanceSheet row (" + std::to_string(rowNumber) + "): " + e.what());
+    }
+}
+
+}  // namespace Root

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "content/InsertionOrderedMap.h"
+#include "content/Sheet.h"
+
+namespace Root {
+
+class BalanceSheetData {
+public:
+    std::string parameter, easy, medium, hard;
+};
+
+// Balance values per difficulty, kept as texts; the balance lookup reads them.
+class BalanceSheet : public Sheet {
+public:
+    BalanceSheet(std::string_view text, std::string name);
+
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
+    std::string ToString() const override { return "BalanceSheet"; }
+
+    InsertionOrderedMap<BalanceSheetData> rows;
+
+private:
+    int _parameterIx = -1, _easyIx = -1, _mediumIx = -1, _hardIx = -1;
+};
+
+}  // namespace Root

@@ -1,0 +1,33 @@
+#include "content/DictionarySheet.h"
+
+#include "content/SheetReader.h"
+#include "core/ROOT_DebugManager.h"
+
+namespace Root {
+
+DictionarySheet::DictionarySheet(std::string_view text, std::string name) : Sheet(std::move(name)) { Parse(text); }
+
+void DictionarySheet::Parse(std::string_view text) {
+    SheetReader::LoadSheet(text, *this, false);
+    if (rows.Empty()) LogWarning(" is empty.");
+}
+
+void DictionarySheet::SetColumnNames(SheetRow columnNames) {
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        if (columnNames[i] == "#id") _idIx = static_cast<int>(i);
+        else if (columnNames[i] == "#value") _valueIx = static_cast<int>(i);
+    }
+    if (_idIx < 0) LogSheetError("Missing column", "#id");
+    if (_valueIx < 0) LogSheetError("Missing column", "#value");
+}
+
+void DictionarySheet::AddRow(SheetRow row) {
+    ++rowNumber;
+    try {
+        rows.Set(std::string(SheetReader::Cell(row, _idIx)), std::string(SheetReader::Cell(row, _valueIx)));
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): " + e.what());
+    }
+}
+
+}  // namespace Root

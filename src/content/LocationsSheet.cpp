@@ -1,0 +1,65 @@
+#include "content/LocationsSheet.h"
+
+#include "content/SheetReader.h"
+
+namespace Root {
+
+LocationsSheet::LocationsSheet(std::string_view text, std::string name, bool withType)
+    : Sheet(std::move(name)), loadWithType(withType) {
+    SheetReader::LoadSheet(text, *this, false);
+    if (!loadWithType) rows.ForEachValue([](LocationsSheetData& d) { d.type.clear(); });
+    else if (_typeIx < 0) LogSheetError("Missing column", "#type");
+}
+
+void LocationsSheet::SetColumnNames(SheetRow columnNames) {
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        const int ix = static_cast<int>(i);
+        if (columnNames[i] == "#scene") _sceneIx = ix;
+        else if (columnNames[i] == "#type") _typeIx = ix;
+        else if (columnNames[i] == "#gameplayDocument") _gameplayDocumentIx = ix;
+        else if (columnNames[i] == "#storyDocument") _storyDocumentIx = ix;
+    }
+    if (_sceneIx < 0) LogSheetError("Missing column", "#scene");
+    if (_gameplayDocumentIx < 0) LogSheetError("Missing column", "#gameplayDocument");
+    if (_storyDocumentIx < 0) LogSheetError("Missing column", "#storyDocument");
+}
+
+void LocationsSheet::AddRow(SheetRow row) {
+    ++rowNumber;
+    try {
+        LocationsSheetData data;
+        data.scene = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _sceneIx));
+        data.gameplayDocument = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _gameplayDocumentIx));
+        data.storyDocument = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _storyDocumentIx));
+        if (_typeIx >= 0) data.type = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _typeIx));
+        if (data.scene.empty()) return;
+        const std::string key = data.scene;
+        rows.Set(key, std::move(data));
+    } catch (const std::exception& e) {
+        LogSheetError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): ", e.what());
+    }
+}
+
+std::string LocationsSheet::GetGameplaySheet(const std::string& location) const {
+    const LocationsSheetData* d = rows.Find(location);
+    return d ? d->gameplayDocument : "";
+}
+
+std::string LocationsSheet::GetStorySheet(const std::string& location) const {
+    const LocationsSheetData* d = rows.Find(location);
+    return d ? d->storyDocument : "";
+}
+
+std::string LocationsSheet::FindSceneForContent(std::string_view contentId) const {
+    if (contentId.empty()) return "";
+    const std::string_view key = contentId.substr(0, contentId.find('_'));
+    for (const auto& [scene, data] : rows) {
+        int number = 0;
+        if (SheetReader::TryParseInt(std::string_view(scene).substr(0, scene.find('_')), number) &&
+            std::to_string(number) == key)
+            return scene;
+    }
+    return "";
+}
+
+}  // namespace Root

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "content/InsertionOrderedMap.h"
+#include "content/Sheet.h"
+
+namespace Root {
+
+class LocationsSheetData {
+public:
+    std::string scene;
+    std::string type;  // a mechanic key; empty in a mechanic's own copy
+    std::string gameplayDocument;
+    std::string storyDocument;
+};
+
+// The locations: scene name to its mechanic type and documents, in sheet order.
+class LocationsSheet : public Sheet {
+public:
+    LocationsSheet(std::string_view text, std::string name, bool loadWithType);
+
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
+    std::string ToString() const override { return "LocationsSheet"; }
+
+    // "" when the location has no row.
+    std::string GetGameplaySheet(const std::string& location) const;
+    std::string GetStorySheet(const std::string& location) const;
+    // The first scene whose number (its text up to the first "_", as a decimal integer)
+    // written back in decimal equals the content id's text up to its first "_"; "" when none.
+    std::string FindSceneForContent(std::string_view contentId) const;
+
+    InsertionOrderedMap<LocationsSheetData> rows;
+    bool loadWithType;
+
+private:
+    int _sceneIx = -1, _gameplayDocumentIx = -1, _storyDocumentIx = -1, _typeIx = -1;
+};
+
+}  // namespace Root

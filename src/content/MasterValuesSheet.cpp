@@ -1,0 +1,21 @@
+#include "content/MasterValuesSheet.h"
+
+#include <algorithm>
+
+#include "core/StringExtension.h"
+
+namespace Root {
+
+bool MasterValuesSheet::TryGetValue(const std::string& parameterName, float& value, float defaultValue) const {
+    value = defaultValue;
+    const std::string* text = rows.Find(parameterName);
+    if (!text) return false;
+    std::string number = *text;
+    std::replace(number.begin(), number.end(), ',', '.');
+    float parsed = 0;
+    if (!StringExtension::TryParseFloat(number, parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace Root

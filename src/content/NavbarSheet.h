@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/InsertionOrderedMap.h"
+#include "content/Sheet.h"
+
+namespace Root {
+
+class NavbarSheetData {
+public:
+    std::string chapter;
+    std::string episode;
+    std::vector<std::string> levels;  // debug levels already dropped
+    std::string title;
+};
+
+// The navigation pages of the world map: row number (in decimal) to its page, in sheet order.
+class NavbarSheet : public Sheet {
+public:
+    NavbarSheet(std::string_view text, std::string name);
+
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
+    std::string ToString() const override { return "NavbarSheet"; }
+
+    InsertionOrderedMap<NavbarSheetData> rows;
+    std::vector<std::string> Titles;
+
+private:
+    int _chapterIx = -1, _episodeIx = -1, _levelsIx = -1, _titleIx = -1;
+};
+
+}  // namespace Root

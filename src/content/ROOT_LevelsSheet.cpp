@@ -1,0 +1,65 @@
+#include "content/ROOT_LevelsSheet.h"
+
+#include "content/SheetReader.h"
+#include "core/ROOT_DebugManager.h"
+
+namespace Root {
+
+ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
+    SheetReader::LoadSheet(text, *this, false);
+}
+
+void ROOT_LevelsSheet::SetColumnNames(SheetRow columnNames) {
+    struct Column {
+        std::string_view name;
+        int* index;
+    };
+    const Column columns[] = {
+        {"#level", &_levelIx},          {"#number", &_numberIx},     {"#unlockBy", &_unlockByIx},
+        {"#C_coins", &_coinsIx},        {"#C_items", &_itemsIx},     {"#R_MR", &_mrIx},
+        {"#R_MB", &_mbIx},              {"#R_MG", &_mgIx},           {"#Goal", &_goalIx},
+        {"#Goal_params", &_goalParamsIx}, {"#SO1", &_so1Ix},         {"#so1_params", &_so1ParamsIx},
+        {"#SO2", &_so2Ix},              {"#so2_params", &_so2ParamsIx}, {"#SO3", &_so3Ix},
+        {"#so3_params", &_so3ParamsIx},
+    };
+    for (size_t i = 0; i < columnNames.size(); ++i)
+        for (const Column& c : columns)
+            if (columnNames[i] == c.name) *c.index = static_cast<int>(i);
+    for (size_t i = 0; i < 8; ++i)
+        if (*columns[i].index < 0) LogSheetError("Missing column", std::string(columns[i].name));
+}
+
+void ROOT_LevelsSheet::AddRow(SheetRow row) {
+    ++rowNumber;
+    try {
+        auto reduced = [&row](int ix) { return SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix)); };
+        auto required = [&row](int ix) { return SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, ix)); };
+        auto number = [&required](int ix) {
+            int value = 0;
+            return SheetReader::TryParseInt(required(ix), value) ? value : 0;
+        };
+        ROOT_LevelSheetData data;
+        data.C_coins = number(_coinsIx);
+        data.R_MR = number(_mrIx);
+        data.R_MB = number(_mbIx);
+        data.R_MG = number(_mgIx);
+        data.goal = reduced(_goalIx);
+        data.goal_params = reduced(_goalParamsIx);
+        data.sO1 = reduced(_so1Ix);
+        data.so1_params = reduced(_so1ParamsIx);
+        data.sO2 = reduced(_so2Ix);
+        data.so2_params = reduced(_so2ParamsIx);
+        data.sO3 = reduced(_so3Ix);
+        data.so3_params = reduced(_so3ParamsIx);
+        data.level = required(_levelIx);
+        data.number = required(_numberIx);
+        data.unlockBy = required(_unlockByIx);
+        data.C_items = required(_itemsIx);
+        const std::string key = data.level;
+        rows.Set(key, std::move(data));
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError("Couldn't read LevelsSheet row (" + std::to_string(rowNumber) + "): " + e.what());
+    }
+}
+
+}  // namespace Root

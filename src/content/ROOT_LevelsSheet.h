@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "content/InsertionOrderedMap.h"
+#include "content/ROOT_LevelSheetData.h"
+#include "content/Sheet.h"
+
+namespace Root {
+
+// The levels of one location: level to its goals, objectives and rewards.
+class ROOT_LevelsSheet : public Sheet {
+public:
+    ROOT_LevelsSheet(std::string_view text, std::string name);
+
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
+    std::string ToString() const override { return "ROOT_LevelsSheet"; }
+
+    InsertionOrderedMap<ROOT_LevelSheetData> rows;
+
+private:
+    int _levelIx = -1, _numberIx = -1, _unlockByIx = -1, _coinsIx = -1, _itemsIx = -1;
+    int _mrIx = -1, _mbIx = -1, _mgIx = -1;
+    int _goalIx = -1, _goalParamsIx = -1;
+    int _so1Ix = -1, _so1ParamsIx = -1, _so2Ix = -1, _so2ParamsIx = -1, _so3Ix = -1, _so3ParamsIx = -1;
+};
+
+}  // namespace Root

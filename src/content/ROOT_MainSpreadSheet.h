@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "content/DictionarySheet.h"
+#include "content/LocationsSheet.h"
+#include "content/MasterValuesSheet.h"
+#include "content/NavbarSheet.h"
+#include "content/ROOT_ResourcesSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
+#include "content/SpreadSheet.h"
+
+namespace Root {
+
+class ROOT_MainConfig;
+
+// The main document: the other documents, locations, navigation pages, story levels,
+// game-wide master values, tutorials and resources. Tables are read-only once loaded.
+class ROOT_MainSpreadSheet : public SpreadSheet {
+public:
+    // Sheet names come from the main configuration; without one, from its defaults.
+    explicit ROOT_MainSpreadSheet(std::string id, const ROOT_MainConfig* config = nullptr);
+    ~ROOT_MainSpreadSheet() override;
+
+    std::string Name() const override { return name_; }
+    // Requests the seven sheets at once, waits for all (looking every fourth frame) and
+    // builds the tables in order. A missing file leaves its table empty, with its reports.
+    engine::Routine LoadSheets() override;
+
+    bool TryGetSpreadSheetId(const std::string& key, std::string& id) const;
+
+    std::unique_ptr<DictionarySheet> SheetsHash;
+    std::unique_ptr<ROOT_StoryLevelsSheet> StoryLevelsSheet;
+    const Root::LocationsSheet* LocationsSheet() const { return locations_.get(); }
+    const Root::NavbarSheet* NavbarSheet() const { return navbar_.get(); }
+    const MasterValuesSheet* GameMasterValuesSheet() const { return _gameMasterValuesSheet.get(); }
+    const ROOT_ResourcesSheet* ResourcesSheet() const { return _resourcesSheet.get(); }
+    // The tutorial table is built by the tutorials from this text.
+    const std::string& TutorialsSheetText() const { return _tutorialsSheetText; }
+    const std::string& TutorialsSheetName() const { return tutorialsName_; }
+    // The cutscene document's id from "Spreadsheets"; empty when the game has none.
+    const std::string& CutscenesSpreadSheetId() const { return cutscenesId_; }
+
+private:
+    std::string name_;
+    std::string spreadsheetsName_, resourcesName_, locationsName_, navbarsName_, storyLevelsName_, masterValuesName_,
+        tutorialsName_, cutscenesKey_;
+    std::unique_ptr<Root::LocationsSheet> locations_;
+    std::unique_ptr<Root::NavbarSheet> navbar_;
+    std::unique_ptr<MasterValuesSheet> _gameMasterValuesSheet;
+    std::unique_ptr<ROOT_ResourcesSheet> _resourcesSheet;
+    std::string _tutorialsSheetText;
+    std::string cutscenesId_;
+};
+
+}  // namespace Root

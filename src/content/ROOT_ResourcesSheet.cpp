@@ -1,0 +1,53 @@
+#include "content/ROOT_ResourcesSheet.h"
+
+#include "content/SheetReader.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/Log.h"
+
+namespace Root {
+
+ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
+    SheetReader::LoadSheet(text, *this, false);
+    if (rows.empty()) ROOT_DebugManager::LogWarning("Unable to read data from Resources Sheet");
+}
+
+void ROOT_ResourcesSheet::SetColumnNames(SheetRow columnNames) {
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        const int ix = static_cast<int>(i);
+        const std::string_view c = columnNames[i];
+        if (c == "#code_name") _codeNameIx = ix;
+        else if (c == "#project_name") _projectNameIx = ix;
+        else if (c == "#initial_value") _initialValueIx = ix;
+        else if (c.starts_with('#')) _tags[ix] = std::string(c);
+    }
+    if (_codeNameIx < 0) LogSheetError("Missing column", "#code_name");
+    if (_projectNameIx < 0) LogSheetError("Missing column", "#project_name");
+    if (_initialValueIx < 0) LogSheetError("Missing column", "#initial_value");
+}
+
+std::set<std::string> ROOT_ResourcesSheet::GetResourceTags(SheetRow row) const {
+    std::set<std::string> tags;
+    for (const auto& [ix, column] : _tags)
+        if (!SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix)).empty()) tags.insert(column.substr(1));
+    return tags;
+}
+
+void ROOT_ResourcesSheet::AddRow(SheetRow row) {
+    ++_rowNumber;
+    ResourceSheetDataRow data;
+    if (!SheetReader::TryParseInt(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _initialValueIx)),
+                                  data.initialValue)) {
+        engine::Log::Error("Couldn't parse #initial_value. Setting to zero");
+        data.initialValue = 0;
+    }
+    data.resourceTags = GetResourceTags(row);
+    try {
+        data.resourceCodeName = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _codeNameIx));
+        data.resourceProjectName = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _projectNameIx));
+        rows.push_back(std::move(data));
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::LogError("Couldn't read Resource row (" + std::to_string(_rowNumber) + "): " + e.what());
+    }
+}
+
+}  // namespace Root

@@ -1,0 +1,80 @@
+#include "content/ROOT_StoryLevelsSheet.h"
+
+#include "content/SheetReader.h"
+#include "core/ROOT_DebugManager.h"
+
+namespace Root {
+
+ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
+    SheetReader::LoadSheet(text, *this, false);
+    if (rows.Empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
+}
+
+void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow columnNames) {
+    struct Column {
+        std::string_view name;
+        int* index;
+    };
+    const Column columns[] = {
+        {"#level", &_levelIx},       {"#number", &_numberIx},     {"#PCE", &_premiumCurrencyEasyIx},
+        {"#PCM", &_premiumCurrencyMediumIx}, {"#PCH", &_premiumCurrencyHardIx},
+        {"#S1E", &_s1EasyIx},        {"#S2E", &_s2EasyIx},        {"#S3E", &_s3EasyIx},
+        {"#S1", &_s1MediumIx},       {"#S2", &_s2MediumIx},       {"#S3", &_s3MediumIx},
+        {"#S1M", &_s1MediumIx},      {"#S2M", &_s2MediumIx},      {"#S3M", &_s3MediumIx},
+        {"#S1H", &_s1HardIx},        {"#S2H", &_s2HardIx},        {"#S3H", &_s3HardIx},
+    };
+    for (size_t i = 0; i < columnNames.size(); ++i)
+        for (const Column& c : columns)
+            if (columnNames[i] == c.name) *c.index = static_cast<int>(i);
+    if (_levelIx < 0) LogSheetError("Missing column", "#level");
+    if (_numberIx < 0) LogSheetError("Missing column", "#number");
+    if (_s1MediumIx < 0) LogSheetError("Missing column", "#S1 or S1M");
+    if (_s2MediumIx < 0) LogSheetError("Missing column", "#S2 or S2M");
+    if (_s3MediumIx < 0) LogSheetError("Missing column", "#S3 or S3M");
+}
+
+void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
+    if (SheetReader::IsDebugLevel(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _levelIx)))) return;
+    ++rowNumber;
+    try {
+        StoryLevelSheetData data;
+        data.number = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _numberIx));
+        data.level = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _levelIx));
+        auto intAt = [&row](int ix) { return SheetReader::ParseInt(SheetReader::Cell(row, ix)); };
+        data.star1Medium = intAt(_s1MediumIx);
+        data.star2Medium = intAt(_s2MediumIx);
+        data.star3Medium = intAt(_s3MediumIx);
+        if (_premiumCurrencyEasyIx >= 0) data.premiumCurrencyRewardEasy = intAt(_premiumCurrencyEasyIx);
+        if (_premiumCurrencyMediumIx >= 0) data.premiumCurrencyRewardMedium = intAt(_premiumCurrencyMediumIx);
+        if (_premiumCurrencyHardIx >= 0) data.premiumCurrencyRewardHard = intAt(_premiumCurrencyHardIx);
+        if (IsThereEasyDifficulty()) {
+            data.star1Easy = intAt(_s1EasyIx);
+            data.star2Easy = intAt(_s2EasyIx);
+            data.star3Easy = intAt(_s3EasyIx);
+        }
+        if (IsThereHardDifficulty()) {
+            data.star1Hard = intAt(_s1HardIx);
+            data.star2Hard = intAt(_s2HardIx);
+            data.star3Hard = intAt(_s3HardIx);
+        }
+        const std::string key = data.level;
+        rows.Set(key, std::move(data));
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber) + "): " + e.what());
+    }
+}
+
+int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(const std::string& levelID, Difficulty difficulty) const {
+    const StoryLevelSheetData* d = rows.Find(levelID);
+    if (!d) return 0;
+    if (difficulty == Difficulty::Hard && _premiumCurrencyHardIx >= 0) return d->premiumCurrencyRewardHard;
+    if (difficulty == Difficulty::Medium && _premiumCurrencyMediumIx >= 0) return d->premiumCurrencyRewardMedium;
+    if (difficulty == Difficulty::Easy && _premiumCurrencyEasyIx >= 0) return d->premiumCurrencyRewardEasy;
+    return 1;
+}
+
+void ROOT_StoryLevelsSheet::LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf) {
+    rows.ForEachValue([&](StoryLevelSheetData& d) { d.levelNumber = levelNumberOf(d.level); });
+}
+
+}  // namespace Root

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "content/InsertionOrderedMap.h"
+#include "content/Sheet.h"
+#include "content/StoryLevelSheetData.h"
+#include "progress/Difficulty.h"
+
+namespace Root {
+
+// The story levels in game order with their star thresholds and premium rewards.
+class ROOT_StoryLevelsSheet : public Sheet {
+public:
+    ROOT_StoryLevelsSheet(std::string_view text, std::string name);
+
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
+    std::string ToString() const override { return "ROOT_StoryLevelsSheet"; }
+
+    bool IsThereEasyDifficulty() const { return _s1EasyIx >= 0 && _s2EasyIx >= 0 && _s3EasyIx >= 0; }
+    bool IsThereMediumDifficulty() const { return true; }
+    bool IsThereHardDifficulty() const { return _s1HardIx >= 0 && _s2HardIx >= 0 && _s3HardIx >= 0; }
+    // 0 for an unknown level; 1 when the difficulty's reward column is absent.
+    int GetPremiumCurrencyForDifficulty(const std::string& levelID, Difficulty difficulty) const;
+    // levelNumber of every row from the profile's numbering (1-based position of the level).
+    void LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf);
+
+    InsertionOrderedMap<StoryLevelSheetData> rows;
+
+private:
+    int _levelIx = -1, _numberIx = -1;
+    int _premiumCurrencyEasyIx = -1, _premiumCurrencyMediumIx = -1, _premiumCurrencyHardIx = -1;
+    int _s1EasyIx = -1, _s2EasyIx = -1, _s3EasyIx = -1;
+    int _s1MediumIx = -1, _s2MediumIx = -1, _s3MediumIx = -1;
+    int _s1HardIx = -1, _s2HardIx = -1, _s3HardIx = -1;
+};
+
+}  // namespace Root

@@ -1,0 +1,40 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Root {
+
+// One row of a sheet file as its cells; the views live only during the call that gets them.
+using SheetRow = std::span<const std::string_view>;
+
+// Base of every data table read from a sheet export. A table prepares its column indexes and
+// row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
+// SetColumnNames and AddRow receive the rows.
+class Sheet {
+public:
+    explicit Sheet(std::string name) : sheetName(std::move(name)) {}
+    virtual ~Sheet() = default;
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    // Receives row 0 once, before any data row.
+    virtual void SetColumnNames(SheetRow columnNames) = 0;
+    // Receives each data row in order, padded to the longest row of the file.
+    virtual void AddRow(SheetRow row) = 0;
+    // The table's text form, used in the reader's messages.
+    virtual std::string ToString() const = 0;
+
+    // Reports through the logging facade and marks the sheet invalid.
+    void LogSheetError(const std::string& text, const std::string& value);
+    // "sheetName - msg" as a warning.
+    void LogWarning(const std::string& msg) const;
+
+    // The display name used in every message about the sheet.
+    std::string sheetName;
+    // While a row is read, its number as the spreadsheet shows it (the header is row 1).
+    int rowNumber = 1;
+    bool IsSheetValid = true;
+};
+
+}  // namespace Root

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/CustomFileWebRequest.h"
+#include "content/Sheet.h"
+
+namespace Root {
+
+// A row that a table cannot read; its message goes into the table's row report.
+class SheetRowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads sheet exports: {"values": [[column names], [cells]...]} or {"error": {"status": ...}}.
+class SheetReader {
+public:
+    // Parses the text of a sheet file into targetSheet. Never throws.
+    static void LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings = false);
+
+    // Starts reading <data folder>/<spreadSheetId>/<sheetName>.json. Sheets are always read from
+    // the local files. An id or name that is not a plain file name is refused with a sheet
+    // error; the request is then done at once with an empty text.
+    static std::shared_ptr<CustomFileWebRequest> GetSheet(const std::string& spreadSheetId, const std::string& sheetName,
+                                                          bool useCustomApi = false, bool forceOffline = false,
+                                                          bool optional = false);
+    static std::shared_ptr<CustomFileWebRequest> GetSheetRequestFromAssets(const std::string& document,
+                                                                           const std::string& worksheet,
+                                                                           bool useError = false);
+
+    // The cell at ix, or "" when ix is outside the row.
+    static std::string_view ValueOrNull(SheetRow list, int ix);
+    // The cell at ix; throws SheetRowError when the column is missing.
+    static std::string_view Cell(SheetRow row, int ix);
+    // Without leading and trailing white space.
+    static std::string Trim(std::string_view text);
+    // Trimmed, every run of white space made one blank.
+    static std::string ReduceWhiteSpaces(std::string_view myString);
+    // The reduced cell split at blanks; empty for an empty cell.
+    static std::vector<std::string> BuildArrayOfStrings(SheetRow row, int columnIndex);
+    static std::string SheetName(std::string_view docName, std::string_view sheetName);
+
+    // Plain integer: optional surrounding white space and leading sign.
+    static bool TryParseInt(std::string_view text, int& value);
+    // As TryParseInt; throws SheetRowError naming the text when it is no integer.
+    static int ParseInt(std::string_view text);
+    // The part after the last "_" (the whole id without one), lower-cased, contains "d".
+    static bool IsDebugLevel(std::string_view levelId);
+    // Not empty, no path separator, no "..", no NUL: safe as one file or folder name.
+    static bool IsPlainFileName(std::string_view name);
+
+    // What an exhausted export leads to.
+    static void ReloadSheet(const std::string& sheetName);
+    static void TryToLog(const std::string& message);
+    static void TryToLogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value,
+                                     bool asWarning);
+};
+
+}  // namespace Root

@@ -1,0 +1,68 @@
+#include "core/CONSTANTS.h"
+
+#include "core/FUNCTIONS.h"
+#include "core/Managers.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/ROOT_MainManager.h"
+#include "engine/Paths.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "publishing/IPublishingManager.h"
+#include "ui/ROOT_LangManager.h"
+
+namespace Root {
+
+namespace {
+
+// A switch that mirrors a field of the main configuration once the configuration is set.
+bool Mirrored(bool& store, bool ROOT_MainConfig::*field) {
+    if (ROOT_MainConfig* config = ROOT_MainManager::Config.Get()) store = config->*field;
+    return store;
+}
+
+void SetMirrored(bool& store, bool ROOT_MainConfig::*field, bool value) {
+    store = value;
+    if (ROOT_MainConfig* config = ROOT_MainManager::Config.Get()) config->*field = value;
+}
+
+std::string InSaveFolder(const char* folder) { return (engine::Paths::SaveFolder() / folder).string(); }
+
+}  // namespace
+
+bool CONSTANTS::IF_DEBUG_MODE() { return Mirrored(debugMode_, &ROOT_MainConfig::debugMode); }
+void CONSTANTS::IF_DEBUG_MODE(bool value) { SetMirrored(debugMode_, &ROOT_MainConfig::debugMode, value); }
+bool CONSTANTS::IF_ONLINE_MODE() { return Mirrored(onlineMode_, &ROOT_MainConfig::onlineMode); }
+void CONSTANTS::IF_ONLINE_MODE(bool value) { SetMirrored(onlineMode_, &ROOT_MainConfig::onlineMode, value); }
+bool CONSTANTS::IF_USE_SHEET_IMPORTER() { return Mirrored(useSheetImporter_, &ROOT_MainConfig::useSheetImporter); }
+void CONSTANTS::IF_USE_SHEET_IMPORTER(bool value) { SetMirrored(useSheetImporter_, &ROOT_MainConfig::useSheetImporter, value); }
+
+void CONSTANTS::LANGUAGE(SupportedLanguages value) {
+    ROOT_LangManager* lang = Managers::LangManager();
+    if (lang) lang->isReloadingLanguage = true;
+    const SupportedLanguages previous = language_;
+    language_ = value;
+    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetString(LANGUAGE_KEY, FUNCTIONS::GetLanguageName(value));
+    if (lang) lang->ChangeLanguage(previous, value);
+}
+
+bool CONSTANTS::PRIVACY_POLICY_ACCEPTED() {
+    ROOT_ConfigManager* config = Managers::ConfigManager();
+    IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
+    if (publishing && !publishing->IfRequirePrivacyPolicy()) return true;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world && world->Settings().GetInt(PRIVACY_POLICY_KEY, 0) == 1;
+}
+
+void CONSTANTS::PRIVACY_POLICY_ACCEPTED(bool value) {
+    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(PRIVACY_POLICY_KEY, value ? 1 : 0);
+}
+
+std::string CONSTANTS::LOG_FILE_DIRECTORY() { return InSaveFolder("log"); }
+std::string CONSTANTS::BUILD_CONFIG_FILE_DIRECTORY() { return InSaveFolder("config"); }
+std::string CONSTANTS::RESOURCES_PATH() { return (engine::Paths::DataFolder() / "Resources").string(); }
+std::string CONSTANTS::ASSET_BUNDLES_PATH_PC() { return (engine::Paths::DataFolder() / ASSET_BUNDLES_DIR_PC).string(); }
+std::string CONSTANTS::ASSET_BUNDLES_PATH_ANDROID() { return (engine::Paths::DataFolder() / ASSET_BUNDLES_DIR_ANDROID).string(); }
+std::string CONSTANTS::ASSET_BUNDLES_PATH_IOS() { return InSaveFolder("iOSAssetBundles"); }
+
+}  // namespace Root

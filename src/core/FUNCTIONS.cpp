@@ -1,0 +1,230 @@
+#include "core/FUNCTIONS.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/Managers.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "minigames/ROOT_OrientedPoint.h"
+#include "ui/LanguageConfig.h"
+
+namespace Root {
+
+namespace {
+
+std::vector<std::string> SplitAny(const std::string& text, std::string_view separators) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char ch : text) {
+        if (separators.find(ch) != std::string_view::npos) {
+            parts.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    parts.push_back(std::move(current));
+    return parts;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Keeps the first value of a name; a repeat is reported, not thrown, so one bad cell
+// cannot stop a whole script from loading.
+void AddParam(FUNCTIONS::ParamTable& table, const std::string& name, const std::string& value, const std::string& text) {
+    if (!table.emplace(name, value).second)
+        ROOT_DebugManager::LogTimelineWarning("Timeline parameter skipped, its name is repeated: ", name + " in " + text);
+}
+
+}  // namespace
+
+FUNCTIONS::ParamTable FUNCTIONS::GetTimelineParams(const std::string* argString, const std::string& mainParamName) {
+    ParamTable table;
+    if (!argString) {
+        table[mainParamName] = "";
+        return table;
+    }
+    const std::string& text = *argString;
+    std::vector<std::string> atParts = SplitAny(text, "@");
+    table[mainParamName] = atParts[0];
+    for (size_t i = 1; i < atParts.size(); ++i) {
+        ROOT_DebugManager::LogTimelineWarning("You are using obsolete way of setting timeline params: ", "@" + atParts[i]);
+        std::vector<std::string> nv = SplitAny(atParts[i], ":");
+        AddParam(table, nv[0], nv.size() > 1 ? nv[1] : "", text);
+    }
+    std::vector<std::string> parenParts = SplitAny(text, "()");
+    if (parenParts.size() == 1) return table;
+    table[mainParamName] = parenParts[0];
+    for (const std::string& item : SplitAny(parenParts[1], ",")) {
+        std::vector<std::string> nv = SplitAny(item, "=");
+        AddParam(table, Trim(nv[0]), nv.size() > 1 ? Trim(nv[1]) : "", text);
+    }
+    return table;
+}
+
+void FUNCTIONS::OpenBaseScene() { OpenSceneInGame("base"); }
+
+bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return false;
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(world->SceneFolder(), ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    const std::string mainPart = Lower(mainPartOfSceneName);
+    std::string winner;
+    for (const std::string& name : names) {
+        const std::string lower = Lower(name);
+        if (lower.rfind(mainPart, 0) != 0) continue;
+        winner = name;
+        if (lower.find("f2p", 1) != std::string::npos) break;
+    }
+    if (winner.empty()) {
+        engine::Log::Error(mainPartOfSceneName + " scene not found.");
+        return false;
+    }
+    if (!world->GetSceneByName(winner)) world->LoadSceneAsync(winner, engine::LoadSceneMode::Single);
+    return true;
+}
+
+bool FUNCTIONS::GetBoolPlayerPref(const std::string& key) {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world && world->Settings().GetInt(key, 0) == 1;
+}
+
+void FUNCTIONS::SetBoolPlayerPref(const std::string& key, bool value) {
+    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(key, value ? 1 : 0);
+}
+
+std::string FUNCTIONS::GetLanguageName(CONSTANTS::SupportedLanguages language) {
+    static const char* const names[] = {"en", "pl", "de", "es", "fr", "it", "nl", "pt", "ru",
+                                        "sv", "id", "ja", "ko", "th", "vi", "zh-Hant", "zh-Hans", "tr"};
+    const int index = static_cast<int>(language);
+    return index >= 0 && index < CONSTANTS::SupportedLanguagesCount ? names[index] : "";
+}
+
+CONSTANTS::SupportedLanguages FUNCTIONS::GetLanguageByName(const std::string& languageName) {
+    for (int i = 0; i < CONSTANTS::SupportedLanguagesCount; ++i) {
+        auto language = static_cast<CONSTANTS::SupportedLanguages>(i);
+        if (GetLanguageName(language) == languageName) return language;
+    }
+    ROOT_ConfigManager* config = Managers::ConfigManager();
+    LanguageConfig* languageConfig = config ? config->languageConfig.Get() : nullptr;
+    return languageConfig ? languageConfig->DefaultLanguage() : CONSTANTS::SupportedLanguages::en;
+}
+
+std::string FUNCTIONS::GetID(const engine::Object* obj) { return obj ? std::to_string(obj->InstanceId()) : ""; }
+
+void FUNCTIONS::CustomizeName(engine::GameObject* go, const std::string& name) {
+    if (!go) return;
+    if (!name.empty()) go->SetName(name);
+    go->SetName(go->Name() + GetID(go));
+}
+
+std::string FUNCTIONS::GetDecustomisedName(const engine::GameObject* go) {
+    if (!go) return "";
+    const std::string id = GetID(go);
+    const std::string& name = go->Name();
+    if (name.size() >= id.size() && name.compare(name.size() - id.size(), id.size(), id) == 0)
+        return name.substr(0, name.size() - id.size());
+    return name;
+}
+
+std::string FUNCTIONS::GetActorPrefabName(const std::string& name) { return name.substr(0, name.find('_')); }
+
+bool FUNCTIONS::IsImageFile(const std::string& fileName) {
+    for (const std::string& ending : CONSTANTS::SplashScreenImageFormats)
+        if (fileName.size() >= ending.size() && fileName.compare(fileName.size() - ending.size(), ending.size(), ending) == 0)
+            return true;
+    return false;
+}
+
+std::string FUNCTIONS::CutFullPathToAssets(const std::string& fullPath, char separator) {
+    std::vector<std::string> parts = SplitAny(fullPath, std::string_view(&separator, 1));
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < parts.size(); ++i)
+        if (parts[i] == "Assets") {
+            start = i;
+            break;
+        }
+    std::string out;
+    for (size_t i = start; i < parts.size(); ++i) out += (i > start ? "/" : "") + parts[i];
+    return out;
+}
+
+bool FUNCTIONS::WriteToFile(const std::string& text, const std::string& directoryPath, const std::string& fileName, bool append) {
+    static std::set<std::string> reported;
+    std::error_code ec;
+    std::filesystem::create_directories(directoryPath, ec);
+    const std::string path = directoryPath + "/" + fileName;
+    std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (out) out << text << '\n';
+    out.close();
+    if (!out) {
+        if (reported.insert(path).second) engine::Log::Error("Could not write the file " + path);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> FUNCTIONS::ReadLinesFromFile(const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) return {};
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return SplitAny(buffer.str(), "\n");
+}
+
+std::string FUNCTIONS::EncodeParam(const std::string& paramName, const std::string& paramValue) {
+    return "\"" + paramName + "\": " + paramValue;
+}
+
+std::string FUNCTIONS::EncodeBuildConfig() {
+    // Pairs are joined, not each closed with a comma, so the text stays valid JSON.
+    return "{" + EncodeParam("online", CONSTANTS::IF_ONLINE_MODE() ? "true" : "false") + "," +
+           EncodeParam("debug", CONSTANTS::IF_DEBUG_MODE() ? "true" : "false") + "}";
+}
+
+void FUNCTIONS::DestroyChildrenInParent(engine::Transform* parentTransform) {
+    if (!parentTransform) return;
+    engine::GameObject* parent = parentTransform->gameObject();
+    for (size_t i = parent->ChildCount(); i-- > 0;)
+        if (engine::GameObject* child = parent->Child(i); child && child->IsAlive()) parent->GetWorld().Destroy(child);
+}
+
+engine::Routine FUNCTIONS::CoAction(std::function<void()> action) {
+    if (action) action();
+    co_await engine::NextFrame{};
+}
+
+ROOT_OrientedPoint FUNCTIONS::GetPointOnCurve(float time, engine::Vec3 first, engine::Vec3 second, engine::Vec3 third,
+                                              engine::Vec3 fourth) {
+    using engine::Vec3;
+    const float t = std::clamp(time, 0.0f, 1.0f);
+    const Vec3 a = Vec3::Lerp(first, second, t), b = Vec3::Lerp(second, third, t), c = Vec3::Lerp(third, fourth, t);
+    const Vec3 d = Vec3::Lerp(a, b, t), e = Vec3::Lerp(b, c, t);
+    const float dx = e.x - d.x, dy = e.y - d.y;
+    // Rotation turning +y onto the direction of travel; none when the direction has no length.
+    const float orientation = (dx == 0 && dy == 0) ? 0.0f : std::atan2(-dx, dy) * 180.0f / 3.14159265358979f;
+    return ROOT_OrientedPoint(Vec3::Lerp(d, e, t), orientation);
+}
+
+}  // namespace Root

@@ -1,0 +1,67 @@
+#include "core/Managers.h"
+
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainManager.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_SummaryManager.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+// A find runs Init on what it found, so a manager found anew after its scene reloaded is ready.
+template <class T>
+T* FindAndInit(engine::Weak<T>& slot) {
+    if (T* kept = slot.Get()) return kept;
+    T* found = Managers::Find(slot);
+    if (found) found->Init();
+    return found;
+}
+
+}  // namespace
+
+ROOT_MainManager* Managers::MainManager() {
+    static engine::Weak<ROOT_MainManager> slot;
+    return Find(slot);
+}
+
+ROOT_DebugManager* Managers::DebugManager() {
+    static engine::Weak<ROOT_DebugManager> slot;
+    return Find(slot);
+}
+
+ROOT_EventManager* Managers::EventManager() {
+    static engine::Weak<ROOT_EventManager> slot;
+    return Find(slot);
+}
+
+ROOT_ConfigManager* Managers::ConfigManager() {
+    static engine::Weak<ROOT_ConfigManager> slot;
+    return Find(slot);
+}
+
+ROOT_UIManager* Managers::UIManager() {
+    static engine::Weak<ROOT_UIManager> slot;
+    return Find(slot);
+}
+
+ROOT_LangManager* Managers::LangManager() {
+    static engine::Weak<ROOT_LangManager> slot;
+    return Find(slot);
+}
+
+ROOT_SummaryManager* Managers::SummaryManager() {
+    static engine::Weak<ROOT_SummaryManager> slot;
+    return FindAndInit(slot);
+}
+
+ROOT_BriefingManager* Managers::BriefingManager() {
+    static engine::Weak<ROOT_BriefingManager> slot;
+    return FindAndInit(slot);
+}
+
+}  // namespace Root

@@ -1,0 +1,48 @@
+#include "core/ROOT_ConfigManager.h"
+
+#include "core/Managers.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "engine/World.h"
+#include "publishing/IPublishingManager.h"
+#include "ui/CustomPrefabsConfig.h"
+#include "ui/LanguageConfig.h"
+#include "ui/ROOT_UIConfig.h"
+
+namespace Root {
+
+namespace {
+
+template <class T>
+T* FindInWorld(engine::Weak<T>& slot) {
+    slot.Reset(engine::World::Current().FindObjectOfType<T>());
+    return slot.Get();
+}
+
+}  // namespace
+
+bool ROOT_ConfigManager::Init() {
+    // The main, language and publishing configurations are required; a missing one is
+    // reported and stops the start-up rather than failing later on an empty reference.
+    ROOT_MainConfig* main = FindInWorld(MainConfig);
+    if (!main) {
+        ROOT_DebugManager::PromptError("ROOT_MainConfig is missing from the configuration scene. Game will not start!");
+        return false;
+    }
+    main->Init();
+    PublishingManager.Reset(main->GetComponent<IPublishingManager>());
+    bool complete = true;
+    if (!PublishingManager) {
+        ROOT_DebugManager::PromptError("No publishing manager on " + main->gameObject()->Name() + ". Game will not start!");
+        complete = false;
+    }
+    if (!FindInWorld(languageConfig)) {
+        ROOT_DebugManager::PromptError("LanguageConfig is missing from the configuration scene. Game will not start!");
+        complete = false;
+    }
+    if (ROOT_UIConfig* ui = FindInWorld(UIConfig)) ui->Init();
+    if (CustomPrefabsConfig* prefabs = FindInWorld(customPrefabsConfig)) prefabs->Init();
+    return complete;
+}
+
+}  // namespace Root

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Weak.h"
+
+namespace Root {
+
+class ROOT_MainConfig;
+class IPublishingManager;
+class LanguageConfig;
+class ROOT_UIConfig;
+class CustomPrefabsConfig;
+
+// The "config" scene's component that finds and initialises the configuration components.
+class ROOT_ConfigManager : public engine::Component {
+public:
+    engine::Weak<ROOT_MainConfig> MainConfig;
+    engine::Weak<IPublishingManager> PublishingManager;
+    engine::Weak<LanguageConfig> languageConfig;
+    engine::Weak<ROOT_UIConfig> UIConfig;
+    engine::Weak<CustomPrefabsConfig> customPrefabsConfig;
+
+    // False, after a report, when a required configuration (main, language, publishing) is missing.
+    virtual bool Init();
+};
+
+}  // namespace Root

@@ -1,0 +1,202 @@
+#include "core/ROOT_DebugManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/CONSTANTS.h"
+#include "core/FUNCTIONS.h"
+#include "core/Managers.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/ROOT_MainManager.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "story/ROOT_Timeline.h"
+
+namespace Root {
+
+namespace {
+
+// Lines reported before the app root names the log file; written first once it is named.
+std::vector<std::string>& PendingLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+bool ConfigReady() {
+    ROOT_MainConfig* config = ROOT_MainManager::Config.Get();
+    return Managers::DebugManager() && config && config->Initialised;
+}
+
+}  // namespace
+
+const char* ROOT_DebugManager::LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Default: return "Default";
+        case LogType::Root: return "Root";
+        case LogType::Gameplay: return "Gameplay";
+        case LogType::Warning: return "Warning";
+        case LogType::Error: return "Error";
+        case LogType::Services: return "Services";
+    }
+    return "";
+}
+
+void ROOT_DebugManager::Log(std::string_view message) {
+    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Info(message);
+}
+
+void ROOT_DebugManager::LogWarning(std::string_view message) {
+    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Warning(message);
+}
+
+void ROOT_DebugManager::LogError(std::string_view message) {
+    if (CONSTANTS::IF_DEBUG_MODE()) engine::Log::Error(message);
+}
+
+void ROOT_DebugManager::LogByUser(std::string_view message, User) { engine::Log::Info(message); }
+
+void ROOT_DebugManager::NoConfigLog(std::string_view mess, std::string_view prefix) {
+    const std::string text = std::string(prefix) + ": " + std::string(mess);
+    if (ConfigReady()) Log(text);
+    else engine::Log::Info(text);
+}
+
+void ROOT_DebugManager::NoConfigLogWarning(std::string_view mess, std::string_view prefix) {
+    const std::string text = std::string(prefix) + ": " + std::string(mess);
+    if (ConfigReady()) LogWarning(text);
+    else engine::Log::Warning(text);
+}
+
+void ROOT_DebugManager::NoConfigLogError(std::string_view mess, std::string_view prefix) {
+    const std::string text = std::string(prefix) + ": " + std::string(mess);
+    if (ConfigReady()) LogError(text);
+    else engine::Log::Error(text);
+}
+
+void ROOT_DebugManager::PromptWarning(const std::string& message, bool showDebugScreen) {
+    warningLog().push_back(message);
+    if (showDebugScreen)
+        if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+    SaveLogFile(LogType::Warning, message, "");
+    LogWarning(message);
+}
+
+void ROOT_DebugManager::PromptError(const std::string& message, bool withException) {
+    errorLog().push_back(message);
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+    SaveLogFile(LogType::Error, message, "");
+    if (withException) throw std::runtime_error(message);
+    engine::Log::Error(message);
+}
+
+void ROOT_DebugManager::LogTimelineError(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
+    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    timelineErrorLog().push_back(CurrentTimelineMessage(name, value, timelineEvent));
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+}
+
+void ROOT_DebugManager::LogTimelineWarning(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
+    PromptWarning(CurrentTimelineMessage(name, value, timelineEvent), false);
+}
+
+void ROOT_DebugManager::LogSheetWarning(const std::string& sheet, const std::string& error, const std::string& value) {
+    PromptWarning(sheet + " : " + error + (value.empty() ? "" : " \"" + value + "\""), false);
+}
+
+void ROOT_DebugManager::LogSheetError(const std::string& sheet, const std::string& error, const std::string& value) {
+    PromptError(sheet + " : " + error + (value.empty() ? "" : " \"" + value + "\""), false);
+}
+
+void ROOT_DebugManager::LogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value, bool asWarning) {
+    if (asWarning) LogSheetWarning(sheet, error, value);
+    else LogSheetError(sheet, error, value);
+}
+
+std::string ROOT_DebugManager::CsvField(std::string_view field) {
+    if (field.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(field);
+    std::string out = "\"";
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+void ROOT_DebugManager::SaveLogFile(LogType logType, std::string_view msg, std::string_view paramsNames,
+                                    const std::vector<std::string>& values) {
+    engine::World* world = engine::World::CurrentOrNull();
+    char time[64];
+    std::snprintf(time, sizeof time, "%.4f", world ? world->GetTime().GameTime() : 0.0);
+    std::string line = std::string(time) + ";" + LogTypeName(logType) + ";" + CsvField(msg) + ";" + CsvField(paramsNames);
+    for (const std::string& value : values) line += ";" + CsvField(value);
+
+    PendingLines().push_back(std::move(line));
+    if (!CONSTANTS::LOG_FILE_NAME.empty()) FlushLogLines();
+}
+
+void ROOT_DebugManager::StartLogFile(const std::string& fileName) {
+    CONSTANTS::LOG_FILE_NAME = fileName;
+    FlushLogLines();
+}
+
+void ROOT_DebugManager::FlushLogLines() {
+    const std::string directory = CONSTANTS::LOG_FILE_DIRECTORY();
+    const std::string& name = CONSTANTS::LOG_FILE_NAME;
+    std::error_code ec;
+    if (!std::filesystem::exists(directory + "/" + name, ec)) {
+        FUNCTIONS::WriteToFile(CSV_HEADER_SEP, directory, name, true);
+        FUNCTIONS::WriteToFile(CSV_HEADER_COLUMNS, directory, name, true);
+    }
+    std::vector<std::string> lines;
+    lines.swap(PendingLines());
+    for (const std::string& line : lines) FUNCTIONS::WriteToFile(line, directory, name, true);
+}
+
+std::string ROOT_DebugManager::CurrentTimelineMessage(const std::string& msg, const std::string& arg, const TimelineEvent* timelineEvent) {
+    return CurrentTimelineMessage(nullptr, msg, arg, timelineEvent);
+}
+
+std::string ROOT_DebugManager::CurrentTimelineMessage(const ROOT_Timeline* timeline, const std::string& msg, const std::string& arg,
+                                                      const TimelineEvent* timelineEvent) {
+    // Without a current timeline the message still says what went wrong.
+    if (!timeline) return TimelineMessage(nullptr, timelineEvent ? timelineEvent->TypeName() : "", 0, msg, arg);
+    const int row = timeline->CurrentEventIndex;
+    std::string eventName;
+    if (timelineEvent) {
+        eventName = timelineEvent->TypeName();
+    } else if (row >= 0 && row < static_cast<int>(timeline->events.size())) {
+        if (const TimelineEvent* atRow = timeline->events[static_cast<size_t>(row)].Get()) eventName = atRow->TypeName();
+    }
+    return TimelineMessage(timeline, eventName, row, msg, arg);
+}
+
+std::string ROOT_DebugManager::TimelineMessage(const ROOT_Timeline* timeline, const std::string& timelineEventName, int row,
+                                               const std::string& msg, const std::string& arg) {
+    std::string text;
+    if (timeline)
+        text = std::string(ROOT_Timeline::TimelineTypeName(timeline->timelineType)) + " - " + timelineEventName + " - LINE " +
+               std::to_string(row + 2) + ": " + msg;
+    else
+        text = "NULL timeline - " + timelineEventName + ": " + msg;
+    if (!arg.empty()) text += " \"" + arg + "\"";
+    return text;
+}
+
+std::vector<std::string>& ROOT_DebugManager::timelineErrorLog() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<std::string>& ROOT_DebugManager::warningLog() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<std::string>& ROOT_DebugManager::errorLog() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+}  // namespace Root

@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace Root {
+
+class ROOT_Timeline;
+class TimelineEvent;
+
+// The game's logging facade: console, the run's lists of timeline errors, warnings and errors,
+// and the CSV log file. The reporting operations are class-wide so that code can report before
+// the debug component exists (start-up, tools, tests); the debug tools' own members follow.
+class ROOT_DebugManager : public engine::Component {
+public:
+    enum class LogType { Default = 0, Root = 1, Gameplay = 2, Warning = 3, Error = 4, Services = 5 };
+    enum class User { ALL = 0 };
+    static const char* LogTypeName(LogType type);
+
+    // --- Console only ---
+    // Debug mode only.
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    // Every build; the user tag is ignored.
+    static void LogByUser(std::string_view message, User user = User::ALL);
+    // "prefix: mess"; straight to the console until the main configuration is initialised.
+    static void NoConfigLog(std::string_view mess, std::string_view prefix);
+    static void NoConfigLogWarning(std::string_view mess, std::string_view prefix);
+    static void NoConfigLogError(std::string_view mess, std::string_view prefix);
+
+    // --- Lists, debug screen and CSV ---
+    static void PromptWarning(const std::string& message, bool showDebugScreen = false);
+    // With withException, throws std::runtime_error(message) after recording it.
+    static void PromptError(const std::string& message, bool withException = false);
+    static void LogTimelineError(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent = nullptr);
+    static void LogTimelineWarning(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent = nullptr);
+    static void LogSheetWarning(const std::string& sheet, const std::string& error, const std::string& value);
+    static void LogSheetError(const std::string& sheet, const std::string& error, const std::string& value);
+    static void LogSheetProblem(const std::string& sheet, const std::string& error, const std::string& value, bool asWarning);
+
+    // Appends one line to the run's CSV log: time;type;msg;paramsNames;value...
+    // A field holding ';', '"' or a line break is quoted (inner quotes doubled), so one call is
+    // always one line. Lines logged before the file is named are kept and written first.
+    static void SaveLogFile(LogType logType, std::string_view msg, std::string_view paramsNames,
+                            const std::vector<std::string>& values = {});
+    static std::string CsvField(std::string_view field);
+    // Names the run's log file and opens it with its header lines and the lines kept so far,
+    // so every run leaves its file even when nothing goes wrong early.
+    static void StartLogFile(const std::string& fileName);
+    static inline const std::string CSV_HEADER_SEP = "sep=;";
+    static inline const std::string CSV_HEADER_COLUMNS =
+        "seconds since start;log type;event message;value names;value1;value2;value3;value4";
+
+    // Timeline messages: "Intro - TimelineEventACT - LINE 4: m \"x\"".
+    // The current timeline comes from the level launcher, which is not part of the game yet;
+    // without one the message reads "NULL timeline - <event>: msg \"arg\"".
+    static std::string CurrentTimelineMessage(const std::string& msg, const std::string& arg, const TimelineEvent* timelineEvent);
+    static std::string CurrentTimelineMessage(const ROOT_Timeline* timeline, const std::string& msg, const std::string& arg,
+                                              const TimelineEvent* timelineEvent);
+    static std::string TimelineMessage(const ROOT_Timeline* timeline, const std::string& timelineEventName, int row,
+                                       const std::string& msg, const std::string& arg);
+
+    // The run's lists, in order of arrival; the debug tools may clear them.
+    static std::vector<std::string>& timelineErrorLog();
+    static std::vector<std::string>& warningLog();
+    static std::vector<std::string>& errorLog();
+
+    // --- Debug tools (the debug subsystem) ---
+    bool autoplay = false;
+    float autoplayGameSpeed = 1.0f;
+    int autoplayLevelsToPlay = -1;
+    int autoplayLevelsRange = -1;
+    bool isReloading = false;
+    bool playNextLevels = false;
+
+    // Subscribes the debug tools to game events; called once by the main configuration.
+    virtual void Init();
+    // Debug mode only: refreshes the debug screen and the log popup.
+    void ShowDebugScreen(bool force);
+    void ToggleAutoplay();
+    bool Initialized() const { return initialized_; }
+
+private:
+    static void FlushLogLines();
+    bool initialized_ = false;
+};
+
+}  // namespace Root

@@ -1,0 +1,34 @@
+#include "core/ROOT_MainConfig.h"
+
+#include "core/CONSTANTS.h"
+#include "core/FUNCTIONS.h"
+#include "core/Managers.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MainManager.h"
+
+namespace Root {
+
+void ROOT_MainConfig::Init() {
+    // A configuration scene opened without the base scene hands over to it.
+    if (!Managers::MainManager()) {
+        FUNCTIONS::OpenBaseScene();
+        return;
+    }
+    ROOT_MainManager::Config.Reset(this);
+    CONSTANTS::IF_ENABLE_ACHIEVEMENTS = _enableAchievements;
+    CONSTANTS::IF_ENABLE_COLLECTIBLES = _enableCollectibles;
+    CONSTANTS::IF_ENABLE_SCENE_PREVIEW = _enableScenePreview;
+    CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL = _collectiblesRequiredLevel;
+    CONSTANTS::IF_SHOW_SPLASHSCREEN = showSplashScreen;
+    CONSTANTS::IF_SHOW_TRANSLATION = showTranslationSign;
+    CONSTANTS::IF_SHOW_MISSING_TRANSLATION = showMissingTranslationSign;
+    CONSTANTS::MISSING_TRANSLATION_SIGN = missingTranslationSign;
+    CONSTANTS::TRANSLATION_SIGN = translationSign;
+    CONSTANTS::IF_DEBUG_MODE(debugMode);
+    CONSTANTS::IF_ONLINE_MODE(onlineMode);
+    CONSTANTS::LOADING_SCREEN_MIN_TIME = loadingScreenMinTime;
+    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->Init();
+    Initialised = true;
+}
+
+}  // namespace Root

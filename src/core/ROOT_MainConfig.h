@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace Root {
+
+// The main configuration, a component of the "config" scene. Its fields come with the scene;
+// Init makes it ROOT_MainManager::Config and copies its switches into CONSTANTS.
+class ROOT_MainConfig : public engine::Component {
+public:
+    // Sheets and data sources
+    std::string mainSpreadSheetId;
+    bool onlineMode = false;
+    bool useSheetImporter = false;
+    bool UseAccessToken = false;
+    std::string AccessToken;
+    std::string MainSpreadSheetName = "MainSpreadSheet";
+    std::string CutscenesSpreadSheetName = "Cutscenes";
+    std::string StoryLevelsSheetName = "StoryLevels";
+    std::string NavbarsSheetName = "Navbars";
+    std::string ResourcesSheetName = "Resources";
+    std::string SpreadsheetsSheetName = "Spreadsheets";
+    std::string MasterValuesSheetName = "MasterValues";
+    std::string LocationsSheetName = "Locations";
+    std::string TutorialsSheetName = "Tutorials";
+    std::string BalanceSheetName = "Balance";
+    std::string GameplaySpreadSheetName = "GameplayDocument";
+    std::string StorySpreadSheetName = "StoryDocument";
+    std::string cutscenesSceneName = "00_cutscenes";
+
+    // Levels and progress
+    std::string lastLevel;
+    bool _disableHintsAfterCertainLevel = false;
+    std::string _lastLevelWithHints;
+    bool _enableAchievements = true;
+    bool _enableCollectibles = true;
+    std::string _collectiblesRequiredLevel;
+    bool _enableScenePreview = true;
+
+    // Presentation and timing
+    bool debugMode = false;
+    bool debugMultiOrders = false;
+    bool showSplashScreen = true;
+    bool showMissingTranslationSign = true;
+    std::string missingTranslationSign = "#";
+    bool showTranslationSign = false;
+    std::string translationSign = "%";
+    float _outroDelay = 3.0f;
+    float loadingScreenMinTime = 3.0f;
+    std::vector<std::string> projectLoadingScreenHints;
+    std::vector<std::string> howToPlayHints;  // hint texts; their sprites come with the UI toolkit
+    bool useController = false;
+    bool DisallowCombo = false;
+    float _inRowComboLabelExtraOffset = 20.0f;
+    float _bonusScoreShowDelay = 0.2f;
+
+    bool Initialised = false;
+
+    bool UseSheetImporter() const { return useSheetImporter; }
+    const std::string& CutscenesSceneName() const { return cutscenesSceneName; }
+    const std::string& LastLevel() const { return lastLevel; }
+    bool DisableHintsAfterCertainLevel() const { return _disableHintsAfterCertainLevel; }
+    const std::string& LastLevelWithHints() const { return _lastLevelWithHints; }
+    bool DebugMultiOrders() const { return debugMode && debugMultiOrders; }
+    float OutroDelay() const { return _outroDelay; }
+    float InRowComboExtraOffset() const { return _inRowComboLabelExtraOffset; }
+    float BonusScoreShowDelay() const { return _bonusScoreShowDelay; }
+
+    virtual void Init();
+};
+
+}  // namespace Root

@@ -1,0 +1,10 @@
+#include "core/SplashScreenState.h"
+
+namespace Root {
+
+engine::Routine SplashScreenState::Init() {
+    SplashAssetsReady = true;
+    co_await engine::NextFrame{};
+}
+
+}  // namespace Root

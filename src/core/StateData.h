@@ -1,0 +1,14 @@
+#pragma once
+#include "core/State.h"
+#include "engine/Routine.h"
+#include "engine/Weak.h"
+
+namespace Root {
+
+// One entry of a state stack: the state and its running Run routine, if any.
+struct StateData {
+    engine::Weak<State> state;
+    engine::RoutineHandle run;
+};
+
+}  // namespace Root

@@ -1,0 +1,13 @@
+#include "mechanics/framework/MechanicComponent.h"
+
+#include <typeinfo>
+
+#include "mechanics/framework/MechanicsConnector.h"
+
+namespace Mechanics {
+
+void MechanicComponent::OnEnable() { mechanicKey_ = MechanicsConnector::GetMechanicTypeFromClass(typeid(*this)); }
+
+MechanicsModel* MechanicComponent::Model() const { return MechanicsConnector::GetMechanicsModel(mechanicKey_); }
+
+}  // namespace Mechanics

@@ -1,0 +1,252 @@
+#include "mechanics/framework/MechanicsConnector.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/Log.h"
+#include "mechanics/framework/E_LevelData.h"
+#include "mechanics/framework/HnS_LevelData.h"
+#include "mechanics/framework/IMainManager.h"
+#include "mechanics/framework/M3_LevelData.h"
+#include "mechanics/framework/MRG_LevelData.h"
+#include "mechanics/framework/MechanicConfigSpreadsheet.h"
+#include "mechanics/framework/ML_LevelData.h"
+#include "mechanics/framework/TM_LevelData.h"
+
+namespace Mechanics {
+
+namespace {
+
+struct RegistryState {
+    bool initialized = false;
+    std::vector<std::pair<MechanicsEnum, std::unique_ptr<MechanicsModel>>> pool;
+    MechanicsModel* currentModel = nullptr;
+    MechanicsEnum currentType = MechanicsEnum::NONE;
+    engine::Event<MechanicsEnum> modelChanged;
+    std::vector<MechanicsMetaData> keyToMetaData{
+        {MechanicsEnum::TIME_MANAGEMENT, "TM", "TimeManagement"},
+        {MechanicsEnum::MERGE, "MRG", "Merge"},
+        {MechanicsEnum::MATCH_3, "M3", "Match3"},
+        {MechanicsEnum::HACK_N_SLASH, "HnS", "HackNSlash"},
+        {MechanicsEnum::MYSTERY_LOCATION, "ML", "MysteryLocation"},
+        {MechanicsEnum::EXAMPLE, "E", "Example"},
+    };
+    MechanicsConnector::TypesTable keyToTypes;
+    bool keyToTypesSet = false;
+};
+
+RegistryState& State() {
+    static RegistryState* state = new RegistryState();  // never destroyed: parts may register late
+    return *state;
+}
+
+template <class T>
+MechanicsTypeEntry<MechanicLevelData> LevelDataEntry() {
+    return {std::string(T::ClassNameText), [] { return std::make_unique<T>(); }};
+}
+
+// Classes of the mechanics that are named here but not yet creatable by the registry.
+template <class T>
+MechanicsTypeEntry<T> NamedOnly(std::string name) {
+    return {std::move(name), nullptr};
+}
+
+const MechanicsMetaData* FindMeta(MechanicsEnum type) {
+    for (auto& m : State().keyToMetaData)
+        if (m.mechanicsEnum == type) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+void MechanicsConnector::Init() {
+    TypesTable table;
+    auto add = [&](std::string key, std::string ns, std::string profile, std::string controller,
+                   MechanicsTypeEntry<MechanicLevelData> levelData, std::string config) {
+        MechanicsTypes t;
+        if (!profile.empty()) t.playerProfileType = NamedOnly<IPlayerProfile>(ns + "." + profile);
+        if (!controller.empty()) t.playerControllerType = NamedOnly<IPlayerController>(ns + "." + controller);
+        t.levelDataType = std::move(levelData);
+        if (!config.empty()) t.configSpreadSheetType = NamedOnly<MechanicConfigSpreadsheet>(ns + "." + config);
+        table.emplace_back(std::move(key), std::move(t));
+    };
+    add("TM", "TimeManagement", "TM_PlayerProfile", "TM_PlayerController", LevelDataEntry<TimeManagement::TM_LevelData>(),
+        "TM_ConfigSpreadsheet");
+    add("MRG", "Merge", "MRG_PlayerProfile", "MRG_PlayerController", LevelDataEntry<Merge::MRG_LevelData>(),
+        "MRG_ConfigSpreadsheet");
+    add("M3", "Match3", "M3_PlayerProfile", "M3_PlayerController", LevelDataEntry<Match3::M3_LevelData>(),
+        "M3_ConfigSpreadSheet");
+    add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), "");
+    add("ML", "MysteryLocation", "", "", LevelDataEntry<MysteryLocation::ML_LevelData>(), "");
+    add("E", "Example", "E_PlayerProfile", "E_PlayerController", LevelDataEntry<Example::E_LevelData>(),
+        "E_ConfigSpreadsheet");
+    SetMechanicKeyToTypes(std::move(table));
+    State().initialized = true;
+}
+
+bool MechanicsConnector::IsInitialized() { return State().initialized; }
+MechanicsModel* MechanicsConnector::CurrentMechanicsModel() { return State().currentModel; }
+MechanicsEnum MechanicsConnector::CurrentMechanicsType() { return State().currentType; }
+bool MechanicsConnector::IsMechanicConnected() { return State().currentModel != nullptr; }
+bool MechanicsConnector::IsThisMechanicConnected(MechanicsEnum type) {
+    // Asks the model that is current, not the last type asked for: a type without a model
+    // leaves the previous model current, and that one must not pass for the new type.
+    return IsMechanicConnected() && GetCurrentMechanicType() == type;
+}
+engine::Event<MechanicsEnum>& MechanicsConnector::MechanicsModelChanged() { return State().modelChanged; }
+
+MechanicsModel* MechanicsConnector::PeekMechanicsModel(MechanicsEnum type) {
+    for (auto& [t, model] : State().pool)
+        if (t == type) return model.get();
+    return nullptr;
+}
+
+MechanicsModel* MechanicsConnector::GetMechanicsModel(MechanicsEnum type) {
+    if (type == MechanicsEnum::NONE) return nullptr;
+    if (auto* model = PeekMechanicsModel(type)) return model;
+    State().pool.emplace_back(type, std::make_unique<MechanicsModel>());
+    return State().pool.back().second.get();
+}
+
+void MechanicsConnector::SetCurrentMechanic(std::string_view key) { SetCurrentMechanic(GetMechanicType(key)); }
+
+void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
+    auto& s = State();
+    engine::Log::Info("SetCurrentMechanic " + std::string(MechanicsEnumName(type)));
+    s.currentType = type;
+    if (type == MechanicsEnum::NONE) {
+        s.currentModel = nullptr;
+    } else {
+        MechanicsModel* model = PeekMechanicsModel(type);
+        if (!model) {
+            Root::ROOT_DebugManager::LogError("<span style='color:red'>SetCurrentMechanic() ERROR: There is no " +
+                                              std::string(MechanicsEnumName(type)) + " mechanic in pool!</span>");
+            return;
+        }
+        s.currentModel = model;
+    }
+    s.modelChanged.Raise(type);
+}
+
+const MechanicsConnector::TypesTable& MechanicsConnector::MechanicKeyToTypes() { return State().keyToTypes; }
+
+bool MechanicsConnector::SetMechanicKeyToTypes(TypesTable table) {
+    auto& s = State();
+    if (s.keyToTypesSet) return false;
+    s.keyToTypes = std::move(table);
+    s.keyToTypesSet = true;
+    return true;
+}
+
+const std::vector<MechanicsMetaData>& MechanicsConnector::MechanicKeyToMetaData() { return State().keyToMetaData; }
+
+const MechanicsTypes* MechanicsConnector::GetMechanicTypes(std::string_view key) {
+    if (key.empty()) return nullptr;
+    for (auto& [k, types] : State().keyToTypes)
+        if (k == key) return &types;
+    return nullptr;
+}
+
+const MechanicsTypes* MechanicsConnector::GetMechanicTypes(MechanicsEnum type) {
+    const MechanicsMetaData* meta = FindMeta(type);
+    return meta ? GetMechanicTypes(meta->mechanicKey) : nullptr;
+}
+
+const std::string& MechanicsConnector::GetMechanicKey(MechanicsEnum type) {
+    const MechanicsMetaData* meta = FindMeta(type);
+    if (!meta) throw MechanicNotFoundError("No mechanic key for " + std::string(MechanicsEnumName(type)));
+    return meta->mechanicKey;
+}
+
+MechanicsEnum MechanicsConnector::GetMechanicType(std::string_view key) {
+    if (key.empty()) return MechanicsEnum::NONE;
+    for (auto& m : State().keyToMetaData)
+        if (m.mechanicKey == key) return m.mechanicsEnum;
+    return MechanicsEnum::NONE;
+}
+
+MechanicsEnum MechanicsConnector::GetCurrentMechanicType() {
+    auto& s = State();
+    if (!s.currentModel) return MechanicsEnum::NONE;
+    for (auto& [t, model] : s.pool)
+        if (model.get() == s.currentModel) return t;
+    return MechanicsEnum::NONE;
+}
+
+std::string MechanicsConnector::GetLocationType(std::string_view location) {
+    if (location.find_first_not_of(" \t\r\n") == std::string_view::npos) return "";
+    const std::string name(location);
+    for (auto& [type, model] : State().pool) {
+        if (model->ConfigSpreadsheet && model->ConfigSpreadsheet->HasLocationsRow(name)) {
+            const MechanicsMetaData* meta = FindMeta(type);
+            return meta ? meta->mechanicKey : "";
+        }
+    }
+    return "";
+}
+
+bool MechanicsConnector::AreMechanicsSpreadSheetsLoaded() {
+    for (auto& [type, model] : State().pool) {
+        IMainManager* main = model->MainManager.Get();
+        if (main && !main->AreSheetsLoaded()) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<MechanicLevelData> MechanicsConnector::CreateMechanicLevelData(std::string_view key) {
+    const MechanicsTypes* types = GetMechanicTypes(key);
+    return types ? types->levelDataType.Create() : nullptr;
+}
+
+std::unique_ptr<MechanicLevelData> MechanicsConnector::CreateMechanicLevelData(MechanicsEnum type) {
+    const MechanicsTypes* types = GetMechanicTypes(type);
+    return types ? types->levelDataType.Create() : nullptr;
+}
+
+std::unique_ptr<MechanicLevelData> MechanicsConnector::CreateMechanicLevelDataOfClass(std::string_view className) {
+    if (className.empty()) return nullptr;
+    for (auto& [key, types] : State().keyToTypes)
+        if (types.levelDataType.className == className) return types.levelDataType.Create();
+    return nullptr;
+}
+
+MechanicsEnum MechanicsConnector::GetMechanicTypeFromNamespace(std::string_view ns) {
+    for (auto& m : State().keyToMetaData)
+        if (m.mechanicNamespace == ns) return m.mechanicsEnum;
+    return MechanicsEnum::NONE;
+}
+
+MechanicsEnum MechanicsConnector::GetMechanicTypeFromClass(const std::type_info& cls) {
+    return GetMechanicTypeFromNamespace(BaseNamespaceOf(QualifiedClassName(cls)));
+}
+
+const std::string& MechanicsConnector::GetMechanicKeyFromClass(const std::type_info& cls) {
+    return GetMechanicKey(GetMechanicTypeFromClass(cls));
+}
+
+std::vector<MechanicsEnum> MechanicsConnector::GetAvailableMechanicsKeys() {
+    std::vector<MechanicsEnum> out;
+    for (auto& [type, model] : State().pool) out.push_back(type);
+    return out;
+}
+
+std::string MechanicsConnector::BaseNamespaceOf(std::string_view qualifiedClassName) {
+    // Template arguments may hold "::" of their own; only the class's own name counts.
+    std::string_view name = qualifiedClassName.substr(0, qualifiedClassName.find('<'));
+    const size_t last = name.rfind("::");
+    if (last == std::string_view::npos) return "";
+    std::string_view ns = name.substr(0, last);
+    return std::string(ns.substr(0, ns.find("::")));
+}
+
+std::string MechanicsConnector::QualifiedClassName(const std::type_info& cls) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(cls.name(), nullptr, nullptr, &status);
+    std::string out = (status == 0 && demangled) ? demangled : cls.name();
+    std::free(demangled);
+    return out;
+}
+
+}  // namespace Mechanics

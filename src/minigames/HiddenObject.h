@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// An object the player finds in a hidden-object minigame.
+class HiddenObject : public engine::Component {};
+
+}  // namespace Root

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// Base of every minigame and of every mechanic's gameplay core.
+class ROOT_Minigame : public engine::Component {};
+
+}  // namespace Root

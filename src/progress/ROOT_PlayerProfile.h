@@ -1,0 +1,195 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/Difficulty.h"
+#include "progress/ROOT_Slot.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace Root {
+
+class Achievement;
+class LevelRewardData;
+class ROOT_LevelsSheet;
+class ROOT_Resources;
+class ROOT_Timeline;
+
+// The one player profile: up to four save slots in the settings store, the selected one, and
+// every progress question about it. Created once at start-up and registered in Managers.
+class ROOT_PlayerProfile {
+public:
+    static constexpr int MAX_SLOTS_NUMBER = 4;
+    static inline const std::string Version = "1";
+    static inline const std::string VersionKey = "version";
+    static inline const std::string SelectedSlotKey = "selectedSlot";
+    static inline const std::string StoryAchievementPrefix = "StoryAchievement";
+
+    ROOT_PlayerProfile();
+    virtual ~ROOT_PlayerProfile() = default;
+    ROOT_PlayerProfile(const ROOT_PlayerProfile&) = delete;
+    ROOT_PlayerProfile& operator=(const ROOT_PlayerProfile&) = delete;
+
+    // --- Slots and saving ---
+    virtual std::string SETTINGS_SAVE_PREFIX() const { return "PlayerProfile"; }
+    std::string SlotKey(int index) const { return SETTINGS_SAVE_PREFIX() + std::to_string(index); }
+    void SelectSlot(int index);
+    void SelectLastSlot();
+    // Null, after a report, when the selected index is outside the list.
+    ROOT_Slot* SelectedSlot() const;
+    int SelectedSlotIndex() const { return selectedSlot; }
+    virtual void PrepareSelectedSlot();
+    virtual void DecodeSlotAtIndex(const std::string& text, int index);
+    void ReadSlotToIndex(int index);
+    // Reads every slot key; the stored selection is kept when that slot exists.
+    void PrepareSlots(int storedSelection = 0);
+    void PrepareLastLevel();
+    void AddSlot(const std::string& name);
+    virtual void AddNewSlotWithoutChecks();
+    virtual void AddNewSlotWithoutChecks(const std::string& name);
+    void InitSlots();
+    void DeleteSlot(int index);
+    void ResetAll();
+    std::vector<std::string> SlotsNames() const;
+    int SlotsCount() const { return static_cast<int>(slots.size()); }
+    bool AreThereAnyAvailableSlots() const { return SlotsCount() < MAX_SLOTS_NUMBER; }
+    const std::vector<std::shared_ptr<ROOT_Slot>>& Slots() const { return slots; }
+    std::string CurrentName() const;
+    // Does not save. Line breaks and other control characters are replaced by blanks.
+    void CurrentName(const std::string& name);
+    // Both return false when the store could not write through (a store without a file never can).
+    bool Save(bool cleanFirst);
+    bool ForcedSave(bool cleanFirst);
+
+    bool FirstLaunch() const { return firstLaunch_; }
+    void FirstLaunch(bool value) { firstLaunch_ = value; }
+    void NotFirstLaunch() { firstLaunch_ = false; }
+    bool HandledScoreForLevel() const { return handledScoreForLevel_; }
+    void HandledScoreForLevel(bool value) { handledScoreForLevel_ = value; }
+    bool IsAnyButtonUnlockedOnNextPage() const { return anyButtonUnlockedOnNextPage_; }
+    void IsAnyButtonUnlockedOnNextPage(bool value) { anyButtonUnlockedOnNextPage_ = value; }
+    const std::optional<std::string>& LastLevel() const { return lastLevel_; }
+    void LastLevel(std::optional<std::string> value) { lastLevel_ = std::move(value); }
+
+    // --- Level progress ---
+    std::shared_ptr<LevelRewardData> HandleScore(const std::string& levelId);
+    void UpdateLevelData(const std::string& levelId, bool forceComplete);
+    virtual void SetLevelCompleted(const std::string& levelId, ROOT_LevelData& record, bool& firstComplete,
+                                   bool forceComplete);
+    virtual void UpdateLevelInformation(const std::string& levelId);
+    const std::string& CurrentLevel() const { return currentLevel; }
+    void CurrentLevel(const std::string& value);
+    void SetCurrentLevelWithoutLogic(const std::string& id) { currentLevel = id; }
+    virtual std::optional<std::string> LastPlayedLevel() const;
+    virtual void LastPlayedLevel(const std::string& value);
+    // slot null: the selected slot.
+    bool IsLevelUnlocked(const std::string& levelId, const ROOT_Slot* slot = nullptr) const;
+    bool IsLevelCompleted(const std::string& levelId, const ROOT_Slot* slot = nullptr) const;
+    void UnlockLevel(const std::string& levelId, ROOT_Slot* slot = nullptr);
+    void UnlockLevelsFromList(const std::vector<std::string>& levelIds, ROOT_Slot* slot = nullptr);
+    void SetUnlockAnimationPlayed(const std::string& levelId);
+    ROOT_LevelData* GetLevelData(const std::string& levelId) const;
+    LevelData* GetAllLevelData(const std::string& levelId) const;
+    // The selected slot's map; an empty one when no slot is selected.
+    ROOT_Slot::LevelsMap& AllLevelsDatas();
+    bool IsLevelAvailableInGame(const std::string& levelId) const;
+    bool IsLevelBeforeLevel(const std::string& first, const std::string& second) const;
+
+    // Level order is the StoryLevels row order.
+    virtual std::string GetOffsetLevel(const std::string& levelId, int offset) const;
+    std::string GetNextLevel(const std::string& levelId) const { return GetOffsetLevel(levelId, 1); }
+    std::string GetPreviousLevel(const std::string& levelId) const { return GetOffsetLevel(levelId, -1); }
+    int GetLevelNumber(const std::optional<std::string>& levelId, bool countOnlySameType = false) const;
+    std::optional<std::string> GetLevelByNumber(int number) const;
+    std::string GetLevelVisibleNumber(const std::string& levelId) const;
+    virtual bool IsLevelWithoutMap(const std::string& /*levelId*/) const { return false; }
+    // The level's mechanic key; "" after a report when the data names none.
+    static std::string GetLevelType(const std::string& levelId, bool isStoryLevel);
+    static bool IsLevelML(const std::string& levelId);
+    static std::string GetLocationNameFromLevelName(const std::string& levelId);
+    static int GetLocationNumberFromLevelName(const std::string& levelId);
+    ROOT_LevelsSheet* GetSheetLevelData(const std::string& levelId) const;
+
+    Difficulty CurrentDifficulty() const;
+    void SetCurrentDifficulty(Difficulty value);
+    static int GetDifficultyFromStars(const ROOT_LevelData* record);
+    void GetLocationTransition(std::string& from, std::string& to) const;
+    void ResetLocationTransition();
+
+    // --- Episodes, as far as level progress needs them ---
+    std::vector<std::string> GetEpisodeLevels(const std::string& episodeId) const;
+    std::string GetEpisodeIdFromLevelName(const std::string& levelId) const;
+    std::string GetLastLevelUnlockedOnEpisode(const std::string& episodeId) const;
+    std::string LastUnlockedEpisodeName() const;
+    virtual bool ShouldSetFirstEpisode() const { return currentEpisode.empty(); }
+    virtual bool ShouldSetCurrentEpisode() const { return true; }
+    const std::string& CurrentEpisode();
+    void CurrentEpisode(const std::string& value);
+
+    // --- Player state of the selected slot ---
+    OrderedMap<int>& GetAchievements();
+    void AddAchievementScore(const std::string& key, int score);
+    void SetAchievementScore(const std::string& key, int score);
+    void UnlockAchievement(const std::string& key);
+    void OnAchievementSeen(const std::string& key);
+    InsertionOrderedSet<std::string> GetSeenAchievements(bool includeStory) const;
+    InsertionOrderedSet<std::string> GetUnlockedAchievements(bool includeStory) const;
+    void ResetAchievement(Achievement* achievement);
+    int GetStageRewardTakenOfAchievement(const std::string& key) const;
+    void IncreaseStageRewardTakenOfAchievement(const std::string& key);
+    void SetStageRewardTakenOfAchievement(const std::string& key, int stage);
+    void AddSeenItem(const std::string& name, const std::string& state);
+    void SetSeenUITutorial(const std::string& id);
+    void SetSeenChainOfUITutorials(const std::vector<std::string>& ids);
+    std::vector<std::string>& GetSeenUITutorials();
+    void DiscoverLocation(const std::string& location);
+    void DiscoverLocations(const std::vector<std::string>& locations);
+    bool IsLocationDiscovered(const std::string& location) const;
+    bool IsAnyLocationDiscovered(const std::vector<std::string>& locations) const;
+    void PurchaseCollectible(const std::string& id);
+    InsertionOrderedSet<std::string>& GetPurchasedCollectibles();
+    int GetCheapestCollectiblePrice() const { return cheapestCollectiblePrice; }
+    void SetCheapestCollectiblePrice(int price);
+    ROOT_Resources& GetPlayersResources();
+    void SetPlayersResources(const ROOT_Resources& resources);
+    bool GetCurrentShowHints() const;
+    void SetCurrentShowHints(bool on);
+    bool GetCurrentShowEventTutorials() const;
+    void SetCurrentShowEventTutorials(bool on);
+    bool GetCurrentPlayMusic() const;
+    void SetCurrentPlayMusic(bool on);
+    bool GetCurrentPlaySound() const;
+    void SetCurrentPlaySound(bool on);
+    void SetGameIntroCutsceneAsWatched(int state);
+    void SetGameOutroCutsceneAsWatched(int state);
+    virtual void SetCutsceneAsWatched(const std::string& levelId, const ROOT_Timeline* timeline, int state,
+                                      int lastStepNumber);
+
+private:
+    engine::SettingsStore& Store() const;
+    // Keeps a stored slot text that could not be read fully, under a key no save overwrites.
+    void BackupSlotText(int index, const std::string& text, const SaveReadReport& report);
+    bool WriteProfile(bool cleanFirst);
+    // The selected slot; every player-state operation works on it. Null after a report.
+    ROOT_Slot* Slot() const { return SelectedSlot(); }
+    // The per-profile on/off settings; setting one saves.
+    bool GetSwitch(bool ROOT_Slot::*member) const;
+    void SetSwitch(bool ROOT_Slot::*member, bool on);
+
+    std::vector<std::shared_ptr<ROOT_Slot>> slots;
+    int selectedSlot = 0;
+    std::string _locationTransitionTo, _locationTransitionFrom;
+    std::string currentLevel, currentEpisode, currentChapter;
+    int cheapestCollectiblePrice = 0;
+    bool handledScoreForLevel_ = false;
+    bool firstLaunch_ = true;
+    bool anyButtonUnlockedOnNextPage_ = false;
+    std::optional<std::string> lastLevel_;
+    bool readGapInSlotKeys_ = false;
+};
+
+}  // namespace Root

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace Root {
+
+class ROOT_StoryLevelList;
+class ROOT_Slot;
+
+// What progress uses of parts of the game that are not in place yet and are wired in at
+// start-up: the loaded story levels, the running gameplay's score and the save converter.
+// Every entry may be absent.
+struct ROOT_ProgressServices {
+    // Null until the main spreadsheet is loaded.
+    std::shared_ptr<const ROOT_StoryLevelList> storyLevels;
+    // The current mechanic's main gameplay score, for a level's best score.
+    std::function<int()> mainGameplayScore;
+    // Brings a slot to the current save version.
+    std::function<void(ROOT_Slot&)> convertToCurrentVersion;
+
+    static ROOT_ProgressServices& Get();
+};
+
+}  // namespace Root

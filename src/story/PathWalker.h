@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// Walks an actor along the path graph.
+class PathWalker : public engine::Component {};
+
+}  // namespace Root

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// The game's button widget; the hub logs its object's name.
+class Button : public engine::Component {};
+
+}  // namespace Root

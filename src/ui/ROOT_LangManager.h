@@ -1,0 +1,23 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/CONSTANTS.h"
+#include "engine/Component.h"
+
+namespace Root {
+
+// The translation lookup's data: the project's and the shared translations by key.
+class ROOT_LangManager : public engine::Component {
+public:
+    std::map<std::string, std::string> translations;
+    std::map<std::string, std::string> commonTranslations;
+    bool isReloadingLanguage = false;
+    std::string CurrentLanguage;
+
+    // Reloading the language sheets comes with the sheet layer; until then the change
+    // completes at once.
+    void ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage);
+};
+
+}  // namespace Root

@@ -1,0 +1,21 @@
+#include "ui/ROOT_UIManager.h"
+
+#include <string>
+
+#include "core/ROOT_DebugManager.h"
+
+namespace Root {
+
+void ROOT_UIManager::FadeOut(float duration, float intencity) {
+    ROOT_DebugManager::Log("Starting FadeOut with duration - " + std::to_string(duration));
+    curtainShown = true;
+    curtainOpacity = intencity;
+}
+
+void ROOT_UIManager::FadeIn(float duration) {
+    ROOT_DebugManager::Log("Starting FadeIn with duration - " + std::to_string(duration));
+    curtainOpacity = 0;
+    curtainShown = false;
+}
+
+}  // namespace Root

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// The UI manager. Its menus, popups and curtain animation come with the UI toolkit; for
+// now the curtain is a value that fades take at once.
+class ROOT_UIManager : public engine::Component {
+public:
+    float curtainOpacity = 0;
+    bool curtainShown = false;
+
+    // Curtain to `intencity` (1 = opaque).
+    void FadeOut(float duration, float intencity);
+    // Curtain to 0 and hidden.
+    void FadeIn(float duration);
+};
+
+}  // namespace Root

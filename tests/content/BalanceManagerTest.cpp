@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "ContentTestSupport.h"
+#include "RoutineHost.h"
+#include "content/BalanceParameter.h"
+#include "content/BalanceParameterModifier.h"
+#include "content/BalanceSheet.h"
+#include "content/ROOT_BalanceManager.h"
+#include "mechanics/framework/IBalanceManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+
+using namespace Root;
+using content_test::Reports;
+using Mechanics::MechanicsConnector;
+using Mechanics::MechanicsEnum;
+
+namespace {
+
+class FakeBalance : public Mechanics::IBalanceManager {
+public:
+    Mechanics::BalanceParametersMap& BalanceParameters() override { return parameters; }
+    const Mechanics::ParametersModifiers& ObjectsParametersModifiers() const override { return modifiers; }
+    void SetObjectsParametersModifiers(Mechanics::ParametersModifiers m) override { modifiers = std::move(m); }
+    Mechanics::BalanceParametersMap parameters;
+    Mechanics::ParametersModifiers modifiers;
+};
+
+// A connected mechanic whose balance manager is a plain object.
+class BalanceFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->BalanceManager.Set(&fake, nullptr);
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
+        manager = host.World().CreateObject("Balance")->AddComponent<ROOT_BalanceManager>();
+    }
+    void TearDown() override {
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
+        MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->BalanceManager.Set(nullptr, nullptr);
+    }
+    static std::shared_ptr<BalanceParameterModifier> Modifier(const std::string& param, const std::string& target,
+                                                              const std::string& text) {
+        auto m = std::make_shared<BalanceParameterModifier>(param, target);
+        EXPECT_TRUE(m->ParseValue(text)) << text;
+        return m;
+    }
+    content_test::RoutineHost host;
+    FakeBalance fake;
+    ROOT_BalanceManager* manager = nullptr;
+};
+
+TEST(BalanceParameterModifier, ParsesEveryKind) {
+    struct Case {
+        const char* text;
+        bool ok;
+        float on10;
+    } cases[] = {{"/4", true, 2.5f}, {"R5", true, 5.0f}, {"r5", true, 5.0f}, {"-5", true, 5.0f},  {"*2", true, 20.0f},
+                 {"+1", true, 11.0f}, {"1,5", true, 25.0f}, {"3", true, 13.0f}, {"", false, 10.0f},  {"x", false, 10.0f},
+                 {"/0", false, 10.0f}, {"*", false, 0.0f}};
+    for (auto& c : cases) {
+        BalanceParameterModifier m("p", "");
+        EXPECT_EQ(m.ParseValue(c.text), c.ok) << c.text;
+        // A failed parse leaves modification 0 with its kind.
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(m.ApplyBalanceParameterModifier(10), c.on10) << c.text;
+        }
+    }
+}
+
+TEST(BalanceParameter, TextForms) {
+    struct Case {
+        const char* text;
+        bool b;
+        float f;
+    } cases[] = {{"False", false, 0}, {"F", false, 0},  {"", false, 0},        {" ", false, 0},       {"0", true, 0},
+                 {"no", true, 0},     {"yes", true, 0}, {"1,5", true, 1.5f},   {"1.234,5", true, 1234.5f}, {"-2,5", true, -2.5f}};
+    for (auto& c : cases) {
+        BalanceParameter p("n", c.text);
+        EXPECT_EQ(p.ValueB(), c.b) << c.text;
+        EXPECT_FLOAT_EQ(p.ValueF(), c.f) << c.text;
+    }
+}
+
+TEST_F(BalanceFixture, LayersDefaultsSheetLevelAndTemporaryModifiers) {
+    BalanceSheet sheet(R"({"values": [["#parameter", "#easy", "#medium", "#hard"], ["speed", "1", "3", "5"],
+        ["CookTime%1_cafe", "4", "6", "8"], ["blank", "", "", ""]]})",
+                       "Config/Balance");
+    Mechanics::ParametersModifiers level;
+    level["speed"][""] = Modifier("speed", "", "*2");
+    level["speed"]["chef"] = Modifier("speed", "chef", "r10");
+    ROOT_BalanceManager::Inputs inputs{{{"speed", "2"}, {"time", "1,5"}}, {{"extra", "7"}}, &sheet, &level};
+    manager->ResetParameters(inputs, fake);
+
+    manager->AddTemporaryModifier("+1", "speed", "");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 7.0f);        // (3 x 2) + 1
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "cook", nullptr), 4.0f);  // untargeted level modifier not here
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "chef", nullptr), 11.0f);  // r10, then +1
+    EXPECT_TRUE(manager->HasModifierForObject("speed", "chef"));
+    EXPECT_FALSE(manager->HasModifierForObject("speed", "cook"));
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("time", 0), 1.5f);
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("extra", 0), 7.0f);
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("CookTime%1_cafe", 0), 6.0f);
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("CookTime", 9), 9.0f);  // no fallback from a qualified name
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("missing", 9), 9.0f);
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("missing", "x", nullptr), 0.0f);
+    EXPECT_FALSE(manager->GetValueBool("blank", true));
+    EXPECT_TRUE(manager->GetValueBool("missing", true));
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "cook", 3, true, false), 12.0f);  // then *3
+    EXPECT_FLOAT_EQ(manager->GetValueForObject("speed", "cook", 3, true, true), 3.0f);    // replace wins
+
+    // The next level's reset keeps parameters, drops the temporary modifiers and the old level's.
+    manager->ResetParameters(ROOT_BalanceManager::Inputs{}, fake);
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 3.0f);
+}
+
+TEST_F(BalanceFixture, TheDifficultyChoosesTheColumn) {
+    BalanceSheet sheet(R"({"values": [["#parameter", "#easy", "#medium", "#hard"], ["speed", "1", "3", "5"]]})", "B");
+    // Without a profile the difficulty is Medium.
+    EXPECT_EQ(manager->Difficulty(), Difficulty::Medium);
+    manager->ResetParameters(ROOT_BalanceManager::Inputs{{}, {}, &sheet, nullptr}, fake);
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 0), 3.0f);
+}
+
+TEST_F(BalanceFixture, TemporaryModifiersApplyInTheOrderAdded) {
+    fake.parameters["v"] = std::make_shared<BalanceParameter>("v", "3");
+    auto times = manager->AddTemporaryModifier("*2", "v", "");
+    auto plus = manager->AddTemporaryModifier("+1", "v", "");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("v", 0), 7.0f);
+    manager->RemoveTemporaryModifier(times);
+    manager->RemoveTemporaryModifier(times);  // removing it again changes nothing
+    manager->AddTemporaryModifier("*2", "v", "");
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("v", 0), 8.0f);
+    EXPECT_FLOAT_EQ(manager->ApplyTemporaryModifiers("v", "any", 1), 4.0f);
+
+    Reports reports;
+    const bool debug = CONSTANTS::IF_DEBUG_MODE();
+    CONSTANTS::IF_DEBUG_MODE(true);
+    EXPECT_EQ(manager->AddTemporaryModifier("fast", "v", "chef"), nullptr);
+    CONSTANTS::IF_DEBUG_MODE(debug);
+    EXPECT_EQ(reports.Console(engine::LogLevel::Error),
+              std::vector<std::string>{"Was not able to create value modificator for v, chef, modification: fast"});
+}
+
+TEST_F(BalanceFixture, IntegersTruncateTowardZero) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"2.9", 2}, {"-2.9", -2}, {"1e12", 2147483647}, {"word", 0}};
+    for (auto& c : cases) {
+        fake.parameters["n"] = std::make_shared<BalanceParameter>("n", c.text);
+        EXPECT_EQ(manager->GetValueInt("n", 5), c.value) << c.text;
+    }
+}
+
+TEST_F(BalanceFixture, WithoutAMechanicNothingIsFound) {
+    MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
+    std::shared_ptr<BalanceParameter> p;
+    EXPECT_FALSE(manager->TryGetParameter("speed", p));
+    EXPECT_FLOAT_EQ(manager->GetValueFloat("speed", 4), 4.0f);
+}
+
+}  // namespace

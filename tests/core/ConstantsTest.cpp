@@ -1,0 +1,60 @@
+#include "CoreTestSupport.h"
+#include "core/CONSTANTS.h"
+#include "core/Managers.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "publishing/ROOT_DefaultPublishingManager.h"
+#include "ui/ROOT_LangManager.h"
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::CONSTANTS;
+
+class ConstantsTest : public CoreFixture {};
+
+TEST_F(ConstantsTest, DebugModeFollowsTheConfigurationOnceSet) {
+    CONSTANTS::IF_DEBUG_MODE(true);
+    EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
+    auto* config = world_->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
+    config->debugMode = false;
+    Root::ROOT_MainManager::Config.Reset(config);
+    EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
+    config->debugMode = true;
+    EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
+    CONSTANTS::IF_ONLINE_MODE(true);
+    EXPECT_TRUE(config->onlineMode);
+    CONSTANTS::IF_ONLINE_MODE(false);
+    Root::ROOT_MainManager::Config.Reset();
+}
+
+TEST_F(ConstantsTest, LoadAssetsFromBundlesIsAlwaysOn) {
+    CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES(false);
+    EXPECT_TRUE(CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES());
+}
+
+TEST_F(ConstantsTest, LanguageStoresItsNameAndStartsTheReload) {
+    auto* lang = world_->CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
+    CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::zhHant);
+    EXPECT_EQ(world_->Settings().GetString("LANGUAGE"), "zh-Hant");
+    EXPECT_EQ(CONSTANTS::LANGUAGE(), CONSTANTS::SupportedLanguages::zhHant);
+    EXPECT_EQ(lang->CurrentLanguage, "zh-Hant");
+    CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::en);
+}
+
+TEST_F(ConstantsTest, PrivacyPolicyWithoutARequiringPublisher) {
+    auto* go = world_->CreateObject("Config");
+    auto* configManager = go->AddComponent<Root::ROOT_ConfigManager>();
+    world_->Settings().SetInt("PRIVACY_POLISY", 0);
+    EXPECT_FALSE(CONSTANTS::PRIVACY_POLICY_ACCEPTED());
+    configManager->PublishingManager.Reset(go->AddComponent<Root::ROOT_DefaultPublishingManager>());
+    EXPECT_TRUE(CONSTANTS::PRIVACY_POLICY_ACCEPTED());
+    EXPECT_EQ(world_->Settings().GetInt("PRIVACY_POLISY"), 0);
+}
+
+TEST_F(ConstantsTest, LogFolderIsUnderTheSaveFolder) {
+    EXPECT_EQ(CONSTANTS::LOG_FILE_DIRECTORY(), (saveDir_ / "log").string());
+    EXPECT_EQ(CONSTANTS::BUILD_CONFIG_FILE_DIRECTORY(), (saveDir_ / "config").string());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/CONSTANTS.h"
+#include "core/CoreComponents.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MainManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+
+namespace coretest {
+
+// A fresh save folder, a world, and the game's class-wide state put back to its start.
+class CoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        saveDir_ = std::filesystem::temp_directory_path() / ("core_test_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(saveDir_);
+        // Lines an earlier test logged without a named file go to a file of their own.
+        engine::Paths::SetSaveFolder(saveDir_ / "earlier");
+        Root::ROOT_DebugManager::StartLogFile("earlier.csv");
+        engine::Paths::SetSaveFolder(saveDir_);
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        Root::RegisterCoreComponents();
+        world_ = std::make_unique<engine::World>();
+        world_->SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
+        world_->SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        ResetGlobals();
+    }
+    void TearDown() override {
+        world_.reset();
+        ResetGlobals();
+        engine::Paths::SetSaveFolder({});
+        engine::Paths::SetDataFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir_, ec);
+    }
+    static void ResetGlobals() {
+        Root::ROOT_MainManager::DebugLevel.clear();
+        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::CONSTANTS::IF_ONLINE_MODE(false);
+        Root::CONSTANTS::LOG_FILE_NAME.clear();
+        Root::ROOT_DebugManager::warningLog().clear();
+        Root::ROOT_DebugManager::errorLog().clear();
+        Root::ROOT_DebugManager::timelineErrorLog().clear();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) world_->Step(1.0f / 60.0f);
+    }
+    std::filesystem::path LogFolder() const { return saveDir_ / "log"; }
+    // The log's records as a CSV reader sees them: a line break inside quotes stays in its record.
+    std::vector<std::string> LogLines() const {
+        std::ifstream in(LogFolder() / Root::CONSTANTS::LOG_FILE_NAME, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::vector<std::string> records;
+        std::string current;
+        bool quoted = false;
+        for (char c : all.str()) {
+            if (c == '"') quoted = !quoted;
+            if (c == '\n' && !quoted) {
+                records.push_back(current);
+                current.clear();
+            } else {
+                current += c;
+            }
+        }
+        if (!current.empty()) records.push_back(current);
+        return records;
+    }
+    // The line without its time field.
+    static std::string AfterTime(const std::string& line) {
+        const size_t semi = line.find(';');
+        return semi == std::string::npos ? line : line.substr(semi);
+    }
+    std::filesystem::path WriteScene(const std::string& name, const std::string& json) {
+        auto path = saveDir_ / (name + ".json");
+        std::ofstream(path) << json;
+        return path;
+    }
+
+    std::filesystem::path saveDir_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace coretest

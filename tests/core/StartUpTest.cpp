@@ -1,0 +1,286 @@
+#include <chrono>
+#include <thread>
+
+#include "CoreTestSupport.h"
+#include "core/Managers.h"
+#include "core/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/SplashScreenState.h"
+#include "core/StateManager.h"
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+// The game's own start-up, headless, from data/.
+class StartUpTest : public CoreFixture {
+protected:
+    // Steps until the main sheets are in (their files are read on worker threads) or a
+    // few seconds have passed, then a few frames more.
+    ROOT_MainManager* Boot(int maxFrames = 3000) {
+        EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        for (int i = 0; i < maxFrames; ++i) {
+            Step();
+            ROOT_MainManager* main = Managers::MainManager();
+            if (main && main->MainSheetsLoaded) break;
+        }
+        for (int i = 0; i < 10; ++i) Step();
+        return Managers::MainManager();
+    }
+    void Step() {
+        world_->Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Serves "config" from a scene text of the test's own.
+    void ConfigScene(const std::string& json) {
+        const auto path = WriteScene("config_under_test", json);
+        const auto folder = world_->SceneFolder();
+        world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+            if (name == "config") return path;
+            return folder / (std::string(name) + ".json");
+        });
+    }
+    static std::string ConfigWithDebug(bool debug) {
+        return R"({"objects":[{"name":"MainConfig","components":[
+                  {"type":"ROOT_MainConfig","mainSpreadSheetId":"main","debugMode":)" +
+               std::string(debug ? "true" : "false") + R"(},
+                  {"type":"ROOT_DefaultPublishingManager"},{"type":"ROOT_ConfigManager"}]},
+                  {"name":"LanguageConfig","components":[{"type":"LanguageConfig","langDocument":"lang_project","commonLangDocument":"lang_common"}]}]})";
+    }
+    std::vector<std::string> SceneNames() const {
+        std::vector<std::string> names;
+        for (auto& s : world_->Scenes()) names.push_back(s->Name());
+        return names;
+    }
+};
+
+TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Boot();
+    ASSERT_NE(main, nullptr);
+
+    // One CSV log named after the start time, opened by the two header lines.
+    ASSERT_TRUE(std::filesystem::is_directory(LogFolder()));
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(LogFolder())) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename().string(), Root::CONSTANTS::LOG_FILE_NAME);
+    EXPECT_EQ(files[0].extension(), ".csv");
+    EXPECT_EQ(files[0].stem().string().size(), 12u);  // yyMMddHHmmss
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "sep=;");
+    EXPECT_EQ(lines[1], "seconds since start;log type;event message;value names;value1;value2;value3;value4");
+
+    // The steps, in their order.
+    EXPECT_TRUE(Managers::EventManager()->Initialized());
+    EXPECT_TRUE(main->InitialDownloadDone);
+    ASSERT_NE(main->StateManager(), nullptr);
+    EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"}));
+    ASSERT_NE(ROOT_MainManager::Config.Get(), nullptr);
+    EXPECT_TRUE(ROOT_MainManager::Config->Initialised);
+    EXPECT_TRUE(Managers::DebugManager()->Initialized());
+    EXPECT_TRUE(main->MainSheetsLoaded);
+    EXPECT_FALSE(capture.Contains("not set properly"));
+}
+
+TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ROOT_MainManager* main = nullptr;
+    bool sheetsBeforeSpawned = false, spawnedBeforeConfig = false;
+    for (int i = 0; i < 3000 && !(main && main->MainSheetsLoaded); ++i) {
+        Step();
+        main = Managers::MainManager();
+        const bool spawned = world_->GetSceneByName("spawned_objects") != nullptr;
+        const bool configured = ROOT_MainManager::Config.Get() && ROOT_MainManager::Config->Initialised;
+        if (main && main->MainSheetsLoaded && !spawned) sheetsBeforeSpawned = true;
+        if (spawned && !configured) spawnedBeforeConfig = true;
+    }
+    EXPECT_FALSE(sheetsBeforeSpawned);
+    EXPECT_FALSE(spawnedBeforeConfig);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->MainSheetsLoaded);
+}
+
+TEST_F(StartUpTest, ConfigSceneWithoutMainConfigurationIsReported) {
+    ConfigScene(R"({"objects":[{"name":"Config","components":[{"type":"ROOT_ConfigManager"}]}]})");
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Boot(120);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(capture.Contains("ROOT_MainConfig is missing", engine::LogLevel::Error));
+    EXPECT_FALSE(main->MainSheetsLoaded);
+    EXPECT_EQ(world_->GetSceneByName("spawned_objects"), nullptr);
+    // The report reaches the CSV log as well.
+    bool inLog = false;
+    for (auto& line : LogLines()) inLog = inLog || line.find(";Error;ROOT_MainConfig is missing") != std::string::npos;
+    EXPECT_TRUE(inLog);
+}
+
+TEST_F(StartUpTest, ConfigSceneWithoutConfigManagerIsReported) {
+    ConfigScene(R"({"objects":[{"name":"Empty"}]})");
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Boot(120);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(capture.Contains("ROOT_ConfigManager is missing", engine::LogLevel::Error));
+    EXPECT_FALSE(main->MainSheetsLoaded);
+}
+
+TEST_F(StartUpTest, SecondAppRootStopsWithItsMessage) {
+    engine::LogCapture capture;
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    auto* extra = world_->CreateObject("SecondRoot")->AddComponent<ROOT_MainManager>();
+    Steps(2);
+    EXPECT_TRUE(capture.Contains("ROOT_MainManager is not set properly! Game will not start!"));
+    EXPECT_EQ(extra->StateManager()->Peek(), nullptr);  // its start-up never ran
+}
+
+struct DebugCase {
+    const char* label;
+    bool debugMode;
+    std::string staticLevel;     // ROOT_MainManager::DebugLevel before start
+    int continueSwitch;          // "CONTINUE_AFTER_RESTART"
+    std::string continueName;    // "CONTINUE_SCENE_NAME"
+    bool splash;
+    std::string debugLevelAfter;
+    std::string storedNameAfter;
+};
+
+class DebugStartTest : public StartUpTest, public ::testing::WithParamInterface<DebugCase> {};
+
+TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
+    const DebugCase& c = GetParam();
+    ConfigScene(ConfigWithDebug(c.debugMode));
+    ROOT_MainManager::DebugLevel = c.staticLevel;
+    world_->Settings().SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
+    world_->Settings().SetString("CONTINUE_SCENE_NAME", c.continueName);
+    ROOT_MainManager* main = Boot();
+    ASSERT_NE(main, nullptr) << c.label;
+    const bool splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()) != nullptr;
+    EXPECT_EQ(splash, c.splash) << c.label;
+    EXPECT_EQ(ROOT_MainManager::DebugLevel, c.debugLevelAfter) << c.label;
+    EXPECT_EQ(world_->Settings().GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
+    EXPECT_EQ(world_->Settings().GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
+    EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"})) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DebugStartTest,
+    ::testing::Values(DebugCase{"no switch", false, "", 0, "", true, "", ""},
+                      DebugCase{"switch with empty name", true, "", 1, "", true, "", ""},
+                      DebugCase{"continue in debug mode", true, "", 1, "2_1", false, "2_1", ""},
+                      DebugCase{"continue outside debug mode", false, "", 1, "2_1", true, "", "2_1"},
+                      DebugCase{"switch off", true, "", 0, "2_1", true, "", "2_1"},
+                      DebugCase{"scene launcher level in debug mode", true, "1_1", 1, "2_1", false, "1_1", "2_1"},
+                      DebugCase{"scene launcher level outside debug mode", false, "1_1", 0, "", true, "", ""}));
+
+}  // namespace
+
+namespace {
+
+TEST(LocationNameTest, SplitAndMerge) {
+    struct Case {
+        std::string name;
+        int expected;
+    };
+    for (const Case& c : {Case{"00_cutscenes", 0}, Case{"3_orchard", 3}, Case{"12_a", 12}, Case{"cafe", -1},
+                          Case{"3a_cafe", -1}, Case{"3_", -1}, Case{"_3", -1}, Case{"99999999999_x", -1}}) {
+        int number = 7;
+        ROOT_MainManager::SplitLocationName(c.name, number);
+        EXPECT_EQ(number, c.expected) << c.name;
+    }
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(3, "7_b"), "3_7_b");
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(-1, "1"), "");
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(3, ""), "");
+}
+
+class SceneLauncherTest : public StartUpTest {};
+
+TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase) {
+    const auto path = WriteScene("3_orchard", R"({"objects":[{"name":"3_orchard","components":[
+        {"type":"ROOT_BaseSceneLauncher","levelName":"","levelDifficulty":2,"skipIntro":true}]}]})");
+    const auto folder = world_->SceneFolder();
+    world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+        if (name == "3_orchard") return path;
+        return folder / (std::string(name) + ".json");
+    });
+    ASSERT_NE(world_->LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
+    EXPECT_EQ(ROOT_MainManager::DebugLevel, "3_1");
+    EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty, Root::Difficulty::Hard);
+    EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro);
+    Steps(3);
+    EXPECT_NE(world_->GetSceneByName("base"), nullptr);
+    EXPECT_EQ(world_->GetSceneByName("3_orchard"), nullptr);
+    ROOT_MainManager::DebugSkipIntro = false;
+    ROOT_MainManager::DebugLevelDifficulty = Root::Difficulty::Easy;
+}
+
+TEST_F(SceneLauncherTest, DoesNothingUnderARunningGame) {
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    auto* launcher = world_->CreateObject("3_orchard")->AddComponent<Root::ROOT_BaseSceneLauncher>();
+    EXPECT_TRUE(launcher->useDebugLevel);
+    EXPECT_EQ(ROOT_MainManager::DebugLevel, "");
+}
+
+}  // namespace
+
+namespace {
+
+class Waiter : public engine::Component {
+public:
+    bool done = false;
+    engine::Routine Wait(float seconds) {
+        co_await ROOT_MainManager::WaitForRealSeconds(seconds);
+        done = true;
+    }
+};
+
+class FadeTarget : public Root::State {};
+
+class FadeTest : public StartUpTest {};
+
+TEST_F(FadeTest, WaitForRealSecondsCountsRealTime) {
+    auto* waiter = world_->CreateObject("W")->AddComponent<Waiter>();
+    waiter->StartRoutine(waiter->Wait(0));
+    EXPECT_TRUE(waiter->done);
+    waiter->done = false;
+    world_->GetTime().SetTimeScale(0);  // game time stands still; real time does not
+    waiter->StartRoutine(waiter->Wait(0.1f));
+    int frames = 0;
+    while (!waiter->done && frames < 100) {
+        world_->Step(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_TRUE(waiter->done);
+    EXPECT_GE(frames, 6);
+    EXPECT_LE(frames, 8);
+}
+
+TEST_F(FadeTest, TransitionFadesOutWaitsThenPushesAndCallsBack) {
+    ROOT_MainManager* main = Boot();
+    ASSERT_NE(main, nullptr);
+    Root::State* below = main->StateManager()->Peek();
+    ASSERT_NE(below, nullptr);
+    bool called = false;
+    main->StartRoutine(main->TransitionToStateWithFadeOut<FadeTarget>(false, 0.2f, [&] { called = true; }));
+    EXPECT_EQ(Managers::UIManager()->curtainOpacity, 1.0f);
+    EXPECT_FALSE(called);
+    Steps(6);
+    EXPECT_FALSE(called);
+    Steps(10);
+    EXPECT_TRUE(called);
+    EXPECT_NE(dynamic_cast<FadeTarget*>(main->StateManager()->Peek()), nullptr);
+    EXPECT_TRUE(below->IsPaused);
+
+    called = false;
+    main->StartRoutine(main->CoPopWithFadeOut(0, [&] { called = true; }));
+    EXPECT_TRUE(called);
+    EXPECT_EQ(main->StateManager()->Peek(), below);
+    EXPECT_FALSE(below->IsPaused);
+}
+
+}  // namespace

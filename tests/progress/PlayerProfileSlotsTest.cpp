@@ -1,0 +1,220 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ProgressFixture.h"
+#include "progress/SlotJsonConverter.h"
+
+namespace {
+
+using progress_test::ProgressFixture;
+using Root::ROOT_PlayerProfile;
+using Root::ROOT_Slot;
+using Value = engine::SettingsStore::Value;
+
+class PlayerProfileSlotsTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        UseKitchenLevels(3);
+        hub->PlayerProfileSelected.Add([this](const std::string& name) { selectedNames.push_back(name); });
+    }
+    // Keys other parts of the game keep in the same store.
+    void PutForeignKeys() {
+        Store().SetString("LANGUAGE", "pl");
+        Store().SetFloat("MUSIC_VOLUME_KEY", 0.25f);
+        Store().SetInt("RatePopupShown_1_2", 1);
+        foreign = {{"LANGUAGE", Value(std::string("pl"))},
+                   {"MUSIC_VOLUME_KEY", Value(0.25f)},
+                   {"RatePopupShown_1_2", Value(1)}};
+    }
+    void ExpectForeignKeysUntouched() {
+        for (auto& [key, value] : foreign) {
+            auto stored = Store().Get(key);
+            ASSERT_TRUE(stored.has_value()) << key;
+            EXPECT_EQ(*stored, value) << key;
+        }
+    }
+    std::string SlotText(int index) { return Store().GetString("PlayerProfile" + std::to_string(index)); }
+
+    std::vector<std::string> selectedNames;
+    std::vector<std::pair<std::string, Value>> foreign;
+};
+
+TEST_F(PlayerProfileSlotsTest, AFirstStartWritesOneBlankSlotAndTheProfileKeys) {
+    PutForeignKeys();
+    auto profile = StartProfile();
+    EXPECT_EQ(profile->SlotsCount(), 1);
+    EXPECT_EQ(profile->SelectedSlotIndex(), 0);
+    EXPECT_EQ(profile->CurrentName(), "#blank_slot_name");
+    EXPECT_EQ(Store().GetString("version"), "1");
+    EXPECT_EQ(Store().GetInt("selectedSlot", -1), 0);
+    EXPECT_EQ(Store().GetInt("FIRST_LAUNCH_KEY", -1), 0);
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"), std::vector<std::string>{"PlayerProfile0"});
+    EXPECT_EQ(Store().All().size(), 4u + foreign.size());
+    ExpectForeignKeysUntouched();
+    EXPECT_EQ(selectedNames, std::vector<std::string>{"#blank_slot_name"});
+    EXPECT_EQ(profile->LastLevel(), std::optional<std::string>("1_3"));
+    EXPECT_EQ(profile->CurrentLevel(), "1_1");
+}
+
+TEST_F(PlayerProfileSlotsTest, TheStoredSelectedSlotIsSelectedAndAnnouncedOnce) {
+    for (int i = 0; i < 3; ++i) Store().SetString("PlayerProfile" + std::to_string(i), ROOT_Slot("P" + std::to_string(i)).Serialize());
+    Store().SetInt("selectedSlot", 2);
+    Store().SetInt("FIRST_LAUNCH_KEY", 0);
+    auto profile = StartProfile();
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"P0", "P1", "P2"}));
+    EXPECT_EQ(profile->SelectedSlotIndex(), 2);
+    EXPECT_EQ(selectedNames, std::vector<std::string>{"P2"});
+    EXPECT_FALSE(profile->FirstLaunch());
+}
+
+TEST_F(PlayerProfileSlotsTest, FourSlotsAreCreatedSelectedDeletedAndResetTouchingOnlySlotKeys) {
+    PutForeignKeys();
+    Store().SetString("PlayerProfile0_backup", "kept");
+    auto profile = StartProfile();
+    for (const char* name : {"Ann", "Bo", "Cy", "Dee"}) profile->AddSlot(name);
+    EXPECT_EQ(profile->SlotsCount(), 4);
+    EXPECT_FALSE(profile->AreThereAnyAvailableSlots());
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"#blank_slot_name", "Ann", "Bo", "Cy"}));
+    profile->Save(false);
+    profile->SelectLastSlot();
+    EXPECT_EQ(profile->CurrentName(), "Cy");
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"),
+              (std::vector<std::string>{"PlayerProfile0", "PlayerProfile0_backup", "PlayerProfile1", "PlayerProfile2",
+                                        "PlayerProfile3"}));
+
+    selectedNames.clear();
+    profile->DeleteSlot(3);  // the selected one
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"#blank_slot_name", "Ann", "Bo"}));
+    EXPECT_EQ(profile->SelectedSlotIndex(), 2);
+    EXPECT_EQ(selectedNames, std::vector<std::string>{"Bo"});
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"),
+              (std::vector<std::string>{"PlayerProfile0", "PlayerProfile0_backup", "PlayerProfile1", "PlayerProfile2"}));
+    EXPECT_NE(SlotText(1).find(R"("playerName":"Ann")"), std::string::npos);
+
+    profile->DeleteSlot(0);  // not the selected one: the selected index now names the next slot
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"Ann", "Bo"}));
+    EXPECT_EQ(profile->SelectedSlotIndex(), 1);
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"),
+              (std::vector<std::string>{"PlayerProfile0", "PlayerProfile0_backup", "PlayerProfile1"}));
+
+    profile->ResetAll();
+    EXPECT_EQ(profile->SlotsNames(), std::vector<std::string>{"#blank_slot_name"});
+    EXPECT_EQ(profile->SelectedSlotIndex(), 0);
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"), (std::vector<std::string>{"PlayerProfile0", "PlayerProfile0_backup"}));
+    EXPECT_EQ(Store().GetString("PlayerProfile0_backup"), "kept");
+    ExpectForeignKeysUntouched();
+}
+
+TEST_F(PlayerProfileSlotsTest, DeletingTheOnlySlotLeavesOneBlankSlot) {
+    auto profile = StartProfile();
+    profile->CurrentName("Solo");
+    profile->Save(false);
+    profile->DeleteSlot(5);
+    EXPECT_EQ(profile->SlotsNames(), std::vector<std::string>{"#blank_slot_name"});
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"), std::vector<std::string>{"PlayerProfile0"});
+    EXPECT_EQ(SlotText(0).find("Solo"), std::string::npos);
+}
+
+TEST_F(PlayerProfileSlotsTest, AddingAFifthSlotOrSelectingOutsideTheListChangesNothing) {
+    auto profile = StartProfile();
+    for (int i = 0; i < 6; ++i) profile->AddSlot("X" + std::to_string(i));
+    EXPECT_EQ(profile->SlotsCount(), ROOT_PlayerProfile::MAX_SLOTS_NUMBER);
+    selectedNames.clear();
+    for (int index : {4, 9, -1}) profile->SelectSlot(index);
+    EXPECT_EQ(profile->SelectedSlotIndex(), 0);
+    EXPECT_TRUE(selectedNames.empty());
+}
+
+TEST_F(PlayerProfileSlotsTest, SelectingPutsThePlayerAtTheLastOpenUnfinishedLevel) {
+    struct Case {
+        std::vector<std::pair<bool, bool>> unlockedCompleted;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{true, true}, {true, false}, {false, false}}, "1_2"},
+        {{{true, false}, {true, true}, {true, false}}, "1_3"},
+        {{{true, true}, {true, true}, {true, true}}, "1_1"},
+        {{{false, false}, {false, false}, {false, false}}, "1_1"},
+    };
+    auto profile = StartProfile();
+    for (const Case& c : cases) {
+        ROOT_Slot slot;
+        int i = 0;
+        for (auto& [id, entry] : slot.levelsDatas) {
+            entry->RootData().unlocked = c.unlockedCompleted[static_cast<size_t>(i)].first;
+            entry->RootData().completed = c.unlockedCompleted[static_cast<size_t>(i)].second;
+            ++i;
+        }
+        Store().SetString("PlayerProfile0", slot.Serialize());
+        profile->SetCurrentLevelWithoutLogic("");
+        profile->SelectSlot(0);
+        EXPECT_EQ(profile->CurrentLevel(), c.expected);
+    }
+}
+
+TEST_F(PlayerProfileSlotsTest, TwoSavesInARowWriteTheSameValues) {
+    auto profile = StartProfile();
+    profile->AddSlot("Eve");
+    profile->Save(false);
+    auto first = Store().All();
+    profile->ForcedSave(false);
+    EXPECT_EQ(Store().All(), first);
+}
+
+TEST_F(PlayerProfileSlotsTest, ANameWithASeparatorAndALineBreakIsReportedAndKeptOnOneLine) {
+    UsePersistentStore();
+    auto profile = StartProfile();
+    profile->AddSlot("Ann;\nLee");
+    profile->SelectLastSlot();
+    ASSERT_TRUE(profile->Save(false));
+    EXPECT_EQ(profile->CurrentName(), "Ann; Lee");
+    EXPECT_TRUE(log.Contains("Profile name had line breaks", engine::LogLevel::Warning));
+    profile->CurrentName("Kim\r\nO'Neil;");
+    EXPECT_EQ(profile->CurrentName(), "Kim  O'Neil;");
+
+    auto stored = StoredOnDisk();
+    const auto& text = std::get<std::string>(stored.at("PlayerProfile1"));
+    EXPECT_EQ(Root::SlotJsonConverter::Deserialize(text)->playerName, "Ann; Lee");
+    EXPECT_EQ(Root::SlotJsonConverter::Deserialize(std::get<std::string>(stored.at("PlayerProfile0")))->playerName,
+              "#blank_slot_name");
+}
+
+TEST_F(PlayerProfileSlotsTest, UnreadableSlotTextIsReportedAndKeptUnderABackupKey) {
+    UsePersistentStore();
+    Store().SetString("PlayerProfile0", "{ this is not json");
+    Store().SetString("PlayerProfile1", ROOT_Slot(std::string("Good")).Serialize());
+    Store().SetString("PlayerProfile2", R"({"playerName":"Half","premiumCurrency":"lots"})");
+    ASSERT_TRUE(Store().Save());
+
+    std::shared_ptr<ROOT_PlayerProfile> profile;
+    ASSERT_NO_THROW(profile = StartProfile());
+    EXPECT_TRUE(log.Contains("PlayerProfile0 could not be read", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("PlayerProfile2 could not be read", engine::LogLevel::Error));
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"#blank_slot_name", "Good", "Half"}));
+
+    auto stored = StoredOnDisk();
+    EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile0_backup")), "{ this is not json");
+    EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile2_backup")), R"({"playerName":"Half","premiumCurrency":"lots"})");
+    EXPECT_EQ(Root::SlotJsonConverter::Deserialize(std::get<std::string>(stored.at("PlayerProfile1")))->playerName, "Good");
+    EXPECT_NE(Root::SlotJsonConverter::Deserialize(std::get<std::string>(stored.at("PlayerProfile0"))), nullptr);
+
+    // Later damage of the same slot gets a backup of its own; the first is never overwritten.
+    Store().SetString("PlayerProfile0", "also broken");
+    profile->SelectSlot(0);
+    profile->Save(true);
+    stored = StoredOnDisk();
+    EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile0_backup")), "{ this is not json");
+    EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile0_backup2")), "also broken");
+}
+
+TEST_F(PlayerProfileSlotsTest, ASlotKeyAfterAGapIsReadAsTheNextSlotWithoutLeavingADuplicate) {
+    Store().SetString("PlayerProfile0", ROOT_Slot(std::string("A")).Serialize());
+    Store().SetString("PlayerProfile2", ROOT_Slot(std::string("C")).Serialize());
+    auto profile = StartProfile();
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(KeysWithPrefix("PlayerProfile"), (std::vector<std::string>{"PlayerProfile0", "PlayerProfile1"}));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CONSTANTS.h"
+#include "core/Managers.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/ROOT_MainManager.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "progress/ROOT_StoryLevelList.h"
+
+namespace progress_test {
+
+// A main manager that only hosts routines: the real one would run the whole start-up.
+class RoutineHostMainManager : public Root::ROOT_MainManager {
+public:
+    void Start() override {}
+};
+
+// A world with a settings store, the event hub and a story of levels; every test starts
+// without a registered profile.
+class ProgressFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Mechanics::MechanicsConnector::Init();
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        ResetRegistry();
+        Root::ROOT_ProgressServices::Get() = {};
+        world = std::make_unique<engine::World>();
+        hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
+        config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
+        Root::ROOT_MainManager::Config.Reset(config);
+        Root::CONSTANTS::IF_DEBUG_MODE(true);
+    }
+    void TearDown() override {
+        Root::ROOT_ProgressServices::Get() = {};
+        ResetRegistry();
+        Root::ROOT_MainManager::Config.Reset();
+        world.reset();
+        if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
+    }
+    static void ResetRegistry() {
+        Root::Managers::IsPPInitialized = false;
+        Root::Managers::PlayerProfile(nullptr);
+    }
+
+    // Levels "1_1".."1_n": location "1_kitchen", time management, one episode.
+    void UseLevels(std::vector<Root::ROOT_StoryLevelList::Level> levels,
+                   std::vector<Root::ROOT_StoryLevelList::Location> locations) {
+        auto list = std::make_shared<Root::ROOT_StoryLevelList>();
+        for (auto& l : locations) list->AddLocation(l);
+        for (auto& l : levels) list->AddLevel(l);
+        Root::ROOT_ProgressServices::Get().storyLevels = list;
+    }
+    void UseKitchenLevels(int count) {
+        std::vector<Root::ROOT_StoryLevelList::Level> levels;
+        for (int i = 1; i <= count; ++i) levels.push_back({"1_" + std::to_string(i), std::to_string(i), "episode_1", "1_kitchen"});
+        UseLevels(levels, {{"1_kitchen", "TM", "kitchen_gameplay"}});
+    }
+
+    // The profile as the main manager prepares it at start-up.
+    std::shared_ptr<Root::ROOT_PlayerProfile> StartProfile() {
+        auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
+        Root::Managers::PlayerProfile(profile);
+        profile->SelectSlot(Store().GetInt("selectedSlot", 0));
+        Root::Managers::IsPPInitialized = true;
+        if (profile->FirstLaunch()) {
+            profile->NotFirstLaunch();
+            profile->Save(false);
+        }
+        return profile;
+    }
+
+    engine::SettingsStore& Store() { return world->Settings(); }
+    // Makes the store write through to a file, so tests can see what really reached it.
+    void UsePersistentStore() {
+        saveFolder = std::filesystem::temp_directory_path() /
+                     ("progress_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveFolder);
+        std::filesystem::create_directories(saveFolder);
+        ASSERT_TRUE(Store().Open(saveFolder));
+    }
+    // What a fresh start would read from the file.
+    std::map<std::string, engine::SettingsStore::Value> StoredOnDisk() {
+        engine::SettingsStore reread;
+        EXPECT_TRUE(reread.Open(saveFolder));
+        auto all = reread.All();
+        reread.Close();
+        return all;
+    }
+    std::vector<std::string> KeysWithPrefix(const std::string& prefix) {
+        std::vector<std::string> keys;
+        for (auto& [key, value] : Store().All())
+            if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+        return keys;
+    }
+
+    engine::LogCapture log;
+    std::unique_ptr<engine::World> world;
+    Root::ROOT_EventManager* hub = nullptr;
+    Root::ROOT_MainConfig* config = nullptr;
+    std::filesystem::path saveFolder;
+};
+
+}  // namespace progress_test
