@@ -2,6 +2,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
+#include "engine/WindowRenderer.h"
 #include "engine/World.h"
 
 namespace {
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
         }
         return true;
     };
-    return engine::Runner::Run(options, boot, nullptr);
+    return engine::Runner::Run(options, boot, [] { return std::make_unique<engine::WindowRenderer>(); });
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/AnimComponents.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
@@ -62,12 +63,18 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return out;
 }
 
+void RegisterRenderingComponents();  // RenderingRegistration.cpp
+void RegisterAudioComponents();      // AudioSource.cpp
+
 void RegisterEngineComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto& r = ComponentRegistry::Global();
         r.Register<Transform>("Transform");
         r.Register<RectTransform>("RectTransform").Base<Transform>();
+        RegisterRenderingComponents();
+        RegisterAnimationComponents();
+        RegisterAudioComponents();
     });
 }
 

@@ -1,0 +1,78 @@
+// One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites.
+#include <benchmark/benchmark.h>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Layout.h"
+#include "engine/Paths.h"
+#include "engine/RenderSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct Screen {
+    World world;
+    Screen() {
+        Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        RenderSystem::Of(world).SetScreenSize({2048, 1024});
+        GameObject* cam = world.CreateObject("Camera");
+        cam->GetTransform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>();
+        for (int i = 0; i < 2000; ++i) {
+            GameObject* o = world.CreateObject("Sprite" + std::to_string(i));
+            o->GetTransform().SetPosition({static_cast<float>(i % 50) * 0.4f - 10, static_cast<float>(i / 50) * 0.25f - 5, static_cast<float>(i % 7)});
+            auto* s = o->AddComponent<SpriteRenderer>();
+            s->sprite.texture = i % 2 ? "art/ui/crate.png" : "art/ui/star.png";
+            s->sortingOrder = i % 5;
+        }
+        GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        // 50 rows, each a panel with a horizontal layout of 4 icons and 5 labels: 500 elements.
+        GameObject* column = world.CreateObject("Column", canvas, true);
+        RectTransform* crt = column->GetRectTransform();
+        crt->SetAnchorMin({0, 0});
+        crt->SetAnchorMax({1, 1});
+        crt->SetSizeDelta({0, 0});
+        auto* v = column->AddComponent<VerticalLayoutGroup>();
+        v->childControlWidth = v->childControlHeight = true;
+        for (int r = 0; r < 50; ++r) {
+            GameObject* row = world.CreateObject("Row", column, true);
+            auto* bg = row->AddComponent<Image>();
+            bg->sprite = {"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
+            bg->type = Image::Type::Sliced;
+            auto* h = row->AddComponent<HorizontalLayoutGroup>();
+            h->spacing = 4;
+            h->childControlWidth = h->childControlHeight = true;
+            for (int c = 0; c < 9; ++c) {
+                GameObject* cell = world.CreateObject("Cell", row, true);
+                if (c < 4) {
+                    cell->AddComponent<Image>()->sprite.texture = "art/ui/knob.png";
+                } else {
+                    auto* t = cell->AddComponent<Text>();
+                    t->text = "Label " + std::to_string(r * 10 + c);
+                    t->fontSize = 16;
+                }
+            }
+        }
+        world.Step(1.0f / 60.0f);
+    }
+};
+
+void BM_UiFrame(benchmark::State& state) {
+    Screen screen;
+    RenderSystem& rs = RenderSystem::Of(screen.world);
+    for (auto _ : state) {
+        rs.Build();
+        benchmark::DoNotOptimize(rs.GetDrawList().items.data());
+    }
+    state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
+}
+BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Images loaded from data files, shared by every world of the process. Loading needs no
+// window, so headless runs know texture sizes; window renderers make their own textures
+// from the kept surfaces. A file that cannot be read is reported once.
+class TextureCache {
+public:
+    struct Entry {
+        std::string path;  // as resolved on disk
+        int width = 0, height = 0;
+        SDL_Surface* surface = nullptr;  // RGBA32; null when the file could not be read
+        bool ok() const { return surface != nullptr; }
+    };
+
+    static TextureCache& Global();
+    ~TextureCache();
+
+    // Id of the image at a path relative to the data folder (or absolute); 0 for an empty
+    // name. An unreadable file still gets an id whose entry is not ok().
+    int Load(std::string_view name);
+    const Entry& Get(int id) const { return entries_[static_cast<size_t>(id)]; }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    TextureCache();
+    std::vector<Entry> entries_;  // [0] is "no texture"
+};
+
+}  // namespace engine

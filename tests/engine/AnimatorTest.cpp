@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestComponents.h"
+#include "engine/AnimEventReceivers.h"
+#include "engine/Animator.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+using enginetest::TestWorld;
+
+namespace {
+
+// Something with a tint, as sprites have.
+class AnimTint : public Component {
+public:
+    Color color = Color::White();
+};
+
+void RegisterTint() {
+    auto& r = ComponentRegistry::Global();
+    if (!r.Find("AnimTint")) r.Register<AnimTint>("AnimTint").Field("color", &AnimTint::color);
+}
+
+// Idle loops (event at 0.5); "go" leads to Walk (events at 0.25 and 1); Walk leaves for
+// Rest at its end.
+constexpr const char* kMachine = R"({
+  "parameters": [{"name": "go", "type": "trigger"}, {"name": "open", "type": "bool"},
+                 {"name": "rate", "type": "float", "default": 1}, {"name": "level", "type": "int"}],
+  "clips": {
+    "Idle": {"length": 1, "loop": true, "events": [{"time": 0.5, "function": "OnIdle"}]},
+    "Walk": {"length": 1, "curves": [{"property": "position", "keys": [[0, [0, 0]], [1, [10, 0]]]},
+                                     {"path": "Flag", "property": "active", "keys": [[0, false], [0.5, true]]},
+                                     {"path": "Flag", "property": "alpha", "keys": [[0, 0], [1, 1]]}],
+             "events": [{"time": 0.25, "function": "Step", "int": 1}, {"time": 1, "function": "Done"}]},
+    "Rest": {"length": 2, "loop": true}
+  },
+  "layers": [{"name": "Base", "default": "Idle",
+    "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Walk", "clip": "Walk", "speedParameter": "rate"},
+               {"name": "Rest", "clip": "Rest"}, {"name": "Open"}, {"name": "High"}],
+    "transitions": [
+      {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "go", "mode": "if"}]},
+      {"from": "Walk", "to": "Rest", "hasExitTime": true, "exitTime": 1},
+      {"from": "Idle", "to": "Open", "conditions": [{"parameter": "open", "mode": "if"}]},
+      {"from": "*", "to": "High", "conditions": [{"parameter": "level", "mode": "greater", "threshold": 2}]}
+    ]}]
+})";
+
+struct EventLog {
+    std::vector<std::pair<std::string, double>> calls;
+};
+
+struct AnimatorFixture : ::testing::Test {
+    TestWorld tw;
+    GameObject* obj = nullptr;
+    GameObject* flag = nullptr;
+    Animator* anim = nullptr;
+    enginetest::Recorder* owner = nullptr;
+    EventLog log;
+    bool realTime = false;
+
+    void SetUp() override {
+        RegisterTint();
+        obj = tw.world.CreateObject("Hero");
+        flag = tw.world.CreateObject("Flag", obj);
+        flag->AddComponent<AnimTint>()->color = {1, 1, 1, 0.5f};
+        owner = obj->AddComponent<enginetest::Recorder>();
+        auto& receivers = AnimEventReceivers::On(*obj);
+        for (const char* name : {"OnIdle", "Step", "Done"})
+            receivers.Add(owner, name, [this](const AnimationEvent& e) {
+                const Time& t = tw.world.GetTime();
+                log.calls.emplace_back(e.function, realTime ? t.RealTime() : t.GameTime());
+            });
+        anim = obj->AddComponent<Animator>();
+        anim->SetController(AnimatorController::Parse(kMachine, "machine.controller.json"));
+        ASSERT_TRUE(anim->HasController());
+    }
+    std::string State() { return anim->GetCurrentStateInfo(0).name; }
+};
+
+TEST_F(AnimatorFixture, TriggerRunsTheTransitionsAndFiresEventsOnTime) {
+    tw.Step(10, 0.05f);  // 0.5 s in Idle: its event fires once
+    ASSERT_EQ(log.calls.size(), 1u);
+    EXPECT_EQ(log.calls[0].first, "OnIdle");
+    EXPECT_NEAR(log.calls[0].second, 0.5, 1e-4);
+
+    anim->SetTrigger("go");
+    tw.Step(1, 0.05f);
+    EXPECT_EQ(State(), "Walk");
+    tw.Step(10, 0.05f);  // 0.25 s into Walk at 0.8 s of game time
+    ASSERT_EQ(log.calls.size(), 2u);
+    EXPECT_EQ(log.calls[1].first, "Step");
+    EXPECT_NEAR(log.calls[1].second, 0.55 + 0.25, 1e-4);
+    EXPECT_NEAR(obj->GetTransform().LocalPosition().x, 5.0f, 1e-3);  // half-way of 1 s to 10
+
+    tw.Step(10, 0.05f);  // Walk ends: Done fires, exit time leads to Rest
+    ASSERT_EQ(log.calls.size(), 3u);
+    EXPECT_EQ(log.calls[2].first, "Done");
+    EXPECT_EQ(State(), "Rest");
+    // The trigger was used up: it does not fire again from Rest (there is no path) nor linger.
+    tw.Step(40, 0.05f);
+    EXPECT_EQ(State(), "Rest");
+    EXPECT_EQ(log.calls.size(), 3u);
+}
+
+TEST_F(AnimatorFixture, RealTimeMachineRunsWhenGameTimeIsStopped) {
+    realTime = true;
+    tw.world.GetTime().SetTimeScale(0);
+    anim->updateMode = Animator::UpdateMode::UnscaledTime;
+    anim->SetTrigger("go");
+    tw.Step(1, 0.05f);
+    EXPECT_EQ(State(), "Walk");
+    tw.Step(10, 0.05f);
+    ASSERT_GE(log.calls.size(), 1u);
+    EXPECT_EQ(log.calls.back().first, "Step");
+    EXPECT_NEAR(log.calls.back().second, 0.05 + 0.25, 1e-4);  // Walk began at the end of the first frame
+    EXPECT_EQ(tw.world.GetTime().GameTime(), 0.0);
+}
+
+TEST_F(AnimatorFixture, GameTimeMachineStandsStillAtTimeScaleZero) {
+    tw.world.GetTime().SetTimeScale(0);
+    anim->SetTrigger("go");
+    tw.Step(30, 0.05f);
+    EXPECT_EQ(State(), "Walk");  // the transition needs no time
+    EXPECT_FLOAT_EQ(anim->GetCurrentStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(AnimatorFixture, CurvesDriveChildActiveFlagAndAlpha) {
+    EXPECT_TRUE(flag->ActiveSelf());
+    anim->Play("Walk");
+    tw.Step(1, 0.1f);
+    EXPECT_FALSE(flag->ActiveSelf());
+    EXPECT_NEAR(flag->GetComponent<AnimTint>()->color.a, 0.1f, 1e-4);
+    tw.Step(5, 0.1f);
+    EXPECT_TRUE(flag->ActiveSelf());
+    EXPECT_NEAR(flag->GetComponent<AnimTint>()->color.a, 0.6f, 1e-4);
+    EXPECT_FLOAT_EQ(flag->GetComponent<AnimTint>()->color.r, 1.0f);  // alpha leaves the colour
+}
+
+TEST_F(AnimatorFixture, ParametersChooseTransitions) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"bool true", [](Animator& a) { a.SetBool("open", true); }, "Open"},
+        {"bool false", [](Animator& a) { a.SetBool("open", false); }, "Idle"},
+        {"int above threshold", [](Animator& a) { a.SetInteger("level", 3); }, "High"},
+        {"int at threshold", [](Animator& a) { a.SetInteger("level", 2); }, "Idle"},
+        {"trigger then reset", [](Animator& a) { a.SetTrigger("go"); a.ResetTrigger("go"); }, "Idle"},
+    };
+    for (const Case& c : cases) {
+        anim->Rebind();
+        c.set(*anim);
+        tw.Step(1, 0.05f);
+        EXPECT_EQ(State(), c.expected) << c.name;
+    }
+}
+
+TEST_F(AnimatorFixture, SpeedParameterAndAnimatorSpeedScaleTime) {
+    anim->SetFloat("rate", 2);
+    anim->speed = 0.5f;
+    anim->Play("Walk", 0, 0.25f);
+    tw.Step(1, 0.1f);  // 0.1 * 0.5 * 2 = 0.1 s on top of 0.25
+    auto info = anim->GetCurrentStateInfo(0);
+    EXPECT_TRUE(info.IsName("Walk"));
+    EXPECT_TRUE(info.IsName("Base.Walk"));
+    EXPECT_FALSE(info.IsName("Base.Idle"));
+    EXPECT_NEAR(info.normalizedTime, 0.35f, 1e-4);
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    EXPECT_FLOAT_EQ(anim->GetFloat("rate"), 2.0f);
+}
+
+TEST_F(AnimatorFixture, CrossFadeBlendsBothStates) {
+    auto c = AnimatorController::Parse(R"({
+      "parameters": [{"name": "go", "type": "trigger"}],
+      "clips": {"A": {"length": 1, "loop": true, "curves": [{"property": "position", "keys": [[0, [0, 0]], [1, [0, 0]]]}]},
+                "B": {"length": 1, "loop": true, "curves": [{"property": "position", "keys": [[0, [10, 10]], [1, [10, 10]]]}]}},
+      "layers": [{"states": [{"name": "A", "clip": "A"}, {"name": "B", "clip": "B"}],
+                  "transitions": [{"from": "A", "to": "B", "duration": 0.4, "conditions": [{"parameter": "go"}]}]}]})",
+                                       "fade");
+    ASSERT_TRUE(c);
+    anim->SetController(c);
+    anim->SetTrigger("go");
+    anim->Advance(0.1f);
+    EXPECT_TRUE(anim->IsInTransition(0));
+    anim->Advance(0.2f);
+    EXPECT_NEAR(obj->GetTransform().LocalPosition().x, 5.0f, 1e-3);
+    anim->Advance(0.2f);
+    EXPECT_FALSE(anim->IsInTransition(0));
+    EXPECT_EQ(State(), "B");
+    EXPECT_NEAR(obj->GetTransform().LocalPosition().y, 10.0f, 1e-3);
+}
+
+TEST_F(AnimatorFixture, RebindAndSwapRestoreDefaults) {
+    obj->GetTransform().SetLocalPosition({3, 4, 1});
+    anim->Rebind();  // takes no new defaults: the first bind's are kept
+    anim->Play("Walk", 0, 0.5f);
+    anim->Advance(0);
+    EXPECT_NEAR(obj->GetTransform().LocalPosition().x, 5.0f, 1e-4);
+    EXPECT_FLOAT_EQ(obj->GetTransform().LocalPosition().z, 0.0f);  // [x, y] keys leave z
+    anim->Rebind();
+    EXPECT_EQ(obj->GetTransform().LocalPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(State(), "Idle");
+
+    EXPECT_EQ(anim->ClipNames(), (std::vector<std::string>{"Idle", "Rest", "Walk"}));  // in name order
+    EXPECT_EQ(anim->GetLayerIndex("Base"), 0);
+    EXPECT_EQ(anim->GetLayerIndex("Face"), -1);
+    EXPECT_TRUE(anim->HasState(0, "Rest"));
+    EXPECT_FALSE(anim->HasState(1, "Rest"));
+
+    anim->Play("Walk", 0, 1.0f);
+    anim->Advance(0);
+    anim->SetController(AnimatorController::Parse(R"({"layers": [{"name": "Other", "states": [{"name": "Still"}]}]})", "other"));
+    EXPECT_EQ(obj->GetTransform().LocalPosition().x, 0.0f);  // the old machine let go of its values
+    EXPECT_EQ(State(), "Still");
+    EXPECT_TRUE(flag->ActiveSelf());
+}
+
+TEST_F(AnimatorFixture, UnknownNamesAreReportedOncePerName) {
+    LogCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        anim->SetTrigger("jump");
+        anim->SetBool("go", true);  // a trigger, not a bool
+        anim->Play("Fly");
+    }
+    anim->SetTrigger("run");
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 4);
+    EXPECT_TRUE(capture.Contains("'jump'"));
+    EXPECT_TRUE(capture.Contains("'Fly'"));
+    EXPECT_TRUE(capture.Contains("'run'"));
+    EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(AnimatorFixture, EventWithoutReceiverIsReportedOnce) {
+    auto c = AnimatorController::Parse(R"({"clips": {"Tick": {"length": 0.1, "loop": true,
+        "events": [{"time": 0.05, "function": "Nobody"}]}},
+        "layers": [{"states": [{"name": "T", "clip": "Tick"}]}]})", "ticks");
+    anim->SetController(c);
+    LogCapture capture;
+    for (int i = 0; i < 10; ++i) anim->Advance(0.1f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains("Nobody"));
+}
+
+TEST(AnimatorControllerTest, BrokenFilesAreReportedWithPathAndPosition) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"layers": [ {"states": [}]})", "at byte 26"},
+        {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]}]})",
+         "/layers/0/transitions/0/to"},
+        {R"({"clips": {"C": {"curves": [{"property": "wobble", "keys": [[0, 1]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
+         "/clips/C/curves/0/property"},
+        {R"({"parameters": [{"name": "p", "type": "float"}], "layers": [{"states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "p", "mode": "if"}]}]}]})",
+         "/layers/0/transitions/0/conditions/0/mode"},
+        {R"({"layers": []})", "/layers"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "anim_controller_test";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        const auto file = dir / "broken.controller.json";
+        std::ofstream(file) << c.text;
+        LogCapture capture;
+        EXPECT_EQ(AnimatorController::Load(file), nullptr) << c.text;
+        EXPECT_TRUE(capture.Contains(file.string(), LogLevel::Error)) << c.text;
+        EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << c.fragment;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AnimatorControllerTest, AnimatorWithBrokenControllerStaysStill) {
+    TestWorld tw;
+    GameObject* o = tw.world.CreateObject("Broken");
+    LogCapture capture;
+    auto* a = o->AddComponent<Animator>();
+    EXPECT_FALSE(a->SetController("no_such_controller_anywhere"));
+    EXPECT_FALSE(a->HasController());
+    a->SetTrigger("go");
+    a->Play("Any");
+    tw.Step(3);
+    EXPECT_EQ(a->GetCurrentStateInfo(0).name, "");
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+}  // namespace

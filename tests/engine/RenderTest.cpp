@@ -1,0 +1,373 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "UiTestWorld.h"
+#include "engine/Camera.h"
+#include "engine/InputMap.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLayout.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+struct SceneWorld {
+    World world;
+    SceneWorld() {
+        Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        world.SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
+        world.SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+        RenderSystem::Of(world).SetScreenSize({1280, 640});
+    }
+    Camera* AddCamera(float size = 3.2f) {
+        GameObject* o = world.CreateObject("Camera");
+        o->GetTransform().SetPosition({0, 0, -10});
+        auto* c = o->AddComponent<Camera>();
+        c->orthographicSize = size;
+        return c;
+    }
+    SpriteRenderer* AddBlock(const std::string& name, Vec3 at, int order = 0, std::string layer = "Default") {
+        GameObject* o = world.CreateObject(name);
+        o->GetTransform().SetPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sortingOrder = order;
+        s->sortingLayer = std::move(layer);
+        return s;
+    }
+    const DrawList& Frame() {
+        world.Step(1.0f / 60.0f);
+        return RenderSystem::Of(world).GetDrawList();
+    }
+    std::vector<std::string> Names(const DrawList& list) {
+        std::vector<std::string> out;
+        for (auto& item : list.items) out.push_back(static_cast<GameObject*>(world.FindByInstanceId(item.object))->Name());
+        return out;
+    }
+};
+
+TEST(Rendering, DrawOrderFollowsLayerOrderDepthThenOverlayCanvases) {
+    SortingLayers::Set({"Background", "Default", "Front"});
+    SceneWorld s;
+    s.AddCamera();
+    s.AddBlock("front-layer", {0, 0, 0}, -5, "Front");
+    s.AddBlock("order-2", {0, 0, 0}, 2);
+    s.AddBlock("near", {0, 0, -1});
+    s.AddBlock("far", {0, 0, 3});
+    s.AddBlock("background", {0, 0, 0}, 10, "Background");
+    GameObject* canvas = s.world.CreateObject("Canvas", nullptr, true);
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = s.world.CreateObject("panel", canvas, true);
+    panel->AddComponent<Image>();
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"background", "far", "near", "order-2", "front-layer", "panel"}));
+    SortingLayers::Set({"Default"});
+}
+
+TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
+    SceneWorld s;
+    Camera* left = s.AddCamera();
+    left->viewport = {0, 0, 0.5f, 1};
+    left->cullingMask = 1 << 0;
+    Camera* right = s.AddCamera();
+    right->viewport = {0.5f, 0, 0.5f, 1};
+    right->cullingMask = 1 << 8;
+    right->depth = 1;
+    s.AddBlock("default", {0, 0, 0});
+    SpriteRenderer* onEight = s.AddBlock("layer-8", {1, 0, 0});
+    onEight->GetGameObject().SetLayer(8);
+    const DrawList& list = s.Frame();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(s.Names(list), (std::vector<std::string>{"default", "layer-8"}));
+    // Left half: 640 x 640 pixels for 6.4 units; a 1-unit block at the centre spans 100 pixels.
+    EXPECT_EQ(list.ScreenBounds(list.items[0]), (Rect{270, 270, 100, 100}));
+    EXPECT_EQ(list.items[1].clip, (Rect{640, 0, 640, 640}));
+    EXPECT_EQ(list.ScreenBounds(list.items[1]), (Rect{640 + 270 + 100, 270, 100, 100}));
+    EXPECT_EQ(list.WorldQuad(list.items[1])[0], (Vec2{0.5f, -0.5f}));
+}
+
+TEST(Rendering, ACameraCanvasFillsItsCameraAndSortsWithItsSprites) {
+    SceneWorld s;
+    Camera* cam = s.AddCamera();
+    cam->GetTransform().SetPosition({4, 2, -10});
+    s.AddBlock("above", {4, 2, 0}, 1);
+    s.AddBlock("below", {4, 2, 0}, -1);
+    GameObject* canvasObject = s.world.CreateObject("Canvas", nullptr, true);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    GameObject* panel = s.world.CreateObject("panel", canvasObject, true);
+    panel->GetRectTransform()->SetSizeDelta({200, 100});
+    panel->AddComponent<Image>();
+    const DrawList& list = s.Frame();
+    EXPECT_EQ(s.Names(list), (std::vector<std::string>{"below", "panel", "above"}));
+    const DrawItem* item = list.ItemsOf(panel->InstanceId())[0];
+    EXPECT_EQ(item->camera, 0);
+    Rect b = list.ScreenBounds(*item);
+    EXPECT_NEAR(b.x, 540, 0.01f);
+    EXPECT_NEAR(b.y, 270, 0.01f);
+    EXPECT_NEAR(b.width, 200, 0.01f);
+    EXPECT_NEAR(list.WorldQuad(*item)[0].x, 4 - 1.0f, 1e-4f);  // 200 canvas units over 100 pixels per unit
+    EXPECT_EQ(RenderSystem::Of(s.world).Raycast({600, 300}), panel->GetComponent<Image>());
+    EXPECT_EQ(RenderSystem::Of(s.world).Raycast({100, 300}), nullptr);
+}
+
+TEST(Rendering, CameraConversionsRoundTrip) {
+    SceneWorld s;
+    Camera* cam = s.AddCamera(2.0f);
+    cam->GetTransform().SetPosition({3, 1, -10});
+    cam->viewport = {0.25f, 0, 0.5f, 1};
+    // 640 x 640 pixels from x = 320, 4 units high: 160 pixels per unit.
+    EXPECT_EQ(cam->WorldToScreenPoint({3, 1, 0}), (Vec2{640, 320}));
+    EXPECT_EQ(cam->WorldToScreenPoint({4, 0, 0}), (Vec2{800, 160}));
+    EXPECT_EQ(cam->ScreenToWorldPoint({800, 160}).xy(), (Vec2{4, 0}));
+    EXPECT_EQ(cam->WorldToViewportPoint({5, 3, 0}), (Vec2{1, 1}));
+    EXPECT_EQ(cam->ViewportToWorldPoint({0, 0}).xy(), (Vec2{1, -1}));
+    EXPECT_EQ(cam->ScreenToViewportPoint({320, 0}), (Vec2{0, 0}));
+    EXPECT_EQ(cam->ViewportToScreenPoint({0.5f, 0.5f}), (Vec2{640, 320}));
+    EXPECT_EQ(cam->WorldRect(), (Rect{1, -1, 4, 4}));
+}
+
+TEST(Rendering, SpritesUseRectPivotAndPixelsPerUnitAndFlip) {
+    SceneWorld s;
+    s.AddCamera();
+    SpriteRenderer* r = s.AddBlock("frame", {0, 0, 0});
+    r->sprite.texture = "art/ui/sheet.png";
+    r->sprite.rect = {64, 0, 64, 64};
+    r->sprite.pivot = {0, 0};
+    r->sprite.pixelsPerUnit = 32;
+    r->flipX = true;
+    r->color = {1, 1, 1, 0.5f};
+    const DrawList& list = s.Frame();
+    ASSERT_EQ(list.items.size(), 1u);
+    const DrawItem& item = list.items[0];
+    EXPECT_EQ(item.kind, DrawKind::Sprite);
+    EXPECT_EQ(item.source, (Rect{64, 0, 64, 64}));
+    EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+    EXPECT_EQ(list.WorldQuad(item)[2], (Vec2{2, 2}));  // 64 px at 32 per unit, from the pivot
+    EXPECT_FLOAT_EQ(list.vertices[item.firstVertex].uv.x, 1.0f);  // flipped: left edge samples the right
+}
+
+struct BadInputCase {
+    const char* label;
+    const char* fragment;
+    LogLevel level;
+    std::function<void(SceneWorld&)> setUp;
+};
+
+class BadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, IsReportedOnceAndDrawsAVisiblePlaceholder) {
+    const BadInputCase& c = GetParam();
+    LogCapture log;
+    SceneWorld s;
+    s.AddCamera();
+    c.setUp(s);
+    for (int i = 0; i < 3; ++i) s.Frame();
+    const DrawList& list = s.Frame();
+    int reports = 0;
+    for (auto& e : log.Entries())
+        if (e.message.find(c.fragment) != std::string::npos && e.level == c.level) ++reports;
+    EXPECT_EQ(reports, 1) << c.label;
+    // Sprites and images stand in as placeholder quads, meshes as magenta vertices.
+    bool magenta = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& i) { return i.kind == DrawKind::Placeholder; });
+    bool meshMagenta = std::any_of(list.vertices.begin(), list.vertices.end(), [](const DrawVertex& v) { return v.color == kPlaceholderColor; });
+    EXPECT_TRUE(magenta || meshMagenta) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(
+        BadInputCase{"missing sprite file", "art/ui/no-such.png", LogLevel::Error,
+                     [](SceneWorld& s) { s.AddBlock("ghost", {0, 0, 0})->sprite.texture = "art/ui/no-such.png"; }},
+        BadInputCase{"sprite rect outside its texture", "lies outside", LogLevel::Warning,
+                     [](SceneWorld& s) {
+                         auto* r = s.AddBlock("overhang", {0, 0, 0});
+                         r->sprite.texture = "art/ui/sheet.png";
+                         r->sprite.rect = {100, 0, 64, 64};
+                     }},
+        BadInputCase{"missing UI image", "art/ui/absent.png", LogLevel::Error,
+                     [](SceneWorld& s) {
+                         GameObject* canvas = s.world.CreateObject("Canvas", nullptr, true);
+                         canvas->AddComponent<Canvas>();
+                         s.world.CreateObject("Icon", canvas, true)->AddComponent<Image>()->sprite.texture = "art/ui/absent.png";
+                     }},
+        BadInputCase{"missing mesh texture", "art/ui/gone.png", LogLevel::Error, [](SceneWorld& s) {
+                         auto* m = s.world.CreateObject("Mesh")->AddComponent<MeshRenderer>();
+                         m->vertices = {{0, 0}, {1, 0}, {0, 1}};
+                         m->triangles = {0, 1, 2};
+                         m->texture = "art/ui/gone.png";
+                     }}));
+
+TEST(Rendering, AMissingFontIsReportedOnceAndTheDefaultFaceDraws) {
+    LogCapture log;
+    SceneWorld s;
+    s.AddCamera();
+    auto* t = s.world.CreateObject("Label")->AddComponent<TextRenderer>();
+    t->text = "still here";
+    t->font = "NoSuchFontFamily";
+    s.Frame();
+    const DrawList& list = s.Frame();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("NoSuchFontFamily", LogLevel::Error));
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].kind, DrawKind::Text);
+    EXPECT_NE(list.items[0].font.file.find("DejaVuSans.ttf"), std::string::npos);
+}
+
+TEST(Rendering, AnUnknownInputActionIsReportedOnce) {
+    LogCapture log;
+    SceneWorld s;
+    InputMap& map = InputMap::Of(s.world);
+    InputMap::Player* p = map.GetPlayer(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->GetButtonDown("Jump Twice"));
+    EXPECT_FALSE(p->GetButton("Jump Twice"));
+    EXPECT_FLOAT_EQ(p->GetAxis("Spin"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("Unknown input action 'Jump Twice'", LogLevel::Error));
+}
+
+TEST(Input, MapReadsActionsAxesAndControllersThroughTheScript) {
+    SceneWorld s;
+    InputMap& map = InputMap::Of(s.world);
+    Input& in = Input::Of(s.world);
+    std::vector<int> connected, gone;
+    map.ControllerConnected().Add([&](int id) { connected.push_back(id); });
+    map.ControllerDisconnected().Add([&](int id) { gone.push_back(id); });
+    InputMap::Player* p0 = map.GetPlayer("Player0");
+    InputMap::Player* p1 = map.GetPlayer(1);
+    in.Script().KeyDown("Return").Wait().KeyUp("Return").ConnectController(0).ConnectController(1);
+    in.Script().ControllerButton(1, "a", true).ControllerAxis(0, "leftx", -0.8f).DisconnectController(1);
+    s.world.Step(0.016f);
+    EXPECT_TRUE(p0->GetButtonDown("Action Down"));
+    EXPECT_TRUE(p0->GetButton("Action Down"));
+    s.world.Step(0.016f);
+    EXPECT_FALSE(p0->GetButtonDown("Action Down"));
+    EXPECT_TRUE(p0->GetButton("Action Down"));
+    s.world.Step(0.016f);
+    EXPECT_TRUE(p0->GetButtonUp("Action Down"));
+    EXPECT_FALSE(p0->GetButton("Action Down"));
+    s.world.Step(0.016f);
+    s.world.Step(0.016f);
+    EXPECT_TRUE(p1->HasController());
+    EXPECT_FALSE(p1->GetButton("Action Down"));
+    s.world.Step(0.016f);
+    EXPECT_TRUE(p1->GetButtonDown("Action Down"));
+    EXPECT_FALSE(p0->GetButtonDown("Action Down"));  // the keyboard player's pad is another one
+    s.world.Step(0.016f);
+    EXPECT_FLOAT_EQ(p0->GetAxis("Move Horizontal"), -0.8f);
+    s.world.Step(0.016f);
+    EXPECT_EQ(connected, (std::vector<int>{0, 1}));
+    EXPECT_EQ(gone, (std::vector<int>{1}));
+    EXPECT_FALSE(p1->HasController());
+    in.Script().KeyDown("Right");
+    s.world.Step(0.016f);
+    EXPECT_FLOAT_EQ(p0->GetAxis("Move Horizontal"), 1.0f);  // the key beats the stick
+}
+
+TEST(Text, RichTagsWrappingAlignmentAndPreferredSize) {
+    TextSettings s;
+    s.size = 20;
+    TextLayout plain = LayOutText("one two three", s, 0);
+    ASSERT_EQ(plain.runs.size(), 1u);
+    EXPECT_EQ(plain.lines, 1);
+
+    TextLayout rich = LayOutText("a <b>bold</b> <color=#FF000080>red</color> <size=40>big</size> <i>it</i> <u>x</u>", s, 0);
+    std::vector<std::string> texts;
+    for (auto& r : rich.runs) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"a ", "bold", " ", "red", " ", "big", " ", "it", " <u>x</u>"}));
+    EXPECT_NE(rich.runs[1].font.file.find("DejaVuSans-Bold.ttf"), std::string::npos);
+    EXPECT_NE(rich.runs[7].font.file.find("DejaVuSans-Oblique.ttf"), std::string::npos);
+    EXPECT_EQ(rich.runs[3].color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(rich.runs[5].font.size, 40);
+    EXPECT_GT(rich.size.y, LayOutText("x", s, 0).size.y);  // the big run makes the line taller
+
+    // Wrapping at a width that fits two words per line, centred.
+    float twoWords = LayOutText("one two", s, 0).size.x;
+    s.alignment = TextAnchor::UpperCenter;
+    TextLayout wrapped = LayOutText("one two one two", s, twoWords + 1);
+    EXPECT_EQ(wrapped.lines, 2);
+    ASSERT_EQ(wrapped.runs.size(), 2u);
+    EXPECT_EQ(wrapped.runs[0].text, "one two");
+    EXPECT_NEAR(wrapped.runs[0].position.x, 0.5f, 0.01f);
+    EXPECT_GT(wrapped.runs[1].position.y, 0);
+    s.lineSpacing = 2;
+    TextLayout spaced = LayOutText("one two one two", s, twoWords + 1);
+    EXPECT_NEAR(spaced.runs[1].position.y, 2 * wrapped.runs[1].position.y, 0.01f);
+    EXPECT_EQ(StripRichText("<b>hi</b> <color=#00FF00>you</color>"), "hi you");
+}
+
+TEST(Text, UiTextDrawsRunsWithOutlineAndShadowUnderTheText) {
+    UiWorld ui;
+    Text* t = ui.Box("Label", {0, 0}, {400, 100})->AddComponent<Text>();
+    t->text = "Hi";
+    t->alignment = TextAnchor::MiddleCenter;
+    t->effects.outlineWidth = 2;
+    t->effects.shadowOffset = {3, -3};
+    t->color = {1, 1, 0, 1};
+    ui.Step();
+    auto items = RenderSystem::Of(ui.world).GetDrawList().ItemsOf(t->gameObject()->InstanceId());
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->color, t->effects.shadowColor);
+    EXPECT_EQ(items[1]->font.outline, 2);
+    EXPECT_EQ(items[2]->color, (Color{1, 1, 0, 1}));
+    Rect main = RenderSystem::Of(ui.world).GetDrawList().ScreenBounds(*items[2]);
+    EXPECT_NEAR(main.center().x, 640, 1.0f);
+    EXPECT_NEAR(main.center().y, 320, 1.0f);
+}
+
+TEST(Images, FilledSlicedAndTiledGeometry) {
+    UiWorld ui;
+    Image* bar = ui.Picture("Bar", {0, 0}, {200, 20});
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    Image* clock = ui.Picture("Clock", {0, 100}, {100, 100});
+    clock->type = Image::Type::Filled;
+    clock->fillAmount = 0.25f;  // Radial360 from the bottom, clockwise: the bottom-left quarter
+    Image* sliced = ui.Picture("Sliced", {0, -100}, {200, 100});
+    sliced->sprite = {"art/ui/panel.png", {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12}};
+    sliced->type = Image::Type::Sliced;
+    Image* tiled = ui.Picture("Tiled", {0, -200}, {80, 40});
+    tiled->sprite.texture = "art/ui/tile.png";
+    tiled->type = Image::Type::Tiled;
+    ui.Step();
+    const DrawList& list = RenderSystem::Of(ui.world).GetDrawList();
+    auto barItems = list.ItemsOf(bar->gameObject()->InstanceId());
+    ASSERT_EQ(barItems.size(), 1u);
+    EXPECT_EQ(list.ScreenBounds(*barItems[0]), (Rect{540, 310, 50, 20}));
+
+    auto clockItems = list.ItemsOf(clock->gameObject()->InstanceId());
+    ASSERT_EQ(clockItems.size(), 1u);
+    EXPECT_EQ(clockItems[0]->kind, DrawKind::Mesh);
+    EXPECT_EQ(list.ScreenBounds(*clockItems[0]), (Rect{590, 370, 50, 50}));
+
+    EXPECT_EQ(list.ItemsOf(sliced->gameObject()->InstanceId()).size(), 9u);
+    auto tiles = list.ItemsOf(tiled->gameObject()->InstanceId());
+    ASSERT_EQ(tiles.size(), 6u);  // 32 px tiles: 3 across (the last cut to 16), 2 down (the last cut to 8)
+    EXPECT_EQ(tiles[2]->source, (Rect{0, 0, 16, 32}));
+    EXPECT_EQ(tiles[5]->source, (Rect{0, 24, 16, 8}));  // the top row's cut tile shows the picture's bottom
+}
+
+TEST(Gallery, LoadsWithoutReportsAndDrawsEveryWidget) {
+    LogCapture log;
+    SceneWorld s;
+    ASSERT_NE(s.world.LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
+    for (int i = 0; i < 3; ++i) s.Frame();
+    for (auto& e : log.Entries()) ADD_FAILURE() << e.message;
+    const DrawList& list = s.Frame();
+    for (const char* path : {"Canvas/Play Button", "Canvas/Slider/Handle Area/Handle", "Canvas/Scroll View/Content/Row 1",
+                             "Canvas/Input Field/Placeholder", "Canvas/Dropdown/Label", "Canvas/Radial", "Canvas/Raw", "Crate", "Mesh",
+                             "World Text"}) {
+        GameObject* o = s.world.FindByName(path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_FALSE(list.ItemsOf(o->InstanceId()).empty()) << path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestComponents.h"
+#include "engine/Camera.h"
+#include "engine/RenderSystem.h"
+#include "engine/SkeletonAnimation.h"
+
+using namespace engine;
+using enginetest::TestWorld;
+
+namespace {
+
+constexpr const char* kFigure = R"({
+  "bones": [{"name": "root", "length": 0},
+            {"name": "body", "parent": "root", "y": 0, "rotation": 90, "length": 1, "width": 0.2},
+            {"name": "arm", "parent": "body", "x": 0.8, "length": 0.5, "width": 0.1}],
+  "slots": [{"name": "hat", "bone": "body", "attachment": "cap"}, {"name": "hand", "bone": "arm"}],
+  "skins": {"default": {"hat": ["cap", "crown"]}, "winter": {"hat": ["beanie"], "hand": ["mitten"]}},
+  "animations": {
+    "wave": {"duration": 0.5, "bones": {"arm": {"rotate": [[0, 0], [0.5, 90]]}}},
+    "walk": {"duration": 0.8, "events": [{"time": 0.4, "name": "step", "int": 2}]},
+    "idle": {"duration": 1}
+  }})";
+
+struct SkeletonFixture : ::testing::Test {
+    TestWorld tw;
+    SkeletonAnimation* skel = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override {
+        skel = tw.world.CreateObject("Figure")->AddComponent<SkeletonAnimation>();
+        skel->SetSkeletonData(SkeletonData::Parse(kFigure, "figure.skeleton.json"));
+        ASSERT_TRUE(skel->Data());
+        auto at = [this] { return std::to_string(static_cast<int>(std::lround(tw.world.GetTime().GameTime() * 10))); };
+        skel->Start.Add([this, at](SkeletonTrackEntry& e) { log.push_back("start " + e.animation + " " + at()); });
+        skel->Complete.Add([this, at](SkeletonTrackEntry& e) { log.push_back("complete " + e.animation + " " + at()); });
+        skel->End.Add([this, at](SkeletonTrackEntry& e) { log.push_back("end " + e.animation + " " + at()); });
+        skel->OnEvent.Add([this, at](SkeletonTrackEntry&, const SkeletonData::Event& ev) {
+            log.push_back(ev.name + std::to_string(ev.intValue) + " " + at());
+        });
+    }
+    void Seconds(float s) { tw.Step(static_cast<int>(s / 0.05f + 0.5f), 0.05f); }
+};
+
+TEST_F(SkeletonFixture, QueuedAnimationFollowsAndReportsCompletion) {
+    skel->SetAnimation(0, "wave", false);
+    auto walk = skel->AddAnimation(0, "walk", false, 0.1f);
+    ASSERT_TRUE(walk);
+    int walkCompletes = 0;
+    walk->Complete.Add([&](SkeletonTrackEntry&) { ++walkCompletes; });
+    Seconds(1.6f);
+    // Times in tenths of a second of game time.
+    EXPECT_EQ(log, (std::vector<std::string>{"start wave 1", "complete wave 5", "end wave 6", "start walk 6", "step2 10",
+                                             "complete walk 14"}));
+    EXPECT_EQ(walkCompletes, 1);
+    EXPECT_EQ(skel->GetCurrent(0), walk);  // a finished entry holds its last frame
+}
+
+TEST_F(SkeletonFixture, LoopingEntryHandsOverAtTheEndOfItsPass) {
+    skel->SetAnimation(0, "idle", true);
+    tw.Step(10, 0.125f);  // steps of 1/8 s land exactly on the ends of passes
+    skel->AddAnimation(0, "wave", false);
+    tw.Step(5, 0.125f);
+    EXPECT_EQ(skel->GetCurrent(0)->animation, "idle");  // its second pass ends at 2 s
+    tw.Step(2, 0.125f);
+    EXPECT_EQ(skel->GetCurrent(0)->animation, "wave");
+    EXPECT_EQ(log, (std::vector<std::string>{"start idle 1", "complete idle 10", "complete idle 20", "end idle 20",
+                                             "start wave 20"}));
+    skel->ClearTrack(0);
+    EXPECT_EQ(log.back(), "end wave 21");
+    EXPECT_FALSE(skel->GetCurrent(0));
+}
+
+TEST_F(SkeletonFixture, TimeScalesAndTracks) {
+    skel->timeScale = 2;
+    auto e = skel->SetAnimation(1, "walk", true);
+    e->timeScale = 0.5f;
+    Seconds(0.5f);
+    EXPECT_NEAR(e->trackTime, 0.5f, 1e-4);
+    EXPECT_FALSE(skel->GetCurrent(0));
+    skel->ClearTracks();
+    EXPECT_FALSE(skel->GetCurrent(1));
+}
+
+TEST_F(SkeletonFixture, PoseFollowsTheTimelineAndSetupPoseRestoresIt) {
+    const Rect setup = skel->Bounds();
+    EXPECT_NEAR(setup.yMax(), 1.3f, 1e-4);  // body up 1, arm from 0.8 on up 0.5
+    skel->SetAnimation(0, "wave", false);
+    skel->Advance(0.5f);
+    EXPECT_NEAR(skel->Pose()[2].rotation, 180.0f, 1e-3);
+    EXPECT_NEAR(skel->Bounds().xMin(), -0.5f, 1e-3);  // the arm now points left
+    skel->ClearTracks();
+    skel->SetToSetupPose();
+    EXPECT_EQ(skel->Bounds(), setup);
+}
+
+TEST_F(SkeletonFixture, AttachmentsAndSkins) {
+    struct Case {
+        const char* slot;
+        const char* attachment;
+        bool has;
+    };
+    const Case cases[] = {{"hat", "cap", true}, {"hat", "crown", true}, {"hat", "beanie", false},
+                          {"hand", "mitten", false}, {"tail", "cap", false}, {"hat", "wig", false}};
+    for (const Case& c : cases) EXPECT_EQ(skel->HasAttachment(c.slot, c.attachment), c.has) << c.slot << "/" << c.attachment;
+    EXPECT_EQ(skel->GetAttachment("hat"), "cap");
+    EXPECT_TRUE(skel->SetSkin("winter"));
+    EXPECT_TRUE(skel->HasAttachment("hat", "beanie"));
+    EXPECT_TRUE(skel->SetAttachment("hand", "mitten"));
+    EXPECT_EQ(skel->GetAttachment("hand"), "mitten");
+    EXPECT_TRUE(skel->SetAttachment("hand", ""));
+    EXPECT_EQ(skel->GetAttachment("hand"), "");
+    LogCapture capture;
+    EXPECT_FALSE(skel->SetSkin("summer"));
+    EXPECT_FALSE(skel->SetAttachment("hat", "wig"));
+    skel->SetToSetupPose();
+    EXPECT_EQ(skel->GetAttachment("hat"), "cap");
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 2);
+}
+
+TEST_F(SkeletonFixture, UnknownAnimationIsReportedOnceAndIgnored) {
+    LogCapture capture;
+    skel->SetAnimation(0, "idle", true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(skel->SetAnimation(0, "dance", true), nullptr);
+        EXPECT_EQ(skel->AddAnimation(0, "dance", true), nullptr);
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains("'dance'"));
+    EXPECT_EQ(skel->GetCurrent(0)->animation, "idle");
+    EXPECT_TRUE(skel->HasAnimation("walk"));
+    EXPECT_FALSE(skel->HasAnimation("dance"));
+}
+
+TEST_F(SkeletonFixture, DrawsItsBonesAndLabel) {
+    auto* cam = tw.world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->GetTransform().SetPosition({0, 0, -10});
+    skel->SetAnimation(0, "walk", true);
+    tw.Step();
+    auto& render = RenderSystem::Of(tw.world);
+    render.Build();
+    auto items = render.GetDrawList().ItemsOf(skel->gameObject()->InstanceId());
+    int bones = 0, label = 0;
+    for (auto* item : items) {
+        bones += item->kind == DrawKind::Solid;
+        label += item->kind == DrawKind::Text && item->text.find("walk") != std::string::npos;
+    }
+    EXPECT_EQ(bones, 2);  // the root has no length
+    EXPECT_EQ(label, 1);
+}
+
+TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"bones": [{"name": "a"},]})", "at byte 26"},
+        {R"({"bones": [{"name": "a", "parent": "b"}]})", "/bones/0/parent"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 1, "bones": {"zz": {}}}}})", "/animations/x/bones/zz"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 1, "events": [{"time": 2, "name": "e"}]}}})",
+         "/animations/x/events/0/time"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "q"}]})", "/slots/0/bone"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "skeleton_data_test";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        const auto file = dir / "broken.skeleton.json";
+        std::ofstream(file) << c.text;
+        LogCapture capture;
+        EXPECT_EQ(SkeletonData::Load(file), nullptr) << c.text;
+        EXPECT_TRUE(capture.Contains(file.string(), LogLevel::Error)) << c.text;
+        EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << c.fragment;
+    }
+    std::filesystem::remove_all(dir);
+
+    TestWorld tw;
+    LogCapture capture;
+    auto* s = tw.world.CreateObject("Nobody")->AddComponent<SkeletonAnimation>();
+    EXPECT_FALSE(s->SetSkeleton("no_such_skeleton"));
+    EXPECT_EQ(s->SetAnimation(0, "walk", true), nullptr);
+    tw.Step(2);
+    EXPECT_FALSE(s->GetCurrent(0));
+}
+
+}  // namespace

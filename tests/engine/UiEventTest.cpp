@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include "UiTestWorld.h"
+#include "engine/Dropdown.h"
+#include "engine/InputField.h"
+#include "engine/Layout.h"
+#include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
+#include "engine/Slider.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+Button* MakeButton(UiWorld& ui, const std::string& name, Vec2 pos, Vec2 size, GameObject* parent = nullptr) {
+    Image* img = ui.Picture(name, pos, size, parent);
+    return img->GetGameObject().AddComponent<Button>();
+}
+
+TEST(UiEvents, ClickReachesListenersThatCanBeRemoved) {
+    UiWorld ui;
+    Button* button = MakeButton(ui, "Play", {0, 0}, {200, 100});
+    int a = 0, b = 0;
+    Subscription sa = button->onClick.Add([&] { ++a; });
+    button->onClick.Add([&] { ++b; });
+    ui.Script().Click({640, 320});
+    ui.Play();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+
+    button->onClick.Remove(sa);
+    ui.Script().Click({700, 350});
+    ui.Play();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+
+    button->onClick.RemoveAll();
+    ui.Script().Click({640, 320});
+    ui.Play();
+    EXPECT_EQ(b, 2);
+
+    button->onClick.Add([&] { ++a; });
+    button->onClick.Raise();  // invoking from code runs the listeners too
+    EXPECT_EQ(a, 2);
+}
+
+TEST(UiEvents, ClickOutsideOrPressedAndReleasedElsewhereDoesNotClick) {
+    UiWorld ui;
+    Button* button = MakeButton(ui, "Play", {0, 0}, {200, 100});
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    ui.Script().Click({100, 100});
+    ui.Script().Press({640, 320}).MoveMouse({100, 100}).Release();
+    ui.Play();
+    EXPECT_EQ(clicks, 0);
+}
+
+struct GroupCase {
+    const char* label;
+    bool blocksRaycasts;
+    bool interactable;
+    int buttonClicks;
+    int behindClicks;
+};
+
+class CanvasGroupGate : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(CanvasGroupGate, DecidesWhetherTheClickReachesTheButtonOrFallsThrough) {
+    const GroupCase& c = GetParam();
+    UiWorld ui;
+    Button* behind = MakeButton(ui, "Behind", {0, 0}, {400, 300});
+    GameObject* panel = ui.Box("Panel", {0, 0}, {300, 200});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = c.blocksRaycasts;
+    group->interactable = c.interactable;
+    Button* front = MakeButton(ui, "Front", {0, 0}, {200, 100}, panel);
+    int frontClicks = 0, behindClicks = 0;
+    front->onClick.Add([&] { ++frontClicks; });
+    behind->onClick.Add([&] { ++behindClicks; });
+    ui.Script().Click({640, 320});
+    ui.Play();
+    EXPECT_EQ(frontClicks, c.buttonClicks) << c.label;
+    EXPECT_EQ(behindClicks, c.behindClicks) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupGate,
+                         testing::Values(GroupCase{"open group", true, true, 1, 0},
+                                         GroupCase{"group lets hits through", false, true, 0, 1},
+                                         GroupCase{"group not interactable: hit stops, no click", true, false, 0, 0}));
+
+TEST(UiEvents, TheTopmostElementWinsAcrossSiblingsAndCanvases) {
+    UiWorld ui;
+    Button* first = MakeButton(ui, "First", {0, 0}, {200, 100});
+    Button* second = MakeButton(ui, "Second", {50, 0}, {200, 100});  // later sibling: drawn above
+    GameObject* top = ui.world.CreateObject("TopCanvas", nullptr, true);
+    top->AddComponent<Canvas>()->sortingOrder = 5;
+    Button* overlay = MakeButton(ui, "Overlay", {-300, 0}, {100, 100}, top);
+    GameObject* low = ui.world.CreateObject("LowCanvas", nullptr, true);  // created last, sorts first
+    low->AddComponent<Canvas>()->sortingOrder = -1;
+    Button* under = MakeButton(ui, "Under", {-300, 0}, {100, 100}, low);
+
+    std::vector<std::string> hits;
+    for (Button* b : {first, second, overlay, under}) b->onClick.Add([&hits, b] { hits.push_back(b->GetGameObject().Name()); });
+    ui.Script().Click({560, 320});  // only First
+    ui.Script().Click({680, 320});  // both: Second is above
+    ui.Script().Click({340, 320});  // Overlay (order 5) over Under (order -1)
+    ui.Play();
+    EXPECT_EQ(hits, (std::vector<std::string>{"First", "Second", "Overlay"}));
+}
+
+TEST(UiEvents, PointerOverUiForTheMouseAndForATouch) {
+    UiWorld ui;
+    ui.Picture("Panel", {0, 0}, {200, 100});
+    ui.Step();
+    auto* es = EventSystem::Current(ui.world);
+    ui.Script().MoveMouse({640, 320});
+    ui.Step();
+    EXPECT_TRUE(es->IsPointerOverGameObject(-1));
+    ui.Script().MoveMouse({10, 10});
+    ui.Step();
+    EXPECT_FALSE(es->IsPointerOverGameObject(-1));
+
+    ui.Script().Touch(3, {650, 320}, {660, 330}, 2);
+    ui.Step();
+    EXPECT_TRUE(es->IsPointerOverGameObject(3));
+    EXPECT_FALSE(es->IsPointerOverGameObject(4));
+    while (!ui.Script().Done()) ui.Step();
+    ui.Step();
+    EXPECT_FALSE(es->IsPointerOverGameObject(3));
+}
+
+// Records the events a box receives, with the pointer data they carried.
+class EventLog : public Component,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public PointerEnterHandler,
+                 public PointerExitHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler {
+public:
+    std::vector<std::string> events;
+    int lastClickCount = 0;
+    Vec2 pressPosition;
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerClick(PointerEventData& e) override {
+        events.push_back("click");
+        lastClickCount = e.clickCount;
+        pressPosition = e.pressPosition;
+    }
+    void OnPointerEnter(PointerEventData&) override { events.push_back("enter"); }
+    void OnPointerExit(PointerEventData&) override { events.push_back("exit"); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin-drag"); }
+    void OnDrag(PointerEventData&) override {
+        if (events.empty() || events.back() != "drag") events.push_back("drag");
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end-drag"); }
+};
+
+TEST(UiEvents, DispatchOrderClickCountAndDragThreshold) {
+    UiWorld ui;
+    Image* img = ui.Picture("Target", {0, 0}, {300, 200});
+    auto* log = img->GetGameObject().AddComponent<EventLog>();
+    ui.Script().Click({640, 320}).Click({641, 321});
+    ui.Play();
+    EXPECT_EQ(log->lastClickCount, 2);
+    EXPECT_EQ(log->pressPosition, (Vec2{641, 321}));
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter", "down", "up", "click", "down", "up", "click"}));
+
+    // Below the threshold (10 px) a move is no drag; beyond it the drag begins. The drag
+    // handler here is the pressed object itself, so releasing over it still clicks.
+    log->events.clear();
+    ui.Script().Drag({640, 320}, {645, 320}, 2).Drag({640, 320}, {700, 320}, 3).MoveMouse({10, 10});
+    ui.Play();
+    EXPECT_EQ(log->events,
+              (std::vector<std::string>{"down", "up", "click", "down", "begin-drag", "drag", "up", "click", "end-drag", "exit"}));
+}
+
+TEST(UiEvents, DraggingASliderMovesItsValue) {
+    UiWorld ui;
+    GameObject* slider = ui.Box("Slider", {0, 0}, {400, 40});
+    slider->AddComponent<Image>();
+    GameObject* area = ui.Box("Handle Area", {0, 0}, {400, 40}, slider);
+    GameObject* handle = ui.Box("Handle", {0, 0}, {20, 40}, area);
+    handle->AddComponent<Image>();
+    auto* s = slider->AddComponent<Slider>();
+    s->handleRect = handle->GetRectTransform();
+    s->minValue = 0;
+    s->maxValue = 10;
+    std::vector<float> seen;
+    s->onValueChanged.Add([&](float v) { seen.push_back(v); });
+    s->SetValueWithoutNotify(0);
+    EXPECT_TRUE(seen.empty());
+
+    // Track from x = 440 to 840 on screen; grab the handle at the left end and pull to 3/4.
+    ui.Script().Drag({440, 320}, {740, 320}, 5);
+    ui.Play();
+    EXPECT_NEAR(s->Value(), 7.5f, 0.01f);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NEAR(seen.back(), 7.5f, 0.01f);
+    EXPECT_FLOAT_EQ(handle->GetRectTransform()->AnchorMin().x, 0.75f);
+
+    s->wholeNumbers = true;
+    ui.Script().Click({500, 320});  // a press off the handle jumps there: 1.5 rounds to 2
+    ui.Play();
+    EXPECT_FLOAT_EQ(s->Value(), 2.0f);
+}
+
+struct ScrollFixture {
+    UiWorld ui;
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    Button* row = nullptr;
+    ScrollFixture() {
+        GameObject* view = ui.Box("Scroll View", {0, 0}, {300, 200});
+        view->AddComponent<Image>();
+        view->AddComponent<RectMask>();
+        GameObject* c = ui.Box("Content", {0, 0}, {300, 1000}, view);
+        content = c->GetRectTransform();
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1000});
+        content->SetAnchoredPosition({0, 0});
+        row = MakeButton(ui, "Row", {0, 0}, {300, 50}, c);
+        auto* rt = row->GetGameObject().GetRectTransform();
+        rt->SetAnchorMin({0.5f, 1});
+        rt->SetAnchorMax({0.5f, 1});
+        rt->SetAnchoredPosition({0, -25});
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+    }
+};
+
+TEST(UiEvents, DraggingAScrollViewScrollsItsContentAndReportsTheChange) {
+    ScrollFixture f;
+    std::vector<Vec2> changes;
+    f.scroll->onValueChanged.Add([&](Vec2 p) { changes.push_back(p); });
+    f.scroll->inertia = false;  // the content stays where the drag leaves it
+    f.ui.Step();
+    EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
+    int clicks = 0;
+    f.row->onClick.Add([&] { ++clicks; });
+    // Start the drag on a row: the scroll view takes the drag and the row gets no click.
+    f.ui.Script().Drag({640, 400}, {640, 550}, 5);
+    f.ui.Play();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 150, 1.0f);
+    EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 1 - 150.0f / 800.0f, 0.01f);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_LT(changes.back().y, 1.0f);
+
+    // Dragging past the top edge springs back once released.
+    f.ui.Script().Drag({640, 320}, {640, 100}, 4);
+    f.ui.Play();
+    f.ui.Step(90);
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 0, 0.5f);
+    EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 1.0f, 0.01f);
+
+    f.scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(f.content->AnchoredPosition().y, 800, 0.01f);
+}
+
+TEST(UiEvents, MaskClipsDrawingAndHits) {
+    ScrollFixture f;
+    f.scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    f.content->SetAnchoredPosition({0, -190});  // the row now pokes out below the view
+    f.ui.Step();
+    const DrawList& list = RenderSystem::Of(f.ui.world).GetDrawList();
+    auto rowItems = list.ItemsOf(f.row->gameObject()->InstanceId());
+    ASSERT_EQ(rowItems.size(), 1u);
+    EXPECT_EQ(rowItems[0]->clip, (Rect{490, 220, 300, 200}));
+    int clicks = 0;
+    f.row->onClick.Add([&] { ++clicks; });
+    f.ui.Script().Click({640, 200});  // inside the row, outside the view
+    f.ui.Script().Click({640, 228});  // inside both
+    f.ui.Play();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiEvents, TypingFillsAnInputFieldAndEndsWithEndEdit) {
+    UiWorld ui;
+    GameObject* field = ui.Box("Name", {0, 0}, {300, 50});
+    field->AddComponent<Image>();
+    GameObject* label = ui.Box("Text", {0, 0}, {280, 40}, field);
+    Text* text = label->AddComponent<Text>();
+    auto* input = field->AddComponent<InputField>();
+    input->textComponent = text;
+    input->characterLimit = 8;
+    std::vector<std::string> changes, ends;
+    input->onValueChanged.Add([&](const std::string& s) { changes.push_back(s); });
+    input->onEndEdit.Add([&](const std::string& s) { ends.push_back(s); });
+
+    ui.Script().Click({640, 320}).Type("Zoë ").Type("Rivers").Key("Backspace").Key("Left").Type("x").Key("Return");
+    ui.Play();
+    // Eight characters at most: "Zoë Rive", then backspace, left, "x" before the last letter.
+    EXPECT_EQ(input->text, "Zoë Rixv");
+    EXPECT_EQ(text->text, input->text);
+    EXPECT_EQ(ends, (std::vector<std::string>{"Zoë Rixv"}));
+    EXPECT_FALSE(input->IsFocused());
+    EXPECT_EQ(changes.front(), "Zoë ");
+
+    // Escape ends the edit and puts back the text it started with.
+    ui.Script().Click({640, 320}).Type("!").Key("Escape");
+    ui.Play();
+    EXPECT_EQ(input->text, "Zoë Rixv");
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST(UiEvents, ToggleGroupKeepsOneOnAndSetWithoutNotifyIsSilent) {
+    UiWorld ui;
+    GameObject* groupObject = ui.Box("Group", {0, 0}, {400, 100});
+    auto* group = groupObject->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i) {
+        Image* img = ui.Picture("T" + std::to_string(i), {-120.0f + 120.0f * static_cast<float>(i), 0}, {100, 100}, groupObject);
+        auto* t = img->GetGameObject().AddComponent<Toggle>();
+        t->isOn = i == 0;
+        t->SetGroup(group);
+        t->onValueChanged.Add([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    ui.Script().Click({640, 320});  // T1
+    ui.Script().Click({640, 320});  // T1 again: the last one on stays on
+    ui.Play();
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
+    EXPECT_EQ(events, (std::vector<std::string>{"0-", "1+"}));
+    events.clear();
+    toggles[2]->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(toggles[1]->IsOn());
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[2]}));
+}
+
+TEST(UiEvents, ButtonTintFollowsHoverPressAndDisable) {
+    UiWorld ui;
+    Button* b = MakeButton(ui, "B", {0, 0}, {200, 100});
+    b->highlightedColor = {0.5f, 0.5f, 0.5f, 1};
+    b->pressedColor = {0.25f, 0.25f, 0.25f, 1};
+    auto* img = b->GetComponent<Image>();
+    ui.Step();
+    ui.Script().MoveMouse({640, 320});
+    ui.Step(2);
+    EXPECT_EQ(b->CurrentState(), Selectable::State::Highlighted);
+    EXPECT_FLOAT_EQ(img->StateTint().r, 0.5f);
+    ui.Script().Press({640, 320});
+    ui.Step(2);
+    EXPECT_FLOAT_EQ(img->StateTint().r, 0.25f);
+    b->interactable = false;
+    ui.Step();
+    EXPECT_EQ(b->CurrentState(), Selectable::State::Disabled);
+    EXPECT_FLOAT_EQ(img->StateTint().a, b->disabledColor.a);
+}
+
+TEST(UiEvents, DropdownOpensAListAndTakesTheChosenOption) {
+    UiWorld ui;
+    GameObject* dd = ui.Box("Dropdown", {0, 100}, {200, 40});
+    dd->AddComponent<Image>();
+    Text* caption = ui.Box("Label", {0, 0}, {200, 40}, dd)->AddComponent<Text>();
+    GameObject* tmpl = ui.Box("Template", {0, -100}, {200, 150}, dd);
+    tmpl->AddComponent<Image>();
+    GameObject* content = ui.Box("Content", {0, 0}, {200, 150}, tmpl);
+    auto* vlg = content->AddComponent<VerticalLayoutGroup>();
+    vlg->childControlWidth = vlg->childControlHeight = true;
+    vlg->childForceExpandHeight = false;
+    GameObject* item = ui.Box("Item", {0, 0}, {200, 40}, content);
+    item->AddComponent<LayoutElement>()->preferredHeight = 40;
+    item->AddComponent<Image>();
+    item->AddComponent<Toggle>();
+    ui.Box("Item Label", {0, 0}, {200, 40}, item)->AddComponent<Text>();
+    auto* d = dd->AddComponent<Dropdown>();
+    d->captionText = caption;
+    d->templateRect = tmpl->GetRectTransform();
+    d->options = {"Easy", "Normal", "Hard"};
+    int chosen = -1;
+    d->onValueChanged.Add([&](int v) { chosen = v; });
+    ui.Step();
+    EXPECT_EQ(caption->text, "Easy");
+
+    ui.Script().Click({640, 420});
+    ui.Play();
+    ASSERT_TRUE(d->IsExpanded());
+    ASSERT_EQ(d->Items().size(), 3u);
+    EXPECT_EQ(d->Items()[2]->Find("Item Label")->GetComponent<Text>()->text, "Hard");
+    // The list copy sits where the template is: rows of 40 from its top (y = 420 - 100 + 75 = 395 on screen).
+    ui.Script().Click({640, 395 - 40 * 2 - 20});
+    ui.Play();
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(caption->text, "Hard");
+    EXPECT_FALSE(d->IsExpanded());
+
+    ui.Script().Click({640, 420}).Click({100, 100});  // open, then click outside: closes, nothing chosen
+    ui.Play();
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(d->value, 2);
+}
+
+}  // namespace

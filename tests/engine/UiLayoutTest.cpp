@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "UiTestWorld.h"
+#include "engine/Font.h"
+#include "engine/Layout.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+// Screen rectangle (x, y, width, height) of an object from its world corners.
+Rect ScreenRect(GameObject* o) {
+    auto c = o->GetRectTransform()->WorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.02f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.02f) << what;
+    EXPECT_NEAR(actual.width, expected.width, 0.02f) << what;
+    EXPECT_NEAR(actual.height, expected.height, 0.02f) << what;
+}
+
+struct AnchorCase {
+    const char* label;
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    float rotation;
+    std::array<Vec2, 4> corners;  // bottom-left, top-left, top-right, bottom-right
+};
+
+class AnchorsAndPivots : public testing::TestWithParam<AnchorCase> {};
+
+TEST_P(AnchorsAndPivots, GiveTheStatedWorldCorners) {
+    const AnchorCase& c = GetParam();
+    UiWorld ui;
+    GameObject* parent = ui.Box("Parent", {0, 0}, {400, 200});  // screen 440..840 x 220..420
+    GameObject* child = ui.Box("Child", {0, 0}, {0, 0}, parent);
+    RectTransform* rt = child->GetRectTransform();
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetSizeDelta(c.sizeDelta);
+    rt->SetAnchoredPosition(c.anchoredPosition);
+    rt->SetLocalRotation(c.rotation);
+    ui.Step();
+    auto corners = rt->WorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, c.corners[i].x, 1e-3f) << c.label << " corner " << i;
+        EXPECT_NEAR(corners[i].y, c.corners[i].y, 1e-3f) << c.label << " corner " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnchorsAndPivots,
+    testing::Values(
+        AnchorCase{"bottom-left anchor and pivot", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, 0,
+                   {Vec2{450, 240}, Vec2{450, 290}, Vec2{550, 290}, Vec2{550, 240}}},
+        AnchorCase{"stretched with a negative size delta", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, 0,
+                   {Vec2{450, 240}, Vec2{450, 400}, Vec2{830, 400}, Vec2{830, 240}}},
+        AnchorCase{"top-right anchor and pivot", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {-5, -5}, 0,
+                   {Vec2{785, 365}, Vec2{785, 415}, Vec2{835, 415}, Vec2{835, 365}}},
+        AnchorCase{"stretched across, pivot at the bottom", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 30}, {0, 0}, 0,
+                   {Vec2{440, 320}, Vec2{440, 350}, Vec2{840, 350}, Vec2{840, 320}}},
+        AnchorCase{"turned a quarter counter-clockwise about its centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, 90,
+                   {Vec2{665, 270}, Vec2{615, 270}, Vec2{615, 370}, Vec2{665, 370}}}));
+
+struct LinearFixture {
+    UiWorld ui;
+    GameObject* group;
+    std::vector<GameObject*> kids;
+    explicit LinearFixture(Vec2 size) {
+        group = ui.Box("Group", {0, 0}, size);
+        for (int i = 0; i < 3; ++i) kids.push_back(ui.Box("Kid" + std::to_string(i), {0, 0}, {50, 30}, group));
+    }
+};
+
+TEST(UiLayout, HorizontalGroupPlacesChildrenByPaddingSpacingAndAlignment) {
+    LinearFixture f({400, 100});  // screen 440..840 x 270..370
+    auto* h = f.group->AddComponent<HorizontalLayoutGroup>();
+    h->padding = {10, 20, 5, 15};
+    h->spacing = 10;
+    h->childForceExpandWidth = h->childForceExpandHeight = false;
+    f.ui.Step();
+    for (int i = 0; i < 3; ++i)
+        ExpectRect(ScreenRect(f.kids[static_cast<size_t>(i)]), {450.0f + 60.0f * static_cast<float>(i), 335, 50, 30}, "upper-left, sizes kept");
+
+    h->childAlignment = TextAnchor::MiddleCenter;
+    f.ui.Step();
+    // Content 170 wide with padding 200: 200 to spare, half of it before; across: 100 - 20 - 30 = 50, half above.
+    ExpectRect(ScreenRect(f.kids[0]), {440 + 10 + 100, 370 - 5 - 25 - 30, 50, 30}, "middle-center");
+
+    h->childAlignment = TextAnchor::UpperLeft;
+    h->childControlWidth = true;
+    h->childForceExpandWidth = true;
+    f.ui.Step();
+    const float w = (400 - 30 - 20) / 3.0f;
+    for (int i = 0; i < 3; ++i)
+        ExpectRect(ScreenRect(f.kids[static_cast<size_t>(i)]), {450 + (w + 10) * static_cast<float>(i), 335, w, 30}, "widths controlled and expanded");
+
+    f.kids[1]->AddComponent<LayoutElement>()->ignoreLayout = true;
+    f.ui.Step();
+    const float w2 = (400 - 30 - 10) / 2.0f;
+    ExpectRect(ScreenRect(f.kids[2]), {450 + w2 + 10, 335, w2, 30}, "an ignored child leaves its place");
+}
+
+TEST(UiLayout, VerticalGroupGivesSpareHeightToFlexibleChildren) {
+    LinearFixture f({200, 300});  // screen 540..740 x 170..470
+    auto* v = f.group->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 5;
+    v->childControlWidth = v->childControlHeight = true;
+    v->childForceExpandWidth = true;
+    v->childForceExpandHeight = false;
+    float heights[3] = {40, 60, 20};
+    for (int i = 0; i < 3; ++i) f.kids[static_cast<size_t>(i)]->AddComponent<LayoutElement>()->preferredHeight = heights[i];
+    f.kids[2]->GetComponent<LayoutElement>()->flexibleHeight = 1;
+    f.ui.Step();
+    ExpectRect(ScreenRect(f.kids[0]), {540, 430, 200, 40}, "first");
+    ExpectRect(ScreenRect(f.kids[1]), {540, 365, 200, 60}, "second");
+    ExpectRect(ScreenRect(f.kids[2]), {540, 170, 200, 190}, "flexible takes the rest");
+    EXPECT_FLOAT_EQ(LayoutPreferredSize(*f.group->GetRectTransform(), 1), 40 + 60 + 20 + 10);
+}
+
+TEST(UiLayout, GridFillsRowsFromTheStartCorner) {
+    LinearFixture f({300, 300});  // screen 490..790 x 170..470
+    auto* g = f.group->AddComponent<GridLayoutGroup>();
+    g->cellSize = {50, 50};
+    g->spacing = {10, 10};
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 2;
+    f.ui.Step();
+    ExpectRect(ScreenRect(f.kids[0]), {490, 420, 50, 50}, "0");
+    ExpectRect(ScreenRect(f.kids[1]), {550, 420, 50, 50}, "1");
+    ExpectRect(ScreenRect(f.kids[2]), {490, 360, 50, 50}, "2");
+    g->startCorner = GridLayoutGroup::Corner::LowerRight;
+    g->childAlignment = TextAnchor::LowerRight;
+    f.ui.Step();
+    // The two rows sit at the bottom; the first child takes the lower-right cell.
+    ExpectRect(ScreenRect(f.kids[0]), {740, 170, 50, 50}, "0 from the lower right");
+    ExpectRect(ScreenRect(f.kids[1]), {680, 170, 50, 50}, "1 from the lower right");
+    ExpectRect(ScreenRect(f.kids[2]), {740, 230, 50, 50}, "2 from the lower right");
+}
+
+TEST(UiLayout, ContentSizeFitterTakesTheTextsPreferredSize) {
+    UiWorld ui;
+    GameObject* label = ui.Box("Label", {0, 0}, {10, 10});
+    Text* t = label->AddComponent<Text>();
+    t->text = "Hello there";
+    t->fontSize = 30;
+    auto* fit = label->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    ui.Step();
+    auto& fonts = FontLibrary::Global();
+    FontKey key = fonts.Key("DejaVuSans", 30);
+    Vec2 size = label->GetRectTransform()->Size();
+    EXPECT_FLOAT_EQ(size.x, fonts.Measure(key, "Hello there").x);
+    EXPECT_FLOAT_EQ(size.y, fonts.LineSkip(key));
+    EXPECT_GT(size.x, 100);
+
+    // Fixed width, fitted height: the text wraps and grows downwards.
+    fit->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+    label->GetRectTransform()->SetSizeDelta({size.x * 0.6f, 10});
+    ui.Step();
+    EXPECT_FLOAT_EQ(label->GetRectTransform()->Size().y, 2 * fonts.LineSkip(key));
+}
+
+}  // namespace
