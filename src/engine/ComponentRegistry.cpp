@@ -64,7 +64,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
 }
 
 void RegisterRenderingComponents();  // RenderingRegistration.cpp
-void RegisterAudioComponents();      // AudioSource.cpp
 
 void RegisterEngineComponents() {
     static std::once_flag once;
@@ -74,7 +73,6 @@ void RegisterEngineComponents() {
         r.Register<RectTransform>("RectTransform").Base<Transform>();
         RegisterRenderingComponents();
         RegisterAnimationComponents();
-        RegisterAudioComponents();
     });
 }
 

@@ -29,6 +29,8 @@ struct AnchorCase {
     std::array<Vec2, 4> corners;  // bottom-left, top-left, top-right, bottom-right
 };
 
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.label; }
+
 class AnchorsAndPivots : public testing::TestWithParam<AnchorCase> {};
 
 TEST_P(AnchorsAndPivots, GiveTheStatedWorldCorners) {
