@@ -64,6 +64,7 @@ std::vector<std::string> ComponentRegistry::Names() const {
 }
 
 void RegisterRenderingComponents();  // RenderingRegistration.cpp
+void RegisterAudioComponents();      // AudioSource.cpp
 
 void RegisterEngineComponents() {
     static std::once_flag once;
@@ -73,6 +74,7 @@ void RegisterEngineComponents() {
         r.Register<RectTransform>("RectTransform").Base<Transform>();
         RegisterRenderingComponents();
         RegisterAnimationComponents();
+        RegisterAudioComponents();
     });
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -50,6 +51,8 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             headless = true;
         }
     }
+    // Headless runs are silent even where a sound card exists; timing stays the same.
+    if (headless) AudioDevice::SetEnabled(false);
     // Headless screenshots draw off-screen.
     if (headless && !options.screenshot.empty() && presenters) {
         window = presenters();

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// A sound file (WAV or OGG) under the data folder, shared through a cache for the whole
+// process. A WAV's length comes from its header, so it is known with or without an audio
+// device; other formats are measured when the open mixer decodes them. A file that cannot
+// be read is reported once and gives an empty clip, which plays nothing.
+class AudioClip {
+public:
+    // Path relative to the data folder (or absolute); null for an empty path.
+    static AudioClipPtr Load(std::string_view path);
+    // Frees every decoded sound (the mixer is closing); clips decode again when next played.
+    static void ReleaseDecoded();
+
+    AudioClip(std::string path, std::string file);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // As asked for, e.g. "audio/click.wav".
+    const std::string& Path() const { return path_; }
+    // The file name without folder and extension, e.g. "click".
+    const std::string& Name() const { return name_; }
+    // Seconds; 0 when unknown (an undecoded non-WAV file) or empty.
+    double Length() const { return length_; }
+    // Sample frames per second and channels as stored in the file; 0 when unknown.
+    int Frequency() const { return frequency_; }
+    int Channels() const { return channels_; }
+    bool Empty() const { return empty_; }
+    // The sound decoded for the open mixer; null when it is closed or the clip is empty.
+    Mix_Chunk* Decoded() const;
+
+private:
+    void Open();
+    void ReadWavHeader(std::istream& in, uintmax_t fileSize);
+    void Fail(const std::string& why) const;
+
+    std::string path_, file_, name_;
+    int frequency_ = 0, channels_ = 0;
+    // A decode can still find an empty clip or measure a non-WAV one.
+    mutable double length_ = 0;
+    mutable bool empty_ = false;
+    mutable Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace engine
