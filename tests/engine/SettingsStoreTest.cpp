@@ -1,6 +1,8 @@
 #include "engine/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -24,23 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public testsupport::TempFolder {
 public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("settings-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(std::random_device{}()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempDir() : TempFolder("settings-test") {}
 };
 
 std::string ReadFile(const fs::path& path) {
