@@ -41,6 +41,14 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     _gameMasterValuesSheet = std::make_unique<MasterValuesSheet>(requests[5]->Data(), display(names[5]));
     _resourcesSheet = std::make_unique<ROOT_ResourcesSheet>(requests[1]->Data(), display(names[1]));
     _tutorialsSheetText = requests[6]->Data();
+
+    unreadable_.clear();
+    const bool valid[] = {SheetsHash->IsSheetValid, _resourcesSheet->IsSheetValid, locations_->IsSheetValid,
+                          navbar_->IsSheetValid,    StoryLevelsSheet->IsSheetValid, _gameMasterValuesSheet->IsSheetValid,
+                          true};
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!valid[i] || !requests[i]->IsSuccess() || !SheetReader::IsSheetExport(requests[i]->Data()))
+            unreadable_.push_back(display(names[i]));
     for (auto& r : requests) r->Dispose();
 
     cutscenesId_.clear();

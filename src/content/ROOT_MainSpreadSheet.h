@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/DictionarySheet.h"
 #include "content/LocationsSheet.h"
@@ -28,6 +29,10 @@ public:
     engine::Routine LoadSheets() override;
 
     bool TryGetSpreadSheetId(const std::string& key, std::string& id) const;
+    // Display names of the sheets whose file was missing, was no sheet export or gave an
+    // invalid table. Start-up refuses to go on with any: the profile would be read against
+    // a game without its levels.
+    const std::vector<std::string>& UnreadableSheets() const { return unreadable_; }
 
     std::unique_ptr<DictionarySheet> SheetsHash;
     std::unique_ptr<ROOT_StoryLevelsSheet> StoryLevelsSheet;
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<ROOT_ResourcesSheet> _resourcesSheet;
     std::string _tutorialsSheetText;
     std::string cutscenesId_;
+    std::vector<std::string> unreadable_;
 };
 
 }  // namespace Root

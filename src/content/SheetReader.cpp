@@ -140,6 +140,15 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
     }
 }
 
+bool SheetReader::IsSheetExport(std::string_view sheet) {
+    ParserLease lease;
+    simdjson::dom::element doc;
+    if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS || !doc.is_object()) return false;
+    simdjson::dom::element member;
+    if (doc["error"].get(member) == simdjson::SUCCESS) return false;
+    return doc["values"].get(member) == simdjson::SUCCESS && member.is_array();
+}
+
 bool SheetReader::IsPlainFileName(std::string_view name) {
     if (name.empty() || name == ".") return false;
     if (name.find_first_of(std::string_view("/\\\0:", 4)) != std::string_view::npos) return false;

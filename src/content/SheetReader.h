@@ -21,6 +21,8 @@ class SheetReader {
 public:
     // Parses the text of a sheet file into targetSheet. Never throws.
     static void LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings = false);
+    // A JSON object with a "values" array and no "error": what LoadSheet can take rows from.
+    static bool IsSheetExport(std::string_view sheet);
 
     // Starts reading <data folder>/<spreadSheetId>/<sheetName>.json. Sheets are always read from
     // the local files. An id or name that is not a plain file name is refused with a sheet

@@ -1,22 +1,30 @@
 #include "core/CoreComponents.h"
 
+#include "content/ROOT_AudioManager.h"
+#include "core/MainMenuState.h"
 #include "core/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_MainManager.h"
+#include "core/ROOT_TimeManager.h"
 #include "core/SplashScreenState.h"
+#include "core/StartUpErrorWindow.h"
 #include "core/State.h"
 #include "core/StateManager.h"
 #include "engine/ComponentRegistry.h"
 #include "publishing/IPublishingManager.h"
+#include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
 #include "ui/CustomPrefabsConfig.h"
 #include "ui/LanguageConfig.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -40,6 +48,11 @@ void RegisterCoreComponents() {
     r.Register<StateManager>("StateManager");
     r.Register<State>("State");
     r.Register<SplashScreenState>("SplashScreenState").Base<State>();
+    r.Register<MainMenuState>("MainMenuState").Base<State>();
+    r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
+    r.Register<ROOT_TimeManager>("ROOT_TimeManager")
+        .Field("url", &ROOT_TimeManager::url)
+        .Field("urlDate", &ROOT_TimeManager::urlDate);
     r.Register<ROOT_EventManager>("ROOT_EventManager");
     r.Register<ROOT_DebugManager>("ROOT_DebugManager")
         .Field("autoplay", &ROOT_DebugManager::autoplay)
@@ -102,6 +115,11 @@ void RegisterCoreComponents() {
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
     r.Register<ROOT_UIManager>("ROOT_UIManager");
     r.Register<ROOT_LangManager>("ROOT_LangManager");
+    r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
+    r.Register<InputManager>("InputManager");
+    r.Register<ROOT_AudioManager>("ROOT_AudioManager");
+    r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
+    r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
 }

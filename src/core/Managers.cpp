@@ -4,6 +4,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainManager.h"
+#include "progress/ROOT_ResourcesManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "ui/ROOT_LangManager.h"
@@ -51,6 +52,11 @@ ROOT_UIManager* Managers::UIManager() {
 
 ROOT_LangManager* Managers::LangManager() {
     static engine::Weak<ROOT_LangManager> slot;
+    return Find(slot);
+}
+
+ROOT_ResourcesManager* Managers::ResourcesManager() {
+    static engine::Weak<ROOT_ResourcesManager> slot;
     return Find(slot);
 }
 

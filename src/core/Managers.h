@@ -15,6 +15,7 @@ class ROOT_LangManager;
 class ROOT_SummaryManager;
 class ROOT_BriefingManager;
 class ROOT_PlayerProfile;
+class ROOT_ResourcesManager;
 
 // The registry of the core managers. Each accessor finds its manager by type in the loaded
 // scenes on first use (and again once the kept one is destroyed) and answers from its cache
@@ -27,6 +28,7 @@ public:
     static ROOT_ConfigManager* ConfigManager();
     static ROOT_UIManager* UIManager();
     static ROOT_LangManager* LangManager();
+    static ROOT_ResourcesManager* ResourcesManager();
     // These two run the manager's Init on every find.
     static ROOT_SummaryManager* SummaryManager();
     static ROOT_BriefingManager* BriefingManager();

@@ -1,5 +1,7 @@
 #include "core/ROOT_MainManager.h"
 
+#include "progress/ROOT_ResourcesManager.h"
+
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -15,14 +17,28 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/ROOT_TimeManager.h"
 #include "core/SplashScreenState.h"
-#include "engine/FileRequest.h"
+#include "core/StartUpErrorWindow.h"
+#include "content/DictionarySheet.h"
+#include "content/LevelsValidation.h"
+#include "content/ROOT_AudioManager.h"
+#include "content/ROOT_LevelsHierarchy.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "content/SheetReader.h"
+#include "content/SheetRequestPoll.h"
 #include "engine/Paths.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "progress/ROOT_StoryLevelList.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
 #include "ui/LanguageConfig.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
 
@@ -38,6 +54,9 @@ std::string LogFileNameNow() {
 }
 
 }  // namespace
+
+ROOT_MainManager::ROOT_MainManager() = default;
+ROOT_MainManager::~ROOT_MainManager() = default;
 
 void ROOT_MainManager::Start() {
     InitializeMechanicsConnector();
@@ -77,8 +96,16 @@ engine::Routine ROOT_MainManager::StartUp() {
     co_await LoadSceneAndWait(CONSTANTS::SpawnedObjectsSceneName);
     co_await engine::NextFrame{};
     co_await LoadMainSheets();
-    // The managers' Init, tutorials, ApplicationStarted and GameLoaded follow once the
-    // sheet layer, the level hierarchy and the player profile are part of the game.
+    if (!startUpError_.empty()) co_return;
+    InitManagers();
+    co_await ReloadTutorials();
+    InitChapters();
+    co_await CheckInternetConnection();
+    InitNotifications();
+    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnApplicationStarted();
+    GameLoaded = true;
+    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty())
+        ROOT_DebugManager::LogByUser("Playing a debug level comes with the level launcher: " + DebugLevel);
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
@@ -141,65 +168,151 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
     }
     co_await LoadLangSheets();
     co_await LoadMainSpreadSheet();
-    // The level hierarchy, the mechanics' sheets, the validation and the player profile
-    // follow the main sheets once the sheet layer reads them.
+    if (!MainSpreadSheetReady()) {
+        StartUpFailed("The main spreadsheet could not be loaded.");
+        co_return;
+    }
+    if (!mainSpreadSheet->UnreadableSheets().empty()) {
+        std::string names;
+        for (const std::string& name : mainSpreadSheet->UnreadableSheets()) names += (names.empty() ? "" : ", ") + name;
+        StartUpFailed("Main sheets could not be read: " + names);
+        co_return;
+    }
+
+    const LocationsSheet* locations = mainSpreadSheet->LocationsSheet();
+    try {
+        LevelsHierarchy = std::make_unique<ROOT_LevelsHierarchy>(
+            *mainSpreadSheet->NavbarSheet(),
+            [locations](const std::string& levelId) { return locations->FindSceneForContent(levelId); });
+    } catch (const std::exception& e) {
+        StartUpFailed(e.what());
+        co_return;
+    }
+
+    co_await engine::WaitUntil([] { return Mechanics::MechanicsConnector::AreMechanicsSpreadSheetsLoaded(); });
+
+    try {
+        ValidateSheets();
+    } catch (const std::exception& e) {
+        StartUpFailed(e.what());
+        co_return;
+    }
+    PublishStoryLevels();
+    if (!Managers::IsPPInitialized) PreparePlayerProfile();
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile())
+        mainSpreadSheet->StoryLevelsSheet->LoadLevelNumbers(
+            [profile](const std::string& level) { return profile->GetLevelNumber(level, false); });
     co_await engine::NextFrame{};
     MainSheetsLoaded = true;
 }
+
+bool ROOT_MainManager::MainSpreadSheetReady() const { return mainSpreadSheet && mainSpreadSheet->IsLoaded(); }
 
 engine::Routine ROOT_MainManager::LoadLangSheets() {
     const std::string language = FUNCTIONS::GetLanguageName(CONSTANTS::LANGUAGE());
     ROOT_ConfigManager* configManager = Managers::ConfigManager();
     LanguageConfig* languageConfig = configManager ? configManager->languageConfig.Get() : nullptr;
     if (!languageConfig) co_return;
-    std::vector<std::pair<std::string, std::string>> sheets;
-    sheets.emplace_back(languageConfig->langDocument, language);
-    sheets.emplace_back(languageConfig->commonLangDocument, language);
-    co_await ReadSheetTexts(std::move(sheets), true);
+    SheetRequestPoll::Requests requests = {
+        SheetReader::GetSheet(languageConfig->langDocument, language, false, false, true),
+        SheetReader::GetSheet(languageConfig->commonLangDocument, language, false, false, true)};
+    SheetRequestPoll poll;
+    co_await engine::WaitUntil([&poll, &requests] { return poll.Check(requests); });
+    ProjectLangSheet = std::make_unique<DictionarySheet>(requests[0]->Data(), "LangDocument/" + language);
+    CommonLangSheet = std::make_unique<DictionarySheet>(requests[1]->Data(), "CommonLangDocument/" + language);
+    for (auto& r : requests) r->Dispose();
+
+    if (ROOT_LangManager* lang = Managers::LangManager()) {
+        lang->translations.clear();
+        for (const auto& [key, text] : ProjectLangSheet->rows) lang->translations[key] = text;
+        lang->commonTranslations.clear();
+        for (const auto& [key, text] : CommonLangSheet->rows) lang->commonTranslations[key] = text;
+    }
 }
 
 engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
     ROOT_MainConfig* config = Config.Get();
     if (!config) co_return;
-    const std::string& id = config->mainSpreadSheetId;
-    std::vector<std::pair<std::string, std::string>> sheets;
-    for (const std::string* name : {&config->SpreadsheetsSheetName, &config->ResourcesSheetName, &config->LocationsSheetName,
-                                    &config->NavbarsSheetName, &config->StoryLevelsSheetName, &config->MasterValuesSheetName,
-                                    &config->TutorialsSheetName})
-        sheets.emplace_back(id, *name);
-    co_await ReadSheetTexts(std::move(sheets), false);
+    mainSpreadSheet = std::make_unique<ROOT_MainSpreadSheet>(config->mainSpreadSheetId, config);
+    co_await mainSpreadSheet->Load();
 }
 
-engine::Routine ROOT_MainManager::ReadSheetTexts(std::vector<std::pair<std::string, std::string>> sheets, bool optional) {
-    struct Pending {
-        std::string key;
-        std::shared_ptr<engine::FileRequest> request;
-    };
-    std::vector<Pending> pending;
-    for (auto& [spreadsheet, sheet] : sheets) {
-        const std::string key = spreadsheet + "/" + sheet;
-        // Ids come from data: a name that would leave the data folder is refused.
-        auto path = engine::Paths::JoinInside(engine::Paths::DataFolder(), key + ".json");
-        if (!path || spreadsheet.empty() || sheet.empty()) {
-            if (!optional) ROOT_DebugManager::LogSheetError(key, "Invalid sheet location", "");
-            continue;
-        }
-        pending.push_back({key, engine::FileRequest::Read(*path)});
+void ROOT_MainManager::ValidateSheets() {
+    const ROOT_MainConfig* config = Config.Get();
+    static const ROOT_MainConfig defaults;
+    const ROOT_MainConfig& names = config ? *config : defaults;
+    if (!LevelsValidation::Validate(*LevelsHierarchy, *mainSpreadSheet->StoryLevelsSheet, names.StoryLevelsSheetName,
+                                    names.NavbarsSheetName))
+        throw std::runtime_error(LevelsValidation::VALIDATION_ERROR);
+}
+
+void ROOT_MainManager::PublishStoryLevels() {
+    auto list = std::make_shared<ROOT_StoryLevelList>();
+    const ROOT_MainConfig* config = Config.Get();
+    list->mainSpreadsheetName = mainSpreadSheet->Name();
+    if (config) list->locationsSheetName = config->LocationsSheetName;
+    for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
+        list->AddLocation({row.scene, row.type, row.gameplayDocument});
+    // Validation passed, so every story level has its page in the hierarchy.
+    for (const auto& [id, row] : mainSpreadSheet->StoryLevelsSheet->rows) {
+        const ROOT_Level* level = LevelsHierarchy->GetLevelFromId(id);
+        list->AddLevel({id, row.number, level ? level->Episode()->ID() : "", level ? level->Location() : ""});
     }
-    int counter = -1;
-    while (true) {
-        counter = (counter + 1) % 4;
-        if (counter == 0) {
-            bool allDone = true;
-            for (auto& p : pending) allDone = allDone && p.request->IsDone();
-            if (allDone) break;
-        }
-        co_await engine::NextFrame{};
+    ROOT_ProgressServices::Get().storyLevels = std::move(list);
+}
+
+void ROOT_MainManager::PreparePlayerProfile() {
+    if (Managers::IsPPInitialized) return;
+    CreateNewPlayerProfile();
+    Managers::IsPPInitialized = true;
+    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    if (!profile) return;
+    // Without a cutscene document there is no game intro to watch.
+    if (mainSpreadSheet->CutscenesSpreadSheetId().empty())
+        if (ROOT_Slot* slot = profile->SelectedSlot()) slot->isIntroWatched = 1;
+    if (profile->FirstLaunch()) {
+        profile->NotFirstLaunch();
+        profile->Save(false);
     }
-    for (auto& p : pending) {
-        if (p.request->Succeeded()) sheetTexts_[p.key] = p.request->Text();
-        else if (!optional) ROOT_DebugManager::LogSheetError(p.key, "Sheet could not be read: " + p.request->Error(), "");
-    }
+}
+
+void ROOT_MainManager::CreateNewPlayerProfile() {
+    auto profile = std::make_shared<ROOT_PlayerProfile>();
+    Managers::PlayerProfile(profile);
+    profile->SelectSlot(GetWorld().Settings().GetInt(ROOT_PlayerProfile::SelectedSlotKey, 0));
+}
+
+void ROOT_MainManager::InitManagers() {
+    engine::World& world = GetWorld();
+    if (auto* time = world.FindObjectOfType<ROOT_TimeManager>()) time->Init();
+    if (auto* language = world.FindObjectOfType<ROOT_LanguageManager>()) language->Init();
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->Init();
+    if (auto* input = world.FindObjectOfType<InputManager>()) input->Init();
+    if (auto* audio = world.FindObjectOfType<ROOT_AudioManager>()) audio->Init();
+    if (auto* tutorials = world.FindObjectOfType<ROOT_TutorialManager>()) tutorials->Init();
+    if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->Init();
+    ManagersLoaded = true;
+}
+
+engine::Routine ROOT_MainManager::ReloadTutorials() {
+    co_await engine::WaitUntil([] {
+        ROOT_LangManager* lang = Managers::LangManager();
+        return !lang || !lang->isReloadingLanguage;
+    });
+    if (engine::World* world = engine::World::CurrentOrNull())
+        if (auto* tutorials = world->FindObjectOfType<ROOT_TutorialManager>()) tutorials->ResetTutorials();
+}
+
+void ROOT_MainManager::OnTransition() {
+    if (Root::StateManager* machine = StateManager()) machine->OnTransition();
+}
+
+void ROOT_MainManager::StartUpFailed(const std::string& message) {
+    startUpError_ = message;
+    ROOT_DebugManager::PromptError(message);
+    StartUpErrorWindow::Show(message);
+    // Nobody could dismiss the window of a headless run; its status tells the caller.
+    GetWorld().RequestQuit(1);
 }
 
 engine::Routine ROOT_MainManager::CheckInternetConnection() { co_await engine::NextFrame{}; }

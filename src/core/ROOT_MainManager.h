@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "core/MainThreadActions.h"
@@ -13,7 +13,10 @@
 
 namespace Root {
 
+class DictionarySheet;
+class ROOT_LevelsHierarchy;
 class ROOT_MainConfig;
+class ROOT_MainSpreadSheet;
 class SplashScreenState;
 
 // The app root: one component in scene "base" for the whole run. Its Start wires the core
@@ -23,6 +26,9 @@ public:
     struct Resolution {
         int width = 0, height = 0, refreshRate = 0;
     };
+
+    ROOT_MainManager();
+    ~ROOT_MainManager() override;
 
     // --- Class-wide; they outlive the component ---
     static inline engine::Weak<ROOT_MainConfig> Config;
@@ -49,8 +55,16 @@ public:
     Root::MainThreadActions* MainThreadActions() const { return mainThreadActions.Get(); }
 
     Root::StateManager* StateManager() const { return stateManager_.Get(); }
-    // Export texts read by the minimal sheet loader, by "spreadsheet/sheet".
-    const std::map<std::string, std::string>& LoadedSheetTexts() const { return sheetTexts_; }
+
+    // --- Data that start-up leaves behind ---
+    ROOT_MainSpreadSheet* MainSpreadSheet() const { return mainSpreadSheet.get(); }
+    bool MainSpreadSheetReady() const;
+    std::unique_ptr<ROOT_MainSpreadSheet> mainSpreadSheet;
+    std::unique_ptr<DictionarySheet> ProjectLangSheet;
+    std::unique_ptr<DictionarySheet> CommonLangSheet;
+    std::unique_ptr<ROOT_LevelsHierarchy> LevelsHierarchy;
+    // The message that ended start-up; empty while it goes on or once it has finished.
+    const std::string& StartUpError() const { return startUpError_; }
 
     virtual std::string ConfigSceneName() const { return "config"; }
     virtual engine::Routine LoadMainSheets();
@@ -60,11 +74,21 @@ public:
     // Saves the profile, when one exists.
     void OnApplicationQuit() override;
     virtual void InitializeMechanicsConnector();
+    virtual void CreateNewPlayerProfile();
     virtual engine::Routine CheckInternetConnection();
     virtual void InitNotifications() {}
+    virtual void InitManagers();
     engine::Routine LoadLangSheets();
     // False, after a report, when the configuration scene lacks what start-up needs.
     bool InitConfigs();
+    // Story levels against navigation pages, both ways; throws "Levels validation error.".
+    void ValidateSheets();
+    // Creates and selects the profile once; later calls do nothing.
+    void PreparePlayerProfile();
+    // Waits for the language reload, then builds the tutorials anew.
+    static engine::Routine ReloadTutorials();
+    // The app's transition: the top state chooses the next one.
+    void OnTransition();
 
     // --- Fade transitions of the application machine ---
     template <class T>
@@ -89,17 +113,18 @@ private:
     engine::Routine FadeOutAndWait(float duration);
     // Stand-in for the scenes manager: loads a scene additively and waits for it.
     engine::Routine LoadSceneAndWait(std::string name);
-    // Minimal sheet loader: reads the raw export texts of the given sheets, looking at the
-    // requests every fourth frame. The sheet layer replaces it.
-    engine::Routine ReadSheetTexts(std::vector<std::pair<std::string, std::string>> sheets, bool optional);
     void ReadBuildInfo();
+    // Hands the loaded story levels and locations to player progress.
+    void PublishStoryLevels();
+    // Ends start-up for good: logged, shown in a window, and a headless run exits with 1.
+    void StartUpFailed(const std::string& message);
     // Takes the continue-after-restart switch; the debug level is honoured only in debug mode.
     engine::Routine ResolveDebugLevel();
 
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
-    std::map<std::string, std::string> sheetTexts_;
     bool configsInitialised_ = false;
+    std::string startUpError_;
 };
 
 }  // namespace Root

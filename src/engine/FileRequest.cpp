@@ -43,8 +43,18 @@ void DataRequest::Complete(bool succeeded, int code, std::string body, std::stri
 
 // ---- FileRequest ----
 
+namespace {
+std::atomic<bool> g_synchronousReads{false};
+}
+
+void FileRequest::SetSynchronous(bool synchronous) { g_synchronousReads.store(synchronous); }
+
 std::shared_ptr<FileRequest> FileRequest::Read(std::filesystem::path path) {
     std::shared_ptr<FileRequest> request(new FileRequest(std::move(path)));
+    if (g_synchronousReads.load()) {
+        request->Run();
+        return request;
+    }
     // The worker borrows the request; the destructor joins it before any member goes away.
     request->worker_ = std::thread([raw = request.get()] { raw->Run(); });
     return request;

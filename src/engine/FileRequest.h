@@ -43,6 +43,9 @@ private:
 class FileRequest final : public DataRequest {
 public:
     static std::shared_ptr<FileRequest> Read(std::filesystem::path path);
+    // Reads inline instead of on a worker: headless runs use it so that the frame on which a
+    // read is seen done does not depend on thread timing.
+    static void SetSynchronous(bool synchronous);
     ~FileRequest() override;
     FileRequest(const FileRequest&) = delete;
     FileRequest& operator=(const FileRequest&) = delete;

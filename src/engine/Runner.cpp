@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/AudioDevice.h"
+#include "engine/FileRequest.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -52,7 +53,10 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         }
     }
     // Headless runs are silent even where a sound card exists; timing stays the same.
-    if (headless) AudioDevice::SetEnabled(false);
+    if (headless) {
+        AudioDevice::SetEnabled(false);
+        FileRequest::SetSynchronous(true);  // same frames every run
+    }
     // Headless screenshots draw off-screen.
     if (headless && !options.screenshot.empty() && presenters) {
         window = presenters();

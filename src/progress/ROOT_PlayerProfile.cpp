@@ -9,6 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_StoryLevelList.h"
 #include "progress/SlotJsonConverter.h"
 
@@ -125,7 +126,9 @@ ROOT_Slot* ROOT_PlayerProfile::SelectedSlot() const {
 
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
     ROOT_Slot* slot = SelectedSlot();
-    if (!slot || slot->levelsDatas.empty()) return;
+    if (!slot) return;
+    if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->ResetResourceManager();
+    if (slot->levelsDatas.empty()) return;
     // The player continues from the last level opened but not yet finished.
     for (auto it = slot->levelsDatas.rbegin(); it != slot->levelsDatas.rend(); ++it) {
         const ROOT_LevelData& record = it->second->RootData();

@@ -5,8 +5,14 @@
 
 namespace Root {
 
-// One named resource as saved. A value type: the copies kept per tag do not follow later changes.
+// One named resource as saved. A value type: the copies kept per tag do not follow later value changes.
 struct ROOT_Resource {
+    ROOT_Resource() = default;
+    ROOT_Resource(std::string n, int v) : name(std::move(n)), value(v) {}
+    // Null tags give an empty set.
+    ROOT_Resource(std::string n, int v, const InsertionOrderedSet<std::string>* t)
+        : name(std::move(n)), tags(t ? *t : InsertionOrderedSet<std::string>{}), value(v) {}
+
     std::string name;
     InsertionOrderedSet<std::string> tags;
     int value = 0;

@@ -1,6 +1,160 @@
 #include "progress/ROOT_Resources.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/ROOT_DebugManager.h"
+
 namespace Root {
+
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+// Balances are held at the ends of the int range instead of wrapping around.
+int ClampedSum(int a, int64_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+bool ROOT_Resources::TryGetFromName(const std::string& name, ROOT_Resource& resource) const {
+    auto it = name.empty() ? _resources.end() : _resources.find(name);
+    if (it == _resources.end()) {
+        resource = ROOT_Resource("", -1);
+        return false;
+    }
+    resource = it->second;
+    return true;
+}
+
+bool ROOT_Resources::TryGetFromTag(const std::string& tag, std::vector<ROOT_Resource>& list) const {
+    auto it = tag.empty() ? _tagsSets.end() : _tagsSets.find(tag);
+    if (it == _tagsSets.end()) return false;
+    list = it->second;
+    return true;
+}
+
+std::vector<ROOT_Resource> ROOT_Resources::GetAllResources() const {
+    std::vector<ROOT_Resource> all;
+    all.reserve(_resources.size());
+    for (auto& [name, resource] : _resources) all.push_back(resource);
+    return all;
+}
+
+void ROOT_Resources::AddResource(const std::string& name, int initialValue, const Tags* tags, bool overwriteIfExists) {
+    if (IsBlank(name)) {
+        ROOT_DebugManager::LogError("A resource needs a name; resource with value " + std::to_string(initialValue) +
+                                    " was not added.");
+        return;
+    }
+    auto it = _resources.find(name);
+    if (it != _resources.end() && overwriteIfExists) {
+        it->second.value = initialValue;
+        return;
+    }
+    // The replaced resource's entries go with it, so no tag lists a resource that lost the tag.
+    if (it != _resources.end()) {
+        const Tags oldTags = it->second.tags;
+        for (auto& tag : oldTags) LeaveTagSet(tag, name);
+    }
+    ROOT_Resource resource(name, initialValue, tags);
+    _resources[name] = resource;
+    for (auto& tag : resource.tags) EnterTagSet(tag, resource);
+}
+
+void ROOT_Resources::AddResource(const std::string& name, bool overwriteIfExists, int initialValue) {
+    AddResource(name, initialValue, nullptr, overwriteIfExists);
+}
+
+void ROOT_Resources::AddResource(const ROOT_Resource& resource, bool overwriteIfExists) {
+    AddResource(resource.name, resource.value, &resource.tags, overwriteIfExists);
+}
+
+void ROOT_Resources::AddResource(const std::string& name, const Tags& tags, int initialValue) {
+    AddResource(name, initialValue, &tags, false);
+}
+
+void ROOT_Resources::AddToResource(const std::string& name, int value, bool createIfNotExists) {
+    auto it = name.empty() ? _resources.end() : _resources.find(name);
+    if (it != _resources.end()) {
+        it->second.value = ClampedSum(it->second.value, value);
+        return;
+    }
+    if (createIfNotExists) AddResource(name, value, nullptr, false);
+}
+
+void ROOT_Resources::SubFromResource(const std::string& name, int value, bool createIfNotExists) {
+    auto it = name.empty() ? _resources.end() : _resources.find(name);
+    if (it != _resources.end()) {
+        it->second.value = ClampedSum(it->second.value, -static_cast<int64_t>(value));
+        return;
+    }
+    if (createIfNotExists) AddResource(name, ClampedSum(0, -static_cast<int64_t>(value)), nullptr, false);
+}
+
+void ROOT_Resources::AddTagToResource(const std::string& tag, const std::string& name) {
+    auto it = name.empty() ? _resources.end() : _resources.find(name);
+    if (it == _resources.end() || tag.empty()) return;
+    it->second.tags.Add(tag);
+    SyncEntryTags(it->second);
+    EnterTagSet(tag, it->second);
+}
+
+void ROOT_Resources::AddTagToResources(const std::string& tag, const std::vector<std::string>& names) {
+    for (auto& name : names) AddTagToResource(tag, name);
+}
+
+void ROOT_Resources::RemoveResource(const std::string& name) {
+    auto it = _resources.find(name);
+    if (it == _resources.end()) return;
+    const Tags tags = it->second.tags;
+    for (auto& tag : tags) LeaveTagSet(tag, name);
+    _resources.erase(name);
+}
+
+void ROOT_Resources::RemoveTag(const std::string& tag) {
+    auto set = _tagsSets.find(tag);
+    if (set == _tagsSets.end()) return;
+    std::vector<std::string> names;
+    for (auto& entry : set->second) names.push_back(entry.name);
+    _tagsSets.erase(tag);
+    for (auto& name : names) {
+        auto it = _resources.find(name);
+        if (it == _resources.end()) continue;
+        it->second.tags.Remove(tag);
+        SyncEntryTags(it->second);
+    }
+}
+
+void ROOT_Resources::RemoveTagFromResource(const std::string& name, const std::string& tag) {
+    auto it = _resources.find(name);
+    if (it == _resources.end()) return;
+    it->second.tags.Remove(tag);
+    SyncEntryTags(it->second);
+    LeaveTagSet(tag, name);
+}
+
+void ROOT_Resources::EnterTagSet(const std::string& tag, const ROOT_Resource& resource) {
+    auto& entries = _tagsSets[tag];
+    if (std::find(entries.begin(), entries.end(), resource) == entries.end()) entries.push_back(resource);
+}
+
+void ROOT_Resources::SyncEntryTags(const ROOT_Resource& resource) {
+    for (auto& [tag, entries] : _tagsSets)
+        for (auto& entry : entries)
+            if (entry.name == resource.name) entry.tags = resource.tags;
+}
+
+void ROOT_Resources::LeaveTagSet(const std::string& tag, const std::string& name) {
+    auto set = _tagsSets.find(tag);
+    if (set == _tagsSets.end()) return;
+    // Entries that kept an older value belong to the resource too; none may outlive it.
+    std::erase_if(set->second, [&name](const ROOT_Resource& entry) { return entry.name == name; });
+    if (set->second.empty()) _tagsSets.erase(tag);
+}
 
 SaveJson ROOT_Resources::ToSaveJson() const {
     SaveJson resources = SaveJson::object();

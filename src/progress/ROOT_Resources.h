@@ -7,10 +7,40 @@
 
 namespace Root {
 
-// A slot's resources and currencies. Only the saved form lives here so far; the operations on
-// resources come with the resources manager.
+// A slot's resources and currencies: name to resource, and tag to the resources that carry it.
+// A tag's entries keep the value a resource had when it entered the set; their tags follow the
+// resource, as one tag set is shared by a resource and its copies.
 class ROOT_Resources {
 public:
+    using Tags = InsertionOrderedSet<std::string>;
+
+    // False with ("", -1, no tags) for an empty or unknown name.
+    bool TryGetFromName(const std::string& name, ROOT_Resource& resource) const;
+    // False, leaving list alone, for an empty or unknown tag.
+    bool TryGetFromTag(const std::string& tag, std::vector<ROOT_Resource>& list) const;
+    std::vector<ROOT_Resource> GetAllResources() const;
+
+    // A known name with overwriteIfExists only takes the new value; otherwise the resource is
+    // stored anew (replacing one of that name) and enters the set of each of its tags.
+    // A blank name is refused with a report.
+    void AddResource(const std::string& name, int initialValue, const Tags* tags, bool overwriteIfExists);
+    void AddResource(const std::string& name, bool overwriteIfExists, int initialValue);
+    void AddResource(const ROOT_Resource& resource, bool overwriteIfExists);
+    void AddResource(const std::string& name, const Tags& tags, int initialValue);
+
+    // Grows a known resource; an unknown one is created with the value when createIfNotExists.
+    // Sums are held at the ends of the int range.
+    void AddToResource(const std::string& name, int value, bool createIfNotExists);
+    void SubFromResource(const std::string& name, int value, bool createIfNotExists);
+
+    void AddTagToResource(const std::string& tag, const std::string& name);
+    void AddTagToResources(const std::string& tag, const std::vector<std::string>& names);
+    // Drops the resource and all its tag entries; a tag left without entries is dropped.
+    void RemoveResource(const std::string& name);
+    // Takes the tag off every resource that carries it, then drops it.
+    void RemoveTag(const std::string& tag);
+    void RemoveTagFromResource(const std::string& name, const std::string& tag);
+
     SaveJson ToSaveJson() const;
     // Members it cannot read keep their defaults and are reported.
     void ReadSave(const SaveJson& j, SaveReadReport& report);
@@ -19,6 +49,13 @@ public:
     const OrderedMap<std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
 
 private:
+    // Adds the resource as it stands to the tag's set unless an equal entry is there.
+    void EnterTagSet(const std::string& tag, const ROOT_Resource& resource);
+    // Gives every entry of the resource the tags it now has.
+    void SyncEntryTags(const ROOT_Resource& resource);
+    // Removes the resource's entries from the tag's set; drops the tag when none is left.
+    void LeaveTagSet(const std::string& tag, const std::string& name);
+
     OrderedMap<ROOT_Resource> _resources;
     OrderedMap<std::vector<ROOT_Resource>> _tagsSets;
 };

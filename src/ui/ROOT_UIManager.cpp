@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
 
 namespace Root {
+
+void ROOT_UIManager::Init() {
+    initialized_ = true;
+    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnUIInitialized();
+}
 
 void ROOT_UIManager::FadeOut(float duration, float intencity) {
     ROOT_DebugManager::Log("Starting FadeOut with duration - " + std::to_string(duration));

@@ -10,10 +10,17 @@ public:
     float curtainOpacity = 0;
     bool curtainShown = false;
 
+    // Marks the UI ready and raises UIInitialized; cameras and popups join with the toolkit.
+    void Init();
+    bool Initialized() const { return initialized_; }
+
     // Curtain to `intencity` (1 = opaque).
     void FadeOut(float duration, float intencity);
     // Curtain to 0 and hidden.
     void FadeIn(float duration);
+
+private:
+    bool initialized_ = false;
 };
 
 }  // namespace Root

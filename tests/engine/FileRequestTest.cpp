@@ -390,5 +390,19 @@ TEST(WebRequestRedactTest, RemovesCredentialsQueryAndFragment) {
     for (const Case& c : cases) EXPECT_EQ(WebRequest::RedactUrl(c.url), c.safe) << c.url;
 }
 
+TEST(FileRequestTest, SynchronousReadsAreDoneWhenReturned) {
+    TempDir dir;
+    WriteFile(dir.Path() / "a.txt", "alpha");
+    FileRequest::SetSynchronous(true);
+    auto found = FileRequest::Read(dir.Path() / "a.txt");
+    auto missing = FileRequest::Read(dir.Path() / "none.txt");
+    FileRequest::SetSynchronous(false);
+    ASSERT_TRUE(found->IsDone());
+    EXPECT_TRUE(found->Succeeded());
+    EXPECT_EQ(found->Text(), "alpha");
+    ASSERT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->ResponseCode(), 404);
+}
+
 }  // namespace
 }  // namespace engine

@@ -223,6 +223,7 @@ public:
     bool HasLocationsRow(const std::string& location) const override {
         return std::find(locations.begin(), locations.end(), location) != locations.end();
     }
+    std::string Name() const override { return "Fake_Config"; }
     std::vector<std::string> locations;
 };
 

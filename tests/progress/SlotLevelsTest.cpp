@@ -104,6 +104,7 @@ TEST_F(SlotLevelsTest, ALevelWhoseLocationHasNoUsableTypeIsReportedAndLeftOut) {
 TEST_F(SlotLevelsTest, AnUntypedLocationListedByAMechanicTakesThatMechanic) {
     struct Config : Mechanics::MechanicConfigSpreadsheet {
         bool HasLocationsRow(const std::string& l) const override { return l == "5_dock"; }
+        std::string Name() const override { return "Dock_Config"; }
     };
     auto* merge = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MERGE);
     merge->ConfigSpreadsheet = std::make_shared<Config>();

@@ -9,10 +9,13 @@
 #include "mechanics/framework/E_LevelData.h"
 #include "mechanics/framework/HnS_LevelData.h"
 #include "mechanics/framework/IMainManager.h"
+#include "mechanics/framework/M3_ConfigSpreadSheet.h"
 #include "mechanics/framework/M3_LevelData.h"
+#include "mechanics/framework/MRG_ConfigSpreadsheet.h"
 #include "mechanics/framework/MRG_LevelData.h"
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
 #include "mechanics/framework/ML_LevelData.h"
+#include "mechanics/framework/TM_ConfigSpreadsheet.h"
 #include "mechanics/framework/TM_LevelData.h"
 
 namespace Mechanics {
@@ -47,6 +50,11 @@ MechanicsTypeEntry<MechanicLevelData> LevelDataEntry() {
     return {std::string(T::ClassNameText), [] { return std::make_unique<T>(); }};
 }
 
+template <class T>
+MechanicsTypeEntry<MechanicConfigSpreadsheet, std::string> ConfigEntryOf(std::string name) {
+    return {std::move(name), [](std::string id) { return std::make_unique<T>(std::move(id)); }};
+}
+
 // Classes of the mechanics that are named here but not yet creatable by the registry.
 template <class T>
 MechanicsTypeEntry<T> NamedOnly(std::string name) {
@@ -63,25 +71,26 @@ const MechanicsMetaData* FindMeta(MechanicsEnum type) {
 
 void MechanicsConnector::Init() {
     TypesTable table;
+    using ConfigEntry = MechanicsTypeEntry<MechanicConfigSpreadsheet, std::string>;
     auto add = [&](std::string key, std::string ns, std::string profile, std::string controller,
-                   MechanicsTypeEntry<MechanicLevelData> levelData, std::string config) {
+                   MechanicsTypeEntry<MechanicLevelData> levelData, ConfigEntry config) {
         MechanicsTypes t;
         if (!profile.empty()) t.playerProfileType = NamedOnly<IPlayerProfile>(ns + "." + profile);
         if (!controller.empty()) t.playerControllerType = NamedOnly<IPlayerController>(ns + "." + controller);
         t.levelDataType = std::move(levelData);
-        if (!config.empty()) t.configSpreadSheetType = NamedOnly<MechanicConfigSpreadsheet>(ns + "." + config);
+        t.configSpreadSheetType = std::move(config);
         table.emplace_back(std::move(key), std::move(t));
     };
     add("TM", "TimeManagement", "TM_PlayerProfile", "TM_PlayerController", LevelDataEntry<TimeManagement::TM_LevelData>(),
-        "TM_ConfigSpreadsheet");
+        ConfigEntryOf<TimeManagement::TM_ConfigSpreadsheet>("TimeManagement.TM_ConfigSpreadsheet"));
     add("MRG", "Merge", "MRG_PlayerProfile", "MRG_PlayerController", LevelDataEntry<Merge::MRG_LevelData>(),
-        "MRG_ConfigSpreadsheet");
+        ConfigEntryOf<Merge::MRG_ConfigSpreadsheet>("Merge.MRG_ConfigSpreadsheet"));
     add("M3", "Match3", "M3_PlayerProfile", "M3_PlayerController", LevelDataEntry<Match3::M3_LevelData>(),
-        "M3_ConfigSpreadSheet");
-    add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), "");
-    add("ML", "MysteryLocation", "", "", LevelDataEntry<MysteryLocation::ML_LevelData>(), "");
+        ConfigEntryOf<Match3::M3_ConfigSpreadSheet>("Match3.M3_ConfigSpreadSheet"));
+    add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), {});
+    add("ML", "MysteryLocation", "", "", LevelDataEntry<MysteryLocation::ML_LevelData>(), {});
     add("E", "Example", "E_PlayerProfile", "E_PlayerController", LevelDataEntry<Example::E_LevelData>(),
-        "E_ConfigSpreadsheet");
+        {"Example.E_ConfigSpreadsheet", nullptr});
     SetMechanicKeyToTypes(std::move(table));
     State().initialized = true;
 }

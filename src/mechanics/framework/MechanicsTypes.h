@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Mechanics {
 
@@ -12,13 +13,14 @@ class MechanicConfigSpreadsheet;
 
 // One class the registry can create for a mechanic: its qualified name and its factory.
 // Either may be absent; an absent factory means the class cannot be made by the registry.
-template <class T>
+// Args are the constructor's arguments (the configuration document takes its id).
+template <class T, class... Args>
 struct MechanicsTypeEntry {
     std::string className;
-    std::function<std::unique_ptr<T>()> create;
+    std::function<std::unique_ptr<T>(Args...)> create;
 
     bool CanCreate() const { return static_cast<bool>(create); }
-    std::unique_ptr<T> Create() const { return create ? create() : nullptr; }
+    std::unique_ptr<T> Create(Args... args) const { return create ? create(std::move(args)...) : nullptr; }
 };
 
 // The classes the registry creates for one mechanic, in this order.
@@ -26,7 +28,7 @@ struct MechanicsTypes {
     MechanicsTypeEntry<IPlayerProfile> playerProfileType;
     MechanicsTypeEntry<IPlayerController> playerControllerType;
     MechanicsTypeEntry<MechanicLevelData> levelDataType;
-    MechanicsTypeEntry<MechanicConfigSpreadsheet> configSpreadSheetType;
+    MechanicsTypeEntry<MechanicConfigSpreadsheet, std::string> configSpreadSheetType;
 };
 
 }  // namespace Mechanics

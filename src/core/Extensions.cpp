@@ -1,0 +1,116 @@
+#include "core/Extensions.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace Root {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// Below the lower limit goes to the lower limit, anything else to at most the upper one; so
+// an object larger than the range ends at the upper limit unless it was below.
+float ClampAxis(float value, float low, float high) {
+    if (value < low) return low;
+    return value > high ? high : value;
+}
+
+}  // namespace
+
+void Extensions::ClampToBoundaries(engine::Transform& tr, const Range& b, float maxOutsidePercent) {
+    if (!(b[0] < b[1]) || !(b[2] < b[3])) return;
+    const float p = std::clamp(maxOutsidePercent, 0.0f, 1.0f);
+    float c = 0, v = 0;
+    if (auto* renderer = tr.gameObject()->GetComponent<engine::SpriteRenderer>()) {
+        const engine::Rect local = renderer->LocalBounds();
+        const engine::Vec3 scale = tr.LossyScale();
+        const float w = std::abs(local.width * scale.x), h = std::abs(local.height * scale.y);
+        // The real angle: the box of the turned sprite, whatever the quarter it is turned into.
+        const float a = tr.Rotation() * kDegToRad;
+        const float cosA = std::abs(std::cos(a)), sinA = std::abs(std::sin(a));
+        c = w * cosA + h * sinA;
+        v = h * cosA + w * sinA;
+    }
+    engine::Vec3 pos = tr.Position();
+    pos.x = ClampAxis(pos.x, b[0] + c / 2 - p * c, b[1] - c / 2 + p * c);
+    pos.y = ClampAxis(pos.y, b[2] + v / 2 - p * v, b[3] - v / 2 + p * v);
+    tr.SetPosition(pos);
+}
+
+engine::Vec2 Extensions::Rotate(engine::Vec2 v, float degrees) { return RotateRadians(v, degrees * kDegToRad); }
+
+engine::Vec2 Extensions::RotateRadians(engine::Vec2 v, float radians) {
+    const float s = std::sin(radians), c = std::cos(radians);
+    return {v.x * c - v.y * s, v.y * c + v.x * s};
+}
+
+std::vector<engine::Vec2> Extensions::ToVector2(const std::vector<engine::Vec3>& points) {
+    std::vector<engine::Vec2> out;
+    out.reserve(points.size());
+    for (const engine::Vec3& p : points) out.push_back(GetV2FromV3(p));
+    return out;
+}
+
+float Extensions::GetProjectionLength(float parallelSize, float orthogonalSize, float angleDeg) {
+    const float a = angleDeg * kDegToRad;
+    return std::cos(a) * parallelSize + std::sin(a) * orthogonalSize;
+}
+
+bool Extensions::CheckCollision(const Range& first, engine::Vec2 point) {
+    return point.x >= first[0] && point.x <= first[1] && point.y >= first[2] && point.y <= first[3];
+}
+
+Extensions::Range Extensions::CrossSection(const Range& first, const Range& second) {
+    return {std::max(first[0], second[0]), std::min(first[1], second[1]), std::max(first[2], second[2]),
+            std::min(first[3], second[3])};
+}
+
+std::array<engine::Vec2, 4> Extensions::GetCorners(engine::Vec2 center, engine::Vec2 size) {
+    const engine::Vec2 e = size * 0.5f;
+    return {engine::Vec2{center.x + e.x, center.y + e.y}, engine::Vec2{center.x - e.x, center.y + e.y},
+            engine::Vec2{center.x + e.x, center.y - e.y}, engine::Vec2{center.x - e.x, center.y - e.y}};
+}
+
+void Extensions::SetLeft(engine::RectTransform& rt, float left) { rt.SetOffsetMin({left, rt.OffsetMin().y}); }
+void Extensions::SetRight(engine::RectTransform& rt, float right) { rt.SetOffsetMax({-right, rt.OffsetMax().y}); }
+void Extensions::SetTop(engine::RectTransform& rt, float top) { rt.SetOffsetMax({rt.OffsetMax().x, -top}); }
+void Extensions::SetBottom(engine::RectTransform& rt, float bottom) { rt.SetOffsetMin({rt.OffsetMin().x, bottom}); }
+
+void Extensions::Hide(engine::CanvasGroup& group) {
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+}
+
+void Extensions::Show(engine::CanvasGroup& group) {
+    group.alpha = 1;
+    group.interactable = true;
+    group.blocksRaycasts = true;
+}
+
+void Extensions::DestroySceneObjectsFromList(std::vector<engine::GameObject*>& list) {
+    for (engine::GameObject* go : list)
+        if (go) go->GetWorld().Destroy(go);
+    list.clear();
+}
+
+void Extensions::ClearAllChildrens(engine::GameObject& source) {
+    for (const auto& child : source.Children()) source.GetWorld().Destroy(child.get());
+}
+
+engine::GameObject* Extensions::FindObjectByName(const engine::GameObject& areaToSearch, const std::string& objectName) {
+    for (const auto& child : areaToSearch.Children())
+        if (child->Name() == objectName) return child.get();
+    for (const auto& child : areaToSearch.Children())
+        if (engine::GameObject* found = FindObjectByName(*child, objectName)) return found;
+    return nullptr;
+}
+
+}  // namespace Root

@@ -1,0 +1,24 @@
+#include "core/MainMenuState.h"
+
+#include "core/CONSTANTS.h"
+#include "core/Managers.h"
+#include "core/ROOT_EventManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine MainMenuState::Init() {
+    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->ForcedSave(false);
+    GetWorld().Settings().SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    if (ROOT_EventManager* hub = Managers::EventManager()) {
+        hub->OnContentLoaded("");
+        hub->OnMainMenuLoaded();
+    }
+    co_await engine::WaitSeconds{0.5f};
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
+}
+
+}  // namespace Root

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/State.h"
+
+namespace Root {
+
+// The main menu state. Least form: the menu's scene, background and buttons come with the
+// menus; entering it saves the profile, clears the continue name and raises its events.
+class MainMenuState : public State {
+public:
+    engine::Routine Init() override;
+};
+
+}  // namespace Root

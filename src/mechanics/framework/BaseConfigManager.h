@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Weak.h"
+#include "mechanics/framework/BaseBalanceConfig.h"
+#include "mechanics/framework/IConfigManager.h"
+#include "mechanics/framework/MechanicComponent.h"
+
+namespace Mechanics {
+
+// Holds the mechanic's balance configuration for the core's balance reset.
+class BaseConfigManager : public MechanicComponent, public IConfigManager {
+public:
+    // Registers as the mechanic's configuration manager.
+    void Start() override;
+
+    BaseBalanceConfig* BalanceConfig() const override { return balanceConfig_.Get(); }
+    // Only the first configuration that registers stays (until it is destroyed).
+    void SetBalanceConfig(BaseBalanceConfig* config) override {
+        if (!balanceConfig_) balanceConfig_.Reset(config);
+    }
+
+private:
+    engine::Weak<BaseBalanceConfig> balanceConfig_;
+};
+
+}  // namespace Mechanics

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "progress/ROOT_Resource.h"
+
+namespace Root {
+
+class ROOT_Resources;
+class ROOT_Slot;
+
+// The selected slot's resources: binds to that slot's store, fills in what the Resources sheet
+// defines, changes values, announces currency changes on the event hub and saves the profile.
+class ROOT_ResourcesManager : public engine::Component {
+public:
+    static inline const std::string PREMIUM_CURRENCY = "premium_currency";
+    static inline const std::string VIRTUAL_CURRENCY = "virtual_currency";
+    static inline const std::string CROWNS = "crowns";
+
+    // Runs once: binds the store, then the hub raises ResourceManagerInitialized.
+    void Init();
+    bool IsInitialized() const { return initialized_; }
+    // Binds to the selected slot's store and adds the sheet's resources it lacks.
+    void ResetResourceManager();
+    void InitiateResources();
+    // The bound store, bound first when needed (also when the selected slot changed since);
+    // null, after a report, while there is no profile or selected slot.
+    ROOT_Resources* Resources();
+
+    // 0, with a debug-mode error, for an unknown name.
+    int GetResourceValueByName(const std::string& name);
+    bool TryGetResourceByName(const std::string& name, ROOT_Resource& resource);
+    bool TryGetResourcesByTag(const std::string& tag, std::vector<ROOT_Resource>& list);
+    void AddTagToResource(const std::string& tag, const std::string& name);
+
+    // Adds, creating an unknown resource; announces a currency change and saves.
+    void AddValueToResource(const std::string& name, int value, const std::string& sourceType, const std::string& source);
+    // Adds and saves; no event.
+    void AddValueToResource(const std::string& name, int value);
+    // No event and no save.
+    void SubFromResource(const std::string& name, int value);
+    // Not refused when larger than the balance: callers check affordability first.
+    void SpendResource(const std::string& name, int value, const std::string& targetType, const std::string& target);
+    // change > 0 is earned, otherwise spent (as the size of the change).
+    void CheckEventsForResource(const std::string& resourceName, int change, const std::string& sourceType,
+                                const std::string& source);
+    void SaveResourcesToPlayerProfile();
+    // Premium currency back to 0.
+    void ResetResources();
+    // Value 0 with the tags kept; an unknown name is created at 0. Saves.
+    void ResetResource(const std::string& name);
+    // "" when no Resources row has that project name.
+    std::string GetResourceCodeNameByProjectName(const std::string& projectName) const;
+
+private:
+    // Reports a name the store does not know yet before it is created by a change.
+    void NoteCreation(const std::string& name);
+    bool Knows(const std::string& name);
+    void SaveProfile();
+
+    std::weak_ptr<ROOT_Slot> bound_;
+    bool initialized_ = false;
+};
+
+}  // namespace Root

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace Root {
+
+// Least form of the input manager: input players, selection frames and the cursor come with
+// the input layer; start-up only initialises it in its turn.
+class InputManager : public engine::Component {
+public:
+    virtual void Init() { initialized_ = true; }
+    bool Initialized() const { return initialized_; }
+
+private:
+    bool initialized_ = false;
+};
+
+}  // namespace Root

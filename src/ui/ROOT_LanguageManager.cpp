@@ -1,0 +1,17 @@
+#include "ui/ROOT_LanguageManager.h"
+
+#include "core/CONSTANTS.h"
+#include "core/FUNCTIONS.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+
+namespace Root {
+
+void ROOT_LanguageManager::Init() {
+    // An unknown or missing name falls back to the configured default.
+    const std::string stored = GetWorld().Settings().GetString(CONSTANTS::LANGUAGE_KEY, "");
+    CONSTANTS::LANGUAGE(FUNCTIONS::GetLanguageByName(stored));
+    initialized_ = true;
+}
+
+}  // namespace Root

@@ -1,0 +1,261 @@
+#include <chrono>
+#include <thread>
+
+#include "CoreTestSupport.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "core/MainMenuState.h"
+#include "core/Managers.h"
+#include "core/SplashScreenState.h"
+#include "core/StartUpErrorWindow.h"
+#include "core/StateManager.h"
+#include "engine/SettingsStore.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "ui/ROOT_LangManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+const std::vector<std::string> kStoryLevels = {"1_1", "1_2", "2_1", "2_2", "3_1", "3_2", "1_3", "2_3", "3_3"};
+
+// The whole start-up, headless, on a data folder of the test's choosing, with a save folder
+// that outlives one run so that a second run can read what the first one stored.
+class StartUpToMainMenuTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        data_ = saveDir_ / "data";
+        fs::create_directories(data_);
+        for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates"})
+            fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
+        save_ = saveDir_ / "save";
+        fs::create_directories(save_);
+        UseData(data_);
+    }
+    void TearDown() override {
+        EndRun();
+        CoreFixture::TearDown();
+    }
+    void UseData(const fs::path& folder) {
+        engine::Paths::SetDataFolder(folder);
+        world_->SetSceneFolder(folder / "scenes");
+    }
+    // Each run is a new world on the same save folder, as a restart of the game would be.
+    void NewRun() {
+        EndRun();
+        Mechanics::MechanicsConnector::Init();
+        world_ = std::make_unique<engine::World>();
+        UseData(data_);
+        ASSERT_TRUE(world_->Settings().Open(save_));
+    }
+    void EndRun() {
+        if (world_) {
+            world_->Settings().Save();
+            world_->Settings().Close();
+        }
+        world_.reset();
+        Managers::IsPPInitialized = false;
+        Managers::PlayerProfile(nullptr);
+        Root::ROOT_ProgressServices::Get() = {};
+        ResetGlobals();
+    }
+    // Steps until the game is loaded, start-up has ended on an error, or time is up.
+    ROOT_MainManager* Run(int maxFrames = 3000) {
+        NewRun();
+        EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        ROOT_MainManager* main = nullptr;
+        for (int i = 0; i < maxFrames; ++i) {
+            world_->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            main = Managers::MainManager();
+            if (main && (!main->StartUpError().empty() || MainMenuReached())) break;
+        }
+        for (int i = 0; i < 5; ++i) world_->Step(1.0f / 60.0f);
+        return Managers::MainManager();
+    }
+    bool MainMenuReached() const {
+        ROOT_MainManager* main = Managers::MainManager();
+        return main && main->StateManager() &&
+               dynamic_cast<Root::MainMenuState*>(main->StateManager()->Peek()) != nullptr;
+    }
+    void WriteSheet(const std::string& sheet, const std::string& text) { std::ofstream(data_ / "main" / (sheet + ".json")) << text; }
+    std::string Stored(const std::string& key) { return world_->Settings().GetString(key, "<none>"); }
+    int Count(const std::vector<std::string>& lines, const std::string& fragment) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    }
+
+    int StartedLinesInAllLogs() const {
+        int count = 0;
+        for (auto& entry : fs::directory_iterator(LogFolder())) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.find(";Root;Application started;") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    fs::path data_, save_;
+};
+
+TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
+    ROOT_MainManager* main = Run();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->StartUpError(), "");
+    EXPECT_TRUE(main->MainSheetsLoaded);
+    EXPECT_TRUE(main->ManagersLoaded);
+    EXPECT_TRUE(main->GameLoaded);
+    EXPECT_TRUE(MainMenuReached());
+    EXPECT_EQ(world_->ExitCode(), 0);
+
+    EXPECT_EQ(Count(LogLines(), ";Root;Application started;"), 1);
+
+    // The translations came from the "en" sheets.
+    ASSERT_NE(Managers::LangManager(), nullptr);
+    EXPECT_EQ(Managers::LangManager()->translations.at("ui_navbar_cafe"), "Morning Café");
+
+    engine::SettingsStore& store = world_->Settings();
+    EXPECT_TRUE(store.HasKey("selectedSlot"));
+    EXPECT_EQ(store.GetInt("FIRST_LAUNCH_KEY", -1), 0);
+    const std::string slot = Stored("PlayerProfile0");
+    for (const std::string& level : kStoryLevels) EXPECT_NE(slot.find("\"" + level + "\""), std::string::npos) << level;
+    EXPECT_EQ(slot.find("1_9d"), std::string::npos);  // debug levels never reach a save
+
+    // Numbers follow the story order.
+    const auto* row = main->MainSpreadSheet()->StoryLevelsSheet->rows.Find("2_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->levelNumber, 3);
+}
+
+TEST_F(StartUpToMainMenuTest, SecondRunReadsTheProfileBackUnchanged) {
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_TRUE(MainMenuReached());
+    const std::string first = Stored("PlayerProfile0");
+    ASSERT_NE(first, "<none>");
+
+    // Runs within one second share their log file; either way the second adds one line.
+    const int startedBefore = StartedLinesInAllLogs();
+    ROOT_MainManager* main = Run();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(MainMenuReached());
+    EXPECT_EQ(Stored("PlayerProfile0"), first);
+    EXPECT_EQ(world_->Settings().GetInt("FIRST_LAUNCH_KEY", -1), 0);
+    EXPECT_EQ(StartedLinesInAllLogs(), startedBefore + 1);
+}
+
+// Both directions are compared before the verdict; the player is told and the run ends.
+TEST_F(StartUpToMainMenuTest, LevelsValidationReportsBothDirectionsAndEndsTheStart) {
+    fs::copy_file(fs::path(GAME_TEST_FIXTURES_DIR) / "startup_broken_levels" / "main" / "StoryLevels.json",
+                  data_ / "main" / "StoryLevels.json", fs::copy_options::overwrite_existing);
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Run();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Root::ROOT_DebugManager::errorLog(),
+              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 4_1 ",
+                                        "Not all levels in Navbars are in StoryLevels", "Missing levels: 3_3 ",
+                                        "Levels validation error."}));
+    EXPECT_EQ(main->StartUpError(), "Levels validation error.");
+    EXPECT_FALSE(main->MainSheetsLoaded);
+    EXPECT_FALSE(main->ManagersLoaded);
+    EXPECT_FALSE(main->GameLoaded);
+    EXPECT_FALSE(MainMenuReached());
+    EXPECT_EQ(Count(LogLines(), "Application started"), 0);
+    EXPECT_TRUE(world_->QuitRequested());
+    EXPECT_EQ(world_->ExitCode(), 1);
+    auto* window = world_->FindObjectOfType<Root::StartUpErrorWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->message, "Levels validation error.");
+    EXPECT_EQ(Stored("PlayerProfile0"), "<none>");  // no profile was made from the broken data
+}
+
+TEST_F(StartUpToMainMenuTest, NavigationPageWithoutLevelsEndsTheStart) {
+    WriteSheet("Navbars", R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"],
+        ["ch1", "ep1", "1_1 1_2 2_1 2_2 3_1 3_2 1_3 2_3 3_3", "t"], ["ch1", "ep1", "", "t2"]]})");
+    ROOT_MainManager* main = Run();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->StartUpError(), "Navbar page at row: 3 has no levels! This is not allowed!");
+    EXPECT_EQ(world_->ExitCode(), 1);
+    EXPECT_NE(world_->FindObjectOfType<Root::StartUpErrorWindow>(), nullptr);
+    EXPECT_FALSE(main->GameLoaded);
+}
+
+struct BadSheet {
+    const char* label;
+    std::string sheet;
+    std::string text;
+    std::string report;     // an error line that must be there
+    bool startUpEnds;
+};
+
+void PrintTo(const BadSheet& c, std::ostream* os) { *os << c.label; }
+
+class BadMainSheetTest : public StartUpToMainMenuTest, public ::testing::WithParamInterface<BadSheet> {};
+
+// A good first run leaves a profile; the second run meets the broken sheet. Whatever it does,
+// the stored profile survives byte for byte and nothing crashes.
+TEST_P(BadMainSheetTest, ReportsAndNeverDamagesTheProfile) {
+    const BadSheet& c = GetParam();
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_TRUE(MainMenuReached()) << c.label;
+    const std::string before = Stored("PlayerProfile0");
+
+    WriteSheet(c.sheet, c.text);
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Run();
+    ASSERT_NE(main, nullptr) << c.label;
+    EXPECT_TRUE(capture.Contains(c.report, engine::LogLevel::Error)) << c.label;
+    EXPECT_EQ(!main->StartUpError().empty(), c.startUpEnds) << c.label << ": " << main->StartUpError();
+    EXPECT_EQ(world_->ExitCode(), c.startUpEnds ? 1 : 0) << c.label;
+    EXPECT_EQ(MainMenuReached(), !c.startUpEnds) << c.label;
+    EXPECT_EQ(Stored("PlayerProfile0"), before) << c.label;
+}
+
+const std::string kLevelsHeader = R"(["#level", "#number", "#S1", "#S2", "#S3"])";
+const std::string kAllLevelRows =
+    R"(["1_2","2","1","2","3"],["2_1","3","1","2","3"],["2_2","4","1","2","3"],["3_1","5","1","2","3"],)"
+    R"(["3_2","6","1","2","3"],["1_3","7","1","2","3"],["2_3","8","1","2","3"],["3_3","9","1","2","3"])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BadMainSheetTest,
+    ::testing::Values(
+        BadSheet{"StoryLevels not JSON", "StoryLevels", "{\"values\": [", "MainSpreadSheet/StoryLevels", true},
+        BadSheet{"Navbars not JSON", "Navbars", "not json", "MainSpreadSheet/Navbars", true},
+        BadSheet{"Locations not JSON", "Locations", "[", "Main sheets could not be read: MainSpreadSheet/Locations", true},
+        BadSheet{"Resources not JSON", "Resources", "", "Main sheets could not be read: MainSpreadSheet/Resources", true},
+        BadSheet{"Spreadsheets not JSON", "Spreadsheets", "{", "Main sheets could not be read: MainSpreadSheet/Spreadsheets", true},
+        BadSheet{"MasterValues not JSON", "MasterValues", "{]", "Main sheets could not be read: MainSpreadSheet/MasterValues", true},
+        BadSheet{"Tutorials not JSON", "Tutorials", "x", "Main sheets could not be read: MainSpreadSheet/Tutorials", true},
+        BadSheet{"Locations without #type", "Locations",
+                 R"({"values": [["#scene", "#gameplayDocument", "#storyDocument"], ["1_cafe", "a", "b"]]})",
+                 "MainSpreadSheet/Locations : Missing column \"#type\"", true},
+        BadSheet{"StoryLevels without #number", "StoryLevels",
+                 R"({"values": [["#level", "#S1", "#S2", "#S3"], ["1_1", "1", "2", "3"]]})",
+                 "MainSpreadSheet/StoryLevels : Missing column \"#number\"", true},
+        BadSheet{"StoryLevels bad number", "StoryLevels",
+                 "{\"values\": [" + kLevelsHeader + R"(, ["1_1", "1", "many", "2", "3"], )" + kAllLevelRows + "]}",
+                 "Couldn't read LevelSheet row (2): Input string 'many' was not in a correct format.", true},
+        BadSheet{"StoryLevels unknown level id", "StoryLevels",
+                 "{\"values\": [" + kLevelsHeader + R"(, ["1_1", "1", "1", "2", "3"], ["7_7", "1", "1", "2", "3"], )" +
+                     kAllLevelRows + "]}",
+                 "Missing levels: 7_7 ", true},
+        BadSheet{"Navbars unknown level id", "Navbars",
+                 R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"],
+                     ["ch1", "ep1", "1_1 1_2 2_1 2_2 3_1 3_2 1_3 2_3 3_3 9_9", "t"]]})",
+                 "Missing levels: 9_9 ", true},
+        BadSheet{"Resources bad number reads as zero", "Resources",
+                 R"({"values": [["#code_name", "#project_name", "#initial_value"], ["premium_currency", "d", "lots"]]})",
+                 "Couldn't parse #initial_value. Setting to zero", false},
+        BadSheet{"Spreadsheets without #value", "Spreadsheets", R"({"values": [["#id"], ["Cutscenes"]]})",
+                 "MainSpreadSheet/Spreadsheets : Missing column \"#value\"", true}),
+    [](const ::testing::TestParamInfo<BadSheet>& info) {
+        std::string name = info.param.label;
+        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
+
+}  // namespace
