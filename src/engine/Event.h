@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     Subscription Add(Handler handler) { return Insert(std::move(handler), nullptr); }
 
     template <class Owner>
@@ -37,10 +42,10 @@ public:
     }
 
     bool Remove(Subscription s) {
+        std::lock_guard lock(mutex_);
         for (auto& slot : slots_) {
             if (slot.id == s.id && !slot.removed) {
                 slot.removed = true;
-                ++removedCount_;
                 if (raising_ == 0) Compact();
                 return true;
             }
@@ -49,25 +54,34 @@ public:
     }
 
     void RemoveAll() {
+        std::lock_guard lock(mutex_);
         for (auto& slot : slots_) slot.removed = true;
-        removedCount_ = slots_.size();
         if (raising_ == 0) Compact();
     }
 
     bool HasHandlers() const { return Count() > 0; }
     size_t Count() const {
+        std::lock_guard lock(mutex_);
         size_t n = 0;
         for (auto& slot : slots_) n += slot.Live();
         return n;
     }
 
     void Raise(Args... args) {
-        ++raising_;
-        const size_t count = slots_.size();  // handlers added now wait for the next raise
+        size_t count;
+        {
+            std::lock_guard lock(mutex_);
+            ++raising_;
+            count = slots_.size();  // handlers added now wait for the next raise
+        }
         for (size_t i = 0; i < count; ++i) {
-            // Copy: the handler may add to slots_ and invalidate references.
-            if (!slots_[i].Live()) continue;
-            Handler h = slots_[i].handler;
+            // A copy: the handler may add to slots_ and move it.
+            Handler h;
+            {
+                std::lock_guard lock(mutex_);
+                if (!slots_[i].Live()) continue;
+                h = slots_[i].handler;
+            }
             try {
                 h(args...);
             } catch (const std::exception& e) {
@@ -76,6 +90,7 @@ public:
                 Log::Error("Event handler threw a non-standard exception");
             }
         }
+        std::lock_guard lock(mutex_);
         --raising_;
         if (raising_ == 0) Compact();
     }
@@ -95,13 +110,13 @@ private:
     Subscription Insert(Handler handler, std::shared_ptr<LifeToken> owner, bool owned = false) {
         if (!handler) return {};
         Subscription s{NextId()};
+        std::lock_guard lock(mutex_);
         slots_.push_back(Slot{s.id, std::move(handler), std::move(owner), owned});
         return s;
     }
 
     void Compact() {
         std::erase_if(slots_, [](const Slot& s) { return !s.Live(); });
-        removedCount_ = 0;
     }
 
     static uint64_t NextId() {
@@ -109,9 +124,9 @@ private:
         return ++next;
     }
 
+    mutable std::mutex mutex_;  // guards slots_ and raising_
     std::vector<Slot> slots_;
     int raising_ = 0;
-    size_t removedCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
+#include <atomic>
 #include <memory>
 
 namespace engine {
 
 // Shared liveness flag of an engine object. Cleared the moment the object is destroyed,
 // even though its memory goes at the end of the frame.
+// Atomic because event handlers may be added from other threads and test it there.
 struct LifeToken {
-    bool alive = true;
+    std::atomic<bool> alive{true};
 };
 
 // Holds an engine object without owning it; reads as empty once the object is destroyed.

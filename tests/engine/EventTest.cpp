@@ -3,6 +3,9 @@
 #include "TestComponents.h"
 #include "engine/Event.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -76,6 +79,26 @@ TEST(Event, RemoveUnknownOrTwiceIsHarmless) {
     EXPECT_FALSE(e.Remove(s));
     EXPECT_FALSE(e.Remove(Subscription{}));
     EXPECT_FALSE(e.HasHandlers());
+}
+
+TEST(Event, AddAndRemoveFromOtherThreadsWhileRaising) {
+    Event<int> e;
+    std::atomic<int> calls{0};
+    e.Add([&](int) { ++calls; });  // stays throughout
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            while (!stop) {
+                auto s = e.Add([&](int) { ++calls; });
+                e.Remove(s);
+            }
+        });
+    for (int i = 0; i < 2000; ++i) e.Raise(i);
+    stop = true;
+    for (auto& t : threads) t.join();
+    EXPECT_GE(calls.load(), 2000);
+    EXPECT_EQ(e.Count(), 1u);
 }
 
 }  // namespace
