@@ -311,8 +311,10 @@ void ROOT_MainManager::StartUpFailed(const std::string& message) {
     startUpError_ = message;
     ROOT_DebugManager::PromptError(message);
     StartUpErrorWindow::Show(message);
-    // Nobody could dismiss the window of a headless run; its status tells the caller.
-    GetWorld().RequestQuit(1);
+    // Nobody could read the window of a headless run: its status tells the caller. In a
+    // window the message stays until the player closes it, and the run still ends with 1.
+    if (GetWorld().IsHeadless()) GetWorld().RequestQuit(1);
+    else GetWorld().SetExitCode(1);
 }
 
 engine::Routine ROOT_MainManager::CheckInternetConnection() { co_await engine::NextFrame{}; }

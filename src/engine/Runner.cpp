@@ -63,6 +63,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();
     }
 
+    world.SetHeadless(headless);
     if (!boot(world)) {
         Log::Error("Start-up failed");
         return 1;

@@ -54,6 +54,11 @@ public:
     }
     bool QuitRequested() const { return quitRequested_; }
     int ExitCode() const { return exitCode_; }
+    // The status the run ends with, without ending it now.
+    void SetExitCode(int exitCode) { exitCode_ = exitCode; }
+    // True when no window shows the frames (set by the runner; worlds made by tests are headless).
+    bool IsHeadless() const { return headless_; }
+    void SetHeadless(bool headless) { headless_ = headless; }
 
     // --- Objects ---
     // New object in the active scene (or under parent); alive at once.
@@ -222,6 +227,7 @@ private:
     World* previous_ = nullptr;
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    bool headless_ = true;
     bool inFrame_ = false;
     std::vector<ModuleSlot> modules_;
 };
