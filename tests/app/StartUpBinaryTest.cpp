@@ -17,9 +17,10 @@ fs::path Folder(const std::string& name) {
     return dir;
 }
 
-// Enough headless frames for the sheet files, read on worker threads, to arrive.
+// Headless runs read files inline, so start-up takes the same frames every run; ten
+// seconds of game time reach the main menu with room to spare.
 int RunGame(const fs::path& data, const fs::path& save) {
-    const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 60000 --data " + data.string() +
+    const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 600 --data " + data.string() +
                             " --save-dir " + save.string() + " > /dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
