@@ -1,0 +1,109 @@
+// Loads every piece of the sample content and fails on any reported data error, so a
+// designer's slip shows up in the test run rather than in the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/SheetReader.h"
+#include "core/CoreComponents.h"
+#include "engine/AnimatorController.h"
+#include "engine/InputMap.h"
+#include "engine/Log.h"
+#include "engine/SceneLoader.h"
+#include "engine/SkeletonData.h"
+#include "engine/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = GAME_TEST_DATA_DIR;
+
+std::vector<fs::path> FilesUnder(const fs::path& folder, const std::string& suffix) {
+    std::vector<fs::path> out;
+    if (!fs::is_directory(folder)) return out;
+    for (auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.size() >= suffix.size() && name.ends_with(suffix)) out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string Errors(const engine::LogCapture& log) {
+    std::string all;
+    for (auto& e : log.Entries())
+        if (e.level == engine::LogLevel::Error) all += e.message + "\n";
+    return all;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
+    Root::RegisterCoreComponents();
+    auto scenes = FilesUnder(kData / "scenes", ".json");
+    ASSERT_FALSE(scenes.empty());
+    for (const fs::path& file : scenes) {
+        engine::World world;
+        world.SetSceneFolder(kData / "scenes");
+        world.SetTemplateFolder(kData / "templates");
+        auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << file;
+        engine::LogCapture log;
+        // Built only: the objects' hooks would start the game itself.
+        engine::Scene& scene = world.CreateScene(file.stem().string());
+        engine::SceneLoader::Build(world, scene, doc, file.string());
+        EXPECT_EQ(Errors(log), "") << file;
+    }
+    for (const fs::path& file : FilesUnder(kData / "templates", ".json")) {
+        engine::World world;
+        world.SetTemplateFolder(kData / "templates");
+        engine::LogCapture log;
+        EXPECT_NE(world.InstantiateTemplate(file.stem().string()), nullptr) << file;
+        EXPECT_EQ(Errors(log), "") << file;
+    }
+}
+
+TEST(ContentCheck, EverySheetIsAValidExport) {
+    int sheets = 0;
+    for (auto& folder : fs::directory_iterator(kData)) {
+        if (!folder.is_directory()) continue;
+        for (auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().extension() != ".json") continue;
+            const std::string text = ReadText(file.path());
+            auto doc = nlohmann::json::parse(text, nullptr, false);
+            // Only sheet exports hold "values"; scenes, controllers and the like are checked elsewhere.
+            if (doc.is_discarded() || !doc.is_object() || !doc.contains("values")) continue;
+            ++sheets;
+            EXPECT_TRUE(Root::SheetReader::IsSheetExport(text)) << file.path();
+            EXPECT_FALSE(doc.contains("error")) << file.path();
+        }
+    }
+    EXPECT_GT(sheets, 20);
+}
+
+TEST(ContentCheck, EveryControllerSkeletonAndTheInputMapLoad) {
+    for (const fs::path& file : FilesUnder(kData / "animation", ".controller.json")) {
+        engine::LogCapture log;
+        EXPECT_NE(engine::AnimatorController::Load(file), nullptr) << file;
+        EXPECT_EQ(Errors(log), "") << file;
+    }
+    for (const fs::path& file : FilesUnder(kData / "skeletons", ".skeleton.json")) {
+        engine::LogCapture log;
+        EXPECT_NE(engine::SkeletonData::Load(file), nullptr) << file;
+        EXPECT_EQ(Errors(log), "") << file;
+    }
+    engine::World world;
+    engine::LogCapture log;
+    EXPECT_TRUE(engine::InputMap::Of(world).Load(kData / "input" / "input_map.json"));
+    EXPECT_EQ(Errors(log), "");
+}
+
+}  // namespace
