@@ -86,7 +86,6 @@ engine::Routine ROOT_MainManager::StartUp() {
     co_await ResolveDebugLevel();
     if (DebugLevel.empty()) {
         splash_.Reset(StateManager()->Push<SplashScreenState>(false));
-        // Captures only `this`: GCC 12 can destroy co_await temporaries twice.
         co_await engine::WaitUntil{[this] { return !splash_.Get() || splash_->SplashAssetsReady; }};
     }
     if (!configsInitialised_) {

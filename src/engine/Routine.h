@@ -51,10 +51,13 @@ private:
 };
 
 // --- Waits -------------------------------------------------------------------------------
-// Waits holding non-trivial members declare constructors: g++ 12 destroys a phantom copy of
-// an aggregate temporary used as a co_await operand.
-// Every wait resumes on a later frame, tested once per frame, except EndOfFrame, which
-// resumes after rendering of the current frame.
+// g++ 12 destroys a phantom copy of an aggregate temporary used in a co_await operand, and
+// a lambda's by-value captures count as one. So the waits below have constructors, and a
+// condition may capture only by reference, `this` or trivial values (checked at compile time);
+// hand anything else over as a std::function built beforehand.
+template <class F>
+inline constexpr bool kSafeCondition =
+    std::is_trivially_destructible_v<std::decay_t<F>> || std::is_same_v<std::decay_t<F>, std::function<bool()>>;
 
 struct NextFrame {};
 struct EndOfFrame {};
@@ -65,11 +68,17 @@ struct WaitRealSeconds {  // real (unscaled) time
     float seconds = 0;
 };
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(kSafeCondition<F>, "capture by reference or this (see the note above)");
+    }
     std::function<bool()> condition;
 };
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(kSafeCondition<F>, "capture by reference or this (see the note above)");
+    }
     std::function<bool()> condition;
 };
 // Waits for a routine started elsewhere to end (or be stopped).
