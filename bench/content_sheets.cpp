@@ -22,7 +22,8 @@ std::vector<std::string>& SampleSheets() {
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream ss;
             ss << in.rdbuf();
-            out.push_back(ss.str());
+            // Other data files (templates, skeletons, input maps) are no sheets.
+            if (Root::SheetReader::IsSheetExport(ss.view())) out.push_back(ss.str());
         }
         return out;
     }();

@@ -9,12 +9,27 @@
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/GameObject.h"
+#include "mechanics/framework/BaseBalanceConfig.h"
 #include "mechanics/framework/IBalanceManager.h"
+#include "mechanics/framework/IConfigManager.h"
 #include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicConfigSpreadsheet.h"
+#include "mechanics/framework/MechanicValues.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 
 namespace Root {
+
+namespace {
+
+// Nine significant digits read back as the same float.
+std::string FloatText(float value) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
+    return number;
+}
+
+}  // namespace
 
 Mechanics::IBalanceManager* ROOT_BalanceManager::MechanicBalance() {
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
@@ -26,8 +41,15 @@ void ROOT_BalanceManager::ResetParameters() {
     Mechanics::IBalanceManager* target = MechanicBalance();
     if (!model || !target) return;
     Inputs inputs;
-    // The framework does not yet hand out the mechanic's balance configuration or its Balance
-    // sheet; only the level's modifiers are reachable.
+    Mechanics::IConfigManager* config = model->ConfigManager.Get();
+    if (Mechanics::BaseBalanceConfig* balance = config ? config->BalanceConfig() : nullptr) {
+        if (Mechanics::MechanicValues* values = balance->DefaultMechanicValues())
+            for (const Mechanics::MechanicValues::Field& field : values->Fields())
+                inputs.defaults.emplace_back(std::string(field.name), FloatText(*field.value));
+        const auto& rest = balance->RestOfMasterValues();
+        inputs.restOfMasterValues.assign(rest.begin(), rest.end());
+    }
+    if (model->ConfigSpreadsheet) inputs.balanceSheet = model->ConfigSpreadsheet->BalanceSheet();
     if (Mechanics::ILevelManager* level = model->LevelManager.Get()) inputs.levelModifiers = level->LevelModifiers();
     ResetParameters(inputs, *target);
 }
@@ -101,9 +123,7 @@ float ROOT_BalanceManager::GetValueForObject(const std::string& paramName, const
 
 float ROOT_BalanceManager::GetValueForObject(const std::string& paramName, const std::string& objectName, float value,
                                              bool multiply, bool replace) {
-    char number[64];
-    std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
-    const std::string text = std::string(replace ? "r" : multiply ? "*" : "") + number;
+    const std::string text = (replace ? "r" : multiply ? "*" : "") + FloatText(value);
     BalanceParameterModifier extra(paramName, objectName);
     return GetValueForObject(paramName, objectName, extra.ParseValue(text) ? &extra : nullptr);
 }

@@ -6,8 +6,40 @@
 #include "content/BalanceParameterModifier.h"
 #include "content/BalanceSheet.h"
 #include "content/ROOT_BalanceManager.h"
+#include "mechanics/MechanicSheetsFixture.h"
+#include "mechanics/framework/BaseBalanceConfig.h"
+#include "mechanics/framework/BaseBalanceManager.h"
+#include "mechanics/framework/BaseConfigManager.h"
+#include "mechanics/framework/BaseMainManager.h"
 #include "mechanics/framework/IBalanceManager.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicConfigSpreadsheet.h"
+#include "mechanics/framework/MechanicValues.h"
 #include "mechanics/framework/MechanicsConnector.h"
+
+// A time-management mechanic with every part the balance reset reads.
+namespace TimeManagement {
+class TM_BalanceTestValues : public Mechanics::MechanicValues {
+public:
+    float Speed = 3.0f;
+    float TipBonus = 1.0f;
+    float Patience = 10.0f;
+    float Ratio = 0.3f;
+    std::vector<Field> Fields() override {
+        return {{"Speed", &Speed}, {"TipBonus", &TipBonus}, {"Patience", &Patience}, {"Ratio", &Ratio}};
+    }
+};
+class TM_BalanceTestConfig : public Mechanics::BaseBalanceConfig {};
+class TM_BalanceTestConfigManager : public Mechanics::BaseConfigManager {};
+class TM_BalanceTestManager : public Mechanics::BaseBalanceManager {};
+class TM_BalanceTestMainManager : public Mechanics::BaseMainManager {
+public:
+    engine::Routine LoadLocation() override { co_return; }
+
+protected:
+    void Init() override {}
+};
+}  // namespace TimeManagement
 
 using namespace Root;
 using content_test::Reports;
@@ -149,6 +181,120 @@ TEST_F(BalanceFixture, IntegersTruncateTowardZero) {
         fake.parameters["n"] = std::make_shared<BalanceParameter>("n", c.text);
         EXPECT_EQ(manager->GetValueInt("n", 5), c.value) << c.text;
     }
+}
+
+// The running level, as far as the balance reset reads it: its modifiers.
+class ModifiersOnlyLevel : public Mechanics::ILevelManager {
+public:
+    Mechanics::ParametersModifiers modifiers;
+    float OutroDelay() const override { return 0; }
+    std::string LevelID() const override { return ""; }
+    bool IsLevelCompleted() const override { return false; }
+    bool IsDuringGameplay() const override { return false; }
+    Mechanics::BaseGameplayCore* MainGameplay() const override { return nullptr; }
+    void SetLocationConnector(Mechanics::BaseLocationConnector*) override {}
+    std::shared_ptr<Root::LevelRewardData> RewardData() const override { return nullptr; }
+    std::array<bool, 5> CoinsEarned() const override { return {}; }
+    bool MinigameIsActive() const override { return false; }
+    bool MinigameInterrupted() const override { return false; }
+    bool ShowTutorial() const override { return false; }
+    void SetShowTutorial(bool) override {}
+    bool GameplaySheetValid() const override { return true; }
+    const Mechanics::ParametersModifiers* LevelModifiers() const override { return &modifiers; }
+    Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return nullptr; }
+    Root::ROOT_Minigame* CurrGameplay() const override { return nullptr; }
+    void StartGameplay() override {}
+    void SkipGameplay() override {}
+    void FinishGameplay() override {}
+    engine::Routine LoadLevelSheets(std::string, std::string, std::string, bool) override { return {}; }
+    std::vector<std::string> GetAllScenes() const override { return {}; }
+    std::vector<std::string> GetAllThemes() const override { return {}; }
+    std::vector<std::string> GetAllActors() const override { return {}; }
+    void SetCurrentGameplay(Root::ROOT_Minigame*) override {}
+    void NestGameplay(Root::ROOT_Minigame*) override {}
+    std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return nullptr; }
+    void CompleteLevel(const std::string&, bool) override {}
+    void OnLevelHardFailed() override {}
+    void OnLevelSoftFailed() override {}
+    void Clear() override {}
+    void Restart() override {}
+    engine::Routine ReloadData() override { return {}; }
+    void PauseGame(bool) override {}
+    void Pause() override {}
+    void Resume() override {}
+    void Init(const Root::StoryLevelSheetData&) override {}
+    void Init(const Root::ROOT_LevelSheetData&) override {}
+    void UpdateData() override {}
+    void BlockGameplay(bool) override {}
+    void BackToMainMenu() override {}
+    void PrepareGameplay() override {}
+    void ClearAfterGameplay() override {}
+    void Reset() override {}
+    void ClearCurrentGameplay() override {}
+};
+
+// The real mechanic parts fed from sheet files: values, balance configuration, configuration
+// manager and document, balance manager, and a level with modifiers.
+class MechanicBalanceTest : public mechanics_test::MechanicSheetsFixture {
+protected:
+    void SetUp() override {
+        MechanicSheetsFixture::SetUp();
+        TmModel().LevelManager.Set(&level, nullptr);
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::TIME_MANAGEMENT);
+    }
+    void TearDown() override {
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
+        TmModel().LevelManager.Set(nullptr, nullptr);
+        MechanicSheetsFixture::TearDown();
+    }
+    ModifiersOnlyLevel level;
+};
+
+TEST_F(MechanicBalanceTest, TheResetReadsEveryLayerFromTheCurrentMechanic) {
+    WriteMain({{"TM_Config", "tm_doc"}}, {{"TipBonus", "1,5"}, {"Rent", "12"}});
+    WriteConfig("tm_doc", {{"Speed", "4"}, {"Tax", "0,5"}}, {});
+    WriteSheet("tm_doc", "Balance", {{"#parameter", "#easy", "#medium", "#hard"}, {"Speed", "5", "6", "7"}, {"Queue", "1", "2", "3"}});
+    world->CreateObject("tm_config")->AddComponent<TimeManagement::TM_BalanceTestConfigManager>();
+    world->CreateObject("tm_main")->AddComponent<TimeManagement::TM_BalanceTestMainManager>();
+    world->CreateObject("tm_balance_manager")->AddComponent<TimeManagement::TM_BalanceTestManager>();
+    engine::GameObject* object = world->CreateObject("tm_balance");
+    auto* values = object->AddComponent<TimeManagement::TM_BalanceTestValues>();
+    auto* config = object->AddComponent<TimeManagement::TM_BalanceTestConfig>();
+    auto* manager = world->CreateObject("Balance")->AddComponent<ROOT_BalanceManager>();
+    LoadMainSpreadSheet();
+    main->MainSheetsLoaded = true;
+    ASSERT_GE(StepUntil([config] { return config->DefaultsApplied(); }), 0);
+    ASSERT_TRUE(TmModel().ConfigSpreadsheet && TmModel().ConfigSpreadsheet->BalanceSheet());
+    ASSERT_TRUE(TmModel().BalanceManager);
+    level.modifiers["Queue"][""] = std::make_shared<BalanceParameterModifier>("Queue", "");
+    ASSERT_TRUE(level.modifiers["Queue"][""]->ParseValue("*2"));
+    level.modifiers["TipBonus"]["vip"] = std::make_shared<BalanceParameterModifier>("TipBonus", "vip");
+    ASSERT_TRUE(level.modifiers["TipBonus"]["vip"]->ParseValue("r9"));
+    ASSERT_EQ(manager->Difficulty(), Difficulty::Medium);
+
+    manager->ResetParameters();
+    manager->AddTemporaryModifier("+1", "Patience", "");
+
+    struct Case {
+        const char* param;
+        const char* object;  // null: the untargeted lookup
+        float value;
+    } cases[] = {
+        {"Patience", nullptr, 11.0f},  // the field's own default, then the temporary +1
+        {"TipBonus", nullptr, 1.5f},   // the field as the game's master values set it
+        {"TipBonus", "vip", 9.0f},     // the level's r9 for that object
+        {"Rent", nullptr, 12.0f},      // a game master value no field takes
+        {"Tax", nullptr, 0.5f},        // a mechanic master value no field takes
+        {"Speed", nullptr, 6.0f},      // the Balance sheet's medium column over the mechanic's 4
+        {"Queue", nullptr, 4.0f},      // the medium column, then the level's *2
+        {"Queue", "chef", 2.0f},       // the untargeted level modifier is not applied per object
+    };
+    for (const Case& c : cases) {
+        const float got = c.object ? manager->GetValueForObject(c.param, c.object, nullptr) : manager->GetValueFloat(c.param, -1);
+        EXPECT_FLOAT_EQ(got, c.value) << c.param << " " << (c.object ? c.object : "");
+    }
+    // A default written as text reads back as the very same float.
+    EXPECT_EQ(manager->GetValueFloat("Ratio", -1), values->Ratio);
 }
 
 TEST_F(BalanceFixture, WithoutAMechanicNothingIsFound) {

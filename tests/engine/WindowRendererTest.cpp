@@ -29,6 +29,8 @@ struct ForeignLeaksIgnored {
 #if defined(__SANITIZE_ADDRESS__)
     ForeignLeaksIgnored() { __lsan_disable(); }
     ~ForeignLeaksIgnored() { __lsan_enable(); }
+#else
+    ~ForeignLeaksIgnored() {}  // keeps the guard a used variable without the sanitizer
 #endif
 };
 
