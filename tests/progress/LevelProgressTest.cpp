@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "support/FakeLevelManager.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/IPlayerProfile.h"
 #include "progress/SlotJsonConverter.h"
@@ -273,55 +274,7 @@ TEST_F(LevelTypesTest, ALevelSheetOfAMechanicWithoutMainManagerIsReported) {
 
 namespace {
 
-// The running level of a mechanic, as far as recording a level reads it.
-class FakeLevelManager : public engine::Object, public Mechanics::ILevelManager {
-public:
-    std::array<bool, 5> coins{};
-    float OutroDelay() const override { return 0; }
-    std::string LevelID() const override { return ""; }
-    bool IsLevelCompleted() const override { return false; }
-    bool IsDuringGameplay() const override { return false; }
-    Mechanics::BaseGameplayCore* MainGameplay() const override { return nullptr; }
-    void SetLocationConnector(Mechanics::BaseLocationConnector*) override {}
-    std::shared_ptr<Root::LevelRewardData> RewardData() const override { return nullptr; }
-    std::array<bool, 5> CoinsEarned() const override { return coins; }
-    bool MinigameIsActive() const override { return false; }
-    bool MinigameInterrupted() const override { return false; }
-    bool ShowTutorial() const override { return false; }
-    void SetShowTutorial(bool) override {}
-    bool GameplaySheetValid() const override { return true; }
-    const Mechanics::ParametersModifiers* LevelModifiers() const override { return nullptr; }
-    Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return nullptr; }
-    Root::ROOT_Minigame* CurrGameplay() const override { return nullptr; }
-    void StartGameplay() override {}
-    void SkipGameplay() override {}
-    void FinishGameplay() override {}
-    engine::Routine LoadLevelSheets(std::string, std::string, std::string, bool) override { return {}; }
-    std::vector<std::string> GetAllScenes() const override { return {}; }
-    std::vector<std::string> GetAllThemes() const override { return {}; }
-    std::vector<std::string> GetAllActors() const override { return {}; }
-    void SetCurrentGameplay(Root::ROOT_Minigame*) override {}
-    void NestGameplay(Root::ROOT_Minigame*) override {}
-    std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return nullptr; }
-    void CompleteLevel(const std::string&, bool) override {}
-    void OnLevelHardFailed() override {}
-    void OnLevelSoftFailed() override {}
-    void Clear() override {}
-    void Restart() override {}
-    engine::Routine ReloadData() override { return {}; }
-    void PauseGame(bool) override {}
-    void Pause() override {}
-    void Resume() override {}
-    void Init(const Root::StoryLevelSheetData&) override {}
-    void Init(const Root::ROOT_LevelSheetData&) override {}
-    void UpdateData() override {}
-    void BlockGameplay(bool) override {}
-    void BackToMainMenu() override {}
-    void PrepareGameplay() override {}
-    void ClearAfterGameplay() override {}
-    void Reset() override {}
-    void ClearCurrentGameplay() override {}
-};
+using testsupport::FakeLevelManager;
 
 TEST_F(LevelProgressTest, TheCompletionCarriesTheCurrentLevelsCoins) {
     FakeLevelManager levelManager;
