@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,28 @@ TEST(GameBinary, HeadlessRunForFixedFramesExitsCleanly) {
     EXPECT_EQ(RunGame("--headless --frames 600 --seed 7 --save-dir " + save.string()), 0);
     EXPECT_TRUE(std::filesystem::exists(save / "settings.sqlite"));
     std::filesystem::remove_all(save);
+}
+
+std::string OnlyLogFile(const std::filesystem::path& save) {
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(save / "log")) files.push_back(e.path());
+    if (files.size() != 1) return "expected one log file, found " + std::to_string(files.size());
+    std::ifstream in(files[0]);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(GameBinary, HeadlessRunsWithTheSameSeedLogTheSameEvents) {
+    auto first = FreshFolder("seed-a");
+    auto second = FreshFolder("seed-b");
+    ASSERT_EQ(RunGame("--headless --frames 400 --seed 11 --save-dir " + first.string()), 0);
+    ASSERT_EQ(RunGame("--headless --frames 400 --seed 11 --save-dir " + second.string()), 0);
+    const std::string log = OnlyLogFile(first);
+    EXPECT_NE(log.find("Application started"), std::string::npos);
+    EXPECT_EQ(log, OnlyLogFile(second));  // times are game time, so equal to the digit
+    std::filesystem::remove_all(first);
+    std::filesystem::remove_all(second);
 }
 
 TEST(GameBinary, BadArgumentsAndUnknownScenesFail) {
