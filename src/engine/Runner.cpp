@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/AudioDevice.h"
 #include "engine/FileRequest.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -52,9 +51,10 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             headless = true;
         }
     }
-    // Headless runs are silent even where a sound card exists; timing stays the same.
+    // Headless runs are silent even where a sound card exists: the mixer runs on SDL's dummy
+    // driver, so clips still decode (OGG lengths need it) and timing stays the same.
     if (headless) {
-        AudioDevice::SetEnabled(false);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         FileRequest::SetSynchronous(true);  // same frames every run
     }
     // Headless screenshots draw off-screen.
