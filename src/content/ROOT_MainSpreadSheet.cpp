@@ -43,11 +43,12 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     _tutorialsSheetText = requests[6]->Data();
 
     unreadable_.clear();
-    const bool valid[] = {SheetsHash->IsSheetValid, _resourcesSheet->IsSheetValid, locations_->IsSheetValid,
-                          navbar_->IsSheetValid,    StoryLevelsSheet->IsSheetValid, _gameMasterValuesSheet->IsSheetValid,
-                          true};
+    // The tables already know whether their text was an export; only the tutorials text is parsed here.
+    const Sheet* tables[] = {SheetsHash.get(),       _resourcesSheet.get(),   locations_.get(), navbar_.get(),
+                             StoryLevelsSheet.get(), _gameMasterValuesSheet.get(), nullptr};
     for (size_t i = 0; i < names.size(); ++i)
-        if (!valid[i] || !requests[i]->IsSuccess() || !SheetReader::IsSheetExport(requests[i]->Data()))
+        if ((tables[i] && !tables[i]->IsSheetValid) || !requests[i]->IsSuccess() ||
+            !SheetReader::IsSheetExport(requests[i]->Data(), tables[i]))
             unreadable_.push_back(display(names[i]));
     for (auto& r : requests) r->Dispose();
 

@@ -35,6 +35,9 @@ public:
     // While a row is read, its number as the spreadsheet shows it (the header is row 1).
     int rowNumber = 1;
     bool IsSheetValid = true;
+    // Set by the reader when the text had a "values" array and no "error" (as
+    // SheetReader::IsSheetExport), so callers need not parse the text again to know.
+    bool ReadFromExport = false;
 };
 
 }  // namespace Root

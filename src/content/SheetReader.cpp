@@ -78,6 +78,7 @@ std::string_view CellText(simdjson::dom::element cell, std::list<std::string>& o
 }  // namespace
 
 void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings) {
+    targetSheet.ReadFromExport = false;
     ParserLease lease;
     simdjson::dom::element doc;
     if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS || !doc.is_object()) {
@@ -106,7 +107,9 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         simdjson::dom::element values;
         if (root["values"].get(values) != simdjson::SUCCESS) throw SheetRowError("The member \"values\" is missing.");
         simdjson::dom::array rows;
-        if (values.get_array().get(rows) != simdjson::SUCCESS || rows.size() == 0) return;
+        if (values.get_array().get(rows) != simdjson::SUCCESS) return;
+        targetSheet.ReadFromExport = true;
+        if (rows.size() == 0) return;
 
         Scratch& work = lease.Work();
         std::vector<std::string_view>& cells = work.cells;  // every row, each padded to the longest
@@ -121,12 +124,14 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
             longest = std::max(longest, rowCells.size());
             ++rowIndex;
         }
-        cells.reserve(lengths[0] + longest * (rows.size() - 1));
+        // Sized once: the empty views left in place are the padding of short rows (row 0 is not extended).
+        cells.resize(lengths[0] + longest * (rows.size() - 1));
+        std::string_view* out = cells.data();
         rowIndex = 0;
         for (simdjson::dom::element row : rows) {
             const simdjson::dom::array rowCells = row.get_array().value_unsafe();
-            for (simdjson::dom::element cell : rowCells) cells.push_back(CellText(cell, work.owned));
-            if (rowIndex > 0) cells.resize(cells.size() + longest - lengths[rowIndex]);  // row 0 is not extended
+            for (simdjson::dom::element cell : rowCells) *out++ = CellText(cell, work.owned);
+            if (rowIndex > 0) out += longest - lengths[rowIndex];
             ++rowIndex;
         }
 
@@ -147,6 +152,10 @@ bool SheetReader::IsSheetExport(std::string_view sheet) {
     simdjson::dom::element member;
     if (doc["error"].get(member) == simdjson::SUCCESS) return false;
     return doc["values"].get(member) == simdjson::SUCCESS && member.is_array();
+}
+
+bool SheetReader::IsSheetExport(std::string_view sheet, const Sheet* readFrom) {
+    return readFrom ? readFrom->ReadFromExport : IsSheetExport(sheet);
 }
 
 bool SheetReader::IsPlainFileName(std::string_view name) {

@@ -23,6 +23,9 @@ public:
     static void LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings = false);
     // A JSON object with a "values" array and no "error": what LoadSheet can take rows from.
     static bool IsSheetExport(std::string_view sheet);
+    // As IsSheetExport, answered by readFrom when that table was just read from this text;
+    // parses only without one. Spares a second parse at start-up.
+    static bool IsSheetExport(std::string_view sheet, const Sheet* readFrom);
 
     // Starts reading <data folder>/<spreadSheetId>/<sheetName>.json. Sheets are always read from
     // the local files. An id or name that is not a plain file name is refused with a sheet

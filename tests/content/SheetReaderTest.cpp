@@ -241,3 +241,23 @@ TEST(SheetReader, OnlineModeStillReadsTheLocalFileAfterTheWarning) {
 }
 
 }  // namespace
+
+TEST(SheetReader, ATableKnowsWhetherItWasReadFromAnExport) {
+    // The table's answer must agree with parsing the text again, for every kind of text.
+    const char* texts[] = {
+        R"({"values": [["#id", "#value"], ["a", "1"]]})",
+        R"({"values": []})",
+        R"({"error": {"status": "PERMISSION_DENIED"}, "values": [["#id", "#value"]]})",
+        R"({"values": "x"})",
+        R"([["#id", "#value"]])",
+        "{not json",
+        "",
+    };
+    for (const char* text : texts) {
+        engine::LogCapture quiet;
+        Root::DictionarySheet table(text, "Doc/Sheet");
+        EXPECT_EQ(table.ReadFromExport, Root::SheetReader::IsSheetExport(text)) << text;
+        EXPECT_EQ(Root::SheetReader::IsSheetExport(text, &table), Root::SheetReader::IsSheetExport(text)) << text;
+        EXPECT_EQ(Root::SheetReader::IsSheetExport(text, nullptr), Root::SheetReader::IsSheetExport(text)) << text;
+    }
+}

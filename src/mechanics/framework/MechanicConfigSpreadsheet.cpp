@@ -33,8 +33,10 @@ engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
         locationsSheet_ = std::make_unique<Root::LocationsSheet>(requests[3]->Data(), display(names[3]), false);
     // The reader only logs text that is no export to the console; a document's sheet that did
     // not arrive whole is worth a sheet warning.
+    // The tables know whether they read an export; only the tutorials text is parsed again.
+    const Root::Sheet* tables[] = {masterValuesSheet_.get(), balanceSheet_.get(), nullptr, locationsSheet_.get()};
     for (size_t i = 0; i < names.size(); ++i)
-        if (!requests[i]->IsSuccess() || !Root::SheetReader::IsSheetExport(requests[i]->Data()))
+        if (!requests[i]->IsSuccess() || !Root::SheetReader::IsSheetExport(requests[i]->Data(), tables[i]))
             Root::ROOT_DebugManager::LogSheetWarning(display(names[i]), "Sheet could not be read",
                                                      requests[i]->IsSuccess() ? "" : requests[i]->Error());
     for (auto& r : requests) r->Dispose();
