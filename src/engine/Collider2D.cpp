@@ -59,13 +59,16 @@ void ForEachEdge(const Shape2D& s, F&& f) {
         for (size_t i = 0, n = loop.size(); i < n; ++i) f(loop[i], loop[(i + 1) % n]);
 }
 
-Shape2D Loop(const Transform& t, const std::vector<Vec2>& local, Vec2 offset) {
-    Shape2D s;
-    auto m = t.LocalToWorld();
+std::vector<Vec2> WorldLoop(const Transform::Matrix& m, const std::vector<Vec2>& local, Vec2 offset) {
     std::vector<Vec2> pts;
     pts.reserve(local.size());
     for (Vec2 p : local) pts.push_back(m.Apply(p + offset));
-    s.loops.push_back(std::move(pts));
+    return pts;
+}
+
+Shape2D Loop(const Transform& t, const std::vector<Vec2>& local, Vec2 offset) {
+    Shape2D s;
+    s.loops.push_back(WorldLoop(t.LocalToWorld(), local, offset));
     s.ComputeBounds();
     return s;
 }
@@ -189,11 +192,7 @@ Shape2D PolygonCollider2D::WorldShape() const {
     Shape2D s;
     auto m = GetTransform().LocalToWorld();
     for (auto& path : paths) {
-        if (path.size() < 3) continue;
-        std::vector<Vec2> pts;
-        pts.reserve(path.size());
-        for (Vec2 p : path) pts.push_back(m.Apply(p + offset));
-        s.loops.push_back(std::move(pts));
+        if (path.size() >= 3) s.loops.push_back(WorldLoop(m, path, offset));
     }
     s.ComputeBounds();
     return s;
