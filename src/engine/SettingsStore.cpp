@@ -81,7 +81,17 @@ std::string ColumnString(sqlite3_stmt* stmt, int column) {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
 }
 
-// Rows written by other tools may not match their kind; those are skipped, not guessed at.
+// The value column as text, whatever SQLite holds there.
+std::string RawText(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) {
+        const void* blob = sqlite3_column_blob(stmt, column);
+        int size = sqlite3_column_bytes(stmt, column);
+        return blob ? std::string(static_cast<const char*>(blob), static_cast<size_t>(size)) : std::string();
+    }
+    return ColumnString(stmt, column);
+}
+
+// Rows written by other tools may not match their kind; those are not guessed at.
 std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* stmt, const std::string& kind) {
     int type = sqlite3_column_type(stmt, 2);
     if (kind == "int") {
@@ -98,12 +108,7 @@ std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* stmt, const std::str
     }
     if (kind == "string") {
         if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::nullopt;
-        if (type == SQLITE_BLOB) {
-            const void* blob = sqlite3_column_blob(stmt, 2);
-            int size = sqlite3_column_bytes(stmt, 2);
-            return SettingsStore::Value(blob ? std::string(static_cast<const char*>(blob), static_cast<size_t>(size)) : std::string());
-        }
-        return SettingsStore::Value(ColumnString(stmt, 2));
+        return SettingsStore::Value(RawText(stmt, 2));
     }
     return std::nullopt;
 }
@@ -174,6 +179,7 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
     }
 
     std::map<std::string, Value> loaded;
+    std::map<std::string, UnreadableRow> unreadable;
     {
         Statement select(db, "SELECT key, kind, value FROM settings");
         if (!select.Ok()) return fail("cannot be read (" + ErrorText(db) + ")");
@@ -185,15 +191,21 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
             if (auto value = ReadValue(select.Get(), kind)) {
                 loaded[key] = std::move(*value);
             } else {
-                Log::Warning("Settings: ignoring '" + key + "', its value does not fit kind '" + kind + "'");
+                unreadable[key] = UnreadableRow{kind, RawText(select.Get(), 2)};
+                Log::Warning("Settings: '" + key + "' does not fit kind '" + kind +
+                             "'; the row is left in the file as it is");
             }
         }
         if (rc != SQLITE_DONE) return fail("cannot be read (" + ErrorText(db) + ")");
     }
 
     // Changes made before Open have not been saved yet, so they win over the file.
-    if (clearAll_) loaded.clear();
+    if (clearAll_) {
+        loaded.clear();
+        unreadable.clear();
+    }
     for (const auto& [key, present] : dirty_) {
+        unreadable.erase(key);
         if (present) {
             loaded[key] = values_.at(key);
         } else {
@@ -201,6 +213,7 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
         }
     }
     values_ = std::move(loaded);
+    unreadable_ = std::move(unreadable);
     db_ = db;
     return true;
 }
@@ -209,6 +222,7 @@ void SettingsStore::Close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     file_.clear();
+    unreadable_.clear();  // they describe the file, which is no longer ours
 }
 
 bool SettingsStore::IsPersistent() const { return db_ != nullptr; }
@@ -261,6 +275,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 void SettingsStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
+    unreadable_.clear();
     clearAll_ = true;
 }
 
@@ -270,7 +285,10 @@ std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) c
     return it->second;
 }
 
-void SettingsStore::MarkDirty(const std::string& key) { dirty_[key] = values_.contains(key); }
+void SettingsStore::MarkDirty(const std::string& key) {
+    dirty_[key] = values_.contains(key);
+    unreadable_.erase(key);  // the game chose what the key holds now
+}
 
 bool SettingsStore::Save() {
     // Memory-only stores were reported when Open failed; there is nothing more to say.

@@ -16,6 +16,8 @@ namespace engine {
 // File: <save folder>/settings.sqlite, table settings(key TEXT PRIMARY KEY, kind TEXT, value).
 // When the folder cannot be written the problem is reported once and the values stay in memory.
 // A file that is not a usable database is reported and never written to or removed.
+// A row whose value does not fit its kind is not guessed at: it stays in the file untouched,
+// is listed by Unreadable() and is only replaced or removed when its key is set or deleted.
 //
 // Each key holds one kind; setting another kind replaces it. Getting a key of another kind
 // returns the fallback, except GetFloat on an int key, which returns the int as a float
@@ -23,6 +25,12 @@ namespace engine {
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    // A stored row that could not be read as its kind; text is its value as SQLite renders it
+    // (a blob's bytes, "" for NULL), so the game can keep it elsewhere.
+    struct UnreadableRow {
+        std::string kind;
+        std::string text;
+    };
 
     SettingsStore() = default;  // memory only until Open()
     ~SettingsStore();
@@ -46,9 +54,12 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
+    // Every row goes at the next save, the unreadable ones too.
     void DeleteAll();
     std::optional<Value> Get(const std::string& key) const;
     const std::map<std::string, Value>& All() const { return values_; }
+    // Rows of the open file that are not among the values (Get and HasKey do not see them).
+    const std::map<std::string, UnreadableRow>& Unreadable() const { return unreadable_; }
 
     // Writes pending changes in one transaction. Returns false (after reporting) when it could not.
     bool Save();
@@ -60,6 +71,7 @@ private:
 
     std::map<std::string, Value> values_;
     std::map<std::string, bool> dirty_;  // key -> still present
+    std::map<std::string, UnreadableRow> unreadable_;
     bool clearAll_ = false;
     std::filesystem::path file_;
     ::sqlite3* db_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SettingsFile.h"
 #include "support/TempFolder.h"
 #include <signal.h>
 #include <sqlite3.h>
@@ -43,47 +44,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-// Runs SQL through SQLite directly, the way an external save tool would.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-struct Row {
-    std::string kind;
-    std::string storage;  // SQLite's typeof(value)
-};
-
-std::map<std::string, Row> ReadRows(const fs::path& file) {
-    std::map<std::string, Row> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        ADD_FAILURE() << "cannot open " << file;
-        return rows;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, typeof(value) FROM settings", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            auto text = [&](int i) {
-                const unsigned char* t = sqlite3_column_text(stmt, i);
-                return std::string(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
-            };
-            rows[text(0)] = Row{text(1), text(2)};
-        }
-    } else {
-        ADD_FAILURE() << sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
+using testsupport::ReadRows;
+using testsupport::RunSql;
 
 bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
     if (a.index() != b.index()) return false;
@@ -332,6 +294,118 @@ TEST(SettingsStoreTest, RowsWrittenByOtherToolsAreReadOrSkipped) {
     auto rows = ReadRows(file);
     EXPECT_FALSE(rows.contains("odd kind"));
     EXPECT_EQ(rows["too big"].kind, "int");
+}
+
+// A row that cannot be read is progress the store does not understand, not garbage: every save
+// leaves it as it was, and the game can still see its text and keep it elsewhere.
+TEST(SettingsStoreTest, UnreadableRowsAreListedAndOutliveEverySave) {
+    struct Case {
+        const char* key;
+        const char* sqlValue;  // as written into the table
+        const char* kind;      // null for a row without one
+        std::string text;      // what Unreadable() must offer
+        const char* storage;
+    };
+    const Case cases[] = {
+        {"int holding text", "'{\"playerName\":\"Ada\"}'", "int", R"({"playerName":"Ada"})", "text"},
+        {"string holding a number", "12", "string", "12", "integer"},
+        {"string holding NULL", "NULL", "string", "", "null"},
+        {"float holding text", "'loud'", "float", "loud", "text"},
+        {"int too big", "1099511627776", "int", "1099511627776", "integer"},
+        {"int holding a blob", "x'00ff41'", "int", std::string("\0\xff" "A", 3), "blob"},
+        {"no kind", "'{\"a\":1}'", nullptr, R"({"a":1})", "text"},
+        {"unknown kind", "1", "bool", "1", "integer"},
+    };
+    TempDir dir;
+    const fs::path file = dir.Path() / "settings.sqlite";
+    std::string sql = "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);";
+    for (const Case& c : cases)
+        sql += std::string("INSERT INTO settings VALUES('") + c.key + "', " + (c.kind ? "'" + std::string(c.kind) + "'" : "NULL") +
+               ", " + c.sqlValue + ");";
+    RunSql(file, sql);
+    const auto before = ReadRows(file);
+    ASSERT_EQ(before.size(), std::size(cases));
+
+    auto expectListed = [&](const SettingsStore& store) {
+        EXPECT_EQ(store.Unreadable().size(), std::size(cases));
+        for (const Case& c : cases) {
+            EXPECT_FALSE(store.HasKey(c.key)) << c.key;
+            auto it = store.Unreadable().find(c.key);
+            ASSERT_NE(it, store.Unreadable().end()) << c.key;
+            EXPECT_EQ(it->second.text, c.text) << c.key;
+            EXPECT_EQ(it->second.kind, c.kind ? c.kind : "") << c.key;
+        }
+    };
+    {
+        LogCapture log;
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dir.Path()));
+        expectListed(store);
+        for (const Case& c : cases) EXPECT_TRUE(log.Contains(c.key, LogLevel::Warning)) << c.key;
+        store.SetInt("new", 1);
+        ASSERT_TRUE(store.Save());
+        store.SetString("other", "x");
+        ASSERT_TRUE(store.Save());
+    }
+    auto rows = ReadRows(file);
+    for (const Case& c : cases) {
+        EXPECT_EQ(rows[c.key].storage, c.storage) << c.key;
+        EXPECT_EQ(rows[c.key].kind, before.at(c.key).kind) << c.key;
+        EXPECT_EQ(rows[c.key].bytes, before.at(c.key).bytes) << c.key;
+    }
+
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    expectListed(store);
+    // Setting or deleting the key is the game's own choice; from then on the row is the game's.
+    store.SetString("int holding text", "replaced");
+    store.DeleteKey("no kind");
+    EXPECT_FALSE(store.Unreadable().contains("int holding text"));
+    EXPECT_FALSE(store.Unreadable().contains("no kind"));
+    EXPECT_EQ(store.Unreadable().size(), std::size(cases) - 2);
+    ASSERT_TRUE(store.Save());
+    rows = ReadRows(file);
+    EXPECT_EQ(rows["int holding text"].kind, "string");
+    EXPECT_EQ(rows["int holding text"].bytes, "replaced");
+    EXPECT_FALSE(rows.contains("no kind"));
+
+    store.DeleteAll();
+    EXPECT_TRUE(store.Unreadable().empty());
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(ReadRows(file).empty());
+}
+
+// A clear-all left pending after its save would wipe every key at each later save.
+TEST(SettingsStoreTest, SavesAfterDeleteAllKeepWhatTheyWrite) {
+    TempDir dir;
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    store.SetInt("old", 1);
+    store.SetString("old text", "x");
+    ASSERT_TRUE(store.Save());
+
+    store.DeleteAll();
+    store.SetInt("after clear", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    store.SetString("later", "kept");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetFloat("latest", 0.5f);
+    ASSERT_TRUE(store.Save());
+    store.Close();
+
+    const auto rows = ReadRows(dir.Path() / "settings.sqlite");
+    EXPECT_EQ(rows.size(), 3u);
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.Open(dir.Path()));
+    EXPECT_EQ(reopened.All().size(), 3u);
+    EXPECT_EQ(reopened.GetInt("after clear"), 2);
+    EXPECT_EQ(reopened.GetString("later"), "kept");
+    EXPECT_EQ(reopened.GetFloat("latest"), 0.5f);
+    EXPECT_FALSE(reopened.HasKey("old"));
+    EXPECT_FALSE(reopened.HasUnsavedChanges());
 }
 
 // Each setup returns the save folder to open and leaves something there the store must not touch.
