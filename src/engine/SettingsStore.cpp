@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <system_error>
 
@@ -121,6 +122,31 @@ void SettingsStore::ReportOnce(const std::string& message) {
     if (reportedFailure_) return;
     reportedFailure_ = true;
     Log::Error(message);
+    RaiseNotice(message);
+}
+
+void SettingsStore::RaiseNotice(const std::string& message) {
+    if (noticeRaised_) return;
+    if (!noticeHandler_) {
+        if (!pendingNotice_) pendingNotice_ = message;
+        return;
+    }
+    noticeRaised_ = true;
+    pendingNotice_.reset();
+    // Raised from inside Open and Save: a handler that throws must not break them.
+    try {
+        noticeHandler_(message);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Settings: the notice handler threw: ") + e.what());
+    }
+}
+
+void SettingsStore::SetNoticeHandler(NoticeHandler handler) {
+    noticeHandler_ = std::move(handler);
+    if (pendingNotice_) {
+        const std::string message = *pendingNotice_;
+        RaiseNotice(message);
+    }
 }
 
 bool SettingsStore::Open(const std::filesystem::path& saveFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ public:
         std::string kind;
         std::string text;
     };
+    using NoticeHandler = std::function<void(const std::string& problem)>;
 
     SettingsStore() = default;  // memory only until Open()
     ~SettingsStore();
@@ -65,9 +67,15 @@ public:
     bool Save();
     bool HasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
 
+    // Told once per store, the first time the file cannot be opened, read or written, so the
+    // game can show it; the log hears of every failure. A failure met before a handler is set
+    // (Open runs before the game starts) is handed to the handler when it is set.
+    void SetNoticeHandler(NoticeHandler handler);
+
 private:
     void MarkDirty(const std::string& key);
     void ReportOnce(const std::string& message);
+    void RaiseNotice(const std::string& message);
 
     std::map<std::string, Value> values_;
     std::map<std::string, bool> dirty_;  // key -> still present
@@ -76,6 +84,9 @@ private:
     std::filesystem::path file_;
     ::sqlite3* db_ = nullptr;
     bool reportedFailure_ = false;
+    NoticeHandler noticeHandler_;
+    std::optional<std::string> pendingNotice_;
+    bool noticeRaised_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -496,6 +497,62 @@ TEST(SettingsStoreTest, UnusableSaveLocationIsReportedOnceAndKeepsValuesInMemory
             EXPECT_FALSE(fs::exists(folder / "settings.sqlite-wal"));
         }
     }
+}
+
+// The game shows the notice in a window, so it comes once a run however often the store fails,
+// also when the failure came before the game set its handler.
+TEST(SettingsStoreTest, AFailureIsNoticedOnceWhetherTheHandlerCameBeforeOrAfter) {
+    for (const BrokenCase& c : kBrokenCases) {
+        for (bool handlerFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (handlerFirst ? ", handler first" : ", handler after open"));
+            TempDir dir;
+            const fs::path folder = c.setup(dir.Path());
+            LogCapture log;
+            std::vector<std::string> notices;
+            auto handler = [&](const std::string& problem) { notices.push_back(problem); };
+            SettingsStore store;
+            if (handlerFirst) store.SetNoticeHandler(handler);
+            EXPECT_FALSE(store.Open(folder));
+            if (!handlerFirst) {
+                EXPECT_TRUE(notices.empty());
+                store.SetNoticeHandler(handler);
+            }
+            store.SetInt("k", 1);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Open(folder));  // a second attempt fails and is logged again
+            store.SetNoticeHandler(handler);
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_NE(notices[0].find(folder.string()), std::string::npos) << notices[0];
+            EXPECT_TRUE(log.Contains(notices[0], LogLevel::Error));
+            EXPECT_EQ(log.Count(LogLevel::Error), 2);
+        }
+    }
+}
+
+TEST(SettingsStoreTest, AFailedSaveIsNoticedOnceAndAWorkingStoreNever) {
+    TempDir dir;
+    std::vector<std::string> notices;
+    SettingsStore store;
+    store.SetNoticeHandler([&](const std::string& problem) { notices.push_back(problem); });
+    ASSERT_TRUE(store.Open(dir.Path()));
+    store.SetInt("k", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(notices.empty());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "settings.sqlite").c_str(), &other), SQLITE_OK);
+    LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.SetInt("k", 2 + round);
+        EXPECT_FALSE(store.Save());
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        EXPECT_TRUE(store.Save());  // the log hears of the next failure again; the player does not
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("saving"), std::string::npos) << notices[0];
 }
 
 // The player may fix the folder while the game runs; the next Open keeps what was set meanwhile.
