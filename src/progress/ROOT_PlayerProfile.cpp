@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
@@ -69,13 +70,27 @@ void ROOT_PlayerProfile::PrepareLastLevel() {
     if (slot->levelsDatas.back().first == levels->Levels().back().id) lastLevel_ = slot->levelsDatas.back().first;
 }
 
+std::string ROOT_PlayerProfile::StoredSlotText(const std::string& slotKey) const {
+    engine::SettingsStore& store = Store();
+    if (store.HasKey(slotKey)) return store.GetString(slotKey, "");
+    auto row = store.Unreadable().find(slotKey);
+    return row != store.Unreadable().end() ? row->second.text : "";
+}
+
 void ROOT_PlayerProfile::ReadSlotToIndex(int index) {
-    const std::string text = Store().GetString(SlotKey(index), "");
+    const std::string text = StoredSlotText(SlotKey(index));
     if (index == 0 || !text.empty()) DecodeSlotAtIndex(text, index);
 }
 
 void ROOT_PlayerProfile::DecodeSlotAtIndex(const std::string& text, int index) {
     if (index < 0) return;
+    // The backup is named after the key the text was stored under, also when it moves down.
+    const std::string storedKey = SlotKey(index);
+    SaveReadReport report;
+    // A row of the wrong kind may still hold a good slot: it is read, and kept all the same.
+    auto row = Store().Unreadable().find(storedKey);
+    if (row != Store().Unreadable().end())
+        report.Add("its settings row is of kind \"" + row->second.kind + "\", which its value does not fit");
     if (index > SlotsCount()) {
         ROOT_DebugManager::PromptWarning("Slot key " + SlotKey(index) + " follows a missing slot; it is read as slot " +
                                          std::to_string(SlotsCount()) + ".");
@@ -84,30 +99,44 @@ void ROOT_PlayerProfile::DecodeSlotAtIndex(const std::string& text, int index) {
     }
     if (index >= SlotsCount()) AddNewSlotWithoutChecks();
 
-    SaveReadReport report;
-    std::shared_ptr<ROOT_Slot> read = SlotJsonConverter::Deserialize(text, report);
-    if (!report.Clean()) BackupSlotText(index, text, report);
-    if (!read) return;
-    slots[static_cast<size_t>(index)] = read;
-    read->UpdateData();
+    // Whatever fails while reading, the stored text must reach its backup before a save.
+    try {
+        std::shared_ptr<ROOT_Slot> read = SlotJsonConverter::Deserialize(text, report);
+        if (read) {
+            slots[static_cast<size_t>(index)] = read;
+            read->UpdateData();
+        }
+    } catch (const std::exception& e) {
+        report.Add(std::string("reading it failed: ") + e.what());
+    }
+    if (!report.Clean()) BackupSlotText(storedKey, text, report.problems.front());
 }
 
-void ROOT_PlayerProfile::BackupSlotText(int index, const std::string& text, const SaveReadReport& report) {
+void ROOT_PlayerProfile::BackupSlotText(const std::string& slotKey, const std::string& text, const std::string& problem) {
+    if (text.empty()) return;  // an empty row holds no progress
     engine::SettingsStore& store = Store();
-    const std::string base = SlotKey(index) + "_backup";
+    const std::string base = slotKey + "_backup";
     std::string key = base;
-    for (int n = 2; store.HasKey(key); ++n) {
-        if (store.GetString(key) == text) return;  // kept already
+    // A backup row the store could not read is still somebody's progress: never write over it.
+    for (int n = 2; store.HasKey(key) || store.Unreadable().contains(key); ++n) {
+        if (StoredSlotText(key) == text) return;  // kept already
         key = base + std::to_string(n);
     }
     store.SetString(key, text);
-    ROOT_DebugManager::PromptError("Slot " + SlotKey(index) + " could not be read fully (" + report.problems.front() +
+    ROOT_DebugManager::PromptError("Slot " + slotKey + " could not be read fully (" + problem +
                                    "); its saved text is kept under " + key + ".");
+}
+
+void ROOT_PlayerProfile::KeepUnreadableRow(const std::string& slotKey) {
+    auto row = Store().Unreadable().find(slotKey);
+    if (row == Store().Unreadable().end()) return;
+    const engine::SettingsStore::UnreadableRow kept = row->second;  // the backup changes the store
+    BackupSlotText(slotKey, kept.text, "its settings row is of kind \"" + kept.kind + "\", which its value does not fit");
 }
 
 void ROOT_PlayerProfile::SelectSlot(int index) {
     if (index < 0 || index >= SlotsCount()) return;
-    DecodeSlotAtIndex(Store().GetString(SlotKey(index), ""), index);
+    DecodeSlotAtIndex(StoredSlotText(SlotKey(index)), index);
     selectedSlot = index;
     PrepareSelectedSlot();
     if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnPlayerProfileSelected(CurrentName());
@@ -207,12 +236,20 @@ bool ROOT_PlayerProfile::WriteProfile(bool cleanFirst) {
         std::vector<std::string> stale;
         for (auto& [key, value] : store.All())
             if (IsSlotKey(key, SETTINGS_SAVE_PREFIX())) stale.push_back(key);
-        for (auto& key : stale) store.DeleteKey(key);
+        for (auto& [key, row] : store.Unreadable())
+            if (IsSlotKey(key, SETTINGS_SAVE_PREFIX())) stale.push_back(key);
+        for (auto& key : stale) {
+            KeepUnreadableRow(key);
+            store.DeleteKey(key);
+        }
     }
     store.SetString(VersionKey, Version);
     store.SetInt(SelectedSlotKey, selectedSlot);
     store.SetInt(CONSTANTS::FIRST_LAUNCH_KEY, firstLaunch_ ? 1 : 0);
-    for (int i = 0; i < SlotsCount(); ++i) store.SetString(SlotKey(i), slots[static_cast<size_t>(i)]->Serialize());
+    for (int i = 0; i < SlotsCount(); ++i) {
+        KeepUnreadableRow(SlotKey(i));
+        store.SetString(SlotKey(i), slots[static_cast<size_t>(i)]->Serialize());
+    }
     // The store reports its own failures; callers get the outcome.
     return store.Save();
 }

@@ -171,8 +171,12 @@ public:
 
 private:
     engine::SettingsStore& Store() const;
+    // The slot key's stored text: its string, or the text of a row the store could not read.
+    std::string StoredSlotText(const std::string& slotKey) const;
     // Keeps a stored slot text that could not be read fully, under a key no save overwrites.
-    void BackupSlotText(int index, const std::string& text, const SaveReadReport& report);
+    void BackupSlotText(const std::string& slotKey, const std::string& text, const std::string& problem);
+    // Backs up the slot key's row first when the store could not read it.
+    void KeepUnreadableRow(const std::string& slotKey);
     bool WriteProfile(bool cleanFirst);
     // The selected slot; every player-state operation works on it. Null after a report.
     ROOT_Slot* Slot() const { return SelectedSlot(); }

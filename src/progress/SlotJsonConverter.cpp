@@ -132,6 +132,10 @@ std::shared_ptr<ROOT_Slot> SlotJsonConverter::Deserialize(std::string_view text)
 std::shared_ptr<ROOT_Slot> SlotJsonConverter::Deserialize(std::string_view text, SaveReadReport& report) {
     AnnounceFirstUse();
     if (text.empty()) return nullptr;
+    if (text.size() > MaxTextBytes) {
+        report.Add("The slot text is " + std::to_string(text.size()) + " bytes long, more than a slot can be.");
+        return nullptr;
+    }
     SaveJson j = SaveJson::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         report.Add("The slot text is not a JSON object.");

@@ -1,9 +1,11 @@
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "ProgressFixture.h"
 #include "progress/SlotJsonConverter.h"
+#include "support/SettingsFile.h"
 
 namespace {
 
@@ -207,6 +209,95 @@ TEST_F(PlayerProfileSlotsTest, UnreadableSlotTextIsReportedAndKeptUnderABackupKe
     stored = StoredOnDisk();
     EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile0_backup")), "{ this is not json");
     EXPECT_EQ(std::get<std::string>(stored.at("PlayerProfile0_backup2")), "also broken");
+}
+
+// Rows the store cannot read as their kind still hold a player's slot: the profile reads what it
+// can from their text, and keeps the text under a backup key before the start-up save replaces
+// the row. A backup row of the wrong kind is somebody's progress too and is never written over.
+TEST_F(PlayerProfileSlotsTest, SlotRowsOfTheWrongKindAreReadAndKeptUnderABackupKey) {
+    struct Case {
+        std::string sqlKind;
+        std::string sqlValue;
+        std::string text;  // the row's value as text
+        std::string name;  // the slot read from it
+    };
+    const std::string kim = ROOT_Slot(std::string("Kim")).Serialize();
+    const std::string lee = ROOT_Slot(std::string("Lee")).Serialize();
+    const std::string max = ROOT_Slot(std::string("Max")).Serialize();
+    using testsupport::SqlQuoted;
+    auto hex = [](const std::string& bytes) {
+        std::string out = "x'";
+        for (unsigned char c : bytes) {
+            const char* digits = "0123456789abcdef";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+        return out + "'";
+    };
+    const Case cases[] = {
+        {"'int'", SqlQuoted(kim), kim, "Kim"},
+        {"NULL", SqlQuoted(lee), lee, "Lee"},
+        {"'string'", "12", "12", "#blank_slot_name"},
+        {"'float'", hex(max), max, "Max"},
+    };
+    UsePersistentStore();
+    Store().Close();  // the table is made; the rows come from another tool
+    std::string sql = "INSERT INTO settings VALUES('PlayerProfile0_backup', 'int', 'an older backup');";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        sql += "INSERT INTO settings VALUES('PlayerProfile" + std::to_string(i) + "', " + cases[i].sqlKind + ", " +
+               cases[i].sqlValue + ");";
+    testsupport::RunSql(saveFolder / "settings.sqlite", sql);
+    ASSERT_TRUE(Store().Open(saveFolder));
+
+    auto profile = StartProfile();
+    EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"Kim", "Lee", "#blank_slot_name", "Max"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(log.Contains("PlayerProfile" + std::to_string(i) + " could not be read", engine::LogLevel::Error)) << i;
+
+    auto rows = testsupport::ReadRows(saveFolder / "settings.sqlite");
+    EXPECT_EQ(rows["PlayerProfile0_backup"].kind, "int");
+    EXPECT_EQ(rows["PlayerProfile0_backup"].bytes, "an older backup");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].sqlKind);
+        const std::string key = "PlayerProfile" + std::to_string(i);
+        const std::string backup = key + (i == 0 ? "_backup2" : "_backup");
+        EXPECT_EQ(rows[backup].kind, "string");
+        EXPECT_EQ(rows[backup].bytes, cases[i].text);
+        EXPECT_EQ(rows[key].kind, "string");
+        auto slot = Root::SlotJsonConverter::Deserialize(rows[key].bytes);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->playerName, cases[i].name);
+    }
+
+    // The rows are the game's own now: the next start reads them cleanly and adds no backup.
+    const size_t rowCount = rows.size();
+    Root::Managers::PlayerProfile(nullptr);
+    Root::Managers::IsPPInitialized = false;
+    Store().Close();
+    ASSERT_TRUE(Store().Open(saveFolder));
+    EXPECT_TRUE(Store().Unreadable().contains("PlayerProfile0_backup"));
+    log.Clear();
+    StartProfile();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testsupport::ReadRows(saveFolder / "settings.sqlite").size(), rowCount);
+}
+
+// Reading a slot is more than parsing it: whatever throws on the way, the text is kept.
+TEST_F(PlayerProfileSlotsTest, AFailureWhileReadingASlotIsCaughtAndItsTextKept) {
+    UsePersistentStore();
+    const std::string kim = ROOT_Slot(std::string("Kim")).Serialize();
+    Store().SetString("PlayerProfile0", kim);
+    ASSERT_TRUE(Store().Save());
+    Root::ROOT_ProgressServices::Get().convertToCurrentVersion = [](ROOT_Slot&) {
+        throw std::runtime_error("converter fell over");
+    };
+    Root::Managers::IsPPInitialized = true;  // converters run at once
+
+    std::shared_ptr<ROOT_PlayerProfile> profile;
+    ASSERT_NO_THROW(profile = StartProfile());
+    EXPECT_TRUE(log.Contains("converter fell over", engine::LogLevel::Error));
+    EXPECT_EQ(profile->CurrentName(), "Kim");
+    EXPECT_EQ(std::get<std::string>(StoredOnDisk().at("PlayerProfile0_backup")), kim);
 }
 
 TEST_F(PlayerProfileSlotsTest, ASlotKeyAfterAGapIsReadAsTheNextSlotWithoutLeavingADuplicate) {

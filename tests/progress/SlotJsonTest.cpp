@@ -181,6 +181,24 @@ TEST_F(SlotJsonTest, TextThatIsNoSlotReadsAsNone) {
     }
 }
 
+// Valid JSON or not, a text past the limit is damage: it is reported and not parsed.
+TEST_F(SlotJsonTest, ATextLongerThanAnySlotIsNotRead) {
+    const std::string head = R"({"playerName":")", tail = R"("})";
+    for (size_t size : {SlotJsonConverter::MaxTextBytes, SlotJsonConverter::MaxTextBytes + 1}) {
+        SCOPED_TRACE(size);
+        const std::string text = head + std::string(size - head.size() - tail.size(), 'n') + tail;
+        ASSERT_EQ(text.size(), size);
+        SaveReadReport report;
+        auto slot = SlotJsonConverter::Deserialize(text, report);
+        const bool fits = size <= SlotJsonConverter::MaxTextBytes;
+        EXPECT_EQ(slot != nullptr, fits);
+        EXPECT_EQ(report.Clean(), fits);
+        if (!fits) {
+            EXPECT_NE(report.problems.front().find(std::to_string(size)), std::string::npos);
+        }
+    }
+}
+
 TEST_F(SlotJsonTest, BrokenTextInANameIsWrittenWithoutThrowing) {
     ROOT_Slot slot(std::string("bad\xC3"));
     std::string text;
