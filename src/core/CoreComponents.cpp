@@ -23,6 +23,7 @@
 #include "ui/InputManager.h"
 #include "ui/CustomPrefabsConfig.h"
 #include "ui/LanguageConfig.h"
+#include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIConfig.h"
@@ -50,6 +51,9 @@ void RegisterCoreComponents() {
     r.Register<SplashScreenState>("SplashScreenState").Base<State>();
     r.Register<MainMenuState>("MainMenuState").Base<State>();
     r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
+    r.Register<NoticeWindow>("NoticeWindow")
+        .Field("message", &NoticeWindow::message)
+        .Field("secondsShown", &NoticeWindow::secondsShown);
     r.Register<ROOT_TimeManager>("ROOT_TimeManager")
         .Field("url", &ROOT_TimeManager::url)
         .Field("urlDate", &ROOT_TimeManager::urlDate);

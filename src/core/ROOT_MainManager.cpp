@@ -37,6 +37,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
 #include "ui/LanguageConfig.h"
+#include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 
@@ -53,6 +54,13 @@ std::string LogFileNameNow() {
     return std::string(name) + ".csv";
 }
 
+// The store logs every failure itself; this reaches the CSV log and the player, once a run.
+void ShowSaveProblem(const std::string& problem) {
+    ROOT_DebugManager::SaveLogFile(ROOT_DebugManager::LogType::Error, problem, "");
+    NoticeWindow::Show("Your progress cannot be saved on this device. You can go on playing, but what you do now "
+                       "may be lost when the game closes.\n\n" + problem);
+}
+
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
@@ -63,6 +71,8 @@ void ROOT_MainManager::Start() {
     stateManager_.Reset(gameObject()->AddComponent<Root::StateManager>());
     IsLoadingScene = false;
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
+    // The store was opened before the game ran; a failure met then is handed over here.
+    GetWorld().Settings().SetNoticeHandler(ShowSaveProblem);
     if (ROOT_EventManager* hub = Managers::EventManager()) hub->Init();
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
     // The save manager comes with the player progress; its Init joins here when it exists.

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -8,6 +9,8 @@
 #include "core/ROOT_MainConfig.h"
 #include "core/SplashScreenState.h"
 #include "core/StateManager.h"
+#include "engine/SettingsStore.h"
+#include "ui/NoticeWindow.h"
 
 namespace {
 
@@ -136,6 +139,35 @@ TEST_F(StartUpTest, SecondAppRootStopsWithItsMessage) {
     Steps(2);
     EXPECT_TRUE(capture.Contains("ROOT_MainManager is not set properly! Game will not start!"));
     EXPECT_EQ(extra->StateManager()->Peek(), nullptr);  // its start-up never ran
+}
+
+// The runner opens the store before the game starts; a store that cannot be written is shown
+// to the player once, in a window, however often it fails, and the CSV log has it too.
+TEST_F(StartUpTest, AnUnusableSettingsStoreIsShownToThePlayerOnce) {
+    const std::filesystem::path blocked = saveDir_ / "blocked";
+    std::ofstream(blocked) << "a file where the save folder should be";
+    engine::LogCapture capture;
+    EXPECT_FALSE(world_->Settings().Open(blocked));
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    Steps(3);
+    world_->Settings().SetInt("k", 1);
+    EXPECT_FALSE(world_->Settings().Save());
+    EXPECT_FALSE(world_->Settings().Open(blocked));  // fails again: logged, not shown again
+    Steps(3);
+
+    auto windows = world_->FindObjectsOfType<Root::NoticeWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_NE(windows[0]->message.find("cannot be saved"), std::string::npos) << windows[0]->message;
+    EXPECT_NE(windows[0]->message.find(blocked.string()), std::string::npos) << windows[0]->message;
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
+    int inCsv = 0;
+    for (auto& line : LogLines())
+        inCsv += line.find(";Error;") != std::string::npos && line.find("cannot create save folder") != std::string::npos;
+    EXPECT_EQ(inCsv, 1);
+
+    // It leaves by itself once the player had time to read it.
+    Steps(static_cast<int>(windows[0]->secondsShown * 60) + 2);
+    EXPECT_TRUE(world_->FindObjectsOfType<Root::NoticeWindow>().empty());
 }
 
 struct DebugCase {
