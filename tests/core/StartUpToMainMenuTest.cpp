@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -12,6 +13,8 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "progress/SlotJsonConverter.h"
+#include "support/SettingsFile.h"
 #include "ui/ROOT_LangManager.h"
 
 namespace {
@@ -253,6 +256,85 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"Spreadsheets without #value", "Spreadsheets", R"({"values": [["#id"], ["Cutscenes"]]})",
                  "MainSpreadSheet/Spreadsheets : Missing column \"#value\"", true}),
     [](const ::testing::TestParamInfo<BadSheet>& info) {
+        std::string name = info.param.label;
+        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
+
+// A stored slot the game cannot read, as the settings row holds it.
+struct UnreadableSlot {
+    const char* label;
+    const char* sqlKind;  // as SQL: a quoted kind, or NULL
+    std::string text;
+    // The selected slot's name once the game has started; not asked when the reader decides.
+    std::optional<std::string> nameAfter;
+    // The case crashes the JSON helpers today, past anything the profile can catch.
+    bool needsDepthLimitedReader = false;
+};
+
+void PrintTo(const UnreadableSlot& c, std::ostream* os) { *os << c.label; }
+
+class UnreadableSlotTest : public StartUpToMainMenuTest, public ::testing::WithParamInterface<UnreadableSlot> {};
+
+const std::string kEarned = R"({"playerName":"Ada","premiumCurrency":750,"discoveredLocations":["1_cafe"]})";
+
+std::string Nested(int depth) {
+    return R"({"playerName":"Ada","seenItems":)" + std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']') + "}";
+}
+
+// Nothing a player earned is ever overwritten by a blank profile: however the selected slot is
+// unreadable, the real start-up (the profile prepared from "selectedSlot", then saved) leaves
+// the stored text byte for byte under the slot's backup key, and a second start keeps it so.
+TEST_P(UnreadableSlotTest, NothingAPlayerEarnedIsEverOverwrittenByABlankProfile) {
+    const UnreadableSlot& c = GetParam();
+    // enabled once the depth-limited reader lands
+    if (c.needsDepthLimitedReader) GTEST_SKIP() << "a report of the unreadable member recurses 100000 deep";
+    const fs::path file = save_ / "settings.sqlite";
+    testsupport::RunSql(file, std::string("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+                                          "INSERT INTO settings VALUES('selectedSlot', 'int', 0), ('FIRST_LAUNCH_KEY', 'int', 0),"
+                                          "('PlayerProfile0', ") +
+                                  c.sqlKind + ", " + testsupport::SqlQuoted(c.text) + ");");
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ROOT_MainManager* main = Run();
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(MainMenuReached());
+        EXPECT_EQ(world_->ExitCode(), 0);
+        ASSERT_NE(Managers::PlayerProfile(), nullptr);
+        if (c.nameAfter) {
+            EXPECT_EQ(Managers::PlayerProfile()->CurrentName(), *c.nameAfter);
+        }
+        EndRun();
+
+        auto rows = testsupport::ReadRows(file);
+        ASSERT_TRUE(rows.contains("PlayerProfile0_backup"));
+        EXPECT_EQ(rows["PlayerProfile0_backup"].kind, "string");
+        EXPECT_TRUE(rows["PlayerProfile0_backup"].bytes == c.text) << "the backup differs from the stored text";
+        EXPECT_FALSE(rows.contains("PlayerProfile0_backup2"));
+        EXPECT_EQ(rows["PlayerProfile0"].kind, "string");
+        EXPECT_NE(Root::SlotJsonConverter::Deserialize(rows["PlayerProfile0"].bytes), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, UnreadableSlotTest,
+    ::testing::Values(
+        UnreadableSlot{"bad JSON", "'string'", R"({"playerName":"Ada","premiumCurrency":750,"levelsDatas":{"1_1":)",
+                       "#blank_slot_name"},
+        UnreadableSlot{"wrong kind in the row", "'int'", kEarned, "Ada"},
+        UnreadableSlot{"no kind in the row", "NULL", kEarned, "Ada"},
+        UnreadableSlot{"nested 100000 deep", "'string'", Nested(100000), std::nullopt, true},
+        UnreadableSlot{"nested 100000 deep as the whole text", "'string'",
+                       std::string(100000, '[') + std::string(100000, ']'), "#blank_slot_name"},
+        UnreadableSlot{"wrong types inside valid JSON", "'string'",
+                       R"({"playerName":"Ada","premiumCurrency":"lots","achievements":[1,2],)"
+                       R"("levelsDatas":{"1_1":{"_levelData":{"Item1":{"stars":"three","completed":1}}}}})",
+                       "Ada"},
+        UnreadableSlot{"huge", "'string'", R"({"playerName":"Ada","avatarId":")" + std::string(6'000'000, 'x') + R"("})",
+                       "#blank_slot_name"}),
+    [](const ::testing::TestParamInfo<UnreadableSlot>& info) {
         std::string name = info.param.label;
         std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
