@@ -184,6 +184,27 @@ TEST_F(StartUpToMainMenuTest, NavigationPageWithoutLevelsEndsTheStart) {
     EXPECT_FALSE(main->GameLoaded);
 }
 
+// Whatever profile is in memory when start-up fails, quitting does not write it over the
+// stored one.
+TEST_F(StartUpToMainMenuTest, AFailedStartNeverSavesTheProfileOnQuit) {
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_TRUE(MainMenuReached());
+    const std::string before = Stored("PlayerProfile0");
+
+    std::ofstream(data_ / "scenes" / "config.json", std::ios::trunc) << "not json";
+    NewRun();
+    auto held = std::make_shared<Root::ROOT_PlayerProfile>();
+    held->SelectSlot(0);
+    held->CurrentName("Renamed but never saved");
+    Managers::PlayerProfile(held);
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    for (int i = 0; i < 120 && world_->ExitCode() == 0; ++i) world_->Step(1.0f / 60.0f);
+    ASSERT_EQ(world_->ExitCode(), 1);
+    world_->NotifyQuit();
+    world_->Settings().Save();
+    EXPECT_EQ(Stored("PlayerProfile0"), before);
+}
+
 struct BadSheet {
     const char* label;
     std::string sheet;
