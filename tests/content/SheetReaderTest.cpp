@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "ContentTestSupport.h"
 #include "content/DictionarySheet.h"
+#include "content/LocationsSheet.h"
+#include "content/NavbarSheet.h"
+#include "content/ROOT_ResourcesSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "content/MasterValuesSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
@@ -41,14 +46,14 @@ TEST_P(SheetFileTest, KeepsTheRowsAndReportsThroughTheRightOutlet) {
     EXPECT_EQ(sheet.IsSheetValid, c.valid);
 }
 
-const std::string kCouldNot = "SheetReader.LoadSheet: Could not read sheet (empty json), ";
+const std::string kUnreadable = "Doc/S : Sheet cannot be read: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SheetFileTest,
     ::testing::Values(
-        FileCase{"MissingFile", "", {}, {}, {kCouldNot + "DictionarySheet"}},
-        FileCase{"NotJson", "{\"values\": [", {}, {}, {kCouldNot + "{\"values\": [DictionarySheet"}},
-        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {}, {kCouldNot + "[[\"#id\"]]DictionarySheet"}},
+        FileCase{"MissingFile", "", {}, {kUnreadable + "the export is empty"}},
+        FileCase{"NotJson", "{\"values\": [", {}, {kUnreadable + "the export is not JSON"}},
+        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {kUnreadable + "the export is not a JSON object"}},
         FileCase{"InvalidArgument",
                  R"({"error": {"status": "INVALID_ARGUMENT"}})",
                  {},
@@ -65,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Doc/S : Error reading sheet \"X\""}},
         FileCase{"Exhausted", R"({"error": {"status": "RESOURCE_EXHAUSTED"}})", {}, {"Doc/S : Error reading sheet \"RESOURCE_EXHAUSTED\""}},
         FileCase{"NoValues", "{}", {}, {"Doc/S : Sheet is empty. The member \"values\" is missing."}},
-        FileCase{"ValuesIsText", R"({"values": "x"})"},
+        FileCase{"ValuesIsText", R"({"values": "x"})", {}, {kUnreadable + "\"values\" is not a list"}},
         FileCase{"ValuesEmpty", R"({"values": []})"},
         FileCase{"HeaderOnly", R"({"values": [["#id", "#value"]]})"},
         FileCase{"MissingColumn",
@@ -85,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Doc/S : Sheet is empty. Row 3 is not an array."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever a table needs from its export, a text that is no export is reported as unreadable,
+// once, under the sheet's name, and not as a missing column or an empty table.
+TEST(SheetReader, EveryTableReportsAnUnreadableExportAsUnreadable) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"", "the export is empty"},
+        {" \n\t", "the export is empty"},
+        {"{oops", "the export is not JSON"},
+        {"[[\"#scene\"]]", "the export is not a JSON object"},
+        {R"({"values": 7})", "\"values\" is not a list"},
+    };
+    const std::pair<const char*, std::function<void(std::string_view)>> tables[] = {
+        {"Locations", [](std::string_view t) { LocationsSheet(t, "Doc/S", true); }},
+        {"Navbars", [](std::string_view t) { NavbarSheet(t, "Doc/S"); }},
+        {"StoryLevels", [](std::string_view t) { ROOT_StoryLevelsSheet(t, "Doc/S"); }},
+        {"Resources", [](std::string_view t) { ROOT_ResourcesSheet(t, "Doc/S"); }},
+        {"Dictionary", [](std::string_view t) { DictionarySheet(t, "Doc/S"); }},
+    };
+    for (const auto& [table, make] : tables)
+        for (const auto& [text, why] : texts) {
+            Reports reports;
+            make(text);
+            EXPECT_EQ(reports.Errors(), std::vector<std::string>{kUnreadable + why}) << table << " from '" << text << "'";
+        }
+}
 
 // Records what the reader hands over, and reports an error from inside AddRow.
 class RecordingSheet : public Sheet {
