@@ -83,6 +83,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
     // A missing file reads as an empty text; either way the sheet is named, never its text.
     const auto unreadable = [&](const std::string& why) {
         TryToLogSheetProblem(targetSheet.sheetName, "Sheet cannot be read: " + why, "", onlyWarnings);
+        targetSheet.IsSheetValid = false;
     };
     if (sheet.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos) return unreadable("the export is empty");
     simdjson::dom::element doc;
@@ -112,7 +113,8 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         simdjson::dom::array rows;
         if (values.get_array().get(rows) != simdjson::SUCCESS) return unreadable("\"values\" is not a list");
         targetSheet.ReadFromExport = true;
-        if (rows.size() == 0) return;
+        // Without even a header row no table could say which columns it misses.
+        if (rows.size() == 0) return unreadable("the export has no rows");
 
         Scratch& work = lease.Work();
         std::vector<std::string_view>& cells = work.cells;  // every row, each padded to the longest

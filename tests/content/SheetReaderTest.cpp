@@ -51,9 +51,9 @@ const std::string kUnreadable = "Doc/S : Sheet cannot be read: ";
 INSTANTIATE_TEST_SUITE_P(
     Files, SheetFileTest,
     ::testing::Values(
-        FileCase{"MissingFile", "", {}, {kUnreadable + "the export is empty"}},
-        FileCase{"NotJson", "{\"values\": [", {}, {kUnreadable + "the export is not JSON"}},
-        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {kUnreadable + "the export is not a JSON object"}},
+        FileCase{"MissingFile", "", {}, {kUnreadable + "the export is empty"}, {}, false},
+        FileCase{"NotJson", "{\"values\": [", {}, {kUnreadable + "the export is not JSON"}, {}, false},
+        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {kUnreadable + "the export is not a JSON object"}, {}, false},
         FileCase{"InvalidArgument",
                  R"({"error": {"status": "INVALID_ARGUMENT"}})",
                  {},
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Doc/S : Error reading sheet \"X\""}},
         FileCase{"Exhausted", R"({"error": {"status": "RESOURCE_EXHAUSTED"}})", {}, {"Doc/S : Error reading sheet \"RESOURCE_EXHAUSTED\""}},
         FileCase{"NoValues", "{}", {}, {"Doc/S : Sheet is empty. The member \"values\" is missing."}},
-        FileCase{"ValuesIsText", R"({"values": "x"})", {}, {kUnreadable + "\"values\" is not a list"}},
-        FileCase{"ValuesEmpty", R"({"values": []})"},
+        FileCase{"ValuesIsText", R"({"values": "x"})", {}, {kUnreadable + "\"values\" is not a list"}, {}, false},
+        FileCase{"ValuesEmpty", R"({"values": []})", {}, {kUnreadable + "the export has no rows"}, {}, false},
         FileCase{"HeaderOnly", R"({"values": [["#id", "#value"]]})"},
         FileCase{"MissingColumn",
                  R"({"values": [["#id"], ["a", "1"]]})",
@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever a table needs from its export, a text that is no export is reported as unreadable,
-// once, under the sheet's name, and not as a missing column or an empty table.
+// once, under the sheet's name, and not as a missing column or an empty table; the table is
+// then invalid. An export without rows is unreadable too (a table that needs levels may add
+// that it has none).
 TEST(SheetReader, EveryTableReportsAnUnreadableExportAsUnreadable) {
     const std::pair<std::string, std::string> texts[] = {
         {"", "the export is empty"},
@@ -100,19 +102,24 @@ TEST(SheetReader, EveryTableReportsAnUnreadableExportAsUnreadable) {
         {"{oops", "the export is not JSON"},
         {"[[\"#scene\"]]", "the export is not a JSON object"},
         {R"({"values": 7})", "\"values\" is not a list"},
+        {R"({"values": []})", "the export has no rows"},
     };
-    const std::pair<const char*, std::function<void(std::string_view)>> tables[] = {
-        {"Locations", [](std::string_view t) { LocationsSheet(t, "Doc/S", true); }},
-        {"Navbars", [](std::string_view t) { NavbarSheet(t, "Doc/S"); }},
-        {"StoryLevels", [](std::string_view t) { ROOT_StoryLevelsSheet(t, "Doc/S"); }},
-        {"Resources", [](std::string_view t) { ROOT_ResourcesSheet(t, "Doc/S"); }},
-        {"Dictionary", [](std::string_view t) { DictionarySheet(t, "Doc/S"); }},
+    const std::pair<const char*, std::function<bool(std::string_view)>> tables[] = {
+        {"Locations", [](std::string_view t) { return LocationsSheet(t, "Doc/S", true).IsSheetValid; }},
+        {"Navbars", [](std::string_view t) { return NavbarSheet(t, "Doc/S").IsSheetValid; }},
+        {"StoryLevels", [](std::string_view t) { return ROOT_StoryLevelsSheet(t, "Doc/S").IsSheetValid; }},
+        {"Resources", [](std::string_view t) { return ROOT_ResourcesSheet(t, "Doc/S").IsSheetValid; }},
+        {"Dictionary", [](std::string_view t) { return DictionarySheet(t, "Doc/S").IsSheetValid; }},
     };
+    const std::string noLevels = "Doc/S : Doc/S is empty! There must be at least one level in game!";
     for (const auto& [table, make] : tables)
         for (const auto& [text, why] : texts) {
             Reports reports;
-            make(text);
-            EXPECT_EQ(reports.Errors(), std::vector<std::string>{kUnreadable + why}) << table << " from '" << text << "'";
+            EXPECT_FALSE(make(text)) << table << " from '" << text << "'";
+            std::vector<std::string> expected{kUnreadable + why};
+            const bool needsLevels = std::string(table) == "Navbars" || std::string(table) == "StoryLevels";
+            if (needsLevels && text == R"({"values": []})") expected.push_back(noLevels);
+            EXPECT_EQ(reports.Errors(), expected) << table << " from '" << text << "'";
         }
 }
 
