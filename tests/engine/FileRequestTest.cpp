@@ -1,25 +1,19 @@
 #include "engine/FileRequest.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-
-#include "support/LoopbackServer.h"
-#include "support/TempFolder.h"
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
