@@ -1,4 +1,5 @@
 #include "core/CoreComponents.h"
+#include "core/ROOT_MainManager.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
@@ -18,9 +19,14 @@ int main(int argc, char** argv) {
 
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
-        const std::string scene = options.scene.empty() ? kStartScene : options.scene;
-        if (!world.LoadScene(scene, engine::LoadSceneMode::Single)) {
-            engine::Log::Error("Scene '" + scene + "' could not be loaded");
+        // A broken start scene is a start-up failure like any later one: the run goes on to
+        // show it and ends with status 1.
+        if (options.scene.empty()) {
+            Root::ROOT_MainManager::LoadBaseScene(world, kStartScene);
+            return true;
+        }
+        if (!world.LoadScene(options.scene, engine::LoadSceneMode::Single)) {
+            engine::Log::Error("Scene '" + options.scene + "' could not be loaded");
             return false;
         }
         return true;

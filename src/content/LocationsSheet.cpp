@@ -8,7 +8,6 @@ LocationsSheet::LocationsSheet(std::string_view text, std::string name, bool wit
     : Sheet(std::move(name)), loadWithType(withType) {
     SheetReader::LoadSheet(text, *this, false);
     if (!loadWithType) rows.ForEachValue([](LocationsSheetData& d) { d.type.clear(); });
-    else if (_typeIx < 0) LogSheetError("Missing column", "#type");
 }
 
 void LocationsSheet::SetColumnNames(SheetRow columnNames) {
@@ -22,6 +21,7 @@ void LocationsSheet::SetColumnNames(SheetRow columnNames) {
     if (_sceneIx < 0) LogSheetError("Missing column", "#scene");
     if (_gameplayDocumentIx < 0) LogSheetError("Missing column", "#gameplayDocument");
     if (_storyDocumentIx < 0) LogSheetError("Missing column", "#storyDocument");
+    if (loadWithType && _typeIx < 0) LogSheetError("Missing column", "#type");
 }
 
 void LocationsSheet::AddRow(SheetRow row) {

@@ -9,7 +9,8 @@ namespace Root {
 
 NavbarSheet::NavbarSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
     SheetReader::LoadSheet(text, *this, false);
-    if (rows.Empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
+    // An unreadable export has been reported as such already.
+    if (ReadFromExport && rows.Empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
 }
 
 void NavbarSheet::SetColumnNames(SheetRow columnNames) {

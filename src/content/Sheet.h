@@ -22,7 +22,7 @@ public:
     virtual void SetColumnNames(SheetRow columnNames) = 0;
     // Receives each data row in order, padded to the longest row of the file.
     virtual void AddRow(SheetRow row) = 0;
-    // The table's text form, used in the reader's messages.
+    // The table's text form, for debugging.
     virtual std::string ToString() const = 0;
 
     // Reports through the logging facade and marks the sheet invalid.

@@ -80,11 +80,15 @@ std::string_view CellText(simdjson::dom::element cell, std::list<std::string>& o
 void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings) {
     targetSheet.ReadFromExport = false;
     ParserLease lease;
+    // A missing file reads as an empty text; either way the sheet is named, never its text.
+    const auto unreadable = [&](const std::string& why) {
+        TryToLogSheetProblem(targetSheet.sheetName, "Sheet cannot be read: " + why, "", onlyWarnings);
+        targetSheet.IsSheetValid = false;
+    };
+    if (sheet.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos) return unreadable("the export is empty");
     simdjson::dom::element doc;
-    if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS || !doc.is_object()) {
-        TryToLog("SheetReader.LoadSheet: Could not read sheet (empty json), " + std::string(sheet) + targetSheet.ToString());
-        return;
-    }
+    if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS) return unreadable("the export is not JSON");
+    if (!doc.is_object()) return unreadable("the export is not a JSON object");
     simdjson::dom::object root = doc.get_object().value_unsafe();
 
     simdjson::dom::element error;
@@ -107,9 +111,10 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         simdjson::dom::element values;
         if (root["values"].get(values) != simdjson::SUCCESS) throw SheetRowError("The member \"values\" is missing.");
         simdjson::dom::array rows;
-        if (values.get_array().get(rows) != simdjson::SUCCESS) return;
+        if (values.get_array().get(rows) != simdjson::SUCCESS) return unreadable("\"values\" is not a list");
         targetSheet.ReadFromExport = true;
-        if (rows.size() == 0) return;
+        // Without even a header row no table could say which columns it misses.
+        if (rows.size() == 0) return unreadable("the export has no rows");
 
         Scratch& work = lease.Work();
         std::vector<std::string_view>& cells = work.cells;  // every row, each padded to the longest

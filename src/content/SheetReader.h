@@ -19,7 +19,9 @@ public:
 // Reads sheet exports: {"values": [[column names], [cells]...]} or {"error": {"status": ...}}.
 class SheetReader {
 public:
-    // Parses the text of a sheet file into targetSheet. Never throws.
+    // Parses the text of a sheet file into targetSheet. Never throws. A text that is no export
+    // (empty, not JSON, no "values" list) or an export without rows is reported as unreadable
+    // under the sheet's name, and the sheet is marked invalid.
     static void LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onlyWarnings = false);
     // A JSON object with a "values" array and no "error": what LoadSheet can take rows from.
     static bool IsSheetExport(std::string_view sheet);

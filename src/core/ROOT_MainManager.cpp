@@ -81,6 +81,8 @@ void ROOT_MainManager::Start() {
 }
 
 void ROOT_MainManager::OnApplicationQuit() {
+    // A run that failed to start leaves the stored profile as it found it.
+    if (!startUpError_.empty()) return;
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->ForcedSave(false);
 }
 
@@ -94,15 +96,17 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitialDownloadDone = true;
 
     co_await ResolveDebugLevel();
+    if (!startUpError_.empty()) co_return;
     if (DebugLevel.empty()) {
         splash_.Reset(StateManager()->Push<SplashScreenState>(false));
         co_await engine::WaitUntil{[this] { return !splash_.Get() || splash_->SplashAssetsReady; }};
     }
     if (!configsInitialised_) {
         co_await LoadSceneAndWait(ConfigSceneName());
-        if (!InitConfigs()) co_return;
+        if (!startUpError_.empty() || !InitConfigs()) co_return;
     }
     co_await LoadSceneAndWait(CONSTANTS::SpawnedObjectsSceneName);
+    if (!startUpError_.empty()) co_return;
     co_await engine::NextFrame{};
     co_await LoadMainSheets();
     if (!startUpError_.empty()) co_return;
@@ -126,7 +130,7 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     // Debug mode is known only from the configuration, so it is read before anything is skipped.
     co_await LoadSceneAndWait(ConfigSceneName());
     configsInitialised_ = true;
-    if (!InitConfigs()) co_return;
+    if (!startUpError_.empty() || !InitConfigs()) co_return;
     if (!CONSTANTS::IF_DEBUG_MODE()) {
         ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel.empty() ? continueName : DebugLevel));
         DebugLevel.clear();
@@ -154,10 +158,15 @@ void ROOT_MainManager::ReadBuildInfo() {
 bool ROOT_MainManager::InitConfigs() {
     ROOT_ConfigManager* configManager = Managers::ConfigManager();
     if (!configManager) {
-        ROOT_DebugManager::PromptError("ROOT_ConfigManager is missing from the scene \"" + ConfigSceneName() + "\". Game will not start!");
+        StartUpFailed("ROOT_ConfigManager is missing from the scene \"" + ConfigSceneName() + "\". Game will not start!");
         return false;
     }
-    return configManager->Init();
+    // The configuration manager has reported each part it misses.
+    if (!configManager->Init()) {
+        StartUpFailed("The scene \"" + ConfigSceneName() + "\" lacks configuration that start-up needs. Game will not start!");
+        return false;
+    }
+    return true;
 }
 
 engine::Routine ROOT_MainManager::LoadSceneAndWait(std::string name) {
@@ -165,6 +174,8 @@ engine::Routine ROOT_MainManager::LoadSceneAndWait(std::string name) {
     if (world.GetSceneByName(name)) co_return;
     auto op = world.LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     co_await op;
+    // The world has logged why; the player learns that the game cannot go on.
+    if (op->failed) StartUpFailed("Scene '" + name + "' could not be loaded. Game will not start!");
 }
 
 engine::Routine ROOT_MainManager::LoadMainSheets() {
@@ -318,12 +329,29 @@ void ROOT_MainManager::OnTransition() {
 
 void ROOT_MainManager::StartUpFailed(const std::string& message) {
     startUpError_ = message;
+    ReportStartUpFailure(GetWorld(), message);
+}
+
+void ROOT_MainManager::ReportStartUpFailure(engine::World& world, const std::string& message) {
+    // Without an app root nobody named the log file yet; a failed run leaves its file too.
+    if (CONSTANTS::LOG_FILE_NAME.empty()) ROOT_DebugManager::StartLogFile(LogFileNameNow());
     ROOT_DebugManager::PromptError(message);
     StartUpErrorWindow::Show(message);
     // Nobody could read the window of a headless run: its status tells the caller. In a
     // window the message stays until the player closes it, and the run still ends with 1.
-    if (GetWorld().IsHeadless()) GetWorld().RequestQuit(1);
-    else GetWorld().SetExitCode(1);
+    if (world.IsHeadless()) world.RequestQuit(1);
+    else world.SetExitCode(1);
+}
+
+void ROOT_MainManager::LoadBaseScene(engine::World& world, const std::string& name) {
+    engine::Scene* scene = world.LoadScene(name, engine::LoadSceneMode::Single);
+    if (!scene) {
+        ReportStartUpFailure(world, "Scene '" + name + "' could not be loaded. Game will not start!");
+        return;
+    }
+    // A scene file with errors still loads what it can; without the app root nothing starts.
+    if (!world.FindObjectOfType<ROOT_MainManager>())
+        ReportStartUpFailure(world, "Scene '" + name + "' holds no ROOT_MainManager. Game will not start!");
 }
 
 engine::Routine ROOT_MainManager::CheckInternetConnection() { co_await engine::NextFrame{}; }

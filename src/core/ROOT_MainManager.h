@@ -71,7 +71,7 @@ public:
     virtual engine::Routine LoadMainSpreadSheet();
     virtual void InitChapters() {}
     void Start() override;
-    // Saves the profile, when one exists.
+    // Saves the profile, when one exists and start-up did not fail.
     void OnApplicationQuit() override;
     virtual void InitializeMechanicsConnector();
     virtual void CreateNewPlayerProfile();
@@ -79,7 +79,7 @@ public:
     virtual void InitNotifications() {}
     virtual void InitManagers();
     engine::Routine LoadLangSheets();
-    // False, after a report, when the configuration scene lacks what start-up needs.
+    // False, after ending start-up, when the configuration scene lacks what start-up needs.
     bool InitConfigs();
     // Story levels against navigation pages, both ways; throws "Levels validation error.".
     void ValidateSheets();
@@ -105,18 +105,27 @@ public:
     // "{0}_{1}"; empty for a negative number or an empty name.
     static std::string MergeLevelID(int locationNo, const std::string& levelName);
 
+    // Loads the scene that holds the app root, alone. When it cannot be loaded or holds no
+    // ROOT_MainManager, start-up fails as it does later on: see ReportStartUpFailure.
+    static void LoadBaseScene(engine::World& world, const std::string& name);
+    // The one way start-up ends on an error: logged (to the run's CSV log too), shown in a
+    // window; a headless run quits with status 1, a windowed one keeps the window until the
+    // player closes it and then ends with 1.
+    static void ReportStartUpFailure(engine::World& world, const std::string& message);
+
     // Finishes once `time` seconds of real time have passed; at once for 0 or less.
     static engine::Routine WaitForRealSeconds(float time);
 
 private:
     engine::Routine StartUp();
     engine::Routine FadeOutAndWait(float duration);
-    // Stand-in for the scenes manager: loads a scene additively and waits for it.
+    // Stand-in for the scenes manager: loads a scene additively and waits for it; a scene
+    // that cannot be loaded ends start-up.
     engine::Routine LoadSceneAndWait(std::string name);
     void ReadBuildInfo();
     // Hands the loaded story levels and locations to player progress.
     void PublishStoryLevels();
-    // Ends start-up for good: logged, shown in a window, and a headless run exits with 1.
+    // Ends start-up for good (ReportStartUpFailure); the run then never saves the profile.
     void StartUpFailed(const std::string& message);
     // Takes the continue-after-restart switch; the debug level is honoured only in debug mode.
     engine::Routine ResolveDebugLevel();

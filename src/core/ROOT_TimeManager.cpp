@@ -17,20 +17,29 @@ namespace {
 
 using namespace std::chrono;
 
-// The engine has no web client: local addresses ("file://" or a path) are read as files;
-// anything else gives no answer.
-std::shared_ptr<engine::FileRequest> StartRequest(const std::string& address, std::string& error) {
-    std::string path = address;
-    if (path.rfind("file://", 0) == 0) path = path.substr(7);
-    if (path.find_first_not_of(" \t") == std::string::npos) {
+// The service's answer is one small JSON object; a bigger one is refused unread.
+constexpr size_t kMaxAnswerBytes = 64 * 1024;
+constexpr double kRequestTimeoutSeconds = 10;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// Only web addresses are asked, on a worker: the addresses come from data, and a local path
+// or another scheme must never be read through the clock.
+std::shared_ptr<engine::WebRequest> StartRequest(const std::string& address, std::string& error) {
+    if (address.find_first_not_of(" \t") == std::string::npos) {
         error = "no address set";
         return nullptr;
     }
-    if (path.find("://") != std::string::npos) {
-        error = "web requests are not available in this build: " + address;
+    if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) {
+        error = "not an http or https address";
         return nullptr;
     }
-    return engine::FileRequest::Read(path);
+    return engine::WebRequest::Get(address, kRequestTimeoutSeconds, kMaxAnswerBytes);
 }
 
 bool ReadNumber(std::string_view& s, size_t digits, int& out) {
@@ -65,7 +74,7 @@ double ROOT_TimeManager::UnscaledNow() const { return GetWorld().GetTime().RealT
 
 engine::Routine ROOT_TimeManager::SetDateTimeOnStart(std::function<void()> onCheckDate) {
     std::string error;
-    std::shared_ptr<engine::FileRequest> request = StartRequest(urlDate, error);
+    std::shared_ptr<engine::WebRequest> request = StartRequest(urlDate, error);
     std::optional<std::string> answer;
     if (request) {
         while (!request->IsDone()) co_await engine::NextFrame{};
@@ -86,10 +95,11 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
             record.emplace();
             if (auto it = doc.find("currentDateTime"); it != doc.end() && it->is_string())
                 record->currentDateTime = it->get<std::string>();
-            ROOT_DebugManager::Log("Received: " + record->currentDateTime);
         }
     }
     std::optional<DateTime> parsed = record ? ParseDateTime(record->currentDateTime) : std::nullopt;
+    // What the service sent stays out of the log: whether it held a date is enough.
+    if (answer) ROOT_DebugManager::Log(parsed ? "Date received" : "The time service's answer holds no date");
     dateTimeOnAwake = parsed ? *parsed : NoConnectionDate();
     unscaledTimeOnAwake = UnscaledNow();
     if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnTimeRefreshed();
@@ -97,7 +107,7 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
 
 engine::Routine ROOT_TimeManager::CheckInternetConnection(std::function<void()> onCheckDate) {
     std::string error;
-    std::shared_ptr<engine::FileRequest> request = StartRequest(url, error);
+    std::shared_ptr<engine::WebRequest> request = StartRequest(url, error);
     bool answered = false;
     if (request) {
         while (!request->IsDone()) co_await engine::NextFrame{};

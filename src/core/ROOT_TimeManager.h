@@ -28,8 +28,9 @@ public:
     // The largest date (9999-12-31 23:59:59.999): stands for a missing date.
     static DateTime NoConnectionDate();
 
-    // Connectivity probe and time service. The service answers a GET with
-    // {"currentDateTime": "..."}. Blank means none: the date is then missing.
+    // Connectivity probe and time service, http or https only (anything else is refused). The
+    // service answers a GET with {"currentDateTime": "..."} in at most 64 KiB. Blank means
+    // none: the date is then missing.
     std::string url;
     std::string urlDate;
 

@@ -170,9 +170,19 @@ bool DetailIsSafe(std::string_view detail, const UrlParts& parts) {
 }  // namespace
 
 struct WebRequest::Transfer {
+    std::string body;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
+        auto* transfer = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (transfer->maxBytes > 0 && bytes > transfer->maxBytes - std::min(transfer->body.size(), transfer->maxBytes)) {
+            transfer->tooLarge = true;
+            return 0;  // curl stops the transfer with a write error
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
     }
     static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
         auto* request = static_cast<WebRequest*>(user);
@@ -185,9 +195,9 @@ struct WebRequest::Transfer {
 
 std::string WebRequest::RedactUrl(std::string_view url) { return SplitUrl(url).safe; }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds) {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, size_t maxBytes) {
     InitCurlOnce();
-    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds));
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds, maxBytes));
     request->multi_ = curl_multi_init();
     if (!request->multi_) {
         request->Complete(false, 0, {}, "cannot start a web request");
@@ -197,8 +207,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     return request;
 }
 
-WebRequest::WebRequest(std::string url, double timeoutSeconds)
-    : url_(std::move(url)), safeUrl_(RedactUrl(url_)), timeoutSeconds_(timeoutSeconds) {}
+WebRequest::WebRequest(std::string url, double timeoutSeconds, size_t maxBytes)
+    : url_(std::move(url)), safeUrl_(RedactUrl(url_)), timeoutSeconds_(timeoutSeconds), maxBytes_(maxBytes) {}
 
 WebRequest::~WebRequest() {
     Abort();
@@ -218,7 +228,8 @@ void WebRequest::Run() {
     CURL* easy = curl_easy_init();
     if (!easy) return Complete(false, 0, {}, "cannot start a web request");
 
-    std::string body;
+    Transfer transfer;
+    transfer.maxBytes = maxBytes_;
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -236,7 +247,9 @@ void WebRequest::Run() {
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "story-game");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    // A declared length over the limit is refused before any of the body arrives.
+    if (maxBytes_ > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -276,6 +289,8 @@ void WebRequest::Run() {
     curl_easy_cleanup(easy);
 
     if (aborted || result == CURLE_ABORTED_BY_CALLBACK) return Complete(false, 0, {}, "aborted");
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return Complete(false, static_cast<int>(code), {}, "answer larger than " + std::to_string(maxBytes_) + " bytes");
     if (!failure.empty()) return Complete(false, static_cast<int>(code), {}, failure);
     if (result != CURLE_OK) {
         std::string error = curl_easy_strerror(result);
@@ -285,8 +300,8 @@ void WebRequest::Run() {
         }
         return Complete(false, static_cast<int>(code), {}, error);
     }
-    if (code >= 400) return Complete(false, static_cast<int>(code), std::move(body), "HTTP " + std::to_string(code));
-    Complete(true, static_cast<int>(code), std::move(body), {});
+    if (code >= 400) return Complete(false, static_cast<int>(code), std::move(transfer.body), "HTTP " + std::to_string(code));
+    Complete(true, static_cast<int>(code), std::move(transfer.body), {});
 }
 
 }  // namespace engine

@@ -66,8 +66,9 @@ private:
 // SafeUrl() never hold user names, passwords, queries or fragments, so both are safe to log.
 class WebRequest final : public DataRequest {
 public:
-    // timeoutSeconds bounds the whole transfer; zero or less means no limit.
-    static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10);
+    // timeoutSeconds bounds the whole transfer; zero or less means no limit. A body longer
+    // than maxBytes (0: no limit) fails the request with no body, before it is all received.
+    static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10, size_t maxBytes = 0);
     ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -81,13 +82,14 @@ public:
     static std::string RedactUrl(std::string_view url);
 
 private:
-    WebRequest(std::string url, double timeoutSeconds);
+    WebRequest(std::string url, double timeoutSeconds, size_t maxBytes);
     void Run();
-    struct Transfer;  // libcurl callbacks, kept out of this header
+    struct Transfer;  // the body as it arrives and libcurl's callbacks, kept out of this header
 
     std::string url_;
     std::string safeUrl_;
     double timeoutSeconds_;
+    size_t maxBytes_;
     void* multi_ = nullptr;  // CURLM*, kept so Abort() can wake the worker's poll
     std::atomic<bool> aborted_{false};
     std::thread worker_;  // last: started after every other member exists

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/SettingsStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,12 +47,18 @@ TEST(StartUpBinary, SampleDataStartsAndLogsTheStart) {
     fs::remove_all(save);
 }
 
-TEST(StartUpBinary, LevelsValidationErrorExitsWithOne) {
-    const fs::path root = Folder("broken");
+// The parts of the sample data that start-up reads, copied so that a test may break one.
+fs::path CopyOfData(const fs::path& root) {
     const fs::path data = root / "data";
     fs::create_directories(data);
     for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates"})
         fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data / folder, fs::copy_options::recursive);
+    return data;
+}
+
+TEST(StartUpBinary, LevelsValidationErrorExitsWithOne) {
+    const fs::path root = Folder("broken");
+    const fs::path data = CopyOfData(root);
     fs::copy_file(fs::path(GAME_TEST_FIXTURES_DIR) / "startup_broken_levels" / "main" / "StoryLevels.json",
                   data / "main" / "StoryLevels.json", fs::copy_options::overwrite_existing);
     EXPECT_EQ(RunGame(data, root / "save"), 1);
@@ -59,5 +67,61 @@ TEST(StartUpBinary, LevelsValidationErrorExitsWithOne) {
     EXPECT_EQ(log.find("Application started"), std::string::npos);
     fs::remove_all(root);
 }
+
+std::string StoredProfile(const fs::path& save) {
+    engine::SettingsStore store;
+    if (!store.Open(save)) return "<no store>";
+    return store.GetString("PlayerProfile0", "<none>");
+}
+
+struct BrokenScene {
+    const char* label;
+    const char* file;  // under scenes/
+    const char* text;
+    const char* logLine;  // as the CSV log holds it: quoted when it holds quotes
+};
+
+void PrintTo(const BrokenScene& c, std::ostream* os) { *os << c.label; }
+
+std::string CaseName(const BrokenScene& c) {
+    std::string name = c.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+class BrokenSceneBinaryTest : public ::testing::TestWithParam<BrokenScene> {};
+
+// After a good run has stored a profile, a run on data with a broken start-up scene ends
+// with status 1, says why in its log and leaves the profile as it was.
+TEST_P(BrokenSceneBinaryTest, ExitsWithOneAndKeepsTheProfile) {
+    const BrokenScene& c = GetParam();
+    const fs::path root = Folder(CaseName(c));
+    const fs::path data = CopyOfData(root);
+    ASSERT_EQ(RunGame(data, root / "good-save"), 0);
+    const std::string profile = StoredProfile(root / "good-save");
+    ASSERT_NE(profile, "<none>");
+    fs::copy(root / "good-save", root / "save", fs::copy_options::recursive);
+    fs::remove_all(root / "save" / "log");
+
+    std::ofstream(data / "scenes" / (std::string(c.file) + ".json"), std::ios::trunc) << c.text;
+    EXPECT_EQ(RunGame(data, root / "save"), 1) << c.label;
+    const std::string log = LogText(root / "save");
+    EXPECT_NE(log.find(std::string(";Error;") + c.logLine), std::string::npos) << c.label << "\n" << log;
+    EXPECT_EQ(log.find("Application started"), std::string::npos) << c.label;
+    EXPECT_EQ(StoredProfile(root / "save"), profile) << c.label;
+    fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, BrokenSceneBinaryTest,
+    ::testing::Values(BrokenScene{"config not JSON", "config", "not json",
+                                  "Scene 'config' could not be loaded. Game will not start!"},
+                      BrokenScene{"config without a list", "config", R"({"objects": {}})",
+                                  R"("ROOT_ConfigManager is missing from the scene ""config"". Game will not start!")"},
+                      BrokenScene{"base not JSON", "base", "{", "Scene 'base' could not be loaded. Game will not start!"},
+                      BrokenScene{"base without a list", "base", R"({"objects": {"name": "MainManager"}})",
+                                  "Scene 'base' holds no ROOT_MainManager. Game will not start!"}),
+    [](const ::testing::TestParamInfo<BrokenScene>& info) { return CaseName(info.param); });
 
 }  // namespace

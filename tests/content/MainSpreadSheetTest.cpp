@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, BrokenMainSheetTest,
     ::testing::Values(
         BrokenSheet{"LocationsNotJson", "Locations", "{oops",
-                    "SheetReader.LoadSheet: Could not read sheet (empty json), {oopsLocationsSheet", true},
+                    "MainSpreadSheet/Locations : Sheet cannot be read: the export is not JSON", true},
         BrokenSheet{"LocationsMissingColumn", "Locations", R"({"values": [["#scene", "#type"], ["1_cafe", "TM"]]})",
                     "MainSpreadSheet/Locations : Missing column \"#gameplayDocument\"", true},
         BrokenSheet{"NavbarsMissingColumn", "Navbars", R"({"values": [["#chapter", "#episode", "#navbar_title"], ["c", "e", "t"]]})",

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "ContentTestSupport.h"
 #include "content/DictionarySheet.h"
+#include "content/LocationsSheet.h"
+#include "content/NavbarSheet.h"
+#include "content/ROOT_ResourcesSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "content/MasterValuesSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
@@ -41,14 +46,14 @@ TEST_P(SheetFileTest, KeepsTheRowsAndReportsThroughTheRightOutlet) {
     EXPECT_EQ(sheet.IsSheetValid, c.valid);
 }
 
-const std::string kCouldNot = "SheetReader.LoadSheet: Could not read sheet (empty json), ";
+const std::string kUnreadable = "Doc/S : Sheet cannot be read: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SheetFileTest,
     ::testing::Values(
-        FileCase{"MissingFile", "", {}, {}, {kCouldNot + "DictionarySheet"}},
-        FileCase{"NotJson", "{\"values\": [", {}, {}, {kCouldNot + "{\"values\": [DictionarySheet"}},
-        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {}, {kCouldNot + "[[\"#id\"]]DictionarySheet"}},
+        FileCase{"MissingFile", "", {}, {kUnreadable + "the export is empty"}, {}, false},
+        FileCase{"NotJson", "{\"values\": [", {}, {kUnreadable + "the export is not JSON"}, {}, false},
+        FileCase{"NotAnObject", "[[\"#id\"]]", {}, {kUnreadable + "the export is not a JSON object"}, {}, false},
         FileCase{"InvalidArgument",
                  R"({"error": {"status": "INVALID_ARGUMENT"}})",
                  {},
@@ -65,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Doc/S : Error reading sheet \"X\""}},
         FileCase{"Exhausted", R"({"error": {"status": "RESOURCE_EXHAUSTED"}})", {}, {"Doc/S : Error reading sheet \"RESOURCE_EXHAUSTED\""}},
         FileCase{"NoValues", "{}", {}, {"Doc/S : Sheet is empty. The member \"values\" is missing."}},
-        FileCase{"ValuesIsText", R"({"values": "x"})"},
-        FileCase{"ValuesEmpty", R"({"values": []})"},
+        FileCase{"ValuesIsText", R"({"values": "x"})", {}, {kUnreadable + "\"values\" is not a list"}, {}, false},
+        FileCase{"ValuesEmpty", R"({"values": []})", {}, {kUnreadable + "the export has no rows"}, {}, false},
         FileCase{"HeaderOnly", R"({"values": [["#id", "#value"]]})"},
         FileCase{"MissingColumn",
                  R"({"values": [["#id"], ["a", "1"]]})",
@@ -85,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"Doc/S : Sheet is empty. Row 3 is not an array."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever a table needs from its export, a text that is no export is reported as unreadable,
+// once, under the sheet's name, and not as a missing column or an empty table; the table is
+// then invalid. An export without rows is unreadable too (a table that needs levels may add
+// that it has none).
+TEST(SheetReader, EveryTableReportsAnUnreadableExportAsUnreadable) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"", "the export is empty"},
+        {" \n\t", "the export is empty"},
+        {"{oops", "the export is not JSON"},
+        {"[[\"#scene\"]]", "the export is not a JSON object"},
+        {R"({"values": 7})", "\"values\" is not a list"},
+        {R"({"values": []})", "the export has no rows"},
+    };
+    const std::pair<const char*, std::function<bool(std::string_view)>> tables[] = {
+        {"Locations", [](std::string_view t) { return LocationsSheet(t, "Doc/S", true).IsSheetValid; }},
+        {"Navbars", [](std::string_view t) { return NavbarSheet(t, "Doc/S").IsSheetValid; }},
+        {"StoryLevels", [](std::string_view t) { return ROOT_StoryLevelsSheet(t, "Doc/S").IsSheetValid; }},
+        {"Resources", [](std::string_view t) { return ROOT_ResourcesSheet(t, "Doc/S").IsSheetValid; }},
+        {"Dictionary", [](std::string_view t) { return DictionarySheet(t, "Doc/S").IsSheetValid; }},
+    };
+    const std::string noLevels = "Doc/S : Doc/S is empty! There must be at least one level in game!";
+    for (const auto& [table, make] : tables)
+        for (const auto& [text, why] : texts) {
+            Reports reports;
+            EXPECT_FALSE(make(text)) << table << " from '" << text << "'";
+            std::vector<std::string> expected{kUnreadable + why};
+            const bool needsLevels = std::string(table) == "Navbars" || std::string(table) == "StoryLevels";
+            if (needsLevels && text == R"({"values": []})") expected.push_back(noLevels);
+            EXPECT_EQ(reports.Errors(), expected) << table << " from '" << text << "'";
+        }
+}
 
 // Records what the reader hands over, and reports an error from inside AddRow.
 class RecordingSheet : public Sheet {

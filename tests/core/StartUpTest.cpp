@@ -8,6 +8,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/SplashScreenState.h"
+#include "core/StartUpErrorWindow.h"
 #include "core/StateManager.h"
 #include "engine/SettingsStore.h"
 #include "ui/NoticeWindow.h"
@@ -168,6 +169,135 @@ TEST_F(StartUpTest, AnUnusableSettingsStoreIsShownToThePlayerOnce) {
     // It leaves by itself once the player had time to read it.
     Steps(static_cast<int>(windows[0]->secondsShown * 60) + 2);
     EXPECT_TRUE(world_->FindObjectsOfType<Root::NoticeWindow>().empty());
+}
+
+struct ConfigFailure {
+    const char* label;
+    std::optional<std::string> text;  // none: the scene file does not exist
+    bool continueInDebugMode;         // start through the continue-after-restart switch
+    std::string error;
+};
+
+void PrintTo(const ConfigFailure& c, std::ostream* os) { *os << c.label; }
+
+class ConfigFailureTest : public StartUpTest, public ::testing::WithParamInterface<ConfigFailure> {};
+
+// Whatever the configuration scene lacks, start-up ends on the one error path: the message
+// in the window, a headless run quitting with 1, and nothing loaded after the configuration.
+TEST_P(ConfigFailureTest, EndsTheStartWithStatusOne) {
+    const ConfigFailure& c = GetParam();
+    if (c.text) {
+        ConfigScene(*c.text);
+    } else {
+        const auto folder = world_->SceneFolder();
+        const auto missing = saveDir_ / "no_such_config.json";
+        world_->SetSceneResolver([missing, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+            if (name == "config") return missing;
+            return folder / (std::string(name) + ".json");
+        });
+    }
+    if (c.continueInDebugMode) {
+        world_->Settings().SetInt("CONTINUE_AFTER_RESTART", 1);
+        world_->Settings().SetString("CONTINUE_SCENE_NAME", "2_1");
+    }
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Boot(120);
+    ASSERT_NE(main, nullptr) << c.label;
+    EXPECT_EQ(main->StartUpError(), c.error) << c.label;
+    EXPECT_TRUE(capture.Contains(c.error, engine::LogLevel::Error)) << c.label;
+    EXPECT_TRUE(world_->QuitRequested()) << c.label;
+    EXPECT_EQ(world_->ExitCode(), 1) << c.label;
+    auto* window = world_->FindObjectOfType<Root::StartUpErrorWindow>();
+    ASSERT_NE(window, nullptr) << c.label;
+    EXPECT_EQ(window->message, c.error) << c.label;
+    EXPECT_FALSE(main->MainSheetsLoaded) << c.label;
+    EXPECT_EQ(world_->GetSceneByName("spawned_objects"), nullptr) << c.label;
+}
+
+const std::string kNoLanguageConfig = R"({"objects":[{"name":"MainConfig","components":[
+    {"type":"ROOT_MainConfig","mainSpreadSheetId":"main","debugMode":true},
+    {"type":"ROOT_DefaultPublishingManager"},{"type":"ROOT_ConfigManager"}]}]})";
+const std::string kNotLoaded = "Scene 'config' could not be loaded. Game will not start!";
+const std::string kNoManager = "ROOT_ConfigManager is missing from the scene \"config\". Game will not start!";
+const std::string kIncomplete = "The scene \"config\" lacks configuration that start-up needs. Game will not start!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigFailureTest,
+    ::testing::Values(ConfigFailure{"not JSON", std::string("not json"), false, kNotLoaded},
+                      ConfigFailure{"missing file", std::nullopt, false, kNotLoaded},
+                      ConfigFailure{"objects not a list", std::string(R"({"objects": {}})"), false, kNoManager},
+                      ConfigFailure{"no language configuration", kNoLanguageConfig, false, kIncomplete},
+                      ConfigFailure{"not JSON, continuing a level", std::string("not json"), true, kNotLoaded},
+                      ConfigFailure{"no language configuration, continuing a level", kNoLanguageConfig, true, kIncomplete}),
+    [](const ::testing::TestParamInfo<ConfigFailure>& info) {
+        std::string name = info.param.label;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+struct BaseSceneCase {
+    const char* label;
+    std::optional<std::string> text;  // none: the sample base scene
+    std::string error;                // empty: start-up goes on
+};
+
+void PrintTo(const BaseSceneCase& c, std::ostream* os) { *os << c.label; }
+
+class BaseSceneTest : public StartUpTest, public ::testing::WithParamInterface<BaseSceneCase> {};
+
+TEST_P(BaseSceneTest, ABrokenBaseSceneTakesTheStartUpErrorPath) {
+    const BaseSceneCase& c = GetParam();
+    if (c.text) {
+        const auto path = WriteScene("base_under_test", *c.text);
+        world_->SetSceneResolver([path](std::string_view) -> std::optional<std::filesystem::path> { return path; });
+    }
+    engine::LogCapture capture;
+    ROOT_MainManager::LoadBaseScene(*world_, "base");
+    Steps(3);
+    auto* window = world_->FindObjectOfType<Root::StartUpErrorWindow>();
+    if (c.error.empty()) {
+        EXPECT_EQ(window, nullptr) << c.label;
+        EXPECT_FALSE(world_->QuitRequested()) << c.label;
+        EXPECT_EQ(world_->ExitCode(), 0) << c.label;
+        EXPECT_NE(Managers::MainManager(), nullptr) << c.label;
+        return;
+    }
+    ASSERT_NE(window, nullptr) << c.label;
+    EXPECT_EQ(window->message, c.error) << c.label;
+    EXPECT_TRUE(capture.Contains(c.error, engine::LogLevel::Error)) << c.label;
+    EXPECT_TRUE(world_->QuitRequested()) << c.label;
+    EXPECT_EQ(world_->ExitCode(), 1) << c.label;
+    // No app root named the log file, yet the failure reaches one.
+    bool inLog = false;
+    for (auto& line : LogLines()) inLog = inLog || line.find(";Error;" + c.error) != std::string::npos;
+    EXPECT_TRUE(inLog) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BaseSceneTest,
+    ::testing::Values(BaseSceneCase{"sample", std::nullopt, ""},
+                      BaseSceneCase{"not JSON", std::string("{"), "Scene 'base' could not be loaded. Game will not start!"},
+                      BaseSceneCase{"objects not a list", std::string(R"({"objects": {}})"),
+                                    "Scene 'base' holds no ROOT_MainManager. Game will not start!"},
+                      BaseSceneCase{"no app root", std::string(R"({"objects": [{"name": "Empty"}]})"),
+                                    "Scene 'base' holds no ROOT_MainManager. Game will not start!"}),
+    [](const ::testing::TestParamInfo<BaseSceneCase>& info) {
+        std::string name = info.param.label;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(StartUpTest, AWindowedRunKeepsTheErrorOnScreenAndEndsWithOne) {
+    world_->SetHeadless(false);
+    ConfigScene("not json");
+    ROOT_MainManager* main = Boot(120);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->StartUpError(), kNotLoaded);
+    EXPECT_FALSE(world_->QuitRequested());  // the player closes the window
+    EXPECT_EQ(world_->ExitCode(), 1);
+    EXPECT_NE(world_->FindObjectOfType<Root::StartUpErrorWindow>(), nullptr);
 }
 
 struct DebugCase {

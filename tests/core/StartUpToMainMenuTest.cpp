@@ -187,6 +187,27 @@ TEST_F(StartUpToMainMenuTest, NavigationPageWithoutLevelsEndsTheStart) {
     EXPECT_FALSE(main->GameLoaded);
 }
 
+// Whatever profile is in memory when start-up fails, quitting does not write it over the
+// stored one.
+TEST_F(StartUpToMainMenuTest, AFailedStartNeverSavesTheProfileOnQuit) {
+    ASSERT_NE(Run(), nullptr);
+    ASSERT_TRUE(MainMenuReached());
+    const std::string before = Stored("PlayerProfile0");
+
+    std::ofstream(data_ / "scenes" / "config.json", std::ios::trunc) << "not json";
+    NewRun();
+    auto held = std::make_shared<Root::ROOT_PlayerProfile>();
+    held->SelectSlot(0);
+    held->CurrentName("Renamed but never saved");
+    Managers::PlayerProfile(held);
+    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    for (int i = 0; i < 120 && world_->ExitCode() == 0; ++i) world_->Step(1.0f / 60.0f);
+    ASSERT_EQ(world_->ExitCode(), 1);
+    world_->NotifyQuit();
+    world_->Settings().Save();
+    EXPECT_EQ(Stored("PlayerProfile0"), before);
+}
+
 struct BadSheet {
     const char* label;
     std::string sheet;
@@ -233,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"Spreadsheets not JSON", "Spreadsheets", "{", "Main sheets could not be read: MainSpreadSheet/Spreadsheets", true},
         BadSheet{"MasterValues not JSON", "MasterValues", "{]", "Main sheets could not be read: MainSpreadSheet/MasterValues", true},
         BadSheet{"Tutorials not JSON", "Tutorials", "x", "Main sheets could not be read: MainSpreadSheet/Tutorials", true},
+        BadSheet{"Locations empty", "Locations", "", "MainSpreadSheet/Locations : Sheet cannot be read: the export is empty", true},
+        BadSheet{"Locations without rows", "Locations", R"({"values": []})",
+                 "MainSpreadSheet/Locations : Sheet cannot be read: the export has no rows", true},
         BadSheet{"Locations without #type", "Locations",
                  R"({"values": [["#scene", "#gameplayDocument", "#storyDocument"], ["1_cafe", "a", "b"]]})",
                  "MainSpreadSheet/Locations : Missing column \"#type\"", true},

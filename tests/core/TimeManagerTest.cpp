@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <thread>
 
+#include "core/CONSTANTS.h"
 #include "core/ROOT_TimeManager.h"
+#include "engine/Log.h"
 #include "engine/World.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -131,6 +138,100 @@ TEST_F(TimeManagerTest, InitWithoutAnAddressGivesTheMissingDate) {
     clock->Init();
     world.Step(0.1f);
     EXPECT_EQ(clock->DateTimeOnAwake(), ROOT_TimeManager::NoConnectionDate());
+}
+
+// The clock against a time service on the loopback interface: requests run on a worker, so
+// the world steps until the clock has its answer or a few seconds have passed.
+class TimeServiceTest : public TimeManagerTest {
+protected:
+    void SetUp() override {
+        testsupport::DropProxySettings();
+        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the clock says most in debug mode
+    }
+    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    // Until done holds, or ten seconds of real time.
+    void StepUntil(const std::function<bool()>& done) {
+        const auto deadline = steady_clock::now() + seconds(10);
+        while (!done() && steady_clock::now() < deadline) {
+            world.Step(0.02f);
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+    }
+    void StepUntilAnswered(ROOT_TimeManager& c) {
+        StepUntil([&c] { return c.DateTimeOnAwake() != ROOT_TimeManager::MinDate(); });
+    }
+    ROOT_TimeManager* NewClock() { return world.CreateObject("Clock")->AddComponent<ROOT_TimeManager>(); }
+    static ROOT_TimeManager::DateTime May1st10h() {
+        return ROOT_TimeManager::DateTime(sys_days(year(2024) / 5 / 1)) + hours(10);
+    }
+};
+
+const std::string kGoodAnswer = R"({"currentDateTime": "2024-05-01T10:00:00Z", "note": "s3rv1ce-n0te"})";
+
+TEST_F(TimeServiceTest, AGoodAnswerSetsTheDateAndNothingOfItIsLogged) {
+    testsupport::LoopbackServer service([](const std::string&) { return testsupport::Response("200 OK", kGoodAnswer); });
+    clock->urlDate = service.Url("/now");
+    engine::LogCapture capture;
+    clock->Init();
+    StepUntilAnswered(*clock);
+    EXPECT_EQ(clock->DateTimeOnAwake(), May1st10h());
+    ASSERT_EQ(service.Requests().size(), 1u);
+    EXPECT_EQ(service.Requests()[0].rfind("GET /now HTTP/1.1\r\n", 0), 0u);
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find("2024-05-01"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("s3rv1ce-n0te"), std::string::npos) << entry.message;
+    }
+}
+
+// A good answer padded past 64 KiB: asked, but not taken.
+TEST_F(TimeServiceTest, AnAnswerOverTheSizeLimitIsTheMissingDate) {
+    const std::string padded = R"({"currentDateTime": "2024-05-01T10:00:00Z", "pad": ")" + std::string(70 * 1024, 'x') + "\"}";
+    testsupport::LoopbackServer service([&](const std::string&) { return testsupport::Response("200 OK", padded); });
+    clock->urlDate = service.Url("/now");
+    clock->Init();
+    StepUntilAnswered(*clock);
+    EXPECT_EQ(service.Requests().size(), 1u);
+    EXPECT_EQ(clock->DateTimeOnAwake(), ROOT_TimeManager::NoConnectionDate());
+}
+
+// A file holding a good answer is never read through the clock, however it is named.
+TEST_F(TimeServiceTest, LocalAddressesAreRefusedUnread) {
+    testsupport::TempFolder folder("time-service");
+    const auto file = folder.Path() / "now.json";
+    std::ofstream(file) << kGoodAnswer;
+    const std::vector<std::string> addresses = {file.string(), "file://" + file.string(), "FILE://" + file.string(),
+                                                "ftp://127.0.0.1/now.json", "now.json"};
+    for (const std::string& address : addresses) {
+        ROOT_TimeManager* fresh = NewClock();
+        fresh->urlDate = address;
+        fresh->Init();
+        StepUntilAnswered(*fresh);
+        EXPECT_EQ(fresh->DateTimeOnAwake(), ROOT_TimeManager::NoConnectionDate()) << address;
+    }
+}
+
+// The probe decides whether the date is asked at all; a local probe counts as no connection.
+TEST_F(TimeServiceTest, TheConnectionProbeAsksOnlyTheWeb) {
+    testsupport::TempFolder folder("time-probe");
+    const auto file = folder.Path() / "probe.txt";
+    std::ofstream(file) << "ok";
+    testsupport::LoopbackServer service([](const std::string&) { return testsupport::Response("200 OK", kGoodAnswer); });
+    struct Case {
+        std::string probe;
+        bool connected;
+    };
+    for (const Case& c : {Case{file.string(), false}, Case{"file://" + file.string(), false}, Case{service.Url("/probe"), true}}) {
+        ROOT_TimeManager* fresh = NewClock();
+        fresh->url = c.probe;
+        fresh->urlDate = service.Url("/now");
+        bool checked = false;
+        auto probe = fresh->StartRoutine(fresh->CheckInternetConnection([&checked] { checked = true; }));
+        StepUntil([&] { return checked || !probe.IsRunning(); });
+        StepUntil([&] { return checked || !c.connected; });
+        EXPECT_EQ(checked, c.connected) << c.probe;
+        EXPECT_EQ(fresh->DateTimeOnAwake(), c.connected ? May1st10h() : ROOT_TimeManager::MinDate()) << c.probe;
+    }
+    EXPECT_EQ(service.Requests().size(), 2u);  // the web probe and its date
 }
 
 }  // namespace

@@ -1,30 +1,28 @@
 #include "engine/FileRequest.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-
-#include "support/TempFolder.h"
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testsupport::ClosedPort;
+using testsupport::LoopbackServer;
+using testsupport::Response;
 
 class TempDir : public testsupport::TempFolder {
 public:
@@ -119,112 +117,9 @@ TEST(FileRequestTest, DroppingARequestMidReadStopsItsWorker) {
 
 // ---- web requests against a server on the loopback interface ----
 
-// Answers each connection on 127.0.0.1 with whatever the handler returns for the request;
-// an empty answer holds the connection open, silent, until the server stops.
-class LoopbackServer {
-public:
-    using Handler = std::function<std::string(const std::string& request)>;
-
-    explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            ADD_FAILURE() << "cannot listen on the loopback interface";
-            return;
-        }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (listener_ >= 0) close(listener_);
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int Port() const { return port_; }
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    bool WaitReadable(int fd) {
-        pollfd p{fd, POLLIN, 0};
-        while (!stop_) {
-            if (poll(&p, 1, 20) > 0) return true;
-        }
-        return false;
-    }
-
-    void Serve() {
-        while (WaitReadable(listener_)) {
-            int connection = accept(listener_, nullptr, nullptr);
-            if (connection < 0) continue;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos && WaitReadable(connection)) {
-                ssize_t n = recv(connection, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, static_cast<size_t>(n));
-            }
-            {
-                std::lock_guard lock(mutex_);
-                requests_.push_back(request);
-            }
-            std::string answer = handler_(request);
-            if (answer.empty()) {
-                while (!stop_) std::this_thread::sleep_for(5ms);
-            }
-            for (size_t sent = 0; sent < answer.size();) {
-                ssize_t n = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                sent += static_cast<size_t>(n);
-            }
-            shutdown(connection, SHUT_WR);
-            close(connection);
-        }
-    }
-
-    Handler handler_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    mutable std::mutex mutex_;
-    std::vector<std::string> requests_;
-    std::thread thread_;
-};
-
-std::string Response(const std::string& status, const std::string& body, const std::string& headers = "") {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" +
-           headers + "\r\n" + body;
-}
-
-// A port nothing listens on: bound for a moment to learn a free number, then released.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class WebRequestTest : public ::testing::Test {
 protected:
-    // A proxy from the environment would send loopback requests elsewhere.
-    void SetUp() override {
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-            unsetenv(name);
-        }
-    }
+    void SetUp() override { testsupport::DropProxySettings(); }
 };
 
 struct AnswerCase {
@@ -260,6 +155,34 @@ TEST_F(WebRequestTest, ReportsWhatTheServerAnswered) {
         auto requests = server.Requests();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].rfind("GET /story/chapter1.json HTTP/1.1\r\n", 0), 0u) << requests[0];
+    }
+}
+
+// The limit holds whether the server declares the length or not, and an answer of exactly
+// the limit still arrives whole.
+TEST_F(WebRequestTest, AnAnswerOverTheSizeLimitFailsWithoutItsBody) {
+    constexpr size_t kLimit = 64 * 1024;
+    const std::string fits(kLimit, 'a');
+    const std::string over(kLimit + 1, 'b');
+    const std::string huge = RandomBytes(4u << 20, 5);
+    const AnswerCase cases[] = {
+        {"exactly the limit", Response("200 OK", fits), true, 200, fits, ""},
+        {"one byte over, declared", Response("200 OK", over), false, 200, "", "answer larger than 65536 bytes"},
+        {"one byte over, until close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + over, false, 200, "",
+         "answer larger than 65536 bytes"},
+        {"megabytes, chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n400000\r\n" +
+                                   huge + "\r\n0\r\n\r\n", false, 200, "", "answer larger than 65536 bytes"},
+        {"error page over the limit", Response("404 Not Found", over), false, 404, "", "answer larger than 65536 bytes"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server([&](const std::string&) { return c.answer; });
+        auto request = WebRequest::Get(server.Url("/date"), 10, kLimit);
+        ASSERT_TRUE(WaitUntilDone(*request));
+        EXPECT_EQ(request->Succeeded(), c.succeeded);
+        EXPECT_EQ(request->ResponseCode(), c.code);
+        EXPECT_EQ(request->Error(), c.error);
+        EXPECT_TRUE(request->Text() == c.text) << "text of " << request->Text().size() << " bytes";
     }
 }
 

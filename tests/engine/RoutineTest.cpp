@@ -96,6 +96,50 @@ TEST(Routine, GameTimeWaitsStopWhileTimeScaleIsZeroButRealTimeGoesOn) {
     EXPECT_TRUE(game);
 }
 
+struct DriftCase {
+    const char* name;
+    float scaleBefore;  // a stretch before the waits start, setting game and real time apart
+    int framesBefore;
+    float scaleDuring;
+    int gameFrames;  // frames until a wait of 0.27 game seconds ends; -1: not within 50
+    int realFrames;  // frames until a wait of 0.27 real seconds ends
+};
+
+// Waits that start once game and real time have drifted apart, at 0.1 s a frame: a game
+// wait counts only scaled time from its start, a real wait only unscaled time, whichever
+// clock its deadline or its check would wrongly take.
+TEST(Routine, WaitsCountTheirOwnClockFromTheirStartAfterTheClocksDrift) {
+    const DriftCase cases[] = {
+        {"after a paused stretch", 0, 10, 1, 3, 3},
+        {"after a fast stretch", 2, 10, 1, 3, 3},
+        {"at half speed", 1, 0, 0.5f, 6, 3},
+        {"at double speed after a pause", 0, 10, 2, 2, 3},
+        {"paused after a pause", 0, 10, 0, -1, 3},
+        {"at half speed after a fast stretch", 2, 10, 0.5f, 6, 3},
+    };
+    auto framesUntil = [](Fixture& f, const bool& done) {
+        for (int frames = 1; frames <= 50; ++frames) {
+            f.Step();
+            if (done) return frames;
+        }
+        return -1;
+    };
+    for (const DriftCase& c : cases) {
+        for (const bool realTime : {false, true}) {
+            Fixture f;
+            Time& time = f.t.world.GetTime();
+            time.SetTimeScale(c.scaleBefore);
+            f.Step(c.framesBefore);
+            time.SetTimeScale(c.scaleDuring);
+            bool done = false;
+            if (realTime) f.host->StartRoutine([](bool& d) -> Routine { co_await WaitRealSeconds{0.27f}; d = true; }(done));
+            else f.host->StartRoutine([](bool& d) -> Routine { co_await WaitSeconds{0.27f}; d = true; }(done));
+            EXPECT_EQ(framesUntil(f, done), realTime ? c.realFrames : c.gameFrames)
+                << c.name << (realTime ? ", real seconds" : ", game seconds");
+        }
+    }
+}
+
 TEST(Routine, AwaitedRoutineStartsAtOnceAndTheParentGoesOnWhenItEnds) {
     Fixture f;
     auto child = [](std::vector<std::string>& log) -> Routine {

@@ -1,0 +1,78 @@
+#include "engine/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Parsed {
+    std::optional<int> exit;
+    LaunchOptions options;
+    std::string errors;  // what went to stderr
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "game");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    Parsed out;
+    testing::internal::CaptureStderr();
+    out.exit = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out.options);
+    out.errors = testing::internal::GetCapturedStderr();
+    return out;
+}
+
+struct Refused {
+    std::vector<std::string> args;
+    std::string range;  // the words the message must hold
+};
+
+// Every numeric option takes only what it can use; the message names the option and its
+// range in words, never a number of dozens of digits.
+TEST(LaunchOptions, RefusesNumbersOutsideTheirRangeWithAReadableMessage) {
+    const std::string dt = "seconds above 0, at most 1";
+    const std::string whole = "a whole number of 0 or more";
+    const std::string size = "a whole number from 64 to 8192";
+    const Refused cases[] = {
+        {{"--fixed-dt", "nan"}, dt},        {{"--fixed-dt", "NaN"}, dt},     {{"--fixed-dt", "inf"}, dt},
+        {{"--fixed-dt", "-inf"}, dt},       {{"--fixed-dt", "0"}, dt},       {{"--fixed-dt", "-0.01"}, dt},
+        {{"--fixed-dt", "1e39"}, dt},       {{"--fixed-dt", "2"}, dt},       {{"--fixed-dt", "0.1s"}, dt},
+        {{"--fixed-dt", ""}, dt},           {{"--frames", "-3"}, whole},     {{"--frames", "nan"}, whole},
+        {{"--frames", "1.5"}, whole},       {{"--frames", "99999999999"}, whole},
+        {{"--seed", "-1"}, whole},          {{"--seed", "inf"}, whole},      {{"--seed", "18446744073709551616"}, whole},
+        {{"--width", "63"}, size},          {{"--width", "nan"}, size},      {{"--height", "8193"}, size},
+        {{"--height", "1e3"}, size},
+    };
+    const std::regex longNumber("[0-9]{25,}");
+    for (const Refused& c : cases) {
+        const std::string label = c.args[0] + " " + c.args[1];
+        const Parsed p = Parse(c.args);
+        EXPECT_EQ(p.exit, 2) << label;
+        EXPECT_NE(p.errors.find(c.args[0]), std::string::npos) << label << ": " << p.errors;
+        EXPECT_NE(p.errors.find(c.range), std::string::npos) << label << ": " << p.errors;
+        EXPECT_FALSE(std::regex_search(p.errors, longNumber)) << label << ": " << p.errors;
+    }
+}
+
+TEST(LaunchOptions, TakesNumbersInsideTheirRange) {
+    const Parsed p = Parse({"--fixed-dt", "0.5", "--frames", "0", "--seed", "18446744073709551615", "--width", "64",
+                            "--height", "8192"});
+    ASSERT_EQ(p.exit, std::nullopt) << p.errors;
+    EXPECT_FLOAT_EQ(p.options.fixedDt, 0.5f);
+    EXPECT_EQ(p.options.frames, 0);
+    EXPECT_EQ(p.options.seed, std::optional<uint64_t>(18446744073709551615u));
+    EXPECT_EQ(p.options.width, 64);
+    EXPECT_EQ(p.options.height, 8192);
+
+    const Parsed limits = Parse({"--fixed-dt", "1", "--frames", "2147483647"});
+    ASSERT_EQ(limits.exit, std::nullopt) << limits.errors;
+    EXPECT_FLOAT_EQ(limits.options.fixedDt, 1.0f);
+    EXPECT_EQ(limits.options.frames, 2147483647);
+}
+
+}  // namespace
+}  // namespace engine
