@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -117,10 +118,21 @@ TEST(WindowRenderer, OffscreenSoftwareRendererNeedsNoDisplay) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
-// A private X server for the test's lifetime.
+// A private X server for the test's lifetime. Servers started at the same moment elsewhere on
+// the machine can race for one display number and the loser exits, so a few tries are made.
 class Xvfb {
 public:
     Xvfb() {
+        for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
+            Stop();
+            Start();
+        }
+    }
+    ~Xvfb() { Stop(); }
+    const std::string& Display() const { return display_; }
+
+private:
+    void Start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -133,19 +145,20 @@ public:
         close(fds[1]);
         char buf[16] = {};
         // Xvfb writes the display number once it accepts clients.
-        ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        ssize_t n;
+        do n = read(fds[0], buf, sizeof buf - 1);
+        while (n < 0 && errno == EINTR);
         close(fds[0]);
         if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
     }
-    ~Xvfb() {
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
     }
-    const std::string& Display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
