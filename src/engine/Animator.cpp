@@ -90,8 +90,9 @@ void Animator::OnDestroy() {
 }
 
 bool Animator::SetController(std::string_view name) {
-    auto c = AnimatorController::Find(name);
+    // name may view the field itself (Awake passes it): read only the new copy after assigning.
     controller = std::string(name);
+    auto c = AnimatorController::Find(controller);
     SetController(c);
     return c != nullptr;
 }

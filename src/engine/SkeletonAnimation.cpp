@@ -47,8 +47,9 @@ void SkeletonAnimation::Update() {
 }
 
 bool SkeletonAnimation::SetSkeleton(std::string_view name) {
+    // name may view the field itself (Awake passes it): read only the new copy after assigning.
     skeleton = std::string(name);
-    SetSkeletonData(SkeletonData::Find(name));
+    SetSkeletonData(SkeletonData::Find(skeleton));
     return data_ != nullptr;
 }
 

@@ -6,7 +6,9 @@
 #include "TestComponents.h"
 #include "engine/AnimEventReceivers.h"
 #include "engine/Animator.h"
+#include "engine/Paths.h"
 #include "engine/Transform.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -288,6 +290,28 @@ TEST(AnimatorControllerTest, AnimatorWithBrokenControllerStaysStill) {
     tw.Step(3);
     EXPECT_EQ(a->GetCurrentStateInfo(0).name, "");
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
+    // Names past the short-string length live on the heap, where a stale view would show.
+    const std::string names[] = {"short_ctl", "a_controller_whose_name_is_well_past_the_inline_length"};
+    testsupport::TempFolder data("controller-names");
+    std::filesystem::create_directories(data.Path() / "animation");
+    for (const std::string& name : names) std::ofstream(data.Path() / "animation" / (name + ".controller.json")) << kMachine;
+    Paths::SetDataFolder(data.Path());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        LogCapture capture;
+        const nlohmann::json doc = {
+            {"objects", {{{"name", "Hero"}, {"components", {{{"type", "Animator"}, {"controller", name}}}}}}}};
+        Scene* scene = tw.world.LoadSceneFromJson("heroes", doc, "heroes.json", LoadSceneMode::Additive);
+        auto* anim = scene->FindRoot("Hero")->GetComponent<Animator>();
+        ASSERT_TRUE(anim->HasController());
+        EXPECT_EQ(anim->controller, name);
+        EXPECT_EQ(anim->GetCurrentStateInfo(0).name, "Idle");
+    }
+    Paths::SetDataFolder({});
 }
 
 }  // namespace

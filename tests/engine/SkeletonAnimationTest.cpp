@@ -5,8 +5,10 @@
 
 #include "TestComponents.h"
 #include "engine/Camera.h"
+#include "engine/Paths.h"
 #include "engine/RenderSystem.h"
 #include "engine/SkeletonAnimation.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -183,6 +185,32 @@ TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
     EXPECT_EQ(s->SetAnimation(0, "walk", true), nullptr);
     tw.Step(2);
     EXPECT_FALSE(s->GetCurrent(0));
+}
+
+TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
+    // Names past the short-string length live on the heap, where a stale view would show.
+    const std::string names[] = {"short_fig", "a_figure_whose_name_is_well_past_the_inline_length"};
+    testsupport::TempFolder data("skeleton-names");
+    std::filesystem::create_directories(data.Path() / "skeletons");
+    for (const std::string& name : names) std::ofstream(data.Path() / "skeletons" / (name + ".skeleton.json")) << kFigure;
+    Paths::SetDataFolder(data.Path());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        LogCapture capture;
+        const nlohmann::json doc = {{"objects", {{{"name", "Figure"},
+                                                  {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name},
+                                                                   {"animation", "walk"}}}}}}}};
+        Scene* scene = tw.world.LoadSceneFromJson("figures", doc, "figures.json", LoadSceneMode::Additive);
+        auto* skel = scene->FindRoot("Figure")->GetComponent<SkeletonAnimation>();
+        ASSERT_NE(skel->Data(), nullptr);
+        EXPECT_EQ(skel->Data()->name, name);
+        EXPECT_EQ(skel->skeleton, name);
+        ASSERT_TRUE(skel->GetCurrent(0));
+        EXPECT_EQ(skel->GetCurrent(0)->animation, "walk");
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    }
+    Paths::SetDataFolder({});
 }
 
 }  // namespace
