@@ -173,7 +173,7 @@ SaveJson ROOT_Resources::ToSaveJson() const {
 
 void ROOT_Resources::ReadSave(const SaveJson& j, SaveReadReport& report) {
     if (!j.is_object()) {
-        report.Add("resources is not an object: " + j.dump());
+        report.Add("resources is not an object: " + engine::JsonFile::Preview(j));
         return;
     }
     ReadSaveMember(j, "_resources", _resources, report, "resources");

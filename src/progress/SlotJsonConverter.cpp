@@ -54,7 +54,7 @@ std::shared_ptr<LevelData> LevelDataFromJson(const SaveJson& j, const std::strin
         if (it != j.end() && it->is_object()) pair = &*it;
     }
     if (!pair) {
-        report.Add("Level " + levelId + " has no readable _levelData: " + j.dump());
+        report.Add("Level " + levelId + " has no readable _levelData: " + engine::JsonFile::Preview(j));
         return std::make_shared<LevelData>();
     }
     auto root = std::make_shared<ROOT_LevelData>();
@@ -132,8 +132,14 @@ std::shared_ptr<ROOT_Slot> SlotJsonConverter::Deserialize(std::string_view text)
 std::shared_ptr<ROOT_Slot> SlotJsonConverter::Deserialize(std::string_view text, SaveReadReport& report) {
     AnnounceFirstUse();
     if (text.empty()) return nullptr;
-    SaveJson j = SaveJson::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    engine::JsonProblem problem;
+    std::optional<SaveJson> parsed = engine::JsonFile::Parse<SaveJson>(text, "The slot text", problem);
+    if (!parsed) {
+        report.Add(problem.Message() + ".");
+        return nullptr;
+    }
+    const SaveJson& j = *parsed;
+    if (!j.is_object()) {
         report.Add("The slot text is not a JSON object.");
         return nullptr;
     }
