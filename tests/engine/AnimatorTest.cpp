@@ -292,6 +292,31 @@ TEST(AnimatorControllerTest, AnimatorWithBrokenControllerStaysStill) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
+TEST(AnimatorControllerTest, ATinyLoopOrAHugeSpeedKeepsTimeWithoutOverflowing) {
+    // Pass numbers soon leave any integer's range.
+    auto c = AnimatorController::Parse(R"({"clips": {"Blink": {"length": 1e-18, "loop": true,
+        "events": [{"time": 0, "function": "Tick"}]}, "Walk": {"length": 1, "loop": true,
+        "events": [{"time": 0.5, "function": "Tick"}]}},
+        "layers": [{"states": [{"name": "Blink", "clip": "Blink"}, {"name": "Walk", "clip": "Walk", "speed": 1e30}]}]})",
+                                       "tiny.controller.json");
+    ASSERT_TRUE(c);
+    for (const char* state : {"Blink", "Walk"}) {
+        SCOPED_TRACE(state);
+        TestWorld tw;
+        GameObject* o = tw.world.CreateObject("Blinker");
+        auto* owner = o->AddComponent<enginetest::Recorder>();
+        int ticks = 0;
+        AnimEventReceivers::On(*o).Add(owner, "Tick", [&ticks](const AnimationEvent&) { ++ticks; });
+        auto* anim = o->AddComponent<Animator>();
+        anim->SetController(c);
+        anim->Play(state);
+        for (int i = 0; i < 4; ++i) anim->Advance(6);
+        tw.Step();
+        EXPECT_LE(ticks, 4 * 65);  // the latest passes of a step at most
+        EXPECT_EQ(anim->GetCurrentStateInfo(0).name, state);
+    }
+}
+
 TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
     // Names past the short-string length live on the heap, where a stale view would show.
     const std::string names[] = {"short_ctl", "a_controller_whose_name_is_well_past_the_inline_length"};

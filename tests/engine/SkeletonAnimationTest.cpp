@@ -187,6 +187,28 @@ TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
     EXPECT_FALSE(s->GetCurrent(0));
 }
 
+TEST(SkeletonDataTest, ATinyDurationOrAHugeTimeScaleKeepsTimeWithoutOverflowing) {
+    // Pass numbers soon leave any integer's range.
+    auto data = SkeletonData::Parse(R"({"bones": [{"name": "root"}],
+        "animations": {"blink": {"duration": 1e-18, "events": [{"time": 0, "name": "tick"}]},
+                       "walk": {"duration": 1, "events": [{"time": 0.5, "name": "step"}]}}})",
+                                    "tiny.skeleton.json");
+    ASSERT_TRUE(data);
+    TestWorld tw;
+    for (const char* animation : {"blink", "walk"}) {
+        SCOPED_TRACE(animation);
+        auto* skel = tw.world.CreateObject("Figure")->AddComponent<SkeletonAnimation>();
+        skel->SetSkeletonData(data);
+        int events = 0;
+        skel->OnEvent.Add([&events](SkeletonTrackEntry&, const SkeletonData::Event&) { ++events; });
+        skel->SetAnimation(0, animation, true);
+        if (std::string(animation) == "walk") skel->timeScale = 1e30f;
+        for (int i = 0; i < 4; ++i) skel->Advance(6);
+        EXPECT_LE(events, 4 * 65);  // the latest passes of a frame at most
+        EXPECT_EQ(skel->GetCurrent(0)->animation, animation);
+    }
+}
+
 TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
     // Names past the short-string length live on the heap, where a stale view would show.
     const std::string names[] = {"short_fig", "a_figure_whose_name_is_well_past_the_inline_length"};
