@@ -128,6 +128,10 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
                             file.Error(bat, "unknown bone '" + boneName + "'");
                             continue;
                         }
+                        if (!t.is_object()) {
+                            file.Error(bat, "a bone timeline is an object of \"rotate\" and \"translate\" keys");
+                            continue;
+                        }
                         auto keys = [&](const char* key, auto&& add) {
                             const auto& list = file.List(t, key, bat);
                             float last = -1;
