@@ -58,14 +58,18 @@ std::shared_ptr<LevelData> LevelDataFromJson(const SaveJson& j, const std::strin
         return std::make_shared<LevelData>();
     }
     auto root = std::make_shared<ROOT_LevelData>();
+    // The records' own reports name members only; the level says where in the slot they are.
+    SaveReadReport levelReport;
     auto item1 = pair->find("Item1");
     if (item1 != pair->end() && item1->is_object())
-        root->ReadSave(*item1, report);
+        root->ReadSave(*item1, levelReport);
     else
         report.Add("Level " + levelId + " has no readable Item1.");
     std::shared_ptr<Mechanics::MechanicLevelData> mechanic;
     auto item2 = pair->find("Item2");
-    if (item2 != pair->end()) mechanic = MechanicRecordFromJson(*item2, levelId, report);
+    if (item2 != pair->end()) mechanic = MechanicRecordFromJson(*item2, levelId, levelReport);
+    for (const std::string& problem : levelReport.problems)
+        report.Add(problem.rfind("Level ", 0) == 0 ? problem : "Level " + levelId + ": " + problem);
     return std::make_shared<LevelData>(std::move(root), std::move(mechanic));
 }
 

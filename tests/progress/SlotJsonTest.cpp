@@ -209,7 +209,7 @@ TEST_F(SlotJsonTest, BrokenStoredSlotsFailCleanlyAndWhatCanBeReadIsRead) {
         EXPECT_EQ(slot->premiumCurrency, 5);
         EXPECT_EQ(slot->playerName, "#blank_slot_name");
         ASSERT_EQ(report.problems.size(), 2u);
-        EXPECT_NE(report.problems[1].find("ROOT_LevelData.bestScore"), std::string::npos) << report.problems[1];
+        EXPECT_EQ(report.problems[1], "Level 1_1: ROOT_LevelData.bestScore has an unreadable value: \"high\"");
         const auto& level = slot->levelsDatas.find("1_1")->second->RootData();
         EXPECT_TRUE(level.completed);
         EXPECT_EQ(level.bestScore, 0);
