@@ -27,6 +27,7 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "engine/JsonFile.h"
 #include "engine/Paths.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
@@ -144,15 +145,18 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
 
 void ROOT_MainManager::ReadBuildInfo() {
     BuildVersion.clear();
-    if (auto path = engine::Paths::ResolveResource(CONSTANTS::SETTINGS_PATH + "/" + CONSTANTS::BUILD_INFO_SETTINGS + ".json")) {
-        std::ifstream in(*path);
-        if (in) {
-            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-            if (doc.is_object() && doc.value("BuildVersion", nlohmann::json()).is_string())
-                BuildVersion = doc["BuildVersion"].get<std::string>();
-            else ROOT_DebugManager::PromptWarning("BuildInfo has no BuildVersion text: " + path->string());
-        }
+    auto path = engine::Paths::ResolveResource(CONSTANTS::SETTINGS_PATH + "/" + CONSTANTS::BUILD_INFO_SETTINGS + ".json");
+    std::error_code ec;
+    if (!path || !std::filesystem::exists(*path, ec)) return;  // builds without the file have no version
+    engine::JsonProblem problem;
+    const std::optional<nlohmann::json> doc = engine::JsonFile::Read(*path, problem);
+    if (!doc) {
+        ROOT_DebugManager::PromptWarning("BuildInfo has no BuildVersion text: " + problem.Message());
+        return;
     }
+    auto version = doc->is_object() ? doc->find("BuildVersion") : doc->end();
+    if (version != doc->end() && version->is_string()) BuildVersion = version->get<std::string>();
+    else ROOT_DebugManager::PromptWarning("BuildInfo has no BuildVersion text: " + path->string());
 }
 
 bool ROOT_MainManager::InitConfigs() {

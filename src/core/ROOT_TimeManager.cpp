@@ -9,6 +9,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/FileRequest.h"
+#include "engine/JsonFile.h"
 #include "engine/World.h"
 
 namespace Root {
@@ -90,11 +91,19 @@ engine::Routine ROOT_TimeManager::SetDateTimeOnStart(std::function<void()> onChe
 void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
     std::optional<DateTimeApi> record;
     if (answer) {
-        const nlohmann::json doc = nlohmann::json::parse(*answer, nullptr, false);
-        if (doc.is_object()) {
+        engine::JsonProblem problem;
+        const std::optional<nlohmann::json> doc = engine::JsonFile::Parse(*answer, "The date answer", problem);
+        if (!doc) {
+            ROOT_DebugManager::Log("Error: " + problem.Message());
+        } else if (!doc->is_object()) {
+            ROOT_DebugManager::Log("Error: The date answer is not an object");
+        } else {
             record.emplace();
-            if (auto it = doc.find("currentDateTime"); it != doc.end() && it->is_string())
-                record->currentDateTime = it->get<std::string>();
+            if (auto it = doc->find("currentDateTime"); it != doc->end()) {
+                // The answer's content stays out of the log: only its shape is reported.
+                if (it->is_string()) record->currentDateTime = it->get<std::string>();
+                else ROOT_DebugManager::Log("Error: The date answer at /currentDateTime expects a text");
+            }
         }
     }
     std::optional<DateTime> parsed = record ? ParseDateTime(record->currentDateTime) : std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/AnimDataFile.h"
+#include "engine/JsonReader.h"
 
 namespace engine {
 
@@ -30,12 +30,10 @@ const PropertyInfo* FindProperty(const std::string& name) {
 int ReadValue(const nlohmann::json& v, AnimValue& out) {
     out = {0, 0, 0, 1};
     if (v.is_boolean()) { out[0] = v.get<bool>() ? 1.0f : 0.0f; return 1; }
-    if (v.is_number()) { out[0] = v.get<float>(); return 1; }
+    if (v.is_number()) return JsonReader::ToFloat(v, out[0]) ? 1 : 0;
     if (!v.is_array() || v.empty() || v.size() > 4) return 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return 0;
-        out[i] = v[i].get<float>();
-    }
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!JsonReader::ToFloat(v[i], out[i])) return 0;
     return static_cast<int>(v.size());
 }
 
@@ -60,7 +58,7 @@ AnimValue AnimCurve::Evaluate(float time) const {
     return out;
 }
 
-AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const std::string& at, AnimDataFile& file,
+AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const std::string& at, JsonReader& file,
                         std::vector<AnimBinding>& bindings) {
     AnimClip clip;
     clip.name = name;
@@ -102,11 +100,11 @@ AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const 
         for (size_t k = 0; k < keys.size(); ++k) {
             const std::string kat = cat + "/keys/" + std::to_string(k);
             const auto& key = keys[k];
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number()) {
+            float t = 0;
+            if (!key.is_array() || key.size() != 2 || !JsonReader::ToFloat(key[0], t)) {
                 file.Error(kat, "a key is [time, value]");
                 continue;
             }
-            float t = key[0].get<float>();
             if (!curve.times.empty() && t < curve.times.back()) {
                 file.Error(kat, "keys must be in time order");
                 continue;
@@ -147,7 +145,7 @@ AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const 
         ev.event.function = file.String(e, "function", eat, true);
         ev.event.stringParameter = file.String(e, "string", eat);
         ev.event.floatParameter = file.Number(e, "float", 0, eat);
-        ev.event.intParameter = static_cast<int>(file.Number(e, "int", 0, eat));
+        ev.event.intParameter = file.Int(e, "int", 0, eat);
         if (ev.time < 0 || ev.time > clip.length) {
             file.Error(eat + "/time", "lies outside the clip");
             continue;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class AnimDataFile;
+class JsonReader;
 
 // What a curve drives on the object at its path.
 enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Active };
@@ -50,7 +50,7 @@ struct AnimClip {
     // Reads {"length", "loop", "curves": [{"path", "property", "keys": [[t, v], ...]}],
     // "events": [{"time", "function", "string", "float", "int"}]}; bindings are added to
     // the shared list.
-    static AnimClip Read(const std::string& name, const nlohmann::json& j, const std::string& at, AnimDataFile& file,
+    static AnimClip Read(const std::string& name, const nlohmann::json& j, const std::string& at, JsonReader& file,
                          std::vector<AnimBinding>& bindings);
 };
 

@@ -90,8 +90,9 @@ void Animator::OnDestroy() {
 }
 
 bool Animator::SetController(std::string_view name) {
-    auto c = AnimatorController::Find(name);
+    // name may view the field itself (Awake passes it): read only the new copy after assigning.
     controller = std::string(name);
+    auto c = AnimatorController::Find(controller);
     SetController(c);
     return c != nullptr;
 }
@@ -359,11 +360,8 @@ void Animator::CollectEvents(const AnimState& s, double from, double to, bool in
     if (clip.events.empty()) return;
     const double len = clip.length;
     long first = 0, last = 0;
-    if (clip.loop) {
-        first = static_cast<long>(std::floor(from / len));
-        last = static_cast<long>(std::floor(to / len));
-        if (last - first > 64) first = last - 64;  // a huge step fires a bounded number of passes
-    }
+    // A huge step fires a bounded number of passes.
+    if (clip.loop && !LoopPasses(from, to, len, 64, first, last)) return;
     for (long k = first; k <= last; ++k)
         for (const AnimClipEvent& e : clip.events) {
             double at = k * len + e.time;

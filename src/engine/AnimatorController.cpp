@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/AnimDataFile.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ int AnimatorController::FindClip(std::string_view clipName) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::filesystem::path& path) {
-    AnimDataFile file(path.string());
+    JsonReader file(path.string());
     auto doc = file.Read(path);
     if (!doc) return nullptr;
     auto c = Build(*doc, file);
@@ -67,7 +68,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::fi
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& label) {
-    AnimDataFile file(label);
+    JsonReader file(label);
     auto doc = file.Parse(text);
     if (!doc) return nullptr;
     auto c = Build(*doc, file);
@@ -96,7 +97,7 @@ void AnimatorController::ClearCache() {
     Cache().clear();
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohmann::json& doc, AnimDataFile& file) {
+std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohmann::json& doc, JsonReader& file) {
     auto c = std::make_shared<AnimatorController>();
     if (!doc.is_object()) {
         file.Error("", "a controller is an object");
@@ -121,8 +122,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
         else if (!type.empty()) file.Error(at + "/type", "unknown parameter type '" + type + "'");
         if (auto d = p.find("default"); d != p.end()) {
             if (d->is_boolean()) param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
-            else if (d->is_number()) param.defaultValue = d->get<float>();
-            else file.Error(at + "/default", "expects a number or true/false");
+            else if (!JsonReader::ToFloat(*d, param.defaultValue)) file.Error(at + "/default", "expects a number or true/false");
         }
         if (param.name.empty()) continue;
         if (c->parameterIndex_.count(param.name)) {

@@ -88,7 +88,7 @@ public:
     static void ClearCache();
 
 private:
-    static std::shared_ptr<const AnimatorController> Build(const nlohmann::json& doc, AnimDataFile& file);
+    static std::shared_ptr<const AnimatorController> Build(const nlohmann::json& doc, JsonReader& file);
     std::unordered_map<std::string, int> parameterIndex_;
 };
 

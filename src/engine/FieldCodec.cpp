@@ -5,6 +5,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/JsonFile.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -21,28 +23,35 @@ void LoadContext::Error(const std::string& message) {
 
 void LoadContext::DeferObjectRef(const json& ref, std::function<void(GameObject*)> assign) {
     fixups.push_back([this, ref, assign = std::move(assign), where = objectPath, what = field] {
+        // Reports, here or from assign, name the object and field the reference was read for.
+        std::string savedPath = std::move(objectPath), savedField = std::move(field);
+        objectPath = where;
+        field = what;
         GameObject* o = resolveObject ? resolveObject(ref) : nullptr;
-        if (!o) {
-            std::string savedPath = objectPath, savedField = field;
-            objectPath = where;
-            field = what;
-            Error("reference to missing object '" + (ref.contains("ref") ? ref["ref"].dump() : ref.dump()) + "'");
-            objectPath = savedPath;
-            field = savedField;
-        }
+        if (!o) Error("reference to missing object '" + JsonFile::Preview(ref.contains("ref") ? ref["ref"] : ref) + "'");
         assign(o);
+        objectPath = std::move(savedPath);
+        field = std::move(savedField);
     });
 }
 
 Component* LoadContext::FindComponentOn(GameObject& object, const json& ref, const ComponentType* wanted,
                                         const std::function<Component*(GameObject&)>& byType) {
-    if (auto it = ref.find("component"); it != ref.end() && it->is_string()) {
+    if (auto it = ref.find("component"); it != ref.end()) {
+        if (!it->is_string()) {
+            Error("reference component " + JsonFile::Preview(*it) + " is not a type name");
+            return nullptr;
+        }
         const ComponentType* type = ComponentRegistry::Global().Find(it->get<std::string>());
         if (!type) {
             Error("reference to unknown component type '" + it->get<std::string>() + "'");
             return nullptr;
         }
-        int index = ref.value("index", 0);
+        int index = 0;
+        if (auto i = ref.find("index"); i != ref.end() && !JsonReader::ToInt(*i, index)) {
+            Error("reference index " + JsonFile::Preview(*i) + " is not a whole number");
+            return nullptr;
+        }
         for (auto& c : object.Components()) {
             const ComponentType* t = ComponentRegistry::Global().TypeOf(*c);
             if (t && t->IsA(type) && index-- == 0) return c.get();
@@ -67,6 +76,11 @@ json SaveContext::RefTo(const GameObject* object) const {
     return {{"id", object->InstanceId()}};
 }
 
+std::string RefPath(const json& ref) {
+    auto it = ref.is_object() ? ref.find("ref") : ref.end();
+    return it != ref.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 bool ReadObjectRef(const json& j, LoadContext& ctx, std::function<void(GameObject*)> assign) {
     if (j.is_null()) {
         assign(nullptr);
@@ -89,32 +103,19 @@ bool FieldCodec<bool>::Read(const json& j, bool& v, LoadContext& ctx) {
         v = j.get<bool>();
         return true;
     }
-    ctx.Error("expects true or false, got " + j.dump());
+    ctx.Error("expects true or false, got " + JsonFile::Preview(j));
     return false;
 }
 
 bool FieldCodec<int>::Read(const json& j, int& v, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-        v = j.get<int>();
-        return true;
-    }
-    if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (std::floor(d) == d) {
-            v = static_cast<int>(d);
-            return true;
-        }
-    }
-    ctx.Error("expects a whole number, got " + j.dump());
+    if (JsonReader::ToInt(j, v)) return true;
+    ctx.Error("expects a whole number, got " + JsonFile::Preview(j));
     return false;
 }
 
 bool FieldCodec<float>::Read(const json& j, float& v, LoadContext& ctx) {
-    if (j.is_number()) {
-        v = j.get<float>();
-        return true;
-    }
-    ctx.Error("expects a number, got " + j.dump());
+    if (JsonReader::ToFloat(j, v)) return true;
+    ctx.Error(std::string(j.is_number() ? "expects a number in range" : "expects a number") + ", got " + JsonFile::Preview(j));
     return false;
 }
 
@@ -123,7 +124,7 @@ bool FieldCodec<double>::Read(const json& j, double& v, LoadContext& ctx) {
         v = j.get<double>();
         return true;
     }
-    ctx.Error("expects a number, got " + j.dump());
+    ctx.Error("expects a number, got " + JsonFile::Preview(j));
     return false;
 }
 
@@ -132,24 +133,16 @@ bool FieldCodec<std::string>::Read(const json& j, std::string& v, LoadContext& c
         v = j.get<std::string>();
         return true;
     }
-    ctx.Error("expects a text, got " + j.dump());
+    ctx.Error("expects a text, got " + JsonFile::Preview(j));
     return false;
 }
 
 namespace {
 bool Numbers(const json& j, float* out, size_t min, size_t max, LoadContext& ctx, const char* what) {
-    if (!j.is_array() || j.size() < min || j.size() > max) {
-        ctx.Error(std::string("expects ") + what + ", got " + j.dump());
-        return false;
-    }
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.Error(std::string("expects ") + what + ", got " + j.dump());
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
-    return true;
+    bool ok = j.is_array() && j.size() >= min && j.size() <= max;
+    for (size_t i = 0; ok && i < j.size(); ++i) ok = JsonReader::ToFloat(j[i], out[i]);
+    if (!ok) ctx.Error(std::string("expects ") + what + ", got " + JsonFile::Preview(j));
+    return ok;
 }
 
 bool HexColor(const std::string& s, Color& c) {
@@ -180,7 +173,7 @@ bool FieldCodec<Vec3>::Read(const json& j, Vec3& v, LoadContext& ctx) {
 bool FieldCodec<Color>::Read(const json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
         if (HexColor(j.get<std::string>(), v)) return true;
-        ctx.Error("expects a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+        ctx.Error("expects a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonFile::Preview(j));
         return false;
     }
     float f[4] = {1, 1, 1, 1};

@@ -126,6 +126,8 @@ struct FieldCodec<std::vector<V>> {
 // References to objects and components of the same file: {"ref": "Root/Child"} and
 // {"ref": "Root/Child", "component": "TypeName"}; null clears.
 bool ReadObjectRef(const nlohmann::json& j, LoadContext& ctx, std::function<void(GameObject*)> assign);
+// The "ref" path of a reference; empty when it has none or it is not a text.
+std::string RefPath(const nlohmann::json& ref);
 const ComponentType* FindComponentTypeFor(const std::type_info& type);
 
 template <class T>
@@ -143,7 +145,7 @@ struct FieldCodec<Weak<T>> {
                     return FindFirstOf(go);
                 });
                 if (auto* t = dynamic_cast<T*>(c)) v.Reset(t);
-                else if (c) ctx.Error("component at '" + ref.value("ref", std::string()) + "' is not of the field's type");
+                else if (c) ctx.Error("component at '" + RefPath(ref) + "' is not of the field's type");
             });
         }
     }

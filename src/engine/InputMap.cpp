@@ -1,11 +1,12 @@
 #include "engine/InputMap.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <SDL.h>
 
 #include "engine/Input.h"
+#include "engine/JsonFile.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -22,36 +23,32 @@ InputMap& InputMap::Of(World& world) {
 }
 
 bool InputMap::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Input map '" + file.string() + "' could not be read");
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Input map '" + file.string() + "' is not valid JSON");
-        return false;
-    }
-    return LoadJson(doc, file.string());
+    JsonReader in(file.string());
+    auto doc = in.Read(file);
+    if (!doc) return false;
+    return LoadJson(*doc, file.string());
 }
 
-bool InputMap::ParseBinding(const nlohmann::json& j, Binding& b, const std::string& where) {
-    auto str = [&](const char* k) { return j.contains(k) && j[k].is_string() ? j[k].get<std::string>() : std::string(); };
+bool InputMap::ParseBinding(const nlohmann::json& j, Binding& b, JsonReader& in, const std::string& at) {
+    if (!j.is_object()) {
+        in.Error(at, "a binding is an object, got " + JsonFile::Preview(j));
+        return false;
+    }
     auto pair = [&](const char* k, int (*code)(std::string_view)) {
-        if (!j[k].is_array() || j[k].size() != 2 || !j[k][0].is_string() || !j[k][1].is_string()) return false;
-        b.a = code(j[k][0].get<std::string>());
-        b.b = code(j[k][1].get<std::string>());
+        const nlohmann::json& names = j[k];
+        if (!names.is_array() || names.size() != 2 || !names[0].is_string() || !names[1].is_string()) return false;
+        b.a = code(names[0].get<std::string>());
+        b.b = code(names[1].get<std::string>());
         return b.a >= 0 && b.b >= 0;
     };
     bool ok = false;
-    if (!j.is_object()) {
-    } else if (j.contains("key")) {
+    if (j.contains("key")) {
         b.kind = Binding::Kind::Key;
-        b.a = Input::KeyCode(str("key"));
+        b.a = Input::KeyCode(in.String(j, "key", at));
         ok = b.a >= 0;
     } else if (j.contains("button")) {
         b.kind = Binding::Kind::Button;
-        b.a = Input::ControllerButtonCode(str("button"));
+        b.a = Input::ControllerButtonCode(in.String(j, "button", at));
         ok = b.a >= 0;
     } else if (j.contains("keys")) {
         b.kind = Binding::Kind::Keys;
@@ -61,11 +58,11 @@ bool InputMap::ParseBinding(const nlohmann::json& j, Binding& b, const std::stri
         ok = pair("buttons", &Input::ControllerButtonCode);
     } else if (j.contains("axis")) {
         b.kind = Binding::Kind::Axis;
-        b.a = Input::ControllerAxisCode(str("axis"));
-        b.invert = j.value("invert", false);
+        b.a = Input::ControllerAxisCode(in.String(j, "axis", at));
+        b.invert = in.Bool(j, "invert", false, at);
         ok = b.a >= 0;
     } else if (j.contains("mouse")) {
-        std::string m = str("mouse");
+        const std::string m = in.String(j, "mouse", at);
         if (m == "left" || m == "right" || m == "middle") {
             b.kind = Binding::Kind::Mouse;
             b.a = m == "left" ? 0 : m == "right" ? 1 : 2;
@@ -73,54 +70,69 @@ bool InputMap::ParseBinding(const nlohmann::json& j, Binding& b, const std::stri
         } else if (m == "x" || m == "y" || m == "wheel") {
             b.kind = Binding::Kind::MouseAxis;
             b.a = m == "x" ? 0 : m == "y" ? 1 : 2;
-            b.invert = j.value("invert", false);
+            b.invert = in.Bool(j, "invert", false, at);
             ok = true;
         }
     }
-    if (!ok) Log::Error(where + ": binding " + j.dump() + " is not understood");
+    if (!ok) in.Error(at, "binding " + JsonFile::Preview(j) + " is not understood");
     return ok;
+}
+
+std::vector<InputMap::Binding> InputMap::ParseBindings(const nlohmann::json& list, JsonReader& in, const std::string& at) {
+    std::vector<Binding> bindings;
+    if (!list.is_array()) {
+        in.Error(at, "expects a list of bindings, got " + JsonFile::Preview(list));
+        return bindings;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        Binding b{};
+        if (ParseBinding(list[i], b, in, at + "/" + std::to_string(i))) bindings.push_back(b);
+    }
+    return bindings;
 }
 
 bool InputMap::LoadJson(const nlohmann::json& doc, const std::string& label) {
     players_.clear();
     actions_.clear();
     axes_.clear();
-    bool ok = true;
-    const nlohmann::json players = doc.value("players", nlohmann::json::array());
-    const nlohmann::json actions = doc.value("actions", nlohmann::json::object());
-    const nlohmann::json axes = doc.value("axes", nlohmann::json::object());
-    for (auto& p : players) {
+    JsonReader in(label);
+    if (!doc.is_object()) {
+        in.Error("", "an input map is an object, got " + JsonFile::Preview(doc));
+        return false;
+    }
+    const nlohmann::json& players = in.List(doc, "players", "");
+    for (size_t i = 0; i < players.size(); ++i) {
+        const std::string at = "/players/" + std::to_string(i);
+        const nlohmann::json& p = players[i];
+        if (!p.is_object()) {
+            in.Error(at, "a player is an object, got " + JsonFile::Preview(p));
+            continue;
+        }
         Player player;
         player.map_ = this;
-        player.id_ = p.value("id", static_cast<int>(players_.size()));
-        player.name_ = p.value("name", "Player" + std::to_string(player.id_));
-        player.keyboard_ = p.value("keyboard", false);
-        player.mouse_ = p.value("mouse", false);
-        player.controller_ = p.value("controller", -1);
+        player.id_ = in.Int(p, "id", static_cast<int>(players_.size()), at);
+        player.name_ = in.String(p, "name", at);
+        if (player.name_.empty()) player.name_ = "Player" + std::to_string(player.id_);
+        player.keyboard_ = in.Bool(p, "keyboard", false, at);
+        player.mouse_ = in.Bool(p, "mouse", false, at);
+        player.controller_ = in.Int(p, "controller", -1, at);
         players_.push_back(player);
     }
-    for (auto& [name, list] : actions.items()) {
-        std::vector<Binding> bindings;
-        for (auto& j : list) {
-            Binding b{};
-            if (ParseBinding(j, b, label + ": action '" + name + "'")) bindings.push_back(b);
-            else ok = false;
+    // Each action and axis is known even when none of its bindings could be read.
+    for (auto& [name, list] : in.Object(doc, "actions", "").items())
+        actions_[name] = ParseBindings(list, in, "/actions/" + name);
+    for (auto& [name, def] : in.Object(doc, "axes", "").items()) {
+        const std::string at = "/axes/" + name;
+        AxisDef& axis = axes_[name];
+        if (!def.is_object()) {
+            in.Error(at, "an axis is an object, got " + JsonFile::Preview(def));
+            continue;
         }
-        actions_[name] = std::move(bindings);
-    }
-    for (auto& [name, def] : axes.items()) {
-        AxisDef axis;
-        axis.deadZone = def.value("deadZone", 0.0f);
-        const nlohmann::json bindings = def.value("bindings", nlohmann::json::array());
-        for (auto& j : bindings) {
-            Binding b{};
-            if (ParseBinding(j, b, label + ": axis '" + name + "'")) axis.bindings.push_back(b);
-            else ok = false;
-        }
-        axes_[name] = std::move(axis);
+        axis.deadZone = in.Number(def, "deadZone", 0.0f, at);
+        if (auto b = def.find("bindings"); b != def.end()) axis.bindings = ParseBindings(*b, in, at + "/bindings");
     }
     for (auto& p : players_) p.map_ = this;
-    return ok;
+    return in.Errors() == 0;
 }
 
 InputMap::Player* InputMap::GetPlayer(int id) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Input;
+class JsonReader;
 class World;
 
 // Named actions and axes for players, loaded from data (input/input_map.json):
@@ -29,6 +30,7 @@ public:
     // Loads data/input/input_map.json on first use.
     static InputMap& Of(World& world);
 
+    // False after a report when anything in the map is wrong; what is right still loads.
     bool Load(const std::filesystem::path& file);
     bool LoadJson(const nlohmann::json& doc, const std::string& label);
 
@@ -78,7 +80,8 @@ private:
     enum class Edge { Held, Down, Up };
     bool Button(const Player& p, std::string_view action, Edge edge) const;
     float Axis(const Player& p, std::string_view axis) const;
-    bool ParseBinding(const nlohmann::json& j, Binding& out, const std::string& where);
+    static bool ParseBinding(const nlohmann::json& j, Binding& out, JsonReader& in, const std::string& at);
+    static std::vector<Binding> ParseBindings(const nlohmann::json& list, JsonReader& in, const std::string& at);
     int ControllerId(const Player& p) const;
     void ReportUnknown(const std::string& what) const;
 

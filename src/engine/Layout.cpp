@@ -5,16 +5,14 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/JsonFile.h"
+#include "engine/JsonReader.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 bool FieldCodec<RectOffset>::Read(const nlohmann::json& j, RectOffset& v, LoadContext& ctx) {
-    auto num = [](const nlohmann::json& x, float& out) {
-        if (!x.is_number()) return false;
-        out = x.get<float>();
-        return true;
-    };
+    auto num = [](const nlohmann::json& x, float& out) { return JsonReader::ToFloat(x, out); };
     if (j.is_array() && j.size() == 4 && num(j[0], v.left) && num(j[1], v.right) && num(j[2], v.top) && num(j[3], v.bottom))
         return true;
     if (j.is_object()) {
@@ -25,7 +23,7 @@ bool FieldCodec<RectOffset>::Read(const nlohmann::json& j, RectOffset& v, LoadCo
         }
         if (ok) return true;
     }
-    ctx.Error("expects padding [left, right, top, bottom], got " + j.dump());
+    ctx.Error("expects padding [left, right, top, bottom], got " + JsonFile::Preview(j));
     return false;
 }
 

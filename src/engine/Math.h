@@ -71,6 +71,19 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool Approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
 
+// The passes of a loop of this length that the time span from..to reaches, the latest
+// maxPasses + 1 at most. False when their numbers are too large to count, as a tiny length or
+// a huge time scale from data can make them.
+inline bool LoopPasses(double from, double to, double length, long maxPasses, long& first, long& last) {
+    const double lo = std::floor(from / length), hi = std::floor(to / length);
+    constexpr double kCountable = 4.0e18;  // well inside long, so the difference below fits too
+    if (!(std::fabs(lo) < kCountable && std::fabs(hi) < kCountable)) return false;
+    first = static_cast<long>(lo);
+    last = static_cast<long>(hi);
+    if (last - first > maxPasses) first = last - maxPasses;
+    return true;
+}
+
 // Rotates v by degrees counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * kDeg2Rad;

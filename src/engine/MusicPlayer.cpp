@@ -30,12 +30,14 @@ float MusicPlayer::OutputGain(const Track& t) const {
 }
 
 void MusicPlayer::Play(std::string_view track) {
+    // track may view a name held here (CurrentTrack()): copy it before the tracks go.
+    std::string name(track);
     tracks_.clear();
     current_.clear();
-    AudioClipPtr clip = AudioClip::Load(track);
+    AudioClipPtr clip = AudioClip::Load(name);
     if (!clip || clip->Empty()) return;
     Track& t = tracks_.emplace_back();
-    t.name = std::string(track);
+    t.name = std::move(name);
     t.level = t.from = t.to = 1;
     t.voice.Start(std::move(clip), true, OutputGain(t));
     current_ = t.name;
@@ -50,18 +52,20 @@ void MusicPlayer::FadeTo(Track& t, float to, float seconds) {
 
 void MusicPlayer::CrossFade(std::string_view track, float seconds) {
     if (seconds <= 0) return Play(track);
+    // track may view a name held here (CurrentTrack()), which changes below.
+    std::string name(track);
     for (auto& t : tracks_)
-        if (t.name != track) FadeTo(t, 0, seconds);
+        if (t.name != name) FadeTo(t, 0, seconds);
     current_.clear();
-    if (Track* playing = Find(track)) {
+    if (Track* playing = Find(name)) {
         FadeTo(*playing, 1, seconds);
         current_ = playing->name;
         return;
     }
-    AudioClipPtr clip = AudioClip::Load(track);
+    AudioClipPtr clip = AudioClip::Load(name);
     if (!clip || clip->Empty()) return;  // fades to silence
     Track& t = tracks_.emplace_back();
-    t.name = std::string(track);
+    t.name = std::move(name);
     t.voice.Start(std::move(clip), true, 0);
     FadeTo(t, 1, seconds);
     current_ = t.name;

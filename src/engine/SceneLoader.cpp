@@ -15,15 +15,16 @@ using nlohmann::json;
 
 GameObject* ResolveRelative(GameObject* root, const json& ref) {
     if (!root) return nullptr;
-    if (ref.contains("ref_index")) {
+    if (auto indices = ref.find("ref_index"); indices != ref.end()) {
+        if (!indices->is_array()) return nullptr;
         GameObject* at = root;
-        for (auto& i : ref["ref_index"]) {
-            if (!i.is_number_integer() || !at) return nullptr;
+        for (auto& i : *indices) {
+            if (!i.is_number_integer() || i.get<long long>() < 0 || !at) return nullptr;
             at = at->Child(i.get<size_t>());
         }
         return at;
     }
-    std::string path = ref.value("ref", std::string());
+    std::string path = RefPath(ref);
     if (path == "." || path.empty()) return root;
     return root->Find(path);
 }
@@ -43,8 +44,9 @@ public:
             ctx_.Error("objects nested too deep (a template that includes itself?)");
             return nullptr;
         }
-        std::string name = node.value("name", std::string("GameObject"));
         std::string savedPath = ctx_.objectPath;
+        std::string name = "GameObject";
+        const bool named = ReadName(node, parent, name);
         ctx_.objectPath = parent ? parent->Path() + "/" + name : name;
 
         std::unique_ptr<GameObject> obj;
@@ -54,7 +56,7 @@ public:
             Link(*obj, parent, scene);
             Components(*obj, node);
         } else {
-            if (node.contains("name")) obj->SetName(name);
+            if (named) obj->SetName(name);
         }
         Header(*obj, node);
         if (auto it = node.find("children"); it != node.end()) {
@@ -78,21 +80,40 @@ public:
     }
 
 private:
+    // True when the node names its object; a name that is not a text is reported and the
+    // object keeps the default.
+    bool ReadName(const json& node, GameObject* parent, std::string& name) {
+        auto it = node.find("name");
+        if (it == node.end()) return false;
+        ctx_.objectPath = parent ? parent->Path() + "/" + name : name;
+        ctx_.field = "name";
+        const bool ok = FieldCodec<std::string>::Read(*it, name, ctx_);
+        ctx_.field.clear();
+        return ok;
+    }
+
     static void Link(GameObject& obj, GameObject* parent, Scene* scene) {
         obj.parent_ = parent;
         obj.scene_ = parent ? parent->scene_ : scene;
     }
 
     void Header(GameObject& obj, const json& node) {
-        if (auto t = node.find("tag"); t != node.end() && t->is_string()) obj.SetTag(t->get<std::string>());
+        if (auto t = node.find("tag"); t != node.end()) {
+            std::string tag;
+            ctx_.field = "tag";
+            if (FieldCodec<std::string>::Read(*t, tag, ctx_)) obj.SetTag(tag);
+        }
         if (auto l = node.find("layer"); l != node.end()) {
             int layer = 0;
+            ctx_.field = "layer";
             if (FieldCodec<int>::Read(*l, layer, ctx_)) obj.SetLayer(layer);
         }
         if (auto a = node.find("active"); a != node.end()) {
             bool active = true;
+            ctx_.field = "active";
             if (FieldCodec<bool>::Read(*a, active, ctx_)) obj.activeSelf_ = active;
         }
+        ctx_.field.clear();
         obj.activeInHierarchy_ = obj.activeSelf_ && (!obj.parent_ || obj.parent_->activeInHierarchy_);
         if (auto t = node.find("transform"); t != node.end()) TransformFields(obj.GetTransform(), *t);
         if (auto r = node.find("rect"); r != node.end()) {
@@ -228,7 +249,13 @@ public:
             ctx_.Error("an override needs \"path\" and \"type\"");
             return;
         }
-        std::string path = o.value("path", std::string("."));
+        std::string path = ".";
+        if (auto p = o.find("path"); p != o.end()) {
+            ctx_.field = "override.path";
+            const bool ok = FieldCodec<std::string>::Read(*p, path, ctx_);
+            ctx_.field.clear();
+            if (!ok) return;
+        }
         GameObject* target = path == "." || path.empty() ? &root : root.Find(path);
         if (!target) {
             ctx_.Error("override path '" + path + "' not found");
@@ -279,7 +306,7 @@ void SceneLoader::Build(World& world, Scene& scene, const json& doc, const std::
     ctx.resolveObject = [&scene, &world](const json& ref) -> GameObject* {
         if (ref.contains("id") && ref["id"].is_number_unsigned())
             return dynamic_cast<GameObject*>(world.FindByInstanceId(ref["id"].get<uint64_t>()));
-        return scene.Find(ref.value("ref", std::string()));
+        return scene.Find(RefPath(ref));
     };
     auto objects = doc.is_object() ? doc.find("objects") : doc.end();
     if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {

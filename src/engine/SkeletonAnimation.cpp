@@ -47,8 +47,9 @@ void SkeletonAnimation::Update() {
 }
 
 bool SkeletonAnimation::SetSkeleton(std::string_view name) {
+    // name may view the field itself (Awake passes it): read only the new copy after assigning.
     skeleton = std::string(name);
-    SetSkeletonData(SkeletonData::Find(name));
+    SetSkeletonData(SkeletonData::Find(skeleton));
     return data_ != nullptr;
 }
 
@@ -161,9 +162,8 @@ void SkeletonAnimation::Play(SkeletonTrackEntry& e, float dt) {
         return;
     }
     // Events, then completion, pass by pass.
-    long first = e.loop ? static_cast<long>(std::floor(prev / d)) : 0;
-    long last = e.loop ? static_cast<long>(std::floor(e.trackTime / d)) : 0;
-    if (last - first > 64) first = last - 64;
+    long first = 0, last = 0;
+    if (e.loop && !LoopPasses(prev, e.trackTime, d, 64, first, last)) return;
     for (long k = first; k <= last; ++k) {
         for (const auto& ev : e.data->events) {
             float at = k * d + ev.time;

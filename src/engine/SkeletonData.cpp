@@ -3,13 +3,14 @@
 #include <mutex>
 
 #include "engine/AnimDataFile.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
 
-std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, AnimDataFile& file) {
+std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader& file) {
     auto s = std::make_shared<SkeletonData>();
     if (!doc.is_object()) {
         file.Error("", "a skeleton is an object");
@@ -42,8 +43,10 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, AnimDataFil
         bone.length = file.Number(b, "length", bone.length, at);
         bone.width = file.Number(b, "width", bone.width, at);
         if (auto c = b.find("color"); c != b.end()) {
-            if (c->is_array() && (c->size() == 3 || c->size() == 4) && (*c)[0].is_number())
-                bone.color = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), c->size() == 4 ? (*c)[3].get<float>() : 1.0f};
+            float rgba[4] = {0, 0, 0, 1};
+            bool ok = c->is_array() && (c->size() == 3 || c->size() == 4);
+            for (size_t k = 0; ok && k < c->size(); ++k) ok = JsonReader::ToFloat((*c)[k], rgba[k]);
+            if (ok) bone.color = {rgba[0], rgba[1], rgba[2], rgba[3]};
             else file.Error(at + "/color", "a colour is [r, g, b] or [r, g, b, a]");
         }
         if (findBone(bone.name) >= 0) file.Error(at + "/name", "bone '" + bone.name + "' is declared twice");
@@ -111,7 +114,7 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, AnimDataFil
                     e.name = file.String(events[i], "name", eat, true);
                     e.stringValue = file.String(events[i], "string", eat);
                     e.floatValue = file.Number(events[i], "float", 0, eat);
-                    e.intValue = static_cast<int>(file.Number(events[i], "int", 0, eat));
+                    e.intValue = file.Int(events[i], "int", 0, eat);
                     if (e.time < 0 || e.time > anim.duration) file.Error(eat + "/time", "lies outside the animation");
                     anim.events.push_back(std::move(e));
                 }
@@ -125,27 +128,35 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, AnimDataFil
                             file.Error(bat, "unknown bone '" + boneName + "'");
                             continue;
                         }
+                        if (!t.is_object()) {
+                            file.Error(bat, "a bone timeline is an object of \"rotate\" and \"translate\" keys");
+                            continue;
+                        }
                         auto keys = [&](const char* key, auto&& add) {
                             const auto& list = file.List(t, key, bat);
                             float last = -1;
                             for (size_t k = 0; k < list.size(); ++k) {
                                 const auto& kv = list[k];
-                                if (!kv.is_array() || kv.size() != 2 || !kv[0].is_number() || kv[0].get<float>() < last ||
-                                    !add(kv[0].get<float>(), kv[1]))
+                                float time = 0;
+                                if (!kv.is_array() || kv.size() != 2 || !JsonReader::ToFloat(kv[0], time) || time < last ||
+                                    !add(time, kv[1]))
                                     file.Error(bat + "/" + key + "/" + std::to_string(k), "a key is [time, value] in time order");
-                                else last = kv[0].get<float>();
+                                else last = time;
                             }
                         };
                         keys("rotate", [&](float time, const nlohmann::json& v) {
-                            if (!v.is_number()) return false;
+                            float degrees = 0;
+                            if (!JsonReader::ToFloat(v, degrees)) return false;
                             line.rotateTimes.push_back(time);
-                            line.rotateValues.push_back(v.get<float>());
+                            line.rotateValues.push_back(degrees);
                             return true;
                         });
                         keys("translate", [&](float time, const nlohmann::json& v) {
-                            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+                            Vec2 by;
+                            if (!v.is_array() || v.size() != 2 || !JsonReader::ToFloat(v[0], by.x) || !JsonReader::ToFloat(v[1], by.y))
+                                return false;
                             line.translateTimes.push_back(time);
-                            line.translateValues.push_back({v[0].get<float>(), v[1].get<float>()});
+                            line.translateValues.push_back(by);
                             return true;
                         });
                         anim.bones.push_back(std::move(line));
@@ -177,7 +188,7 @@ int SkeletonData::FindSlot(std::string_view n) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {
-    AnimDataFile file(path.string());
+    JsonReader file(path.string());
     auto doc = file.Read(path);
     if (!doc) return nullptr;
     auto s = Build(*doc, file);
@@ -186,7 +197,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::pa
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& label) {
-    AnimDataFile file(label);
+    JsonReader file(label);
     auto doc = file.Parse(text);
     if (!doc) return nullptr;
     auto s = Build(*doc, file);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 
@@ -42,7 +43,7 @@ bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& c
         return true;
     }
     if (!j.is_object() || !j.contains("texture")) {
-        ctx.Error("expects a sprite (a file name or {\"texture\": ...}), got " + j.dump());
+        ctx.Error("expects a sprite (a file name or {\"texture\": ...}), got " + JsonFile::Preview(j));
         return false;
     }
     bool ok = FieldCodec<std::string>::Read(j["texture"], v.texture, ctx);

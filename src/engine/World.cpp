@@ -1,9 +1,9 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/SettingsStore.h"
@@ -361,17 +361,22 @@ const nlohmann::json* World::TemplateJson(std::string_view name) {
         return nullptr;
     }
     std::filesystem::path file = templateFolder_ / (key + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         Log::Error("Template '" + key + "' not found (" + file.string() + ")");
         return nullptr;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error(file.string() + ": template file is not valid JSON");
+    JsonProblem problem;
+    auto doc = JsonFile::Read(file, problem);
+    if (!doc) {
+        Log::Error(problem.source + ": template file " + problem.what);
         return nullptr;
     }
-    return &templates_.emplace(key, std::move(doc)).first->second;
+    if (!doc->is_object()) {
+        Log::Error(file.string() + ": a template file is one object, got " + JsonFile::Preview(*doc));
+        return nullptr;
+    }
+    return &templates_.emplace(key, std::move(*doc)).first->second;
 }
 
 // --- Lookups ---
@@ -523,22 +528,6 @@ std::shared_ptr<SceneOperation> World::LoadSceneAsync(std::string name, LoadScen
     return op;
 }
 
-namespace {
-std::optional<nlohmann::json> ReadSceneFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("is not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-}
-}  // namespace
-
 void World::StepSceneLoads() {
     // One stage of the first pending operation a frame keeps loads in request order.
     if (loads_.empty()) return;
@@ -551,12 +540,12 @@ void World::StepSceneLoads() {
     }
     if (l.stage == 0) {
         auto file = ResolveScene(l.op->sceneName);
-        std::string error = "not found";
+        JsonProblem problem{{}, "not found"};
         std::optional<nlohmann::json> doc;
-        if (file) doc = ReadSceneFile(*file, error);
+        if (file) doc = JsonFile::Read(*file, problem);
         if (!doc) {
             l.op->failed = true;
-            l.op->error = "Scene '" + l.op->sceneName + "' " + error;
+            l.op->error = "Scene '" + l.op->sceneName + "' " + problem.what;
             Log::Error(l.op->error + (file ? " (" + file->string() + ")" : ""));
             l.op->Complete();
             loads_.erase(loads_.begin());
@@ -583,10 +572,10 @@ Scene* World::LoadScene(std::string name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' not found");
         return nullptr;
     }
-    std::string error;
-    auto doc = ReadSceneFile(*file, error);
+    JsonProblem problem;
+    auto doc = JsonFile::Read(*file, problem);
     if (!doc) {
-        Log::Error(file->string() + ": scene file " + error);
+        Log::Error(problem.source + ": scene file " + problem.what);
         return nullptr;
     }
     return LoadSceneFromJson(std::move(name), *doc, file->string(), mode);

@@ -45,7 +45,9 @@ std::shared_ptr<LevelRewardData> ROOT_PlayerProfile::HandleScore(const std::stri
     return rewards;
 }
 
-void ROOT_PlayerProfile::UpdateLevelData(const std::string& levelId, bool forceComplete) {
+void ROOT_PlayerProfile::UpdateLevelData(const std::string& level, bool forceComplete) {
+    // level may be CurrentLevel() itself, which moves on below.
+    const std::string levelId = level;
     ROOT_LevelData* record = GetLevelData(levelId);
     if (!record) return;
     bool firstComplete = false;
@@ -78,7 +80,9 @@ void ROOT_PlayerProfile::SetLevelCompleted(const std::string& /*levelId*/, ROOT_
     }
 }
 
-void ROOT_PlayerProfile::UpdateLevelInformation(const std::string& levelId) {
+void ROOT_PlayerProfile::UpdateLevelInformation(const std::string& level) {
+    // level may be CurrentLevel() itself, which moves on below.
+    const std::string levelId = level;
     const std::string next = GetOffsetLevel(levelId, 1);
     const bool finishedCompleted = IsLevelCompleted(levelId);
     const std::string episode = LastUnlockedEpisodeName();

@@ -107,7 +107,7 @@ void ROOT_Resources::AddTagToResources(const std::string& tag, const std::vector
     for (auto& name : names) AddTagToResource(tag, name);
 }
 
-void ROOT_Resources::RemoveResource(const std::string& name) {
+void ROOT_Resources::RemoveResource(std::string name) {
     auto it = _resources.find(name);
     if (it == _resources.end()) return;
     const Tags tags = it->second.tags;
@@ -115,7 +115,7 @@ void ROOT_Resources::RemoveResource(const std::string& name) {
     _resources.erase(name);
 }
 
-void ROOT_Resources::RemoveTag(const std::string& tag) {
+void ROOT_Resources::RemoveTag(std::string tag) {
     auto set = _tagsSets.find(tag);
     if (set == _tagsSets.end()) return;
     std::vector<std::string> names;
@@ -129,7 +129,7 @@ void ROOT_Resources::RemoveTag(const std::string& tag) {
     }
 }
 
-void ROOT_Resources::RemoveTagFromResource(const std::string& name, const std::string& tag) {
+void ROOT_Resources::RemoveTagFromResource(std::string name, std::string tag) {
     auto it = _resources.find(name);
     if (it == _resources.end()) return;
     it->second.tags.Remove(tag);
@@ -173,7 +173,7 @@ SaveJson ROOT_Resources::ToSaveJson() const {
 
 void ROOT_Resources::ReadSave(const SaveJson& j, SaveReadReport& report) {
     if (!j.is_object()) {
-        report.Add("resources is not an object: " + j.dump());
+        report.Add("resources is not an object: " + engine::JsonFile::Preview(j));
         return;
     }
     ReadSaveMember(j, "_resources", _resources, report, "resources");

@@ -35,11 +35,13 @@ public:
 
     void AddTagToResource(const std::string& tag, const std::string& name);
     void AddTagToResources(const std::string& tag, const std::vector<std::string>& names);
+    // Removals take names by value: a name read from this store (Resources(), TagsSets(), a
+    // resource's tags) lives in what the removal erases or moves.
     // Drops the resource and all its tag entries; a tag left without entries is dropped.
-    void RemoveResource(const std::string& name);
+    void RemoveResource(std::string name);
     // Takes the tag off every resource that carries it, then drops it.
-    void RemoveTag(const std::string& tag);
-    void RemoveTagFromResource(const std::string& name, const std::string& tag);
+    void RemoveTag(std::string tag);
+    void RemoveTagFromResource(std::string name, std::string tag);
 
     SaveJson ToSaveJson() const;
     // Members it cannot read keep their defaults and are reported.

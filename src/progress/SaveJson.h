@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonFile.h"
+#include "engine/JsonReader.h"
 #include "progress/InsertionOrderedSet.h"
 #include "progress/OrderedMap.h"
 
@@ -43,11 +45,7 @@ inline bool ReadSaveValue(const SaveJson& j, bool& out) {
     out = j.get<bool>();
     return true;
 }
-inline bool ReadSaveValue(const SaveJson& j, float& out) {
-    if (!j.is_number()) return false;
-    out = static_cast<float>(j.get<double>());
-    return true;
-}
+inline bool ReadSaveValue(const SaveJson& j, float& out) { return engine::JsonReader::ToFloat(j, out); }
 inline bool ReadSaveValue(const SaveJson& j, std::string& out) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
@@ -104,7 +102,7 @@ void ReadSaveMember(const SaveJson& obj, std::string_view name, T& out, SaveRead
     auto it = obj.find(name);
     if (it == obj.end()) return;
     if (!ReadSaveValue(*it, out))
-        report.Add(std::string(owner) + "." + std::string(name) + " has an unreadable value: " + it->dump());
+        report.Add(std::string(owner) + "." + std::string(name) + " has an unreadable value: " + engine::JsonFile::Preview(*it));
 }
 
 inline SaveJson ToSaveJson(const std::optional<std::string>& s) { return s ? SaveJson(*s) : SaveJson(nullptr); }

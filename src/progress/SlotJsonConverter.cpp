@@ -54,18 +54,22 @@ std::shared_ptr<LevelData> LevelDataFromJson(const SaveJson& j, const std::strin
         if (it != j.end() && it->is_object()) pair = &*it;
     }
     if (!pair) {
-        report.Add("Level " + levelId + " has no readable _levelData: " + j.dump());
+        report.Add("Level " + levelId + " has no readable _levelData: " + engine::JsonFile::Preview(j));
         return std::make_shared<LevelData>();
     }
     auto root = std::make_shared<ROOT_LevelData>();
+    // The records' own reports name members only; the level says where in the slot they are.
+    SaveReadReport levelReport;
     auto item1 = pair->find("Item1");
     if (item1 != pair->end() && item1->is_object())
-        root->ReadSave(*item1, report);
+        root->ReadSave(*item1, levelReport);
     else
         report.Add("Level " + levelId + " has no readable Item1.");
     std::shared_ptr<Mechanics::MechanicLevelData> mechanic;
     auto item2 = pair->find("Item2");
-    if (item2 != pair->end()) mechanic = MechanicRecordFromJson(*item2, levelId, report);
+    if (item2 != pair->end()) mechanic = MechanicRecordFromJson(*item2, levelId, levelReport);
+    for (const std::string& problem : levelReport.problems)
+        report.Add(problem.rfind("Level ", 0) == 0 ? problem : "Level " + levelId + ": " + problem);
     return std::make_shared<LevelData>(std::move(root), std::move(mechanic));
 }
 
@@ -136,8 +140,14 @@ std::shared_ptr<ROOT_Slot> SlotJsonConverter::Deserialize(std::string_view text,
         report.Add("The slot text is " + std::to_string(text.size()) + " bytes long, more than a slot can be.");
         return nullptr;
     }
-    SaveJson j = SaveJson::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    engine::JsonProblem problem;
+    std::optional<SaveJson> parsed = engine::JsonFile::Parse<SaveJson>(text, "The slot text", problem);
+    if (!parsed) {
+        report.Add(problem.Message() + ".");
+        return nullptr;
+    }
+    const SaveJson& j = *parsed;
+    if (!j.is_object()) {
         report.Add("The slot text is not a JSON object.");
         return nullptr;
     }

@@ -292,8 +292,6 @@ struct UnreadableSlot {
     std::string text;
     // The selected slot's name once the game has started; not asked when the reader decides.
     std::optional<std::string> nameAfter;
-    // The case crashes the JSON helpers today, past anything the profile can catch.
-    bool needsDepthLimitedReader = false;
 };
 
 void PrintTo(const UnreadableSlot& c, std::ostream* os) { *os << c.label; }
@@ -312,8 +310,6 @@ std::string Nested(int depth) {
 // the stored text byte for byte under the slot's backup key, and a second start keeps it so.
 TEST_P(UnreadableSlotTest, NothingAPlayerEarnedIsEverOverwrittenByABlankProfile) {
     const UnreadableSlot& c = GetParam();
-    // enabled once the depth-limited reader lands
-    if (c.needsDepthLimitedReader) GTEST_SKIP() << "a report of the unreadable member recurses 100000 deep";
     const fs::path file = save_ / "settings.sqlite";
     testsupport::RunSql(file, std::string("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
                                           "INSERT INTO settings VALUES('selectedSlot', 'int', 0), ('FIRST_LAUNCH_KEY', 'int', 0),"
@@ -349,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "#blank_slot_name"},
         UnreadableSlot{"wrong kind in the row", "'int'", kEarned, "Ada"},
         UnreadableSlot{"no kind in the row", "NULL", kEarned, "Ada"},
-        UnreadableSlot{"nested 100000 deep", "'string'", Nested(100000), std::nullopt, true},
+        UnreadableSlot{"nested 100000 deep", "'string'", Nested(100000), std::nullopt},
         UnreadableSlot{"nested 100000 deep as the whole text", "'string'",
                        std::string(100000, '[') + std::string(100000, ']'), "#blank_slot_name"},
         UnreadableSlot{"wrong types inside valid JSON", "'string'",

@@ -108,7 +108,8 @@ TEST_F(TimeManagerTest, ReceivedDateAdvancesWithUnscaledTimeAlsoWhilePaused) {
 TEST_F(TimeManagerTest, NoAnswerOrAnUnreadableOneIsTheMissingDate) {
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>{}, std::optional<std::string>{"not json"}, std::optional<std::string>{R"({"other": 1})"},
-          std::optional<std::string>{R"({"currentDateTime": "soon"})"}}) {
+          std::optional<std::string>{R"({"currentDateTime": "soon"})"}, std::optional<std::string>{R"({"currentDateTime": 5})"},
+          std::optional<std::string>{R"({"currentDateTime": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}}) {
         clock->ReceiveDate(answer);
         world.Step(0.5f);
         EXPECT_EQ(clock->CurrentDateTime(), ROOT_TimeManager::NoConnectionDate());

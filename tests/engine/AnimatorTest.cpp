@@ -6,7 +6,9 @@
 #include "TestComponents.h"
 #include "engine/AnimEventReceivers.h"
 #include "engine/Animator.h"
+#include "engine/Paths.h"
 #include "engine/Transform.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -288,6 +290,53 @@ TEST(AnimatorControllerTest, AnimatorWithBrokenControllerStaysStill) {
     tw.Step(3);
     EXPECT_EQ(a->GetCurrentStateInfo(0).name, "");
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST(AnimatorControllerTest, ATinyLoopOrAHugeSpeedKeepsTimeWithoutOverflowing) {
+    // Pass numbers soon leave any integer's range.
+    auto c = AnimatorController::Parse(R"({"clips": {"Blink": {"length": 1e-18, "loop": true,
+        "events": [{"time": 0, "function": "Tick"}]}, "Walk": {"length": 1, "loop": true,
+        "events": [{"time": 0.5, "function": "Tick"}]}},
+        "layers": [{"states": [{"name": "Blink", "clip": "Blink"}, {"name": "Walk", "clip": "Walk", "speed": 1e30}]}]})",
+                                       "tiny.controller.json");
+    ASSERT_TRUE(c);
+    for (const char* state : {"Blink", "Walk"}) {
+        SCOPED_TRACE(state);
+        TestWorld tw;
+        GameObject* o = tw.world.CreateObject("Blinker");
+        auto* owner = o->AddComponent<enginetest::Recorder>();
+        int ticks = 0;
+        AnimEventReceivers::On(*o).Add(owner, "Tick", [&ticks](const AnimationEvent&) { ++ticks; });
+        auto* anim = o->AddComponent<Animator>();
+        anim->SetController(c);
+        anim->Play(state);
+        for (int i = 0; i < 4; ++i) anim->Advance(6);
+        tw.Step();
+        EXPECT_LE(ticks, 4 * 65);  // the latest passes of a step at most
+        EXPECT_EQ(anim->GetCurrentStateInfo(0).name, state);
+    }
+}
+
+TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
+    // Names past the short-string length live on the heap, where a stale view would show.
+    const std::string names[] = {"short_ctl", "a_controller_whose_name_is_well_past_the_inline_length"};
+    testsupport::TempFolder data("controller-names");
+    std::filesystem::create_directories(data.Path() / "animation");
+    for (const std::string& name : names) std::ofstream(data.Path() / "animation" / (name + ".controller.json")) << kMachine;
+    Paths::SetDataFolder(data.Path());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        LogCapture capture;
+        const nlohmann::json doc = {
+            {"objects", {{{"name", "Hero"}, {"components", {{{"type", "Animator"}, {"controller", name}}}}}}}};
+        Scene* scene = tw.world.LoadSceneFromJson("heroes", doc, "heroes.json", LoadSceneMode::Additive);
+        auto* anim = scene->FindRoot("Hero")->GetComponent<Animator>();
+        ASSERT_TRUE(anim->HasController());
+        EXPECT_EQ(anim->controller, name);
+        EXPECT_EQ(anim->GetCurrentStateInfo(0).name, "Idle");
+    }
+    Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -367,6 +367,20 @@ TEST_P(AudioTest, FadesTurnBackFromWhereTheyAreAndStopFadesOut) {
     EXPECT_EQ(AudioDevice::ChannelsInUse(), 0);
 }
 
+TEST_P(AudioTest, TheCurrentTrackCanBeNamedByWhatCurrentTrackReturns) {
+    MusicPlayer& music = MusicPlayer::Of(tw.world);
+    music.Play("audio/music_bed_a.wav");
+    Frames(2);
+    music.CrossFade(music.CurrentTrack(), 1.0f);  // already playing: it keeps its place
+    EXPECT_EQ(music.CurrentTrack(), "audio/music_bed_a.wav");
+    Frames(2);
+    EXPECT_FLOAT_EQ(music.TrackLevel("audio/music_bed_a.wav"), 1);
+    music.Play(music.CurrentTrack());  // from its beginning
+    EXPECT_EQ(music.CurrentTrack(), "audio/music_bed_a.wav");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(AudioDevice::ChannelsInUse(), Channels(1));
+}
+
 // The volumes as the mixer's channels receive them.
 struct AudioMixerTest : ::testing::Test {
     TestWorld tw;

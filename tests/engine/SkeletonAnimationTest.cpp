@@ -5,8 +5,10 @@
 
 #include "TestComponents.h"
 #include "engine/Camera.h"
+#include "engine/Paths.h"
 #include "engine/RenderSystem.h"
 #include "engine/SkeletonAnimation.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -183,6 +185,54 @@ TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
     EXPECT_EQ(s->SetAnimation(0, "walk", true), nullptr);
     tw.Step(2);
     EXPECT_FALSE(s->GetCurrent(0));
+}
+
+TEST(SkeletonDataTest, ATinyDurationOrAHugeTimeScaleKeepsTimeWithoutOverflowing) {
+    // Pass numbers soon leave any integer's range.
+    auto data = SkeletonData::Parse(R"({"bones": [{"name": "root"}],
+        "animations": {"blink": {"duration": 1e-18, "events": [{"time": 0, "name": "tick"}]},
+                       "walk": {"duration": 1, "events": [{"time": 0.5, "name": "step"}]}}})",
+                                    "tiny.skeleton.json");
+    ASSERT_TRUE(data);
+    TestWorld tw;
+    for (const char* animation : {"blink", "walk"}) {
+        SCOPED_TRACE(animation);
+        auto* skel = tw.world.CreateObject("Figure")->AddComponent<SkeletonAnimation>();
+        skel->SetSkeletonData(data);
+        int events = 0;
+        skel->OnEvent.Add([&events](SkeletonTrackEntry&, const SkeletonData::Event&) { ++events; });
+        skel->SetAnimation(0, animation, true);
+        if (std::string(animation) == "walk") skel->timeScale = 1e30f;
+        for (int i = 0; i < 4; ++i) skel->Advance(6);
+        EXPECT_LE(events, 4 * 65);  // the latest passes of a frame at most
+        EXPECT_EQ(skel->GetCurrent(0)->animation, animation);
+    }
+}
+
+TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLength) {
+    // Names past the short-string length live on the heap, where a stale view would show.
+    const std::string names[] = {"short_fig", "a_figure_whose_name_is_well_past_the_inline_length"};
+    testsupport::TempFolder data("skeleton-names");
+    std::filesystem::create_directories(data.Path() / "skeletons");
+    for (const std::string& name : names) std::ofstream(data.Path() / "skeletons" / (name + ".skeleton.json")) << kFigure;
+    Paths::SetDataFolder(data.Path());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        LogCapture capture;
+        const nlohmann::json doc = {{"objects", {{{"name", "Figure"},
+                                                  {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name},
+                                                                   {"animation", "walk"}}}}}}}};
+        Scene* scene = tw.world.LoadSceneFromJson("figures", doc, "figures.json", LoadSceneMode::Additive);
+        auto* skel = scene->FindRoot("Figure")->GetComponent<SkeletonAnimation>();
+        ASSERT_NE(skel->Data(), nullptr);
+        EXPECT_EQ(skel->Data()->name, name);
+        EXPECT_EQ(skel->skeleton, name);
+        ASSERT_TRUE(skel->GetCurrent(0));
+        EXPECT_EQ(skel->GetCurrent(0)->animation, "walk");
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    }
+    Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -48,6 +48,17 @@ protected:
     int score = 0;
 };
 
+TEST_F(LevelProgressTest, TheCurrentLevelCanBeRecordedByTheNameCurrentLevelReturns) {
+    ASSERT_EQ(profile->CurrentLevel(), "1_1");
+    profile->GetLevelData("1_1")->stars[0] = 1;
+    profile->UpdateLevelData(profile->CurrentLevel(), false);  // moves the current level on
+    EXPECT_TRUE(Record("1_1").completed);
+    EXPECT_EQ(profile->CurrentLevel(), "1_2");
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].level, "1_1");
+    EXPECT_FALSE(Record("1_2").completed);
+}
+
 TEST_F(LevelProgressTest, TheFirstStarCompletesTheLevelAndOpensTheNext) {
     score = 500;
     Finish("1_1", true);

@@ -143,6 +143,37 @@ TEST(ResourcesStore, TagsJoinAndLeaveTogetherWithTheirEntries) {
     EXPECT_FALSE(store.TryGetFromTag("shop", list));
 }
 
+TEST(ResourcesStore, NamesReadFromTheStoreItselfCanBeRemoved) {
+    // Long names live on the heap, where a reference into an erased entry shows.
+    const std::string gems = "gems_of_the_long_running_shop", coins = "coins_of_the_long_running_shop";
+    const std::string shop = "shop_tag_long_enough_for_the_heap", rare = "rare_tag_long_enough_for_the_heap";
+    ROOT_Resources store;
+    store.AddResource(gems, TagsOf({shop.c_str(), rare.c_str()}), 1);
+    store.AddResource(coins, TagsOf({shop.c_str()}), 2);
+    std::vector<ROOT_Resource> list;
+
+    // The first of the resource's own tags.
+    store.RemoveTagFromResource(gems, *store.Resources().find(gems)->second.tags.begin());
+    ASSERT_TRUE(store.TryGetFromTag(shop, list));
+    EXPECT_EQ(NamesIn(list), std::vector<std::string>{coins + "=2"});
+    list.clear();
+    ASSERT_TRUE(store.TryGetFromTag(rare, list));
+    EXPECT_EQ(NamesIn(list), std::vector<std::string>{gems + "=1"});
+
+    // The first tag set's own key.
+    ASSERT_EQ(store.TagsSets().front().first, shop);
+    store.RemoveTag(store.TagsSets().front().first);
+    EXPECT_FALSE(store.TryGetFromTag(shop, list));
+    EXPECT_EQ(store.Resources().find(gems)->second.tags, TagsOf({rare.c_str()}));
+    EXPECT_TRUE(store.Resources().find(coins)->second.tags.Empty());
+
+    // The name of a tag set's entry, which goes with the resource.
+    store.RemoveResource(store.TagsSets().front().second.front().name);
+    EXPECT_FALSE(store.Resources().contains(gems));
+    EXPECT_TRUE(store.Resources().contains(coins));
+    EXPECT_TRUE(store.TagsSets().empty());
+}
+
 TEST(ResourcesStore, ASavedStoreReadsBackUnchanged) {
     ROOT_Resources store;
     store.AddResource("premium_currency", TagsOf({"currency", "shop"}), 5);

@@ -2,6 +2,7 @@
 
 #include "ProgressFixture.h"
 #include "mechanics/framework/TM_LevelData.h"
+#include "support/BrokenJson.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"
 
@@ -197,6 +198,50 @@ TEST_F(SlotJsonTest, ATextLongerThanAnySlotIsNotRead) {
             EXPECT_NE(report.problems.front().find(std::to_string(size)), std::string::npos);
         }
     }
+}
+
+TEST_F(SlotJsonTest, BrokenStoredSlotsFailCleanlyAndWhatCanBeReadIsRead) {
+    struct Case {
+        const char* fixture;
+        const char* problem;
+        bool read;
+    };
+    const Case cases[] = {
+        {"too_deep", "The slot text is too deeply nested (more than 256 levels).", false},
+        {"wrong_type", "ROOT_Slot.playerName has an unreadable value: [\"Ola\"]", true},
+        {"not_object", "The slot text is not a JSON object.", false},
+        {"truncated", "The slot text is not valid JSON at byte", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string text = testsupport::BrokenJson("slot", c.fixture);
+        ASSERT_FALSE(text.empty());
+        SaveReadReport report;
+        auto slot = SlotJsonConverter::Deserialize(text, report);
+        ASSERT_FALSE(report.Clean());
+        EXPECT_EQ(report.problems.front().rfind(c.problem, 0), 0u) << report.problems.front();
+        for (const std::string& problem : report.problems) EXPECT_LE(problem.size(), 400u) << problem.substr(0, 400);
+        ASSERT_EQ(slot != nullptr, c.read);
+        if (!slot) continue;
+        EXPECT_EQ(slot->saveVersion, "1.0");
+        EXPECT_EQ(slot->premiumCurrency, 5);
+        EXPECT_EQ(slot->playerName, "#blank_slot_name");
+        ASSERT_EQ(report.problems.size(), 2u);
+        EXPECT_EQ(report.problems[1], "Level 1_1: ROOT_LevelData.bestScore has an unreadable value: \"high\"");
+        const auto& level = slot->levelsDatas.find("1_1")->second->RootData();
+        EXPECT_TRUE(level.completed);
+        EXPECT_EQ(level.bestScore, 0);
+    }
+}
+
+TEST_F(SlotJsonTest, AStoredSlotNestedTooDeeplyIsKeptUnderABackupKeyAtStart) {
+    const std::string deep = testsupport::BrokenJson("slot", "too_deep");
+    Store().SetString("PlayerProfile0", deep);
+    std::shared_ptr<Root::ROOT_PlayerProfile> profile;
+    ASSERT_NO_THROW(profile = StartProfile());
+    EXPECT_TRUE(log.Contains("too deeply nested", engine::LogLevel::Error));
+    EXPECT_EQ(Store().GetString("PlayerProfile0_backup"), deep);
+    EXPECT_EQ(profile->SlotsCount(), 1);
 }
 
 TEST_F(SlotJsonTest, BrokenTextInANameIsWrittenWithoutThrowing) {
