@@ -12,6 +12,7 @@
 #include "core/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainManager.h"
+#include "engine/FileRequest.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SettingsStore.h"
@@ -32,6 +33,8 @@ protected:
         engine::Paths::SetSaveFolder(saveDir_);
         engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
         Root::RegisterCoreComponents();
+        // Files are read inline, as in headless runs, so the frame a read ends on is always the same.
+        engine::FileRequest::SetSynchronous(true);
         world_ = std::make_unique<engine::World>();
         world_->SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         world_->SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
@@ -39,6 +42,7 @@ protected:
     }
     void TearDown() override {
         world_.reset();
+        engine::FileRequest::SetSynchronous(false);
         ResetGlobals();
         engine::Paths::SetSaveFolder({});
         engine::Paths::SetDataFolder({});

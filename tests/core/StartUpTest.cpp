@@ -1,6 +1,4 @@
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "CoreTestSupport.h"
 #include "core/Managers.h"
@@ -22,8 +20,7 @@ using Root::ROOT_MainManager;
 // The game's own start-up, headless, from data/.
 class StartUpTest : public CoreFixture {
 protected:
-    // Steps until the main sheets are in (their files are read on worker threads) or a
-    // few seconds have passed, then a few frames more.
+    // Steps until the main sheets are in or a few seconds have passed, then a few frames more.
     ROOT_MainManager* Boot(int maxFrames = 3000) {
         EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
         for (int i = 0; i < maxFrames; ++i) {
@@ -36,7 +33,6 @@ protected:
     }
     void Step() {
         world_->Step(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // Serves "config" from a scene text of the test's own.
     void ConfigScene(const std::string& json) {

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
@@ -74,7 +72,6 @@ protected:
         ROOT_MainManager* main = nullptr;
         for (int i = 0; i < maxFrames; ++i) {
             world_->Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
             main = Managers::MainManager();
             if (main && (!main->StartUpError().empty() || MainMenuReached())) break;
         }
