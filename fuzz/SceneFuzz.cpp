@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/AnimatorController.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
+    // Controllers named by an earlier input would be found without being read again.
+    engine::AnimatorController::ClearCache();
     static const std::filesystem::path folder = fuzz::Scratch() / "scenes";
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 

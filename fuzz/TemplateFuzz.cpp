@@ -1,5 +1,6 @@
 // Template files: one NODE, instanced by name, with references relative to its root.
 #include "FuzzSupport.h"
+#include "engine/AnimatorController.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
 
@@ -18,6 +19,8 @@ std::filesystem::path TemplateFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
+    // Controllers named by an earlier input would be found without being read again.
+    engine::AnimatorController::ClearCache();
     static const std::filesystem::path folder = TemplateFolder();
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 
