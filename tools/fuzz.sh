@@ -6,7 +6,8 @@
 #
 # Builds build/fuzz (clang, GAME_FUZZ=ON, at most 6 compile jobs), then runs each named target
 # (every target without a name) for SECONDS (default 60) with JOBS fuzzing processes (default 1),
-# starting from its committed inputs in fuzz/corpus/TARGET. Inputs that reach new code are kept
+# starting from its committed inputs in fuzz/corpus/TARGET (JSON targets also get the tokens of
+# fuzz/json.dict). Inputs that reach new code are kept
 # in build/fuzz/corpus/TARGET; the committed corpus is never written. Crashes, leaks, timeouts and
 # out-of-memory inputs are written as files (crash-*, leak-*, timeout-*, oom-*) to
 # FINDINGS/TARGET (default build/fuzz/findings/TARGET), the fuzzer's output to
@@ -64,9 +65,12 @@ for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   mkdir -p "$corpus" "$out" "${log%/*}"
   echo "== $t: ${seconds}s, $jobs job(s); findings in $out, log in $log"
+  # Targets whose corpus is JSON get the JSON tokens.
+  dict=()
+  if compgen -G "$root/fuzz/corpus/$t/*.json" >/dev/null; then dict=(-dict="$root/fuzz/json.dict"); fi
   # Fork mode keeps fuzzing past a finding; the first folder receives the new inputs.
   if ! "$build/fuzz/fuzz_$t" -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-      -max_total_time="$seconds" -timeout=10 -artifact_prefix="$out/" \
+      -max_total_time="$seconds" -timeout=10 -artifact_prefix="$out/" "${dict[@]}" \
       "$corpus" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     status=1
   fi
