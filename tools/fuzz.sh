@@ -7,12 +7,11 @@
 # Builds build/fuzz (clang, GAME_FUZZ=ON, at most 6 compile jobs), then runs each named target
 # (every target without a name) for SECONDS (default 60) with JOBS fuzzing processes (default 1),
 # starting from its committed inputs in fuzz/corpus/TARGET (JSON targets also get the tokens of
-# fuzz/json.dict). Inputs that reach new code are kept
-# in build/fuzz/corpus/TARGET; the committed corpus is never written. Crashes, leaks, timeouts and
-# out-of-memory inputs are written as files (crash-*, leak-*, timeout-*, oom-*) to
-# FINDINGS/TARGET (default build/fuzz/findings/TARGET), the fuzzer's output to
-# build/fuzz/logs/TARGET.log. A finding does not stop the run: the target goes on until its time
-# is up. Replay one finding with
+# fuzz/json.dict). Inputs that reach new code are kept in build/fuzz/corpus/TARGET; the committed
+# corpus is never written. Crashes, leaks, timeouts and out-of-memory inputs are written as files
+# (crash-*, leak-*, timeout-*, oom-*) to FINDINGS/TARGET (default build/fuzz/findings/TARGET),
+# the fuzzer's output to build/fuzz/logs/TARGET.log. A finding does not stop the run: the target
+# goes on until its time is up. Replay one finding with
 #   build/fuzz/fuzz/fuzz_TARGET FINDINGS/TARGET/crash-...
 # An input worth keeping for good goes into fuzz/corpus/TARGET, which the tests replay.
 # Needs the packages of scripts/packages-fuzz.txt; the ordinary build and the tests do not.
@@ -36,7 +35,7 @@ while getopts "t:j:o:lh" opt; do
     j) jobs="$OPTARG" ;;
     o) findings="$OPTARG" ;;
     l) targets_available; exit 0 ;;
-    *) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
