@@ -12,7 +12,7 @@ namespace engine {
 
 class GameObject;
 class Component;
-class ComponentType;
+struct ComponentType;
 
 // Read side of a scene or template load: reports errors with file and object path and
 // collects references to resolve once every object of the file exists.

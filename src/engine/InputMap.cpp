@@ -13,7 +13,7 @@
 
 namespace engine {
 
-InputMap::InputMap(World& world) : world_(world), input_(Input::Of(world)) {}
+InputMap::InputMap(World& world) : input_(Input::Of(world)) {}
 
 InputMap& InputMap::Of(World& world) {
     bool fresh = world.FindModule<InputMap>() == nullptr;

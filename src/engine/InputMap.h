@@ -85,7 +85,6 @@ private:
     int ControllerId(const Player& p) const;
     void ReportUnknown(const std::string& what) const;
 
-    World& world_;
     Input& input_;
     std::vector<Player> players_;
     std::map<std::string, std::vector<Binding>, std::less<>> actions_;

@@ -120,7 +120,10 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
                 }
                 std::stable_sort(anim.events.begin(), anim.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
                 if (auto tl = a.find("bones"); tl != a.end() && tl->is_object()) {
-                    for (auto& [boneName, t] : tl->items()) {
+                    for (const auto& item : tl->items()) {
+                        // Named, not bound: clang 14 cannot capture a structured binding in the lambda below.
+                        const std::string& boneName = item.key();
+                        const nlohmann::json& t = item.value();
                         const std::string bat = at + "/bones/" + boneName;
                         SkeletonData::BoneTimeline line;
                         line.bone = findBone(boneName);

@@ -372,10 +372,12 @@ TweenId Start(GameObject* object, const TweenOptions& op, Kind kind, Channel cha
     }
     TweenSystem* system = SystemFor(object);
     if (!system) return 0;
-    for (auto& [key, value] : op.Entries())
+    for (const auto& entry : op.Entries()) {
+        const std::string& key = entry.first;  // not a structured binding: clang 14 cannot capture one
         if (std::find_if(std::begin(kKnownKeys), std::end(kKnownKeys), [&](const char* k) { return key == k; }) ==
             std::end(kKnownKeys))
             OptionReports().Warn("key:" + key, "Tween option '" + key + "' is not known and is ignored");
+    }
 
     Running r;
     r.kind = kind;

@@ -1,0 +1,26 @@
+#pragma once
+#include "FuzzSupport.h"
+#include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/Paths.h"
+
+namespace fuzz {
+
+// As StartInput, for targets that report through the game's logging facade. That facade keeps
+// every report in its run lists and the lines of its CSV log; over millions of inputs both
+// would grow without end, so the lists start empty for each input and the CSV log is named
+// inside a save folder that cannot hold one (each line is dropped after a single report).
+inline void StartGameInput() {
+    static const bool ready = [] {
+        engine::Paths::SetSaveFolder("/dev/null");
+        Root::CONSTANTS::LOG_FILE_NAME = "fuzz.csv";
+        return true;
+    }();
+    (void)ready;
+    StartInput();
+    Root::ROOT_DebugManager::errorLog().clear();
+    Root::ROOT_DebugManager::warningLog().clear();
+    Root::ROOT_DebugManager::timelineErrorLog().clear();
+}
+
+}  // namespace fuzz

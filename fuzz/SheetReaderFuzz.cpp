@@ -1,0 +1,63 @@
+// Sheet exports: every table the game builds from one ({"values": [[columns], [cells]...]}).
+#include "GameReports.h"
+#include "content/BalanceSheet.h"
+#include "content/ChanceSheet.h"
+#include "content/DictionarySheet.h"
+#include "content/LevelModifiersSheet.h"
+#include "content/LocationsSheet.h"
+#include "content/MasterValuesSheet.h"
+#include "content/NavbarSheet.h"
+#include "content/ROOT_LevelSettings.h"
+#include "content/ROOT_LevelsSheet.h"
+#include "content/ROOT_ResourcesSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
+#include "content/SheetReader.h"
+
+using namespace Root;
+
+namespace {
+
+// Level tables pick the column of one level; the sample sheets have "#1_1".
+const std::string kLevel = "1_1";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartGameInput();
+    const std::string_view text = fuzz::Text(data, size);
+    (void)SheetReader::IsSheetExport(text);
+
+    // Each table reads the same text and takes the columns it knows, then answers a lookup
+    // of every row it kept.
+    MasterValuesSheet masterValues(text, "Fuzz/MasterValues");
+    for (const auto& [id, value] : masterValues.rows) {
+        float number = 0;
+        (void)masterValues.TryGetValue(id, number, 0);
+    }
+    BalanceSheet balance(text, "Fuzz/Balance");
+    ChanceSheet chance(text, kLevel, "Fuzz/Chance");
+    for (const auto& [group, expr] : chance.macros) {
+        (void)chance.GetRandom(group);
+        (void)chance.GetAll(group);
+    }
+    LevelModifiersSheet modifiers(text, kLevel, "Fuzz/LevelModifiers");
+    ROOT_LevelSettings settings(text, kLevel, "Fuzz/LevelSettings");
+    for (const bool withType : {false, true}) {
+        LocationsSheet locations(text, "Fuzz/Locations", withType);
+        for (const auto& [location, row] : locations.rows) {
+            (void)locations.GetGameplaySheet(location);
+            (void)locations.GetStorySheet(location);
+            (void)locations.FindSceneForContent(location);
+        }
+    }
+    NavbarSheet navbar(text, "Fuzz/Navbars");
+    ROOT_ResourcesSheet resources(text, "Fuzz/Resources");
+    ROOT_LevelsSheet levels(text, "Fuzz/Levels");
+    ROOT_StoryLevelsSheet story(text, "Fuzz/StoryLevels");
+    int next = 0;
+    story.LoadLevelNumbers([&next](const std::string&) { return ++next; });
+    for (const auto& [level, row] : story.rows)
+        for (const Difficulty d : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
+            (void)story.GetPremiumCurrencyForDifficulty(level, d);
+    return 0;
+}

@@ -1,0 +1,35 @@
+// Template files: one NODE, instanced by name, with references relative to its root.
+#include "FuzzSupport.h"
+#include "engine/AnimatorController.h"
+#include "engine/Paths.h"
+#include "engine/World.h"
+
+namespace {
+
+// The sample templates sit beside the fuzzed one, so it can instance them (and itself).
+std::filesystem::path TemplateFolder() {
+    const std::filesystem::path folder = fuzz::Scratch() / "templates";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(engine::Paths::DataFolder() / "templates", folder,
+                          std::filesystem::copy_options::overwrite_existing);
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartInput();
+    // Controllers named by an earlier input would be found without being read again.
+    engine::AnimatorController::ClearCache();
+    static const std::filesystem::path folder = TemplateFolder();
+    fuzz::WriteInput(folder / "Fuzzed.json", data, size);
+
+    engine::World world;
+    world.SetTemplateFolder(folder);
+    engine::GameObject* made = world.InstantiateTemplate("Fuzzed");
+    if (!made) return 0;
+    world.InstantiateTemplate("Fuzzed", made);
+    world.Instantiate(*made);
+    for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 60.0f);
+    return 0;
+}
