@@ -151,6 +151,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
 }
 
 bool SheetReader::IsSheetExport(std::string_view sheet) {
+    if (sheet.empty()) return false;  // an empty view may hold no pointer, which simdjson copies from
     ParserLease lease;
     simdjson::dom::element doc;
     if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS || !doc.is_object()) return false;

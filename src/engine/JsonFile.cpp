@@ -82,6 +82,10 @@ std::optional<Json> JsonFile::Parse(std::string_view text, const std::string& so
             problem.what = "is not valid JSON at byte " + std::to_string(e.byte) + ": " + Shorten(e.what(), 2 * PreviewLength);
             return std::nullopt;
         }
+    } catch (const typename Json::exception& e) {
+        // A number past the range of a double ("1e999") ends the parse the same way.
+        problem.what = "cannot be read: " + Shorten(e.what(), 2 * PreviewLength);
+        return std::nullopt;
     }
     if (tooDeep) {
         problem.what = "is too deeply nested (more than " + std::to_string(MaxDepth) + " levels)";

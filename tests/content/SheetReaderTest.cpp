@@ -297,4 +297,6 @@ TEST(SheetReader, ATableKnowsWhetherItWasReadFromAnExport) {
         EXPECT_EQ(Root::SheetReader::IsSheetExport(text, &table), Root::SheetReader::IsSheetExport(text)) << text;
         EXPECT_EQ(Root::SheetReader::IsSheetExport(text, nullptr), Root::SheetReader::IsSheetExport(text)) << text;
     }
+    // A view of nothing at all, as a default-made string_view is, reads as no export.
+    EXPECT_FALSE(Root::SheetReader::IsSheetExport(std::string_view()));
 }

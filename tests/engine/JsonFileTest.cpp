@@ -67,6 +67,16 @@ TEST(JsonFile, SyntaxErrorsNameTheSourceAndTheByteAndQuoteLittle) {
     EXPECT_NE(problem.Message().find("empty.json is not valid JSON"), std::string::npos);
 }
 
+// A number no double can hold ends the parse with its own error, anywhere in a document.
+TEST(JsonFile, NumbersPastTheRangeOfADoubleAreRefused) {
+    for (const char* text : {"1e3000", "[1e999]", R"({"objects": [{"layer": -1e400}]})"}) {
+        SCOPED_TRACE(text);
+        JsonProblem problem;
+        EXPECT_FALSE(JsonFile::Parse(text, "big.json", problem));
+        EXPECT_EQ(problem.Message().rfind("big.json cannot be read: ", 0), 0u) << problem.Message();
+    }
+}
+
 TEST(JsonFile, ReadNamesTheFileItCouldNotReadOrParse) {
     testsupport::TempFolder folder("json-file");
     JsonProblem problem;
