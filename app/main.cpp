@@ -1,9 +1,9 @@
 #include "core/CoreComponents.h"
-#include "engine/LaunchOptions.h"
-#include "engine/Log.h"
-#include "engine/Runner.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/app/Runner.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Animator.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Transform.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

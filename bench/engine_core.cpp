@@ -1,9 +1,9 @@
 // Per-item costs of the engine core: the update loop, routines and scene loading.
 #include <benchmark/benchmark.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "content/BalanceSheet.h"
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "mechanics/framework/BaseBalanceConfig.h"
 #include "mechanics/framework/IBalanceManager.h"
 #include "mechanics/framework/IConfigManager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "mechanics/framework/MechanicsForward.h"
 #include "progress/Difficulty.h"
 

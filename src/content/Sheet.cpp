@@ -2,7 +2,7 @@
 
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Root {
 

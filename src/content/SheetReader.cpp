@@ -9,8 +9,8 @@
 #include "core/CONSTANTS.h"
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 
 namespace Root {
 

@@ -5,9 +5,9 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_MainManager.h"
-#include "engine/Paths.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 #include "publishing/IPublishingManager.h"
 #include "ui/ROOT_LangManager.h"
 

@@ -13,7 +13,7 @@
 #include "core/StartUpErrorWindow.h"
 #include "core/State.h"
 #include "core/StateManager.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "publishing/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"

@@ -10,8 +10,8 @@
 #include "core/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
 #include "minigames/ROOT_OrientedPoint.h"
 #include "ui/LanguageConfig.h"
 

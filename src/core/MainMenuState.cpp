@@ -3,8 +3,8 @@
 #include "core/CONSTANTS.h"
 #include "core/Managers.h"
 #include "core/ROOT_EventManager.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Weak.h"
-#include "engine/World.h"
+#include "engine/core/Weak.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

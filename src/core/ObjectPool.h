@@ -2,11 +2,11 @@
 #include <deque>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/Weak.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

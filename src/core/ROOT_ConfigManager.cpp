@@ -3,7 +3,7 @@
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "publishing/IPublishingManager.h"
 #include "ui/CustomPrefabsConfig.h"
 #include "ui/LanguageConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Weak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 

@@ -9,8 +9,8 @@
 #include "core/Managers.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_MainManager.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "story/ROOT_Timeline.h"
 
 namespace Root {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace TimeManagement {
 class ClickableActor;

@@ -5,9 +5,9 @@
 
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 #include "progress/Difficulty.h"
 #include "ui/ROOT_UIManager.h"
 

@@ -8,8 +8,8 @@
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "engine/FileRequest.h"
-#include "engine/World.h"
+#include "engine/io/FileRequest.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "progress/ROOT_Resource.h"
 
 namespace Root {

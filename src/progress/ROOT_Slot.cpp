@@ -5,7 +5,7 @@
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainManager.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Weak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "story/TimelineEvent.h"
 
 namespace Root {

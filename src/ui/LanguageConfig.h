@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/CONSTANTS.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Root {
 

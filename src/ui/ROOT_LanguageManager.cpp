@@ -2,8 +2,8 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

@@ -8,12 +8,12 @@
 
 #include "content/SheetReader.h"
 #include "core/CoreComponents.h"
-#include "engine/AnimatorController.h"
-#include "engine/InputMap.h"
-#include "engine/Log.h"
-#include "engine/SceneLoader.h"
-#include "engine/SkeletonData.h"
-#include "engine/World.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/input/InputMap.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/World.h"
 
 namespace fs = std::filesystem;
 

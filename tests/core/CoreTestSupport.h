@@ -12,10 +12,10 @@
 #include "core/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 
 namespace coretest {
 

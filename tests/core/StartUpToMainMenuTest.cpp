@@ -8,7 +8,7 @@
 #include "core/SplashScreenState.h"
 #include "core/StartUpErrorWindow.h"
 #include "core/StateManager.h"
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"

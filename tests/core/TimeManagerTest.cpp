@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/ROOT_TimeManager.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

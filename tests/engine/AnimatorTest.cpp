@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TestComponents.h"
-#include "engine/AnimEventReceivers.h"
-#include "engine/Animator.h"
-#include "engine/Transform.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "TestComponents.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioDevice.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/MusicPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using enginetest::TestWorld;

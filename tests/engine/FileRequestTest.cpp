@@ -1,4 +1,4 @@
-#include "engine/FileRequest.h"
+#include "engine/io/FileRequest.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

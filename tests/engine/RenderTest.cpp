@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "UiTestWorld.h"
-#include "engine/Camera.h"
-#include "engine/InputMap.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/input/InputMap.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
 
 using namespace engine;
 using namespace enginetest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 using namespace enginetest;

@@ -1,4 +1,4 @@
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TestComponents.h"
-#include "engine/Camera.h"
-#include "engine/RenderSystem.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace enginetest {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/AnimEventReceivers.h"
-#include "engine/Easing.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/Transform.h"
+#include "engine/anim/Tween.h"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/Paths.h"
-#include "engine/RenderSystem.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -5,7 +5,7 @@
 #include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "mechanics/framework/IConfigManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicsModel.h"
