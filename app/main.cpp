@@ -1,4 +1,4 @@
-#include "core/CoreComponents.h"
+#include "core/boot/CoreComponents.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/app/Runner.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/CoreComponents.h"
-#include "core/Managers.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/CoreComponents.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
 #include "mechanics/framework/MechanicsConnector.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/NavbarSheet.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 

@@ -1,6 +1,6 @@
 #include "content/Sheet.h"
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"

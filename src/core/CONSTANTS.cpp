@@ -1,14 +1,14 @@
 #include "core/CONSTANTS.h"
 
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
-#include "publishing/IPublishingManager.h"
+#include "core/IPublishingManager.h"
 #include "ui/ROOT_LangManager.h"
 
 namespace Root {

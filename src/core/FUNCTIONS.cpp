@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
-#include "minigames/ROOT_OrientedPoint.h"
-#include "ui/LanguageConfig.h"
+#include "core/ROOT_OrientedPoint.h"
+#include "core/LanguageConfig.h"
 
 namespace Root {
 

@@ -1,13 +1,13 @@
 #include "core/ROOT_ConfigManager.h"
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/World.h"
-#include "publishing/IPublishingManager.h"
-#include "ui/CustomPrefabsConfig.h"
-#include "ui/LanguageConfig.h"
-#include "ui/ROOT_UIConfig.h"
+#include "core/IPublishingManager.h"
+#include "core/CustomPrefabsConfig.h"
+#include "core/LanguageConfig.h"
+#include "core/ROOT_UIConfig.h"
 
 namespace Root {
 

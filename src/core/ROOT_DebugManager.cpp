@@ -6,12 +6,12 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "story/ROOT_Timeline.h"
+#include "core/ROOT_Timeline.h"
 
 namespace Root {
 

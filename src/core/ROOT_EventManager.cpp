@@ -15,7 +15,7 @@
 #include "story/Actor.h"
 #include "story/PathWalker.h"
 #include "story/ROOT_PathTarget.h"
-#include "story/ROOT_Timeline.h"
+#include "core/ROOT_Timeline.h"
 #include "story/ROOT_Tutorial.h"
 #include "ui/Button.h"
 #include "ui/Menu.h"

@@ -2,9 +2,9 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 
 namespace Root {
 

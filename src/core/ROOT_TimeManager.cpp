@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/FileRequest.h"

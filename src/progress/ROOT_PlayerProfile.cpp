@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/SettingsStore.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/Difficulty.h"
+#include "core/Difficulty.h"
 #include "progress/ROOT_Slot.h"
 
 namespace engine {

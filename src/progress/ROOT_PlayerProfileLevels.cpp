@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/IPlayerProfile.h"

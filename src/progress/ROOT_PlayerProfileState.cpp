@@ -1,9 +1,9 @@
 // Player state of ROOT_PlayerProfile: achievements, things seen, locations, collectibles, switches.
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "story/ROOT_Timeline.h"
+#include "core/ROOT_Timeline.h"
 
 namespace Root {
 

@@ -4,10 +4,10 @@
 
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_ResourcesSheet.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Resources.h"
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/Routine.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "content/SheetReader.h"
-#include "core/CoreComponents.h"
+#include "core/boot/CoreComponents.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputMap.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "CoreTestSupport.h"
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/CoreComponents.h"
+#include "core/boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"

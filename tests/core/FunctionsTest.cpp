@@ -2,7 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/FUNCTIONS.h"
-#include "minigames/ROOT_OrientedPoint.h"
+#include "core/ROOT_OrientedPoint.h"
 
 namespace {
 

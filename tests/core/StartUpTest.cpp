@@ -2,11 +2,11 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
-#include "core/Managers.h"
-#include "core/ROOT_BaseSceneLauncher.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/SplashScreenState.h"
+#include "core/boot/SplashScreenState.h"
 #include "core/StateManager.h"
 
 namespace {

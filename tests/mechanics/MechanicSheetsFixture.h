@@ -12,7 +12,7 @@
 #include "content/ContentTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/framework/MechanicsConnector.h"

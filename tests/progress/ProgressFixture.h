@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"

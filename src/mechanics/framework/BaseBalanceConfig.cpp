@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/IConfigManager.h"
 #include "mechanics/framework/IMainManager.h"

@@ -6,7 +6,7 @@
 #include "content/SheetRequestPoll.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 
 namespace Mechanics {
 

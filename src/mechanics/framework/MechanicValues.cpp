@@ -2,9 +2,9 @@
 
 #include "content/MasterValuesSheet.h"
 #include "content/ROOT_MainSpreadSheet.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
 #include "mechanics/framework/MechanicsConnector.h"
 

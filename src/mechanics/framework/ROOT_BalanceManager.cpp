@@ -1,4 +1,4 @@
-#include "content/ROOT_BalanceManager.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "content/BalanceParameter.h"
 #include "content/BalanceParameterModifier.h"
 #include "content/BalanceSheet.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/BaseBalanceConfig.h"

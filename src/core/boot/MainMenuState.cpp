@@ -1,7 +1,7 @@
-#include "core/MainMenuState.h"
+#include "core/boot/MainMenuState.h"
 
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"

@@ -1,8 +1,8 @@
-#include "core/ROOT_BaseSceneLauncher.h"
+#include "core/boot/ROOT_BaseSceneLauncher.h"
 
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
 
 namespace Root {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "progress/Difficulty.h"
+#include "core/Difficulty.h"
 
 namespace Root {
 

@@ -1,13 +1,13 @@
-#include "core/SplashScreenState.h"
+#include "core/boot/SplashScreenState.h"
 
 #include "core/CONSTANTS.h"
-#include "core/MainMenuState.h"
-#include "core/Managers.h"
+#include "core/boot/MainMenuState.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "core/StateManager.h"
-#include "publishing/IPublishingManager.h"
+#include "core/IPublishingManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {

@@ -1,4 +1,4 @@
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 
 #include "progress/ROOT_ResourcesManager.h"
 
@@ -12,14 +12,14 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
-#include "core/SplashScreenState.h"
-#include "core/StartUpErrorWindow.h"
+#include "core/boot/SplashScreenState.h"
+#include "core/boot/StartUpErrorWindow.h"
 #include "content/DictionarySheet.h"
 #include "content/LevelsValidation.h"
 #include "content/ROOT_AudioManager.h"
@@ -36,7 +36,7 @@
 #include "progress/ROOT_StoryLevelList.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
-#include "ui/LanguageConfig.h"
+#include "core/LanguageConfig.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "progress/InsertionOrderedSet.h"
-#include "progress/OrderedMap.h"
+#include "core/InsertionOrderedSet.h"
+#include "core/OrderedMap.h"
 
 namespace Root {
 

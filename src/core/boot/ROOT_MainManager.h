@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
-#include "progress/Difficulty.h"
+#include "core/Difficulty.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {

@@ -1,4 +1,4 @@
-#include "core/StartUpErrorWindow.h"
+#include "core/boot/StartUpErrorWindow.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "mechanics/framework/MechanicsForward.h"
-#include "progress/Difficulty.h"
+#include "core/Difficulty.h"
 
 namespace Mechanics {
 class IBalanceManager;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "story/TimelineEvent.h"
+#include "core/TimelineEvent.h"
 
 namespace Root {
 

@@ -1,9 +1,9 @@
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
