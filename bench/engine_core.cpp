@@ -1,6 +1,7 @@
 // Per-item costs of the engine core: the update loop, routines and scene loading.
 #include <benchmark/benchmark.h>
 
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@ struct Plain : engine::Component {
 };
 
 void RegisterOnce() {
+    engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
     if (!r.Find("BenchPlain")) r.Register<Plain>("BenchPlain").Field("value", &Plain::value);
 }

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -18,6 +19,7 @@ namespace {
 struct Screen {
     World world;
     Screen() {
+        RegisterEngineComponents();
         Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
         RenderSystem::Of(world).SetScreenSize({2048, 1024});
         GameObject* cam = world.CreateObject("Camera");

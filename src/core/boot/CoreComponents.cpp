@@ -13,6 +13,7 @@
 #include "core/boot/StartUpErrorWindow.h"
 #include "core/State.h"
 #include "core/StateManager.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"

@@ -1,8 +1,6 @@
 #include "engine/anim/AnimComponents.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/physics/ColliderHighlight.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TweenOnStart.h"
 
@@ -10,7 +8,6 @@ namespace engine {
 
 void RegisterAnimationComponents() {
     RegisterAnimatorComponents();
-    RegisterPhysics2DComponents();
     RegisterSkeletonComponents();
     RegisterTweenComponents();
 }

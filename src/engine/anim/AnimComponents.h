@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers the component types of animation, skeletons, 2D picking and audio.
+// Registers the component types of animation state machines, skeletons and tweens.
 void RegisterAnimationComponents();
 
 }  // namespace engine

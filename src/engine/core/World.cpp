@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/io/SettingsStore.h"
@@ -26,7 +25,6 @@ void Guarded(const char* hook, Component& c, F&& f) {
 }  // namespace
 
 World::World() : scheduler_(time_), settings_(std::make_unique<SettingsStore>()) {
-    RegisterEngineComponents();
     previous_ = g_current;
     g_current = this;
 }

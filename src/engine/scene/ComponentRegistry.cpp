@@ -1,8 +1,5 @@
 #include "engine/scene/ComponentRegistry.h"
 
-#include <mutex>
-
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -63,19 +60,10 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return out;
 }
 
-void RegisterRenderingComponents();  // RenderingRegistration.cpp
-void RegisterAudioComponents();      // AudioSource.cpp
-
-void RegisterEngineComponents() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        auto& r = ComponentRegistry::Global();
-        r.Register<Transform>("Transform");
-        r.Register<RectTransform>("RectTransform").Base<Transform>();
-        RegisterRenderingComponents();
-        RegisterAnimationComponents();
-        RegisterAudioComponents();
-    });
+void RegisterTransformComponents() {
+    auto& r = ComponentRegistry::Global();
+    r.Register<Transform>("Transform");
+    r.Register<RectTransform>("RectTransform").Base<Transform>();
 }
 
 }  // namespace engine

@@ -103,8 +103,8 @@ private:
     std::unordered_map<std::type_index, ComponentType*> byType_;
 };
 
-// Registers the engine's own component types once.
-void RegisterEngineComponents();
+// Registers the core's transforms, which cannot see the registry from below it.
+void RegisterTransformComponents();
 
 }  // namespace engine
 

@@ -1,6 +1,9 @@
+#include "engine/ui/UiComponents.h"
+
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/TextEffectFields.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -9,73 +12,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
-template <class T, class B>
-void Effects(ComponentRegistry::Builder<B>& b, TextEffects T::*member) {
-    b.template Property<int>("outlineWidth", [member](const B& c) { return (c.*member).outlineWidth; },
-                             [member](B& c, int v) { (c.*member).outlineWidth = v; })
-        .template Property<Color>("outlineColor", [member](const B& c) { return (c.*member).outlineColor; },
-                                  [member](B& c, Color v) { (c.*member).outlineColor = v; })
-        .template Property<Vec2>("shadowOffset", [member](const B& c) { return (c.*member).shadowOffset; },
-                                 [member](B& c, Vec2 v) { (c.*member).shadowOffset = v; })
-        .template Property<Color>("shadowColor", [member](const B& c) { return (c.*member).shadowColor; },
-                                  [member](B& c, Color v) { (c.*member).shadowColor = v; });
-}
-}  // namespace
 
-// Rendering, text, UI widgets, layout and UI events.
-void RegisterRenderingComponents() {
-    auto& r = ComponentRegistry::Global();
-    r.Register<Camera>("Camera")
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("depth", &Camera::depth)
-        .Field("cullingMask", &Camera::cullingMask)
-        .Field("viewport", &Camera::viewport)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("clear", &Camera::clear);
-    r.Register<Renderer>("Renderer").Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
-    r.Register<SpriteRenderer>("SpriteRenderer")
-        .Base<Renderer>()
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("size", &SpriteRenderer::size)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
-    r.Register<LineRenderer>("LineRenderer")
-        .Base<Renderer>()
-        .Field("points", &LineRenderer::points)
-        .Field("startWidth", &LineRenderer::startWidth)
-        .Field("endWidth", &LineRenderer::endWidth)
-        .Field("startColor", &LineRenderer::startColor)
-        .Field("endColor", &LineRenderer::endColor)
-        .Field("loop", &LineRenderer::loop)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace);
-    r.Register<MeshRenderer>("MeshRenderer")
-        .Base<Renderer>()
-        .Field("vertices", &MeshRenderer::vertices)
-        .Field("colors", &MeshRenderer::colors)
-        .Field("uvs", &MeshRenderer::uvs)
-        .Field("triangles", &MeshRenderer::triangles)
-        .Field("texture", &MeshRenderer::texture)
-        .Field("color", &MeshRenderer::color);
-    auto textRenderer = r.Register<TextRenderer>("TextRenderer");
-    textRenderer.Base<Renderer>()
-        .Field("text", &TextRenderer::text)
-        .Field("font", &TextRenderer::font)
-        .Field("fontSize", &TextRenderer::fontSize)
-        .Field("fontStyle", &TextRenderer::fontStyle)
-        .Field("color", &TextRenderer::color)
-        .Field("alignment", &TextRenderer::alignment)
-        .Field("width", &TextRenderer::width)
-        .Field("lineSpacing", &TextRenderer::lineSpacing)
-        .Field("richText", &TextRenderer::richText);
-    Effects(textRenderer, &TextRenderer::effects);
-
+void RegisterCanvasComponents(ComponentRegistry& r) {
     r.Register<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
@@ -94,7 +37,9 @@ void RegisterRenderingComponents() {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     r.Register<RectMask>("RectMask");
+}
 
+void RegisterGraphicComponents(ComponentRegistry& r) {
     r.Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     r.Register<Image>("Image")
         .Base<Graphic>()
@@ -118,8 +63,10 @@ void RegisterRenderingComponents() {
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("richText", &Text::richText);
-    Effects(text, &Text::effects);
+    RegisterTextEffectFields(text, &Text::effects);
+}
 
+void RegisterSelectableComponents(ComponentRegistry& r) {
     r.Register<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)
@@ -178,7 +125,9 @@ void RegisterRenderingComponents() {
         .Field("value", &Dropdown::value)
         .Field("captionText", &Dropdown::captionText)
         .Field("template", &Dropdown::templateRect);
+}
 
+void RegisterLayoutComponents(ComponentRegistry& r) {
     r.Register<LayoutElement>("LayoutElement")
         .Field("ignoreLayout", &LayoutElement::ignoreLayout)
         .Field("minWidth", &LayoutElement::minWidth)
@@ -208,10 +157,23 @@ void RegisterRenderingComponents() {
     r.Register<ContentSizeFitter>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
 
+void RegisterEventComponents(ComponentRegistry& r) {
     r.Register<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold).Field("firstSelected", &EventSystem::firstSelected);
     r.Register<BaseInputModule>("BaseInputModule");
     r.Register<StandaloneInputModule>("StandaloneInputModule").Base<BaseInputModule>();
+}
+
+}  // namespace
+
+void RegisterUiComponents() {
+    auto& r = ComponentRegistry::Global();
+    RegisterCanvasComponents(r);
+    RegisterGraphicComponents(r);
+    RegisterSelectableComponents(r);
+    RegisterLayoutComponents(r);
+    RegisterEventComponents(r);
 }
 
 }  // namespace engine
