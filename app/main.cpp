@@ -4,6 +4,7 @@
 #include "engine/app/Runner.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
         const std::string scene = options.scene.empty() ? kStartScene : options.scene;
-        if (!world.LoadScene(scene, engine::LoadSceneMode::Single)) {
+        if (!engine::SceneFiles::Of(world).LoadScene(scene, engine::LoadSceneMode::Single)) {
             engine::Log::Error("Scene '" + scene + "' could not be loaded");
             return false;
         }

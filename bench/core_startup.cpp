@@ -9,6 +9,7 @@
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -25,8 +26,8 @@ void BM_StartUpToGameLoaded(benchmark::State& state) {
         Mechanics::MechanicsConnector::Init();
         {
             engine::World world;
-            world.SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
-            world.LoadScene("base", engine::LoadSceneMode::Single);
+            engine::SceneFiles::Of(world).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
+            engine::SceneFiles::Of(world).LoadScene("base", engine::LoadSceneMode::Single);
             Root::ROOT_MainManager* main = nullptr;
             int frames = 0;
             // Sheet files are read on worker threads; a frame that finds them pending yields.

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void BM_LoadScene(benchmark::State& state) {
     for (auto _ : state) {
         engine::World world;
         auto doc = nlohmann::json::parse(text);  // parsing is part of a load
-        benchmark::DoNotOptimize(world.LoadSceneFromJson("bench", doc, "bench.json", engine::LoadSceneMode::Single));
+        benchmark::DoNotOptimize(engine::SceneFiles::Of(world).LoadSceneFromJson("bench", doc, "bench.json", engine::LoadSceneMode::Single));
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

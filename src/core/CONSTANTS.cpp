@@ -42,7 +42,7 @@ void CONSTANTS::LANGUAGE(SupportedLanguages value) {
     if (lang) lang->isReloadingLanguage = true;
     const SupportedLanguages previous = language_;
     language_ = value;
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetString(LANGUAGE_KEY, FUNCTIONS::GetLanguageName(value));
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetString(LANGUAGE_KEY, FUNCTIONS::GetLanguageName(value));
     if (lang) lang->ChangeLanguage(previous, value);
 }
 
@@ -51,11 +51,11 @@ bool CONSTANTS::PRIVACY_POLICY_ACCEPTED() {
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && !publishing->IfRequirePrivacyPolicy()) return true;
     engine::World* world = engine::World::CurrentOrNull();
-    return world && world->Settings().GetInt(PRIVACY_POLICY_KEY, 0) == 1;
+    return world && engine::SettingsStore::Of(*world).GetInt(PRIVACY_POLICY_KEY, 0) == 1;
 }
 
 void CONSTANTS::PRIVACY_POLICY_ACCEPTED(bool value) {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(PRIVACY_POLICY_KEY, value ? 1 : 0);
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetInt(PRIVACY_POLICY_KEY, value ? 1 : 0);
 }
 
 std::string CONSTANTS::LOG_FILE_DIRECTORY() { return InSaveFolder("log"); }

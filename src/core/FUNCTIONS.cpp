@@ -14,6 +14,7 @@
 #include "engine/io/SettingsStore.h"
 #include "core/ROOT_OrientedPoint.h"
 #include "core/LanguageConfig.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace Root {
 
@@ -86,7 +87,7 @@ bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
     if (!world) return false;
     std::error_code ec;
     std::vector<std::string> names;
-    for (auto& entry : std::filesystem::directory_iterator(world->SceneFolder(), ec))
+    for (auto& entry : std::filesystem::directory_iterator(engine::SceneFiles::Of(*world).SceneFolder(), ec))
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     const std::string mainPart = Lower(mainPartOfSceneName);
@@ -101,17 +102,17 @@ bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
         engine::Log::Error(mainPartOfSceneName + " scene not found.");
         return false;
     }
-    if (!world->GetSceneByName(winner)) world->LoadSceneAsync(winner, engine::LoadSceneMode::Single);
+    if (!world->GetSceneByName(winner)) engine::SceneFiles::Of(*world).LoadSceneAsync(winner, engine::LoadSceneMode::Single);
     return true;
 }
 
 bool FUNCTIONS::GetBoolPlayerPref(const std::string& key) {
     engine::World* world = engine::World::CurrentOrNull();
-    return world && world->Settings().GetInt(key, 0) == 1;
+    return world && engine::SettingsStore::Of(*world).GetInt(key, 0) == 1;
 }
 
 void FUNCTIONS::SetBoolPlayerPref(const std::string& key, bool value) {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(key, value ? 1 : 0);
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetInt(key, value ? 1 : 0);
 }
 
 std::string FUNCTIONS::GetLanguageName(CONSTANTS::SupportedLanguages language) {

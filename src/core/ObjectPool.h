@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace Root {
 
@@ -38,7 +39,7 @@ public:
         engine::GameObject* prefab = objectPrefab.Get();
         if (!prefab) return;
         engine::GameObject* parent = containerTransform ? containerTransform->gameObject() : nullptr;
-        engine::GameObject* copy = prefab->GetWorld().Instantiate(*prefab, parent);
+        engine::GameObject* copy = engine::SceneLoader::Clone(prefab->GetWorld(), *prefab, parent);
         T* item = copy ? copy->GetComponent<T>() : nullptr;
         if (!item) {
             // A copy without the pooled component is of no use; it must not pile up unseen.

@@ -52,7 +52,7 @@ ROOT_PlayerProfile::ROOT_PlayerProfile() {
     PrepareLastLevel();
 }
 
-engine::SettingsStore& ROOT_PlayerProfile::Store() const { return engine::World::Current().Settings(); }
+engine::SettingsStore& ROOT_PlayerProfile::Store() const { return engine::SettingsStore::Of(engine::World::Current()); }
 
 void ROOT_PlayerProfile::PrepareSlots(int storedSelection) {
     readGapInSlotKeys_ = false;

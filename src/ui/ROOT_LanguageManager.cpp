@@ -9,7 +9,7 @@ namespace Root {
 
 void ROOT_LanguageManager::Init() {
     // An unknown or missing name falls back to the configured default.
-    const std::string stored = GetWorld().Settings().GetString(CONSTANTS::LANGUAGE_KEY, "");
+    const std::string stored = engine::SettingsStore::Of(GetWorld()).GetString(CONSTANTS::LANGUAGE_KEY, "");
     CONSTANTS::LANGUAGE(FUNCTIONS::GetLanguageByName(stored));
     initialized_ = true;
 }

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/InputMap.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
@@ -52,8 +53,8 @@ TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
     ASSERT_FALSE(scenes.empty());
     for (const fs::path& file : scenes) {
         engine::World world;
-        world.SetSceneFolder(kData / "scenes");
-        world.SetTemplateFolder(kData / "templates");
+        engine::SceneFiles::Of(world).SetSceneFolder(kData / "scenes");
+        engine::SceneFiles::Of(world).SetTemplateFolder(kData / "templates");
         auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << file;
         engine::LogCapture log;
@@ -64,9 +65,9 @@ TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
     }
     for (const fs::path& file : FilesUnder(kData / "templates", ".json")) {
         engine::World world;
-        world.SetTemplateFolder(kData / "templates");
+        engine::SceneFiles::Of(world).SetTemplateFolder(kData / "templates");
         engine::LogCapture log;
-        EXPECT_NE(world.InstantiateTemplate(file.stem().string()), nullptr) << file;
+        EXPECT_NE(engine::SceneLoader::InstantiateTemplate(world, file.stem().string()), nullptr) << file;
         EXPECT_EQ(Errors(log), "") << file;
     }
 }

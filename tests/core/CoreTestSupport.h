@@ -16,6 +16,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace coretest {
 
@@ -33,8 +34,8 @@ protected:
         engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
         Root::RegisterCoreComponents();
         world_ = std::make_unique<engine::World>();
-        world_->SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
-        world_->SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
+        engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         ResetGlobals();
     }
     void TearDown() override {

@@ -8,6 +8,8 @@
 #include "core/ROOT_MainConfig.h"
 #include "core/boot/SplashScreenState.h"
 #include "core/StateManager.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     // Steps until the main sheets are in (their files are read on worker threads) or a
     // few seconds have passed, then a few frames more.
     ROOT_MainManager* Boot(int maxFrames = 3000) {
-        EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
         for (int i = 0; i < maxFrames; ++i) {
             Step();
             ROOT_MainManager* main = Managers::MainManager();
@@ -37,8 +39,8 @@ protected:
     // Serves "config" from a scene text of the test's own.
     void ConfigScene(const std::string& json) {
         const auto path = WriteScene("config_under_test", json);
-        const auto folder = world_->SceneFolder();
-        world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+        const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
+        engine::SceneFiles::Of(*world_).SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
             if (name == "config") return path;
             return folder / (std::string(name) + ".json");
         });
@@ -89,7 +91,7 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
 }
 
 TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     ROOT_MainManager* main = nullptr;
     bool sheetsBeforeSpawned = false, spawnedBeforeConfig = false;
     for (int i = 0; i < 3000 && !(main && main->MainSheetsLoaded); ++i) {
@@ -131,7 +133,7 @@ TEST_F(StartUpTest, ConfigSceneWithoutConfigManagerIsReported) {
 
 TEST_F(StartUpTest, SecondAppRootStopsWithItsMessage) {
     engine::LogCapture capture;
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* extra = world_->CreateObject("SecondRoot")->AddComponent<ROOT_MainManager>();
     Steps(2);
     EXPECT_TRUE(capture.Contains("ROOT_MainManager is not set properly! Game will not start!"));
@@ -155,15 +157,15 @@ TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
     const DebugCase& c = GetParam();
     ConfigScene(ConfigWithDebug(c.debugMode));
     ROOT_MainManager::DebugLevel = c.staticLevel;
-    world_->Settings().SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
-    world_->Settings().SetString("CONTINUE_SCENE_NAME", c.continueName);
+    engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
+    engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", c.continueName);
     ROOT_MainManager* main = Boot();
     ASSERT_NE(main, nullptr) << c.label;
     const bool splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()) != nullptr;
     EXPECT_EQ(splash, c.splash) << c.label;
     EXPECT_EQ(ROOT_MainManager::DebugLevel, c.debugLevelAfter) << c.label;
-    EXPECT_EQ(world_->Settings().GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
-    EXPECT_EQ(world_->Settings().GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
     EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"})) << c.label;
 }
@@ -203,12 +205,12 @@ class SceneLauncherTest : public StartUpTest {};
 TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase) {
     const auto path = WriteScene("3_orchard", R"({"objects":[{"name":"3_orchard","components":[
         {"type":"ROOT_BaseSceneLauncher","levelName":"","levelDifficulty":2,"skipIntro":true}]}]})");
-    const auto folder = world_->SceneFolder();
-    world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+    const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
+    engine::SceneFiles::Of(*world_).SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
         if (name == "3_orchard") return path;
         return folder / (std::string(name) + ".json");
     });
-    ASSERT_NE(world_->LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
     EXPECT_EQ(ROOT_MainManager::DebugLevel, "3_1");
     EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty, Root::Difficulty::Hard);
     EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro);
@@ -220,7 +222,7 @@ TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase
 }
 
 TEST_F(SceneLauncherTest, DoesNothingUnderARunningGame) {
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* launcher = world_->CreateObject("3_orchard")->AddComponent<Root::ROOT_BaseSceneLauncher>();
     EXPECT_TRUE(launcher->useDebugLevel);
     EXPECT_EQ(ROOT_MainManager::DebugLevel, "");

@@ -81,7 +81,7 @@ protected:
         return profile;
     }
 
-    engine::SettingsStore& Store() { return world->Settings(); }
+    engine::SettingsStore& Store() { return engine::SettingsStore::Of(*world); }
     // Makes the store write through to a file, so tests can see what really reached it.
     void UsePersistentStore() {
         saveFolder = std::filesystem::temp_directory_path() /

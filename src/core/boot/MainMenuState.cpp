@@ -12,7 +12,7 @@ namespace Root {
 
 engine::Routine MainMenuState::Init() {
     if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->ForcedSave(false);
-    GetWorld().Settings().SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
     if (ROOT_EventManager* hub = Managers::EventManager()) {
         hub->OnContentLoaded("");
         hub->OnMainMenuLoaded();

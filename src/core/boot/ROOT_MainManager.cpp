@@ -30,6 +30,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -108,7 +109,7 @@ engine::Routine ROOT_MainManager::StartUp() {
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
-    engine::SettingsStore& settings = GetWorld().Settings();
+    engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
     const bool continueSwitch = DebugLevel.empty() && settings.GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
     const std::string continueName = continueSwitch ? settings.GetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "") : "";
     if (DebugLevel.empty() && continueName.empty()) co_return;
@@ -153,7 +154,7 @@ bool ROOT_MainManager::InitConfigs() {
 engine::Routine ROOT_MainManager::LoadSceneAndWait(std::string name) {
     engine::World& world = GetWorld();
     if (world.GetSceneByName(name)) co_return;
-    auto op = world.LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    auto op = engine::SceneFiles::Of(world).LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     co_await op;
 }
 
@@ -278,7 +279,7 @@ void ROOT_MainManager::PreparePlayerProfile() {
 void ROOT_MainManager::CreateNewPlayerProfile() {
     auto profile = std::make_shared<ROOT_PlayerProfile>();
     Managers::PlayerProfile(profile);
-    profile->SelectSlot(GetWorld().Settings().GetInt(ROOT_PlayerProfile::SelectedSlotKey, 0));
+    profile->SelectSlot(engine::SettingsStore::Of(GetWorld()).GetInt(ROOT_PlayerProfile::SelectedSlotKey, 0));
 }
 
 void ROOT_MainManager::InitManagers() {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace engine {
 
@@ -30,9 +31,9 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     if (options.seed) Random::Global().Seed(*options.seed);
 
     World world;
-    world.SetSceneFolder(Paths::DataFolder() / "scenes");
-    world.SetTemplateFolder(Paths::DataFolder() / "templates");
-    world.Settings().Open(Paths::SaveFolder());
+    SceneFiles::Of(world).SetSceneFolder(Paths::DataFolder() / "scenes");
+    SceneFiles::Of(world).SetTemplateFolder(Paths::DataFolder() / "templates");
+    SettingsStore::Of(world).Open(Paths::SaveFolder());
 
     bool headless = options.headless;
     std::unique_ptr<Presenter> window;
@@ -96,7 +97,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         }
     }
     world.NotifyQuit();
-    world.Settings().Save();
+    SettingsStore::Of(world).Save();
     return world.ExitCode();
 }
 

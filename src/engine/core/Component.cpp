@@ -1,13 +1,17 @@
 #include "engine/core/Component.h"
 
+#include <atomic>
 #include <typeinfo>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+std::atomic<Component::TypeNameLookup> g_typeNames{nullptr};
+}  // namespace
 
 Component::Component() = default;
 Component::~Component() = default;
@@ -25,8 +29,11 @@ bool Component::IsActiveAndEnabled() const {
     return IsAlive() && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 
+void Component::SetTypeNameLookup(TypeNameLookup lookup) { g_typeNames = lookup; }
+
 std::string Component::TypeName() const {
-    if (const ComponentType* t = ComponentRegistry::Global().TypeOf(*this)) return t->name;
+    if (TypeNameLookup lookup = g_typeNames.load())
+        if (const std::string* name = lookup(*this)) return *name;
     return typeid(*this).name();
 }
 

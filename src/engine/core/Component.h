@@ -30,6 +30,10 @@ public:
     bool IsActiveAndEnabled() const;
     // The registered type name, or the C++ type's name for unregistered types.
     std::string TypeName() const;
+    // How registered names are found: the registry (engine/scene) sets it when it is made,
+    // since the core cannot see it. Null names the type unregistered.
+    using TypeNameLookup = const std::string* (*)(const Component&);
+    static void SetTypeNameLookup(TypeNameLookup lookup);
 
     // Frame-stepped routines owned by this component: they end when it is destroyed or its
     // object is deactivated. Starting one runs it at once up to its first wait.

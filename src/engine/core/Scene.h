@@ -33,6 +33,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class SceneLoader;
+    friend class SceneFiles;
 
     World* world_;
     std::string name_;
@@ -44,19 +45,5 @@ private:
 };
 
 enum class LoadSceneMode { Single, Additive };
-
-// Returned by scene loads and unloads; `scene` is set once the load has parsed its file.
-class SceneOperation : public AsyncOperation {
-public:
-    std::string sceneName;
-    Scene* scene = nullptr;
-    bool failed = false;
-    std::string error;
-
-private:
-    friend class World;
-    void Complete() { Finish(); }
-    void Advance(float p) { SetProgress(p); }
-};
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/io/SettingsStore.h"
 
 namespace engine {
 
@@ -24,7 +21,7 @@ void Guarded(const char* hook, Component& c, F&& f) {
 }
 }  // namespace
 
-World::World() : scheduler_(time_), settings_(std::make_unique<SettingsStore>()) {
+World::World() : scheduler_(time_) {
     previous_ = g_current;
     g_current = this;
 }
@@ -216,7 +213,7 @@ void World::Step(float unscaledDelta) {
     inFrame_ = true;
     time_.BeginFrame(unscaledDelta);
     RunSystems(FramePhase::Input);
-    StepSceneLoads();
+    RunSystems(FramePhase::SceneLoad);
     RunStarts();
     for (int steps = time_.ConsumeFixedSteps(); steps > 0; --steps) {
         RunHooks(fixedUpdate_, &Component::FixedUpdate, &Component::wantsFixedUpdate_, &Component::fixedSlot_);
@@ -342,36 +339,6 @@ void World::FlushDestroys() {
     }
 }
 
-GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
-    return SceneLoader::Clone(*this, original, parent);
-}
-
-GameObject* World::InstantiateTemplate(std::string_view name, GameObject* parent) {
-    return SceneLoader::InstantiateTemplate(*this, name, parent);
-}
-
-const nlohmann::json* World::TemplateJson(std::string_view name) {
-    std::string key(name);
-    auto it = templates_.find(key);
-    if (it != templates_.end()) return &it->second;
-    if (key.empty() || key.find("..") != std::string::npos || key.find('/') != std::string::npos) {
-        Log::Error("Template name '" + key + "' is not valid");
-        return nullptr;
-    }
-    std::filesystem::path file = templateFolder_ / (key + ".json");
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Template '" + key + "' not found (" + file.string() + ")");
-        return nullptr;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error(file.string() + ": template file is not valid JSON");
-        return nullptr;
-    }
-    return &templates_.emplace(key, std::move(doc)).first->second;
-}
-
 // --- Lookups ---
 
 void World::VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& f) const {
@@ -467,16 +434,6 @@ void World::DontDestroyOnLoad(GameObject* object) {
     MoveObjectToScene(root, *dontDestroyScene_);
 }
 
-std::optional<std::filesystem::path> World::ResolveScene(std::string_view name) const {
-    if (sceneResolver_)
-        if (auto p = sceneResolver_(name)) return p;
-    std::string n(name);
-    if (n.empty() || n.find("..") != std::string::npos) return std::nullopt;
-    std::filesystem::path file = sceneFolder_ / (n + ".json");
-    if (std::filesystem::exists(file)) return file;
-    return std::nullopt;
-}
-
 void World::UnloadNow(Scene* scene) {
     if (!scene) return;
     // Queued destroys inside this scene die with it; leaving them queued would free twice.
@@ -499,98 +456,7 @@ void World::UnloadNow(Scene* scene) {
 
 void World::UnloadScene(Scene* scene) { UnloadNow(scene); }
 
-std::shared_ptr<SceneOperation> World::UnloadSceneAsync(Scene* scene) {
-    auto op = std::make_shared<SceneOperation>();
-    op->scene = scene;
-    op->sceneName = scene ? scene->name_ : "";
-    if (!scene) {
-        op->failed = true;
-        op->error = "no scene";
-        op->Complete();
-        return op;
-    }
-    scene->unloading_ = true;
-    loads_.push_back({op, LoadSceneMode::Additive, 0, {}, {}, true, scene});
-    return op;
-}
-
-std::shared_ptr<SceneOperation> World::LoadSceneAsync(std::string name, LoadSceneMode mode) {
-    auto op = std::make_shared<SceneOperation>();
-    op->sceneName = std::move(name);
-    loads_.push_back({op, mode});
-    return op;
-}
-
-namespace {
-std::optional<nlohmann::json> ReadSceneFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("is not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-}
-}  // namespace
-
-void World::StepSceneLoads() {
-    // One stage of the first pending operation a frame keeps loads in request order.
-    if (loads_.empty()) return;
-    PendingLoad& l = loads_.front();
-    if (l.unload) {
-        UnloadNow(l.target);
-        l.op->Complete();
-        loads_.erase(loads_.begin());
-        return;
-    }
-    if (l.stage == 0) {
-        auto file = ResolveScene(l.op->sceneName);
-        std::string error = "not found";
-        std::optional<nlohmann::json> doc;
-        if (file) doc = ReadSceneFile(*file, error);
-        if (!doc) {
-            l.op->failed = true;
-            l.op->error = "Scene '" + l.op->sceneName + "' " + error;
-            Log::Error(l.op->error + (file ? " (" + file->string() + ")" : ""));
-            l.op->Complete();
-            loads_.erase(loads_.begin());
-            return;
-        }
-        l.doc = std::move(*doc);
-        l.file = file->string();
-        l.stage = 1;
-        l.op->Advance(0.5f);
-        return;
-    }
-    auto op = l.op;
-    auto mode = l.mode;
-    nlohmann::json doc = std::move(l.doc);
-    std::string file = std::move(l.file);
-    loads_.erase(loads_.begin());
-    op->scene = LoadSceneFromJson(op->sceneName, doc, file, mode);
-    op->Complete();
-}
-
-Scene* World::LoadScene(std::string name, LoadSceneMode mode) {
-    auto file = ResolveScene(name);
-    if (!file) {
-        Log::Error("Scene '" + name + "' not found");
-        return nullptr;
-    }
-    std::string error;
-    auto doc = ReadSceneFile(*file, error);
-    if (!doc) {
-        Log::Error(file->string() + ": scene file " + error);
-        return nullptr;
-    }
-    return LoadSceneFromJson(std::move(name), *doc, file->string(), mode);
-}
-
-Scene* World::LoadSceneFromJson(std::string name, const nlohmann::json& doc, std::string fileLabel, LoadSceneMode mode) {
+Scene& World::BeginSceneLoad(std::string name, std::string filePath, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
         for (auto& s : scenes_)
@@ -599,15 +465,16 @@ Scene* World::LoadSceneFromJson(std::string name, const nlohmann::json& doc, std
     }
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), nextSceneHandle_++));
     Scene* scene = scenes_.back().get();
-    scene->path_ = fileLabel;
+    scene->path_ = std::move(filePath);
     if (!activeScene_ || mode == LoadSceneMode::Single) activeScene_ = scene;
-    SceneLoader::Build(*this, *scene, doc, fileLabel);
-    scene->loaded_ = true;
-    // Every object of the file exists (and can be found) before the first Awake runs.
-    const size_t roots = scene->roots_.size();
-    for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene->roots_[i]);
-    for (size_t i = 0; i < roots && i < scene->roots_.size(); ++i) RunActivation(*scene->roots_[i]);
-    return scene;
+    return *scene;
+}
+
+void World::FinishSceneLoad(Scene& scene) {
+    scene.loaded_ = true;
+    const size_t roots = scene.roots_.size();
+    for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene.roots_[i]);
+    for (size_t i = 0; i < roots && i < scene.roots_.size(); ++i) RunActivation(*scene.roots_[i]);
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -16,10 +14,8 @@
 
 namespace engine {
 
-class SettingsStore;
-
 // Where engine modules hook into the frame, besides component hooks.
-enum class FramePhase { Input, FixedUpdate, Update, LateUpdate, Render, EndOfFrame };
+enum class FramePhase { Input, SceneLoad, FixedUpdate, Update, LateUpdate, Render, EndOfFrame };
 
 // The running game world: scenes, objects, the frame loop, routines and time.
 // One world is current at a time (the one created last and not yet destroyed).
@@ -36,11 +32,10 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Scheduler& GetScheduler() { return scheduler_; }
-    SettingsStore& Settings() { return *settings_; }
 
     // --- Frame ---
-    // Runs one frame: input, scene loads, start, fixed update, update, routine waits,
-    // late update, rendering, end-of-frame routines, deferred destroys.
+    // Runs one frame: input, scene loads (engine/scene), start, fixed update, update, routine
+    // waits, late update, rendering, end-of-frame routines, deferred destroys.
     void Step(float unscaledDelta);
     int AddSystem(FramePhase phase, std::function<void()> system);
     void RemoveSystem(int id);
@@ -66,11 +61,6 @@ public:
     // Deferred to the end of the frame; reads as gone at once.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
-    // Copies an object tree through the component registry; references inside the copy
-    // point into the copy.
-    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
-    // Builds the named template (data/templates/NAME.json) under parent.
-    GameObject* InstantiateTemplate(std::string_view name, GameObject* parent = nullptr);
     Object* FindByInstanceId(uint64_t id) const;
 
     // --- Lookups: scenes in load order, then depth-first in sibling order ---
@@ -117,23 +107,15 @@ public:
     Scene& CreateScene(std::string name);
     void DontDestroyOnLoad(GameObject* object);
     void MoveObjectToScene(GameObject* object, Scene& scene);
-
-    // Scene files: <scene folder>/<name>.json unless a resolver maps the name.
-    void SetSceneFolder(std::filesystem::path folder) { sceneFolder_ = std::move(folder); }
-    void SetTemplateFolder(std::filesystem::path folder) { templateFolder_ = std::move(folder); }
-    const std::filesystem::path& SceneFolder() const { return sceneFolder_; }
-    const std::filesystem::path& TemplateFolder() const { return templateFolder_; }
-    using SceneResolver = std::function<std::optional<std::filesystem::path>(std::string_view name)>;
-    void SetSceneResolver(SceneResolver resolver) { sceneResolver_ = std::move(resolver); }
-    std::optional<std::filesystem::path> ResolveScene(std::string_view name) const;
-
-    // Loads on the following frames; poll or co_await the operation.
-    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
-    // Loads at once (tests, tools); null after a report when the file cannot be read.
-    Scene* LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Additive);
-    Scene* LoadSceneFromJson(std::string name, const nlohmann::json& doc, std::string fileLabel, LoadSceneMode mode);
-    std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
     void UnloadScene(Scene* scene);
+    // Scene files, templates and copies of object trees are engine/scene's (SceneFiles,
+    // SceneLoader); these two are what it builds scenes with.
+    // A new scene, not yet alive, to build a file's objects into; a single load first
+    // unloads every scene but the one that survives loads.
+    Scene& BeginSceneLoad(std::string name, std::string filePath, LoadSceneMode mode);
+    // Brings the scene alive: every object of the file exists (and can be found) before
+    // the first Awake runs.
+    void FinishSceneLoad(Scene& scene);
 
     // --- Engine modules ---
     // Per-world state of an engine module (input, rendering, UI events), made on first use
@@ -161,7 +143,6 @@ public:
     void OnComponentAttached(Component& c);
     void Register(Object& o);
     void Unregister(Object& o);
-    const nlohmann::json* TemplateJson(std::string_view name);
 
 private:
     struct HookList {
@@ -180,15 +161,6 @@ private:
         std::type_index type;
         std::shared_ptr<void> instance;
     };
-    struct PendingLoad {
-        std::shared_ptr<SceneOperation> op;
-        LoadSceneMode mode;
-        int stage = 0;
-        nlohmann::json doc;
-        std::string file;
-        bool unload = false;
-        Scene* target = nullptr;
-    };
 
     void Awaken(Component& c);
     void MarkInWorld(GameObject& o);
@@ -198,7 +170,6 @@ private:
     void RunStarts();
     void RunHooks(HookList& list, void (Component::*hook)(), bool Component::*wants, int Component::*slot);
     void RunSystems(FramePhase phase);
-    void StepSceneLoads();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
@@ -207,7 +178,6 @@ private:
 
     Time time_;
     Scheduler scheduler_;
-    std::unique_ptr<SettingsStore> settings_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
@@ -219,11 +189,7 @@ private:
     std::vector<Component*> destroyComponents_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;
-    std::vector<PendingLoad> loads_;
     std::unordered_map<uint64_t, Object*> byId_;
-    std::unordered_map<std::string, nlohmann::json> templates_;
-    std::filesystem::path sceneFolder_, templateFolder_;
-    SceneResolver sceneResolver_;
     World* previous_ = nullptr;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -7,11 +7,18 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "settings.sqlite";
+
+// Holds a world's store among its modules.
+struct WorldSettings {
+    explicit WorldSettings(World&) {}
+    SettingsStore store;
+};
 
 // Owns one prepared statement; every value goes in through bind calls, never through the SQL text.
 class Statement {
@@ -109,6 +116,8 @@ std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* stmt, const std::str
 }
 
 }  // namespace
+
+SettingsStore& SettingsStore::Of(World& world) { return world.Module<WorldSettings>().store; }
 
 SettingsStore::~SettingsStore() { Close(); }
 

@@ -10,6 +10,8 @@ struct sqlite3;
 
 namespace engine {
 
+class World;
+
 // The persistent key-value settings store: int, float and string values by key.
 // Reads come from memory. Save() writes every change since the last save in one SQLite
 // transaction (WAL, full sync), so a crash at any moment leaves the last save whole.
@@ -28,6 +30,9 @@ public:
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The world's store (the runner opens it in the save folder), made on first use.
+    static SettingsStore& Of(World& world);
 
     // Opens (creating if needed) the store in the given folder and reads every value.
     // Returns false, after reporting, when the file cannot be opened; the store then works in memory.

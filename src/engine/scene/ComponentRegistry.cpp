@@ -23,6 +23,13 @@ bool ComponentType::IsA(const ComponentType* other) const {
     return false;
 }
 
+ComponentRegistry::ComponentRegistry() {
+    Component::SetTypeNameLookup([](const Component& c) -> const std::string* {
+        const ComponentType* t = Global().TypeOf(c);
+        return t ? &t->name : nullptr;
+    });
+}
+
 ComponentRegistry& ComponentRegistry::Global() {
     static ComponentRegistry registry;
     return registry;

@@ -98,6 +98,7 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    ComponentRegistry();
     ComponentType& Add(const std::string& name, std::type_index type);
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -194,7 +195,7 @@ private:
             return nullptr;
         }
         std::string name = node["template"].get<std::string>();
-        const json* tj = world_.TemplateJson(name);
+        const json* tj = SceneFiles::Of(world_).TemplateJson(name);
         if (!tj) {
             ctx_.Error("unknown template '" + name + "'");
             return nullptr;
@@ -315,7 +316,7 @@ GameObject* SceneLoader::InstantiateTemplate(World& world, std::string_view name
     SceneLoader::Builder b(world, ctx);
     json node = {{"template", std::string(name)}};
     auto obj = b.Node(node, parent, parent ? parent->GetScene() : world.ActiveScene());
-    if (!obj || !world.TemplateJson(name)) return nullptr;
+    if (!obj || !SceneFiles::Of(world).TemplateJson(name)) return nullptr;
     FinishLoad(ctx, b.Added());
     return Place(world, std::move(obj), parent);
 }

@@ -29,8 +29,11 @@ class SceneLoader {
 public:
     // Builds the file's objects into scene, not yet alive (the world activates them).
     static void Build(World& world, Scene& scene, const nlohmann::json& doc, const std::string& file);
-    static GameObject* InstantiateTemplate(World& world, std::string_view name, GameObject* parent);
-    static GameObject* Clone(World& world, const GameObject& original, GameObject* parent);
+    // Builds the named template (<template folder>/NAME.json) under parent.
+    static GameObject* InstantiateTemplate(World& world, std::string_view name, GameObject* parent = nullptr);
+    // Copies an object tree through the component registry; references inside the copy
+    // point into the copy.
+    static GameObject* Clone(World& world, const GameObject& original, GameObject* parent = nullptr);
     // The node form of an object tree (used by Clone and by tools).
     static nlohmann::json Serialize(const GameObject& root);
 

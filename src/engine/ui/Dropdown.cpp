@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -92,7 +93,7 @@ void Dropdown::Show() {
 
     const Vec2 size = tmpl->Size();
     const Vec3 at = tmpl->Position();
-    GameObject* list = world.Instantiate(tmpl->GetGameObject(), &root);
+    GameObject* list = SceneLoader::Clone(world, tmpl->GetGameObject(), &root);
     list->SetName("Dropdown List");
     RectTransform* lrt = list->GetRectTransform();
     lrt->SetAnchorMin({0.5f, 0.5f});
@@ -106,7 +107,7 @@ void Dropdown::Show() {
     if (itemTemplate && itemTemplate->Parent()) {
         GameObject* holder = itemTemplate->Parent();
         for (size_t i = 0; i < options.size(); ++i) {
-            GameObject* item = world.Instantiate(*itemTemplate, holder);
+            GameObject* item = SceneLoader::Clone(world, *itemTemplate, holder);
             item->SetName("Item " + std::to_string(i) + ": " + options[i]);
             if (GameObject* label = FindNamed(*item, "Item Label"))
                 if (Text* t = label->GetComponent<Text>()) t->text = options[i];
