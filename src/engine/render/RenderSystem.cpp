@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/DrawLayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/World.h"
 
@@ -57,26 +56,28 @@ void RenderSystem::Remove(Renderer* r) {
     for (auto it = renderers_.rbegin(); it != renderers_.rend(); ++it)
         if (*it == r) { *it = nullptr; return; }
 }
-void RenderSystem::Add(Canvas* c) {
-    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+void RenderSystem::Add(DrawLayer* layer) {
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
 }
-void RenderSystem::Remove(Canvas* c) { std::replace(canvases_.begin(), canvases_.end(), c, static_cast<Canvas*>(nullptr)); }
+void RenderSystem::Remove(DrawLayer* layer) {
+    std::replace(layers_.begin(), layers_.end(), layer, static_cast<DrawLayer*>(nullptr));
+}
 
 void RenderSystem::AddRaycastTarget(RaycastTarget target) {
     target.sequence = sequence_++;
     raycast_.push_back(std::move(target));
 }
 
-std::vector<Canvas*> RenderSystem::LiveCanvases() {
-    std::erase(canvases_, nullptr);
-    std::vector<Canvas*> roots;
-    for (Canvas* c : canvases_)
-        if (c->IsRootCanvas()) roots.push_back(c);
+std::vector<DrawLayer*> RenderSystem::LiveLayers() {
+    std::erase(layers_, nullptr);
+    std::vector<DrawLayer*> roots;
+    for (DrawLayer* l : layers_)
+        if (l->IsRootLayer()) roots.push_back(l);
     return roots;
 }
 
 void RenderSystem::UpdateLayout() {
-    for (Canvas* c : LiveCanvases()) c->PrepareFrame(screen_);
+    for (DrawLayer* l : LiveLayers()) l->PrepareFrame(screen_);
 }
 
 void RenderSystem::Build() {
@@ -86,28 +87,28 @@ void RenderSystem::Build() {
     std::erase(renderers_, nullptr);
     cameras_ = world_.FindObjectsOfType<Camera>();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<Canvas*> canvases = LiveCanvases();
-    for (Canvas* c : canvases) c->PrepareFrame(screen_);
+    std::vector<DrawLayer*> layers = LiveLayers();
+    for (DrawLayer* l : layers) l->PrepareFrame(screen_);
 
     for (size_t i = 0; i < cameras_.size(); ++i) {
         Camera* cam = cameras_[i];
         list_.cameras.push_back({cam->PixelRect(), cam->backgroundColor, cam->clear});
-        Collect(cam, static_cast<int>(i), canvases);
+        Collect(cam, static_cast<int>(i), layers);
     }
 
-    // Screen-overlay canvases over everything, in increasing sorting order.
-    std::vector<Canvas*> overlay;
-    for (Canvas* c : canvases)
-        if (c->IsOverlay()) overlay.push_back(c);
-    std::stable_sort(overlay.begin(), overlay.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Screen-overlay layers over everything, in increasing sorting order.
+    std::vector<DrawLayer*> overlay;
+    for (DrawLayer* l : layers)
+        if (l->IsOverlay()) overlay.push_back(l);
+    std::stable_sort(overlay.begin(), overlay.end(), [](DrawLayer* a, DrawLayer* b) { return a->SortingOrder() < b->SortingOrder(); });
     const Rect screenRect{0, 0, screen_.x, screen_.y};
     const int overlayPass = static_cast<int>(cameras_.size());
-    for (Canvas* c : overlay) {
+    for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
         DrawContext ctx(list_);
         ctx.clip = screenRect;
-        ctx.order = c->sortingOrder;
-        c->Collect(ctx, *this, overlayPass);
+        ctx.order = l->SortingOrder();
+        l->Collect(ctx, *this, overlayPass);
         Finish(start, screenRect, nullptr);
     }
     std::stable_sort(raycast_.begin(), raycast_.end(), [](const RaycastTarget& a, const RaycastTarget& b) {
@@ -118,7 +119,7 @@ void RenderSystem::Build() {
     });
 }
 
-void RenderSystem::Collect(Camera* cam, int pass, std::vector<Canvas*>& canvases) {
+void RenderSystem::Collect(Camera* cam, int pass, std::vector<DrawLayer*>& layers) {
     const size_t start = list_.items.size();
     DrawContext ctx(list_);
     ctx.camera = pass;
@@ -137,17 +138,16 @@ void RenderSystem::Collect(Camera* cam, int pass, std::vector<Canvas*>& canvases
         ctx.tint = Color::White();
         r->Collect(ctx);
     }
-    for (Canvas* c : canvases) {
-        if (c->IsOverlay()) continue;
-        bool draws = c->renderMode == CanvasRenderMode::WorldSpace ? cam->Sees(c->GetGameObject().Layer())
-                                                                  : c->EventCamera() == cam;
+    for (DrawLayer* l : layers) {
+        if (l->IsOverlay()) continue;
+        bool draws = l->IsWorldSpace() ? cam->Sees(l->GetGameObject().Layer()) : l->LayerCamera() == cam;
         if (!draws) continue;
-        ctx.layer = SortingLayers::IndexOf(c->sortingLayer);
-        ctx.order = c->sortingOrder;
-        ctx.depth = c->GetTransform().Position().z;
+        ctx.layer = SortingLayers::IndexOf(l->SortingLayerName());
+        ctx.order = l->SortingOrder();
+        ctx.depth = l->GetTransform().Position().z;
         ctx.clip = cam->PixelRect();
         ctx.clipped = false;
-        c->Collect(ctx, *this, pass);
+        l->Collect(ctx, *this, pass);
     }
     Finish(start, cam->PixelRect(), cam);
 }
@@ -198,18 +198,18 @@ bool InsideQuad(const std::array<Vec2, 4>& q, Vec2 p) {
 }
 }  // namespace
 
-std::vector<Graphic*> RenderSystem::RaycastAll(Vec2 screen) const {
-    std::vector<Graphic*> hits;
+std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
+    std::vector<Component*> hits;
     for (auto it = raycast_.rbegin(); it != raycast_.rend(); ++it) {
-        Graphic* g = it->graphic.Get();
-        if (!g || !g->IsActiveAndEnabled() || !g->raycastTarget) continue;
+        Component* c = it->target.Get();
+        if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c))) continue;
         if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;
-        hits.push_back(g);
+        hits.push_back(c);
     }
     return hits;
 }
 
-Graphic* RenderSystem::Raycast(Vec2 screen) const {
+Component* RenderSystem::Raycast(Vec2 screen) const {
     auto hits = RaycastAll(screen);
     return hits.empty() ? nullptr : hits.front();
 }

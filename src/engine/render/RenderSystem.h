@@ -8,15 +8,17 @@
 namespace engine {
 
 class Camera;
-class Canvas;
-class Graphic;
+class Component;
+class DrawLayer;
 class GameObject;
 class Renderer;
 class World;
 
-// A UI graphic that takes pointer hits, as drawn in the last frame.
+// A part of a draw layer that takes pointer hits, as drawn in the last frame.
 struct RaycastTarget {
-    Weak<Graphic> graphic;
+    Weak<Component> target;
+    // Asked at hit time: whether the part takes hits now (null: always).
+    bool (*takesHits)(const Component&) = nullptr;
     std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
     Rect clip{};
     const Camera* camera = nullptr;    // null for screen-overlay canvases
@@ -26,9 +28,10 @@ struct RaycastTarget {
     uint32_t sequence = 0;
 };
 
-// The per-world drawing module: knows the screen size, the cameras, renderers and canvases,
-// runs UI layout and builds the frame's draw list (in FramePhase::Render), headless or not.
-// Made on first use by any camera, renderer or canvas.
+// The per-world drawing module: knows the screen size, the cameras, renderers and draw
+// layers (the UI's canvases), has the layers lay themselves out and builds the frame's draw
+// list (in FramePhase::Render), headless or not. Made on first use by any camera, renderer
+// or layer.
 class RenderSystem {
 public:
     explicit RenderSystem(World& world);
@@ -44,16 +47,17 @@ public:
     void SetScreenSize(Vec2 size);
 
     // Layout, then the draw list: cameras in increasing depth, each drawing the renderers
-    // and world or camera canvases it sees sorted by sorting layer, order and z (farther
-    // first), then screen-overlay canvases in increasing sorting order.
+    // and world or camera layers it sees sorted by sorting layer, order and z (farther
+    // first), then screen-overlay layers in increasing sorting order.
     void Build();
-    // Lays out every canvas now (as Build does first), so rectangles read current.
+    // Lays out every layer now (as Build does first), so rectangles read current.
     void UpdateLayout();
     const DrawList& GetDrawList() const { return list_; }
 
-    // Graphics under a screen point, topmost first, as drawn in the last Build.
-    std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
-    Graphic* Raycast(Vec2 screenPoint) const;
+    // Parts that take hits under a screen point (the UI's graphics), topmost first, as drawn
+    // in the last Build.
+    std::vector<Component*> RaycastAll(Vec2 screenPoint) const;
+    Component* Raycast(Vec2 screenPoint) const;
 
     // Cameras in drawing order, as of the last Build.
     const std::vector<Camera*>& Cameras() const { return cameras_; }
@@ -61,21 +65,21 @@ public:
     // --- Used by components ---
     void Add(Renderer* r);
     void Remove(Renderer* r);
-    void Add(Canvas* c);
-    void Remove(Canvas* c);
+    void Add(DrawLayer* layer);
+    void Remove(DrawLayer* layer);
     void AddRaycastTarget(RaycastTarget target);
 
 private:
-    void Collect(Camera* camera, int pass, std::vector<Canvas*>& canvases);
+    void Collect(Camera* camera, int pass, std::vector<DrawLayer*>& layers);
     void Finish(size_t firstItem, const Rect& bounds, const Camera* camera);
-    std::vector<Canvas*> LiveCanvases();
+    std::vector<DrawLayer*> LiveLayers();
 
     World& world_;
     int systemId_ = 0;
     Vec2 screen_;
     DrawList list_;
     std::vector<Renderer*> renderers_;
-    std::vector<Canvas*> canvases_;
+    std::vector<DrawLayer*> layers_;
     std::vector<Camera*> cameras_;
     std::vector<RaycastTarget> raycast_;
     std::vector<uint32_t> order_;

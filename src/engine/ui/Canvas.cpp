@@ -135,7 +135,8 @@ struct Walker {
                 g->Populate(ctx, local);
                 if (g->raycastTarget && blocks) {
                     RaycastTarget t;
-                    t.graphic = g;
+                    t.target = g;
+                    t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
                     Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
                     for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
                     t.clip = clip;

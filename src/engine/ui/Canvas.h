@@ -2,8 +2,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/render/DrawList.h"
 #include "engine/core/Weak.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 // factor, drawn over every camera. Camera: the canvas fills worldCamera's view at
 // planeDistance and sorts with that camera's sprites (overlay when no camera is set).
 // World: the canvas is an ordinary object seen by the cameras that see its layer.
-class Canvas : public Component {
+class Canvas : public DrawLayer {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;
@@ -29,14 +30,21 @@ public:
     RectTransform* Rect() const;
     // The camera that turns its screen points into canvas points; null for overlay.
     Camera* EventCamera() const;
-    bool IsOverlay() const;
+    bool IsOverlay() const override;
     bool IsRootCanvas() const;
     Canvas* RootCanvas();
 
     // Sizes and places the root rectangle for the screen (screen modes), then lays out.
-    void PrepareFrame(Vec2 screen);
+    void PrepareFrame(Vec2 screen) override;
     // Adds the canvas's graphics, in hierarchy order, to the context.
-    void Collect(DrawContext& context, RenderSystem& system, int pass);
+    void Collect(DrawContext& context, RenderSystem& system, int pass) override;
+
+    // --- As a draw layer ---
+    bool IsRootLayer() const override { return IsRootCanvas(); }
+    bool IsWorldSpace() const override { return renderMode == CanvasRenderMode::WorldSpace; }
+    Camera* LayerCamera() const override { return EventCamera(); }
+    const std::string& SortingLayerName() const override { return sortingLayer; }
+    int SortingOrder() const override { return sortingOrder; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -63,14 +63,14 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<GameObject*> out;
     auto* rs = GetWorld().FindModule<RenderSystem>();
     if (!rs) return out;
-    for (Graphic* g : rs->RaycastAll(screen)) out.push_back(g->gameObject());
+    for (Component* hit : rs->RaycastAll(screen)) out.push_back(hit->gameObject());
     return out;
 }
 
 GameObject* EventSystem::RaycastTopmost(Vec2 screen) const {
     auto* rs = GetWorld().FindModule<RenderSystem>();
-    Graphic* g = rs ? rs->Raycast(screen) : nullptr;
-    return g ? g->gameObject() : nullptr;
+    Component* hit = rs ? rs->Raycast(screen) : nullptr;
+    return hit ? hit->gameObject() : nullptr;
 }
 
 // --- Modules ---
