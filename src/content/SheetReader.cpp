@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -281,7 +280,7 @@ void SheetReader::ReloadSheet(const std::string& sheetName) {
 }
 
 void SheetReader::TryToLog(const std::string& message) {
-    if (Managers::DebugManager()) ROOT_DebugManager::Log(message);
+    if (ROOT_DebugManager::Current()) ROOT_DebugManager::Log(message);
     else engine::Log::Info(message);
 }
 

@@ -7,7 +7,6 @@
 #include <set>
 #include <sstream>
 
-#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
@@ -127,7 +126,7 @@ CONSTANTS::SupportedLanguages FUNCTIONS::GetLanguageByName(const std::string& la
         auto language = static_cast<CONSTANTS::SupportedLanguages>(i);
         if (GetLanguageName(language) == languageName) return language;
     }
-    ROOT_ConfigManager* config = Managers::ConfigManager();
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
     LanguageConfig* languageConfig = config ? config->languageConfig.Get() : nullptr;
     return languageConfig ? languageConfig->DefaultLanguage() : CONSTANTS::SupportedLanguages::en;
 }

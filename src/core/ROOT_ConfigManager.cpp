@@ -1,6 +1,6 @@
 #include "core/ROOT_ConfigManager.h"
 
-#include "core/boot/Managers.h"
+#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/World.h"
@@ -20,6 +20,11 @@ T* FindInWorld(engine::Weak<T>& slot) {
 }
 
 }  // namespace
+
+ROOT_ConfigManager* ROOT_ConfigManager::Current() {
+    static engine::Weak<ROOT_ConfigManager> slot;
+    return FindCached(slot);
+}
 
 bool ROOT_ConfigManager::Init() {
     // The main, language and publishing configurations are required; a missing one is

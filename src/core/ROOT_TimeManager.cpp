@@ -5,7 +5,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/FileRequest.h"
@@ -92,7 +91,7 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
     std::optional<DateTime> parsed = record ? ParseDateTime(record->currentDateTime) : std::nullopt;
     dateTimeOnAwake = parsed ? *parsed : NoConnectionDate();
     unscaledTimeOnAwake = UnscaledNow();
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnTimeRefreshed();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimeRefreshed();
 }
 
 engine::Routine ROOT_TimeManager::CheckInternetConnection(std::function<void()> onCheckDate) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/boot/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/SettingsStore.h"
@@ -110,7 +109,7 @@ void ROOT_PlayerProfile::SelectSlot(int index) {
     DecodeSlotAtIndex(Store().GetString(SlotKey(index), ""), index);
     selectedSlot = index;
     PrepareSelectedSlot();
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnPlayerProfileSelected(CurrentName());
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileSelected(CurrentName());
 }
 
 void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
@@ -127,7 +126,7 @@ ROOT_Slot* ROOT_PlayerProfile::SelectedSlot() const {
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
     ROOT_Slot* slot = SelectedSlot();
     if (!slot) return;
-    if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->ResetResourceManager();
+    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->ResetResourceManager();
     if (slot->levelsDatas.empty()) return;
     // The player continues from the last level opened but not yet finished.
     for (auto it = slot->levelsDatas.rbegin(); it != slot->levelsDatas.rend(); ++it) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_EventManager.h"
@@ -78,14 +79,14 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     EXPECT_EQ(lines[1], "seconds since start;log type;event message;value names;value1;value2;value3;value4");
 
     // The steps, in their order.
-    EXPECT_TRUE(Managers::EventManager()->Initialized());
+    EXPECT_TRUE(Root::ROOT_EventManager::Current()->Initialized());
     EXPECT_TRUE(main->InitialDownloadDone);
     ASSERT_NE(main->StateManager(), nullptr);
     EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"}));
-    ASSERT_NE(ROOT_MainManager::Config.Get(), nullptr);
-    EXPECT_TRUE(ROOT_MainManager::Config->Initialised);
-    EXPECT_TRUE(Managers::DebugManager()->Initialized());
+    ASSERT_NE(Root::ROOT_MainConfig::Current.Get(), nullptr);
+    EXPECT_TRUE(Root::ROOT_MainConfig::Current->Initialised);
+    EXPECT_TRUE(Root::ROOT_DebugManager::Current()->Initialized());
     EXPECT_TRUE(main->MainSheetsLoaded);
     EXPECT_FALSE(capture.Contains("not set properly"));
 }
@@ -98,7 +99,7 @@ TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
         Step();
         main = Managers::MainManager();
         const bool spawned = world_->GetSceneByName("spawned_objects") != nullptr;
-        const bool configured = ROOT_MainManager::Config.Get() && ROOT_MainManager::Config->Initialised;
+        const bool configured = Root::ROOT_MainConfig::Current.Get() && Root::ROOT_MainConfig::Current->Initialised;
         if (main && main->MainSheetsLoaded && !spawned) sheetsBeforeSpawned = true;
         if (spawned && !configured) spawnedBeforeConfig = true;
     }

@@ -60,8 +60,8 @@ protected:
             engine::SettingsStore::Of(*world_).Close();
         }
         world_.reset();
-        Managers::IsPPInitialized = false;
-        Managers::PlayerProfile(nullptr);
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
         Root::ROOT_ProgressServices::Get() = {};
         ResetGlobals();
     }

@@ -39,19 +39,19 @@ protected:
         world = std::make_unique<engine::World>();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainManager::Config.Reset(config);
+        Root::ROOT_MainConfig::Current.Reset(config);
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
     void TearDown() override {
         Root::ROOT_ProgressServices::Get() = {};
         ResetRegistry();
-        Root::ROOT_MainManager::Config.Reset();
+        Root::ROOT_MainConfig::Current.Reset();
         world.reset();
         if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
     }
     static void ResetRegistry() {
-        Root::Managers::IsPPInitialized = false;
-        Root::Managers::PlayerProfile(nullptr);
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     }
 
     // Levels "1_1".."1_n": location "1_kitchen", time management, one episode.
@@ -71,9 +71,9 @@ protected:
     // The profile as the main manager prepares it at start-up.
     std::shared_ptr<Root::ROOT_PlayerProfile> StartProfile() {
         auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
-        Root::Managers::PlayerProfile(profile);
+        Root::ROOT_PlayerProfile::SetCurrent(profile);
         profile->SelectSlot(Store().GetInt("selectedSlot", 0));
-        Root::Managers::IsPPInitialized = true;
+        Root::ROOT_PlayerProfile::IsPPInitialized = true;
         if (profile->FirstLaunch()) {
             profile->NotFirstLaunch();
             profile->Save(false);

@@ -11,9 +11,9 @@
 namespace Root {
 
 engine::Routine MainMenuState::Init() {
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->ForcedSave(false);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
     engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
-    if (ROOT_EventManager* hub = Managers::EventManager()) {
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         hub->OnContentLoaded("");
         hub->OnMainMenuLoaded();
     }

@@ -1,10 +1,7 @@
 #include "core/boot/Managers.h"
 
-#include "core/ROOT_ConfigManager.h"
-#include "core/ROOT_DebugManager.h"
-#include "core/ROOT_EventManager.h"
+#include "core/FindCached.h"
 #include "core/boot/ROOT_MainManager.h"
-#include "progress/ROOT_ResourcesManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "ui/ROOT_LangManager.h"
@@ -18,7 +15,7 @@ namespace {
 template <class T>
 T* FindAndInit(engine::Weak<T>& slot) {
     if (T* kept = slot.Get()) return kept;
-    T* found = Managers::Find(slot);
+    T* found = FindCached(slot);
     if (found) found->Init();
     return found;
 }
@@ -27,37 +24,17 @@ T* FindAndInit(engine::Weak<T>& slot) {
 
 ROOT_MainManager* Managers::MainManager() {
     static engine::Weak<ROOT_MainManager> slot;
-    return Find(slot);
-}
-
-ROOT_DebugManager* Managers::DebugManager() {
-    static engine::Weak<ROOT_DebugManager> slot;
-    return Find(slot);
-}
-
-ROOT_EventManager* Managers::EventManager() {
-    static engine::Weak<ROOT_EventManager> slot;
-    return Find(slot);
-}
-
-ROOT_ConfigManager* Managers::ConfigManager() {
-    static engine::Weak<ROOT_ConfigManager> slot;
-    return Find(slot);
+    return FindCached(slot);
 }
 
 ROOT_UIManager* Managers::UIManager() {
     static engine::Weak<ROOT_UIManager> slot;
-    return Find(slot);
+    return FindCached(slot);
 }
 
 ROOT_LangManager* Managers::LangManager() {
     static engine::Weak<ROOT_LangManager> slot;
-    return Find(slot);
-}
-
-ROOT_ResourcesManager* Managers::ResourcesManager() {
-    static engine::Weak<ROOT_ResourcesManager> slot;
-    return Find(slot);
+    return FindCached(slot);
 }
 
 ROOT_SummaryManager* Managers::SummaryManager() {

@@ -64,7 +64,7 @@ void ROOT_MainManager::Start() {
     stateManager_.Reset(gameObject()->AddComponent<Root::StateManager>());
     IsLoadingScene = false;
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->Init();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->Init();
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
     // The save manager comes with the player progress; its Init joins here when it exists.
     ROOT_DebugManager::StartLogFile(LogFileNameNow());
@@ -72,7 +72,7 @@ void ROOT_MainManager::Start() {
 }
 
 void ROOT_MainManager::OnApplicationQuit() {
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile()) profile->ForcedSave(false);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
 }
 
 void ROOT_MainManager::InitializeMechanicsConnector() { Mechanics::MechanicsConnector::Init(); }
@@ -102,7 +102,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitChapters();
     co_await CheckInternetConnection();
     InitNotifications();
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnApplicationStarted();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
     GameLoaded = true;
     if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty())
         ROOT_DebugManager::LogByUser("Playing a debug level comes with the level launcher: " + DebugLevel);
@@ -143,7 +143,7 @@ void ROOT_MainManager::ReadBuildInfo() {
 }
 
 bool ROOT_MainManager::InitConfigs() {
-    ROOT_ConfigManager* configManager = Managers::ConfigManager();
+    ROOT_ConfigManager* configManager = ROOT_ConfigManager::Current();
     if (!configManager) {
         ROOT_DebugManager::PromptError("ROOT_ConfigManager is missing from the scene \"" + ConfigSceneName() + "\". Game will not start!");
         return false;
@@ -159,7 +159,7 @@ engine::Routine ROOT_MainManager::LoadSceneAndWait(std::string name) {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSheets() {
-    ROOT_MainConfig* config = Config.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     if (config && config->onlineMode) {
         const std::string text = "Online mode is active in " + config->gameObject()->Name() +
                                  ", but ONLINE_SHEETS_ALLOWED directive is not defined! Game will try to find sheets on this device.";
@@ -198,8 +198,8 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
         co_return;
     }
     PublishStoryLevels();
-    if (!Managers::IsPPInitialized) PreparePlayerProfile();
-    if (ROOT_PlayerProfile* profile = Managers::PlayerProfile())
+    if (!ROOT_PlayerProfile::IsPPInitialized) PreparePlayerProfile();
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
         mainSpreadSheet->StoryLevelsSheet->LoadLevelNumbers(
             [profile](const std::string& level) { return profile->GetLevelNumber(level, false); });
     co_await engine::NextFrame{};
@@ -210,7 +210,7 @@ bool ROOT_MainManager::MainSpreadSheetReady() const { return mainSpreadSheet && 
 
 engine::Routine ROOT_MainManager::LoadLangSheets() {
     const std::string language = FUNCTIONS::GetLanguageName(CONSTANTS::LANGUAGE());
-    ROOT_ConfigManager* configManager = Managers::ConfigManager();
+    ROOT_ConfigManager* configManager = ROOT_ConfigManager::Current();
     LanguageConfig* languageConfig = configManager ? configManager->languageConfig.Get() : nullptr;
     if (!languageConfig) co_return;
     SheetRequestPoll::Requests requests = {
@@ -231,14 +231,14 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
-    ROOT_MainConfig* config = Config.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     if (!config) co_return;
     mainSpreadSheet = std::make_unique<ROOT_MainSpreadSheet>(config->mainSpreadSheetId, config);
     co_await mainSpreadSheet->Load();
 }
 
 void ROOT_MainManager::ValidateSheets() {
-    const ROOT_MainConfig* config = Config.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     static const ROOT_MainConfig defaults;
     const ROOT_MainConfig& names = config ? *config : defaults;
     if (!LevelsValidation::Validate(*LevelsHierarchy, *mainSpreadSheet->StoryLevelsSheet, names.StoryLevelsSheetName,
@@ -248,7 +248,7 @@ void ROOT_MainManager::ValidateSheets() {
 
 void ROOT_MainManager::PublishStoryLevels() {
     auto list = std::make_shared<ROOT_StoryLevelList>();
-    const ROOT_MainConfig* config = Config.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     list->mainSpreadsheetName = mainSpreadSheet->Name();
     if (config) list->locationsSheetName = config->LocationsSheetName;
     for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
@@ -262,10 +262,10 @@ void ROOT_MainManager::PublishStoryLevels() {
 }
 
 void ROOT_MainManager::PreparePlayerProfile() {
-    if (Managers::IsPPInitialized) return;
+    if (ROOT_PlayerProfile::IsPPInitialized) return;
     CreateNewPlayerProfile();
-    Managers::IsPPInitialized = true;
-    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    ROOT_PlayerProfile::IsPPInitialized = true;
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
     // Without a cutscene document there is no game intro to watch.
     if (mainSpreadSheet->CutscenesSpreadSheetId().empty())
@@ -278,7 +278,7 @@ void ROOT_MainManager::PreparePlayerProfile() {
 
 void ROOT_MainManager::CreateNewPlayerProfile() {
     auto profile = std::make_shared<ROOT_PlayerProfile>();
-    Managers::PlayerProfile(profile);
+    ROOT_PlayerProfile::SetCurrent(profile);
     profile->SelectSlot(engine::SettingsStore::Of(GetWorld()).GetInt(ROOT_PlayerProfile::SelectedSlotKey, 0));
 }
 
@@ -290,7 +290,7 @@ void ROOT_MainManager::InitManagers() {
     if (auto* input = world.FindObjectOfType<InputManager>()) input->Init();
     if (auto* audio = world.FindObjectOfType<ROOT_AudioManager>()) audio->Init();
     if (auto* tutorials = world.FindObjectOfType<ROOT_TutorialManager>()) tutorials->Init();
-    if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->Init();
+    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->Init();
     ManagersLoaded = true;
 }
 

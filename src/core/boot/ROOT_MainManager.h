@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/IAppRoot.h"
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
 #include "engine/core/Component.h"
@@ -21,7 +22,7 @@ class SplashScreenState;
 
 // The app root: one component in scene "base" for the whole run. Its Start wires the core
 // together and runs the start-up routine.
-class ROOT_MainManager : public engine::Component {
+class ROOT_MainManager : public engine::Component, public IAppRoot {
 public:
     struct Resolution {
         int width = 0, height = 0, refreshRate = 0;
@@ -31,7 +32,6 @@ public:
     ~ROOT_MainManager() override;
 
     // --- Class-wide; they outlive the component ---
-    static inline engine::Weak<ROOT_MainConfig> Config;
     // A content to play directly after start-up; honoured only in debug mode.
     static inline std::string DebugLevel;
     static bool IsDuringDebugLevel() { return !DebugLevel.empty(); }
@@ -57,8 +57,10 @@ public:
     Root::StateManager* StateManager() const { return stateManager_.Get(); }
 
     // --- Data that start-up leaves behind ---
-    ROOT_MainSpreadSheet* MainSpreadSheet() const { return mainSpreadSheet.get(); }
-    bool MainSpreadSheetReady() const;
+    ROOT_MainSpreadSheet* MainSpreadSheet() const override { return mainSpreadSheet.get(); }
+    bool MainSpreadSheetReady() const override;
+    bool AreMainSheetsLoaded() const override { return MainSheetsLoaded; }
+    engine::Component& RoutineHost() override { return *this; }
     std::unique_ptr<ROOT_MainSpreadSheet> mainSpreadSheet;
     std::unique_ptr<DictionarySheet> ProjectLangSheet;
     std::unique_ptr<DictionarySheet> CommonLangSheet;

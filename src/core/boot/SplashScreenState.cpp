@@ -42,7 +42,7 @@ void SplashScreenState::Clear() {
 }
 
 void SplashScreenState::OnTransition() {
-    ROOT_ConfigManager* config = Managers::ConfigManager();
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && (!publishing->IfRequirePrivacyPolicy() || CONSTANTS::PRIVACY_POLICY_ACCEPTED())) publishing->Init();
     if (StateManager* machine = stateManager.Get()) machine->Set<MainMenuState>(false);

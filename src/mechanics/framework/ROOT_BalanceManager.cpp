@@ -6,7 +6,7 @@
 #include "content/BalanceParameter.h"
 #include "content/BalanceParameterModifier.h"
 #include "content/BalanceSheet.h"
-#include "core/boot/Managers.h"
+#include "content/IPlayerProgress.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/BaseBalanceConfig.h"
@@ -16,7 +16,6 @@
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
 #include "mechanics/framework/MechanicValues.h"
 #include "mechanics/framework/MechanicsConnector.h"
-#include "progress/ROOT_PlayerProfile.h"
 
 namespace Root {
 
@@ -170,8 +169,8 @@ bool ROOT_BalanceManager::TryGetParameter(const std::string& parameterName,
 }
 
 Root::Difficulty ROOT_BalanceManager::Difficulty() const {
-    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
-    return profile ? profile->CurrentDifficulty() : Difficulty::Medium;
+    const IPlayerProgress* progress = IPlayerProgress::Current();
+    return progress ? progress->PlayerDifficulty() : Difficulty::Medium;
 }
 
 }  // namespace Root
