@@ -9,12 +9,14 @@
 #include "content/SheetReader.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/InputMap.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,30 @@ std::string ReadText(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Every file under data/ reads as what its extension says; a kind of file no check knows
+// fails too, so new content never goes unread.
+TEST(ContentCheck, EveryFileUnderDataParses) {
+    int files = 0;
+    for (auto& entry : fs::recursive_directory_iterator(kData)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const fs::path& file = entry.path();
+        const std::string ext = file.extension().string();
+        if (ext == ".json") {
+            EXPECT_FALSE(nlohmann::json::parse(ReadText(file), nullptr, false).is_discarded()) << file << " is not valid JSON";
+        } else if (ext == ".png") {
+            engine::TextureCache& textures = engine::TextureCache::Global();
+            EXPECT_TRUE(textures.Get(textures.Load(file.string())).ok()) << file << " is not a readable image";
+        } else if (ext == ".wav" || ext == ".ogg") {
+            engine::AudioClipPtr clip = engine::AudioClip::Load(file.string());
+            EXPECT_TRUE(clip && !clip->Empty()) << file << " is not a readable sound";
+        } else {
+            ADD_FAILURE() << file << ": no check reads this kind of file";
+        }
+    }
+    EXPECT_GT(files, 50);
 }
 
 TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
@@ -80,8 +106,12 @@ TEST(ContentCheck, EverySheetIsAValidExport) {
             if (file.path().extension() != ".json") continue;
             const std::string text = ReadText(file.path());
             auto doc = nlohmann::json::parse(text, nullptr, false);
+            if (doc.is_discarded()) {
+                ADD_FAILURE() << file.path() << " is not valid JSON";
+                continue;
+            }
             // Only sheet exports hold "values"; scenes, controllers and the like are checked elsewhere.
-            if (doc.is_discarded() || !doc.is_object() || !doc.contains("values")) continue;
+            if (!doc.is_object() || !doc.contains("values")) continue;
             ++sheets;
             EXPECT_TRUE(Root::SheetReader::IsSheetExport(text)) << file.path();
             EXPECT_FALSE(doc.contains("error")) << file.path();
