@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -485,20 +484,6 @@ void Animator::Write(Binding& b, const AnimBinding& what, const AnimValue& v) {
             break;
         }
     }
-}
-
-void RegisterAnimatorComponents() {
-    auto& r = ComponentRegistry::Global();
-    r.Register<AnimEventReceivers>("AnimEventReceivers");
-    r.Register<Animator>("Animator")
-        .Field("controller", &Animator::controller)
-        .Field("speed", &Animator::speed)
-        .Property<std::string>(
-            "updateMode",
-            [](const Animator& a) { return std::string(a.updateMode == Animator::UpdateMode::UnscaledTime ? "unscaledTime" : "normal"); },
-            [](Animator& a, const std::string& v) {
-                a.updateMode = v.compare("unscaledTime") == 0 ? Animator::UpdateMode::UnscaledTime : Animator::UpdateMode::Normal;
-            });
 }
 
 }  // namespace engine

@@ -119,6 +119,4 @@ private:
     int systemSlot_ = -1;
 };
 
-void RegisterAnimatorComponents();
-
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -366,19 +365,6 @@ void SkeletonAnimation::Collect(DrawContext& ctx) {
     const Rect bounds = Bounds();
     const float scale = 0.01f;
     ctx.AddText(label_, {bounds.center().x - label_.size.x * scale / 2, bounds.yMin() - 0.05f}, scale, Color::White());
-}
-
-void RegisterSkeletonComponents() {
-    auto& r = ComponentRegistry::Global();
-    // Renderer (sorting layer and order) is registered by the rendering module first.
-    r.Register<SkeletonAnimation>("SkeletonAnimation")
-        .Base<Renderer>()
-        .Field("skeleton", &SkeletonAnimation::skeleton)
-        .Field("animation", &SkeletonAnimation::animation)
-        .Field("loop", &SkeletonAnimation::loop)
-        .Field("timeScale", &SkeletonAnimation::timeScale)
-        .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
-        .Field("showLabel", &SkeletonAnimation::showLabel);
 }
 
 }  // namespace engine

@@ -117,6 +117,4 @@ private:
     TextLayout label_;
 };
 
-void RegisterSkeletonComponents();
-
 }  // namespace engine

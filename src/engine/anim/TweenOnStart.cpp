@@ -1,6 +1,5 @@
 #include "engine/anim/TweenOnStart.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/anim/Tween.h"
@@ -24,21 +23,6 @@ void TweenOnStart::Start() {
     else if (kind == "shakeScale") Tween::ShakeScale(o, op.Set("amount", vector));
     else if (kind == "shakeRotation") Tween::ShakeRotation(o, op.Set("amount", value));
     else Log::Warning("TweenOnStart on '" + o->Path() + "': unknown kind '" + kind + "'");
-}
-
-void RegisterTweenComponents() {
-    ComponentRegistry::Global()
-        .Register<TweenOnStart>("TweenOnStart")
-        .Field("kind", &TweenOnStart::kind)
-        .Field("vector", &TweenOnStart::vector)
-        .Field("value", &TweenOnStart::value)
-        .Field("color", &TweenOnStart::color)
-        .Field("points", &TweenOnStart::points)
-        .Field("time", &TweenOnStart::time)
-        .Field("delay", &TweenOnStart::delay)
-        .Field("easetype", &TweenOnStart::easetype)
-        .Field("looptype", &TweenOnStart::looptype)
-        .Field("islocal", &TweenOnStart::islocal);
 }
 
 }  // namespace engine

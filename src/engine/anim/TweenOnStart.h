@@ -26,6 +26,4 @@ public:
     void Start() override;
 };
 
-void RegisterTweenComponents();
-
 }  // namespace engine
