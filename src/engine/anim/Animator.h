@@ -1,4 +1,8 @@
 #pragma once
+// engine/anim: animation state machines and clips, tweens and easing, skeletons and
+// animation events. Needs core, io (data files), scene (colour fields) and render
+// (skeletons draw as renderers).
+
 #include <memory>
 #include <string>
 #include <string_view>

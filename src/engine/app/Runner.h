@@ -1,4 +1,8 @@
 #pragma once
+// engine/app: the run loop (headless or in a window), the SDL window presenter, the
+// command line, and the registration of every module's component types. Sits on every
+// other module; SDL2 and CLI11.
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,7 @@
 #pragma once
+// engine/audio: sound clips, audio sources, the mixer device and voices, and music. Needs
+// core, io and scene; SDL2_mixer (silent when headless).
+
 #include <vector>
 
 namespace engine {

@@ -1,4 +1,8 @@
 #pragma once
+// engine/core: objects and components, transforms, the world and its frame, scenes as
+// containers, time, randomness, math, logging, events, frame-stepped routines and their
+// scheduler. Needs only the standard library; every other module sits on it.
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,8 @@
 #pragma once
+// engine/input: mouse, touch, keyboard and controllers read each frame, scripted input,
+// and the input map of named actions and axes. Needs core, io (the map file) and render
+// (the screen size); SDL2 for events.
+
 #include <array>
 #include <deque>
 #include <functional>

@@ -1,4 +1,7 @@
 #pragma once
+// engine/io: the save, data and resources folders, asynchronous file and web requests, and
+// the settings store. Needs core; SQLite for the store, libcurl for remote requests.
+
 #include <filesystem>
 #include <optional>
 #include <string_view>

@@ -1,4 +1,7 @@
 #pragma once
+// engine/physics: 2D colliders, overlap and cast queries by layer, and pointer highlights
+// of colliders. Needs core, scene, render (cameras), input (the pointer) and anim (tints).
+
 #include <cstdint>
 #include <limits>
 #include <string>

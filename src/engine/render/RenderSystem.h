@@ -1,4 +1,8 @@
 #pragma once
+// engine/render: cameras, renderers (sprites, lines, meshes, text), sprites, fonts and text
+// layout, the texture cache, draw layers, and the per-frame draw list, with or without a
+// window. Needs core, io (data files), scene (sprite fields); SDL2_image and SDL2_ttf.
+
 #include <array>
 #include <vector>
 

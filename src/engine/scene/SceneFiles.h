@@ -1,4 +1,8 @@
 #pragma once
+// engine/scene: the component registry that stands in for reflection, field codecs, and
+// building object trees from scene and template files (loads, copies, templates). Needs
+// core and the JSON library.
+
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -1,4 +1,7 @@
 #pragma once
+// engine/ui: canvases (the draw layers of the UI), graphics, images and texts, selectables
+// and widgets, layout groups and the UI event system. Needs core, scene, render and input.
+
 #include <string>
 
 #include "engine/core/Component.h"
