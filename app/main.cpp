@@ -1,10 +1,11 @@
-#include "core/CoreComponents.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/LaunchOptions.h"
-#include "engine/Log.h"
-#include "engine/Runner.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "core/boot/CoreComponents.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/app/Runner.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
             Root::ROOT_MainManager::LoadBaseScene(world, kStartScene);
             return true;
         }
-        if (!world.LoadScene(options.scene, engine::LoadSceneMode::Single)) {
+        if (!engine::SceneFiles::Of(world).LoadScene(options.scene, engine::LoadSceneMode::Single)) {
             engine::Log::Error("Scene '" + options.scene + "' could not be loaded");
             return false;
         }

@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Animator.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Transform.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ constexpr const char* kBob = R"({
 
 // One frame of 1,000 objects with state machines and 1,000 running tweens.
 void BM_AnimatedFrame(benchmark::State& state) {
+    RegisterEngineComponents();
     World world;
     auto controller = AnimatorController::Parse(kBob, "bench");
     std::vector<Animator*> animators;
@@ -46,6 +48,7 @@ BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMillisecond);
 
 // 10,000 overlap queries (points and small circles) against 2,000 colliders.
 void BM_OverlapQueries(benchmark::State& state) {
+    RegisterEngineComponents();
     World world;
     for (int i = 0; i < 2000; ++i) {
         GameObject* o = world.CreateObject("Collider");

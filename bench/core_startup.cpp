@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/CoreComponents.h"
-#include "core/Managers.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/Paths.h"
-#include "engine/World.h"
+#include "core/boot/CoreComponents.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/io/Paths.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -25,8 +26,8 @@ void BM_StartUpToGameLoaded(benchmark::State& state) {
         Mechanics::MechanicsConnector::Init();
         {
             engine::World world;
-            world.SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
-            world.LoadScene("base", engine::LoadSceneMode::Single);
+            engine::SceneFiles::Of(world).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
+            engine::SceneFiles::Of(world).LoadScene("base", engine::LoadSceneMode::Single);
             Root::ROOT_MainManager* main = nullptr;
             int frames = 0;
             // Sheet files are read on worker threads; a frame that finds them pending yields.
@@ -38,8 +39,8 @@ void BM_StartUpToGameLoaded(benchmark::State& state) {
             if (!main || !main->GameLoaded) state.SkipWithError("start-up did not reach GameLoaded");
             state.counters["frames"] = frames;
         }
-        Root::Managers::IsPPInitialized = false;
-        Root::Managers::PlayerProfile(nullptr);
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
         Root::ROOT_ProgressServices::Get() = {};
     }
     std::filesystem::remove_all(save);

@@ -1,9 +1,11 @@
 // Per-item costs of the engine core: the update loop, routines and scene loading.
 #include <benchmark/benchmark.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ struct Plain : engine::Component {
 };
 
 void RegisterOnce() {
+    engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
     if (!r.Find("BenchPlain")) r.Register<Plain>("BenchPlain").Field("value", &Plain::value);
 }
@@ -98,7 +101,7 @@ void BM_LoadScene(benchmark::State& state) {
     for (auto _ : state) {
         engine::World world;
         auto doc = nlohmann::json::parse(text);  // parsing is part of a load
-        benchmark::DoNotOptimize(world.LoadSceneFromJson("bench", doc, "bench.json", engine::LoadSceneMode::Single));
+        benchmark::DoNotOptimize(engine::SceneFiles::Of(world).LoadSceneFromJson("bench", doc, "bench.json", engine::LoadSceneMode::Single));
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

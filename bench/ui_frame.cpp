@@ -1,15 +1,16 @@
 // One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites.
 #include <benchmark/benchmark.h>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Layout.h"
-#include "engine/Paths.h"
-#include "engine/RenderSystem.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 
@@ -18,6 +19,7 @@ namespace {
 struct Screen {
     World world;
     Screen() {
+        RegisterEngineComponents();
         Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
         RenderSystem::Of(world).SetScreenSize({2048, 1024});
         GameObject* cam = world.CreateObject("Camera");

@@ -1,8 +1,8 @@
 // Animator controllers (data/animation/NAME.controller.json), read and then played.
 #include "FuzzSupport.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 
 namespace {
 

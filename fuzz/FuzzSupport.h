@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "support/TempFolder.h"
 
 // Shared by every fuzz target: each target defines LLVMFuzzerTestOneInput, which both

@@ -2,7 +2,7 @@
 #include "FuzzSupport.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Paths.h"
+#include "engine/io/Paths.h"
 
 namespace fuzz {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "engine/InputMap.h"
-#include "engine/World.h"
+#include "engine/input/InputMap.h"
+#include "engine/core/World.h"
 
 namespace {
 

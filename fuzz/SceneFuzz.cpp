@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/AnimatorController.h"
-#include "engine/Paths.h"
-#include "engine/World.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/io/Paths.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
@@ -14,16 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 
     engine::World world;
-    world.SetSceneFolder(folder);
+    engine::SceneFiles::Of(world).SetSceneFolder(folder);
     // Nodes may instance the sample templates by name.
-    world.SetTemplateFolder(engine::Paths::DataFolder() / "templates");
-    engine::Scene* scene = world.LoadScene("Fuzzed", engine::LoadSceneMode::Single);
+    engine::SceneFiles::Of(world).SetTemplateFolder(engine::Paths::DataFolder() / "templates");
+    engine::Scene* scene = engine::SceneFiles::Of(world).LoadScene("Fuzzed", engine::LoadSceneMode::Single);
     if (!scene) return 0;
     // A copy goes through the node form again: whatever was built must write and read back.
     std::vector<engine::GameObject*> roots;
     for (const auto& root : scene->RootObjects()) roots.push_back(root.get());
     for (engine::GameObject* root : roots)
-        if (root->IsAlive()) world.Instantiate(*root);
+        if (root->IsAlive()) engine::SceneLoader::Clone(world, *root);
     // A few frames wake, start and update what the file put together.
     for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 60.0f);
     return 0;

@@ -1,8 +1,8 @@
 // Skeletons (data/skeletons/NAME.skeleton.json), read and then posed.
 #include "FuzzSupport.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
-#include "engine/World.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();

@@ -1,8 +1,10 @@
 // Template files: one NODE, instanced by name, with references relative to its root.
 #include "FuzzSupport.h"
-#include "engine/AnimatorController.h"
-#include "engine/Paths.h"
-#include "engine/World.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/io/Paths.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace {
 
@@ -25,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 
     engine::World world;
-    world.SetTemplateFolder(folder);
-    engine::GameObject* made = world.InstantiateTemplate("Fuzzed");
+    engine::SceneFiles::Of(world).SetTemplateFolder(folder);
+    engine::GameObject* made = engine::SceneLoader::InstantiateTemplate(world, "Fuzzed");
     if (!made) return 0;
-    world.InstantiateTemplate("Fuzzed", made);
-    world.Instantiate(*made);
+    engine::SceneLoader::InstantiateTemplate(world, "Fuzzed", made);
+    engine::SceneLoader::Clone(world, *made);
     for (int frame = 0; frame < 3; ++frame) world.Step(1.0f / 60.0f);
     return 0;
 }

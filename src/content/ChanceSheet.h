@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/InsertionOrderedMap.h"
+#include "core/InsertionOrderedMap.h"
 #include "content/RandomExpr.h"
 #include "content/Sheet.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/FileRequest.h"
+#include "engine/io/FileRequest.h"
 
 namespace Root {
 

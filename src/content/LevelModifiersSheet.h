@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/ParametersModifiers.h"
 #include "content/Sheet.h"
-#include "mechanics/framework/MechanicsForward.h"
 
 namespace Root {
 
@@ -24,8 +24,7 @@ public:
     void AddLevelModifier(const std::string& param, const std::string& target, const std::string& value,
                           bool allowReplacement);
 
-    // parameter -> target ("" for all) -> modifier
-    Mechanics::ParametersModifiers levelModifiers;
+    ParametersModifiers levelModifiers;
 
 private:
     std::string _levelId;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/InsertionOrderedMap.h"
+#include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
 
 namespace Root {

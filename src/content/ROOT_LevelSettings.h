@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
+#include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
 
 namespace Root {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "content/IPlayerProgress.h"
 #include "content/NavbarSheet.h"
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "progress/ROOT_PlayerProfile.h"
 
 namespace Root {
 
@@ -85,9 +84,9 @@ ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(
 }
 
 ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const {
-    const ROOT_PlayerProfile* profile = Managers::PlayerProfile();
-    if (!profile) return nullptr;
-    return GetLastUnlockedLevelOnLocations(locations, [profile](const std::string& id) { return profile->IsLevelUnlocked(id); });
+    const IPlayerProgress* progress = IPlayerProgress::Current();
+    if (!progress) return nullptr;
+    return GetLastUnlockedLevelOnLocations(locations, [progress](const std::string& id) { return progress->IsLevelOpen(id); });
 }
 
 }  // namespace Root

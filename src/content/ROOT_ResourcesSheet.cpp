@@ -2,7 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Root {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
+#include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
 #include "content/StoryLevelSheetData.h"
-#include "progress/Difficulty.h"
+#include "core/Difficulty.h"
 
 namespace Root {
 

@@ -1,8 +1,7 @@
 #include "content/Sheet.h"
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Root {
 
@@ -14,7 +13,7 @@ void Sheet::LogSheetError(const std::string& text, const std::string& value) {
 
 void Sheet::LogWarning(const std::string& msg) const {
     const std::string text = sheetName + " - " + msg;
-    if (Managers::DebugManager()) ROOT_DebugManager::LogWarning(text);
+    if (ROOT_DebugManager::Current()) ROOT_DebugManager::LogWarning(text);
     else engine::Log::Warning(text);
 }
 

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 
 namespace Root {
 
@@ -287,7 +286,7 @@ void SheetReader::ReloadSheet(const std::string& sheetName) {
 }
 
 void SheetReader::TryToLog(const std::string& message) {
-    if (Managers::DebugManager()) ROOT_DebugManager::Log(message);
+    if (ROOT_DebugManager::Current()) ROOT_DebugManager::Log(message);
     else engine::Log::Info(message);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace Root {
 

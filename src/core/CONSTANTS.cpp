@@ -1,15 +1,13 @@
 #include "core/CONSTANTS.h"
 
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/ILanguageSwitch.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/Paths.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
-#include "publishing/IPublishingManager.h"
-#include "ui/ROOT_LangManager.h"
+#include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
+#include "core/IPublishingManager.h"
 
 namespace Root {
 
@@ -17,13 +15,13 @@ namespace {
 
 // A switch that mirrors a field of the main configuration once the configuration is set.
 bool Mirrored(bool& store, bool ROOT_MainConfig::*field) {
-    if (ROOT_MainConfig* config = ROOT_MainManager::Config.Get()) store = config->*field;
+    if (ROOT_MainConfig* config = ROOT_MainConfig::Current.Get()) store = config->*field;
     return store;
 }
 
 void SetMirrored(bool& store, bool ROOT_MainConfig::*field, bool value) {
     store = value;
-    if (ROOT_MainConfig* config = ROOT_MainManager::Config.Get()) config->*field = value;
+    if (ROOT_MainConfig* config = ROOT_MainConfig::Current.Get()) config->*field = value;
 }
 
 std::string InSaveFolder(const char* folder) { return (engine::Paths::SaveFolder() / folder).string(); }
@@ -38,24 +36,24 @@ bool CONSTANTS::IF_USE_SHEET_IMPORTER() { return Mirrored(useSheetImporter_, &RO
 void CONSTANTS::IF_USE_SHEET_IMPORTER(bool value) { SetMirrored(useSheetImporter_, &ROOT_MainConfig::useSheetImporter, value); }
 
 void CONSTANTS::LANGUAGE(SupportedLanguages value) {
-    ROOT_LangManager* lang = Managers::LangManager();
-    if (lang) lang->isReloadingLanguage = true;
+    ILanguageSwitch* lang = ILanguageSwitch::Current();
+    if (lang) lang->BeginLanguageReload();
     const SupportedLanguages previous = language_;
     language_ = value;
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetString(LANGUAGE_KEY, FUNCTIONS::GetLanguageName(value));
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetString(LANGUAGE_KEY, FUNCTIONS::GetLanguageName(value));
     if (lang) lang->ChangeLanguage(previous, value);
 }
 
 bool CONSTANTS::PRIVACY_POLICY_ACCEPTED() {
-    ROOT_ConfigManager* config = Managers::ConfigManager();
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && !publishing->IfRequirePrivacyPolicy()) return true;
     engine::World* world = engine::World::CurrentOrNull();
-    return world && world->Settings().GetInt(PRIVACY_POLICY_KEY, 0) == 1;
+    return world && engine::SettingsStore::Of(*world).GetInt(PRIVACY_POLICY_KEY, 0) == 1;
 }
 
 void CONSTANTS::PRIVACY_POLICY_ACCEPTED(bool value) {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(PRIVACY_POLICY_KEY, value ? 1 : 0);
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetInt(PRIVACY_POLICY_KEY, value ? 1 : 0);
 }
 
 std::string CONSTANTS::LOG_FILE_DIRECTORY() { return InSaveFolder("log"); }

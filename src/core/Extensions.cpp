@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

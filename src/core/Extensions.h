@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class CanvasGroup;

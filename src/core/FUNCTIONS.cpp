@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "core/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
-#include "minigames/ROOT_OrientedPoint.h"
-#include "ui/LanguageConfig.h"
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "core/ROOT_OrientedPoint.h"
+#include "core/LanguageConfig.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace Root {
 
@@ -86,7 +86,7 @@ bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
     if (!world) return false;
     std::error_code ec;
     std::vector<std::string> names;
-    for (auto& entry : std::filesystem::directory_iterator(world->SceneFolder(), ec))
+    for (auto& entry : std::filesystem::directory_iterator(engine::SceneFiles::Of(*world).SceneFolder(), ec))
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     const std::string mainPart = Lower(mainPartOfSceneName);
@@ -101,17 +101,17 @@ bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
         engine::Log::Error(mainPartOfSceneName + " scene not found.");
         return false;
     }
-    if (!world->GetSceneByName(winner)) world->LoadSceneAsync(winner, engine::LoadSceneMode::Single);
+    if (!world->GetSceneByName(winner)) engine::SceneFiles::Of(*world).LoadSceneAsync(winner, engine::LoadSceneMode::Single);
     return true;
 }
 
 bool FUNCTIONS::GetBoolPlayerPref(const std::string& key) {
     engine::World* world = engine::World::CurrentOrNull();
-    return world && world->Settings().GetInt(key, 0) == 1;
+    return world && engine::SettingsStore::Of(*world).GetInt(key, 0) == 1;
 }
 
 void FUNCTIONS::SetBoolPlayerPref(const std::string& key, bool value) {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->Settings().SetInt(key, value ? 1 : 0);
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::SettingsStore::Of(*world).SetInt(key, value ? 1 : 0);
 }
 
 std::string FUNCTIONS::GetLanguageName(CONSTANTS::SupportedLanguages language) {
@@ -126,7 +126,7 @@ CONSTANTS::SupportedLanguages FUNCTIONS::GetLanguageByName(const std::string& la
         auto language = static_cast<CONSTANTS::SupportedLanguages>(i);
         if (GetLanguageName(language) == languageName) return language;
     }
-    ROOT_ConfigManager* config = Managers::ConfigManager();
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
     LanguageConfig* languageConfig = config ? config->languageConfig.Get() : nullptr;
     return languageConfig ? languageConfig->DefaultLanguage() : CONSTANTS::SupportedLanguages::en;
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <mutex>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Root {
 

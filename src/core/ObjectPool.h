@@ -2,11 +2,12 @@
 #include <deque>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/Weak.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace Root {
 
@@ -38,7 +39,7 @@ public:
         engine::GameObject* prefab = objectPrefab.Get();
         if (!prefab) return;
         engine::GameObject* parent = containerTransform ? containerTransform->gameObject() : nullptr;
-        engine::GameObject* copy = prefab->GetWorld().Instantiate(*prefab, parent);
+        engine::GameObject* copy = engine::SceneLoader::Clone(prefab->GetWorld(), *prefab, parent);
         T* item = copy ? copy->GetComponent<T>() : nullptr;
         if (!item) {
             // A copy without the pooled component is of no use; it must not pile up unseen.

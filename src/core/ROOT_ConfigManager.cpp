@@ -1,13 +1,13 @@
 #include "core/ROOT_ConfigManager.h"
 
-#include "core/Managers.h"
+#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "engine/World.h"
-#include "publishing/IPublishingManager.h"
-#include "ui/CustomPrefabsConfig.h"
-#include "ui/LanguageConfig.h"
-#include "ui/ROOT_UIConfig.h"
+#include "engine/core/World.h"
+#include "core/IPublishingManager.h"
+#include "core/CustomPrefabsConfig.h"
+#include "core/LanguageConfig.h"
+#include "core/ROOT_UIConfig.h"
 
 namespace Root {
 
@@ -20,6 +20,11 @@ T* FindInWorld(engine::Weak<T>& slot) {
 }
 
 }  // namespace
+
+ROOT_ConfigManager* ROOT_ConfigManager::Current() {
+    static engine::Weak<ROOT_ConfigManager> slot;
+    return FindCached(slot);
+}
 
 bool ROOT_ConfigManager::Init() {
     // The main, language and publishing configurations are required; a missing one is

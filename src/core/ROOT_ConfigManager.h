@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Weak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 
@@ -13,6 +13,9 @@ class CustomPrefabsConfig;
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
 public:
+    // The configuration manager of the loaded scenes, kept until it is destroyed; null when none.
+    static ROOT_ConfigManager* Current();
+
     engine::Weak<ROOT_MainConfig> MainConfig;
     engine::Weak<IPublishingManager> PublishingManager;
     engine::Weak<LanguageConfig> languageConfig;

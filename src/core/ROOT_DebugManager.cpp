@@ -6,12 +6,11 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/FindCached.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/Log.h"
-#include "engine/World.h"
-#include "story/ROOT_Timeline.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "core/ROOT_Timeline.h"
 
 namespace Root {
 
@@ -24,11 +23,16 @@ std::vector<std::string>& PendingLines() {
 }
 
 bool ConfigReady() {
-    ROOT_MainConfig* config = ROOT_MainManager::Config.Get();
-    return Managers::DebugManager() && config && config->Initialised;
+    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    return ROOT_DebugManager::Current() && config && config->Initialised;
 }
 
 }  // namespace
+
+ROOT_DebugManager* ROOT_DebugManager::Current() {
+    static engine::Weak<ROOT_DebugManager> slot;
+    return FindCached(slot);
+}
 
 const char* ROOT_DebugManager::LogTypeName(LogType type) {
     switch (type) {
@@ -77,14 +81,14 @@ void ROOT_DebugManager::NoConfigLogError(std::string_view mess, std::string_view
 void ROOT_DebugManager::PromptWarning(const std::string& message, bool showDebugScreen) {
     warningLog().push_back(message);
     if (showDebugScreen)
-        if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+        if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
     SaveLogFile(LogType::Warning, message, "");
     LogWarning(message);
 }
 
 void ROOT_DebugManager::PromptError(const std::string& message, bool withException) {
     errorLog().push_back(message);
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
     SaveLogFile(LogType::Error, message, "");
     if (withException) throw std::runtime_error(message);
     engine::Log::Error(message);
@@ -93,7 +97,7 @@ void ROOT_DebugManager::PromptError(const std::string& message, bool withExcepti
 void ROOT_DebugManager::LogTimelineError(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
     if (!CONSTANTS::IF_DEBUG_MODE()) return;
     timelineErrorLog().push_back(CurrentTimelineMessage(name, value, timelineEvent));
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->ShowDebugScreen(false);
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
 }
 
 void ROOT_DebugManager::LogTimelineWarning(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {

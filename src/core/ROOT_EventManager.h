@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace TimeManagement {
 class ClickableActor;
@@ -39,8 +39,11 @@ class HiddenObject;
 // that throws is reported and the others still run. Main thread only.
 class ROOT_EventManager : public engine::Component {
 public:
+    // The hub of the loaded scenes, kept until it is destroyed; null when none.
+    static ROOT_EventManager* Current();
     // Subscribes the hub's own handlers: the CSV log lines and the RefreshUI re-raise on
-    // every ContentLoaded. Runs once; later calls do nothing.
+    // every ContentLoaded. Runs once; later calls do nothing. Defined with the start-up
+    // wiring (core/boot/ROOT_EventManagerLog.cpp): the lines name objects of every subsystem.
     void Init();
     bool Initialized() const { return initialized_; }
 

@@ -2,19 +2,18 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/Managers.h"
+#include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
 
 namespace Root {
 
 void ROOT_MainConfig::Init() {
     // A configuration scene opened without the base scene hands over to it.
-    if (!Managers::MainManager()) {
+    if (!IAppRoot::Current()) {
         FUNCTIONS::OpenBaseScene();
         return;
     }
-    ROOT_MainManager::Config.Reset(this);
+    ROOT_MainConfig::Current.Reset(this);
     CONSTANTS::IF_ENABLE_ACHIEVEMENTS = _enableAchievements;
     CONSTANTS::IF_ENABLE_COLLECTIBLES = _enableCollectibles;
     CONSTANTS::IF_ENABLE_SCENE_PREVIEW = _enableScenePreview;
@@ -27,7 +26,7 @@ void ROOT_MainConfig::Init() {
     CONSTANTS::IF_DEBUG_MODE(debugMode);
     CONSTANTS::IF_ONLINE_MODE(onlineMode);
     CONSTANTS::LOADING_SCREEN_MIN_TIME = loadingScreenMinTime;
-    if (ROOT_DebugManager* debug = Managers::DebugManager()) debug->Init();
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->Init();
     Initialised = true;
 }
 

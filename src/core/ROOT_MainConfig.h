@@ -2,14 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 
 // The main configuration, a component of the "config" scene. Its fields come with the scene;
-// Init makes it ROOT_MainManager::Config and copies its switches into CONSTANTS.
+// Init makes it ROOT_MainConfig::Current and copies its switches into CONSTANTS.
 class ROOT_MainConfig : public engine::Component {
 public:
+    // The configuration in use; it outlives the component.
+    static inline engine::Weak<ROOT_MainConfig> Current;
+
     // Sheets and data sources
     std::string mainSpreadSheetId;
     bool onlineMode = false;

@@ -5,12 +5,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "engine/FileRequest.h"
-#include "engine/JsonFile.h"
-#include "engine/World.h"
+#include "engine/io/FileRequest.h"
+#include "engine/io/JsonFile.h"
+#include "engine/core/World.h"
 
 namespace Root {
 
@@ -111,7 +110,7 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
     if (answer) ROOT_DebugManager::Log(parsed ? "Date received" : "The time service's answer holds no date");
     dateTimeOnAwake = parsed ? *parsed : NoConnectionDate();
     unscaledTimeOnAwake = UnscaledNow();
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnTimeRefreshed();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimeRefreshed();
 }
 
 engine::Routine ROOT_TimeManager::CheckInternetConnection(std::function<void()> onCheckDate) {

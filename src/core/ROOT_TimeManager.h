@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace Root {
 

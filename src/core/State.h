@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/State.h"
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 

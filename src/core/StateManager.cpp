@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

@@ -7,8 +7,8 @@
 #include "core/State.h"
 #include "core/StateData.h"
 #include "core/TransitionInformation.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace Root {
 

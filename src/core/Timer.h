@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace Root {
 

@@ -1,6 +1,6 @@
 #include "core/TransitionInformation.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Root {
 

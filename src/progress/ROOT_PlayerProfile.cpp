@@ -4,11 +4,10 @@
 #include <cctype>
 #include <exception>
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_StoryLevelList.h"
@@ -53,7 +52,7 @@ ROOT_PlayerProfile::ROOT_PlayerProfile() {
     PrepareLastLevel();
 }
 
-engine::SettingsStore& ROOT_PlayerProfile::Store() const { return engine::World::Current().Settings(); }
+engine::SettingsStore& ROOT_PlayerProfile::Store() const { return engine::SettingsStore::Of(engine::World::Current()); }
 
 void ROOT_PlayerProfile::PrepareSlots(int storedSelection) {
     readGapInSlotKeys_ = false;
@@ -139,7 +138,7 @@ void ROOT_PlayerProfile::SelectSlot(int index) {
     DecodeSlotAtIndex(StoredSlotText(SlotKey(index)), index);
     selectedSlot = index;
     PrepareSelectedSlot();
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnPlayerProfileSelected(CurrentName());
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileSelected(CurrentName());
 }
 
 void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
@@ -156,7 +155,7 @@ ROOT_Slot* ROOT_PlayerProfile::SelectedSlot() const {
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
     ROOT_Slot* slot = SelectedSlot();
     if (!slot) return;
-    if (ROOT_ResourcesManager* resources = Managers::ResourcesManager()) resources->ResetResourceManager();
+    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->ResetResourceManager();
     if (slot->levelsDatas.empty()) return;
     // The player continues from the last level opened but not yet finished.
     for (auto it = slot->levelsDatas.rbegin(); it != slot->levelsDatas.rend(); ++it) {

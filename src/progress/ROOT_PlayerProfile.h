@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/Difficulty.h"
+#include "content/IPlayerProgress.h"
+#include "core/Difficulty.h"
 #include "progress/ROOT_Slot.h"
 
 namespace engine {
@@ -20,9 +21,19 @@ class ROOT_Resources;
 class ROOT_Timeline;
 
 // The one player profile: up to four save slots in the settings store, the selected one, and
-// every progress question about it. Created once at start-up and registered in Managers.
-class ROOT_PlayerProfile {
+// every progress question about it. Created once at start-up and handed over with SetCurrent.
+class ROOT_PlayerProfile : public IPlayerProgress {
 public:
+    // The profile the app root handed over; null before.
+    static ROOT_PlayerProfile* Current() { return current_.get(); }
+    // The first hand-over wins: once IsPPInitialized is set, later ones are ignored.
+    static void SetCurrent(std::shared_ptr<ROOT_PlayerProfile> profile) {
+        if (IsPPInitialized) return;
+        current_ = std::move(profile);
+        IPlayerProgress::SetCurrent(current_.get());
+    }
+    static inline bool IsPPInitialized = false;
+
     static constexpr int MAX_SLOTS_NUMBER = 4;
     static inline const std::string Version = "1";
     static inline const std::string VersionKey = "version";
@@ -30,7 +41,7 @@ public:
     static inline const std::string StoryAchievementPrefix = "StoryAchievement";
 
     ROOT_PlayerProfile();
-    virtual ~ROOT_PlayerProfile() = default;
+    ~ROOT_PlayerProfile() override = default;
     ROOT_PlayerProfile(const ROOT_PlayerProfile&) = delete;
     ROOT_PlayerProfile& operator=(const ROOT_PlayerProfile&) = delete;
 
@@ -115,6 +126,8 @@ public:
     ROOT_LevelsSheet* GetSheetLevelData(const std::string& levelId) const;
 
     Difficulty CurrentDifficulty() const;
+    Difficulty PlayerDifficulty() const override { return CurrentDifficulty(); }
+    bool IsLevelOpen(const std::string& levelId) const override { return IsLevelUnlocked(levelId); }
     void SetCurrentDifficulty(Difficulty value);
     static int GetDifficultyFromStars(const ROOT_LevelData* record);
     void GetLocationTransition(std::string& from, std::string& to) const;
@@ -170,6 +183,7 @@ public:
                                       int lastStepNumber);
 
 private:
+    static inline std::shared_ptr<ROOT_PlayerProfile> current_;
     engine::SettingsStore& Store() const;
     // The slot key's stored text: its string, or the text of a row the store could not read.
     std::string StoredSlotText(const std::string& slotKey) const;

@@ -2,11 +2,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/IPlayerProfile.h"
@@ -57,7 +55,7 @@ void ROOT_PlayerProfile::UpdateLevelData(const std::string& level, bool forceCom
     auto& score = ROOT_ProgressServices::Get().mainGameplayScore;
     if (score) record->bestScore = std::max(record->bestScore, score());
 
-    const ROOT_MainConfig* config = ROOT_MainManager::Config.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     if (firstComplete && config && config->DisableHintsAfterCertainLevel() && levelId == config->LastLevelWithHints())
         SetCurrentShowHints(false);
 
@@ -67,7 +65,7 @@ void ROOT_PlayerProfile::UpdateLevelData(const std::string& level, bool forceCom
             auto earned = levelManager->CoinsEarned();
             coins.assign(earned.begin(), earned.end());
         }
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnLevelComplete(levelId, firstComplete, coins);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelComplete(levelId, firstComplete, coins);
     ForcedSave(false);
 }
 
@@ -171,7 +169,7 @@ ROOT_Slot::LevelsMap& ROOT_PlayerProfile::AllLevelsDatas() {
 }
 
 bool ROOT_PlayerProfile::IsLevelAvailableInGame(const std::string& levelId) const {
-    const ROOT_MainConfig* config = ROOT_MainManager::Config.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     if (!config || IsBlank(config->LastLevel())) return true;
     const ROOT_StoryLevelList* levels = Levels();
     if (!levels || levels->IndexOf(levelId) < 0) return false;
@@ -337,7 +335,7 @@ const std::string& ROOT_PlayerProfile::CurrentEpisode() {
 void ROOT_PlayerProfile::CurrentEpisode(const std::string& value) {
     if (value.empty()) return;
     currentEpisode = value;
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnEpisodeChanged(value);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnEpisodeChanged(value);
 }
 
 }  // namespace Root

@@ -1,9 +1,8 @@
 // Player state of ROOT_PlayerProfile: achievements, things seen, locations, collectibles, switches.
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "story/ROOT_Timeline.h"
+#include "core/ROOT_Timeline.h"
 
 namespace Root {
 
@@ -66,7 +65,7 @@ InsertionOrderedSet<std::string> ROOT_PlayerProfile::GetUnlockedAchievements(boo
 }
 
 void ROOT_PlayerProfile::ResetAchievement(Achievement* achievement) {
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnAchievementReset(achievement);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementReset(achievement);
 }
 
 int ROOT_PlayerProfile::GetStageRewardTakenOfAchievement(const std::string& key) const {
@@ -215,7 +214,7 @@ void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelId, const 
         if (record->outroWatched < state) record->outroWatched = state;
     }
     Save(false);
-    if (ROOT_EventManager* hub = Managers::EventManager())
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
         hub->OnCutsceneWatched(levelId, const_cast<ROOT_Timeline*>(timeline), state, lastStepNumber);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "progress/SaveJson.h"
+#include "core/SaveJson.h"
 
 namespace Root {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "progress/ROOT_Resource.h"
-#include "progress/SaveJson.h"
+#include "core/SaveJson.h"
 
 namespace Root {
 

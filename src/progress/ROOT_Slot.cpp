@@ -2,10 +2,9 @@
 
 #include <set>
 
-#include "core/Managers.h"
+#include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -24,7 +23,7 @@ void Convert(ROOT_Slot& slot) {
 // Each slot read during start-up waits for the profile to be ready before it converts.
 // The slot may be replaced meanwhile; then there is nothing left to convert.
 engine::Routine InitialConversion(std::weak_ptr<ROOT_Slot> slot) {
-    co_await engine::WaitUntil{[] { return Managers::IsPPInitialized; }};
+    co_await engine::WaitUntil{[] { return ROOT_PlayerProfile::IsPPInitialized; }};
     if (auto s = slot.lock()) Convert(*s);
 }
 
@@ -48,7 +47,7 @@ std::shared_ptr<LevelData> ROOT_Slot::MakeLevelEntry(const std::string& levelId)
 }
 
 bool ROOT_Slot::AddNewStoryLevelToSave(const std::string& levelId) {
-    ROOT_PlayerProfile* profile = Managers::PlayerProfile();
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (profile && profile->SlotsCount() > 0 && profile->IsLevelUnlocked(levelId))
         profile->SetCurrentLevelWithoutLogic(levelId);
 
@@ -90,17 +89,17 @@ void ROOT_Slot::UpdateLevelDatas() {
 }
 
 void ROOT_Slot::UseConverters() {
-    if (Managers::IsPPInitialized) {
+    if (ROOT_PlayerProfile::IsPPInitialized) {
         Convert(*this);
         return;
     }
-    ROOT_MainManager* host = Managers::MainManager();
+    IAppRoot* host = IAppRoot::Current();
     std::weak_ptr<ROOT_Slot> self = weak_from_this();
     if (!host || self.expired()) {
         ROOT_DebugManager::PromptWarning("Slot conversion could not wait for the profile: no main manager to run it.");
         return;
     }
-    host->StartRoutine(InitialConversion(std::move(self)));
+    host->RoutineHost().StartRoutine(InitialConversion(std::move(self)));
 }
 
 }  // namespace Root

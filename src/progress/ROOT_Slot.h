@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "progress/Difficulty.h"
-#include "progress/InsertionOrderedSet.h"
+#include "core/Difficulty.h"
+#include "core/InsertionOrderedSet.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_Resources.h"
-#include "progress/SaveJson.h"
+#include "core/SaveJson.h"
 
 namespace Root {
 

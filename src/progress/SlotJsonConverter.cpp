@@ -1,7 +1,7 @@
 #include "progress/SlotJsonConverter.h"
 
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_Slot.h"
 

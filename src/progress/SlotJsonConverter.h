@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "progress/SaveJson.h"
+#include "core/SaveJson.h"
 
 namespace Root {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "publishing/IPublishingManager.h"
+#include "core/IPublishingManager.h"
 
 namespace Root {
 

@@ -1,11 +1,11 @@
 #include "ui/NoticeWindow.h"
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Root {
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/CONSTANTS.h"
-#include "engine/Component.h"
+#include "core/ILanguageSwitch.h"
+#include "engine/core/Component.h"
 
 namespace Root {
 
 // The translation lookup's data: the project's and the shared translations by key.
-class ROOT_LangManager : public engine::Component {
+class ROOT_LangManager : public engine::Component, public ILanguageSwitch {
 public:
     std::map<std::string, std::string> translations;
     std::map<std::string, std::string> commonTranslations;
@@ -17,7 +18,8 @@ public:
 
     // Reloading the language sheets comes with the sheet layer; until then the change
     // completes at once.
-    void ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage);
+    void ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) override;
+    void BeginLanguageReload() override { isReloadingLanguage = true; }
 };
 
 }  // namespace Root

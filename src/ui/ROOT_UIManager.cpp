@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 
@@ -10,7 +9,7 @@ namespace Root {
 
 void ROOT_UIManager::Init() {
     initialized_ = true;
-    if (ROOT_EventManager* hub = Managers::EventManager()) hub->OnUIInitialized();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnUIInitialized();
 }
 
 void ROOT_UIManager::FadeOut(float duration, float intencity) {

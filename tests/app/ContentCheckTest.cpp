@@ -7,13 +7,16 @@
 #include <sstream>
 
 #include "content/SheetReader.h"
-#include "core/CoreComponents.h"
-#include "engine/AnimatorController.h"
-#include "engine/InputMap.h"
-#include "engine/Log.h"
-#include "engine/SceneLoader.h"
-#include "engine/SkeletonData.h"
-#include "engine/World.h"
+#include "core/boot/CoreComponents.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/input/InputMap.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/World.h"
+#include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -46,14 +49,38 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+// Every file under data/ reads as what its extension says; a kind of file no check knows
+// fails too, so new content never goes unread.
+TEST(ContentCheck, EveryFileUnderDataParses) {
+    int files = 0;
+    for (auto& entry : fs::recursive_directory_iterator(kData)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const fs::path& file = entry.path();
+        const std::string ext = file.extension().string();
+        if (ext == ".json") {
+            EXPECT_FALSE(nlohmann::json::parse(ReadText(file), nullptr, false).is_discarded()) << file << " is not valid JSON";
+        } else if (ext == ".png") {
+            engine::TextureCache& textures = engine::TextureCache::Global();
+            EXPECT_TRUE(textures.Get(textures.Load(file.string())).ok()) << file << " is not a readable image";
+        } else if (ext == ".wav" || ext == ".ogg") {
+            engine::AudioClipPtr clip = engine::AudioClip::Load(file.string());
+            EXPECT_TRUE(clip && !clip->Empty()) << file << " is not a readable sound";
+        } else {
+            ADD_FAILURE() << file << ": no check reads this kind of file";
+        }
+    }
+    EXPECT_GT(files, 50);
+}
+
 TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
     Root::RegisterCoreComponents();
     auto scenes = FilesUnder(kData / "scenes", ".json");
     ASSERT_FALSE(scenes.empty());
     for (const fs::path& file : scenes) {
         engine::World world;
-        world.SetSceneFolder(kData / "scenes");
-        world.SetTemplateFolder(kData / "templates");
+        engine::SceneFiles::Of(world).SetSceneFolder(kData / "scenes");
+        engine::SceneFiles::Of(world).SetTemplateFolder(kData / "templates");
         auto doc = nlohmann::json::parse(ReadText(file), nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << file;
         engine::LogCapture log;
@@ -64,9 +91,9 @@ TEST(ContentCheck, EverySceneAndTemplateBuildsWithoutReports) {
     }
     for (const fs::path& file : FilesUnder(kData / "templates", ".json")) {
         engine::World world;
-        world.SetTemplateFolder(kData / "templates");
+        engine::SceneFiles::Of(world).SetTemplateFolder(kData / "templates");
         engine::LogCapture log;
-        EXPECT_NE(world.InstantiateTemplate(file.stem().string()), nullptr) << file;
+        EXPECT_NE(engine::SceneLoader::InstantiateTemplate(world, file.stem().string()), nullptr) << file;
         EXPECT_EQ(Errors(log), "") << file;
     }
 }
@@ -79,8 +106,12 @@ TEST(ContentCheck, EverySheetIsAValidExport) {
             if (file.path().extension() != ".json") continue;
             const std::string text = ReadText(file.path());
             auto doc = nlohmann::json::parse(text, nullptr, false);
+            if (doc.is_discarded()) {
+                ADD_FAILURE() << file.path() << " is not valid JSON";
+                continue;
+            }
             // Only sheet exports hold "values"; scenes, controllers and the like are checked elsewhere.
-            if (doc.is_discarded() || !doc.is_object() || !doc.contains("values")) continue;
+            if (!doc.is_object() || !doc.contains("values")) continue;
             ++sheets;
             EXPECT_TRUE(Root::SheetReader::IsSheetExport(text)) << file.path();
             EXPECT_FALSE(doc.contains("error")) << file.path();

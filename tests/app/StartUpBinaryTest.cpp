@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "content/BalanceParameter.h"
 #include "content/BalanceParameterModifier.h"
 #include "content/BalanceSheet.h"
-#include "content/ROOT_BalanceManager.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/MechanicSheetsFixture.h"
 #include "mechanics/framework/BaseBalanceConfig.h"
 #include "mechanics/framework/BaseBalanceManager.h"

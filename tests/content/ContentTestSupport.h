@@ -10,8 +10,8 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 
 namespace content_test {
 

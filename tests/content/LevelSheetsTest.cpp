@@ -9,7 +9,7 @@
 #include "content/LevelModifiersSheet.h"
 #include "content/ROOT_LevelSettings.h"
 #include "content/ROOT_LevelsSheet.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 using namespace Root;
 using content_test::Reports;

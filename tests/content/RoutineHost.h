@@ -2,9 +2,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace content_test {
 

@@ -1,8 +1,9 @@
 #include "CoreTestSupport.h"
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "engine/io/SettingsStore.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "ui/ROOT_LangManager.h"
 
@@ -18,14 +19,14 @@ TEST_F(ConstantsTest, DebugModeFollowsTheConfigurationOnceSet) {
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
     auto* config = world_->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->debugMode = false;
-    Root::ROOT_MainManager::Config.Reset(config);
+    Root::ROOT_MainConfig::Current.Reset(config);
     EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
     config->debugMode = true;
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
     CONSTANTS::IF_ONLINE_MODE(true);
     EXPECT_TRUE(config->onlineMode);
     CONSTANTS::IF_ONLINE_MODE(false);
-    Root::ROOT_MainManager::Config.Reset();
+    Root::ROOT_MainConfig::Current.Reset();
 }
 
 TEST_F(ConstantsTest, LoadAssetsFromBundlesIsAlwaysOn) {
@@ -36,7 +37,7 @@ TEST_F(ConstantsTest, LoadAssetsFromBundlesIsAlwaysOn) {
 TEST_F(ConstantsTest, LanguageStoresItsNameAndStartsTheReload) {
     auto* lang = world_->CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
     CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::zhHant);
-    EXPECT_EQ(world_->Settings().GetString("LANGUAGE"), "zh-Hant");
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("LANGUAGE"), "zh-Hant");
     EXPECT_EQ(CONSTANTS::LANGUAGE(), CONSTANTS::SupportedLanguages::zhHant);
     EXPECT_EQ(lang->CurrentLanguage, "zh-Hant");
     CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::en);
@@ -45,11 +46,11 @@ TEST_F(ConstantsTest, LanguageStoresItsNameAndStartsTheReload) {
 TEST_F(ConstantsTest, PrivacyPolicyWithoutARequiringPublisher) {
     auto* go = world_->CreateObject("Config");
     auto* configManager = go->AddComponent<Root::ROOT_ConfigManager>();
-    world_->Settings().SetInt("PRIVACY_POLISY", 0);
+    engine::SettingsStore::Of(*world_).SetInt("PRIVACY_POLISY", 0);
     EXPECT_FALSE(CONSTANTS::PRIVACY_POLICY_ACCEPTED());
     configManager->PublishingManager.Reset(go->AddComponent<Root::ROOT_DefaultPublishingManager>());
     EXPECT_TRUE(CONSTANTS::PRIVACY_POLICY_ACCEPTED());
-    EXPECT_EQ(world_->Settings().GetInt("PRIVACY_POLISY"), 0);
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("PRIVACY_POLISY"), 0);
 }
 
 TEST_F(ConstantsTest, LogFolderIsUnderTheSaveFolder) {

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/CoreComponents.h"
+#include "core/boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/FileRequest.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/io/FileRequest.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace coretest {
 
@@ -36,8 +37,8 @@ protected:
         // Files are read inline, as in headless runs, so the frame a read ends on is always the same.
         engine::FileRequest::SetSynchronous(true);
         world_ = std::make_unique<engine::World>();
-        world_->SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
-        world_->SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
+        engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         ResetGlobals();
     }
     void TearDown() override {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "core/Extensions.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace {
 

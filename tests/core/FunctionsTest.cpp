@@ -2,7 +2,8 @@
 
 #include "CoreTestSupport.h"
 #include "core/FUNCTIONS.h"
-#include "minigames/ROOT_OrientedPoint.h"
+#include "core/ROOT_OrientedPoint.h"
+#include "engine/io/SettingsStore.h"
 
 namespace {
 
@@ -135,9 +136,9 @@ TEST_F(FunctionsWorldTest, FindActiveListElementClearsDestroyedEntries) {
 
 TEST_F(FunctionsWorldTest, PlayerPrefFlags) {
     FUNCTIONS::SetBoolPlayerPref("FLAG", true);
-    EXPECT_EQ(world_->Settings().GetInt("FLAG"), 1);
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("FLAG"), 1);
     EXPECT_TRUE(FUNCTIONS::GetBoolPlayerPref("FLAG"));
-    world_->Settings().SetInt("FLAG", 2);
+    engine::SettingsStore::Of(*world_).SetInt("FLAG", 2);
     EXPECT_FALSE(FUNCTIONS::GetBoolPlayerPref("FLAG"));
 }
 

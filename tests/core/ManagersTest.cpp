@@ -1,5 +1,5 @@
 #include "CoreTestSupport.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "ui/ROOT_UIManager.h"
 

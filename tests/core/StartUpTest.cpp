@@ -1,15 +1,17 @@
 #include <fstream>
 
 #include "CoreTestSupport.h"
-#include "core/Managers.h"
-#include "core/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/SplashScreenState.h"
-#include "core/StartUpErrorWindow.h"
+#include "core/boot/SplashScreenState.h"
+#include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
 #include "ui/NoticeWindow.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ class StartUpTest : public CoreFixture {
 protected:
     // Steps until the main sheets are in or a few seconds have passed, then a few frames more.
     ROOT_MainManager* Boot(int maxFrames = 3000) {
-        EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
         for (int i = 0; i < maxFrames; ++i) {
             Step();
             ROOT_MainManager* main = Managers::MainManager();
@@ -37,8 +39,8 @@ protected:
     // Serves "config" from a scene text of the test's own.
     void ConfigScene(const std::string& json) {
         const auto path = WriteScene("config_under_test", json);
-        const auto folder = world_->SceneFolder();
-        world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+        const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
+        engine::SceneFiles::Of(*world_).SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
             if (name == "config") return path;
             return folder / (std::string(name) + ".json");
         });
@@ -76,27 +78,27 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     EXPECT_EQ(lines[1], "seconds since start;log type;event message;value names;value1;value2;value3;value4");
 
     // The steps, in their order.
-    EXPECT_TRUE(Managers::EventManager()->Initialized());
+    EXPECT_TRUE(Root::ROOT_EventManager::Current()->Initialized());
     EXPECT_TRUE(main->InitialDownloadDone);
     ASSERT_NE(main->StateManager(), nullptr);
     EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"}));
-    ASSERT_NE(ROOT_MainManager::Config.Get(), nullptr);
-    EXPECT_TRUE(ROOT_MainManager::Config->Initialised);
-    EXPECT_TRUE(Managers::DebugManager()->Initialized());
+    ASSERT_NE(Root::ROOT_MainConfig::Current.Get(), nullptr);
+    EXPECT_TRUE(Root::ROOT_MainConfig::Current->Initialised);
+    EXPECT_TRUE(Root::ROOT_DebugManager::Current()->Initialized());
     EXPECT_TRUE(main->MainSheetsLoaded);
     EXPECT_FALSE(capture.Contains("not set properly"));
 }
 
 TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     ROOT_MainManager* main = nullptr;
     bool sheetsBeforeSpawned = false, spawnedBeforeConfig = false;
     for (int i = 0; i < 3000 && !(main && main->MainSheetsLoaded); ++i) {
         Step();
         main = Managers::MainManager();
         const bool spawned = world_->GetSceneByName("spawned_objects") != nullptr;
-        const bool configured = ROOT_MainManager::Config.Get() && ROOT_MainManager::Config->Initialised;
+        const bool configured = Root::ROOT_MainConfig::Current.Get() && Root::ROOT_MainConfig::Current->Initialised;
         if (main && main->MainSheetsLoaded && !spawned) sheetsBeforeSpawned = true;
         if (spawned && !configured) spawnedBeforeConfig = true;
     }
@@ -131,7 +133,7 @@ TEST_F(StartUpTest, ConfigSceneWithoutConfigManagerIsReported) {
 
 TEST_F(StartUpTest, SecondAppRootStopsWithItsMessage) {
     engine::LogCapture capture;
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* extra = world_->CreateObject("SecondRoot")->AddComponent<ROOT_MainManager>();
     Steps(2);
     EXPECT_TRUE(capture.Contains("ROOT_MainManager is not set properly! Game will not start!"));
@@ -144,12 +146,12 @@ TEST_F(StartUpTest, AnUnusableSettingsStoreIsShownToThePlayerOnce) {
     const std::filesystem::path blocked = saveDir_ / "blocked";
     std::ofstream(blocked) << "a file where the save folder should be";
     engine::LogCapture capture;
-    EXPECT_FALSE(world_->Settings().Open(blocked));
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    EXPECT_FALSE(engine::SettingsStore::Of(*world_).Open(blocked));
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     Steps(3);
-    world_->Settings().SetInt("k", 1);
-    EXPECT_FALSE(world_->Settings().Save());
-    EXPECT_FALSE(world_->Settings().Open(blocked));  // fails again: logged, not shown again
+    engine::SettingsStore::Of(*world_).SetInt("k", 1);
+    EXPECT_FALSE(engine::SettingsStore::Of(*world_).Save());
+    EXPECT_FALSE(engine::SettingsStore::Of(*world_).Open(blocked));  // fails again: logged, not shown again
     Steps(3);
 
     auto windows = world_->FindObjectsOfType<Root::NoticeWindow>();
@@ -185,16 +187,16 @@ TEST_P(ConfigFailureTest, EndsTheStartWithStatusOne) {
     if (c.text) {
         ConfigScene(*c.text);
     } else {
-        const auto folder = world_->SceneFolder();
+        const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
         const auto missing = saveDir_ / "no_such_config.json";
-        world_->SetSceneResolver([missing, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+        engine::SceneFiles::Of(*world_).SetSceneResolver([missing, folder](std::string_view name) -> std::optional<std::filesystem::path> {
             if (name == "config") return missing;
             return folder / (std::string(name) + ".json");
         });
     }
     if (c.continueInDebugMode) {
-        world_->Settings().SetInt("CONTINUE_AFTER_RESTART", 1);
-        world_->Settings().SetString("CONTINUE_SCENE_NAME", "2_1");
+        engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", 1);
+        engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", "2_1");
     }
     engine::LogCapture capture;
     ROOT_MainManager* main = Boot(120);
@@ -246,7 +248,7 @@ TEST_P(BaseSceneTest, ABrokenBaseSceneTakesTheStartUpErrorPath) {
     const BaseSceneCase& c = GetParam();
     if (c.text) {
         const auto path = WriteScene("base_under_test", *c.text);
-        world_->SetSceneResolver([path](std::string_view) -> std::optional<std::filesystem::path> { return path; });
+        engine::SceneFiles::Of(*world_).SetSceneResolver([path](std::string_view) -> std::optional<std::filesystem::path> { return path; });
     }
     engine::LogCapture capture;
     ROOT_MainManager::LoadBaseScene(*world_, "base");
@@ -313,15 +315,15 @@ TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
     const DebugCase& c = GetParam();
     ConfigScene(ConfigWithDebug(c.debugMode));
     ROOT_MainManager::DebugLevel = c.staticLevel;
-    world_->Settings().SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
-    world_->Settings().SetString("CONTINUE_SCENE_NAME", c.continueName);
+    engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
+    engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", c.continueName);
     ROOT_MainManager* main = Boot();
     ASSERT_NE(main, nullptr) << c.label;
     const bool splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()) != nullptr;
     EXPECT_EQ(splash, c.splash) << c.label;
     EXPECT_EQ(ROOT_MainManager::DebugLevel, c.debugLevelAfter) << c.label;
-    EXPECT_EQ(world_->Settings().GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
-    EXPECT_EQ(world_->Settings().GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
     EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"})) << c.label;
 }
@@ -361,12 +363,12 @@ class SceneLauncherTest : public StartUpTest {};
 TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase) {
     const auto path = WriteScene("3_orchard", R"({"objects":[{"name":"3_orchard","components":[
         {"type":"ROOT_BaseSceneLauncher","levelName":"","levelDifficulty":2,"skipIntro":true}]}]})");
-    const auto folder = world_->SceneFolder();
-    world_->SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+    const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
+    engine::SceneFiles::Of(*world_).SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
         if (name == "3_orchard") return path;
         return folder / (std::string(name) + ".json");
     });
-    ASSERT_NE(world_->LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
     EXPECT_EQ(ROOT_MainManager::DebugLevel, "3_1");
     EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty, Root::Difficulty::Hard);
     EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro);
@@ -378,7 +380,7 @@ TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase
 }
 
 TEST_F(SceneLauncherTest, DoesNothingUnderARunningGame) {
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* launcher = world_->CreateObject("3_orchard")->AddComponent<Root::ROOT_BaseSceneLauncher>();
     EXPECT_TRUE(launcher->useDebugLevel);
     EXPECT_EQ(ROOT_MainManager::DebugLevel, "");

@@ -2,12 +2,13 @@
 
 #include "CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
-#include "core/MainMenuState.h"
-#include "core/Managers.h"
-#include "core/SplashScreenState.h"
-#include "core/StartUpErrorWindow.h"
+#include "core/boot/MainMenuState.h"
+#include "core/boot/Managers.h"
+#include "core/boot/SplashScreenState.h"
+#include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -44,7 +45,7 @@ protected:
     }
     void UseData(const fs::path& folder) {
         engine::Paths::SetDataFolder(folder);
-        world_->SetSceneFolder(folder / "scenes");
+        engine::SceneFiles::Of(*world_).SetSceneFolder(folder / "scenes");
     }
     // Each run is a new world on the same save folder, as a restart of the game would be.
     void NewRun() {
@@ -52,23 +53,23 @@ protected:
         Mechanics::MechanicsConnector::Init();
         world_ = std::make_unique<engine::World>();
         UseData(data_);
-        ASSERT_TRUE(world_->Settings().Open(save_));
+        ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(save_));
     }
     void EndRun() {
         if (world_) {
-            world_->Settings().Save();
-            world_->Settings().Close();
+            engine::SettingsStore::Of(*world_).Save();
+            engine::SettingsStore::Of(*world_).Close();
         }
         world_.reset();
-        Managers::IsPPInitialized = false;
-        Managers::PlayerProfile(nullptr);
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
         Root::ROOT_ProgressServices::Get() = {};
         ResetGlobals();
     }
     // Steps until the game is loaded, start-up has ended on an error, or time is up.
     ROOT_MainManager* Run(int maxFrames = 3000) {
         NewRun();
-        EXPECT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
         ROOT_MainManager* main = nullptr;
         for (int i = 0; i < maxFrames; ++i) {
             world_->Step(1.0f / 60.0f);
@@ -84,7 +85,7 @@ protected:
                dynamic_cast<Root::MainMenuState*>(main->StateManager()->Peek()) != nullptr;
     }
     void WriteSheet(const std::string& sheet, const std::string& text) { std::ofstream(data_ / "main" / (sheet + ".json")) << text; }
-    std::string Stored(const std::string& key) { return world_->Settings().GetString(key, "<none>"); }
+    std::string Stored(const std::string& key) { return engine::SettingsStore::Of(*world_).GetString(key, "<none>"); }
     int Count(const std::vector<std::string>& lines, const std::string& fragment) {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
@@ -119,7 +120,7 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     ASSERT_NE(Managers::LangManager(), nullptr);
     EXPECT_EQ(Managers::LangManager()->translations.at("ui_navbar_cafe"), "Morning Café");
 
-    engine::SettingsStore& store = world_->Settings();
+    engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
     EXPECT_TRUE(store.HasKey("selectedSlot"));
     EXPECT_EQ(store.GetInt("FIRST_LAUNCH_KEY", -1), 0);
     const std::string slot = Stored("PlayerProfile0");
@@ -144,7 +145,7 @@ TEST_F(StartUpToMainMenuTest, SecondRunReadsTheProfileBackUnchanged) {
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(MainMenuReached());
     EXPECT_EQ(Stored("PlayerProfile0"), first);
-    EXPECT_EQ(world_->Settings().GetInt("FIRST_LAUNCH_KEY", -1), 0);
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("FIRST_LAUNCH_KEY", -1), 0);
     EXPECT_EQ(StartedLinesInAllLogs(), startedBefore + 1);
 }
 
@@ -196,12 +197,12 @@ TEST_F(StartUpToMainMenuTest, AFailedStartNeverSavesTheProfileOnQuit) {
     auto held = std::make_shared<Root::ROOT_PlayerProfile>();
     held->SelectSlot(0);
     held->CurrentName("Renamed but never saved");
-    Managers::PlayerProfile(held);
-    ASSERT_NE(world_->LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    Root::ROOT_PlayerProfile::SetCurrent(held);
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     for (int i = 0; i < 120 && world_->ExitCode() == 0; ++i) world_->Step(1.0f / 60.0f);
     ASSERT_EQ(world_->ExitCode(), 1);
     world_->NotifyQuit();
-    world_->Settings().Save();
+    engine::SettingsStore::Of(*world_).Save();
     EXPECT_EQ(Stored("PlayerProfile0"), before);
 }
 
@@ -319,9 +320,9 @@ TEST_P(UnreadableSlotTest, NothingAPlayerEarnedIsEverOverwrittenByABlankProfile)
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(MainMenuReached());
         EXPECT_EQ(world_->ExitCode(), 0);
-        ASSERT_NE(Managers::PlayerProfile(), nullptr);
+        ASSERT_NE(Root::ROOT_PlayerProfile::Current(), nullptr);
         if (c.nameAfter) {
-            EXPECT_EQ(Managers::PlayerProfile()->CurrentName(), *c.nameAfter);
+            EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->CurrentName(), *c.nameAfter);
         }
         EndRun();
 

@@ -7,8 +7,8 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_TimeManager.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 

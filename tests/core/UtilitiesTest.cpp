@@ -5,7 +5,7 @@
 #include "core/ObjectPool.h"
 #include "core/Ref.h"
 #include "core/Timer.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 using namespace engine;
 
@@ -37,9 +38,9 @@ double Changed(const Picture& a, const Picture& b, int x0, int y0, int w, int h)
 
 TEST(AnimationGalleryTest, FramesDifferWhereThingsMove) {
     World world;
-    world.SetSceneFolder(GAME_TEST_DATA_DIR "/scenes");
+    engine::SceneFiles::Of(world).SetSceneFolder(GAME_TEST_DATA_DIR "/scenes");
     LogCapture capture;
-    ASSERT_TRUE(world.LoadScene("animation_gallery", LoadSceneMode::Single));
+    ASSERT_TRUE(engine::SceneFiles::Of(world).LoadScene("animation_gallery", LoadSceneMode::Single));
     WindowRenderer window;
     ASSERT_TRUE(window.Open(1024, 512, "gallery", WindowRenderer::Mode::Offscreen));
     const auto dir = std::filesystem::temp_directory_path() / "animation_gallery_test";

@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "TestComponents.h"
-#include "engine/AnimEventReceivers.h"
-#include "engine/Animator.h"
-#include "engine/Paths.h"
-#include "engine/Transform.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Paths.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -330,7 +331,7 @@ TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheN
         LogCapture capture;
         const nlohmann::json doc = {
             {"objects", {{{"name", "Hero"}, {"components", {{{"type", "Animator"}, {"controller", name}}}}}}}};
-        Scene* scene = tw.world.LoadSceneFromJson("heroes", doc, "heroes.json", LoadSceneMode::Additive);
+        Scene* scene = engine::SceneFiles::Of(tw.world).LoadSceneFromJson("heroes", doc, "heroes.json", LoadSceneMode::Additive);
         auto* anim = scene->FindRoot("Hero")->GetComponent<Animator>();
         ASSERT_TRUE(anim->HasController());
         EXPECT_EQ(anim->controller, name);

@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "TestComponents.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioDevice.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/MusicPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -281,7 +283,7 @@ TEST_P(AudioTest, SourcesFromSceneDataPlayOnAwakeAndStopWhenDisabled) {
     const auto doc = nlohmann::json::parse(R"({"objects":[
         {"name":"Ambient","components":[{"type":"AudioSource","clip":"audio/music_bed_a.wav","loop":true,"volume":0.5,"group":1}]},
         {"name":"Quiet","components":[{"type":"AudioSource","clip":"audio/chime.wav","playOnAwake":false,"ignoreTimeScale":true}]}]})");
-    tw.world.LoadSceneFromJson("sounds", doc, "sounds.json", LoadSceneMode::Additive);
+    engine::SceneFiles::Of(tw.world).LoadSceneFromJson("sounds", doc, "sounds.json", LoadSceneMode::Additive);
     auto* ambient = tw.world.FindByName("Ambient")->GetComponent<AudioSource>();
     auto* quiet = tw.world.FindByName("Quiet")->GetComponent<AudioSource>();
     ASSERT_TRUE(ambient && quiet);
@@ -303,7 +305,7 @@ TEST_P(AudioTest, SourcesFromSceneDataPlayOnAwakeAndStopWhenDisabled) {
     EXPECT_EQ(ambient->PlaybackTime(), 0);
 
     // A copy carries the clip by its path.
-    GameObject* copy = tw.world.Instantiate(*ambient->gameObject());
+    GameObject* copy = engine::SceneLoader::Clone(tw.world, *ambient->gameObject());
     EXPECT_EQ(copy->GetComponent<AudioSource>()->Clip(), ambient->Clip());
     EXPECT_TRUE(copy->GetComponent<AudioSource>()->IsPlaying());
 

@@ -7,9 +7,11 @@
 #include <map>
 
 #include "TestComponents.h"
-#include "engine/AnimatorController.h"
-#include "engine/InputMap.h"
-#include "engine/SkeletonData.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/input/InputMap.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/BrokenJson.h"
 #include "support/TempFolder.h"
 
@@ -37,9 +39,9 @@ const std::map<std::string, Reader>& Readers() {
         {"scene",
          [](const std::filesystem::path& folder) {
              TestWorld tw;
-             tw.world.SetSceneFolder(folder);
+             engine::SceneFiles::Of(tw.world).SetSceneFolder(folder);
              Loaded out;
-             Scene* scene = tw.world.LoadScene("case");
+             Scene* scene = engine::SceneFiles::Of(tw.world).LoadScene("case");
              out.made = scene != nullptr;
              if (scene)
                  for (auto& root : scene->RootObjects()) CollectPaths(*root, out.names);
@@ -48,9 +50,9 @@ const std::map<std::string, Reader>& Readers() {
         {"template",
          [](const std::filesystem::path& folder) {
              TestWorld tw;
-             tw.world.SetTemplateFolder(folder);
+             engine::SceneFiles::Of(tw.world).SetTemplateFolder(folder);
              Loaded out;
-             GameObject* made = tw.world.InstantiateTemplate("case");
+             GameObject* made = engine::SceneLoader::InstantiateTemplate(tw.world, "case");
              out.made = made != nullptr;
              if (made) CollectPaths(*made, out.names);
              return out;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 #include <atomic>
 #include <thread>

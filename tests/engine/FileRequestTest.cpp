@@ -1,4 +1,4 @@
-#include "engine/FileRequest.h"
+#include "engine/io/FileRequest.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
-#include "engine/JsonFile.h"
+#include "engine/io/JsonFile.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <fstream>
 
-#include "engine/JsonReader.h"
+#include "engine/io/JsonReader.h"
 #include "support/BrokenJson.h"
 #include "support/TempFolder.h"
 

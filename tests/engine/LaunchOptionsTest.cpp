@@ -1,4 +1,4 @@
-#include "engine/LaunchOptions.h"
+#include "engine/app/LaunchOptions.h"
 
 #include <gtest/gtest.h>
 

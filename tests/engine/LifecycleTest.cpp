@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
+#include "engine/scene/SceneFiles.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -8,7 +9,7 @@ using namespace enginetest;
 namespace {
 
 Scene* Load(TestWorld& t, const char* text) {
-    return t.world.LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
+    return engine::SceneFiles::Of(t.world).LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
 }
 
 std::vector<std::string> Take() {
@@ -25,7 +26,7 @@ TEST(Lifecycle, SceneLoadRunsAwakeEnableThenStartBeforeFirstUpdate) {
                       {"name": "C", "active": false, "components": [{"type": "Recorder"}]}]},
         {"name": "D", "components": [{"type": "Recorder", "enabled": false}]}
     ]})");
-    t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+    engine::SceneFiles::Of(t.world).LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
     // Depth-first, each component's Awake then OnEnable; the inactive C sleeps; the disabled
     // D is awoken but not enabled.
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "D.Awake"}));
@@ -49,7 +50,7 @@ TEST(Lifecycle, LaterActivationAndEnablingRunTheMissingHooks) {
     auto doc = nlohmann::json::parse(R"({"objects": [
         {"name": "C", "active": false, "components": [{"type": "Recorder"}]},
         {"name": "D", "components": [{"type": "Recorder", "enabled": false}]}]})");
-    Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+    Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
     t.Step();
     Take();
     s->FindRoot("C")->SetActive(true);
@@ -114,7 +115,7 @@ TEST(Lifecycle, UnloadingASceneWithQueuedDestroysRunsEachHookOnce) {
         {"name": "Part", "components": [{"type": "Recorder", "label": "part"}, {"type": "Mover"}]}]})");
     {
         TestWorld t;
-        Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+        Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
         t.Step();
         Take();
         t.world.Destroy(s->FindRoot("Gone"));
@@ -125,7 +126,7 @@ TEST(Lifecycle, UnloadingASceneWithQueuedDestroysRunsEachHookOnce) {
     }
     {
         TestWorld t;  // the world ends with destroys still queued
-        Scene* s = t.world.LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
+        Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("s", doc, "s.json", LoadSceneMode::Additive);
         t.world.Destroy(s->FindRoot("Gone"));
     }
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Gone.OnDestroy"), 1);
@@ -152,8 +153,8 @@ TEST(Lifecycle, LookupsFollowSceneOrderThenDepthFirst) {
     auto second = nlohmann::json::parse(R"({"objects": [
         {"name": "C", "tag": "Enemy", "components": [{"type": "Recorder", "label": "c"}]},
         {"name": "H", "active": false, "components": [{"type": "Recorder", "label": "h"}]}]})");
-    t.world.LoadSceneFromJson("one", first, "one.json", LoadSceneMode::Additive);
-    t.world.LoadSceneFromJson("two", second, "two.json", LoadSceneMode::Additive);
+    engine::SceneFiles::Of(t.world).LoadSceneFromJson("one", first, "one.json", LoadSceneMode::Additive);
+    engine::SceneFiles::Of(t.world).LoadSceneFromJson("two", second, "two.json", LoadSceneMode::Additive);
     std::vector<std::string> labels;
     for (auto* r : t.world.FindObjectsOfType<Recorder>()) labels.push_back(r->label);
     EXPECT_EQ(labels, (std::vector<std::string>{"a1", "b", "c"}));
@@ -172,10 +173,10 @@ TEST(Lifecycle, LookupsFollowSceneOrderThenDepthFirst) {
 TEST(Lifecycle, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad) {
     TestWorld t;
     auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Keep"}, {"name": "Lose", "components": [{"type": "Recorder"}]}]})");
-    Scene* s = t.world.LoadSceneFromJson("a", doc, "a.json", LoadSceneMode::Single);
+    Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("a", doc, "a.json", LoadSceneMode::Single);
     t.world.DontDestroyOnLoad(s->FindRoot("Keep"));
     Take();
-    t.world.LoadSceneFromJson("b", nlohmann::json::parse(R"({"objects": [{"name": "New"}]})"), "b.json", LoadSceneMode::Single);
+    engine::SceneFiles::Of(t.world).LoadSceneFromJson("b", nlohmann::json::parse(R"({"objects": [{"name": "New"}]})"), "b.json", LoadSceneMode::Single);
     EXPECT_NE(t.world.FindByName("Keep"), nullptr);
     EXPECT_NE(t.world.FindByName("New"), nullptr);
     EXPECT_EQ(t.world.FindByName("Lose"), nullptr);
@@ -185,7 +186,7 @@ TEST(Lifecycle, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad) {
 
 TEST(Lifecycle, AsyncSceneLoadCompletesOnALaterFrameWithProgress) {
     TestWorld t;
-    auto op = t.world.LoadSceneAsync("simple", LoadSceneMode::Additive);
+    auto op = engine::SceneFiles::Of(t.world).LoadSceneAsync("simple", LoadSceneMode::Additive);
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(op->Progress(), 0.0f);
     t.Step();
@@ -196,7 +197,7 @@ TEST(Lifecycle, AsyncSceneLoadCompletesOnALaterFrameWithProgress) {
     ASSERT_NE(op->scene, nullptr);
     EXPECT_EQ(op->scene->Name(), "simple");
     EXPECT_NE(t.world.FindByName("Simple"), nullptr);
-    auto missing = t.world.LoadSceneAsync("no_such_scene");
+    auto missing = engine::SceneFiles::Of(t.world).LoadSceneAsync("no_such_scene");
     LogCapture log;
     t.Step();
     EXPECT_TRUE(missing->IsDone());

@@ -1,4 +1,4 @@
-#include "engine/Paths.h"
+#include "engine/io/Paths.h"
 
 #include <gtest/gtest.h>
 

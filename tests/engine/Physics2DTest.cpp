@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "TestComponents.h"
-#include "engine/Physics2D.h"
-#include "engine/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "UiTestWorld.h"
-#include "engine/Camera.h"
-#include "engine/InputMap.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/input/InputMap.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/SceneFiles.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -21,8 +22,8 @@ struct SceneWorld {
     World world;
     SceneWorld() {
         Paths::SetDataFolder(GAME_TEST_DATA_DIR);
-        world.SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
-        world.SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+        engine::SceneFiles::Of(world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
+        engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         RenderSystem::Of(world).SetScreenSize({1280, 640});
     }
     Camera* AddCamera(float size = 3.2f) {
@@ -357,7 +358,7 @@ TEST(Images, FilledSlicedAndTiledGeometry) {
 TEST(Gallery, LoadsWithoutReportsAndDrawsEveryWidget) {
     LogCapture log;
     SceneWorld s;
-    ASSERT_NE(s.world.LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(s.world).LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
     for (int i = 0; i < 3; ++i) s.Frame();
     for (auto& e : log.Entries()) ADD_FAILURE() << e.message;
     const DrawList& list = s.Frame();

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -9,7 +10,7 @@ using namespace enginetest;
 namespace {
 
 Scene* Load(TestWorld& t, const char* text) {
-    return t.world.LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
+    return engine::SceneFiles::Of(t.world).LoadSceneFromJson("test", nlohmann::json::parse(text), "test.json", LoadSceneMode::Additive);
 }
 
 TEST(SceneLoader, ReadsFieldsOfEveryKindAndTheTransform) {
@@ -92,9 +93,9 @@ TEST(SceneLoader, BadInputIsReportedWithFileAndObjectPathAndTheRestLoads) {
 TEST(SceneLoader, AFileThatIsNotJsonIsReportedAndNothingLoads) {
     TestWorld t;
     LogCapture log;
-    EXPECT_EQ(t.world.LoadScene("broken"), nullptr);
+    EXPECT_EQ(engine::SceneFiles::Of(t.world).LoadScene("broken"), nullptr);
     EXPECT_TRUE(log.Contains("broken.json: scene file is not valid JSON", LogLevel::Error));
-    EXPECT_EQ(t.world.LoadScene("../scenes/simple"), nullptr);  // names cannot leave the scene folder
+    EXPECT_EQ(engine::SceneFiles::Of(t.world).LoadScene("../scenes/simple"), nullptr);  // names cannot leave the scene folder
 }
 
 TEST(SceneLoader, TemplatesInstantiateWithReferencesInsideTheCopyAndOverrides) {
@@ -114,7 +115,7 @@ TEST(SceneLoader, TemplatesInstantiateWithReferencesInsideTheCopyAndOverrides) {
     EXPECT_EQ(ace->GetComponent<Mover>()->recorder->label, "ace-face");
     EXPECT_EQ(ace->GetTransform().LocalPosition().x, 5);
     // At run time, under a parent.
-    GameObject* queen = t.world.InstantiateTemplate("Card", ace);
+    GameObject* queen = engine::SceneLoader::InstantiateTemplate(t.world, "Card", ace);
     ASSERT_NE(queen, nullptr);
     EXPECT_EQ(queen->Parent(), ace);
     EXPECT_EQ(queen->GetComponent<Mover>()->target.Get(), queen->Find("Face"));
@@ -126,9 +127,9 @@ TEST(SceneLoader, TemplatesInstantiateWithReferencesInsideTheCopyAndOverrides) {
 TEST(SceneLoader, UnknownOrSelfIncludingTemplateIsReported) {
     TestWorld t;
     LogCapture log;
-    EXPECT_EQ(t.world.InstantiateTemplate("Nope"), nullptr);
+    EXPECT_EQ(engine::SceneLoader::InstantiateTemplate(t.world, "Nope"), nullptr);
     EXPECT_TRUE(log.Contains("Template 'Nope' not found", LogLevel::Error));
-    t.world.InstantiateTemplate("Loop");
+    engine::SceneLoader::InstantiateTemplate(t.world, "Loop");
     EXPECT_TRUE(log.Contains("nested too deep", LogLevel::Error));
 }
 
@@ -140,7 +141,7 @@ TEST(SceneLoader, CloneCopiesFieldsAndPointsInnerReferencesIntoTheCopy) {
                                           "waypoints": [{"ref": "Outside"}]}],
          "children": [{"name": "Child"}, {"name": "Child"}]}]})");
     GameObject* orig = s->FindRoot("Orig");
-    GameObject* copy = t.world.Instantiate(*orig);
+    GameObject* copy = engine::SceneLoader::Clone(t.world, *orig);
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy, orig);
     auto* m = copy->GetComponent<Mover>();

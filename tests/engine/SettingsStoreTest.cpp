@@ -1,4 +1,4 @@
-#include "engine/SettingsStore.h"
+#include "engine/io/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

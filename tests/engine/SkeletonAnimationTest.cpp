@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "TestComponents.h"
-#include "engine/Camera.h"
-#include "engine/Paths.h"
-#include "engine/RenderSystem.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -223,7 +224,7 @@ TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLengt
         const nlohmann::json doc = {{"objects", {{{"name", "Figure"},
                                                   {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name},
                                                                    {"animation", "walk"}}}}}}}};
-        Scene* scene = tw.world.LoadSceneFromJson("figures", doc, "figures.json", LoadSceneMode::Additive);
+        Scene* scene = engine::SceneFiles::Of(tw.world).LoadSceneFromJson("figures", doc, "figures.json", LoadSceneMode::Additive);
         auto* skel = scene->FindRoot("Figure")->GetComponent<SkeletonAnimation>();
         ASSERT_NE(skel->Data(), nullptr);
         EXPECT_EQ(skel->Data()->name, name);

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace enginetest {
 
@@ -73,8 +74,8 @@ struct TestWorld {
     TestWorld() {
         RegisterTestComponents();
         Journal().clear();
-        world.SetSceneFolder(GAME_TEST_FIXTURES_DIR "/scenes");
-        world.SetTemplateFolder(GAME_TEST_FIXTURES_DIR "/templates");
+        engine::SceneFiles::Of(world).SetSceneFolder(GAME_TEST_FIXTURES_DIR "/scenes");
+        engine::SceneFiles::Of(world).SetTemplateFolder(GAME_TEST_FIXTURES_DIR "/templates");
     }
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) world.Step(dt);

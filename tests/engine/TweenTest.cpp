@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/AnimEventReceivers.h"
-#include "engine/Easing.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/Transform.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/SceneFiles.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -209,7 +210,7 @@ TEST(TweenOnStartTest, SceneDataStartsItsTween) {
         {"name": "Walker", "components": [{"type": "TweenOnStart", "kind": "movePath", "time": 1, "easetype": "linear",
                                            "points": [[1, 0, 0], [2, 0, 0]]}]},
         {"name": "Grower", "components": [{"type": "TweenOnStart", "kind": "scaleTo", "vector": [2, 3, 1], "time": 0.5}]}]})");
-    ASSERT_TRUE(tw.world.LoadSceneFromJson("tweens", doc, "tweens.json", LoadSceneMode::Single));
+    ASSERT_TRUE(engine::SceneFiles::Of(tw.world).LoadSceneFromJson("tweens", doc, "tweens.json", LoadSceneMode::Single));
     tw.Step(60, 1.0f / 50);
     EXPECT_NEAR(tw.world.FindByName("Walker")->GetTransform().Position().x, 2.0f, 1e-4);
     EXPECT_EQ(tw.world.FindByName("Grower")->GetTransform().LocalScale(), (Vec3{2, 3, 1}));

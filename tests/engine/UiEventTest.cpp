@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "engine/Dropdown.h"
-#include "engine/InputField.h"
-#include "engine/Layout.h"
-#include "engine/ScrollRect.h"
-#include "engine/Selectable.h"
-#include "engine/Slider.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 using namespace enginetest;

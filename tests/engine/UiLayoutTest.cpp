@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "engine/Font.h"
-#include "engine/Layout.h"
+#include "engine/render/Font.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 using namespace enginetest;

@@ -1,14 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/Paths.h"
-#include "engine/RenderSystem.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace enginetest {
 

@@ -11,10 +11,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/Paths.h"
-#include "engine/RenderSystem.h"
-#include "engine/WindowRenderer.h"
-#include "engine/World.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -83,11 +84,11 @@ void ExpectNear(Pixel p, Pixel want, const char* what) {
 void RenderGalleryAndCheck(WindowRenderer::Mode mode) {
     Paths::SetDataFolder(GAME_TEST_DATA_DIR);
     World world;
-    world.SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
-    world.SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+    engine::SceneFiles::Of(world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
+    engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
     WindowRenderer renderer;
     ASSERT_TRUE(renderer.Open(1280, 640, "gallery", mode));
-    ASSERT_NE(world.LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
+    ASSERT_NE(engine::SceneFiles::Of(world).LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
     for (int i = 0; i < 3; ++i) {
         world.Step(1.0f / 60.0f);
         renderer.Present(world);

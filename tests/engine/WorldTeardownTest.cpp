@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "content/ContentTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "mechanics/framework/MechanicsConnector.h"
 
 namespace mechanics_test {

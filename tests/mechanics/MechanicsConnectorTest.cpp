@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "core/CONSTANTS.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "mechanics/framework/IBoardManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicComponent.h"

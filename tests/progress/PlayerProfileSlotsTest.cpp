@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "progress/ROOT_PlayerProfile.h"
 #include "progress/SlotJsonConverter.h"
 #include "support/SettingsFile.h"
 
@@ -271,8 +272,8 @@ TEST_F(PlayerProfileSlotsTest, SlotRowsOfTheWrongKindAreReadAndKeptUnderABackupK
 
     // The rows are the game's own now: the next start reads them cleanly and adds no backup.
     const size_t rowCount = rows.size();
-    Root::Managers::PlayerProfile(nullptr);
-    Root::Managers::IsPPInitialized = false;
+    Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+    Root::ROOT_PlayerProfile::IsPPInitialized = false;
     Store().Close();
     ASSERT_TRUE(Store().Open(saveFolder));
     EXPECT_TRUE(Store().Unreadable().contains("PlayerProfile0_backup"));
@@ -291,7 +292,7 @@ TEST_F(PlayerProfileSlotsTest, AFailureWhileReadingASlotIsCaughtAndItsTextKept) 
     Root::ROOT_ProgressServices::Get().convertToCurrentVersion = [](ROOT_Slot&) {
         throw std::runtime_error("converter fell over");
     };
-    Root::Managers::IsPPInitialized = true;  // converters run at once
+    Root::ROOT_PlayerProfile::IsPPInitialized = true;  // converters run at once
 
     std::shared_ptr<ROOT_PlayerProfile> profile;
     ASSERT_NO_THROW(profile = StartProfile());

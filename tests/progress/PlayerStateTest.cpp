@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "story/ROOT_Timeline.h"
+#include "core/ROOT_Timeline.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/Managers.h"
+#include "core/boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
-#include "engine/World.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -39,19 +39,19 @@ protected:
         world = std::make_unique<engine::World>();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainManager::Config.Reset(config);
+        Root::ROOT_MainConfig::Current.Reset(config);
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
     void TearDown() override {
         Root::ROOT_ProgressServices::Get() = {};
         ResetRegistry();
-        Root::ROOT_MainManager::Config.Reset();
+        Root::ROOT_MainConfig::Current.Reset();
         world.reset();
         if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
     }
     static void ResetRegistry() {
-        Root::Managers::IsPPInitialized = false;
-        Root::Managers::PlayerProfile(nullptr);
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     }
 
     // Levels "1_1".."1_n": location "1_kitchen", time management, one episode.
@@ -71,9 +71,9 @@ protected:
     // The profile as the main manager prepares it at start-up.
     std::shared_ptr<Root::ROOT_PlayerProfile> StartProfile() {
         auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
-        Root::Managers::PlayerProfile(profile);
+        Root::ROOT_PlayerProfile::SetCurrent(profile);
         profile->SelectSlot(Store().GetInt("selectedSlot", 0));
-        Root::Managers::IsPPInitialized = true;
+        Root::ROOT_PlayerProfile::IsPPInitialized = true;
         if (profile->FirstLaunch()) {
             profile->NotFirstLaunch();
             profile->Save(false);
@@ -81,7 +81,7 @@ protected:
         return profile;
     }
 
-    engine::SettingsStore& Store() { return world->Settings(); }
+    engine::SettingsStore& Store() { return engine::SettingsStore::Of(*world); }
     // Makes the store write through to a file, so tests can see what really reached it.
     void UsePersistentStore() {
         saveFolder = std::filesystem::temp_directory_path() /

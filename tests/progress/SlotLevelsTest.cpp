@@ -3,6 +3,7 @@
 
 #include "ProgressFixture.h"
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
+#include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"
 
@@ -137,7 +138,7 @@ TEST_F(SlotConversionTest, ASlotReadBeforeTheProfileIsReadyConvertsOnceItIs) {
     slot->UpdateData();
     Frames(3);
     EXPECT_TRUE(converted.empty());
-    Root::Managers::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized = true;
     EXPECT_TRUE(converted.empty());
     Frames(1);
     ASSERT_EQ(converted.size(), 1u);
@@ -148,7 +149,7 @@ TEST_F(SlotConversionTest, ASlotReadBeforeTheProfileIsReadyConvertsOnceItIs) {
 }
 
 TEST_F(SlotConversionTest, ASlotReadOnceTheProfileIsReadyConvertsAtOnce) {
-    Root::Managers::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized = true;
     auto slot = std::make_shared<ROOT_Slot>();
     slot->UpdateData();
     ASSERT_EQ(converted.size(), 1u);
@@ -159,7 +160,7 @@ TEST_F(SlotConversionTest, ASlotReplacedWhileWaitingIsNotConverted) {
     auto slot = std::make_shared<ROOT_Slot>();
     slot->UpdateData();
     slot.reset();
-    Root::Managers::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized = true;
     Frames(2);
     EXPECT_TRUE(converted.empty());
 }

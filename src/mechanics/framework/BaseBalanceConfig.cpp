@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
-#include "engine/GameObject.h"
+#include "core/IAppRoot.h"
+#include "engine/core/GameObject.h"
 #include "mechanics/framework/IConfigManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicsModel.h"
@@ -33,8 +32,8 @@ bool BaseBalanceConfig::ConnectToConfigManager() {
 
 engine::Routine BaseBalanceConfig::ApplyDefaultsWhenLoaded() {
     co_await engine::WaitUntil([this] {
-        Root::ROOT_MainManager* main = Root::Managers::MainManager();
-        if (!main || !main->MainSheetsLoaded) return false;
+        Root::IAppRoot* main = Root::IAppRoot::Current();
+        if (!main || !main->AreMainSheetsLoaded()) return false;
         // A mechanic without a main manager has no sheets to wait for.
         MechanicsModel* model = Model();
         IMainManager* mechanicMain = model ? model->MainManager.Get() : nullptr;

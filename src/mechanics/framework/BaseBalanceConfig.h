@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Routine.h"
-#include "engine/Weak.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 #include "mechanics/framework/MechanicComponent.h"
 #include "mechanics/framework/MechanicValues.h"
 

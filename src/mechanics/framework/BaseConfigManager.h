@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Weak.h"
+#include "engine/core/Weak.h"
 #include "mechanics/framework/BaseBalanceConfig.h"
 #include "mechanics/framework/IConfigManager.h"
 #include "mechanics/framework/MechanicComponent.h"

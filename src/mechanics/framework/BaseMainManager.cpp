@@ -7,9 +7,8 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/IAppRoot.h"
 #include "mechanics/framework/IPlayerController.h"
 #include "mechanics/framework/IPlayerProfile.h"
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
@@ -67,10 +66,10 @@ engine::Routine BaseMainManager::ConnectPlainParts() {
 
 engine::Routine BaseMainManager::LoadConfigSpreadsheet() {
     co_await engine::WaitUntil([] {
-        Root::ROOT_MainManager* main = Root::Managers::MainManager();
+        Root::IAppRoot* main = Root::IAppRoot::Current();
         return main && main->MainSpreadSheetReady();
     });
-    Root::ROOT_MainManager* main = Root::Managers::MainManager();
+    Root::IAppRoot* main = Root::IAppRoot::Current();
     const Root::ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     const MechanicsTypes* types = MechanicsConnector::GetMechanicTypes(MechanicKey());
     std::string id;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicComponent.h"
 

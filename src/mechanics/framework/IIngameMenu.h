@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "mechanics/framework/MechanicsForward.h"
 
 namespace Mechanics {

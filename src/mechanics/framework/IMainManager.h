@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "mechanics/framework/MechanicsForward.h"
 
 namespace Mechanics {

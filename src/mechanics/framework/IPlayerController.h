@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "mechanics/framework/MechanicsForward.h"
 
 namespace Mechanics {

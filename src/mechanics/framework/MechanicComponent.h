@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "mechanics/framework/MechanicsEnum.h"
 
 namespace Mechanics {

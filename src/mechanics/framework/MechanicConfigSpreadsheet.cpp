@@ -6,13 +6,12 @@
 #include "content/SheetRequestPoll.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_MainManager.h"
 
 namespace Mechanics {
 
 engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
     static const Root::ROOT_MainConfig defaults;
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainManager::Config.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
     const Root::ROOT_MainConfig& c = config ? *config : defaults;
     const std::vector<std::string> names = {c.MasterValuesSheetName, c.BalanceSheetName, c.TutorialsSheetName,
                                             c.LocationsSheetName};

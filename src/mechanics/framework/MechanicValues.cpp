@@ -2,9 +2,8 @@
 
 #include "content/MasterValuesSheet.h"
 #include "content/ROOT_MainSpreadSheet.h"
-#include "core/Managers.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_MainManager.h"
+#include "core/IAppRoot.h"
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
 #include "mechanics/framework/MechanicsConnector.h"
 
@@ -13,7 +12,7 @@ namespace Mechanics {
 void MechanicValues::SetDefaultValuesFromMasterValues(MechanicsEnum mechanic, MechanicValues* values,
                                                       RestOfMasterValuesMap* rest) {
     if (!values || !rest) return;
-    Root::ROOT_MainManager* main = Root::Managers::MainManager();
+    Root::IAppRoot* main = Root::IAppRoot::Current();
     const Root::ROOT_MainSpreadSheet* mainSheets = main ? main->MainSpreadSheet() : nullptr;
     if (const Root::MasterValuesSheet* game = mainSheets ? mainSheets->GameMasterValuesSheet() : nullptr)
         ApplyMasterValues(*game, *values, *rest);

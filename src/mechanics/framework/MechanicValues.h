@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "mechanics/framework/MechanicsEnum.h"
 
 namespace Root {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/ROOT_DebugManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "mechanics/framework/E_LevelData.h"
 #include "mechanics/framework/HnS_LevelData.h"
 #include "mechanics/framework/IMainManager.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "mechanics/framework/MechanicsEnum.h"
 #include "mechanics/framework/MechanicsMetaData.h"
 #include "mechanics/framework/MechanicsModel.h"

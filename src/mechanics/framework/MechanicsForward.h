@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "content/ParametersModifiers.h"
+
 // Types that cross the mechanic interfaces and belong to other parts of the game.
 // Opaque enumerations are declared with the underlying type their owners must use.
 
@@ -52,9 +54,7 @@ class BaseBalanceConfig;
 class BaseDebugPanel;
 class MechanicConfigSpreadsheet;
 
-// parameter name -> object name -> modifier
-using ParametersModifiers =
-    std::map<std::string, std::map<std::string, std::shared_ptr<Root::BalanceParameterModifier>>>;
+using ParametersModifiers = Root::ParametersModifiers;
 using BalanceParametersMap = std::map<std::string, std::shared_ptr<Root::BalanceParameter>>;
 using TutorialObjectAction = std::function<void(Root::ROOT_Tutorial*, engine::GameObject*)>;
 }  // namespace Mechanics

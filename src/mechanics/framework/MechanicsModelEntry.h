@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace Mechanics {
 

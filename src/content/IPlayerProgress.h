@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "core/Difficulty.h"
+
+namespace Root {
+
+// What content and the mechanics framework ask of the player's profile (progress/), which
+// sits above them.
+class IPlayerProgress {
+public:
+    virtual ~IPlayerProgress() = default;
+
+    virtual Difficulty PlayerDifficulty() const = 0;
+    // Whether the selected slot has the level open.
+    virtual bool IsLevelOpen(const std::string& levelId) const = 0;
+
+    // The profile the app root handed over; null before.
+    static IPlayerProgress* Current() { return current_; }
+    // Set by the profile when it is handed over.
+    static void SetCurrent(IPlayerProgress* progress) { current_ = progress; }
+
+private:
+    static inline IPlayerProgress* current_ = nullptr;
+};
+
+}  // namespace Root

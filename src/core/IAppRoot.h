@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Component;
+}
+
+namespace Root {
+
+class ROOT_MainSpreadSheet;
+
+// The app root (core/boot's ROOT_MainManager) as the subsystems below the start-up reach
+// it: the main sheets that start-up loads, and a component that lasts the whole run.
+class IAppRoot {
+public:
+    virtual ~IAppRoot() = default;
+
+    // Null until start-up has read the main spreadsheet.
+    virtual ROOT_MainSpreadSheet* MainSpreadSheet() const = 0;
+    virtual bool MainSpreadSheetReady() const = 0;
+    // The main sheets and what start-up builds from them are in place.
+    virtual bool AreMainSheetsLoaded() const = 0;
+    // Owns routines of objects that are not components; never unloaded.
+    virtual engine::Component& RoutineHost() = 0;
+
+    // The app root of the loaded scenes, kept until it is destroyed; null when none.
+    static IAppRoot* Current();
+};
+
+}  // namespace Root

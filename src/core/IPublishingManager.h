@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Root {
+
+// What the game asks of its publishing services.
+class IPublishingManager : public engine::Component {
+public:
+    virtual void Init() = 0;
+    virtual bool IfRequirePrivacyPolicy() const = 0;
+    virtual bool IsOpenedWebView() const = 0;
+    virtual bool IsShowingExternalPopup() const = 0;
+    virtual void CloseWebView() = 0;
+};
+
+}  // namespace Root

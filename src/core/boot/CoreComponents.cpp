@@ -1,0 +1,132 @@
+#include "core/boot/CoreComponents.h"
+
+#include "content/ROOT_AudioManager.h"
+#include "core/boot/MainMenuState.h"
+#include "core/boot/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/boot/SplashScreenState.h"
+#include "core/boot/StartUpErrorWindow.h"
+#include "core/State.h"
+#include "core/StateManager.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "core/IPublishingManager.h"
+#include "progress/ROOT_ResourcesManager.h"
+#include "publishing/ROOT_DefaultPublishingManager.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_SummaryManager.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
+#include "core/CustomPrefabsConfig.h"
+#include "core/LanguageConfig.h"
+#include "ui/NoticeWindow.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_LanguageManager.h"
+#include "core/ROOT_UIConfig.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+void RegisterCoreComponents() {
+    engine::RegisterEngineComponents();
+    auto& r = engine::ComponentRegistry::Global();
+    if (r.Find("ROOT_MainManager")) return;
+
+    r.Register<MainThreadActions>("MainThreadActions");
+    r.Register<ROOT_MainManager>("ROOT_MainManager").Field("mainThreadActions", &ROOT_MainManager::mainThreadActions);
+    r.Register<ROOT_BaseSceneLauncher>("ROOT_BaseSceneLauncher")
+        .Field("useDebugLevel", &ROOT_BaseSceneLauncher::useDebugLevel)
+        .Field("levelName", &ROOT_BaseSceneLauncher::levelName)
+        .Field("levelDifficulty", &ROOT_BaseSceneLauncher::levelDifficulty)
+        .Field("skipIntro", &ROOT_BaseSceneLauncher::skipIntro)
+        .Field("skipGameplay", &ROOT_BaseSceneLauncher::skipGameplay)
+        .Field("skipOutro", &ROOT_BaseSceneLauncher::skipOutro);
+    r.Register<GameManager>("GameManager");
+    r.Register<StateManager>("StateManager");
+    r.Register<State>("State");
+    r.Register<SplashScreenState>("SplashScreenState").Base<State>();
+    r.Register<MainMenuState>("MainMenuState").Base<State>();
+    r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
+    r.Register<NoticeWindow>("NoticeWindow")
+        .Field("message", &NoticeWindow::message)
+        .Field("secondsShown", &NoticeWindow::secondsShown);
+    r.Register<ROOT_TimeManager>("ROOT_TimeManager")
+        .Field("url", &ROOT_TimeManager::url)
+        .Field("urlDate", &ROOT_TimeManager::urlDate);
+    r.Register<ROOT_EventManager>("ROOT_EventManager");
+    r.Register<ROOT_DebugManager>("ROOT_DebugManager")
+        .Field("autoplay", &ROOT_DebugManager::autoplay)
+        .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
+        .Field("autoplayLevelsToPlay", &ROOT_DebugManager::autoplayLevelsToPlay)
+        .Field("autoplayLevelsRange", &ROOT_DebugManager::autoplayLevelsRange)
+        .Field("playNextLevels", &ROOT_DebugManager::playNextLevels);
+    r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
+    r.Register<ROOT_MainConfig>("ROOT_MainConfig")
+        .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
+        .Field("onlineMode", &ROOT_MainConfig::onlineMode)
+        .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
+        .Field("UseAccessToken", &ROOT_MainConfig::UseAccessToken)
+        .Field("AccessToken", &ROOT_MainConfig::AccessToken)
+        .Field("MainSpreadSheetName", &ROOT_MainConfig::MainSpreadSheetName)
+        .Field("CutscenesSpreadSheetName", &ROOT_MainConfig::CutscenesSpreadSheetName)
+        .Field("StoryLevelsSheetName", &ROOT_MainConfig::StoryLevelsSheetName)
+        .Field("NavbarsSheetName", &ROOT_MainConfig::NavbarsSheetName)
+        .Field("ResourcesSheetName", &ROOT_MainConfig::ResourcesSheetName)
+        .Field("SpreadsheetsSheetName", &ROOT_MainConfig::SpreadsheetsSheetName)
+        .Field("MasterValuesSheetName", &ROOT_MainConfig::MasterValuesSheetName)
+        .Field("LocationsSheetName", &ROOT_MainConfig::LocationsSheetName)
+        .Field("TutorialsSheetName", &ROOT_MainConfig::TutorialsSheetName)
+        .Field("BalanceSheetName", &ROOT_MainConfig::BalanceSheetName)
+        .Field("GameplaySpreadSheetName", &ROOT_MainConfig::GameplaySpreadSheetName)
+        .Field("StorySpreadSheetName", &ROOT_MainConfig::StorySpreadSheetName)
+        .Field("cutscenesSceneName", &ROOT_MainConfig::cutscenesSceneName)
+        .Field("lastLevel", &ROOT_MainConfig::lastLevel)
+        .Field("_disableHintsAfterCertainLevel", &ROOT_MainConfig::_disableHintsAfterCertainLevel)
+        .Field("_lastLevelWithHints", &ROOT_MainConfig::_lastLevelWithHints)
+        .Field("_enableAchievements", &ROOT_MainConfig::_enableAchievements)
+        .Field("_enableCollectibles", &ROOT_MainConfig::_enableCollectibles)
+        .Field("_collectiblesRequiredLevel", &ROOT_MainConfig::_collectiblesRequiredLevel)
+        .Field("_enableScenePreview", &ROOT_MainConfig::_enableScenePreview)
+        .Field("debugMode", &ROOT_MainConfig::debugMode)
+        .Field("debugMultiOrders", &ROOT_MainConfig::debugMultiOrders)
+        .Field("showSplashScreen", &ROOT_MainConfig::showSplashScreen)
+        .Field("showMissingTranslationSign", &ROOT_MainConfig::showMissingTranslationSign)
+        .Field("missingTranslationSign", &ROOT_MainConfig::missingTranslationSign)
+        .Field("showTranslationSign", &ROOT_MainConfig::showTranslationSign)
+        .Field("translationSign", &ROOT_MainConfig::translationSign)
+        .Field("_outroDelay", &ROOT_MainConfig::_outroDelay)
+        .Field("loadingScreenMinTime", &ROOT_MainConfig::loadingScreenMinTime)
+        .Field("projectLoadingScreenHints", &ROOT_MainConfig::projectLoadingScreenHints)
+        .Field("howToPlayHints", &ROOT_MainConfig::howToPlayHints)
+        .Field("useController", &ROOT_MainConfig::useController)
+        .Field("DisallowCombo", &ROOT_MainConfig::DisallowCombo)
+        .Field("_inRowComboLabelExtraOffset", &ROOT_MainConfig::_inRowComboLabelExtraOffset)
+        .Field("_bonusScoreShowDelay", &ROOT_MainConfig::_bonusScoreShowDelay);
+
+    // Neighbouring subsystems' components that the core scenes hold.
+    r.Register<IPublishingManager>("IPublishingManager");
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<LanguageConfig>("LanguageConfig")
+        .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
+        .Field("useSystemLangOnMobile", &LanguageConfig::useSystemLangOnMobile)
+        .Field("langDocument", &LanguageConfig::langDocument)
+        .Field("commonLangDocument", &LanguageConfig::commonLangDocument);
+    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
+    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
+    r.Register<ROOT_UIManager>("ROOT_UIManager");
+    r.Register<ROOT_LangManager>("ROOT_LangManager");
+    r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
+    r.Register<InputManager>("InputManager");
+    r.Register<ROOT_AudioManager>("ROOT_AudioManager");
+    r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
+    r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
+    r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+}
+
+}  // namespace Root

@@ -1,0 +1,50 @@
+#include "core/boot/Managers.h"
+
+#include "core/FindCached.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_SummaryManager.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+// A find runs Init on what it found, so a manager found anew after its scene reloaded is ready.
+template <class T>
+T* FindAndInit(engine::Weak<T>& slot) {
+    if (T* kept = slot.Get()) return kept;
+    T* found = FindCached(slot);
+    if (found) found->Init();
+    return found;
+}
+
+}  // namespace
+
+ROOT_MainManager* Managers::MainManager() {
+    static engine::Weak<ROOT_MainManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_UIManager* Managers::UIManager() {
+    static engine::Weak<ROOT_UIManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_LangManager* Managers::LangManager() {
+    static engine::Weak<ROOT_LangManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_SummaryManager* Managers::SummaryManager() {
+    static engine::Weak<ROOT_SummaryManager> slot;
+    return FindAndInit(slot);
+}
+
+ROOT_BriefingManager* Managers::BriefingManager() {
+    static engine::Weak<ROOT_BriefingManager> slot;
+    return FindAndInit(slot);
+}
+
+}  // namespace Root

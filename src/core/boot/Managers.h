@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Root {
+
+class ROOT_MainManager;
+class ROOT_UIManager;
+class ROOT_LangManager;
+class ROOT_SummaryManager;
+class ROOT_BriefingManager;
+
+// The start-up wiring's registry of the managers above core. Each accessor finds its
+// manager by type in the loaded scenes on first use (and again once the kept one is
+// destroyed) and answers from its cache otherwise; none when no live component of the type
+// exists. Core's own services, the profile and the resources answer for themselves
+// (ROOT_EventManager::Current(), ROOT_PlayerProfile::Current(), ...).
+class Managers {
+public:
+    static ROOT_MainManager* MainManager();
+    static ROOT_UIManager* UIManager();
+    static ROOT_LangManager* LangManager();
+    // These two run the manager's Init on every find.
+    static ROOT_SummaryManager* SummaryManager();
+    static ROOT_BriefingManager* BriefingManager();
+};
+
+}  // namespace Root

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimEventReceivers.h"
+
+namespace engine {
+
+class JsonReader;
+
+// What a curve drives on the object at its path.
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Active };
+
+using AnimValue = std::array<float, 4>;
+
+// One animated property of one object, shared by every clip of a controller.
+struct AnimBinding {
+    std::string path;  // relative to the animator's object; "" is the object itself
+    AnimProperty property = AnimProperty::Position;
+    bool operator==(const AnimBinding&) const = default;
+};
+
+// Keyframes of one binding. Values between keys are linear; the active flag steps.
+// count is how many of the value's components the keys give (position [x, y] leaves z).
+struct AnimCurve {
+    int binding = -1;
+    int count = 1;
+    std::vector<float> times;
+    std::vector<AnimValue> values;
+
+    AnimValue Evaluate(float time) const;
+};
+
+struct AnimClipEvent {
+    float time = 0;
+    AnimationEvent event;
+};
+
+// A clip: length, looping, curves and events sorted by time.
+struct AnimClip {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    std::vector<AnimCurve> curves;
+    std::vector<AnimClipEvent> events;
+
+    // Reads {"length", "loop", "curves": [{"path", "property", "keys": [[t, v], ...]}],
+    // "events": [{"time", "function", "string", "float", "int"}]}; bindings are added to
+    // the shared list.
+    static AnimClip Read(const std::string& name, const nlohmann::json& j, const std::string& at, JsonReader& file,
+                         std::vector<AnimBinding>& bindings);
+};
+
+const char* AnimPropertyName(AnimProperty property);
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/anim/AnimDataFile.h"
+
+#include <string>
+
+#include "engine/io/Paths.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::optional<std::filesystem::path> AnimDataPath(std::string_view folder, std::string_view name, std::string_view suffix) {
+    return Paths::JoinInside(Paths::DataFolder() / std::string(folder), std::string(name) + std::string(suffix));
+}
+
+}  // namespace engine

@@ -1,0 +1,487 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// Runs every enabled animator after the components' Update, in the order they were enabled.
+struct AnimatorSystem {
+    explicit AnimatorSystem(World& world) : world_(world) {
+        world.AddSystem(FramePhase::Update, [this] { Run(); });
+    }
+    void Add(Animator* a) {
+        if (a->systemSlot_ >= 0) return;
+        a->systemSlot_ = static_cast<int>(list_.size());
+        list_.push_back(a);
+    }
+    void Remove(Animator* a) {
+        if (a->systemSlot_ < 0) return;
+        list_[a->systemSlot_] = nullptr;
+        a->systemSlot_ = -1;
+        ++holes_;
+    }
+    void Run() {
+        const Time& time = world_.GetTime();
+        for (size_t i = 0; i < list_.size(); ++i) {
+            Animator* a = list_[i];
+            if (!a) continue;
+            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
+        }
+        if (holes_ == 0) return;
+        size_t out = 0;
+        for (Animator* a : list_)
+            if (a) {
+                a->systemSlot_ = static_cast<int>(out);
+                list_[out++] = a;
+            }
+        list_.resize(out);
+        holes_ = 0;
+    }
+    World& world_;
+    std::vector<Animator*> list_;
+    size_t holes_ = 0;
+};
+
+namespace {
+
+AnimValue Mix(const AnimValue& a, const AnimValue& b, float t) {
+    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t};
+}
+
+const char* ParamTypeName(AnimParamType t) {
+    switch (t) {
+        case AnimParamType::Trigger: return "trigger";
+        case AnimParamType::Bool: return "bool";
+        case AnimParamType::Float: return "float";
+        case AnimParamType::Int: return "int";
+    }
+    return "?";
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view n) const {
+    if (n == name) return true;
+    return n.size() == layerName.size() + 1 + name.size() && n.substr(0, layerName.size()) == layerName &&
+           n[layerName.size()] == '.' && n.substr(layerName.size() + 1) == name;
+}
+
+std::string Animator::Where() const {
+    return "Animator on '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'";
+}
+
+void Animator::Awake() {
+    if (!ctrl_ && !controller.empty()) SetController(controller);
+}
+
+void Animator::OnEnable() { GetWorld().Module<AnimatorSystem>().Add(this); }
+
+void Animator::OnDisable() {
+    if (auto* s = GetWorld().FindModule<AnimatorSystem>()) s->Remove(this);
+}
+
+void Animator::OnDestroy() {
+    if (auto* s = GetWorld().FindModule<AnimatorSystem>()) s->Remove(this);
+}
+
+bool Animator::SetController(std::string_view name) {
+    // name may view the field itself (Awake passes it): read only the new copy after assigning.
+    controller = std::string(name);
+    auto c = AnimatorController::Find(controller);
+    SetController(c);
+    return c != nullptr;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    RestoreDefaults();
+    ctrl_ = std::move(c);
+    bindings_.clear();
+    report_.Clear();
+    Bind();
+    ResetMachine();
+}
+
+std::vector<std::string> Animator::ClipNames() const {
+    std::vector<std::string> out;
+    if (ctrl_)
+        for (auto& c : ctrl_->clips) out.push_back(c.name);
+    return out;
+}
+
+void Animator::Bind() {
+    if (!ctrl_ || !gameObject()) return;
+    bindings_.resize(ctrl_->bindings.size());
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        const AnimBinding& what = ctrl_->bindings[i];
+        Binding& b = bindings_[i];
+        GameObject* target = what.path.empty() ? gameObject() : gameObject()->Find(what.path);
+        b.target.Reset(target);
+        b.hasWritten = false;
+        if (!target) {
+            report_.Warn("path:" + what.path, Where() + ": '" + ctrl_->name + "' animates '" + what.path + "', which is missing");
+            continue;
+        }
+        if (b.bound) continue;  // a rebind keeps the first defaults
+        Transform& t = target->GetTransform();
+        switch (what.property) {
+            case AnimProperty::Position: {
+                Vec3 p = t.LocalPosition();
+                b.defaults = {p.x, p.y, p.z, 0};
+                break;
+            }
+            case AnimProperty::Scale: {
+                Vec3 s = t.LocalScale();
+                b.defaults = {s.x, s.y, s.z, 0};
+                break;
+            }
+            case AnimProperty::Rotation: b.defaults = {t.LocalRotation(), 0, 0, 0}; break;
+            case AnimProperty::Color:
+            case AnimProperty::Alpha: {
+                b.color = AnimColorTarget::Find(*target);
+                auto c = b.color.Get();
+                if (!c) {
+                    report_.Warn("color:" + what.path, Where() + ": '" + what.path + "' has nothing with a colour to animate");
+                    continue;
+                }
+                b.defaults = {c->r, c->g, c->b, c->a};
+                if (what.property == AnimProperty::Alpha) b.defaults = {c->a, 0, 0, 0};
+                break;
+            }
+            case AnimProperty::Active: b.defaults = {target->ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0}; break;
+        }
+        b.bound = true;
+    }
+}
+
+void Animator::RestoreDefaults() {
+    if (!ctrl_) return;
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i].bound) Write(bindings_[i], ctrl_->bindings[i], bindings_[i].defaults);
+}
+
+void Animator::ResetMachine() {
+    params_.clear();
+    layers_.clear();
+    pendingEvents_.clear();
+    if (!ctrl_) return;
+    for (auto& p : ctrl_->parameters) params_.push_back(p.type == AnimParamType::Trigger ? 0.0f : p.defaultValue);
+    layers_.resize(ctrl_->layers.size());
+    for (size_t i = 0; i < layers_.size(); ++i) layers_[i].state = ctrl_->layers[i].defaultState;
+}
+
+void Animator::Rebind() {
+    RestoreDefaults();
+    for (auto& b : bindings_) b.hasWritten = false;
+    Bind();
+    ResetMachine();
+}
+
+// --- Parameters ---
+
+int Animator::Param(std::string_view name, AnimParamType type, const char* call) const {
+    if (!ctrl_) return -1;
+    int i = ctrl_->FindParameter(name);
+    if (i < 0) {
+        report_.Warn("param:" + std::string(name), Where() + ": " + call + " of unknown parameter '" + std::string(name) + "'");
+        return -1;
+    }
+    if (ctrl_->parameters[i].type != type) {
+        report_.Warn("type:" + std::string(name), Where() + ": " + call + " on '" + std::string(name) + "', which is a " +
+                                                      ParamTypeName(ctrl_->parameters[i].type));
+        return -1;
+    }
+    return i;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = Param(name, AnimParamType::Trigger, "SetTrigger"); i >= 0) params_[i] = 1;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = Param(name, AnimParamType::Trigger, "ResetTrigger"); i >= 0) params_[i] = 0;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Param(name, AnimParamType::Bool, "SetBool"); i >= 0) params_[i] = value ? 1.0f : 0.0f;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Param(name, AnimParamType::Float, "SetFloat"); i >= 0) params_[i] = value;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = Param(name, AnimParamType::Int, "SetInteger"); i >= 0) params_[i] = static_cast<float>(value);
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = Param(name, AnimParamType::Bool, "GetBool");
+    return i >= 0 && params_[i] != 0;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = Param(name, AnimParamType::Float, "GetFloat");
+    return i >= 0 ? params_[i] : 0.0f;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = Param(name, AnimParamType::Int, "GetInteger");
+    return i >= 0 ? static_cast<int>(std::lround(params_[i])) : 0;
+}
+
+// --- States ---
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!ctrl_) return;
+    int from = layer < 0 ? 0 : layer, to = layer < 0 ? LayerCount() - 1 : layer;
+    if (layer >= LayerCount()) {
+        report_.Warn("layer:" + std::to_string(layer), Where() + ": Play on missing layer " + std::to_string(layer));
+        return;
+    }
+    for (int l = from; l <= to; ++l) {
+        const AnimLayer& data = ctrl_->layers[l];
+        int s = data.FindState(state);
+        if (s < 0) continue;
+        LayerRun& run = layers_[l];
+        run.state = s;
+        run.time = normalizedTime * StateLength(data.states[s]);
+        run.fresh = true;
+        run.next = -1;
+        return;
+    }
+    report_.Warn("state:" + std::string(state), Where() + ": Play of unknown state '" + std::string(state) + "'");
+}
+
+bool Animator::HasState(int layer, std::string_view state) const {
+    return ctrl_ && layer >= 0 && layer < LayerCount() && ctrl_->layers[layer].FindState(state) >= 0;
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    if (ctrl_)
+        for (int i = 0; i < LayerCount(); ++i)
+            if (ctrl_->layers[i].name == layerName) return i;
+    return -1;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (!ctrl_ || layer < 0 || layer >= LayerCount()) return info;
+    const AnimLayer& data = ctrl_->layers[layer];
+    const LayerRun& run = layers_[layer];
+    const AnimState& s = data.states[run.state];
+    info.name = s.name;
+    info.layerName = data.name;
+    info.length = StateLength(s);
+    info.normalizedTime = info.length > 0 ? static_cast<float>(run.time / info.length) : 0.0f;
+    info.speed = StateSpeed(s);
+    info.loop = s.clip >= 0 && ctrl_->clips[s.clip].loop;
+    return info;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < LayerCount() && layers_[layer].next >= 0;
+}
+
+float Animator::StateSpeed(const AnimState& s) const {
+    return s.speed * (s.speedParameter >= 0 ? params_[s.speedParameter] : 1.0f);
+}
+
+float Animator::StateLength(const AnimState& s) const {
+    // Empty states last a second so exit times still mean something.
+    return s.clip >= 0 ? ctrl_->clips[s.clip].length : 1.0f;
+}
+
+bool Animator::ConditionsHold(const AnimTransition& t) const {
+    for (const AnimCondition& c : t.conditions) {
+        float v = params_[c.parameter];
+        bool ok = false;
+        switch (c.mode) {
+            case AnimConditionMode::If: ok = v != 0; break;
+            case AnimConditionMode::IfNot: ok = v == 0; break;
+            case AnimConditionMode::Greater: ok = v > c.threshold; break;
+            case AnimConditionMode::Less: ok = v < c.threshold; break;
+            case AnimConditionMode::Equals: ok = std::lround(v) == std::lround(c.threshold); break;
+            case AnimConditionMode::NotEqual: ok = std::lround(v) != std::lround(c.threshold); break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimTransition& t) {
+    for (const AnimCondition& c : t.conditions)
+        if (ctrl_->parameters[c.parameter].type == AnimParamType::Trigger) params_[c.parameter] = 0;
+}
+
+bool Animator::TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh) {
+    const AnimState& current = layer.states[run.state];
+    const double length = StateLength(current);
+    const double prevNorm = prevTime / length, norm = run.time / length;
+    const bool loop = current.clip >= 0 && ctrl_->clips[current.clip].loop;
+    auto exitReached = [&](const AnimTransition& t) {
+        if (!t.hasExitTime) return true;
+        // Below 1 on a looping state the exit point comes round on every pass.
+        if (loop && t.exitTime < 1) {
+            double k = std::floor(norm - t.exitTime);
+            double mark = k + t.exitTime;
+            return mark >= 0 && (mark > prevNorm || fresh) && mark <= norm;
+        }
+        return norm >= t.exitTime;
+    };
+    auto consider = [&](const AnimTransition& t, bool anyState) {
+        if (anyState && t.to == run.state && !t.canTransitionToSelf) return false;
+        if (!exitReached(t) || !ConditionsHold(t)) return false;
+        ConsumeTriggers(t);
+        StartTransition(layer, run, t);
+        return true;
+    };
+    for (const AnimTransition& t : layer.anyState)
+        if (consider(t, true)) return true;
+    for (const AnimTransition& t : current.transitions)
+        if (consider(t, false)) return true;
+    return false;
+}
+
+void Animator::StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t) {
+    float duration = t.fixedDuration ? t.duration : t.duration * StateLength(layer.states[run.state]);
+    if (duration <= 0) {
+        run.state = t.to;
+        run.time = 0;
+        run.fresh = true;
+        run.next = -1;
+        return;
+    }
+    run.next = t.to;
+    run.nextTime = 0;
+    run.fadeElapsed = 0;
+    run.fadeDuration = duration;
+}
+
+void Animator::CollectEvents(const AnimState& s, double from, double to, bool inclusive) {
+    if (s.clip < 0 || to < from) return;
+    const AnimClip& clip = ctrl_->clips[s.clip];
+    if (clip.events.empty()) return;
+    const double len = clip.length;
+    long first = 0, last = 0;
+    // A huge step fires a bounded number of passes.
+    if (clip.loop && !LoopPasses(from, to, len, 64, first, last)) return;
+    for (long k = first; k <= last; ++k)
+        for (const AnimClipEvent& e : clip.events) {
+            double at = k * len + e.time;
+            if ((at > from || (inclusive && at >= from)) && at <= to) pendingEvents_.push_back(e.event);
+        }
+}
+
+void Animator::Advance(float dt) {
+    if (!ctrl_ || !gameObject()) return;
+    dt *= speed;
+    if (dt < 0) dt = 0;
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        const AnimLayer& layer = ctrl_->layers[l];
+        LayerRun& run = layers_[l];
+        const AnimState& s = layer.states[run.state];
+        const bool wasFresh = run.fresh;
+        const double prev = run.time;
+        run.time += dt * StateSpeed(s);
+        CollectEvents(s, prev, run.time, wasFresh);
+        run.fresh = false;
+        if (run.next >= 0) {
+            const AnimState& n = layer.states[run.next];
+            const double prevNext = run.nextTime;
+            run.nextTime += dt * StateSpeed(n);
+            CollectEvents(n, prevNext, run.nextTime, false);
+            run.fadeElapsed += dt;
+            if (run.fadeElapsed >= run.fadeDuration) {
+                run.state = run.next;
+                run.time = run.nextTime;
+                run.next = -1;
+            }
+            continue;
+        }
+        if (!TryTransitions(layer, run, prev, wasFresh)) continue;
+        // The state just entered fires its start events now, like the rest of its first frame.
+        CollectEvents(layer.states[run.next >= 0 ? run.next : run.state], 0, 0, true);
+        run.fresh = false;
+    }
+    WritePose();
+    if (pendingEvents_.empty()) return;
+    // Receivers may change this animator (even its controller), so they run last on copies.
+    std::vector<AnimationEvent> events;
+    events.swap(pendingEvents_);
+    Weak<GameObject> self(gameObject());
+    for (const AnimationEvent& e : events) {
+        GameObject* o = self.Get();
+        if (!o) break;
+        if (!SendAnimationEvent(*o, e))
+            report_.Warn("receiver:" + e.function, Where() + ": no receiver for animation event '" + e.function + "'");
+    }
+}
+
+// --- Pose ---
+
+void Animator::ApplyClip(const AnimState& s, double time, std::vector<AnimValue>& values) const {
+    if (s.clip < 0) return;
+    const AnimClip& clip = ctrl_->clips[s.clip];
+    double t = time;
+    if (clip.loop) {
+        t = std::fmod(time, static_cast<double>(clip.length));
+        if (t < 0) t += clip.length;
+        // The last frame of a pass shows the clip's end, not its start.
+        if (t == 0 && time > 0) t = clip.length;
+    } else if (t > clip.length) {
+        t = clip.length;
+    }
+    for (const AnimCurve& c : clip.curves) {
+        AnimValue v = c.Evaluate(static_cast<float>(t));
+        AnimValue& out = values[c.binding];
+        for (int i = 0; i < c.count; ++i) out[i] = v[i];
+    }
+}
+
+void Animator::WritePose() {
+    const size_t n = bindings_.size();
+    pose_.resize(n);
+    for (size_t i = 0; i < n; ++i) pose_[i] = bindings_[i].defaults;
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        const AnimLayer& layer = ctrl_->layers[l];
+        const LayerRun& run = layers_[l];
+        layerA_ = pose_;
+        ApplyClip(layer.states[run.state], run.time, layerA_);
+        if (run.next >= 0) {
+            layerB_ = pose_;
+            ApplyClip(layer.states[run.next], run.nextTime, layerB_);
+            float w = Clamp01(run.fadeElapsed / run.fadeDuration);
+            for (size_t i = 0; i < n; ++i) layerA_[i] = Mix(layerA_[i], layerB_[i], w);
+        }
+        const float weight = l == 0 ? 1.0f : Clamp01(layer.weight);
+        for (size_t i = 0; i < n; ++i) pose_[i] = weight >= 1 ? layerA_[i] : Mix(pose_[i], layerA_[i], weight);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Binding& b = bindings_[i];
+        if (!b.bound || (b.hasWritten && b.written == pose_[i])) continue;
+        Write(b, ctrl_->bindings[i], pose_[i]);
+    }
+}
+
+void Animator::Write(Binding& b, const AnimBinding& what, const AnimValue& v) {
+    GameObject* o = b.target.Get();
+    if (!o) return;
+    b.written = v;
+    b.hasWritten = true;
+    Transform& t = o->GetTransform();
+    switch (what.property) {
+        case AnimProperty::Position: t.SetLocalPosition({v[0], v[1], v[2]}); break;
+        case AnimProperty::Scale: t.SetLocalScale({v[0], v[1], v[2]}); break;
+        case AnimProperty::Rotation: t.SetLocalRotation(v[0]); break;
+        case AnimProperty::Color: b.color.Set({v[0], v[1], v[2], v[3]}); break;
+        case AnimProperty::Alpha:
+            if (auto c = b.color.Get()) {
+                c->a = v[0];
+                b.color.Set(*c);
+            }
+            break;
+        case AnimProperty::Active: {
+            bool active = v[0] >= 0.5f;
+            if (o->ActiveSelf() != active) o->SetActive(active);
+            break;
+        }
+    }
+}
+
+}  // namespace engine

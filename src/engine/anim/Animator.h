@@ -1,0 +1,126 @@
+#pragma once
+// engine/anim: animation state machines and clips, tweens and easing, skeletons and
+// animation events. Needs core, io (data files), scene (colour fields) and render
+// (skeletons draw as renderers).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimColorTarget.h"
+#include "engine/anim/AnimReportOnce.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+
+struct AnimatorStateInfo {
+    std::string name;
+    std::string layerName;
+    float normalizedTime = 0;  // whole loops count up: 1.5 is half-way through the second pass
+    float length = 0;          // seconds of the state's clip at speed 1
+    float speed = 1;
+    bool loop = false;
+    // "Open" or "Base Layer.Open".
+    bool IsName(std::string_view n) const;
+};
+
+// Plays a state machine (AnimatorController) on its object: parameters drive transitions,
+// clips write positions, scales, rotations, colours and active flags of the object and
+// its children, and clip events call the object's named receivers (AnimEventReceivers).
+// Runs after every component's Update, on game time or on real time.
+class Animator : public Component {
+public:
+    enum class UpdateMode { Normal, UnscaledTime };
+
+    // Scene fields.
+    std::string controller;  // data/animation/<controller>.controller.json
+    float speed = 1;
+    UpdateMode updateMode = UpdateMode::Normal;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Swaps the state machine; the old one's animated values return to their defaults.
+    bool SetController(std::string_view name);
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* Controller() const { return ctrl_.get(); }
+    bool HasController() const { return ctrl_ != nullptr; }
+    // In name order.
+    std::vector<std::string> ClipNames() const;
+
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value);
+    bool GetBool(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+
+    // Jumps to a state; layer -1 takes the first layer that has it.
+    void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
+    bool HasState(int layer, std::string_view state) const;
+    int GetLayerIndex(std::string_view layerName) const;
+    int LayerCount() const { return static_cast<int>(layers_.size()); }
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Animated values back to their defaults, targets looked up again, parameters and
+    // states reset.
+    void Rebind();
+
+    // Steps the machine by dt seconds (before speed) and writes the pose. The frame does
+    // this; tests and tools call it directly.
+    void Advance(float dt);
+
+private:
+    friend struct AnimatorSystem;
+    struct Binding {
+        Weak<GameObject> target;
+        AnimColorTarget color;
+        AnimValue defaults{0, 0, 0, 1};
+        AnimValue written{};
+        bool bound = false;
+        bool hasWritten = false;
+    };
+    struct LayerRun {
+        int state = 0;
+        double time = 0;
+        bool fresh = true;  // just entered: events at its start time still fire
+        int next = -1;
+        double nextTime = 0;
+        float fadeElapsed = 0, fadeDuration = 0;
+    };
+
+    void Bind();
+    void RestoreDefaults();
+    void ResetMachine();
+    int Param(std::string_view name, AnimParamType type, const char* call) const;
+    float StateSpeed(const AnimState& s) const;
+    float StateLength(const AnimState& s) const;
+    bool ConditionsHold(const AnimTransition& t) const;
+    void ConsumeTriggers(const AnimTransition& t);
+    bool TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh);
+    void StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t);
+    void CollectEvents(const AnimState& s, double from, double to, bool inclusive);
+    void ApplyClip(const AnimState& s, double time, std::vector<AnimValue>& values) const;
+    void WritePose();
+    void Write(Binding& b, const AnimBinding& what, const AnimValue& v);
+    std::string Where() const;
+
+    std::shared_ptr<const AnimatorController> ctrl_;
+    std::vector<float> params_;
+    std::vector<LayerRun> layers_;
+    std::vector<Binding> bindings_;
+    std::vector<AnimValue> pose_, layerA_, layerB_;
+    std::vector<AnimationEvent> pendingEvents_;
+    mutable AnimReportOnce report_;
+    int systemSlot_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/app/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/io/FileRequest.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
+
+namespace engine {
+
+namespace {
+
+bool DisplayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
+    if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
+    if (!options.saveDir.empty()) Paths::SetSaveFolder(options.saveDir);
+    if (options.seed) Random::Global().Seed(*options.seed);
+
+    World world;
+    SceneFiles::Of(world).SetSceneFolder(Paths::DataFolder() / "scenes");
+    SceneFiles::Of(world).SetTemplateFolder(Paths::DataFolder() / "templates");
+    SettingsStore::Of(world).Open(Paths::SaveFolder());
+
+    bool headless = options.headless;
+    std::unique_ptr<Presenter> window;
+    if (!headless) {
+        if (!DisplayAvailable()) {
+            Log::Info("No display found; running headless");
+            headless = true;
+        } else if (presenters) {
+            window = presenters();
+            if (!window || !window->Open(options.width, options.height, "Story Game", false)) {
+                Log::Info("No window could be opened; running headless");
+                window.reset();
+                headless = true;
+            }
+        } else {
+            headless = true;
+        }
+    }
+    // Headless runs are silent even where a sound card exists: the mixer runs on SDL's dummy
+    // driver, so clips still decode (OGG lengths need it) and timing stays the same.
+    if (headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        FileRequest::SetSynchronous(true);  // same frames every run
+    }
+    // Headless screenshots draw off-screen.
+    if (headless && !options.screenshot.empty() && presenters) {
+        window = presenters();
+        if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();
+    }
+
+    world.SetHeadless(headless);
+    if (!boot(world)) {
+        Log::Error("Start-up failed");
+        return 1;
+    }
+
+    const int frameLimit = options.frames >= 0 ? options.frames : (headless ? kHeadlessFrameCap : -1);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+        float dt = options.fixedDt;
+        if (!headless) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        world.Step(dt);
+        if (window) {
+            window->Present(world);
+            if (!headless && window->CloseRequested()) world.RequestQuit();
+        }
+        if (world.QuitRequested()) break;
+    }
+    if (frameLimit >= 0 && options.frames < 0 && !world.QuitRequested())
+        Log::Info("Headless run stopped after " + std::to_string(frameLimit) + " frames");
+
+    if (!options.screenshot.empty()) {
+        if (!window || !window->SaveScreenshot(options.screenshot)) {
+            Log::Error("Screenshot could not be written to " + options.screenshot);
+            if (world.ExitCode() == 0) world.RequestQuit(1);
+        }
+    }
+    world.NotifyQuit();
+    SettingsStore::Of(world).Save();
+    return world.ExitCode();
+}
+
+}  // namespace engine

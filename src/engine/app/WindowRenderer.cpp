@@ -1,0 +1,238 @@
+#include "engine/app/WindowRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/Font.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+WindowRenderer::~WindowRenderer() {
+    ReleaseAll();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (target_) SDL_FreeSurface(target_);
+    if (ownsVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also ends SDL's platform services
+    }
+}
+
+void WindowRenderer::ReleaseAll() {
+    for (SDL_Texture* t : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+}
+
+bool WindowRenderer::Open(int width, int height, const std::string& title, Mode mode) {
+    if (renderer_) return true;
+    mode_ = mode;
+    width_ = width;
+    height_ = height;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (mode == Mode::Offscreen) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+        if (!renderer_) {
+            Log::Error(std::string("Off-screen renderer could not be made: ") + SDL_GetError());
+            return false;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+            Log::Info(std::string("No video: ") + SDL_GetError());
+            return false;
+        }
+        ownsVideo_ = true;
+        // Drivers without a screen (dummy, offscreen) are no window.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "dummy" || driver == "offscreen" || driver == "evdev") {
+            Log::Info("No display (video driver '" + driver + "')");
+            return false;
+        }
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::HiddenWindow ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (!window_) {
+            Log::Info(std::string("No window: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            Log::Info(std::string("No renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RenderSystem::SetDefaultScreenSize(width_, height_);
+    return true;
+}
+
+SDL_Texture* WindowRenderer::TextureFor(int id) {
+    if (id <= 0) return nullptr;
+    if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1, nullptr);
+    SDL_Texture*& t = textures_[static_cast<size_t>(id)];
+    if (!t) {
+        const auto& e = TextureCache::Global().Get(id);
+        if (!e.ok()) return nullptr;
+        t = SDL_CreateTextureFromSurface(renderer_, e.surface);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    return t;
+}
+
+SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
+    std::string key = item.font.file + "|" + std::to_string(item.font.size) + "|" + std::to_string(item.font.style) + "|" +
+                      std::to_string(item.font.outline) + "|" + item.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = FontLibrary::Global().Open(item.font);
+        if (!font || item.text.empty()) return nullptr;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        TextTexture tt{t, s->w, s->h, frame_};
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(std::move(key), tt).first;
+    }
+    it->second.lastUsed = frame_;
+    w = static_cast<float>(it->second.w);
+    h = static_cast<float>(it->second.h);
+    return it->second.texture;
+}
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Rect ToSdl(const Rect& r, int height) {
+    int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
+    int y0 = static_cast<int>(std::floor(static_cast<float>(height) - r.yMax()));
+    int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - r.yMin()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+void WindowRenderer::Draw(const DrawList& list) {
+    if (!renderer_) return;
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCamera& cam : list.cameras) {
+        if (!cam.clear) continue;
+        SDL_Rect r = ToSdl(cam.pixelRect, height_);
+        SDL_SetRenderDrawColor(renderer_, Byte(cam.background.r), Byte(cam.background.g), Byte(cam.background.b), 255);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    // Consecutive items with one texture and clip go out in one call.
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    SDL_Rect batchClip{};
+    auto flush = [&] {
+        if (!indices.empty()) {
+            SDL_RenderSetClipRect(renderer_, &batchClip);
+            SDL_RenderGeometry(renderer_, batchTexture, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+        verts.clear();
+        indices.clear();
+    };
+    const float h = static_cast<float>(height_);
+    for (const DrawItem& item : list.items) {
+        SDL_Texture* tex = nullptr;
+        if (item.kind == DrawKind::Text) {
+            float tw, th;
+            tex = TextFor(item, tw, th);
+            if (!tex) continue;
+        } else if (item.kind == DrawKind::Sprite || item.kind == DrawKind::Mesh) {
+            tex = TextureFor(item.texture);
+            if (item.texture > 0 && !tex) continue;
+        }
+        SDL_Rect clip = ToSdl(item.clip, height_);
+        if (tex != batchTexture || clip.x != batchClip.x || clip.y != batchClip.y || clip.w != batchClip.w || clip.h != batchClip.h) {
+            flush();
+            batchTexture = tex;
+            batchClip = clip;
+        }
+        const int base = static_cast<int>(verts.size());
+        for (uint32_t i = 0; i < item.vertexCount; ++i) {
+            const DrawVertex& v = list.vertices[item.firstVertex + i];
+            SDL_Vertex sv;
+            sv.position = {v.screen.x, h - v.screen.y};
+            sv.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+            sv.tex_coord = {v.uv.x, v.uv.y};
+            verts.push_back(sv);
+        }
+        if (item.indexCount == 0) {
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+        } else {
+            for (uint32_t i = 0; i < item.indexCount; ++i) indices.push_back(base + static_cast<int>(list.indices[item.firstIndex + i]));
+        }
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Text textures unused for a while go.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > 300) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void WindowRenderer::Render(World& world) {
+    if (!renderer_) return;
+    world_ = &world;
+    int w = width_, h = height_;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    RenderSystem& rs = RenderSystem::Of(world);
+    if (w != width_ || h != height_ || rs.ScreenSize() != Vec2{static_cast<float>(w), static_cast<float>(h)}) {
+        width_ = w;
+        height_ = h;
+        rs.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+        rs.Build();
+    }
+    last_ = rs.GetDrawList();
+    Draw(last_);
+}
+
+void WindowRenderer::Present(World& world) {
+    Input& input = Input::Of(world);  // the window's events are read by the world's input
+    Render(world);
+    if (input.QuitRequested()) quitSeen_ = true;
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+bool WindowRenderer::CloseRequested() {
+    if (world_)
+        if (auto* in = world_->FindModule<Input>(); in && in->QuitRequested()) quitSeen_ = true;
+    return quitSeen_;
+}
+
+bool WindowRenderer::SaveScreenshot(const std::string& pngFile) {
+    if (!renderer_) return false;
+    if (window_) Draw(last_);  // a shown back buffer is undefined; draw the last frame again
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, pngFile.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot '" + pngFile + "' failed: " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/app/Runner.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class World;
+
+// Draws a world's draw list with SDL: in a window, or off-screen into a surface through
+// SDL's software renderer (headless screenshots, no display needed).
+class WindowRenderer : public Presenter {
+public:
+    enum class Mode { Window, HiddenWindow, Offscreen };
+
+    WindowRenderer() = default;
+    ~WindowRenderer() override;
+    WindowRenderer(const WindowRenderer&) = delete;
+    WindowRenderer& operator=(const WindowRenderer&) = delete;
+
+    // False when no window can be made (no display) or SDL fails; the caller runs headless.
+    bool Open(int width, int height, const std::string& title, Mode mode);
+    bool Open(int width, int height, const std::string& title, bool offscreen) override {
+        return Open(width, height, title, offscreen ? Mode::Offscreen : Mode::Window);
+    }
+    bool IsOpen() const { return renderer_ != nullptr; }
+    Mode GetMode() const { return mode_; }
+
+    // Draws the world's current draw list (rebuilt first when the output size changed)
+    // and shows it; also makes sure the world reads the window's events.
+    void Present(World& world) override;
+    // Draws without showing (for screenshots of a window).
+    void Render(World& world);
+    void Draw(const DrawList& list);
+    // The window's close button (or the platform's quit) was seen by the world's input.
+    bool CloseRequested() override;
+    // PNG of the last frame drawn.
+    bool SaveScreenshot(const std::string& pngFile) override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    SDL_Texture* TextureFor(int textureId);
+    SDL_Texture* TextFor(const DrawItem& item, float& w, float& h);
+    void ReleaseAll();
+
+    Mode mode_ = Mode::Window;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    bool ownsVideo_ = false;
+    int width_ = 0, height_ = 0;
+    std::vector<SDL_Texture*> textures_;  // by TextureCache id
+    struct TextTexture {
+        SDL_Texture* texture;
+        int w, h;
+        uint64_t lastUsed;
+    };
+    std::map<std::string, TextTexture> texts_;
+    uint64_t frame_ = 0;
+    DrawList last_;
+    World* world_ = nullptr;
+    bool quitSeen_ = false;
+};
+
+}  // namespace engine

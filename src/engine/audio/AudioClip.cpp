@@ -1,0 +1,133 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <map>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+
+namespace engine {
+
+namespace {
+
+// Keeps every clip ever asked for, so a bad file is reported only the first time.
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+    return cache;
+}
+
+uint32_t Le(const unsigned char* b, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[i];
+    return v;
+}
+
+}  // namespace
+
+AudioClipPtr AudioClip::Load(std::string_view path) {
+    if (path.empty()) return nullptr;
+    std::string file;
+    if (std::filesystem::path(path).is_absolute())
+        file = std::string(path);
+    else if (auto joined = Paths::JoinInside(Paths::DataFolder(), path))
+        file = joined->string();
+    auto& cache = Cache();
+    const std::string key = file.empty() ? std::string(path) : file;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto clip = std::make_shared<AudioClip>(std::string(path), file);
+    cache.emplace(key, clip);
+    clip->Open();
+    return clip;
+}
+
+void AudioClip::ReleaseDecoded() {
+    for (auto& [key, clip] : Cache())
+        if (clip->chunk_) {
+            Mix_FreeChunk(clip->chunk_);
+            clip->chunk_ = nullptr;
+        }
+}
+
+AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {
+    name_ = std::filesystem::path(path_).stem().string();
+}
+
+AudioClip::~AudioClip() {
+    if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
+}
+
+void AudioClip::Fail(const std::string& why) const {
+    empty_ = true;
+    length_ = 0;
+    Log::Error("Audio clip '" + path_ + "' " + why);
+}
+
+void AudioClip::Open() {
+    if (file_.empty()) return Fail("is outside the data folder");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file_, ec)) return Fail("not found");
+    std::ifstream in(file_, std::ios::binary);
+    unsigned char riff[12] = {};
+    in.read(reinterpret_cast<char*>(riff), sizeof riff);
+    if (in.gcount() == sizeof riff && std::equal(riff, riff + 4, "RIFF") && std::equal(riff + 8, riff + 12, "WAVE")) {
+        ReadWavHeader(in, std::filesystem::file_size(file_, ec));
+        return;
+    }
+    if (AudioDevice::Open()) {
+        Decoded();
+        return;
+    }
+    Log::Info("Audio clip '" + path_ + "': length unknown until an audio device decodes it");
+}
+
+void AudioClip::ReadWavHeader(std::istream& in, uintmax_t fileSize) {
+    int format = 0, blockAlign = 0;
+    uintmax_t at = 12;
+    unsigned char head[8], fmt[16];
+    while (in.seekg(static_cast<std::streamoff>(at)) && in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        const uint32_t size = Le(head + 4, 4);
+        const uintmax_t body = at + sizeof head;
+        if (std::equal(head, head + 4, "fmt ") && size >= sizeof fmt) {
+            if (!in.read(reinterpret_cast<char*>(fmt), sizeof fmt)) break;
+            format = static_cast<int>(Le(fmt, 2));
+            channels_ = static_cast<int>(Le(fmt + 2, 2));
+            frequency_ = static_cast<int>(Le(fmt + 4, 4));
+            blockAlign = static_cast<int>(Le(fmt + 12, 2));
+        } else if (std::equal(head, head + 4, "data")) {
+            if (format == 0 || frequency_ <= 0 || blockAlign <= 0 || channels_ <= 0)
+                return Fail("is not a readable WAV file (no format before its data)");
+            // PCM, float, A-law, mu-law and extensible hold one frame per block; compressed
+            // formats are measured when decoded.
+            if (format != 1 && format != 3 && format != 6 && format != 7 && format != 0xFFFE) return;
+            // A cut-off file holds less than its data chunk claims.
+            const uintmax_t bytes = std::min<uintmax_t>(size, fileSize > body ? fileSize - body : 0);
+            length_ = static_cast<double>(bytes / static_cast<uintmax_t>(blockAlign)) / frequency_;
+            return;
+        }
+        at = body + size + (size & 1u);
+    }
+    Fail("is not a readable WAV file (no sound data)");
+}
+
+Mix_Chunk* AudioClip::Decoded() const {
+    if (chunk_ || empty_ || !AudioDevice::IsOpen()) return chunk_;
+    chunk_ = Mix_LoadWAV(file_.c_str());
+    if (!chunk_) {
+        Fail(std::string("could not be decoded: ") + Mix_GetError());
+        return nullptr;
+    }
+    if (length_ <= 0) {
+        const int perSecond = AudioDevice::Frequency() * AudioDevice::OutputChannels() * AudioDevice::BytesPerSample();
+        if (perSecond > 0) length_ = static_cast<double>(chunk_->alen) / perSecond;
+    }
+    return chunk_;
+}
+
+}  // namespace engine

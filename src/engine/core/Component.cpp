@@ -1,0 +1,56 @@
+#include "engine/core/Component.h"
+
+#include <atomic>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+std::atomic<Component::TypeNameLookup> g_typeNames{nullptr};
+}  // namespace
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return object_->GetTransform(); }
+World& Component::GetWorld() const { return object_->GetWorld(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (!CanDisable() || enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_ && IsAlive()) object_->GetWorld().OnComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && enabled_ && object_ && object_->ActiveInHierarchy();
+}
+
+void Component::SetTypeNameLookup(TypeNameLookup lookup) { g_typeNames = lookup; }
+
+std::string Component::TypeName() const {
+    if (TypeNameLookup lookup = g_typeNames.load())
+        if (const std::string* name = lookup(*this)) return *name;
+    return typeid(*this).name();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!object_ || !IsAlive() || !object_->ActiveInHierarchy()) {
+        Log::Warning("Routine not started: '" + (object_ ? object_->Name() : std::string("?")) + "' is inactive or destroyed");
+        return {};
+    }
+    return object_->GetWorld().GetScheduler().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (object_) object_->GetWorld().GetScheduler().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (object_) object_->GetWorld().GetScheduler().StopAll(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// A piece of behaviour or data on a GameObject. Hooks run in this order for one component:
+// Awake (first time its object is active), OnEnable, Start (before its first update),
+// FixedUpdate/Update/LateUpdate every frame while active and enabled, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *object_; }
+    GameObject* gameObject() const { return object_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    // The registered type name, or the C++ type's name for unregistered types.
+    std::string TypeName() const;
+    // How registered names are found: the registry (engine/scene) sets it when it is made,
+    // since the core cannot see it. Null names the type unregistered.
+    using TypeNameLookup = const std::string* (*)(const Component&);
+    static void SetTypeNameLookup(TypeNameLookup lookup);
+
+    // Frame-stepped routines owned by this component: they end when it is destroyed or its
+    // object is deactivated. Starting one runs it at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // --- Hooks ---
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The base versions take the component off the per-frame list the first time they run,
+    // so components that do not override them cost nothing per frame.
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Called after a scene or template has set this component's fields and references.
+    virtual void OnFieldsLoaded() {}
+
+protected:
+    // Transforms cannot be disabled.
+    virtual bool CanDisable() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Scheduler;
+    friend class SceneLoader;
+
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool wantsUpdate_ = true, wantsLateUpdate_ = true, wantsFixedUpdate_ = true;
+    int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

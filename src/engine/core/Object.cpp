@@ -1,0 +1,15 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextInstanceId{1};
+}
+
+Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(g_nextInstanceId++) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Input;
+class JsonReader;
+class World;
+
+// Named actions and axes for players, loaded from data (input/input_map.json):
+// {"players": [{"id": 0, "name": "Player0", "keyboard": true, "mouse": true, "controller": 0}],
+//  "actions": {"Submit": [{"key": "Return"}, {"mouse": "left"}, {"button": "a"}]},
+//  "axes": {"Move Horizontal": {"deadZone": 0.25, "bindings": [{"keys": ["Left", "Right"]},
+//           {"buttons": ["dpleft", "dpright"]}, {"axis": "leftx", "invert": false}, {"mouse": "x"}]}}}
+// A player reads the keyboard and mouse when it says so, and the controller in the given
+// slot (the n-th connected). An unknown action or axis name is reported once and reads as
+// not pressed.
+class InputMap {
+public:
+    explicit InputMap(World& world);
+    // Loads data/input/input_map.json on first use.
+    static InputMap& Of(World& world);
+
+    // False after a report when anything in the map is wrong; what is right still loads.
+    bool Load(const std::filesystem::path& file);
+    bool LoadJson(const nlohmann::json& doc, const std::string& label);
+
+    class Player {
+    public:
+        int Id() const { return id_; }
+        const std::string& Name() const { return name_; }
+        bool GetButton(std::string_view action) const;
+        bool GetButtonDown(std::string_view action) const;
+        bool GetButtonUp(std::string_view action) const;
+        float GetAxis(std::string_view axis) const;
+        // Whether this player reads a connected controller.
+        bool HasController() const;
+        int ControllerSlot() const { return controller_; }
+        // The mouse as this player's controller: position in screen pixels, buttons.
+        bool UsesMouse() const { return mouse_; }
+
+    private:
+        friend class InputMap;
+        const InputMap* map_ = nullptr;
+        int id_ = 0;
+        std::string name_;
+        bool keyboard_ = false, mouse_ = false;
+        int controller_ = -1;
+    };
+
+    Player* GetPlayer(int id);
+    Player* GetPlayer(std::string_view name);
+    const std::vector<Player>& Players() const { return players_; }
+    bool HasAction(std::string_view name) const { return actions_.count(std::string(name)) > 0; }
+    bool HasAxis(std::string_view name) const { return axes_.count(std::string(name)) > 0; }
+
+    // Forwarded from the input module: controller slot ids.
+    Event<int>& ControllerConnected();
+    Event<int>& ControllerDisconnected();
+
+private:
+    struct Binding {
+        enum class Kind { Key, Mouse, Button, Keys, Buttons, Axis, MouseAxis } kind;
+        int a = -1, b = -1;  // codes; for pairs negative then positive
+        bool invert = false;
+    };
+    struct AxisDef {
+        float deadZone = 0;
+        std::vector<Binding> bindings;
+    };
+    enum class Edge { Held, Down, Up };
+    bool Button(const Player& p, std::string_view action, Edge edge) const;
+    float Axis(const Player& p, std::string_view axis) const;
+    static bool ParseBinding(const nlohmann::json& j, Binding& out, JsonReader& in, const std::string& at);
+    static std::vector<Binding> ParseBindings(const nlohmann::json& list, JsonReader& in, const std::string& at);
+    int ControllerId(const Player& p) const;
+    void ReportUnknown(const std::string& what) const;
+
+    Input& input_;
+    std::vector<Player> players_;
+    std::map<std::string, std::vector<Binding>, std::less<>> actions_;
+    std::map<std::string, AxisDef, std::less<>> axes_;
+    mutable std::set<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/io/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#ifndef GAME_DEFAULT_DATA_DIR
+#define GAME_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace engine {
+namespace {
+
+constexpr const char* kGameFolder = "story-game";
+
+struct Overrides {
+    std::mutex mutex;
+    std::filesystem::path save;
+    std::filesystem::path data;
+};
+
+Overrides& State() {
+    static Overrides state;
+    return state;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // Services started without a login environment still have a password entry.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir) {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+std::filesystem::path DefaultSaveFolder() {
+    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        std::filesystem::path base(xdg);
+        if (base.is_absolute()) return base / kGameFolder;
+    }
+    std::filesystem::path home = HomeFolder();
+    if (home.empty()) return kGameFolder;
+    return home / ".local" / "share" / kGameFolder;
+}
+
+}  // namespace
+
+std::filesystem::path Paths::SaveFolder() {
+    auto& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.save.empty()) return s.save;
+    }
+    return DefaultSaveFolder();
+}
+
+std::filesystem::path Paths::DataFolder() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.data.empty() ? std::filesystem::path(GAME_DEFAULT_DATA_DIR) : s.data;
+}
+
+std::filesystem::path Paths::ResourcesFolder() { return DataFolder() / "resources"; }
+
+void Paths::SetSaveFolder(const std::filesystem::path& folder) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.save = folder;
+}
+
+void Paths::SetDataFolder(const std::filesystem::path& folder) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.data = folder;
+}
+
+std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) {
+    return JoinInside(ResourcesFolder(), relative);
+}
+
+std::optional<std::filesystem::path> Paths::JoinInside(const std::filesystem::path& base, std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) return std::nullopt;
+    if (!relative.empty() && (relative.front() == '/' || relative.front() == '\\')) return std::nullopt;
+    if (relative.size() >= 2 && relative[1] == ':' &&
+        ((relative[0] >= 'A' && relative[0] <= 'Z') || (relative[0] >= 'a' && relative[0] <= 'z'))) {
+        return std::nullopt;
+    }
+
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        std::string_view part = relative.substr(start, end - start);
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    if (parts.empty()) return std::nullopt;
+
+    std::filesystem::path result = base;
+    for (std::string_view part : parts) result /= std::filesystem::path(std::string(part));
+    return result;
+}
+
+}  // namespace engine

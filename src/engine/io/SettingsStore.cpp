@@ -1,0 +1,377 @@
+#include "engine/io/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "settings.sqlite";
+
+// Holds a world's store among its modules.
+struct WorldSettings {
+    explicit WorldSettings(World&) {}
+    SettingsStore store;
+};
+
+// Owns one prepared statement; every value goes in through bind calls, never through the SQL text.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+    sqlite3_stmt* Get() const { return stmt_; }
+
+    bool BindText(int index, const std::string& text) {
+        return sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    }
+    // Runs a statement that returns no rows, leaving it ready to be bound again.
+    bool Run() {
+        int rc = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return rc == SQLITE_DONE;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+bool Exec(sqlite3* db, const char* sql) {
+    Statement s(db, sql);
+    if (!s.Ok()) return false;
+    int rc;
+    while ((rc = sqlite3_step(s.Get())) == SQLITE_ROW) {
+    }
+    return rc == SQLITE_DONE;
+}
+
+std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// The first text column of a one-row pragma, or empty when it failed.
+std::string PragmaText(sqlite3* db, const char* sql) {
+    Statement s(db, sql);
+    if (!s.Ok() || sqlite3_step(s.Get()) != SQLITE_ROW) return {};
+    const unsigned char* text = sqlite3_column_text(s.Get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// "ok", or the first problems SQLite found, on one line for the log.
+std::string QuickCheck(sqlite3* db) {
+    Statement s(db, "PRAGMA quick_check(3)");
+    if (!s.Ok()) return {};
+    std::string result;
+    while (sqlite3_step(s.Get()) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(s.Get(), 0);
+        if (!result.empty()) result += "; ";
+        result += text ? reinterpret_cast<const char*>(text) : "";
+    }
+    for (char& c : result) {
+        if (c == '\n') c = ' ';
+    }
+    return result;
+}
+
+std::string ColumnString(sqlite3_stmt* stmt, int column) {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    int size = sqlite3_column_bytes(stmt, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+// The value column as text, whatever SQLite holds there.
+std::string RawText(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) {
+        const void* blob = sqlite3_column_blob(stmt, column);
+        int size = sqlite3_column_bytes(stmt, column);
+        return blob ? std::string(static_cast<const char*>(blob), static_cast<size_t>(size)) : std::string();
+    }
+    return ColumnString(stmt, column);
+}
+
+// Rows written by other tools may not match their kind; those are not guessed at.
+std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* stmt, const std::string& kind) {
+    int type = sqlite3_column_type(stmt, 2);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return std::nullopt;
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return SettingsStore::Value(static_cast<int>(v));
+    }
+    if (kind == "float") {
+        // SQLite stores NaN as NULL, so NULL under "float" reads back as NaN.
+        if (type == SQLITE_NULL) return SettingsStore::Value(std::numeric_limits<float>::quiet_NaN());
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+        return SettingsStore::Value(static_cast<float>(sqlite3_column_double(stmt, 2)));
+    }
+    if (kind == "string") {
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::nullopt;
+        return SettingsStore::Value(RawText(stmt, 2));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::Of(World& world) { return world.Module<WorldSettings>().store; }
+
+SettingsStore::~SettingsStore() { Close(); }
+
+void SettingsStore::ReportOnce(const std::string& message) {
+    if (reportedFailure_) return;
+    reportedFailure_ = true;
+    Log::Error(message);
+    RaiseNotice(message);
+}
+
+void SettingsStore::RaiseNotice(const std::string& message) {
+    if (noticeRaised_) return;
+    if (!noticeHandler_) {
+        if (!pendingNotice_) pendingNotice_ = message;
+        return;
+    }
+    noticeRaised_ = true;
+    pendingNotice_.reset();
+    // Raised from inside Open and Save: a handler that throws must not break them.
+    try {
+        noticeHandler_(message);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Settings: the notice handler threw: ") + e.what());
+    }
+}
+
+void SettingsStore::SetNoticeHandler(NoticeHandler handler) {
+    noticeHandler_ = std::move(handler);
+    if (pendingNotice_) {
+        const std::string message = *pendingNotice_;
+        RaiseNotice(message);
+    }
+}
+
+bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
+    Close();
+    reportedFailure_ = false;
+    file_ = saveFolder / kFileName;
+
+    std::error_code ec;
+    std::filesystem::create_directories(saveFolder, ec);
+    if (ec) {
+        ReportOnce("Settings: cannot create save folder '" + saveFolder.string() + "' (" + ec.message() +
+                   "); settings are kept in memory only");
+        return false;
+    }
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        ReportOnce("Settings: cannot open '" + file_.string() + "' (" + ErrorText(db) +
+                   "); settings are kept in memory only");
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+
+    bool untouched = true;
+    auto fail = [&](const std::string& what) {
+        ReportOnce("Settings: '" + file_.string() + "' " + what + (untouched ? "; the file is left untouched" : "") +
+                   "; settings are kept in memory only");
+        sqlite3_close_v2(db);
+        return false;
+    };
+
+    // Check before anything writes: switching to WAL would already touch a foreign or damaged file.
+    std::string check = QuickCheck(db);
+    if (check != "ok") return fail("is not a usable database (" + (check.empty() ? ErrorText(db) : check) + ")");
+    if (sqlite3_db_readonly(db, "main") == 1) return fail("cannot be written");
+
+    // A settings table made by something else is refused here, while nothing has been written yet.
+    bool tableExists = false;
+    {
+        Statement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+        if (!find.Ok()) return fail("cannot be read (" + ErrorText(db) + ")");
+        tableExists = sqlite3_step(find.Get()) == SQLITE_ROW;
+    }
+    if (tableExists && !Statement(db, "SELECT key, kind, value FROM settings").Ok()) {
+        return fail("has a settings table of another shape (" + ErrorText(db) + ")");
+    }
+
+    untouched = false;
+    std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL");
+    if (mode.empty()) return fail("cannot be written (" + ErrorText(db) + ")");
+    if (mode != "wal") Log::Warning("Settings: write-ahead log unavailable, using journal mode '" + mode + "'");
+    if (!Exec(db, "PRAGMA synchronous=FULL") ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT, value)")) {
+        return fail("cannot be written (" + ErrorText(db) + ")");
+    }
+
+    std::map<std::string, Value> loaded;
+    std::map<std::string, UnreadableRow> unreadable;
+    {
+        Statement select(db, "SELECT key, kind, value FROM settings");
+        if (!select.Ok()) return fail("cannot be read (" + ErrorText(db) + ")");
+        int rc;
+        while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
+            if (sqlite3_column_type(select.Get(), 0) == SQLITE_NULL) continue;
+            std::string key = ColumnString(select.Get(), 0);
+            std::string kind = ColumnString(select.Get(), 1);
+            if (auto value = ReadValue(select.Get(), kind)) {
+                loaded[key] = std::move(*value);
+            } else {
+                unreadable[key] = UnreadableRow{kind, RawText(select.Get(), 2)};
+                Log::Warning("Settings: '" + key + "' does not fit kind '" + kind +
+                             "'; the row is left in the file as it is");
+            }
+        }
+        if (rc != SQLITE_DONE) return fail("cannot be read (" + ErrorText(db) + ")");
+    }
+
+    // Changes made before Open have not been saved yet, so they win over the file.
+    if (clearAll_) {
+        loaded.clear();
+        unreadable.clear();
+    }
+    for (const auto& [key, present] : dirty_) {
+        unreadable.erase(key);
+        if (present) {
+            loaded[key] = values_.at(key);
+        } else {
+            loaded.erase(key);
+        }
+    }
+    values_ = std::move(loaded);
+    unreadable_ = std::move(unreadable);
+    db_ = db;
+    return true;
+}
+
+void SettingsStore::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    file_.clear();
+    unreadable_.clear();  // they describe the file, which is no longer ours
+}
+
+bool SettingsStore::IsPersistent() const { return db_ != nullptr; }
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    return fallback;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    if (const int* v = std::get_if<int>(&it->second)) return static_cast<float>(*v);
+    return fallback;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    MarkDirty(key);
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+    MarkDirty(key);
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    MarkDirty(key);
+}
+
+bool SettingsStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    // Marked even when absent from memory: the file may hold a row that was skipped on load.
+    MarkDirty(key);
+}
+
+void SettingsStore::DeleteAll() {
+    values_.clear();
+    dirty_.clear();
+    unreadable_.clear();
+    clearAll_ = true;
+}
+
+std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SettingsStore::MarkDirty(const std::string& key) {
+    dirty_[key] = values_.contains(key);
+    unreadable_.erase(key);  // the game chose what the key holds now
+}
+
+bool SettingsStore::Save() {
+    // Memory-only stores were reported when Open failed; there is nothing more to say.
+    if (!db_) return false;
+    if (!HasUnsavedChanges()) return true;
+
+    auto fail = [&](const char* step) {
+        std::string error = ErrorText(db_);
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+        ReportOnce(std::string("Settings: saving to '") + file_.string() + "' failed while " + step + " (" + error +
+                   "); changes stay in memory");
+        return false;
+    };
+
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("starting the transaction");
+    if (clearAll_ && !Exec(db_, "DELETE FROM settings")) return fail("clearing");
+    {
+        Statement upsert(db_,
+                         "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
+        if (!upsert.Ok() || !remove.Ok()) return fail("preparing");
+
+        static const std::string kInt = "int", kFloat = "float", kString = "string";
+        for (const auto& [key, present] : dirty_) {
+            if (!present) {
+                if (!remove.BindText(1, key) || !remove.Run()) return fail("deleting");
+                continue;
+            }
+            const Value& value = values_.at(key);
+            bool bound = upsert.BindText(1, key);
+            if (const int* i = std::get_if<int>(&value)) {
+                bound = bound && upsert.BindText(2, kInt) && sqlite3_bind_int64(upsert.Get(), 3, *i) == SQLITE_OK;
+            } else if (const float* f = std::get_if<float>(&value)) {
+                bound = bound && upsert.BindText(2, kFloat) &&
+                        sqlite3_bind_double(upsert.Get(), 3, static_cast<double>(*f)) == SQLITE_OK;
+            } else {
+                bound = bound && upsert.BindText(2, kString) && upsert.BindText(3, std::get<std::string>(value));
+            }
+            if (!bound || !upsert.Run()) return fail("writing");
+        }
+    }
+    if (!Exec(db_, "COMMIT")) return fail("committing");
+
+    dirty_.clear();
+    clearAll_ = false;
+    reportedFailure_ = false;
+    return true;
+}
+
+}  // namespace engine

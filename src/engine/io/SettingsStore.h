@@ -1,0 +1,97 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+// Declared at global scope so it names SQLite's own handle type, not a new engine:: one.
+struct sqlite3;
+
+namespace engine {
+
+class World;
+
+// The persistent key-value settings store: int, float and string values by key.
+// Reads come from memory. Save() writes every change since the last save in one SQLite
+// transaction (WAL, full sync), so a crash at any moment leaves the last save whole.
+// File: <save folder>/settings.sqlite, table settings(key TEXT PRIMARY KEY, kind TEXT, value).
+// When the folder cannot be written the problem is reported once and the values stay in memory.
+// A file that is not a usable database is reported and never written to or removed.
+// A row whose value does not fit its kind is not guessed at: it stays in the file untouched,
+// is listed by Unreadable() and is only replaced or removed when its key is set or deleted.
+//
+// Each key holds one kind; setting another kind replaces it. Getting a key of another kind
+// returns the fallback, except GetFloat on an int key, which returns the int as a float
+// (a float is never silently truncated to an int). NaN floats are stored as NULL and read back as NaN.
+class SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    // A stored row that could not be read as its kind; text is its value as SQLite renders it
+    // (a blob's bytes, "" for NULL), so the game can keep it elsewhere.
+    struct UnreadableRow {
+        std::string kind;
+        std::string text;
+    };
+    using NoticeHandler = std::function<void(const std::string& problem)>;
+
+    SettingsStore() = default;  // memory only until Open()
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The world's store (the runner opens it in the save folder), made on first use.
+    static SettingsStore& Of(World& world);
+
+    // Opens (creating if needed) the store in the given folder and reads every value.
+    // Returns false, after reporting, when the file cannot be opened; the store then works in memory.
+    // Changes made before Open and not yet saved are kept on top of what the file holds.
+    bool Open(const std::filesystem::path& saveFolder);
+    // Lets go of the file without saving; values and unsaved changes stay in memory.
+    void Close();
+    bool IsPersistent() const;
+    const std::filesystem::path& FilePath() const { return file_; }
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    // Every row goes at the next save, the unreadable ones too.
+    void DeleteAll();
+    std::optional<Value> Get(const std::string& key) const;
+    const std::map<std::string, Value>& All() const { return values_; }
+    // Rows of the open file that are not among the values (Get and HasKey do not see them).
+    const std::map<std::string, UnreadableRow>& Unreadable() const { return unreadable_; }
+
+    // Writes pending changes in one transaction. Returns false (after reporting) when it could not.
+    bool Save();
+    bool HasUnsavedChanges() const { return !dirty_.empty() || clearAll_; }
+
+    // Told once per store, the first time the file cannot be opened, read or written, so the
+    // game can show it; the log hears of every failure. A failure met before a handler is set
+    // (Open runs before the game starts) is handed to the handler when it is set.
+    void SetNoticeHandler(NoticeHandler handler);
+
+private:
+    void MarkDirty(const std::string& key);
+    void ReportOnce(const std::string& message);
+    void RaiseNotice(const std::string& message);
+
+    std::map<std::string, Value> values_;
+    std::map<std::string, bool> dirty_;  // key -> still present
+    std::map<std::string, UnreadableRow> unreadable_;
+    bool clearAll_ = false;
+    std::filesystem::path file_;
+    ::sqlite3* db_ = nullptr;
+    bool reportedFailure_ = false;
+    NoticeHandler noticeHandler_;
+    std::optional<std::string> pendingNotice_;
+    bool noticeRaised_ = false;
+};
+
+}  // namespace engine

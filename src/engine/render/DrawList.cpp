@@ -1,0 +1,152 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+std::array<Vec2, 4> DrawList::ScreenQuad(const DrawItem& item) const {
+    std::array<Vec2, 4> q{};
+    for (uint32_t i = 0; i < 4 && i < item.vertexCount; ++i) q[i] = vertices[item.firstVertex + i].screen;
+    return q;
+}
+
+std::array<Vec2, 4> DrawList::WorldQuad(const DrawItem& item) const {
+    std::array<Vec2, 4> q{};
+    for (uint32_t i = 0; i < 4 && i < item.vertexCount; ++i) q[i] = vertices[item.firstVertex + i].world;
+    return q;
+}
+
+Rect DrawList::ScreenBounds(const DrawItem& item) const {
+    if (item.vertexCount == 0) return {};
+    Vec2 lo = vertices[item.firstVertex].screen, hi = lo;
+    for (uint32_t i = 1; i < item.vertexCount; ++i) {
+        Vec2 p = vertices[item.firstVertex + i].screen;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::vector<const DrawItem*> DrawList::ItemsOf(uint64_t objectId) const {
+    std::vector<const DrawItem*> out;
+    for (auto& item : items)
+        if (item.object == objectId) out.push_back(&item);
+    return out;
+}
+
+DrawItem& DrawContext::NewItem(DrawKind kind, Color color) {
+    DrawItem& item = list_.items.emplace_back();
+    item.kind = kind;
+    item.color = Multiply(color, tint);
+    item.clip = clip;
+    item.object = object;
+    item.layer = layer;
+    item.order = order;
+    item.depth = depth;
+    item.camera = camera;
+    item.firstVertex = static_cast<uint32_t>(list_.vertices.size());
+    item.firstIndex = static_cast<uint32_t>(list_.indices.size());
+    return item;
+}
+
+void DrawContext::PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color) {
+    for (int i = 0; i < 4; ++i) {
+        Vec2 w = matrix.Apply(local[i]);
+        list_.vertices.push_back({w, w, uv[i], color});
+    }
+    item.vertexCount = 4;
+}
+
+void DrawContext::AddSolid(const Rect& r, Color color) {
+    DrawItem& item = NewItem(DrawKind::Solid, color);
+    PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
+             {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, item.color);
+}
+
+void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const Rect& src, Color color, bool flipX, bool flipY) {
+    if (sprite.placeholder || sprite.texture == 0) {
+        DrawKind kind = sprite.placeholder ? DrawKind::Placeholder : DrawKind::Solid;
+        DrawItem& item = NewItem(kind, sprite.placeholder ? kPlaceholderColor : color);
+        if (sprite.placeholder) item.color.a = tint.a;
+        PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
+                 {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, item.color);
+        return;
+    }
+    const auto& tex = TextureCache::Global().Get(sprite.texture);
+    DrawItem& item = NewItem(DrawKind::Sprite, color);
+    item.texture = sprite.texture;
+    item.source = src;
+    float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+    float u0 = src.xMin() / tw, u1 = src.xMax() / tw, v0 = src.yMin() / th, v1 = src.yMax() / th;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
+             {Vec2{u0, v1}, Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}}, item.color);
+}
+
+void DrawContext::AddMesh(int texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
+    item.texture = texture;
+    for (auto& v : vertices) {
+        Vec2 w = matrix.Apply(v.position);
+        list_.vertices.push_back({w, w, v.uv, Multiply(v.color, tint)});
+    }
+    for (uint32_t i : indices) list_.indices.push_back(i < vertices.size() ? i : 0);
+    item.vertexCount = static_cast<uint32_t>(vertices.size());
+    item.indexCount = static_cast<uint32_t>(indices.size());
+}
+
+void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {
+    if (pts.size() < 2) return;
+    std::vector<Vec2> p = pts;
+    if (loop) p.push_back(pts.front());
+    const size_t n = p.size();
+    float total = 0;
+    std::vector<float> along(n, 0);
+    for (size_t i = 1; i < n; ++i) along[i] = total += Vec2::Distance(p[i - 1], p[i]);
+    std::vector<Vertex> verts;
+    std::vector<uint32_t> idx;
+    for (size_t i = 0; i < n; ++i) {
+        // Miter-free joints: each point's normal averages its two segments.
+        Vec2 dir{0, 0};
+        if (i > 0) dir += p[i] - p[i - 1];
+        if (i + 1 < n) dir += p[i + 1] - p[i];
+        float len = dir.Length();
+        Vec2 normal = len > 1e-6f ? Vec2{-dir.y / len, dir.x / len} : Vec2{0, 1};
+        float t = total > 0 ? along[i] / total : 0;
+        float half = Lerp(startWidth, endWidth, t) * 0.5f;
+        Color c = Color::Lerp(start, end, t);
+        verts.push_back({p[i] + normal * half, {0, 0}, c});
+        verts.push_back({p[i] - normal * half, {0, 1}, c});
+        if (i > 0) {
+            uint32_t a = static_cast<uint32_t>(2 * (i - 1));
+            idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+        }
+    }
+    AddMesh(0, verts, idx);
+}
+
+void DrawContext::AddText(const TextLayout& layout, Vec2 topLeft, float scale, Color multiply, Vec2 offset, int outline,
+                          const Color* replaceColor) {
+    for (const TextRun& run : layout.runs) {
+        Color c = replaceColor ? *replaceColor : run.color;
+        DrawItem& item = NewItem(DrawKind::Text, Multiply(c, multiply));
+        item.text = run.text;
+        item.font = run.font;
+        item.font.outline = outline;
+        float grow = static_cast<float>(outline);
+        float x0 = topLeft.x + offset.x + (run.position.x - grow) * scale;
+        float x1 = x0 + (run.size.x + 2 * grow) * scale;
+        float y1 = topLeft.y + offset.y - (run.position.y - grow) * scale;
+        float y0 = y1 - (run.size.y + 2 * grow) * scale;
+        PushQuad(item, {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}}, {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}},
+                 item.color);
+    }
+}
+
+}  // namespace engine

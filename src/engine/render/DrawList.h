@@ -1,0 +1,132 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Camera;
+
+enum class DrawKind { Sprite, Solid, Text, Mesh, Placeholder };
+
+// world: where the vertex is in the world (for screen-overlay UI, equal to screen);
+// screen: pixels from the bottom-left corner of the screen, y up; uv: normalised texture
+// coordinates from the texture's top-left corner.
+struct DrawVertex {
+    Vec2 world;
+    Vec2 screen;
+    Vec2 uv;
+    Color color;
+};
+
+// One thing to draw. Its vertices live in the list's pool; a quad has four (bottom-left,
+// top-left, top-right, bottom-right) and no indices.
+struct DrawItem {
+    DrawKind kind = DrawKind::Solid;
+    int texture = 0;      // TextureCache id; 0 for solid colour and text
+    Rect source{};        // texture pixels of a sprite
+    uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    Color color;          // the colour the item was drawn with, tint and group alpha applied
+    Rect clip{};          // screen pixels; always set (the camera's rectangle at least)
+    std::string text;     // Text: the run's characters
+    FontKey font;         // Text: the face
+    int camera = -1;      // index into DrawList::cameras; -1 for screen-overlay UI
+    uint64_t object = 0;  // instance id of the object that drew it
+    int layer = 0, order = 0;
+    float depth = 0;      // world z; larger draws first within one layer and order
+};
+
+struct DrawCamera {
+    Rect pixelRect;
+    Color background;
+    bool clear = true;
+};
+
+// What a frame draws, in final order. Built the same with or without a window.
+struct DrawList {
+    std::vector<DrawCamera> cameras;
+    std::vector<DrawItem> items;
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    void Clear() {
+        cameras.clear();
+        items.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    // Corners of a quad item in screen pixels (bottom-left, top-left, top-right, bottom-right).
+    std::array<Vec2, 4> ScreenQuad(const DrawItem& item) const;
+    std::array<Vec2, 4> WorldQuad(const DrawItem& item) const;
+    Rect ScreenBounds(const DrawItem& item) const;
+    // Items an object drew, in draw order.
+    std::vector<const DrawItem*> ItemsOf(uint64_t objectId) const;
+};
+
+// Collects the items of renderers and UI graphics. Geometry is given in the drawing
+// object's local space and placed by `matrix`; colours are multiplied by `tint`.
+// Modules with renderers of their own (skeletons, debug shapes) draw through this.
+class DrawContext {
+public:
+    explicit DrawContext(DrawList& list) : list_(list) {}
+
+    Transform::Matrix matrix;
+    Color tint = Color::White();
+    Rect clip{};
+    bool clipped = false;
+    int layer = 0, order = 0;
+    float depth = 0;
+    uint64_t object = 0;
+    int camera = -1;
+
+    // World to screen for the camera being drawn (identity for screen-overlay UI).
+    struct Projection {
+        Vec2 eye;             // camera position
+        float pixelsPerUnit = 1;
+        Vec2 center;          // screen point the eye maps to
+        bool identity = true;
+        Vec2 Apply(Vec2 w) const { return identity ? w : (w - eye) * pixelsPerUnit + center; }
+    } projection;
+    Vec2 ToScreen(Vec2 world) const { return projection.Apply(world); }
+
+    struct Vertex {
+        Vec2 position;  // local
+        Vec2 uv;        // normalised, from the texture's top-left
+        Color color;
+    };
+
+    void AddSolid(const Rect& local, Color color);
+    // Draws source (texture pixels) of a sprite into a local rectangle; a placeholder
+    // sprite draws magenta.
+    void AddSprite(const ResolvedSprite& sprite, const Rect& local, const Rect& source, Color color, bool flipX = false,
+                   bool flipY = false);
+    void AddSprite(const ResolvedSprite& sprite, const Rect& local, Color color, bool flipX = false, bool flipY = false) {
+        AddSprite(sprite, local, sprite.source, color, flipX, flipY);
+    }
+    // Triangles; texture 0 for vertex colours only.
+    void AddMesh(int texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
+    // A polyline of the given width; colours blend from start to end along it.
+    void AddLine(const std::vector<Vec2>& points, float startWidth, float endWidth, Color start, Color end, bool loop = false);
+    // Text laid out by LayOutText. topLeft is the block's top-left in local space and
+    // scale turns font pixels into local units.
+    void AddText(const TextLayout& layout, Vec2 topLeft, float scale, Color multiply, Vec2 offset = {}, int outline = 0,
+                 const Color* replaceColor = nullptr);
+
+    DrawList& List() { return list_; }
+
+private:
+    DrawItem& NewItem(DrawKind kind, Color color);
+    void PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color);
+    DrawList& list_;
+};
+
+Color Multiply(Color a, Color b);
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FontLibrary& FontLibrary::Global() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::string FontLibrary::Resolve(std::string_view name) {
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+    std::string found;
+    auto tryFile = [&](const fs::path& p) {
+        std::error_code ec;
+        if (found.empty() && fs::is_regular_file(p, ec)) found = p.string();
+    };
+    fs::path asPath{std::string(name)};
+    if (asPath.is_absolute()) {
+        tryFile(asPath);
+    } else {
+        const std::string withExt = asPath.has_extension() ? std::string(name) : std::string(name) + ".ttf";
+        if (auto p = Paths::JoinInside(Paths::DataFolder(), withExt)) tryFile(*p);
+        if (auto p = Paths::JoinInside(Paths::DataFolder() / "fonts", withExt)) tryFile(*p);
+        tryFile(fs::path("/usr/share/fonts/truetype/dejavu") / withExt);
+        std::error_code ec;
+        for (fs::directory_iterator it("/usr/share/fonts/truetype", ec), end; !ec && it != end; it.increment(ec))
+            tryFile(it->path() / withExt);
+    }
+    resolved_.emplace(std::string(name), found);
+    return found;
+}
+
+std::string FontLibrary::StyledFile(const std::string& file, int style, int& synthesised) {
+    synthesised = style;
+    if (style == kFontNormal || file.empty()) return file;
+    fs::path p(file);
+    const std::string stem = p.stem().string();
+    std::vector<std::pair<std::string, int>> candidates;
+    if (style == (kFontBold | kFontItalic)) candidates = {{"-BoldOblique", 0}, {"-BoldItalic", 0}, {"-Bold", kFontItalic}};
+    else if (style == kFontBold) candidates = {{"-Bold", 0}};
+    else candidates = {{"-Oblique", 0}, {"-Italic", 0}};
+    for (auto& [suffix, left] : candidates) {
+        fs::path styled = p.parent_path() / (stem + suffix + p.extension().string());
+        std::error_code ec;
+        if (fs::is_regular_file(styled, ec)) {
+            synthesised = left;
+            return styled.string();
+        }
+    }
+    return file;
+}
+
+FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline) {
+    FontKey key;
+    key.size = size < 1 ? 1 : size;
+    key.outline = outline < 0 ? 0 : outline;
+    std::string file = Resolve(name.empty() ? kDefaultFont : name);
+    if (file.empty()) {
+        if (reported_.insert("missing:" + std::string(name)).second)
+            Log::Error("Font '" + std::string(name) + "' was not found; using " + kDefaultFont);
+        file = Resolve(kDefaultFont);
+    }
+    key.file = StyledFile(file, style, key.style);
+    return key;
+}
+
+TTF_Font* FontLibrary::Open(const FontKey& key) {
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (!ttfReady_) {
+        if (TTF_Init() != 0) {
+            if (reported_.insert("ttf").second) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+            return open_[key] = nullptr;
+        }
+        ttfReady_ = true;
+    }
+    TTF_Font* font = key.file.empty() ? nullptr : TTF_OpenFont(key.file.c_str(), key.size);
+    if (!font) {
+        if (reported_.insert("open:" + key.file).second)
+            Log::Error("Font file '" + key.file + "' could not be opened" + (key.file.empty() ? "" : std::string(": ") + TTF_GetError()));
+    } else {
+        int style = TTF_STYLE_NORMAL;
+        if (key.style & kFontBold) style |= TTF_STYLE_BOLD;
+        if (key.style & kFontItalic) style |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(font, style);
+        TTF_SetFontOutline(font, key.outline);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    return open_[key] = font;
+}
+
+Vec2 FontLibrary::Measure(const FontKey& key, std::string_view utf8) {
+    TTF_Font* font = Open(key);
+    if (!font) return {0.55f * key.size * static_cast<float>(utf8.size()), 1.2f * key.size};
+    int w = 0, h = 0;
+    std::string s(utf8);
+    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+}
+
+float FontLibrary::LineSkip(const FontKey& key) {
+    TTF_Font* font = Open(key);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.2f * key.size;
+}
+
+float FontLibrary::Ascent(const FontKey& key) {
+    TTF_Font* font = Open(key);
+    return font ? static_cast<float>(TTF_FontAscent(font)) : 0.9f * key.size;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/core/Math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
+
+// One face at one pixel size. style holds what the file itself lacks and SDL_ttf must
+// synthesise (a family's bold file is used when it exists).
+struct FontKey {
+    std::string file;
+    int size = 24;
+    int style = kFontNormal;
+    int outline = 0;  // pixels; outlined glyphs are 2 * outline larger
+    bool operator==(const FontKey&) const = default;
+    bool operator<(const FontKey& o) const {
+        return std::tie(file, size, style, outline) < std::tie(o.file, o.size, o.style, o.outline);
+    }
+};
+
+// Fonts through SDL_ttf, shared by the process. Works without a window, so headless
+// layout measures with the same faces as the window. Names resolve to
+// <data>/fonts/NAME(.ttf) first (the game's override), then the system's DejaVu folder,
+// then any folder of /usr/share/fonts/truetype. A font that cannot be found or opened is
+// reported once and the default face stands in.
+class FontLibrary {
+public:
+    static constexpr const char* kDefaultFont = "DejaVuSans";
+
+    static FontLibrary& Global();
+    ~FontLibrary();
+
+    // The key for a family name, a size and a style (bold and italic files preferred).
+    FontKey Key(std::string_view name, int size, int style = kFontNormal, int outline = 0);
+    // Null when no face could be opened at all (the default font is missing too).
+    TTF_Font* Open(const FontKey& key);
+
+    // Width and height of one line of text in pixels at the key's size.
+    Vec2 Measure(const FontKey& key, std::string_view utf8);
+    float LineSkip(const FontKey& key);
+    float Ascent(const FontKey& key);
+
+private:
+    FontLibrary() = default;
+    std::string Resolve(std::string_view name);
+    std::string StyledFile(const std::string& file, int style, int& synthesised);
+
+    std::map<std::string, std::string, std::less<>> resolved_;
+    std::map<FontKey, TTF_Font*> open_;
+    std::set<std::string> reported_;
+    bool ttfReady_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// engine/render: cameras, renderers (sprites, lines, meshes, text), sprites, fonts and text
+// layout, the texture cache, draw layers, and the per-frame draw list, with or without a
+// window. Needs core, io (data files), scene (sprite fields); SDL2_image and SDL2_ttf.
+
+#include <array>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class DrawLayer;
+class GameObject;
+class Renderer;
+class World;
+
+// A part of a draw layer that takes pointer hits, as drawn in the last frame.
+struct RaycastTarget {
+    Weak<Component> target;
+    // Asked at hit time: whether the part takes hits now (null: always).
+    bool (*takesHits)(const Component&) = nullptr;
+    std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
+    Rect clip{};
+    const Camera* camera = nullptr;    // null for screen-overlay canvases
+    // Draw order key, the same as the items'.
+    int pass = 0, layer = 0, order = 0;
+    float depth = 0;
+    uint32_t sequence = 0;
+};
+
+// The per-world drawing module: knows the screen size, the cameras, renderers and draw
+// layers (the UI's canvases), has the layers lay themselves out and builds the frame's draw
+// list (in FramePhase::Render), headless or not. Made on first use by any camera, renderer
+// or layer.
+class RenderSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem& Of(World& world);
+    // The screen size new render systems start with (the window runner sets its size).
+    static void SetDefaultScreenSize(int width, int height);
+
+    Vec2 ScreenSize() const { return screen_; }
+    void SetScreenSize(Vec2 size);
+
+    // Layout, then the draw list: cameras in increasing depth, each drawing the renderers
+    // and world or camera layers it sees sorted by sorting layer, order and z (farther
+    // first), then screen-overlay layers in increasing sorting order.
+    void Build();
+    // Lays out every layer now (as Build does first), so rectangles read current.
+    void UpdateLayout();
+    const DrawList& GetDrawList() const { return list_; }
+
+    // Parts that take hits under a screen point (the UI's graphics), topmost first, as drawn
+    // in the last Build.
+    std::vector<Component*> RaycastAll(Vec2 screenPoint) const;
+    Component* Raycast(Vec2 screenPoint) const;
+
+    // Cameras in drawing order, as of the last Build.
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+
+    // --- Used by components ---
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    void Add(DrawLayer* layer);
+    void Remove(DrawLayer* layer);
+    void AddRaycastTarget(RaycastTarget target);
+
+private:
+    void Collect(Camera* camera, int pass, std::vector<DrawLayer*>& layers);
+    void Finish(size_t firstItem, const Rect& bounds, const Camera* camera);
+    std::vector<DrawLayer*> LiveLayers();
+
+    World& world_;
+    int systemId_ = 0;
+    Vec2 screen_;
+    DrawList list_;
+    std::vector<Renderer*> renderers_;
+    std::vector<DrawLayer*> layers_;
+    std::vector<Camera*> cameras_;
+    std::vector<RaycastTarget> raycast_;
+    std::vector<uint32_t> order_;
+    std::vector<DrawItem> scratch_;
+    uint32_t sequence_ = 0;
+};
+
+}  // namespace engine

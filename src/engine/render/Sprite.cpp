@@ -1,0 +1,72 @@
+#include "engine/render/Sprite.h"
+
+#include <set>
+
+#include "engine/io/JsonFile.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+ResolvedSprite ResolveSprite(const Sprite& sprite) {
+    ResolvedSprite r;
+    if (sprite.texture.empty()) return r;
+    r.texture = TextureCache::Global().Load(sprite.texture);
+    const auto& tex = TextureCache::Global().Get(r.texture);
+    if (!tex.ok()) {
+        r.placeholder = true;
+        r.source = sprite.rect;
+        r.size = {sprite.rect.width > 0 ? sprite.rect.width : 100, sprite.rect.height > 0 ? sprite.rect.height : 100};
+        return r;
+    }
+    Rect full{0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    r.source = (sprite.rect.width > 0 && sprite.rect.height > 0) ? sprite.rect : full;
+    r.size = {r.source.width, r.source.height};
+    const Rect& s = r.source;
+    if (s.x < 0 || s.y < 0 || s.xMax() > full.width || s.yMax() > full.height) {
+        static std::set<std::string> reported;
+        std::string key = tex.path + " " + std::to_string(s.x) + "," + std::to_string(s.y) + "," +
+                          std::to_string(s.width) + "," + std::to_string(s.height);
+        if (reported.insert(key).second)
+            Log::Warning("Sprite rect of '" + sprite.texture + "' lies outside its " + std::to_string(tex.width) + "x" +
+                         std::to_string(tex.height) + " texture");
+        r.placeholder = true;
+    }
+    return r;
+}
+
+bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& ctx) {
+    v = Sprite{};
+    if (j.is_null()) return true;
+    if (j.is_string()) {
+        v.texture = j.get<std::string>();
+        return true;
+    }
+    if (!j.is_object() || !j.contains("texture")) {
+        ctx.Error("expects a sprite (a file name or {\"texture\": ...}), got " + JsonFile::Preview(j));
+        return false;
+    }
+    bool ok = FieldCodec<std::string>::Read(j["texture"], v.texture, ctx);
+    if (j.contains("rect")) ok = FieldCodec<Rect>::Read(j["rect"], v.rect, ctx) && ok;
+    if (j.contains("pivot")) ok = FieldCodec<Vec2>::Read(j["pivot"], v.pivot, ctx) && ok;
+    if (j.contains("pixelsPerUnit")) ok = FieldCodec<float>::Read(j["pixelsPerUnit"], v.pixelsPerUnit, ctx) && ok;
+    if (j.contains("border")) ok = FieldCodec<Rect>::Read(j["border"], v.border, ctx) && ok;
+    if (v.pixelsPerUnit <= 0) {
+        ctx.Error("pixelsPerUnit must be positive");
+        v.pixelsPerUnit = 100;
+        ok = false;
+    }
+    return ok;
+}
+
+nlohmann::json FieldCodec<Sprite>::Write(const Sprite& v, SaveContext& ctx) {
+    if (v.texture.empty()) return nullptr;
+    if (v.rect == Rect{} && v.pivot == Vec2{0.5f, 0.5f} && v.pixelsPerUnit == 100 && v.border == Rect{}) return v.texture;
+    return {{"texture", v.texture},
+            {"rect", FieldCodec<Rect>::Write(v.rect, ctx)},
+            {"pivot", FieldCodec<Vec2>::Write(v.pivot, ctx)},
+            {"pixelsPerUnit", v.pixelsPerUnit},
+            {"border", FieldCodec<Rect>::Write(v.border, ctx)}};
+}
+
+}  // namespace engine

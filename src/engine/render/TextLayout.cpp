@@ -1,0 +1,213 @@
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+struct Span {
+    std::string text;
+    int style;
+    int size;
+    Color color;
+};
+
+bool ParseHexColor(std::string_view s, Color& out) {
+    if (!s.empty() && (s.front() == '"' || s.front() == '\'')) s = s.substr(1, s.size() >= 2 ? s.size() - 2 : 0);
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    float c[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+        char buf[3] = {s[1 + i * 2], s[2 + i * 2], 0};
+        char* end = nullptr;
+        long v = std::strtol(buf, &end, 16);
+        if (end != buf + 2) return false;
+        c[i] = static_cast<float>(v) / 255.0f;
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+// Splits rich text into spans of one style; tags that do not parse stay as text.
+std::vector<Span> ParseSpans(std::string_view text, const TextSettings& s) {
+    std::vector<Span> spans;
+    std::vector<int> boldStack, italicStack, sizeStack;
+    std::vector<Color> colorStack;
+    int bold = 0, italic = 0;
+    int size = s.size;
+    Color color = s.color;
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        int style = (bold > 0 ? kFontBold : 0) | (italic > 0 ? kFontItalic : 0) | s.style;
+        spans.push_back({std::move(current), style, size, color});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (s.richText && text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, close - i - 1);
+                bool handled = true;
+                if (tag == "b") { flush(); ++bold; }
+                else if (tag == "/b" && bold > 0) { flush(); --bold; }
+                else if (tag == "i") { flush(); ++italic; }
+                else if (tag == "/i" && italic > 0) { flush(); --italic; }
+                else if (tag.substr(0, 6) == "color=") {
+                    Color c;
+                    if (ParseHexColor(tag.substr(6), c)) { flush(); colorStack.push_back(color); color = c; }
+                    else handled = false;
+                } else if (tag == "/color" && !colorStack.empty()) { flush(); color = colorStack.back(); colorStack.pop_back(); }
+                else if (tag.substr(0, 5) == "size=") {
+                    std::string n(tag.substr(5));
+                    char* end = nullptr;
+                    long v = std::strtol(n.c_str(), &end, 10);
+                    if (!n.empty() && end == n.c_str() + n.size() && v > 0) { flush(); sizeStack.push_back(size); size = static_cast<int>(v); }
+                    else handled = false;
+                } else if (tag == "/size" && !sizeStack.empty()) { flush(); size = sizeStack.back(); sizeStack.pop_back(); }
+                else handled = false;
+                if (handled) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i++];
+    }
+    flush();
+    return spans;
+}
+
+struct Piece {  // part of one word in one span
+    const Span* span;
+    std::string text;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+};
+
+}  // namespace
+
+std::string StripRichText(std::string_view text) {
+    TextSettings s;
+    std::string out;
+    for (auto& span : ParseSpans(text, s)) out += span.text;
+    return out;
+}
+
+TextLayout LayOutText(std::string_view text, const TextSettings& s, float width) {
+    auto& fonts = FontLibrary::Global();
+    TextLayout out;
+    std::vector<Span> spans = ParseSpans(text, s);
+    const bool wrap = s.wrap && width > 0;
+
+    // Words: runs of non-spaces with the spaces after them; '\n' ends a line.
+    std::vector<Line> lines(1);
+    std::vector<Piece> word;
+    float wordWidth = 0, wordTrim = 0;  // trim: width without trailing spaces
+    auto measure = [&](const Span& sp, const std::string& t) { return fonts.Measure(fonts.Key(s.font, sp.size, sp.style), t).x; };
+    auto placeWord = [&] {
+        if (word.empty()) return;
+        Line& line = lines.back();
+        if (wrap && !line.pieces.empty() && line.width + wordTrim > width + 0.01f) lines.emplace_back();
+        Line& target = lines.back();
+        for (auto& p : word) target.pieces.push_back(std::move(p));
+        target.width += wordWidth;
+        word.clear();
+        wordWidth = wordTrim = 0;
+    };
+    bool inSpaces = false;
+    for (const Span& sp : spans) {
+        std::string piece;
+        auto endPiece = [&] {
+            if (piece.empty()) return;
+            float w = measure(sp, piece);
+            if (!inSpaces) wordTrim = wordWidth + w;
+            wordWidth += w;
+            word.push_back({&sp, std::move(piece)});
+            piece.clear();
+        };
+        for (char ch : sp.text) {
+            if (ch == '\n') {
+                endPiece();
+                placeWord();
+                inSpaces = false;
+                lines.emplace_back();
+                continue;
+            }
+            bool space = ch == ' ' || ch == '\t';
+            if (!space && inSpaces) {  // a new word starts
+                endPiece();
+                placeWord();
+                inSpaces = false;
+            }
+            if (space && !inSpaces) {
+                endPiece();
+                inSpaces = true;
+            }
+            piece += ch;
+        }
+        endPiece();
+    }
+    placeWord();
+
+    const FontKey baseKey = fonts.Key(s.font, s.size, s.style);
+    float y = 0;
+    for (Line& line : lines) {
+        // Merge neighbouring pieces of one span into runs and measure them whole.
+        std::vector<TextRun> runs;
+        float ascent = 0, skip = 0;
+        for (auto& p : line.pieces) {
+            if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == fonts.Key(s.font, p.span->size, p.span->style)) {
+                runs.back().text += p.text;
+                continue;
+            }
+            TextRun r;
+            r.font = fonts.Key(s.font, p.span->size, p.span->style);
+            r.color = p.span->color;
+            r.text = p.text;
+            runs.push_back(std::move(r));
+        }
+        // Trailing spaces do not count for alignment.
+        if (!runs.empty()) {
+            auto& last = runs.back().text;
+            while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.pop_back();
+            if (last.empty()) runs.pop_back();
+        }
+        float x = 0;
+        for (auto& r : runs) {
+            Vec2 m = fonts.Measure(r.font, r.text);
+            r.size = m;
+            r.position.x = x;
+            x += m.x;
+            ascent = std::max(ascent, fonts.Ascent(r.font));
+            skip = std::max(skip, fonts.LineSkip(r.font));
+        }
+        if (runs.empty()) {
+            ascent = fonts.Ascent(baseKey);
+            skip = fonts.LineSkip(baseKey);
+        }
+        const float lineWidth = x;
+        float shift = 0;
+        int column = static_cast<int>(s.alignment) % 3;
+        if (width > 0) shift = (width - lineWidth) * 0.5f * static_cast<float>(column);
+        for (auto& r : runs) {
+            r.position.x += shift;
+            r.position.y = y + (ascent - fonts.Ascent(r.font));
+            out.runs.push_back(std::move(r));
+        }
+        out.size.x = std::max(out.size.x, lineWidth);
+        const bool lastLine = &line == &lines.back();
+        y += lastLine ? skip : skip * s.lineSpacing;
+        ++out.lines;
+    }
+    out.size.y = y;
+    return out;
+}
+
+}  // namespace engine

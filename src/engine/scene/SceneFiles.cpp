@@ -1,0 +1,136 @@
+#include "engine/scene/SceneFiles.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/JsonFile.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+SceneFiles::SceneFiles(World& world) : world_(world) {
+    // The world removes its systems with itself.
+    world_.AddSystem(FramePhase::SceneLoad, [this] { StepLoads(); });
+}
+
+SceneFiles& SceneFiles::Of(World& world) { return world.Module<SceneFiles>(); }
+
+std::optional<std::filesystem::path> SceneFiles::ResolveScene(std::string_view name) const {
+    if (sceneResolver_)
+        if (auto p = sceneResolver_(name)) return p;
+    std::string n(name);
+    if (n.empty() || n.find("..") != std::string::npos) return std::nullopt;
+    std::filesystem::path file = sceneFolder_ / (n + ".json");
+    if (std::filesystem::exists(file)) return file;
+    return std::nullopt;
+}
+
+std::shared_ptr<SceneOperation> SceneFiles::UnloadSceneAsync(Scene* scene) {
+    auto op = std::make_shared<SceneOperation>();
+    op->scene = scene;
+    op->sceneName = scene ? scene->name_ : "";
+    if (!scene) {
+        op->failed = true;
+        op->error = "no scene";
+        op->Complete();
+        return op;
+    }
+    scene->unloading_ = true;
+    loads_.push_back({op, LoadSceneMode::Additive, 0, {}, {}, true, scene});
+    return op;
+}
+
+std::shared_ptr<SceneOperation> SceneFiles::LoadSceneAsync(std::string name, LoadSceneMode mode) {
+    auto op = std::make_shared<SceneOperation>();
+    op->sceneName = std::move(name);
+    loads_.push_back({op, mode});
+    return op;
+}
+
+void SceneFiles::StepLoads() {
+    // One stage of the first pending operation a frame keeps loads in request order.
+    if (loads_.empty()) return;
+    PendingLoad& l = loads_.front();
+    if (l.unload) {
+        world_.UnloadScene(l.target);
+        l.op->Complete();
+        loads_.erase(loads_.begin());
+        return;
+    }
+    if (l.stage == 0) {
+        auto file = ResolveScene(l.op->sceneName);
+        JsonProblem problem{{}, "not found"};
+        std::optional<nlohmann::json> doc;
+        if (file) doc = JsonFile::Read(*file, problem);
+        if (!doc) {
+            l.op->failed = true;
+            l.op->error = "Scene '" + l.op->sceneName + "' " + problem.what;
+            Log::Error(l.op->error + (file ? " (" + file->string() + ")" : ""));
+            l.op->Complete();
+            loads_.erase(loads_.begin());
+            return;
+        }
+        l.doc = std::move(*doc);
+        l.file = file->string();
+        l.stage = 1;
+        l.op->Advance(0.5f);
+        return;
+    }
+    auto op = l.op;
+    auto mode = l.mode;
+    nlohmann::json doc = std::move(l.doc);
+    std::string file = std::move(l.file);
+    loads_.erase(loads_.begin());
+    op->scene = LoadSceneFromJson(op->sceneName, doc, file, mode);
+    op->Complete();
+}
+
+Scene* SceneFiles::LoadScene(std::string name, LoadSceneMode mode) {
+    auto file = ResolveScene(name);
+    if (!file) {
+        Log::Error("Scene '" + name + "' not found");
+        return nullptr;
+    }
+    JsonProblem problem;
+    auto doc = JsonFile::Read(*file, problem);
+    if (!doc) {
+        Log::Error(problem.source + ": scene file " + problem.what);
+        return nullptr;
+    }
+    return LoadSceneFromJson(std::move(name), *doc, file->string(), mode);
+}
+
+Scene* SceneFiles::LoadSceneFromJson(std::string name, const nlohmann::json& doc, std::string fileLabel, LoadSceneMode mode) {
+    Scene& scene = world_.BeginSceneLoad(std::move(name), fileLabel, mode);
+    SceneLoader::Build(world_, scene, doc, fileLabel);
+    world_.FinishSceneLoad(scene);
+    return &scene;
+}
+
+const nlohmann::json* SceneFiles::TemplateJson(std::string_view name) {
+    std::string key(name);
+    auto it = templates_.find(key);
+    if (it != templates_.end()) return &it->second;
+    if (key.empty() || key.find("..") != std::string::npos || key.find('/') != std::string::npos) {
+        Log::Error("Template name '" + key + "' is not valid");
+        return nullptr;
+    }
+    std::filesystem::path file = templateFolder_ / (key + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("Template '" + key + "' not found (" + file.string() + ")");
+        return nullptr;
+    }
+    JsonProblem problem;
+    auto doc = JsonFile::Read(file, problem);
+    if (!doc) {
+        Log::Error(problem.source + ": template file " + problem.what);
+        return nullptr;
+    }
+    if (!doc->is_object()) {
+        Log::Error(file.string() + ": a template file is one object, got " + JsonFile::Preview(*doc));
+        return nullptr;
+    }
+    return &templates_.emplace(key, std::move(*doc)).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+RectTransform* Canvas::Rect() const { return GetGameObject().GetRectTransform(); }
+
+Camera* Canvas::EventCamera() const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = worldCamera.Get(); c && c->IsActiveAndEnabled()) return c;
+    return renderMode == CanvasRenderMode::WorldSpace ? Camera::Main(GetWorld()) : nullptr;
+}
+
+bool Canvas::IsOverlay() const {
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) return true;
+    // A camera canvas without a camera falls back to the overlay.
+    return renderMode == CanvasRenderMode::ScreenSpaceCamera && !EventCamera();
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return root;
+}
+
+void Canvas::OnEnable() { RenderSystem::Of(GetWorld()).Add(this); }
+
+void Canvas::OnDisable() {
+    if (auto* rs = GetWorld().FindModule<RenderSystem>()) rs->Remove(this);
+}
+
+float CanvasScaler::ScaleFor(Vec2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return scaleFactor;
+    float logW = std::log2(screen.x / referenceResolution.x);
+    float logH = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+}
+
+void Canvas::PrepareFrame(Vec2 screen) {
+    RectTransform* rt = Rect();
+    if (!rt) return;
+    Camera* cam = EventCamera();
+    const bool overlay = IsOverlay();
+    if (overlay || renderMode == CanvasRenderMode::ScreenSpaceCamera) {
+        engine::Rect pixels = overlay ? engine::Rect{0, 0, screen.x, screen.y} : cam->PixelRect();
+        Vec2 size{pixels.width, pixels.height};
+        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaleFactor = scaler->ScaleFor(size);
+        const float s = scaleFactor > 0 ? scaleFactor : 1.0f;
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(size / s);
+        rt->SetLocalRotation(0);
+        if (overlay) {
+            rt->SetLocalScale({s, s, 1});
+            rt->SetLocalPosition({pixels.center().x, pixels.center().y, 0});
+        } else {
+            float unit = s * cam->UnitsPerPixel();
+            rt->SetLocalScale({unit, unit, 1});
+            Vec3 eye = cam->GetTransform().Position();
+            rt->SetPosition({eye.x, eye.y, eye.z + planeDistance});
+        }
+    }
+    RunLayout(*rt);
+}
+
+namespace {
+
+struct Walker {
+    DrawContext& ctx;
+    RenderSystem& system;
+    int pass;
+    const Camera* camera;
+
+    engine::Rect ScreenRect(const RectTransform& rt) const {
+        auto corners = rt.WorldCorners();
+        Vec2 lo = ctx.ToScreen(corners[0]), hi = lo;
+        for (auto& c : corners) {
+            Vec2 p = ctx.ToScreen(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+
+    static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+        float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+        float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+
+    void Walk(GameObject& o, float alpha, bool blocks, engine::Rect clip) {
+        if (!o.ActiveSelf() || !o.IsAlive()) return;
+        RectTransform* rt = o.GetRectTransform();
+        const auto& components = o.Components();
+        for (auto& c : components) {
+            if (!c->IsAlive() || !c->Enabled()) continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+                alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+                blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+            } else if (rt && dynamic_cast<RectMask*>(c.get())) {
+                clip = Intersect(clip, ScreenRect(*rt));
+            }
+        }
+        if (rt) {
+            bool placed = false;
+            for (auto& c : components) {
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (!g || !g->IsAlive() || !g->Enabled()) continue;
+                if (!placed) {
+                    ctx.matrix = rt->LocalToWorld();
+                    ctx.object = o.InstanceId();
+                    placed = true;
+                }
+                ctx.tint = {1, 1, 1, alpha};
+                ctx.clip = clip;
+                engine::Rect local = rt->GetRect();
+                g->Populate(ctx, local);
+                if (g->raycastTarget && blocks) {
+                    RaycastTarget t;
+                    t.target = g;
+                    t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
+                    Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+                    for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
+                    t.clip = clip;
+                    t.camera = camera;
+                    t.pass = pass;
+                    t.layer = ctx.layer;
+                    t.order = ctx.order;
+                    t.depth = ctx.depth;
+                    system.AddRaycastTarget(std::move(t));
+                }
+            }
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), alpha, blocks, clip);
+    }
+};
+
+}  // namespace
+
+void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
+    Walker w{context, system, pass, EventCamera()};
+    w.Walk(GetGameObject(), 1.0f, true, context.clip);
+}
+
+bool GroupsAllowInteraction(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) stop = true;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+namespace {
+Camera* CameraFor(const GameObject& o) {
+    Canvas* canvas = o.GetComponentInParent<Canvas>(true);
+    return canvas ? canvas->RootCanvas()->EventCamera() : nullptr;
+}
+}  // namespace
+
+bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& local) {
+    Camera* cam = CameraFor(rect.GetGameObject());
+    Vec2 world = cam ? cam->ScreenToWorldPoint(screen).xy() : screen;
+    local = rect.InverseTransformPoint(world);
+    return true;
+}
+
+Vec2 WorldToScreenPointFor(const GameObject& uiObject, Vec2 world) {
+    Camera* cam = CameraFor(uiObject);
+    return cam ? cam->WorldToScreenPoint(Vec3(world)) : world;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen) {
+    Vec2 local;
+    return ScreenPointToLocalPoint(rect, screen, local) && rect.GetRect().Contains(local);
+}
+
+}  // namespace engine

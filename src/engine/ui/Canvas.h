@@ -1,0 +1,92 @@
+#pragma once
+// engine/ui: canvases (the draw layers of the UI), graphics, images and texts, selectables
+// and widgets, layout groups and the UI event system. Needs core, scene, render and input.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+class RenderSystem;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// Root of a UI tree. Screen overlay: canvas units are screen pixels divided by the scale
+// factor, drawn over every camera. Camera: the canvas fills worldCamera's view at
+// planeDistance and sorts with that camera's sprites (overlay when no camera is set).
+// World: the canvas is an ordinary object seen by the cameras that see its layer.
+class Canvas : public DrawLayer {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Weak<Camera> worldCamera;
+    float planeDistance = 100;
+    float scaleFactor = 1;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    RectTransform* Rect() const;
+    // The camera that turns its screen points into canvas points; null for overlay.
+    Camera* EventCamera() const;
+    bool IsOverlay() const override;
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+
+    // Sizes and places the root rectangle for the screen (screen modes), then lays out.
+    void PrepareFrame(Vec2 screen) override;
+    // Adds the canvas's graphics, in hierarchy order, to the context.
+    void Collect(DrawContext& context, RenderSystem& system, int pass) override;
+
+    // --- As a draw layer ---
+    bool IsRootLayer() const override { return IsRootCanvas(); }
+    bool IsWorldSpace() const override { return renderMode == CanvasRenderMode::WorldSpace; }
+    Camera* LayerCamera() const override { return EventCamera(); }
+    const std::string& SortingLayerName() const override { return sortingLayer; }
+    int SortingOrder() const override { return sortingOrder; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Sets its canvas's scale factor: constant, or from a reference resolution blending the
+// width and height ratios (0 = match width, 1 = match height) in log space.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1;
+    Vec2 referenceResolution{2048, 1024};
+    float matchWidthOrHeight = 0;
+
+    float ScaleFor(Vec2 screen) const;
+};
+
+// Fades and gates a UI subtree: alpha multiplies the graphics below; interactable false
+// disables the selectables below; blocksRaycasts false lets pointer hits fall through.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+// Clips the graphics below it to its rectangle, for drawing and for pointer hits.
+class RectMask : public Component {};
+
+// Whether groups above the object let its selectables be used.
+bool GroupsAllowInteraction(const GameObject& object);
+
+// Screen point to the local point of a UI rectangle, through the camera of its canvas
+// (null for overlay). False when the rectangle's plane cannot be reached.
+bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& local);
+// The screen point of a world point in the UI rectangle's canvas.
+Vec2 WorldToScreenPointFor(const GameObject& uiObject, Vec2 world);
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen);
+
+}  // namespace engine

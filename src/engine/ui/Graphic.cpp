@@ -1,0 +1,14 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RectTransform* Graphic::Rect() const { return GetGameObject().GetRectTransform(); }
+
+Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
+
+Color Graphic::DrawColor() const { return Multiply(color, stateTint_); }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+// Gives sizes to layout groups and size fitters; a negative value has no say.
+class LayoutSource {
+public:
+    virtual ~LayoutSource() = default;
+    virtual float MinSize(int /*axis*/) const { return -1; }
+    virtual float PreferredSize(int /*axis*/) const { return -1; }
+    virtual float FlexibleSize(int /*axis*/) const { return -1; }
+    // Higher priority wins over the others' values on the same object.
+    virtual int LayoutPriority() const { return 0; }
+};
+
+// Base of UI parts that draw in a canvas: a colour, a state tint that selectables set, and
+// whether pointer hits stop at it.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    RectTransform* Rect() const;
+    Canvas* GetCanvas() const;
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+    Color StateTint() const { return stateTint_; }
+    // The colour drawn: color times the state tint.
+    Color DrawColor() const;
+
+    // Adds the graphic's items; the context's matrix is the rectangle's local-to-world.
+    virtual void Populate(DrawContext& context, const engine::Rect& rect) = 0;
+    // Whether a screen hit at this local point counts (images may refine it).
+    virtual bool HitsLocal(Vec2 /*local*/) const { return true; }
+
+private:
+    Color stateTint_ = Color::White();
+};
+
+}  // namespace engine

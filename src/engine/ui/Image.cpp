@@ -1,0 +1,258 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextureCache.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+const ResolvedSprite& Image::Resolved() const {
+    if (!hasResolved_ || !(resolvedFor_ == sprite)) {
+        resolved_ = ResolveSprite(sprite);
+        resolvedFor_ = sprite;
+        hasResolved_ = true;
+    }
+    return resolved_;
+}
+
+Vec2 Image::SpriteSize() const {
+    if (sprite.Empty()) return {};
+    return Resolved().size * (100.0f / sprite.pixelsPerUnit);
+}
+
+void Image::SetNativeSize() {
+    auto* rt = Rect();
+    if (!rt || sprite.Empty()) return;
+    Vec2 s = SpriteSize();
+    rt->SetSizeWithCurrentAnchors(0, s.x);
+    rt->SetSizeWithCurrentAnchors(1, s.y);
+}
+
+float Image::MinSize(int axis) const {
+    if (type != Type::Sliced && type != Type::Tiled) return 0;
+    float k = 100.0f / sprite.pixelsPerUnit / std::max(pixelsPerUnitMultiplier, 0.01f);
+    return axis == 0 ? (sprite.border.x + sprite.border.width) * k : (sprite.border.y + sprite.border.height) * k;
+}
+
+float Image::PreferredSize(int axis) const {
+    if (sprite.Empty()) return 0;
+    Vec2 s = SpriteSize();
+    return axis == 0 ? s.x : s.y;
+}
+
+void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
+    Color c = DrawColor();
+    if (sprite.Empty()) {
+        if (type == Type::Filled) {
+            static const ResolvedSprite none{};
+            DrawFilled(ctx, rect, none, c);
+        } else {
+            ctx.AddSolid(rect, c);
+        }
+        return;
+    }
+    const ResolvedSprite& rs = Resolved();
+    if (rs.placeholder) {
+        ctx.AddSprite(rs, rect, c);
+        return;
+    }
+    switch (type) {
+        case Type::Simple: DrawSimple(ctx, rect, rs, c); break;
+        case Type::Sliced: DrawSliced(ctx, rect, rs, c); break;
+        case Type::Tiled: DrawTiled(ctx, rect, rs, c); break;
+        case Type::Filled: DrawFilled(ctx, rect, rs, c); break;
+    }
+}
+
+namespace {
+engine::Rect FitAspect(engine::Rect r, Vec2 content, Vec2 pivot) {
+    if (content.x <= 0 || content.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    float want = content.x / content.y;
+    if (r.width / r.height > want) {
+        float w = r.height * want;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    } else {
+        float h = r.width / want;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    }
+    return r;
+}
+}  // namespace
+
+void Image::DrawSimple(DrawContext& ctx, engine::Rect rect, const ResolvedSprite& rs, Color c) {
+    if (preserveAspect) rect = FitAspect(rect, rs.size, Rect() ? Rect()->Pivot() : Vec2{0.5f, 0.5f});
+    ctx.AddSprite(rs, rect, c);
+}
+
+void Image::DrawSliced(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c) {
+    const engine::Rect& src = rs.source;
+    const engine::Rect& b = sprite.border;
+    float k = 100.0f / sprite.pixelsPerUnit / std::max(pixelsPerUnitMultiplier, 0.01f);
+    float l = b.x * k, bo = b.y * k, r = b.width * k, t = b.height * k;
+    if (l + r > rect.width && l + r > 0) {
+        float s = rect.width / (l + r);
+        l *= s;
+        r *= s;
+    }
+    if (bo + t > rect.height && bo + t > 0) {
+        float s = rect.height / (bo + t);
+        bo *= s;
+        t *= s;
+    }
+    const float dx[4] = {rect.xMin(), rect.xMin() + l, rect.xMax() - r, rect.xMax()};
+    const float dy[4] = {rect.yMin(), rect.yMin() + bo, rect.yMax() - t, rect.yMax()};
+    const float sx[4] = {src.xMin(), src.xMin() + b.x, src.xMax() - b.width, src.xMax()};
+    // Source rows from the top of the texture: the bottom row is the last.
+    const float sy[4] = {src.yMax(), src.yMax() - b.y, src.yMin() + b.height, src.yMin()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            engine::Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            engine::Rect s{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
+            if (d.width <= 0.001f || d.height <= 0.001f || s.width <= 0 || s.height <= 0) continue;
+            ctx.AddSprite(rs, d, s, c);
+        }
+}
+
+void Image::DrawTiled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c) {
+    Vec2 tile = SpriteSize() / std::max(pixelsPerUnitMultiplier, 0.01f);
+    if (tile.x <= 0 || tile.y <= 0) return;
+    const engine::Rect& src = rs.source;
+    int cols = static_cast<int>(std::ceil(rect.width / tile.x)), rows = static_cast<int>(std::ceil(rect.height / tile.y));
+    if (static_cast<long>(cols) * rows > 4096) {  // a tiny tile in a huge rect: stretch instead of flooding the list
+        ctx.AddSprite(rs, rect, c);
+        return;
+    }
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            float x0 = rect.x + i * tile.x, y0 = rect.y + j * tile.y;
+            float x1 = std::min(x0 + tile.x, rect.xMax()), y1 = std::min(y0 + tile.y, rect.yMax());
+            float fx = (x1 - x0) / tile.x, fy = (y1 - y0) / tile.y;
+            engine::Rect s{src.x, src.y + src.height * (1 - fy), src.width * fx, src.height * fy};
+            ctx.AddSprite(rs, {x0, y0, x1 - x0, y1 - y0}, s, c);
+        }
+}
+
+void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const ResolvedSprite& rs, Color c) {
+    const float amount = Clamp01(fillAmount);
+    if (amount <= 0) return;
+    engine::Rect rect = preserveAspect && rs.texture ? FitAspect(rectIn, rs.size, Rect() ? Rect()->Pivot() : Vec2{0.5f, 0.5f}) : rectIn;
+    engine::Rect src = rs.source;
+    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+        engine::Rect d = rect, s = src;
+        if (fillMethod == FillMethod::Horizontal) {
+            d.width *= amount;
+            s.width *= amount;
+            if (fillOrigin == 1) {
+                d.x = rect.xMax() - d.width;
+                s.x = src.xMax() - s.width;
+            }
+        } else {
+            d.height *= amount;
+            s.height *= amount;
+            if (fillOrigin == 1) d.y = rect.yMax() - d.height;  // from the top: the source's top part
+            else s.y = src.yMax() - s.height;                   // from the bottom: the source's bottom part
+        }
+        if (rs.texture) ctx.AddSprite(rs, d, s, c);
+        else ctx.AddSolid(d, c);
+        return;
+    }
+
+    // Radial: a fan from the centre over the swept part of the rectangle's outline.
+    const int o = ((fillOrigin % 4) + 4) % 4;
+    Vec2 center;
+    float start = 0, total = 360;  // clockwise start angle in degrees
+    if (fillMethod == FillMethod::Radial360) {
+        center = rect.center();
+        const float starts[4] = {-90, 180, 90, 0};  // bottom, left, top, right
+        start = starts[o];
+    } else if (fillMethod == FillMethod::Radial180) {
+        total = 180;
+        const Vec2 centers[4] = {{rect.center().x, rect.yMin()}, {rect.xMin(), rect.center().y}, {rect.center().x, rect.yMax()}, {rect.xMax(), rect.center().y}};
+        const float starts[4] = {180, 90, 0, -90};
+        center = centers[o];
+        start = starts[o];
+    } else {
+        total = 90;
+        const Vec2 centers[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+        const float starts[4] = {90, 0, -90, 180};
+        center = centers[o];
+        start = starts[o];
+    }
+    const float sweep = total * amount;
+    float a0, a1;  // counter-clockwise from a0 to a1
+    if (fillClockwise) {
+        a1 = start;
+        a0 = start - sweep;
+    } else {
+        a0 = start - total;
+        a1 = a0 + sweep;
+    }
+    auto boundary = [&](float deg) {
+        Vec2 d{std::cos(deg * kDeg2Rad), std::sin(deg * kDeg2Rad)};
+        float t = 1e30f;
+        if (d.x > 1e-6f) t = std::min(t, (rect.xMax() - center.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (rect.xMin() - center.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (rect.yMax() - center.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (rect.yMin() - center.y) / d.y);
+        return center + d * std::max(0.0f, t);
+    };
+    std::vector<float> angles{a0};
+    const Vec2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+    for (const Vec2& corner : corners) {
+        Vec2 d = corner - center;
+        if (d.Length() < 1e-4f) continue;
+        float a = std::atan2(d.y, d.x) * kRad2Deg;
+        while (a < a0) a += 360;
+        while (a >= a0 + 360) a -= 360;
+        if (a > a0 && a < a1) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(a1);
+
+    const auto& tex = TextureCache::Global().Get(rs.texture);
+    auto uvOf = [&](Vec2 p) {
+        if (!rs.texture || tex.width == 0) return Vec2{0, 0};
+        float fx = rect.width > 0 ? (p.x - rect.x) / rect.width : 0, fy = rect.height > 0 ? (p.y - rect.y) / rect.height : 0;
+        return Vec2{(src.x + fx * src.width) / static_cast<float>(tex.width), (src.y + (1 - fy) * src.height) / static_cast<float>(tex.height)};
+    };
+    Color vc = Multiply(rs.placeholder ? kPlaceholderColor : c, Color::White());
+    std::vector<DrawContext::Vertex> verts{{center, uvOf(center), vc}};
+    for (float a : angles) {
+        Vec2 p = boundary(a);
+        verts.push_back({p, uvOf(p), vc});
+    }
+    std::vector<uint32_t> idx;
+    for (uint32_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0u, i, i + 1});
+    ctx.AddMesh(rs.placeholder ? 0 : rs.texture, verts, idx);
+}
+
+void RawImage::Populate(DrawContext& ctx, const engine::Rect& rect) {
+    ResolvedSprite rs;
+    if (loadedFor_ != texture) {
+        textureId_ = TextureCache::Global().Load(texture);
+        loadedFor_ = texture;
+    }
+    rs.texture = textureId_;
+    const auto& tex = TextureCache::Global().Get(rs.texture);
+    if (texture.empty()) {
+        ctx.AddSolid(rect, DrawColor());
+        return;
+    }
+    if (!tex.ok()) {
+        rs.placeholder = true;
+        ctx.AddSprite(rs, rect, DrawColor());
+        return;
+    }
+    float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
+    rs.source = {uvRect.x * w, (1 - uvRect.y - uvRect.height) * h, uvRect.width * w, uvRect.height * h};
+    rs.size = {rs.source.width, rs.source.height};
+    ctx.AddSprite(rs, rect, DrawColor());
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// A sprite in a UI rectangle: stretched (simple), nine-sliced by the sprite's border,
+// tiled, or partly filled (a bar or a clock-hand sweep). Without a sprite it draws its colour.
+class Image : public Graphic, public LayoutSource {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    // Radial origins: Radial90 corners BottomLeft, TopLeft, TopRight, BottomRight;
+    // Radial180 and Radial360 edges Bottom, Left, Top, Right. Bars: 0 starts at the left
+    // or bottom, 1 at the right or top.
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    Sprite sprite;
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    float pixelsPerUnitMultiplier = 1;
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+    Vec2 SpriteSize() const;  // canvas units
+
+    void Populate(DrawContext& ctx, const engine::Rect& rect) override;
+    float MinSize(int axis) const override;
+    float PreferredSize(int axis) const override;
+    float FlexibleSize(int /*axis*/) const override { return -1; }
+
+private:
+    const ResolvedSprite& Resolved() const;
+    void DrawSimple(DrawContext& ctx, engine::Rect rect, const ResolvedSprite& rs, Color c);
+    void DrawSliced(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
+    void DrawTiled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
+    void DrawFilled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
+
+    mutable Sprite resolvedFor_;
+    mutable ResolvedSprite resolved_;
+    mutable bool hasResolved_ = false;
+};
+
+// A texture (or part of it, by normalised uvRect measured from the bottom-left) in a UI
+// rectangle, without sprite settings.
+class RawImage : public Graphic {
+public:
+    std::string texture;
+    engine::Rect uvRect{0, 0, 1, 1};
+
+    void Populate(DrawContext& ctx, const engine::Rect& rect) override;
+
+private:
+    std::string loadedFor_;
+    int textureId_ = 0;
+};
+
+}  // namespace engine

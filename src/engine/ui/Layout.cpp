@@ -1,0 +1,358 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/JsonReader.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+bool FieldCodec<RectOffset>::Read(const nlohmann::json& j, RectOffset& v, LoadContext& ctx) {
+    auto num = [](const nlohmann::json& x, float& out) { return JsonReader::ToFloat(x, out); };
+    if (j.is_array() && j.size() == 4 && num(j[0], v.left) && num(j[1], v.right) && num(j[2], v.top) && num(j[3], v.bottom))
+        return true;
+    if (j.is_object()) {
+        bool ok = true;
+        for (auto& [k, x] : j.items()) {
+            float* f = k == "left" ? &v.left : k == "right" ? &v.right : k == "top" ? &v.top : k == "bottom" ? &v.bottom : nullptr;
+            ok = f && num(x, *f) && ok;
+        }
+        if (ok) return true;
+    }
+    ctx.Error("expects padding [left, right, top, bottom], got " + JsonFile::Preview(j));
+    return false;
+}
+
+namespace {
+
+struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
+Sizes SizesOf(const std::vector<LayoutSource*>& sources, int axis) {
+    float v[3] = {0, 0, 0};
+    for (int which = 0; which < 3; ++which) {
+        int best = std::numeric_limits<int>::min();
+        float value = 0;
+        bool any = false;
+        for (LayoutSource* s : sources) {
+            float x = which == 0 ? s->MinSize(axis) : which == 1 ? s->PreferredSize(axis) : s->FlexibleSize(axis);
+            if (x < 0) continue;
+            int p = s->LayoutPriority();
+            if (!any || p > best) {
+                best = p;
+                value = x;
+                any = true;
+            } else if (p == best) {
+                value = std::max(value, x);
+            }
+        }
+        v[which] = value;
+    }
+    return {v[0], std::max(v[0], v[1]), v[2]};
+}
+
+std::vector<LayoutSource*> SourcesOf(const GameObject& o) {
+    std::vector<LayoutSource*> out;
+    for (auto& c : o.Components()) {
+        if (!c->IsAlive() || !c->Enabled()) continue;
+        if (auto* s = dynamic_cast<LayoutSource*>(c.get())) out.push_back(s);
+    }
+    return out;
+}
+
+bool IgnoresLayout(const GameObject& o) {
+    for (LayoutElement* e : o.GetComponents<LayoutElement>())
+        if (e->Enabled() && e->ignoreLayout) return true;
+    return false;
+}
+
+struct Node {
+    RectTransform* rect;
+    std::vector<LayoutSource*> sources;
+    LayoutGroup* group = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    bool ignore = false;
+    std::vector<int> children;  // node indices of direct UI children taking part in layout
+    Sizes sizes[2];
+};
+
+class Run {
+public:
+    explicit Run(RectTransform& root) { Add(root); }
+
+    void Go() {
+        if (!anyController_) return;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (size_t i = nodes_.size(); i-- > 0;) Calculate(static_cast<int>(i), axis);
+            for (size_t i = 0; i < nodes_.size(); ++i) Apply(static_cast<int>(i), axis);
+        }
+    }
+
+private:
+    int Add(RectTransform& rt) {
+        int index = static_cast<int>(nodes_.size());
+        nodes_.push_back({});
+        GameObject& o = rt.GetGameObject();
+        Node n;
+        n.rect = &rt;
+        n.sources = SourcesOf(o);
+        for (auto* s : n.sources)
+            if (auto* g = dynamic_cast<LayoutGroup*>(s)) n.group = g;
+        if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) n.fitter = f;
+        n.ignore = IgnoresLayout(o);
+        anyController_ = anyController_ || n.group || n.fitter;
+        for (size_t i = 0; i < o.ChildCount(); ++i) {
+            GameObject* child = o.Child(i);
+            if (!child->IsAlive() || !child->ActiveSelf()) continue;
+            RectTransform* crt = child->GetRectTransform();
+            if (!crt) continue;
+            int ci = Add(*crt);
+            if (!nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
+        }
+        nodes_[static_cast<size_t>(index)] = std::move(n);
+        return index;
+    }
+
+    std::vector<LayoutChild> Children(const Node& n) {
+        std::vector<LayoutChild> out;
+        for (int ci : n.children) {
+            Node& c = nodes_[static_cast<size_t>(ci)];
+            out.push_back({c.rect,
+                           {c.sizes[0].min, c.sizes[1].min},
+                           {c.sizes[0].preferred, c.sizes[1].preferred},
+                           {c.sizes[0].flexible, c.sizes[1].flexible}});
+        }
+        return out;
+    }
+
+    void Calculate(int i, int axis) {
+        Node& n = nodes_[static_cast<size_t>(i)];
+        if (n.group) n.group->Calculate(axis, Children(n));
+        n.sizes[axis] = SizesOf(n.sources, axis);
+    }
+
+    void Apply(int i, int axis) {
+        Node& n = nodes_[static_cast<size_t>(i)];
+        if (n.fitter) {
+            auto fit = axis == 0 ? n.fitter->horizontalFit : n.fitter->verticalFit;
+            if (fit != ContentSizeFitter::FitMode::Unconstrained) {
+                const Sizes& s = n.sizes[axis];
+                n.rect->SetSizeWithCurrentAnchors(axis, fit == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
+            }
+        }
+        if (n.group) n.group->Apply(axis, Children(n));
+    }
+
+    std::vector<Node> nodes_;
+    bool anyController_ = false;
+};
+
+}  // namespace
+
+void RunLayout(RectTransform& root) { Run(root).Go(); }
+
+float LayoutMinSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).min; }
+float LayoutPreferredSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).preferred; }
+float LayoutFlexibleSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).flexible; }
+
+// --- LayoutGroup ---
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
+    auto* rt = GetGameObject().GetRectTransform();
+    float available = rt ? (axis == 0 ? rt->Size().x : rt->Size().y) : 0;
+    float required = requiredWithoutPadding + (axis == 0 ? padding.Horizontal() : padding.Vertical());
+    return (axis == 0 ? padding.left : padding.top) + (available - required) * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
+    totalMin_[axis] = min;
+    totalPreferred_[axis] = std::max(min, preferred);
+    totalFlexible_[axis] = flexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    Vec2 sd = child.SizeDelta();
+    if (axis == 0) sd.x = size;
+    else sd.y = size;
+    child.SetSizeDelta(sd);
+    SetChildAlongAxis(child, axis, pos);
+}
+
+// Anchors the child to the group's top-left corner and puts its near edge at pos.
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+    Vec2 amin = child.AnchorMin(), amax = child.AnchorMax(), ap = child.AnchoredPosition();
+    Vec2 size = child.SizeDelta(), pivot = child.Pivot();
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        ap.x = pos + size.x * pivot.x;
+    } else {
+        amin.y = amax.y = 1;
+        ap.y = -pos - size.y * (1 - pivot.y);
+    }
+    child.SetAnchorMin(amin);
+    child.SetAnchorMax(amax);
+    child.SetAnchoredPosition(ap);
+}
+
+// --- Horizontal and vertical ---
+
+void LinearLayoutGroup::ChildSizes(const LayoutChild& c, int axis, float& min, float& pref, float& flex) const {
+    bool control = axis == 0 ? childControlWidth : childControlHeight;
+    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (!control) {
+        min = axis == 0 ? c.rect->SizeDelta().x : c.rect->SizeDelta().y;
+        pref = min;
+        flex = 0;
+    } else {
+        min = c.min[axis];
+        pref = c.preferred[axis];
+        flex = c.flexible[axis];
+    }
+    if (expand) flex = std::max(flex, 1.0f);
+}
+
+void LinearLayoutGroup::Calculate(int axis, const std::vector<LayoutChild>& children) {
+    const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
+    const bool across = vertical_ != (axis == 1);  // this axis runs across the line of children
+    float totalMin = pad, totalPref = pad, totalFlex = 0;
+    for (auto& c : children) {
+        float min, pref, flex;
+        ChildSizes(c, axis, min, pref, flex);
+        if (across) {
+            totalMin = std::max(min + pad, totalMin);
+            totalPref = std::max(pref + pad, totalPref);
+            totalFlex = std::max(flex, totalFlex);
+        } else {
+            totalMin += min + spacing;
+            totalPref += pref + spacing;
+            totalFlex += flex;
+        }
+    }
+    if (!across && !children.empty()) {
+        totalMin -= spacing;
+        totalPref -= spacing;
+    }
+    SetTotals(axis, totalMin, totalPref, totalFlex);
+}
+
+void LinearLayoutGroup::Apply(int axis, const std::vector<LayoutChild>& children) {
+    auto* rt = GetGameObject().GetRectTransform();
+    if (!rt) return;
+    const float size = axis == 0 ? rt->Size().x : rt->Size().y;
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const float alignment = AlignmentOnAxis(axis);
+    const bool across = vertical_ != (axis == 1);
+    const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
+    if (across) {
+        const float inner = size - pad;
+        for (auto& c : children) {
+            float min, pref, flex;
+            ChildSizes(c, axis, min, pref, flex);
+            float required = Clamp(inner, min, flex > 0 ? size : pref);
+            float start = StartOffset(axis, required);
+            if (control) {
+                SetChildAlongAxis(*c.rect, axis, start, required);
+            } else {
+                float own = axis == 0 ? c.rect->SizeDelta().x : c.rect->SizeDelta().y;
+                SetChildAlongAxis(*c.rect, axis, start + (required - own) * alignment);
+            }
+        }
+        return;
+    }
+    float pos = axis == 0 ? padding.left : padding.top;
+    float flexMultiplier = 0;
+    const float surplus = size - totalPreferred_[axis];
+    if (surplus > 0) {
+        if (totalFlexible_[axis] == 0) pos = StartOffset(axis, totalPreferred_[axis] - pad);
+        else flexMultiplier = surplus / totalFlexible_[axis];
+    }
+    float lerp = 0;
+    if (totalMin_[axis] != totalPreferred_[axis])
+        lerp = Clamp01((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]));
+    for (auto& c : children) {
+        float min, pref, flex;
+        ChildSizes(c, axis, min, pref, flex);
+        float childSize = Lerp(min, pref, lerp) + flex * flexMultiplier;
+        if (control) {
+            SetChildAlongAxis(*c.rect, axis, pos, childSize);
+        } else {
+            float own = axis == 0 ? c.rect->SizeDelta().x : c.rect->SizeDelta().y;
+            SetChildAlongAxis(*c.rect, axis, pos + (childSize - own) * alignment);
+        }
+        pos += childSize + spacing;
+    }
+}
+
+// --- Grid ---
+
+void GridLayoutGroup::Cells(size_t count, int& columns, int& rows) const {
+    auto* rt = GetGameObject().GetRectTransform();
+    Vec2 size = rt ? rt->Size() : Vec2{};
+    const int n = static_cast<int>(count);
+    const int k = std::max(1, constraintCount);
+    auto fit = [](float space, float cell, float gap) {
+        return std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
+    };
+    if (constraint == Constraint::FixedColumnCount) {
+        columns = k;
+        rows = (n + k - 1) / k;
+    } else if (constraint == Constraint::FixedRowCount) {
+        rows = k;
+        columns = (n + k - 1) / k;
+    } else if (startAxis == Axis::Horizontal) {
+        columns = std::clamp(fit(size.x - padding.Horizontal(), cellSize.x, spacing.x), 1, std::max(1, n));
+        rows = (n + columns - 1) / columns;
+    } else {
+        rows = std::clamp(fit(size.y - padding.Vertical(), cellSize.y, spacing.y), 1, std::max(1, n));
+        columns = (n + rows - 1) / rows;
+    }
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+}
+
+void GridLayoutGroup::Calculate(int axis, const std::vector<LayoutChild>& children) {
+    const int n = static_cast<int>(children.size());
+    const int k = std::max(1, constraintCount);
+    if (axis == 0) {
+        int minCols = 1, prefCols = 1;
+        if (constraint == Constraint::FixedColumnCount) minCols = prefCols = k;
+        else if (constraint == Constraint::FixedRowCount) minCols = prefCols = (n + k - 1) / k;
+        else prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+        auto width = [&](int cols) { return padding.Horizontal() + (cellSize.x + spacing.x) * static_cast<float>(cols) - spacing.x; };
+        SetTotals(0, width(minCols), width(prefCols), -1);
+    } else {
+        int columns, rows;
+        Cells(children.size(), columns, rows);
+        float h = padding.Vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
+        SetTotals(1, h, h, -1);
+    }
+}
+
+void GridLayoutGroup::Apply(int axis, const std::vector<LayoutChild>& children) {
+    int columns, rows;
+    Cells(children.size(), columns, rows);
+    const int corner = static_cast<int>(startCorner);
+    const float required = axis == 0 ? columns * cellSize.x + (columns - 1) * spacing.x : rows * cellSize.y + (rows - 1) * spacing.y;
+    const float start = StartOffset(axis, required);
+    for (size_t i = 0; i < children.size(); ++i) {
+        int idx = static_cast<int>(i);
+        int x = startAxis == Axis::Horizontal ? idx % columns : idx / rows;
+        int y = startAxis == Axis::Horizontal ? idx / columns : idx % rows;
+        if (corner % 2 == 1) x = columns - 1 - x;
+        if (corner / 2 == 1) y = rows - 1 - y;
+        if (axis == 0) SetChildAlongAxis(*children[i].rect, 0, start + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+        else SetChildAlongAxis(*children[i].rect, 1, start + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+    }
+}
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#pragma once
-#include "engine/Component.h"
-
-namespace Root {
-
-// Base of every story-script event; mechanics add their own keywords by subclassing.
-class TimelineEvent : public engine::Component {};
-
-}  // namespace Root

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Lists the include graph of src/ by folder and fails when the layering is broken.
+
+Fails on: a circle between folders, a folder including one at or above its own layer, any
+folder but core/boot including core/boot, the engine including the game, and a folder that
+has no place in the layers below (give it one).
+
+  tools/include_graph.py [--all] [SRC_DIR]      (default: src/ next to tools/)
+
+--all names every offending include, not only the first of each pair of folders.
+"""
+import os
+import re
+import sys
+
+# Bottom to top; a folder may include only folders of lower layers (and, for the game, the
+# engine). Folders in one inner list share a layer and must not form a circle.
+ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/scene"], ["engine/render"], ["engine/input"],
+                 ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/physics"], ["engine/app"]]
+GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
+               ["mechanics/time_management/shell", "mechanics/time_management/model",
+                "mechanics/time_management/guidance"],
+               ["minigames"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
+BOOT = "core/boot"
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")
+
+
+def is_engine(folder):
+    return folder == "engine" or folder.startswith("engine/")
+
+
+def rank_table():
+    ranks = {}
+    for layers in (ENGINE_LAYERS, GAME_LAYERS):
+        for rank, group in enumerate(layers):
+            for folder in group:
+                ranks[folder] = rank
+    return ranks
+
+
+def collect_edges(src):
+    """{from folder: {to folder: [(file, include), ...]}} for includes that resolve inside src."""
+    edges = {}
+    folders = set()
+    for dirpath, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith(SOURCE_EXTS):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, src).replace(os.sep, "/")
+            folder = os.path.dirname(rel)
+            folders.add(folder)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for inc in INCLUDE.findall(text):
+                if os.path.isfile(os.path.join(src, inc)):
+                    target = inc
+                elif os.path.isfile(os.path.join(dirpath, inc)):
+                    target = os.path.relpath(os.path.join(dirpath, inc), src).replace(os.sep, "/")
+                else:
+                    continue  # not ours (system or generated header)
+                to = os.path.dirname(os.path.normpath(target).replace(os.sep, "/"))
+                if to != folder:
+                    edges.setdefault(folder, {}).setdefault(to, []).append((rel, inc))
+    return folders, edges
+
+
+def circles(folders, edges):
+    """Strongly connected groups of more than one folder (Tarjan)."""
+    index, low, stack, on_stack, out = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(edges.get(v, {})):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                out.append(sorted(group))
+
+    sys.setrecursionlimit(10000)
+    for v in sorted(folders | set(edges)):
+        if v not in index:
+            visit(v)
+    return out
+
+
+def problems(folders, edges, every=False):
+    ranks = rank_table()
+    found = []
+    for group in circles(folders, edges):
+        found.append("circle: " + " <-> ".join(group))
+    for folder in sorted(folders):
+        if folder and folder not in ranks:
+            found.append(f"no layer: {folder} (add it to the layers in tools/include_graph.py)")
+    for folder in sorted(edges):
+        for to, sites in sorted(edges[folder].items()):
+            for file, inc in sites if every else sites[:1]:
+                problem = check_include(folder, to, ranks)
+                if problem:
+                    found.append(f'{problem}: {file} includes "{inc}"')
+    return found
+
+
+def check_include(folder, to, ranks):
+    if is_engine(folder) and not is_engine(to):
+        return "engine includes the game"
+    if to == BOOT and folder != BOOT:
+        return "includes core/boot"
+    if is_engine(to) and not is_engine(folder):
+        return None  # the game sits on the whole engine
+    if folder in ranks and to in ranks and ranks[to] >= ranks[folder] and not same_group(folder, to):
+        return f"upward ({to} is not below {folder})"
+    return None
+
+
+def same_group(a, b):
+    for layers in (ENGINE_LAYERS, GAME_LAYERS):
+        for group in layers:
+            if a in group and b in group:
+                return True
+    return False
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    args = sys.argv[1:]
+    every = "--all" in args
+    args = [a for a in args if a != "--all"]
+    src = os.path.abspath(args[0] if args else os.path.join(here, "..", "src"))
+    folders, edges = collect_edges(src)
+    for folder in sorted(folders):
+        deps = sorted(edges.get(folder, {}))
+        print(f"{folder or '.'}: {', '.join(deps) if deps else '-'}")
+    found = problems(folders, edges, every)
+    for p in found:
+        print(p)
+    if found:
+        print(f"{len(found)} layering problem(s)")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
