@@ -13,6 +13,7 @@
 #include "core/boot/CoreComponents.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/World.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
@@ -128,6 +129,31 @@ std::filesystem::path GeneratedSceneFolder() {
 
 void BM_LoadGeneratedScene(benchmark::State& state) { LoadAndTime(state, GeneratedSceneFolder(), "generated"); }
 BENCHMARK(BM_LoadGeneratedScene)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The reader alone on a scene's text; "x_nlohmann" is nlohmann-json's own parse of it.
+void BM_ReadSceneText(benchmark::State& state, const char* name) {
+    const std::filesystem::path folder = std::string(name) == "generated" ? GeneratedSceneFolder() : DataDir / "scenes";
+    const std::string text = ReadText(folder / (std::string(name) + ".json"));
+    const double bare = BareParseSeconds(text);
+    int runs = 0;
+    const auto start = Clock::now();
+    for (; runs < 16 || Clock::now() - start < std::chrono::milliseconds(50); ++runs)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    const double reference = std::chrono::duration<double>(Clock::now() - start).count() / runs;
+    for (auto _ : state) {
+        engine::JsonProblem problem;
+        auto doc = engine::JsonFile::Parse(text, name, problem);
+        if (!doc) state.SkipWithError("scene text did not parse");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.counters["x_parse"] = benchmark::Counter(static_cast<double>(state.iterations()) * bare,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["x_nlohmann"] = benchmark::Counter(static_cast<double>(state.iterations()) * reference,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["nlohmann_us"] = reference * 1e6;
+}
+BENCHMARK_CAPTURE(BM_ReadSceneText, ui_gallery, "ui_gallery")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadSceneText, generated, "generated")->Unit(benchmark::kMicrosecond);
 
 // 1,000 buttons under one canvas; the template file is read before timing starts.
 void BM_InstantiateTemplate(benchmark::State& state) {

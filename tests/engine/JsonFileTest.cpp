@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/io/JsonReader.h"
 #include "support/BrokenJson.h"
@@ -49,6 +51,86 @@ TEST(JsonFile, NestingUpToTheLimitParsesAndDeeperIsRefused) {
             EXPECT_EQ(problem.Message(), "save.json is too deeply nested (more than 256 levels)");
         }
     }
+}
+
+// The value with the kind of every number spelled out: equal values of different kinds
+// (unsigned 0 and signed 0) print the same.
+template <class Json>
+std::string Shape(const Json& v) {
+    std::string out;
+    if (v.is_array()) {
+        out += '[';
+        for (const auto& e : v) out += Shape(e) + ',';
+        return out + ']';
+    }
+    if (v.is_object()) {
+        out += '{';
+        for (const auto& [key, e] : v.items()) out += key + ':' + Shape(e) + ',';
+        return out + '}';
+    }
+    return v.dump() + (v.is_number_unsigned() ? "u" : v.is_number_integer() ? "i" : v.is_number_float() ? "f" : "");
+}
+
+// Whatever route the reader takes, it builds what nlohmann-json's own parser builds: the
+// same kinds of numbers, key order and repeated keys.
+template <class Json>
+void ExpectSameAsReference(const std::string& text) {
+    SCOPED_TRACE(text.substr(0, 60));
+    std::optional<Json> reference;
+    try {
+        reference = Json::parse(text);
+    } catch (const typename Json::exception&) {
+    }
+    JsonProblem problem;
+    auto doc = JsonFile::Parse<Json>(text, "same.json", problem);
+    ASSERT_EQ(doc.has_value(), reference.has_value()) << problem.Message();
+    if (doc) {
+        EXPECT_EQ(Shape(*doc), Shape(*reference));
+    }
+}
+
+TEST(JsonFile, ValuesAreThoseOfTheReferenceParser) {
+    const std::string cases[] = {
+        R"([0, -0, 5, -5, 9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808])",
+        R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])",
+        R"([1.5, -0.0, -0.5, 1E2, 1e-2, -0e1, 1e-400, 2.2250738585072014e-308, 0.1, 1.7976931348623157e308])",
+        R"({"z": 1, "a": {"y": [], "b": {}}, "m": [[], [{}]]})",
+        R"({"a": 1, "b": 2, "a": {"c": 3}})",
+        R"("\u0000 \u00e9 \ud83d\ude00 \/ \" \\ \b\f\n\r\t")",
+        "\xEF\xBB\xBF{\"bom\": true}",
+        " \n\t[true, false, null]\r\n",
+        R"({"date": "2024-01-02", "n": 0})",
+        R"({"n": 0, "m": -0})",
+        "\"caf\xC3\xA9\"",
+        "\"\xC3\"",
+        "\"\xED\xA0\x80\"",
+        "\"a\x01\"",
+        R"("\ud800")",
+        "[1, 2] x",
+        "[01]",
+        "3",
+        "null",
+        testsupport::NestedArrays(JsonFile::MaxDepth),
+    };
+    for (const std::string& text : cases) {
+        ExpectSameAsReference<nlohmann::json>(text);
+        ExpectSameAsReference<nlohmann::ordered_json>(text);
+    }
+}
+
+TEST(JsonFile, ValuesOfTheSampleScenesAreThoseOfTheReferenceParser) {
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_TEST_DATA_DIR) / folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            ExpectSameAsReference<nlohmann::json>(text.str());
+            ExpectSameAsReference<nlohmann::ordered_json>(text.str());
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(JsonFile, SyntaxErrorsNameTheSourceAndTheByteAndQuoteLittle) {

@@ -1,5 +1,7 @@
 #include "engine/io/JsonFile.h"
 
+#include <simdjson.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +59,123 @@ void AppendPreview(const Json& v, size_t limit, std::string& out) {
     }
 }
 
+// Builds the value straight from simdjson's document. False when the result could differ from
+// what nlohmann-json would build: the caller then parses the text with it instead.
+template <class Json>
+class DomConverter {
+public:
+    explicit DomConverter(std::string_view text) : text_(text) {}
+
+    bool Convert(simdjson::dom::element e, Json& out) {
+        if (!Element(e, out, 0)) return false;
+        // nlohmann-json reads "-0" as a signed integer and "0" as an unsigned one; the
+        // document holds both as the same zero.
+        return !sawZero_ || !HasNegativeIntegerZero();
+    }
+
+private:
+    // depth counts the containers around e, as the exact route's limit does.
+    bool Element(simdjson::dom::element e, Json& out, int depth) {
+        using simdjson::dom::element_type;
+        const element_type type = e.type();
+        if ((type == element_type::ARRAY || type == element_type::OBJECT) && depth >= JsonFile::MaxDepth) return false;
+        switch (type) {
+            case element_type::ARRAY: {
+                out = Json::array();
+                auto& items = out.template get_ref<typename Json::array_t&>();
+                simdjson::dom::array a;
+                if (e.get(a) != simdjson::SUCCESS) return false;
+                items.reserve(a.size());
+                for (simdjson::dom::element item : a) {
+                    items.emplace_back();
+                    if (!Element(item, items.back(), depth + 1)) return false;
+                }
+                return true;
+            }
+            case element_type::OBJECT: {
+                out = Json::object();
+                simdjson::dom::object fields;
+                if (e.get(fields) != simdjson::SUCCESS) return false;
+                for (simdjson::dom::key_value_pair field : fields) {
+                    // A repeated key keeps its first place and its last value, as when parsing.
+                    if (!Element(field.value, out[typename Json::string_t(field.key)], depth + 1)) return false;
+                }
+                return true;
+            }
+            case element_type::STRING: {
+                std::string_view text;
+                if (e.get(text) != simdjson::SUCCESS) return false;
+                out = typename Json::string_t(text);
+                return true;
+            }
+            case element_type::INT64: {
+                int64_t i = 0;
+                if (e.get(i) != simdjson::SUCCESS) return false;
+                if (i >= 0) {
+                    sawZero_ = sawZero_ || i == 0;
+                    out = static_cast<typename Json::number_unsigned_t>(i);
+                } else {
+                    out = static_cast<typename Json::number_integer_t>(i);
+                }
+                return true;
+            }
+            case element_type::UINT64: {
+                uint64_t u = 0;
+                if (e.get(u) != simdjson::SUCCESS) return false;
+                out = static_cast<typename Json::number_unsigned_t>(u);
+                return true;
+            }
+            case element_type::DOUBLE: {
+                double d = 0;
+                if (e.get(d) != simdjson::SUCCESS) return false;
+                out = static_cast<typename Json::number_float_t>(d);
+                return true;
+            }
+            case element_type::BOOL: {
+                bool b = false;
+                if (e.get(b) != simdjson::SUCCESS) return false;
+                out = b;
+                return true;
+            }
+            case element_type::NULL_VALUE:
+                out = nullptr;
+                return true;
+        }
+        return false;
+    }
+
+    // A "-0" that is a whole number: not followed by a fraction or an exponent. Texts
+    // inside strings may match too; that only costs a second parse.
+    bool HasNegativeIntegerZero() const {
+        for (size_t at = text_.find("-0"); at != std::string_view::npos; at = text_.find("-0", at + 1)) {
+            const char next = at + 2 < text_.size() ? text_[at + 2] : ' ';
+            if (next != '.' && next != 'e' && next != 'E') return true;
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    bool sawZero_ = false;
+};
+
+// The fast route for well-formed text within the depth limit. Anything it refuses (bad
+// text, too deep, numbers past 64 bits, a byte order mark) goes the exact route, which
+// words the reports.
+template <class Json>
+bool ParseFast(std::string_view text, Json& out) {
+    // One parser per thread keeps its buffers between files; files are read on workers too.
+    // The parser's own limit only refuses deep text early; the walk below enforces it.
+    thread_local simdjson::dom::parser parser = [] {
+        simdjson::dom::parser p;
+        const simdjson::error_code sized = p.allocate(4096, JsonFile::MaxDepth);
+        (void)sized;
+        return p;
+    }();
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return false;
+    return DomConverter<Json>(text).Convert(root, out);
+}
+
 }  // namespace
 
 template <class Json>
@@ -74,6 +193,10 @@ std::optional<Json> JsonFile::Parse(std::string_view text, const std::string& so
     };
     problem = JsonProblem{source, {}};
     std::optional<Json> doc;
+    {
+        Json fast;
+        if (ParseFast(text, fast)) return fast;
+    }
     try {
         doc = Json::parse(text, limitDepth);
     } catch (const typename Json::parse_error& e) {
