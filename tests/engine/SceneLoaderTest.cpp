@@ -124,6 +124,34 @@ TEST(SceneLoader, TemplatesInstantiateWithReferencesInsideTheCopyAndOverrides) {
     EXPECT_NE(std::find(Journal().begin(), Journal().end(), "face.Start"), Journal().end());
 }
 
+// Each object's path is its parents' names, however it came in: nested or from a template
+// (an unnamed instance keeps the template's name).
+TEST(SceneLoader, ReportsNameTheObjectPathThroughNestingAndTemplates) {
+    struct Case {
+        const char* children;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"([{"name": "Row", "children": [{"name": 7}]}])", "test.json: Table/Row/GameObject: name: expects a text, got 7"},
+        {R"([{"name": "Row", "children": [{"name": "Cell", "components": [{"type": "Mover", "sped": 1}]}]}])",
+         "test.json: Table/Row/Cell: Mover.sped: unknown field"},
+        {R"([{"template": "Card", "children": [{"name": "Extra", "components": [{"type": "Mover", "sped": 1}]}]}])",
+         "test.json: Table/Card/Extra: Mover.sped: unknown field"},
+        {R"([{"template": "Card", "name": "Ace", "children": [{"name": "Extra", "tag": 3}]}])",
+         "test.json: Table/Ace/Extra: tag: expects a text, got 3"},
+        {R"([{"template": "Card", "name": "Ace", "overrides": [{"path": "Back", "type": "Mover"}]}])",
+         "template Card: Table/Ace: override path 'Back' not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.children);
+        TestWorld t;
+        LogCapture log;
+        const std::string text = std::string(R"({"objects": [{"name": "Table", "children": )") + c.children + "}]}";
+        ASSERT_NE(Load(t, text.c_str()), nullptr);
+        EXPECT_TRUE(log.Contains(c.expected, LogLevel::Error)) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    }
+}
+
 TEST(SceneLoader, UnknownOrSelfIncludingTemplateIsReported) {
     TestWorld t;
     LogCapture log;

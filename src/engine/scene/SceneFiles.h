@@ -62,6 +62,7 @@ public:
     std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
 
     // The named template's file (<template folder>/NAME.json), read once; null after a report.
+    // The value stays in place while the world lives: instances are built from it directly.
     const nlohmann::json* TemplateJson(std::string_view name);
 
 private:

@@ -36,7 +36,10 @@ class SceneLoader::Builder {
 public:
     Builder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
 
-    std::unique_ptr<GameObject> Node(const json& node, GameObject* parent, Scene* scene, int depth = 0) {
+    // parentPath is parent's path when the caller knows it; children get theirs passed down
+    // rather than walking their parents again.
+    std::unique_ptr<GameObject> Node(const json& node, GameObject* parent, Scene* scene, int depth = 0,
+                                     const std::string* parentPath = nullptr) {
         if (!node.is_object()) {
             ctx_.Error("an object entry is not a JSON object");
             return nullptr;
@@ -46,12 +49,14 @@ public:
             return nullptr;
         }
         std::string savedPath = ctx_.objectPath;
+        std::string walkedPath;
+        if (parent && !parentPath) parentPath = &(walkedPath = parent->Path());
         std::string name = "GameObject";
-        const bool named = ReadName(node, parent, name);
-        ctx_.objectPath = parent ? parent->Path() + "/" + name : name;
+        const bool named = ReadName(node, parentPath, name);
+        ctx_.objectPath = parentPath ? *parentPath + "/" + name : name;
 
         std::unique_ptr<GameObject> obj;
-        if (node.contains("template")) obj = FromTemplate(node, parent, scene, depth);
+        if (node.contains("template")) obj = FromTemplate(node, parent, scene, depth, parentPath);
         if (!obj) {
             obj = std::make_unique<GameObject>(world_, name, node.contains("rect"));
             Link(*obj, parent, scene);
@@ -61,10 +66,14 @@ public:
         }
         Header(*obj, node);
         if (auto it = node.find("children"); it != node.end()) {
-            if (!it->is_array()) ctx_.Error("'children' is not a list");
-            else
+            if (!it->is_array()) {
+                ctx_.Error("'children' is not a list");
+            } else {
+                // An unnamed template instance keeps its template's name.
+                const std::string path = parentPath ? *parentPath + "/" + obj->Name() : obj->Name();
                 for (auto& child : *it)
-                    if (auto c = Node(child, obj.get(), scene, depth + 1)) obj->children_.push_back(std::move(c));
+                    if (auto c = Node(child, obj.get(), scene, depth + 1, &path)) obj->children_.push_back(std::move(c));
+            }
         }
         ctx_.objectPath = savedPath;
         return obj;
@@ -83,10 +92,10 @@ public:
 private:
     // True when the node names its object; a name that is not a text is reported and the
     // object keeps the default.
-    bool ReadName(const json& node, GameObject* parent, std::string& name) {
+    bool ReadName(const json& node, const std::string* parentPath, std::string& name) {
         auto it = node.find("name");
         if (it == node.end()) return false;
-        ctx_.objectPath = parent ? parent->Path() + "/" + name : name;
+        ctx_.objectPath = parentPath ? *parentPath + "/" + name : name;
         ctx_.field = "name";
         const bool ok = FieldCodec<std::string>::Read(*it, name, ctx_);
         ctx_.field.clear();
@@ -128,9 +137,8 @@ private:
             ctx_.Error("'transform' is not an object");
             return;
         }
-        for (auto& [key, raw] : j.items()) {
+        for (auto& [key, value] : j.items()) {
             ctx_.field = "transform." + key;
-            json value = raw;
             if (key == "position") {
                 Vec3 p;
                 if (FieldCodec<Vec3>::Read(value, p, ctx_)) t.SetLocalPosition(p);
@@ -139,8 +147,8 @@ private:
                 if (FieldCodec<float>::Read(value, r, ctx_)) t.SetLocalRotation(r);
             } else if (key == "scale") {
                 Vec3 s{1, 1, 1};
-                if (value.is_array() && value.size() == 2) value = json::array({value[0], value[1], 1});
-                if (FieldCodec<Vec3>::Read(value, s, ctx_)) t.SetLocalScale(s);
+                const bool flat = value.is_array() && value.size() == 2;
+                if (FieldCodec<Vec3>::Read(flat ? json::array({value[0], value[1], 1}) : value, s, ctx_)) t.SetLocalScale(s);
             } else {
                 ctx_.Error("unknown field");
             }
@@ -210,7 +218,8 @@ public:
     std::vector<Weak<engine::Component>>& Added() { return added_; }
 
 private:
-    std::unique_ptr<GameObject> FromTemplate(const json& node, GameObject* parent, Scene* scene, int depth) {
+    std::unique_ptr<GameObject> FromTemplate(const json& node, GameObject* parent, Scene* scene, int depth,
+                                             const std::string* parentPath) {
         if (!node["template"].is_string()) {
             ctx_.Error("'template' is not a name");
             return nullptr;
@@ -228,8 +237,9 @@ private:
         GameObject* root = nullptr;
         sub.resolveObject = [&root](const json& ref) { return ResolveRelative(root, ref); };
         Builder inner(world_, sub);
-        json rootNode = *tj;
-        std::unique_ptr<GameObject> obj = inner.Node(rootNode, parent, scene, depth + 1);
+        // Built from the parsed file itself: the templates a build reads join a map whose
+        // entries keep their place.
+        std::unique_ptr<GameObject> obj = inner.Node(*tj, parent, scene, depth + 1, parentPath);
         root = obj.get();
         if (obj) {
             // Overrides and extra components of the instancing node.
