@@ -144,12 +144,22 @@ private:
         return false;
     }
 
-    // A "-0" that is a whole number: not followed by a fraction or an exponent. Texts
-    // inside strings may match too; that only costs a second parse.
+    // A "-0" outside strings that is a whole number: no fraction or exponent follows. The
+    // text is known to be valid JSON here, so quotes and escapes tell strings apart.
     bool HasNegativeIntegerZero() const {
-        for (size_t at = text_.find("-0"); at != std::string_view::npos; at = text_.find("-0", at + 1)) {
-            const char next = at + 2 < text_.size() ? text_[at + 2] : ' ';
-            if (next != '.' && next != 'e' && next != 'E') return true;
+        if (text_.find("-0") == std::string_view::npos) return false;
+        bool inString = false;
+        for (size_t i = 0; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (inString) {
+                if (c == '\\') ++i;
+                else if (c == '"') inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '-' && i + 1 < text_.size() && text_[i + 1] == '0') {
+                const char next = i + 2 < text_.size() ? text_[i + 2] : ' ';
+                if (next != '.' && next != 'e' && next != 'E') return true;
+            }
         }
         return false;
     }
