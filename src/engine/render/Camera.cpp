@@ -12,7 +12,6 @@ Camera* Camera::Main(World& world) {
     if (!rs) return nullptr;
     Camera* first = nullptr;
     for (Camera* c : rs->EnabledCameras()) {
-        if (!c->IsAlive()) continue;
         if (c->GetGameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -56,10 +56,15 @@ void RenderSystem::Remove(DrawLayer* layer) { layers_.Remove(layer->drawSlot_); 
 
 const std::vector<Camera*>& RenderSystem::EnabledCameras() {
     if (camerasChanged_) {
-        knownCameras_ = world_.FindObjectsOfType<Camera>();
+        knownCameras_.clear();
+        for (Camera* c : world_.FindObjectsOfType<Camera>()) knownCameras_.emplace_back(c);
         camerasChanged_ = false;
     }
-    return knownCameras_;
+    // A camera destroyed this frame reads as gone before its OnDisable runs.
+    liveCameras_.clear();
+    for (const Weak<Camera>& c : knownCameras_)
+        if (Camera* cam = c.Get()) liveCameras_.push_back(cam);
+    return liveCameras_;
 }
 
 void RenderSystem::AddRaycastTarget(RaycastTarget target) {
@@ -84,10 +89,7 @@ void RenderSystem::Build() {
     raycast_.clear();
     sequence_ = 0;
     renderers_.Compact([](Renderer* r) -> int& { return r->drawSlot_; });
-    // A camera destroyed this frame is dead before its OnDisable runs.
-    cameras_.clear();
-    for (Camera* c : EnabledCameras())
-        if (c->IsAlive()) cameras_.push_back(c);
+    cameras_ = EnabledCameras();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     const std::vector<DrawLayer*> layers = LiveLayers();
     for (DrawLayer* l : layers) l->PrepareFrame(screen_);
@@ -171,17 +173,20 @@ void RenderSystem::Finish(size_t firstItem, const Rect& bounds, const Camera* ca
         ++kept;
     }
     list_.items.resize(kept);
+    auto& items = list_.items;
+    // Often drawn in order already (one layer, order and depth): no sort needed.
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
+    if (std::is_sorted(first, items.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); })) return;
     // Stable order: equal keys keep the order they were added in (hierarchy order for UI).
     order_.resize(kept - firstItem);
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<uint32_t>(firstItem + i);
-    auto& items = list_.items;
     std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
     bool sorted = true;
     for (size_t i = 0; i < order_.size() && sorted; ++i) sorted = order_[i] == firstItem + i;
     if (sorted) return;
     scratch_.clear();
     for (uint32_t idx : order_) scratch_.push_back(std::move(items[idx]));
-    std::move(scratch_.begin(), scratch_.end(), items.begin() + static_cast<std::ptrdiff_t>(firstItem));
+    std::move(scratch_.begin(), scratch_.end(), first);
 }
 
 namespace {

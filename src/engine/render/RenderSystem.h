@@ -74,7 +74,7 @@ public:
     void Remove(DrawLayer* layer);
     // A camera was enabled or disabled: the cameras are looked up again when next asked for.
     void CamerasChanged() { camerasChanged_ = true; }
-    // Enabled cameras in lookup order (destroyed ones may remain until their OnDisable).
+    // Enabled, live cameras in lookup order.
     const std::vector<Camera*>& EnabledCameras();
     void AddRaycastTarget(RaycastTarget target);
 
@@ -90,8 +90,10 @@ private:
     SlotList<Renderer> renderers_;
     SlotList<DrawLayer> layers_;
     std::vector<DrawLayer*> roots_;
-    // Enabled cameras in lookup order, found again only after one is enabled or disabled.
-    std::vector<Camera*> knownCameras_;
+    // Enabled cameras in lookup order, found again only after one is enabled or disabled
+    // (weak: one found before its OnEnable may go without an OnDisable).
+    std::vector<Weak<Camera>> knownCameras_;
+    std::vector<Camera*> liveCameras_;
     bool camerasChanged_ = true;
     std::vector<Camera*> cameras_;
     std::vector<RaycastTarget> raycast_;

@@ -18,19 +18,20 @@ namespace {
 // input asks on every poll.
 struct CurrentEventSystem {
     explicit CurrentEventSystem(World&) {}
-    EventSystem* system = nullptr;
+    // Weak: one found before its OnEnable may go without an OnDisable.
+    Weak<EventSystem> system;
     bool changed = true;
 };
 }  // namespace
 
 EventSystem* EventSystem::Current(World& world) {
     auto& current = world.Module<CurrentEventSystem>();
-    // One destroyed this frame is dead before its OnDisable runs.
-    if (current.changed || (current.system && !current.system->IsAlive())) {
-        current.system = world.FindObjectOfType<EventSystem>();
+    // One destroyed this frame reads as gone before its OnDisable runs.
+    if (current.changed || (current.system.WasSet() && !current.system.Get())) {
+        current.system.Reset(world.FindObjectOfType<EventSystem>());
         current.changed = false;
     }
-    return current.system;
+    return current.system.Get();
 }
 
 void EventSystem::Awake() {
