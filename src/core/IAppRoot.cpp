@@ -6,7 +6,7 @@
 namespace Root {
 
 IAppRoot* IAppRoot::Current() {
-    static engine::Weak<engine::Component> slot;
+    static FindSlot<engine::Component> slot;
     return FindCached<IAppRoot>(slot);
 }
 

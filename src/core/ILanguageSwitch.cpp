@@ -6,7 +6,7 @@
 namespace Root {
 
 ILanguageSwitch* ILanguageSwitch::Current() {
-    static engine::Weak<engine::Component> slot;
+    static FindSlot<engine::Component> slot;
     return FindCached<ILanguageSwitch>(slot);
 }
 

@@ -22,7 +22,7 @@ T* FindInWorld(engine::Weak<T>& slot) {
 }  // namespace
 
 ROOT_ConfigManager* ROOT_ConfigManager::Current() {
-    static engine::Weak<ROOT_ConfigManager> slot;
+    static FindSlot<ROOT_ConfigManager> slot;
     return FindCached(slot);
 }
 

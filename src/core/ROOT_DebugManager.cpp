@@ -30,7 +30,7 @@ bool ConfigReady() {
 }  // namespace
 
 ROOT_DebugManager* ROOT_DebugManager::Current() {
-    static engine::Weak<ROOT_DebugManager> slot;
+    static FindSlot<ROOT_DebugManager> slot;
     return FindCached(slot);
 }
 

@@ -6,7 +6,7 @@
 namespace Root {
 
 ROOT_EventManager* ROOT_EventManager::Current() {
-    static engine::Weak<ROOT_EventManager> slot;
+    static FindSlot<ROOT_EventManager> slot;
     return FindCached(slot);
 }
 

@@ -34,7 +34,7 @@ std::shared_ptr<ROOT_Slot> SelectedSlotShared() {
 }  // namespace
 
 ROOT_ResourcesManager* ROOT_ResourcesManager::Current() {
-    static engine::Weak<ROOT_ResourcesManager> slot;
+    static FindSlot<ROOT_ResourcesManager> slot;
     return FindCached(slot);
 }
 

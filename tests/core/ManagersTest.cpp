@@ -38,6 +38,27 @@ TEST_F(ManagersTest, AccessorsWithInitRunItOnEveryFindOnly) {
     EXPECT_EQ(renewed->initCount, 1);
 }
 
+TEST_F(ManagersTest, AMissHoldsUntilTheWorldChanges) {
+    EXPECT_EQ(Managers::UIManager(), nullptr);
+    EXPECT_EQ(Managers::UIManager(), nullptr);
+    // Appearing under an inactive parent does not make it findable; activating it does.
+    engine::GameObject* holder = world_->CreateObject("Holder");
+    holder->SetActive(false);
+    auto* manager = world_->CreateObject("UI", holder)->AddComponent<Root::ROOT_UIManager>();
+    EXPECT_EQ(Managers::UIManager(), nullptr);
+    holder->SetActive(true);
+    EXPECT_EQ(Managers::UIManager(), manager);
+}
+
+TEST_F(ManagersTest, AMissInOneWorldIsNotAMissInTheNext) {
+    EXPECT_EQ(Managers::UIManager(), nullptr);
+    // The next world may well sit at the same address, with as few changes made.
+    world_.reset();
+    world_ = std::make_unique<engine::World>();
+    auto* manager = world_->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    EXPECT_EQ(Managers::UIManager(), manager);
+}
+
 TEST_F(ManagersTest, NoneWithoutAWorld) {
     world_.reset();
     EXPECT_EQ(Managers::UIManager(), nullptr);

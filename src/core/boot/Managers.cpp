@@ -13,8 +13,8 @@ namespace {
 
 // A find runs Init on what it found, so a manager found anew after its scene reloaded is ready.
 template <class T>
-T* FindAndInit(engine::Weak<T>& slot) {
-    if (T* kept = slot.Get()) return kept;
+T* FindAndInit(FindSlot<T>& slot) {
+    if (T* kept = slot.found.Get()) return kept;
     T* found = FindCached(slot);
     if (found) found->Init();
     return found;
@@ -23,27 +23,27 @@ T* FindAndInit(engine::Weak<T>& slot) {
 }  // namespace
 
 ROOT_MainManager* Managers::MainManager() {
-    static engine::Weak<ROOT_MainManager> slot;
+    static FindSlot<ROOT_MainManager> slot;
     return FindCached(slot);
 }
 
 ROOT_UIManager* Managers::UIManager() {
-    static engine::Weak<ROOT_UIManager> slot;
+    static FindSlot<ROOT_UIManager> slot;
     return FindCached(slot);
 }
 
 ROOT_LangManager* Managers::LangManager() {
-    static engine::Weak<ROOT_LangManager> slot;
+    static FindSlot<ROOT_LangManager> slot;
     return FindCached(slot);
 }
 
 ROOT_SummaryManager* Managers::SummaryManager() {
-    static engine::Weak<ROOT_SummaryManager> slot;
+    static FindSlot<ROOT_SummaryManager> slot;
     return FindAndInit(slot);
 }
 
 ROOT_BriefingManager* Managers::BriefingManager() {
-    static engine::Weak<ROOT_BriefingManager> slot;
+    static FindSlot<ROOT_BriefingManager> slot;
     return FindAndInit(slot);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -13,37 +14,20 @@ struct AnimatorSystem {
     explicit AnimatorSystem(World& world) : world_(world) {
         world.AddSystem(FramePhase::Update, [this] { Run(); });
     }
-    void Add(Animator* a) {
-        if (a->systemSlot_ >= 0) return;
-        a->systemSlot_ = static_cast<int>(list_.size());
-        list_.push_back(a);
-    }
-    void Remove(Animator* a) {
-        if (a->systemSlot_ < 0) return;
-        list_[a->systemSlot_] = nullptr;
-        a->systemSlot_ = -1;
-        ++holes_;
-    }
+    void Add(Animator* a) { list_.Add(a, a->systemSlot_); }
+    void Remove(Animator* a) { list_.Remove(a->systemSlot_); }
     void Run() {
         const Time& time = world_.GetTime();
-        for (size_t i = 0; i < list_.size(); ++i) {
-            Animator* a = list_[i];
+        const auto& list = list_.Items();
+        for (size_t i = 0; i < list.size(); ++i) {
+            Animator* a = list[i];
             if (!a) continue;
             a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
         }
-        if (holes_ == 0) return;
-        size_t out = 0;
-        for (Animator* a : list_)
-            if (a) {
-                a->systemSlot_ = static_cast<int>(out);
-                list_[out++] = a;
-            }
-        list_.resize(out);
-        holes_ = 0;
+        list_.Compact([](Animator* a) -> int& { return a->systemSlot_; });
     }
     World& world_;
-    std::vector<Animator*> list_;
-    size_t holes_ = 0;
+    SlotList<Animator> list_;
 };
 
 namespace {

@@ -57,6 +57,8 @@ private:
     };
     std::vector<OneShot> oneShots_;
     bool paused_ = false;
+    friend class AudioSystem;
+    int systemSlot_ = -1;  // place in the audio system's list, -1 while not in it
 };
 
 // Registers AudioSource for scenes and templates.

@@ -22,15 +22,16 @@ void AudioSystem::SetMasterVolume(AudioGroup group, float volume) {
     master_[group == AudioGroup::Music ? 1 : 0] = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioSystem::Add(AudioSource* source) {
-    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
-}
+void AudioSystem::Add(AudioSource* source) { sources_.Add(source, source->systemSlot_); }
 
-void AudioSystem::Remove(AudioSource* source) { std::erase(sources_, source); }
+void AudioSystem::Remove(AudioSource* source) { sources_.Remove(source->systemSlot_); }
 
 void AudioSystem::Step() {
     const Time& time = world_.GetTime();
-    for (AudioSource* s : sources_) s->Advance(time, MasterVolume(s->group));
+    sources_.Compact([](AudioSource* s) -> int& { return s->systemSlot_; });
+    const auto& sources = sources_.Items();
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (AudioSource* s = sources[i]) s->Advance(time, MasterVolume(s->group));
 }
 
 }  // namespace engine

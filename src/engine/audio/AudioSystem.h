@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/SlotList.h"
+
 namespace engine {
 
 class AudioSource;
@@ -37,7 +39,7 @@ private:
     World& world_;
     int system_ = 0;
     float master_[2] = {1, 1};
-    std::vector<AudioSource*> sources_;
+    SlotList<AudioSource> sources_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,12 @@ public:
     // Called after a scene or template has set this component's fields and references.
     virtual void OnFieldsLoaded() {}
 
+    // Bits a module's types set when made, so the module's per-frame passes tell them apart
+    // without a cast; each module gives the bits their meaning.
+    uint32_t KindBits() const { return kindBits_; }
+
 protected:
+    void AddKindBits(uint32_t bits) { kindBits_ |= bits; }
     // Transforms cannot be disabled.
     virtual bool CanDisable() const { return true; }
 
@@ -80,6 +86,7 @@ private:
     bool destroyQueued_ = false;
     bool wantsUpdate_ = true, wantsLateUpdate_ = true, wantsFixedUpdate_ = true;
     int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+    uint32_t kindBits_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -94,6 +94,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->SetLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     RefreshActiveInHierarchy();
+    if (world_) world_->Touch();
 }
 
 int GameObject::SiblingIndex() const {
@@ -112,6 +113,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (world_) world_->Touch();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -22,6 +22,8 @@ void Guarded(const char* hook, Component& c, F&& f) {
 }  // namespace
 
 World::World() : scheduler_(time_) {
+    static uint64_t worlds = 0;
+    serial_ = ++worlds;
     previous_ = g_current;
     g_current = this;
 }
@@ -46,37 +48,12 @@ World* World::CurrentOrNull() { return g_current; }
 
 // --- Hook lists ---
 
-void World::HookList::Add(Component* c, int& slot) {
-    if (slot >= 0) return;
-    slot = static_cast<int>(items.size());
-    items.push_back(c);
-}
-
-void World::HookList::Remove(int& slot) {
-    if (slot < 0) return;
-    items[static_cast<size_t>(slot)] = nullptr;
-    slot = -1;
-    ++holes;
-}
-
-void World::HookList::Compact(int Component::*slotMember) {
-    if (holes == 0) return;
-    size_t out = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]) continue;
-        items[out] = items[i];
-        items[out]->*slotMember = static_cast<int>(out);
-        ++out;
-    }
-    items.resize(out);
-    holes = 0;
-}
-
 // --- Lifecycle ---
 
 void World::EnableComponent(Component& c) {
     if (c.enabledState_ || !c.IsAlive()) return;
     c.enabledState_ = true;
+    ++generation_;
     if (c.wantsUpdate_) update_.Add(&c, c.updateSlot_);
     if (c.wantsLateUpdate_) lateUpdate_.Add(&c, c.lateSlot_);
     if (c.wantsFixedUpdate_) fixedUpdate_.Add(&c, c.fixedSlot_);
@@ -90,6 +67,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enabledState_) return;
     c.enabledState_ = false;
+    ++generation_;
     update_.Remove(c.updateSlot_);
     lateUpdate_.Remove(c.lateSlot_);
     fixedUpdate_.Remove(c.fixedSlot_);
@@ -116,6 +94,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
+    ++generation_;
     auto& comps = object.components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
@@ -148,8 +127,14 @@ void World::ActivateTree(GameObject& root) {
     RunActivation(root);
 }
 
-void World::Register(Object& o) { byId_[o.InstanceId()] = &o; }
-void World::Unregister(Object& o) { byId_.erase(o.InstanceId()); }
+void World::Register(Object& o) {
+    byId_[o.InstanceId()] = &o;
+    ++generation_;
+}
+void World::Unregister(Object& o) {
+    byId_.erase(o.InstanceId());
+    ++generation_;
+}
 
 Object* World::FindByInstanceId(uint64_t id) const {
     auto it = byId_.find(id);
@@ -194,9 +179,9 @@ void World::RunStarts() {
 }
 
 void World::RunHooks(HookList& list, void (Component::*hook)(), bool Component::*wants, int Component::*slot) {
-    const size_t n = list.items.size();
+    const size_t n = list.Items().size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list.items[i];
+        Component* c = list.Items()[i];
         if (!c || !c->started_) continue;
         try {
             (c->*hook)();
@@ -228,9 +213,9 @@ void World::Step(float unscaledDelta) {
     scheduler_.RunEndOfFrame();
     RunSystems(FramePhase::EndOfFrame);
     FlushDestroys();
-    update_.Compact(&Component::updateSlot_);
-    lateUpdate_.Compact(&Component::lateSlot_);
-    fixedUpdate_.Compact(&Component::fixedSlot_);
+    update_.Compact([](Component* c) -> int& { return c->updateSlot_; });
+    lateUpdate_.Compact([](Component* c) -> int& { return c->lateSlot_; });
+    fixedUpdate_.Compact([](Component* c) -> int& { return c->fixedSlot_; });
     std::erase_if(systems_, [](auto& s) { return !s.run; });
     inFrame_ = false;
     g_current = before ? before : this;
@@ -266,6 +251,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, bool rectT
 }
 
 void World::MarkTreeDead(GameObject& o) {
+    ++generation_;
     o.MarkDead();
     for (auto& c : o.components_) {
         if (!c->IsAlive()) continue;
@@ -291,6 +277,7 @@ void World::Destroy(Component* c) {
         return;
     }
     c->MarkDead();
+    ++generation_;
     update_.Remove(c->updateSlot_);
     lateUpdate_.Remove(c->lateSlot_);
     fixedUpdate_.Remove(c->fixedSlot_);
@@ -314,8 +301,13 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* object) {
+    RunDestroyHooks(*object);
+    std::unique_ptr<GameObject> owned = object->DetachFromParent();
+}
+
+void World::RunDestroyHooks(GameObject& object) {
     std::vector<Component*> tree;
-    object->ForEachInTree([&](GameObject& o) {
+    object.ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) tree.push_back(c.get());
     });
     for (Component* c : tree)
@@ -325,7 +317,6 @@ void World::DestroyNow(GameObject* object) {
         }
     for (Component* c : tree)
         if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
-    std::unique_ptr<GameObject> owned = object->DetachFromParent();
 }
 
 void World::FlushDestroys() {
@@ -409,6 +400,7 @@ Scene& World::CreateScene(std::string name) {
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), nextSceneHandle_++));
     Scene& s = *scenes_.back();
     s.loaded_ = true;
+    ++generation_;
     if (!activeScene_) activeScene_ = &s;
     return s;
 }
@@ -420,6 +412,7 @@ void World::MoveObjectToScene(GameObject* object, Scene& scene) {
     if (!owned) return;
     owned->SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(owned));
+    ++generation_;
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -436,13 +429,19 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::UnloadNow(Scene* scene) {
     if (!scene) return;
+    ++generation_;
     // Queued destroys inside this scene die with it; leaving them queued would free twice.
     std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
     std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
     for (auto& r : scene->roots_) MarkTreeDead(*r);
-    std::vector<GameObject*> roots;
-    for (auto& r : scene->roots_) roots.push_back(r.get());
-    for (GameObject* r : roots) DestroyNow(r);
+    // Taken out whole, then freed root by root after its hooks: detaching roots one at a
+    // time from the front of the list would make an unload quadratic.
+    std::vector<std::unique_ptr<GameObject>> roots = std::move(scene->roots_);
+    scene->roots_.clear();
+    for (auto& r : roots) {
+        RunDestroyHooks(*r);
+        r.reset();
+    }
     scene->roots_.clear();
     if (dontDestroyScene_ == scene) dontDestroyScene_ = nullptr;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& p) { return p.get() == scene; });
@@ -472,6 +471,7 @@ Scene& World::BeginSceneLoad(std::string name, std::string filePath, LoadSceneMo
 
 void World::FinishSceneLoad(Scene& scene) {
     scene.loaded_ = true;
+    ++generation_;
     const size_t roots = scene.roots_.size();
     for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene.roots_[i]);
     for (size_t i = 0; i < roots && i < scene.roots_.size(); ++i) RunActivation(*scene.roots_[i]);

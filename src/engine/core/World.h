@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -66,6 +67,12 @@ public:
     void Destroy(GameObject* object);
     void Destroy(Component* component);
     Object* FindByInstanceId(uint64_t id) const;
+    // Changes whenever what a lookup can find may change: objects or components made,
+    // destroyed, enabled, disabled or moved in the tree, scenes loaded or unloaded. With
+    // Serial (unique per world made in this process) it stamps a cached lookup.
+    uint64_t Generation() const { return generation_; }
+    uint64_t Serial() const { return serial_; }
+    void Touch() { ++generation_; }
 
     // --- Lookups: scenes in load order, then depth-first in sibling order ---
     template <class T>
@@ -149,13 +156,7 @@ public:
     void Unregister(Object& o);
 
 private:
-    struct HookList {
-        std::vector<Component*> items;
-        size_t holes = 0;
-        void Add(Component* c, int& slot);
-        void Remove(int& slot);
-        void Compact(int Component::*slotMember);
-    };
+    using HookList = SlotList<Component>;
     struct System {
         int id;
         FramePhase phase;
@@ -176,6 +177,7 @@ private:
     void RunSystems(FramePhase phase);
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    void RunDestroyHooks(GameObject& object);
     void DestroyComponentNow(Component* c);
     void MarkTreeDead(GameObject& o);
     void UnloadNow(Scene* scene);
@@ -199,6 +201,8 @@ private:
     int exitCode_ = 0;
     bool headless_ = true;
     bool inFrame_ = false;
+    uint64_t generation_ = 0;
+    uint64_t serial_ = 0;
     std::vector<ModuleSlot> modules_;
 };
 

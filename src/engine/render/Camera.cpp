@@ -7,15 +7,22 @@
 namespace engine {
 
 Camera* Camera::Main(World& world) {
+    // Every enabled camera made the render system; without one there is no camera.
+    auto* rs = world.FindModule<RenderSystem>();
+    if (!rs) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+    for (Camera* c : rs->EnabledCameras()) {
         if (c->GetGameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
 }
 
-void Camera::OnEnable() { RenderSystem::Of(GetWorld()); }
+void Camera::OnEnable() { RenderSystem::Of(GetWorld()).CamerasChanged(); }
+
+void Camera::OnDisable() {
+    if (auto* rs = GetWorld().FindModule<RenderSystem>()) rs->CamerasChanged();
+}
 
 Rect Camera::PixelRect() const {
     Vec2 screen = RenderSystem::Of(GetWorld()).ScreenSize();

@@ -34,6 +34,7 @@ public:
     Rect WorldRect() const;
 
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

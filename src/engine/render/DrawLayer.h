@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayerCache.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ public:
     virtual void PrepareFrame(Vec2 screen) = 0;
     // Adds the tree's items, and the parts that take pointer hits, to the frame.
     virtual void Collect(DrawContext& context, RenderSystem& system, int pass) = 0;
+
+private:
+    friend class RenderSystem;
+    int drawSlot_ = -1;  // place in the render system's list, -1 while not drawn
+    SortingLayerCache layer_;
 };
 
 }  // namespace engine

@@ -49,18 +49,22 @@ void RenderSystem::SetDefaultScreenSize(int width, int height) {
 
 void RenderSystem::SetScreenSize(Vec2 size) { screen_ = size; }
 
-void RenderSystem::Add(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
-}
-void RenderSystem::Remove(Renderer* r) {
-    for (auto it = renderers_.rbegin(); it != renderers_.rend(); ++it)
-        if (*it == r) { *it = nullptr; return; }
-}
-void RenderSystem::Add(DrawLayer* layer) {
-    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
-}
-void RenderSystem::Remove(DrawLayer* layer) {
-    std::replace(layers_.begin(), layers_.end(), layer, static_cast<DrawLayer*>(nullptr));
+void RenderSystem::Add(Renderer* r) { renderers_.Add(r, r->drawSlot_); }
+void RenderSystem::Remove(Renderer* r) { renderers_.Remove(r->drawSlot_); }
+void RenderSystem::Add(DrawLayer* layer) { layers_.Add(layer, layer->drawSlot_); }
+void RenderSystem::Remove(DrawLayer* layer) { layers_.Remove(layer->drawSlot_); }
+
+const std::vector<Camera*>& RenderSystem::EnabledCameras() {
+    if (camerasChanged_) {
+        knownCameras_.clear();
+        for (Camera* c : world_.FindObjectsOfType<Camera>()) knownCameras_.emplace_back(c);
+        camerasChanged_ = false;
+    }
+    // A camera destroyed this frame reads as gone before its OnDisable runs.
+    liveCameras_.clear();
+    for (const Weak<Camera>& c : knownCameras_)
+        if (Camera* cam = c.Get()) liveCameras_.push_back(cam);
+    return liveCameras_;
 }
 
 void RenderSystem::AddRaycastTarget(RaycastTarget target) {
@@ -68,12 +72,12 @@ void RenderSystem::AddRaycastTarget(RaycastTarget target) {
     raycast_.push_back(std::move(target));
 }
 
-std::vector<DrawLayer*> RenderSystem::LiveLayers() {
-    std::erase(layers_, nullptr);
-    std::vector<DrawLayer*> roots;
-    for (DrawLayer* l : layers_)
-        if (l->IsRootLayer()) roots.push_back(l);
-    return roots;
+const std::vector<DrawLayer*>& RenderSystem::LiveLayers() {
+    layers_.Compact([](DrawLayer* l) -> int& { return l->drawSlot_; });
+    roots_.clear();
+    for (DrawLayer* l : layers_.Items())
+        if (l->IsRootLayer()) roots_.push_back(l);
+    return roots_;
 }
 
 void RenderSystem::UpdateLayout() {
@@ -84,10 +88,10 @@ void RenderSystem::Build() {
     list_.Clear();
     raycast_.clear();
     sequence_ = 0;
-    std::erase(renderers_, nullptr);
-    cameras_ = world_.FindObjectsOfType<Camera>();
+    renderers_.Compact([](Renderer* r) -> int& { return r->drawSlot_; });
+    cameras_ = EnabledCameras();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<DrawLayer*> layers = LiveLayers();
+    const std::vector<DrawLayer*> layers = LiveLayers();
     for (DrawLayer* l : layers) l->PrepareFrame(screen_);
 
     for (size_t i = 0; i < cameras_.size(); ++i) {
@@ -119,19 +123,19 @@ void RenderSystem::Build() {
     });
 }
 
-void RenderSystem::Collect(Camera* cam, int pass, std::vector<DrawLayer*>& layers) {
+void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
     const size_t start = list_.items.size();
     DrawContext ctx(list_);
     ctx.camera = pass;
     ctx.clip = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);
-    for (Renderer* r : renderers_) {
+    for (Renderer* r : renderers_.Items()) {
         if (!r || !r->IsAlive()) continue;
         GameObject& o = r->GetGameObject();
         if (!cam->Sees(o.Layer())) continue;
         const Transform& t = o.GetTransform();
         ctx.matrix = t.LocalToWorld();
-        ctx.layer = SortingLayers::IndexOf(r->sortingLayer);
+        ctx.layer = r->layer_.IndexOf(r->sortingLayer);
         ctx.order = r->sortingOrder;
         ctx.depth = t.Position().z;
         ctx.object = o.InstanceId();
@@ -142,7 +146,7 @@ void RenderSystem::Collect(Camera* cam, int pass, std::vector<DrawLayer*>& layer
         if (l->IsOverlay()) continue;
         bool draws = l->IsWorldSpace() ? cam->Sees(l->GetGameObject().Layer()) : l->LayerCamera() == cam;
         if (!draws) continue;
-        ctx.layer = SortingLayers::IndexOf(l->SortingLayerName());
+        ctx.layer = l->layer_.IndexOf(l->SortingLayerName());
         ctx.order = l->SortingOrder();
         ctx.depth = l->GetTransform().Position().z;
         ctx.clip = cam->PixelRect();
@@ -169,17 +173,20 @@ void RenderSystem::Finish(size_t firstItem, const Rect& bounds, const Camera* ca
         ++kept;
     }
     list_.items.resize(kept);
+    auto& items = list_.items;
+    // Often drawn in order already (one layer, order and depth): no sort needed.
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
+    if (std::is_sorted(first, items.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); })) return;
     // Stable order: equal keys keep the order they were added in (hierarchy order for UI).
     order_.resize(kept - firstItem);
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<uint32_t>(firstItem + i);
-    auto& items = list_.items;
     std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
     bool sorted = true;
     for (size_t i = 0; i < order_.size() && sorted; ++i) sorted = order_[i] == firstItem + i;
     if (sorted) return;
     scratch_.clear();
     for (uint32_t idx : order_) scratch_.push_back(std::move(items[idx]));
-    std::move(scratch_.begin(), scratch_.end(), items.begin() + static_cast<std::ptrdiff_t>(firstItem));
+    std::move(scratch_.begin(), scratch_.end(), first);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -71,19 +72,29 @@ public:
     void Remove(Renderer* r);
     void Add(DrawLayer* layer);
     void Remove(DrawLayer* layer);
+    // A camera was enabled or disabled: the cameras are looked up again when next asked for.
+    void CamerasChanged() { camerasChanged_ = true; }
+    // Enabled, live cameras in lookup order.
+    const std::vector<Camera*>& EnabledCameras();
     void AddRaycastTarget(RaycastTarget target);
 
 private:
-    void Collect(Camera* camera, int pass, std::vector<DrawLayer*>& layers);
+    void Collect(Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
     void Finish(size_t firstItem, const Rect& bounds, const Camera* camera);
-    std::vector<DrawLayer*> LiveLayers();
+    const std::vector<DrawLayer*>& LiveLayers();
 
     World& world_;
     int systemId_ = 0;
     Vec2 screen_;
     DrawList list_;
-    std::vector<Renderer*> renderers_;
-    std::vector<DrawLayer*> layers_;
+    SlotList<Renderer> renderers_;
+    SlotList<DrawLayer> layers_;
+    std::vector<DrawLayer*> roots_;
+    // Enabled cameras in lookup order, found again only after one is enabled or disabled
+    // (weak: one found before its OnEnable may go without an OnDisable).
+    std::vector<Weak<Camera>> knownCameras_;
+    std::vector<Camera*> liveCameras_;
+    bool camerasChanged_ = true;
     std::vector<Camera*> cameras_;
     std::vector<RaycastTarget> raycast_;
     std::vector<uint32_t> order_;

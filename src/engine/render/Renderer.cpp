@@ -20,10 +20,14 @@ std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+uint64_t g_layersVersion = 1;
 }  // namespace
+
+uint64_t SortingLayers::Version() { return g_layersVersion; }
 
 void SortingLayers::Set(const std::vector<std::string>& names) {
     LayerNames() = names;
+    ++g_layersVersion;
     if (std::find(names.begin(), names.end(), "Default") == names.end()) LayerNames().insert(LayerNames().begin(), "Default");
 }
 

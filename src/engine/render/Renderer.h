@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayerCache.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ public:
     // Subclasses that override these call them too: they register the renderer for drawing.
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class RenderSystem;
+    int drawSlot_ = -1;  // place in the render system's list, -1 while not drawn
+    SortingLayerCache layer_;
 };
 
 // Named sorting layers, drawn in list order; "Default" is always present. Shared by the
@@ -27,6 +33,8 @@ public:
     static void Set(const std::vector<std::string>& names);
     static const std::vector<std::string>& Names();
     static int IndexOf(const std::string& name);
+    // Changes with every Set (from 1), so kept indices know when to look again.
+    static uint64_t Version();
 };
 
 }  // namespace engine

@@ -112,18 +112,21 @@ struct Walker {
         const auto& components = o.Components();
         for (auto& c : components) {
             if (!c->IsAlive() || !c->Enabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            const uint32_t kind = c->KindBits();
+            if (kind & kUiCanvasGroup) {
+                auto* group = static_cast<CanvasGroup*>(c.get());
                 alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
                 blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-            } else if (rt && dynamic_cast<RectMask*>(c.get())) {
+            } else if (rt && (kind & kUiRectMask)) {
                 clip = Intersect(clip, ScreenRect(*rt));
             }
         }
         if (rt) {
             bool placed = false;
             for (auto& c : components) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->IsAlive() || !g->Enabled()) continue;
+                if (!(c->KindBits() & kUiGraphic)) continue;
+                auto* g = static_cast<Graphic*>(c.get());
+                if (!g->IsAlive() || !g->Enabled()) continue;
                 if (!placed) {
                     ctx.matrix = rt->LocalToWorld();
                     ctx.object = o.InstanceId();

@@ -8,6 +8,7 @@
 #include "engine/core/Weak.h"
 #include "engine/render/DrawLayer.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -70,6 +71,8 @@ public:
 // disables the selectables below; blocksRaycasts false lets pointer hits fall through.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { AddKindBits(kUiCanvasGroup); }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -77,7 +80,10 @@ public:
 };
 
 // Clips the graphics below it to its rectangle, for drawing and for pointer hits.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    RectMask() { AddKindBits(kUiRectMask); }
+};
 
 // Whether groups above the object let its selectables be used.
 bool GroupsAllowInteraction(const GameObject& object);

@@ -13,13 +13,37 @@ GameObject* BaseEventData::Selected() const { return system ? system->CurrentSel
 
 // --- EventSystem ---
 
-EventSystem* EventSystem::Current(World& world) { return world.FindObjectOfType<EventSystem>(); }
+namespace {
+// A world's current event system, looked up again only after one is enabled or disabled:
+// input asks on every poll.
+struct CurrentEventSystem {
+    explicit CurrentEventSystem(World&) {}
+    // Weak: one found before its OnEnable may go without an OnDisable.
+    Weak<EventSystem> system;
+    bool changed = true;
+};
+}  // namespace
+
+EventSystem* EventSystem::Current(World& world) {
+    auto& current = world.Module<CurrentEventSystem>();
+    // One destroyed this frame reads as gone before its OnDisable runs.
+    if (current.changed || (current.system.WasSet() && !current.system.Get())) {
+        current.system.Reset(world.FindObjectOfType<EventSystem>());
+        current.changed = false;
+    }
+    return current.system.Get();
+}
 
 void EventSystem::Awake() {
     if (!GetGameObject().GetComponent<BaseInputModule>()) GetGameObject().AddComponent<StandaloneInputModule>();
 }
 
+void EventSystem::OnDisable() {
+    if (auto* current = GetWorld().FindModule<CurrentEventSystem>()) current->changed = true;
+}
+
 void EventSystem::OnEnable() {
+    GetWorld().Module<CurrentEventSystem>().changed = true;
     if (subscribed_) return;
     subscribed_ = true;
     Input::Of(GetWorld()).polled.Add(this, [this] {

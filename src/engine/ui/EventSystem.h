@@ -116,6 +116,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Tick();
