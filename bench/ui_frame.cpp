@@ -1,4 +1,5 @@
-// One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites.
+// One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites;
+// and one whole frame (update and draw list) of the UI gallery scene.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -76,5 +78,27 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+void BM_UiGalleryFrame(benchmark::State& state) {
+    RegisterEngineComponents();
+    Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+    World world;
+    SceneFiles::Of(world).SetSceneFolder(std::string(GAME_BENCH_DATA_DIR) + "/scenes");
+    SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
+    RenderSystem& rs = RenderSystem::Of(world);
+    rs.SetScreenSize({1280, 640});
+    if (!SceneFiles::Of(world).LoadScene("ui_gallery", LoadSceneMode::Single)) {
+        state.SkipWithError("ui_gallery did not load");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        rs.Build();
+        benchmark::DoNotOptimize(rs.GetDrawList().items.data());
+    }
+    state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
+}
+BENCHMARK(BM_UiGalleryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

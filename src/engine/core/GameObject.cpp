@@ -36,6 +36,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
+    world_->TouchHierarchy();
     RefreshActiveInHierarchy();
 }
 
@@ -85,6 +86,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) parent->children_.push_back(std::move(self));
     else if (newScene) newScene->roots_.push_back(std::move(self));
     if (newScene != scene_) SetSceneRecursive(newScene);
+    transform_->Invalidate();
+    world_->TouchHierarchy();
 
     if (worldPositionStays) {
         transform_->SetPosition(pos);
@@ -112,6 +115,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    world_->TouchHierarchy();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -137,6 +141,7 @@ std::string GameObject::Path() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    world_->TouchHierarchy();
     components_.push_back(std::move(component));
     world_->Register(*c);
     if (inWorld_) world_->OnComponentAttached(*c);

@@ -110,6 +110,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+    TouchHierarchy();
     if (!c.awoken_) return;  // becomes enabled when its object first activates
     if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) EnableComponent(c);
     else DisableComponent(c);
@@ -144,6 +145,8 @@ void World::RunActivation(GameObject& o) {
 
 void World::ActivateTree(GameObject& root) {
     // Flags first, then hooks, so every Awake sees the whole tree in place.
+    root.GetTransform().Invalidate();  // it may have been read before it was linked here
+    TouchHierarchy();
     MarkInWorld(root);
     RunActivation(root);
 }
@@ -266,6 +269,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, bool rectT
 }
 
 void World::MarkTreeDead(GameObject& o) {
+    TouchHierarchy();
     o.MarkDead();
     for (auto& c : o.components_) {
         if (!c->IsAlive()) continue;
@@ -291,6 +295,7 @@ void World::Destroy(Component* c) {
         return;
     }
     c->MarkDead();
+    TouchHierarchy();
     update_.Remove(c->updateSlot_);
     lateUpdate_.Remove(c->lateSlot_);
     fixedUpdate_.Remove(c->fixedSlot_);

@@ -140,6 +140,14 @@ public:
         return nullptr;
     }
 
+    // --- Change stamps, so derived state (UI layout) is rebuilt only after a change ---
+    // Objects or components added, removed, activated, enabled, reparented or reordered.
+    uint64_t HierarchyStamp() const { return hierarchyStamp_; }
+    void TouchHierarchy() { ++hierarchyStamp_; }
+    // Any UI rectangle's anchors, pivot, size or position.
+    uint64_t RectStamp() const { return rectStamp_; }
+    void TouchRects() { ++rectStamp_; }
+
     // --- Internal, used by GameObject, Component and the scene loader ---
     void ActivateTree(GameObject& root);
     void OnActiveChanged(GameObject& object, bool nowActive);
@@ -199,6 +207,7 @@ private:
     int exitCode_ = 0;
     bool headless_ = true;
     bool inFrame_ = false;
+    uint64_t hierarchyStamp_ = 0, rectStamp_ = 0;
     std::vector<ModuleSlot> modules_;
 };
 
