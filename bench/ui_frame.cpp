@@ -92,12 +92,20 @@ void BM_UiGalleryFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+    auto passes = [&] {
+        uint64_t n = 0;
+        for (Canvas* c : world.FindObjectsOfType<Canvas>()) n += c->LayoutPasses();
+        return static_cast<double>(n);
+    };
+    const double passesBefore = passes();
     for (auto _ : state) {
         world.Step(1.0f / 60.0f);
         rs.Build();
         benchmark::DoNotOptimize(rs.GetDrawList().items.data());
     }
     state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
+    // Layout passes per frame: the gallery stands still, so this should be 0.
+    state.counters["layouts"] = (passes() - passesBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UiGalleryFrame)->Unit(benchmark::kMicrosecond);
 
