@@ -1,5 +1,6 @@
 // One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites;
-// and one whole frame (update and draw list) of the UI gallery scene.
+// one whole frame (update and draw list) of the UI gallery scene; and reading the corners
+// of a rectangle nested in many others, against one nested in a single canvas.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
@@ -108,5 +109,22 @@ void BM_UiGalleryFrame(benchmark::State& state) {
     state.counters["layouts"] = (passes() - passesBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UiGalleryFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_NestedRectCorners(benchmark::State& state) {
+    World world;
+    GameObject* parent = world.CreateObject("Canvas", nullptr, true);
+    parent->GetRectTransform()->SetSizeDelta({2048, 1024});
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        parent = world.CreateObject("Panel", parent, true);
+        RectTransform* rt = parent->GetRectTransform();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({-4, -4});
+        rt->SetLocalRotation(1);
+    }
+    const RectTransform& leaf = *parent->GetRectTransform();
+    for (auto _ : state) benchmark::DoNotOptimize(leaf.WorldCorners());
+}
+BENCHMARK(BM_NestedRectCorners)->Arg(1)->Arg(32)->Unit(benchmark::kNanosecond);
 
 }  // namespace
