@@ -23,7 +23,9 @@ GameObject::~GameObject() {
     world_->Unregister(*this);
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::GetRectTransform() const {
+    return transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;  // no cast: drawing asks per object
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
