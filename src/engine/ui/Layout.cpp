@@ -210,8 +210,6 @@ void LayoutTree::Update(RectTransform& root) {
     Remember();
 }
 
-void RunLayout(RectTransform& root) { LayoutTree().Update(root); }
-
 float LayoutMinSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).min; }
 float LayoutPreferredSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).preferred; }
 float LayoutFlexibleSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).flexible; }

@@ -136,10 +136,6 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 };
 
-// Lays out the tree under root: widths bottom-up then top-down, then heights the same way
-// (so wrapped text knows its width). Canvases run it every frame before drawing.
-void RunLayout(RectTransform& root);
-
 // The size a layout group would see for this object.
 float LayoutMinSize(const RectTransform& rect, int axis);
 float LayoutPreferredSize(const RectTransform& rect, int axis);

@@ -6,7 +6,8 @@ namespace engine {
 
 class RectTransform;
 
-// The layout of one canvas, kept between frames. The node list is rebuilt when the world's
+// The layout of one canvas, kept between frames. A pass runs widths bottom-up then
+// top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the world's
 // hierarchy changes; a pass runs only after a rebuild, a rectangle change or a change in
 // what a node reports as its sizes (text, layout element settings). A tree without layout
 // groups or content size fitters costs nothing per frame.
