@@ -304,6 +304,7 @@ void World::Destroy(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    TouchHierarchy();  // views of the tree (layout) hold pointers to what is freed here
     if (c->enabledState_) {
         c->enabledState_ = false;
         Guarded("OnDisable", *c, [&] { c->OnDisable(); });
@@ -319,6 +320,7 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* object) {
+    TouchHierarchy();
     std::vector<Component*> tree;
     object->ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) tree.push_back(c.get());
