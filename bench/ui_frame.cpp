@@ -1,4 +1,6 @@
-// One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites.
+// One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites;
+// one whole frame (update and draw list) of the UI gallery scene; and reading the corners
+// of a rectangle nested in many others, against one nested in a single canvas.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -76,5 +79,52 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+
+void BM_UiGalleryFrame(benchmark::State& state) {
+    RegisterEngineComponents();
+    Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+    World world;
+    SceneFiles::Of(world).SetSceneFolder(std::string(GAME_BENCH_DATA_DIR) + "/scenes");
+    SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
+    RenderSystem& rs = RenderSystem::Of(world);
+    rs.SetScreenSize({1280, 640});
+    if (!SceneFiles::Of(world).LoadScene("ui_gallery", LoadSceneMode::Single)) {
+        state.SkipWithError("ui_gallery did not load");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+    auto passes = [&] {
+        uint64_t n = 0;
+        for (Canvas* c : world.FindObjectsOfType<Canvas>()) n += c->LayoutPasses();
+        return static_cast<double>(n);
+    };
+    const double passesBefore = passes();
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        rs.Build();
+        benchmark::DoNotOptimize(rs.GetDrawList().items.data());
+    }
+    state.counters["items"] = static_cast<double>(rs.GetDrawList().items.size());
+    // Layout passes per frame: the gallery stands still, so this should be 0.
+    state.counters["layouts"] = (passes() - passesBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UiGalleryFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_NestedRectCorners(benchmark::State& state) {
+    World world;
+    GameObject* parent = world.CreateObject("Canvas", nullptr, true);
+    parent->GetRectTransform()->SetSizeDelta({2048, 1024});
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        parent = world.CreateObject("Panel", parent, true);
+        RectTransform* rt = parent->GetRectTransform();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({-4, -4});
+        rt->SetLocalRotation(1);
+    }
+    const RectTransform& leaf = *parent->GetRectTransform();
+    for (auto _ : state) benchmark::DoNotOptimize(leaf.WorldCorners());
+}
+BENCHMARK(BM_NestedRectCorners)->Arg(1)->Arg(32)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
@@ -165,6 +167,52 @@ TEST(UiLayout, ContentSizeFitterTakesTheTextsPreferredSize) {
     label->GetRectTransform()->SetSizeDelta({size.x * 0.6f, 10});
     ui.Step();
     EXPECT_FLOAT_EQ(label->GetRectTransform()->Size().y, 2 * fonts.LineSkip(key));
+}
+
+TEST(UiLayout, RunsOnlyOnFramesAfterAChange) {
+    LinearFixture f({400, 100});
+    auto* h = f.group->AddComponent<HorizontalLayoutGroup>();
+    h->childControlWidth = true;
+    h->childForceExpandWidth = false;
+    Text* label = f.kids[0]->AddComponent<Text>();
+    label->text = "Hi";
+    const Canvas& canvas = *f.ui.canvas->GetComponent<Canvas>();
+    f.ui.Step();
+    const float shortWidth = ScreenRect(f.kids[0]).width;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool relayout;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"text", [&] { label->text = "Hello there, a longer label"; }, true},
+        {"nothing after the text", [] {}, false},
+        {"new child", [&] { f.ui.Box("Kid3", {0, 0}, {50, 30}, f.group); }, true},
+        {"child deactivated", [&] { f.kids[1]->SetActive(false); }, true},
+        {"group setting", [&] { h->spacing = 7; }, true},
+        {"layout element", [&] { f.kids[2]->AddComponent<LayoutElement>(); }, true},
+        {"layout element setting", [&] { f.kids[2]->GetComponent<LayoutElement>()->preferredWidth = 90; }, true},
+        {"group size", [&] { f.group->GetRectTransform()->SetSizeDelta({500, 100}); }, true},
+        {"nothing at the end", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.ui.Step();  // let any follow-up pass settle
+        const uint64_t before = canvas.LayoutPasses();
+        c.change();
+        f.ui.Step();
+        EXPECT_EQ(canvas.LayoutPasses() > before, c.relayout);
+    }
+    EXPECT_GT(ScreenRect(f.kids[0]).width, shortWidth);
+    EXPECT_NEAR(ScreenRect(f.kids[2]).width, 90, 0.02f);
+}
+
+TEST(UiLayout, ACanvasWithoutGroupsOrFittersNeverLaysOut) {
+    UiWorld ui;
+    ui.Picture("Picture", {0, 0}, {50, 50});
+    ui.Step(3);
+    EXPECT_EQ(ui.canvas->GetComponent<Canvas>()->LayoutPasses(), 0u);
 }
 
 }  // namespace

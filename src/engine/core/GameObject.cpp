@@ -23,7 +23,9 @@ GameObject::~GameObject() {
     world_->Unregister(*this);
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::GetRectTransform() const {
+    return transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;  // no cast: drawing asks per object
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -36,6 +38,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
+    world_->Touch();
     RefreshActiveInHierarchy();
 }
 
@@ -85,6 +88,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent) parent->children_.push_back(std::move(self));
     else if (newScene) newScene->roots_.push_back(std::move(self));
     if (newScene != scene_) SetSceneRecursive(newScene);
+    transform_->Invalidate();
+    world_->Touch();
 
     if (worldPositionStays) {
         transform_->SetPosition(pos);
@@ -94,7 +99,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->SetLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     RefreshActiveInHierarchy();
-    if (world_) world_->Touch();
 }
 
 int GameObject::SiblingIndex() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -50,17 +51,60 @@ Transform::Matrix Transform::LocalMatrix() const {
     return m;
 }
 
-Transform::Matrix Transform::LocalToWorld() const {
-    Matrix m = LocalMatrix();
-    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
-    return m;
+void Transform::Invalidate() {
+    if (dirty_) return;
+    dirty_ = true;
+    if (GameObject* o = gameObject())
+        for (auto& child : o->Children()) child->GetTransform().Invalidate();
+}
+
+void Transform::Recompute() const {
+    const Transform* parent = Parent();
+    if (parent) parent->Refresh();
+    RefreshLocal(parent);
+    dirty_ = false;  // before LocalMatrix: a rect's LocalPosition reads the fresh cache
+    Matrix local = LocalMatrix();
+    float z = LocalPosition().z;
+    if (parent) {
+        world_ = parent->world_ * local;
+        worldZ_ = parent->worldZ_ + z;
+        worldRotation_ = parent->worldRotation_ + localRotation_;
+        const Vec3& ps = parent->worldScale_;
+        worldScale_ = {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+    } else {
+        world_ = local;
+        worldZ_ = z;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    Invalidate();
+}
+
+const Transform::Matrix& Transform::LocalToWorld() const {
+    Refresh();
+    return world_;
 }
 
 Vec3 Transform::Position() const {
-    Matrix m = LocalToWorld();
-    float z = LocalPosition().z;
-    for (Transform* p = Parent(); p; p = p->Parent()) z += p->LocalPosition().z;
-    return {m.tx, m.ty, z};
+    Refresh();
+    return {world_.tx, world_.ty, worldZ_};
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -74,52 +118,56 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::Rotation() const {
-    float r = localRotation_;
-    for (Transform* p = Parent(); p; p = p->Parent()) r += p->localRotation_;
-    return r;
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(float worldDegrees) {
     Transform* parent = Parent();
-    localRotation_ = parent ? worldDegrees - parent->Rotation() : worldDegrees;
+    SetLocalRotation(parent ? worldDegrees - parent->Rotation() : worldDegrees);
 }
 
 Vec3 Transform::LossyScale() const {
-    Vec3 s = localScale_;
-    for (Transform* p = Parent(); p; p = p->Parent()) {
-        s.x *= p->localScale_.x;
-        s.y *= p->localScale_.y;
-        s.z *= p->localScale_.z;
-    }
-    return s;
+    Refresh();
+    return worldScale_;
 }
 
 // --- RectTransform ---
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(Parent())) return p->GetRect();
+    Transform* p = Parent();
+    if (p && p->IsRect()) return static_cast<RectTransform*>(p)->GetRect();
     return Rect{};
 }
 
-Rect RectTransform::GetRect() const {
-    Rect pr = ParentRect();
+void RectTransform::RefreshLocal(const Transform* parent) const {
+    Rect pr = parent && parent->IsRect() ? static_cast<const RectTransform*>(parent)->rect_ : Rect{};
     Vec2 size{(anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x,
               (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y};
-    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
-
-Vec3 RectTransform::LocalPosition() const {
-    Rect pr = ParentRect();
+    rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vec2 amin{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
     Vec2 amax{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
     Vec2 ref{Lerp(amin.x, amax.x, pivot_.x), Lerp(amin.y, amax.y, pivot_.y)};
-    return {ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, localPosition_.z};
+    rectLocalPosition_ = {ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, localPosition_.z};
+}
+
+Vec3 RectTransform::LocalPosition() const {
+    Refresh();
+    return rectLocalPosition_;
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
     Vec3 now = LocalPosition();
-    anchoredPosition_ += Vec2{p.x - now.x, p.y - now.y};
+    Vec2 ap = anchoredPosition_ + Vec2{p.x - now.x, p.y - now.y};
+    if (ap == anchoredPosition_ && p.z == localPosition_.z) return;
+    anchoredPosition_ = ap;
     localPosition_.z = p.z;
+    Changed();
+}
+
+void RectTransform::Changed() {
+    Invalidate();
+    if (GameObject* o = gameObject()) o->GetWorld().TouchRects();
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -132,25 +180,27 @@ Vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 delta = v - OffsetMin();
-    sizeDelta_ -= delta;
-    anchoredPosition_ += Vec2::Scale(delta, Vec2{1, 1} - pivot_);
+    SetSizeDelta(sizeDelta_ - delta);
+    SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(delta, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 delta = v - OffsetMax();
-    sizeDelta_ += delta;
-    anchoredPosition_ += Vec2::Scale(delta, pivot_);
+    SetSizeDelta(sizeDelta_ + delta);
+    SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(delta, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect pr = ParentRect();
-    if (axis == 0) sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
-    else sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
+    Vec2 sd = sizeDelta_;
+    if (axis == 0) sd.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
+    else sd.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
+    SetSizeDelta(sd);
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
     Rect r = GetRect();
-    Matrix m = LocalToWorld();
+    const Matrix& m = LocalToWorld();
     return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
             m.Apply({r.xMax(), r.yMin()})};
 }

@@ -88,6 +88,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+    Touch();
     if (!c.awoken_) return;  // becomes enabled when its object first activates
     if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) EnableComponent(c);
     else DisableComponent(c);
@@ -123,6 +124,8 @@ void World::RunActivation(GameObject& o) {
 
 void World::ActivateTree(GameObject& root) {
     // Flags first, then hooks, so every Awake sees the whole tree in place.
+    root.GetTransform().Invalidate();  // it may have been read before it was linked here
+    Touch();
     MarkInWorld(root);
     RunActivation(root);
 }
@@ -286,6 +289,7 @@ void World::Destroy(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    Touch();  // views of the tree (layout) hold pointers to what is freed here
     if (c->enabledState_) {
         c->enabledState_ = false;
         Guarded("OnDisable", *c, [&] { c->OnDisable(); });
@@ -306,6 +310,7 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::RunDestroyHooks(GameObject& object) {
+    Touch();  // views of the tree (layout) hold pointers to what is freed here
     std::vector<Component*> tree;
     object.ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) tree.push_back(c.get());

@@ -147,6 +147,11 @@ public:
         return nullptr;
     }
 
+    // Derived state (UI layout) is rebuilt only after a change: of the tree, Generation;
+    // of any UI rectangle's anchors, pivot, size or position, RectStamp.
+    uint64_t RectStamp() const { return rectStamp_; }
+    void TouchRects() { ++rectStamp_; }
+
     // --- Internal, used by GameObject, Component and the scene loader ---
     void ActivateTree(GameObject& root);
     void OnActiveChanged(GameObject& object, bool nowActive);

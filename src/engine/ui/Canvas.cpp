@@ -7,10 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutTree.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+Canvas::Canvas() : layout_(std::make_unique<LayoutTree>()) {}
+Canvas::~Canvas() = default;
+
+uint64_t Canvas::LayoutPasses() const { return layout_->Passes(); }
 
 RectTransform* Canvas::Rect() const { return GetGameObject().GetRectTransform(); }
 
@@ -78,7 +84,7 @@ void Canvas::PrepareFrame(Vec2 screen) {
             rt->SetPosition({eye.x, eye.y, eye.z + planeDistance});
         }
     }
-    RunLayout(*rt);
+    layout_->Update(*rt);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // engine/ui: canvases (the draw layers of the UI), graphics, images and texts, selectables
 // and widgets, layout groups and the UI event system. Needs core, scene, render and input.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class LayoutTree;
 class RectTransform;
 class RenderSystem;
 
@@ -24,6 +26,9 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 // World: the canvas is an ordinary object seen by the cameras that see its layer.
 class Canvas : public DrawLayer {
 public:
+    Canvas();
+    ~Canvas() override;
+
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;
     float planeDistance = 100;
@@ -52,6 +57,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Layout passes run for this canvas so far.
+    uint64_t LayoutPasses() const;
+
+private:
+    std::unique_ptr<LayoutTree> layout_;
 };
 
 // Sets its canvas's scale factor: constant, or from a reference resolution blending the

@@ -8,6 +8,8 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/JsonReader.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/LayoutTree.h"
 
 namespace engine {
 
@@ -71,96 +73,181 @@ bool IgnoresLayout(const GameObject& o) {
     return false;
 }
 
-struct Node {
+}  // namespace
+
+struct LayoutTree::Node {
     RectTransform* rect;
     std::vector<LayoutSource*> sources;
+    std::vector<LayoutSource*> leafSources;  // all but the group, whose sizes come from a pass
     LayoutGroup* group = nullptr;
     ContentSizeFitter* fitter = nullptr;
     bool ignore = false;
     std::vector<int> children;  // node indices of direct UI children taking part in layout
+    std::vector<LayoutChild> items;  // the same children as the group sees them
     Sizes sizes[2];
+    Sizes leafSizes[2];  // as of the last pass
+    LayoutSettingsKey settings;  // of the group and the fitter, as of the last pass
 };
 
-class Run {
-public:
-    explicit Run(RectTransform& root) { Add(root); }
-
-    void Go() {
-        if (!anyController_) return;
-        for (int axis = 0; axis < 2; ++axis) {
-            for (size_t i = nodes_.size(); i-- > 0;) Calculate(static_cast<int>(i), axis);
-            for (size_t i = 0; i < nodes_.size(); ++i) Apply(static_cast<int>(i), axis);
-        }
+namespace {
+LayoutSettingsKey SettingsOf(const LayoutGroup* group, const ContentSizeFitter* fitter) {
+    LayoutSettingsKey k = group ? group->SettingsKey() : LayoutSettingsKey{};
+    if (fitter && k.count + 2 <= 16) {
+        k.Add(static_cast<float>(fitter->horizontalFit));
+        k.Add(static_cast<float>(fitter->verticalFit));
     }
-
-private:
-    int Add(RectTransform& rt) {
-        int index = static_cast<int>(nodes_.size());
-        nodes_.push_back({});
-        GameObject& o = rt.GetGameObject();
-        Node n;
-        n.rect = &rt;
-        n.sources = SourcesOf(o);
-        for (auto* s : n.sources)
-            if (auto* g = dynamic_cast<LayoutGroup*>(s)) n.group = g;
-        if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) n.fitter = f;
-        n.ignore = IgnoresLayout(o);
-        anyController_ = anyController_ || n.group || n.fitter;
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
-            GameObject* child = o.Child(i);
-            if (!child->IsAlive() || !child->ActiveSelf()) continue;
-            RectTransform* crt = child->GetRectTransform();
-            if (!crt) continue;
-            int ci = Add(*crt);
-            if (!nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
-        }
-        nodes_[static_cast<size_t>(index)] = std::move(n);
-        return index;
-    }
-
-    std::vector<LayoutChild> Children(const Node& n) {
-        std::vector<LayoutChild> out;
-        for (int ci : n.children) {
-            Node& c = nodes_[static_cast<size_t>(ci)];
-            out.push_back({c.rect,
-                           {c.sizes[0].min, c.sizes[1].min},
-                           {c.sizes[0].preferred, c.sizes[1].preferred},
-                           {c.sizes[0].flexible, c.sizes[1].flexible}});
-        }
-        return out;
-    }
-
-    void Calculate(int i, int axis) {
-        Node& n = nodes_[static_cast<size_t>(i)];
-        if (n.group) n.group->Calculate(axis, Children(n));
-        n.sizes[axis] = SizesOf(n.sources, axis);
-    }
-
-    void Apply(int i, int axis) {
-        Node& n = nodes_[static_cast<size_t>(i)];
-        if (n.fitter) {
-            auto fit = axis == 0 ? n.fitter->horizontalFit : n.fitter->verticalFit;
-            if (fit != ContentSizeFitter::FitMode::Unconstrained) {
-                const Sizes& s = n.sizes[axis];
-                n.rect->SetSizeWithCurrentAnchors(axis, fit == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
-            }
-        }
-        if (n.group) n.group->Apply(axis, Children(n));
-    }
-
-    std::vector<Node> nodes_;
-    bool anyController_ = false;
-};
-
+    return k;
+}
 }  // namespace
 
-void RunLayout(RectTransform& root) { Run(root).Go(); }
+LayoutTree::LayoutTree() = default;
+LayoutTree::~LayoutTree() = default;
+
+int LayoutTree::Add(RectTransform& rt) {
+    int index = static_cast<int>(nodes_.size());
+    nodes_.push_back({});
+    GameObject& o = rt.GetGameObject();
+    Node n;
+    n.rect = &rt;
+    n.sources = SourcesOf(o);
+    for (auto* s : n.sources) {
+        if (auto* g = dynamic_cast<LayoutGroup*>(s)) n.group = g;
+        else n.leafSources.push_back(s);
+    }
+    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) n.fitter = f;
+    n.ignore = IgnoresLayout(o);
+    anyController_ = anyController_ || n.group || n.fitter;
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        GameObject* child = o.Child(i);
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
+        RectTransform* crt = child->GetRectTransform();
+        if (!crt) continue;
+        int ci = Add(*crt);
+        if (!nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
+    }
+    n.items.reserve(n.children.size());
+    for (int ci : n.children) n.items.push_back({nodes_[static_cast<size_t>(ci)].rect, {0, 0}, {0, 0}, {0, 0}});
+    nodes_[static_cast<size_t>(index)] = std::move(n);
+    return index;
+}
+
+void LayoutTree::Rebuild(RectTransform& root) {
+    nodes_.clear();
+    anyController_ = false;
+    root_ = &root;
+    Add(root);
+    built_ = true;
+}
+
+bool LayoutTree::SourcesChanged() const {
+    for (const Node& n : nodes_) {
+        if ((n.group || n.fitter) && !(SettingsOf(n.group, n.fitter) == n.settings)) return true;
+        if (n.leafSources.empty()) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            Sizes s = SizesOf(n.leafSources, axis);
+            const Sizes& was = n.leafSizes[axis];
+            if (s.min != was.min || s.preferred != was.preferred || s.flexible != was.flexible) return true;
+        }
+    }
+    return false;
+}
+
+void LayoutTree::Pass() {
+    for (Node& n : nodes_) n.sizes[0] = n.sizes[1] = Sizes{};  // groups see only this pass's sizes
+    for (int axis = 0; axis < 2; ++axis) {
+        for (size_t i = nodes_.size(); i-- > 0;) {
+            Node& n = nodes_[i];
+            if (n.group) {
+                for (size_t k = 0; k < n.children.size(); ++k) {
+                    const Node& c = nodes_[static_cast<size_t>(n.children[k])];
+                    LayoutChild& item = n.items[k];
+                    for (int a = 0; a < 2; ++a) {
+                        item.min[a] = c.sizes[a].min;
+                        item.preferred[a] = c.sizes[a].preferred;
+                        item.flexible[a] = c.sizes[a].flexible;
+                    }
+                }
+                n.group->Calculate(axis, n.items);
+            }
+            n.sizes[axis] = SizesOf(n.sources, axis);
+        }
+        for (Node& n : nodes_) {
+            if (n.fitter) {
+                auto fit = axis == 0 ? n.fitter->horizontalFit : n.fitter->verticalFit;
+                if (fit != ContentSizeFitter::FitMode::Unconstrained) {
+                    const Sizes& s = n.sizes[axis];
+                    n.rect->SetSizeWithCurrentAnchors(axis, fit == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
+                }
+            }
+            if (n.group) n.group->Apply(axis, n.items);
+        }
+    }
+    ++passes_;
+}
+
+void LayoutTree::Remember() {
+    for (Node& n : nodes_) {
+        if (!n.leafSources.empty())
+            for (int axis = 0; axis < 2; ++axis) n.leafSizes[axis] = SizesOf(n.leafSources, axis);
+        if (n.group || n.fitter) n.settings = SettingsOf(n.group, n.fitter);
+    }
+    World& world = root_->GetGameObject().GetWorld();
+    rectStamp_ = world.RectStamp();
+}
+
+void LayoutTree::Update(RectTransform& root) {
+    World& world = root.GetGameObject().GetWorld();
+    bool dirty = false;
+    if (!built_ || root_ != &root || world.Generation() != treeGeneration_) {
+        treeGeneration_ = world.Generation();
+        Rebuild(root);
+        dirty = true;
+    }
+    if (!anyController_) return;
+    dirty = dirty || world.RectStamp() != rectStamp_ || SourcesChanged();
+    if (!dirty) return;
+    Pass();
+    Remember();
+}
 
 float LayoutMinSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).min; }
 float LayoutPreferredSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).preferred; }
 float LayoutFlexibleSize(const RectTransform& r, int axis) { return SizesOf(SourcesOf(r.GetGameObject()), axis).flexible; }
 
 // --- LayoutGroup ---
+
+LayoutSettingsKey LayoutGroup::SettingsKey() const {
+    LayoutSettingsKey k;
+    k.Add(padding.left);
+    k.Add(padding.right);
+    k.Add(padding.top);
+    k.Add(padding.bottom);
+    k.Add(static_cast<float>(childAlignment));
+    return k;
+}
+
+LayoutSettingsKey LinearLayoutGroup::SettingsKey() const {
+    LayoutSettingsKey k = LayoutGroup::SettingsKey();
+    k.Add(spacing);
+    k.Add(childControlWidth);
+    k.Add(childControlHeight);
+    k.Add(childForceExpandWidth);
+    k.Add(childForceExpandHeight);
+    return k;
+}
+
+LayoutSettingsKey GridLayoutGroup::SettingsKey() const {
+    LayoutSettingsKey k = LayoutGroup::SettingsKey();
+    k.Add(cellSize.x);
+    k.Add(cellSize.y);
+    k.Add(spacing.x);
+    k.Add(spacing.y);
+    k.Add(static_cast<float>(startCorner));
+    k.Add(static_cast<float>(startAxis));
+    k.Add(static_cast<float>(constraint));
+    k.Add(static_cast<float>(constraintCount));
+    return k;
+}
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     int a = static_cast<int>(childAlignment);

@@ -43,9 +43,19 @@ struct LayoutChild {
     float min[2], preferred[2], flexible[2];
 };
 
+// A group's or fitter's settings as numbers, so a kept layout sees them change.
+struct LayoutSettingsKey {
+    float v[16] = {};
+    int count = 0;
+    void Add(float x) { v[count++] = x; }
+    bool operator==(const LayoutSettingsKey&) const = default;
+};
+
 // Places the active children of its object that do not ignore layout.
 class LayoutGroup : public Component, public LayoutSource {
 public:
+    virtual LayoutSettingsKey SettingsKey() const;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -77,6 +87,7 @@ public:
 
     void Calculate(int axis, const std::vector<LayoutChild>& children) override;
     void Apply(int axis, const std::vector<LayoutChild>& children) override;
+    LayoutSettingsKey SettingsKey() const override;
 
 protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -111,6 +122,7 @@ public:
 
     void Calculate(int axis, const std::vector<LayoutChild>& children) override;
     void Apply(int axis, const std::vector<LayoutChild>& children) override;
+    LayoutSettingsKey SettingsKey() const override;
 
 private:
     void Cells(size_t count, int& columns, int& rows) const;
@@ -123,10 +135,6 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 };
-
-// Lays out the tree under root: widths bottom-up then top-down, then heights the same way
-// (so wrapped text knows its width). Canvases run it every frame before drawing.
-void RunLayout(RectTransform& root);
 
 // The size a layout group would see for this object.
 float LayoutMinSize(const RectTransform& rect, int axis);
