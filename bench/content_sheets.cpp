@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/Sheet.h"
+#include "content/SheetCells.h"
 #include "content/SheetReader.h"
 
 namespace {
@@ -53,6 +56,27 @@ void BM_SheetReader(benchmark::State& state) {
             StringTable table;
             Root::SheetReader::LoadSheet(text, table);
             benchmark::DoNotOptimize(table.rows.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+// Cells kept in one buffer owned by the table.
+class CellsTable : public Root::Sheet {
+public:
+    CellsTable() : Sheet("bench") {}
+    void SetColumnNames(Root::SheetRow columnNames) override { cells.AddRow(columnNames); }
+    void AddRow(Root::SheetRow row) override { cells.AddRow(row); }
+    std::string ToString() const override { return "CellsTable"; }
+    Root::SheetCells cells;
+};
+
+void BM_SheetReaderIntoCells(benchmark::State& state) {
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            CellsTable table;
+            Root::SheetReader::LoadSheet(text, table);
+            benchmark::DoNotOptimize(table.cells.Rows());
         }
     }
     state.SetBytesProcessed(state.iterations() * TotalBytes());
@@ -103,8 +127,45 @@ void BM_BareNlohmann(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetReader);
+BENCHMARK(BM_SheetReaderIntoCells);
 BENCHMARK(BM_SheetReaderKeepingNothing);
 BENCHMARK(BM_BareSimdjsonDom);
 BENCHMARK(BM_BareNlohmann);
 
+// Prints, after the usual table, each reader's speed as a share of the bare simdjson parse of
+// the same run, so figures from different machines compare.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark; a single run stands for itself.
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto bare = seconds_.find("BM_BareSimdjsonDom");
+        if (bare == seconds_.end()) return;
+        for (const auto& [name, seconds] : seconds_)
+            if (name != bare->first && seconds > 0)
+                GetOutputStream() << std::left << std::setw(32) << name << std::fixed << std::setprecision(2)
+                                  << bare->second / seconds << " of the bare simdjson DOM parse\n";
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,13 +10,9 @@ BalanceSheet::BalanceSheet(std::string_view text, std::string name) : Sheet(std:
 }
 
 void BalanceSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        const int ix = static_cast<int>(i);
-        if (columnNames[i] == "#parameter") _parameterIx = ix;
-        else if (columnNames[i] == "#easy") _easyIx = ix;
-        else if (columnNames[i] == "#medium") _mediumIx = ix;
-        else if (columnNames[i] == "#hard") _hardIx = ix;
-    }
+    const SheetColumn columns[] = {
+        {"#parameter", &_parameterIx}, {"#easy", &_easyIx}, {"#medium", &_mediumIx}, {"#hard", &_hardIx}};
+    BindColumns(columnNames, columns);
 }
 
 void BalanceSheet::AddRow(SheetRow row) {

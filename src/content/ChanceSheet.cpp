@@ -21,12 +21,8 @@ void ChanceSheet::Parse(std::string_view text) {
 }
 
 void ChanceSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        const int ix = static_cast<int>(i);
-        if (columnNames[i] == "#object") _orderIx = ix;
-        else if (columnNames[i] == "#arg") _argIx = ix;
-        if (columnNames[i] == _levelId) _macrosIx = ix;
-    }
+    const SheetColumn columns[] = {{"#object", &_orderIx}, {"#arg", &_argIx}, {_levelId, &_macrosIx}};
+    BindColumns(columnNames, columns);
     if (_macrosIx < 0)
         ROOT_DebugManager::PromptWarning("Could not read " + _sheetName + ". Groups will not work, only direct names!");
 }

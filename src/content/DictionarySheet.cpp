@@ -13,12 +13,8 @@ void DictionarySheet::Parse(std::string_view text) {
 }
 
 void DictionarySheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        if (columnNames[i] == "#id") _idIx = static_cast<int>(i);
-        else if (columnNames[i] == "#value") _valueIx = static_cast<int>(i);
-    }
-    if (_idIx < 0) LogSheetError("Missing column", "#id");
-    if (_valueIx < 0) LogSheetError("Missing column", "#value");
+    const SheetColumn columns[] = {{"#id", &_idIx, true}, {"#value", &_valueIx, true}};
+    BindColumns(columnNames, columns);
 }
 
 void DictionarySheet::AddRow(SheetRow row) {

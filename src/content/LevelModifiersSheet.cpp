@@ -12,10 +12,8 @@ LevelModifiersSheet::LevelModifiersSheet(std::string_view text, const std::strin
 }
 
 void LevelModifiersSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        if (columnNames[i] == "#modifier") _modifierIx = static_cast<int>(i);
-        else if (columnNames[i] == _levelId) _levelIx = static_cast<int>(i);
-    }
+    const SheetColumn columns[] = {{"#modifier", &_modifierIx}, {_levelId, &_levelIx}};
+    BindColumns(columnNames, columns);
     if (_modifierIx < 0) ROOT_DebugManager::PromptWarning("Missing column #modifier in LevelModifiers for: " + _levelId + ".");
     if (_levelIx < 0) ROOT_DebugManager::PromptWarning("Could not read LevelModifiers for level: " + _levelId + ".");
 }

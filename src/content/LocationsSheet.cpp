@@ -11,17 +11,12 @@ LocationsSheet::LocationsSheet(std::string_view text, std::string name, bool wit
 }
 
 void LocationsSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        const int ix = static_cast<int>(i);
-        if (columnNames[i] == "#scene") _sceneIx = ix;
-        else if (columnNames[i] == "#type") _typeIx = ix;
-        else if (columnNames[i] == "#gameplayDocument") _gameplayDocumentIx = ix;
-        else if (columnNames[i] == "#storyDocument") _storyDocumentIx = ix;
-    }
-    if (_sceneIx < 0) LogSheetError("Missing column", "#scene");
-    if (_gameplayDocumentIx < 0) LogSheetError("Missing column", "#gameplayDocument");
-    if (_storyDocumentIx < 0) LogSheetError("Missing column", "#storyDocument");
-    if (loadWithType && _typeIx < 0) LogSheetError("Missing column", "#type");
+    // A mechanic's own copy has no use for the type.
+    const SheetColumn columns[] = {{"#scene", &_sceneIx, true},
+                                   {"#gameplayDocument", &_gameplayDocumentIx, true},
+                                   {"#storyDocument", &_storyDocumentIx, true},
+                                   {"#type", &_typeIx, loadWithType}};
+    BindColumns(columnNames, columns);
 }
 
 void LocationsSheet::AddRow(SheetRow row) {

@@ -14,17 +14,11 @@ NavbarSheet::NavbarSheet(std::string_view text, std::string name) : Sheet(std::m
 }
 
 void NavbarSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        const int ix = static_cast<int>(i);
-        if (columnNames[i] == "#episode") _episodeIx = ix;
-        else if (columnNames[i] == "#chapter") _chapterIx = ix;
-        else if (columnNames[i] == "#levels") _levelsIx = ix;
-        else if (columnNames[i] == "#navbar_title") _titleIx = ix;
-    }
-    if (_episodeIx < 0) LogSheetError("Missing column", "#episode");
-    if (_chapterIx < 0) LogSheetError("Missing column", "#chapter");
-    if (_levelsIx < 0) LogSheetError("Missing column", "#levels");
-    if (_titleIx < 0) LogSheetError("Missing column", "#navbar_title");
+    const SheetColumn columns[] = {{"#episode", &_episodeIx, true},
+                                   {"#chapter", &_chapterIx, true},
+                                   {"#levels", &_levelsIx, true},
+                                   {"#navbar_title", &_titleIx, true}};
+    BindColumns(columnNames, columns);
 }
 
 void NavbarSheet::AddRow(SheetRow row) {

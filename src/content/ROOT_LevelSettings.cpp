@@ -11,10 +11,8 @@ ROOT_LevelSettings::ROOT_LevelSettings(std::string_view text, const std::string&
 }
 
 void ROOT_LevelSettings::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        if (columnNames[i] == "#object") _objectIx = static_cast<int>(i);
-        else if (columnNames[i] == _levelId) _macrosIx = static_cast<int>(i);
-    }
+    const SheetColumn columns[] = {{"#object", &_objectIx}, {_levelId, &_macrosIx}};
+    BindColumns(columnNames, columns);
     if (_objectIx < 0) ROOT_DebugManager::PromptError("Column #object is missing!");
     if (_macrosIx < 0) ROOT_DebugManager::PromptWarning("Could not read LevelSettings data for level: " + _levelId);
 }

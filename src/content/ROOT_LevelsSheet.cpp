@@ -10,23 +10,15 @@ ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string name) : Sh
 }
 
 void ROOT_LevelsSheet::SetColumnNames(SheetRow columnNames) {
-    struct Column {
-        std::string_view name;
-        int* index;
-    };
-    const Column columns[] = {
-        {"#level", &_levelIx},          {"#number", &_numberIx},     {"#unlockBy", &_unlockByIx},
-        {"#C_coins", &_coinsIx},        {"#C_items", &_itemsIx},     {"#R_MR", &_mrIx},
-        {"#R_MB", &_mbIx},              {"#R_MG", &_mgIx},           {"#Goal", &_goalIx},
-        {"#Goal_params", &_goalParamsIx}, {"#SO1", &_so1Ix},         {"#so1_params", &_so1ParamsIx},
-        {"#SO2", &_so2Ix},              {"#so2_params", &_so2ParamsIx}, {"#SO3", &_so3Ix},
+    const SheetColumn columns[] = {
+        {"#level", &_levelIx, true},      {"#number", &_numberIx, true},      {"#unlockBy", &_unlockByIx, true},
+        {"#C_coins", &_coinsIx, true},    {"#C_items", &_itemsIx, true},      {"#R_MR", &_mrIx, true},
+        {"#R_MB", &_mbIx, true},          {"#R_MG", &_mgIx, true},            {"#Goal", &_goalIx},
+        {"#Goal_params", &_goalParamsIx}, {"#SO1", &_so1Ix},                  {"#so1_params", &_so1ParamsIx},
+        {"#SO2", &_so2Ix},                {"#so2_params", &_so2ParamsIx},     {"#SO3", &_so3Ix},
         {"#so3_params", &_so3ParamsIx},
     };
-    for (size_t i = 0; i < columnNames.size(); ++i)
-        for (const Column& c : columns)
-            if (columnNames[i] == c.name) *c.index = static_cast<int>(i);
-    for (size_t i = 0; i < 8; ++i)
-        if (*columns[i].index < 0) LogSheetError("Missing column", std::string(columns[i].name));
+    BindColumns(columnNames, columns);
 }
 
 void ROOT_LevelsSheet::AddRow(SheetRow row) {

@@ -12,17 +12,13 @@ ROOT_ResourcesSheet::ROOT_ResourcesSheet(std::string_view text, std::string name
 }
 
 void ROOT_ResourcesSheet::SetColumnNames(SheetRow columnNames) {
-    for (size_t i = 0; i < columnNames.size(); ++i) {
-        const int ix = static_cast<int>(i);
-        const std::string_view c = columnNames[i];
-        if (c == "#code_name") _codeNameIx = ix;
-        else if (c == "#project_name") _projectNameIx = ix;
-        else if (c == "#initial_value") _initialValueIx = ix;
-        else if (c.starts_with('#')) _tags[ix] = std::string(c);
-    }
-    if (_codeNameIx < 0) LogSheetError("Missing column", "#code_name");
-    if (_projectNameIx < 0) LogSheetError("Missing column", "#project_name");
-    if (_initialValueIx < 0) LogSheetError("Missing column", "#initial_value");
+    const SheetColumn columns[] = {{"#code_name", &_codeNameIx, true},
+                                   {"#project_name", &_projectNameIx, true},
+                                   {"#initial_value", &_initialValueIx, true}};
+    // Every other "#" column is a tag a resource has when its cell is not blank.
+    BindColumns(columnNames, columns, [this](int ix, std::string_view c) {
+        if (c.starts_with('#')) _tags[ix] = std::string(c);
+    });
 }
 
 std::set<std::string> ROOT_ResourcesSheet::GetResourceTags(SheetRow row) const {

@@ -12,26 +12,27 @@ ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string 
 }
 
 void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow columnNames) {
-    struct Column {
-        std::string_view name;
-        int* index;
+    // The medium stars come under either header; only their absence under both is reported.
+    const SheetColumn columns[] = {
+        {"#level", &_levelIx, true},
+        {"#number", &_numberIx, true},
+        {"#PCE", &_premiumCurrencyEasyIx},
+        {"#PCM", &_premiumCurrencyMediumIx},
+        {"#PCH", &_premiumCurrencyHardIx},
+        {"#S1E", &_s1EasyIx},
+        {"#S2E", &_s2EasyIx},
+        {"#S3E", &_s3EasyIx},
+        {"#S1", &_s1MediumIx, true, "#S1 or S1M"},
+        {"#S2", &_s2MediumIx, true, "#S2 or S2M"},
+        {"#S3", &_s3MediumIx, true, "#S3 or S3M"},
+        {"#S1M", &_s1MediumIx},
+        {"#S2M", &_s2MediumIx},
+        {"#S3M", &_s3MediumIx},
+        {"#S1H", &_s1HardIx},
+        {"#S2H", &_s2HardIx},
+        {"#S3H", &_s3HardIx},
     };
-    const Column columns[] = {
-        {"#level", &_levelIx},       {"#number", &_numberIx},     {"#PCE", &_premiumCurrencyEasyIx},
-        {"#PCM", &_premiumCurrencyMediumIx}, {"#PCH", &_premiumCurrencyHardIx},
-        {"#S1E", &_s1EasyIx},        {"#S2E", &_s2EasyIx},        {"#S3E", &_s3EasyIx},
-        {"#S1", &_s1MediumIx},       {"#S2", &_s2MediumIx},       {"#S3", &_s3MediumIx},
-        {"#S1M", &_s1MediumIx},      {"#S2M", &_s2MediumIx},      {"#S3M", &_s3MediumIx},
-        {"#S1H", &_s1HardIx},        {"#S2H", &_s2HardIx},        {"#S3H", &_s3HardIx},
-    };
-    for (size_t i = 0; i < columnNames.size(); ++i)
-        for (const Column& c : columns)
-            if (columnNames[i] == c.name) *c.index = static_cast<int>(i);
-    if (_levelIx < 0) LogSheetError("Missing column", "#level");
-    if (_numberIx < 0) LogSheetError("Missing column", "#number");
-    if (_s1MediumIx < 0) LogSheetError("Missing column", "#S1 or S1M");
-    if (_s2MediumIx < 0) LogSheetError("Missing column", "#S2 or S2M");
-    if (_s3MediumIx < 0) LogSheetError("Missing column", "#S3 or S3M");
+    BindColumns(columnNames, columns);
 }
 
 void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {

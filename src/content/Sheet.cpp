@@ -11,6 +11,22 @@ void Sheet::LogSheetError(const std::string& text, const std::string& value) {
     IsSheetValid = false;
 }
 
+void Sheet::BindColumns(SheetRow columnNames, std::span<const SheetColumn> columns,
+                        const std::function<void(int, std::string_view)>& unclaimed) {
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        const int ix = static_cast<int>(i);
+        bool claimed = false;
+        for (const SheetColumn& c : columns)
+            if (columnNames[i] == c.name) {
+                *c.index = ix;
+                claimed = true;
+            }
+        if (!claimed && unclaimed) unclaimed(ix, columnNames[i]);
+    }
+    for (const SheetColumn& c : columns)
+        if (c.required && *c.index < 0) LogSheetError("Missing column", std::string(c.reportAs.empty() ? c.name : c.reportAs));
+}
+
 void Sheet::LogWarning(const std::string& msg) const {
     const std::string text = sheetName + " - " + msg;
     if (ROOT_DebugManager::Current()) ROOT_DebugManager::LogWarning(text);

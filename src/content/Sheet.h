@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,6 +8,16 @@ namespace Root {
 
 // One row of a sheet file as its cells; the views live only during the call that gets them.
 using SheetRow = std::span<const std::string_view>;
+
+// A column a table reads: its header, the index it fills, and whether a sheet without it is
+// broken. Several entries may share one index (alternative headers); the required one reports.
+struct SheetColumn {
+    std::string_view name;
+    int* index;
+    bool required = false;
+    // The name in the missing-column report, when it differs from the header.
+    std::string_view reportAs = {};
+};
 
 // Base of every data table read from a sheet export. A table prepares its column indexes and
 // row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
@@ -24,6 +35,12 @@ public:
     virtual void AddRow(SheetRow row) = 0;
     // The table's text form, for debugging.
     virtual std::string ToString() const = 0;
+
+    // Each header cell sets the index of every column of that name (a later cell wins); then
+    // each required column left at -1 is reported as "Missing column", in table order. Header
+    // cells no column claims go to unclaimed.
+    void BindColumns(SheetRow columnNames, std::span<const SheetColumn> columns,
+                     const std::function<void(int, std::string_view)>& unclaimed = {});
 
     // Reports through the logging facade and marks the sheet invalid.
     void LogSheetError(const std::string& text, const std::string& value);
