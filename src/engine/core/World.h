@@ -208,6 +208,7 @@ private:
     bool inFrame_ = false;
     uint64_t generation_ = 0;
     uint64_t serial_ = 0;
+    uint64_t rectStamp_ = 0;
     std::vector<ModuleSlot> modules_;
 };
 
