@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -21,7 +21,7 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "BalanceSheet"; }
 
-    InsertionOrderedMap<BalanceSheetData> rows;
+    InsertionOrderedMap<std::string, BalanceSheetData> rows;
 
 private:
     int _parameterIx = -1, _easyIx = -1, _mediumIx = -1, _hardIx = -1;

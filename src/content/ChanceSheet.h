@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/RandomExpr.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -38,7 +38,7 @@ public:
 
     std::set<std::string> Disabled;
     std::set<std::string> NewItems;
-    InsertionOrderedMap<std::unique_ptr<RandomExpr>> macros;
+    InsertionOrderedMap<std::string, std::unique_ptr<RandomExpr>> macros;
 
 protected:
     // For subclasses that add columns: they parse after setting up their own fields.

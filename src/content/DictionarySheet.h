@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -16,9 +16,12 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "DictionarySheet"; }
 
-    const std::string* Find(const std::string& id) const { return rows.Find(id); }
+    const std::string* Find(const std::string& id) const {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    }
 
-    InsertionOrderedMap<std::string> rows;
+    InsertionOrderedMap<std::string, std::string> rows;
 
 protected:
     // For subclasses that parse after setting up their own fields.

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -31,7 +31,7 @@ public:
     // written back in decimal equals the content id's text up to its first "_"; "" when none.
     std::string FindSceneForContent(std::string_view contentId) const;
 
-    InsertionOrderedMap<LocationsSheetData> rows;
+    InsertionOrderedMap<std::string, LocationsSheetData> rows;
     bool loadWithType;
 
 private:

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -25,7 +25,7 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "NavbarSheet"; }
 
-    InsertionOrderedMap<NavbarSheetData> rows;
+    InsertionOrderedMap<std::string, NavbarSheetData> rows;
     std::vector<std::string> Titles;
 
 private:

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/InsertionOrderedSet.h"
+#include "core/InsertionOrderedSet.h"
 
 namespace Root {
 

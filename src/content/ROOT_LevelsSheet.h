@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/ROOT_LevelSheetData.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -17,7 +17,7 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_LevelsSheet"; }
 
-    InsertionOrderedMap<ROOT_LevelSheetData> rows;
+    InsertionOrderedMap<std::string, ROOT_LevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1, _unlockByIx = -1, _coinsIx = -1, _itemsIx = -1;

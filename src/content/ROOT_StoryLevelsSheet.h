@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/InsertionOrderedMap.h"
 #include "content/Sheet.h"
 #include "content/StoryLevelSheetData.h"
+#include "core/InsertionOrderedMap.h"
 #include "progress/Difficulty.h"
 
 namespace Root {
@@ -27,7 +27,7 @@ public:
     // levelNumber of every row from the profile's numbering (1-based position of the level).
     void LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf);
 
-    InsertionOrderedMap<StoryLevelSheetData> rows;
+    InsertionOrderedMap<std::string, StoryLevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1;

@@ -45,8 +45,8 @@ public:
     // Members it cannot read keep their defaults and are reported.
     void ReadSave(const SaveJson& j, SaveReadReport& report);
 
-    const OrderedMap<ROOT_Resource>& Resources() const { return _resources; }
-    const OrderedMap<std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
+    const InsertionOrderedMap<std::string, ROOT_Resource>& Resources() const { return _resources; }
+    const InsertionOrderedMap<std::string, std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
 
 private:
     // Adds the resource as it stands to the tag's set unless an equal entry is there.
@@ -56,8 +56,8 @@ private:
     // Removes the resource's entries from the tag's set; drops the tag when none is left.
     void LeaveTagSet(const std::string& tag, const std::string& name);
 
-    OrderedMap<ROOT_Resource> _resources;
-    OrderedMap<std::vector<ROOT_Resource>> _tagsSets;
+    InsertionOrderedMap<std::string, ROOT_Resource> _resources;
+    InsertionOrderedMap<std::string, std::vector<ROOT_Resource>> _tagsSets;
 };
 
 }  // namespace Root
