@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -7,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,9 +34,10 @@ using OrderedMapEqual = std::conditional_t<std::is_same_v<Key, std::string>, std
 // Sheets, saved progress and the save files' JSON objects rely on that order.
 //
 // Lookups go through a hash index once the map outgrows a few entries, so filling it is
-// linear; small maps (most JSON objects) are searched in place and carry no index.
-// Erasing shifts the entries behind it and is linear. Keys must not be changed through
-// iterators: the index would no longer find them.
+// linear; small maps (most JSON objects) are searched in place and carry no index. The
+// index is one flat table of places into the entries (open addressing), which keeps large
+// maps cache-friendly. Erasing shifts the entries behind it and rebuilds the index: linear.
+// Keys must not be changed through iterators: the index would no longer find them.
 //
 // The trailing parameters are ignored; they let the map stand in as a JSON object type.
 template <class Key, class T, class... Unused>
@@ -114,11 +117,12 @@ public:
     // Adds the key with a value built from args unless the key is there; never overwrites.
     template <class K, class... Args>
     std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
-        const size_t at = Position(key);
+        uint32_t hash = 0;
+        const size_t at = Position(key, hash);
         if (at != kNone) return {entries_.begin() + static_cast<difference_type>(at), false};
         entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                               std::forward_as_tuple(std::forward<Args>(args)...));
-        Indexed();
+        Indexed(hash);
         return {entries_.end() - 1, true};
     }
     template <class K, class... Args>
@@ -143,11 +147,8 @@ public:
     iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
     iterator erase(iterator pos) { return erase(const_iterator(pos)); }
     iterator erase(const_iterator first, const_iterator last) {
-        const auto from = static_cast<size_t>(first - entries_.cbegin());
-        if (!index_.empty())
-            for (auto it = first; it != last; ++it) index_.erase(it->first);
         auto next = entries_.erase(first, last);
-        Reindex(from);
+        Reindex();
         return next;
     }
     template <class K>
@@ -160,13 +161,15 @@ public:
     size_type erase(const Key& key) { return erase<Key>(key); }
     void clear() noexcept {
         entries_.clear();
-        index_.clear();
+        slots_.clear();
     }
 
     // --- Size and order ---
     void reserve(size_type n) {
         entries_.reserve(n);
-        if (n > kLinearLimit) index_.reserve(n);
+        if (n <= kLinearLimit || SlotsFor(n) <= slots_.size()) return;
+        if (slots_.empty()) Reindex(SlotsFor(n));
+        else Grow(SlotsFor(n));
     }
     size_type size() const noexcept { return entries_.size(); }
     size_type max_size() const noexcept { return entries_.max_size(); }
@@ -194,33 +197,85 @@ private:
     static constexpr size_t kLinearLimit = 8;
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
+    // 32 bits of the key's hash, mixed so that hashes that are the value itself (integers)
+    // spread over the table too.
+    template <class K>
+    static uint32_t HashOf(const K& key) {
+        uint64_t h = static_cast<uint64_t>(detail::OrderedMapHash<Key>{}(key));
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<uint32_t>((h ^ (h >> 31)) >> 32);
+    }
+    // Room for n entries at most half full, a power of two.
+    static size_t SlotsFor(size_t n) {
+        size_t slots = 16;
+        while (slots < 2 * n) slots *= 2;
+        return slots;
+    }
+    // A slot holds the key's hash and its place + 1; 0 is a free slot. The table is searched
+    // from the slot the hash's top bits name, so a larger table is filled from the slots alone.
+    static size_t Start(uint32_t hash, size_t slots) {
+        return static_cast<size_t>(hash) >> (32 - std::countr_zero(slots));
+    }
+    static void Put(std::vector<uint64_t>& table, uint32_t hash, size_t place) {
+        const size_t mask = table.size() - 1;
+        size_t at = Start(hash, table.size());
+        while (table[at] != 0) at = (at + 1) & mask;
+        table[at] = uint64_t{hash} << 32 | (place + 1);
+    }
+
     template <class K>
     size_t Position(const K& key) const {
-        if (index_.empty()) {
+        uint32_t hash = 0;
+        return Position(key, hash);
+    }
+    // Also gives the key's hash when there is an index.
+    template <class K>
+    size_t Position(const K& key, uint32_t& hash) const {
+        if (slots_.empty()) {
             for (size_t i = 0; i < entries_.size(); ++i)
                 if (detail::OrderedMapEqual<Key>{}(entries_[i].first, key)) return i;
             return kNone;
         }
-        auto it = index_.find(key);
-        return it == index_.end() ? kNone : it->second;
+        hash = HashOf(key);
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = Start(hash, slots_.size());; at = (at + 1) & mask) {
+            const uint64_t slot = slots_[at];
+            if (slot == 0) return kNone;
+            const size_t place = static_cast<size_t>(slot & 0xFFFFFFFF) - 1;
+            if (static_cast<uint32_t>(slot >> 32) == hash && detail::OrderedMapEqual<Key>{}(entries_[place].first, key))
+                return place;
+        }
     }
-    // After a key was appended.
-    void Indexed() {
-        if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
-        else if (entries_.size() > kLinearLimit) Reindex(0);
-    }
-    // Positions from `from` on moved; a map that shrank back to a few entries drops its index.
-    void Reindex(size_t from) {
-        if (entries_.size() <= kLinearLimit) {
-            index_.clear();
+    // After a key with this hash was appended.
+    void Indexed(uint32_t hash) {
+        if (slots_.empty()) {
+            if (entries_.size() > kLinearLimit) Reindex();
             return;
         }
-        if (index_.empty()) from = 0;
-        for (size_t i = from; i < entries_.size(); ++i) index_.insert_or_assign(entries_[i].first, i);
+        if (2 * entries_.size() > slots_.size()) Grow(2 * slots_.size());
+        Put(slots_, hash, entries_.size() - 1);
+    }
+    // A larger table from the slots, without touching the keys.
+    void Grow(size_t slots) {
+        std::vector<uint64_t> grown(slots, 0);
+        for (uint64_t slot : slots_)
+            if (slot != 0) Put(grown, static_cast<uint32_t>(slot >> 32), static_cast<size_t>(slot & 0xFFFFFFFF) - 1);
+        slots_ = std::move(grown);
+    }
+    // Builds the index anew from the keys (into at least `slots` slots); a map of a few
+    // entries has none.
+    void Reindex(size_t slots = 0) {
+        if (entries_.size() <= kLinearLimit && slots == 0) {
+            slots_.clear();
+            return;
+        }
+        slots_.assign(std::max(slots, SlotsFor(entries_.size())), 0);
+        for (size_t place = 0; place < entries_.size(); ++place) Put(slots_, HashOf(entries_[place].first), place);
     }
 
     Container entries_;
-    std::unordered_map<Key, size_t, detail::OrderedMapHash<Key>, detail::OrderedMapEqual<Key>> index_;
+    std::vector<uint64_t> slots_;  // empty while there are kLinearLimit entries or fewer
 };
 
 }  // namespace Root
