@@ -32,21 +32,20 @@ ROOT_LevelsHierarchy::~ROOT_LevelsHierarchy() = default;
 
 void ROOT_LevelsHierarchy::Add(const std::string& rowKey, const std::string& chapterId, const std::string& episodeId,
                                size_t packIndex, const std::string& levelId) {
-    auto chapterIt = std::find_if(chapters_.begin(), chapters_.end(), [&](ROOT_Chapter* c) { return c->ID() == chapterId; });
-    ROOT_Chapter* chapter = chapterIt != chapters_.end() ? *chapterIt : nullptr;
+    ChapterIndex& index = chapterById_[chapterId];
+    ROOT_Chapter*& chapter = index.chapter;
     if (!chapter) {
         chapter = ownedChapters_.emplace_back(std::make_unique<ROOT_Chapter>(chapterId)).get();
         chapters_.push_back(chapter);
     }
-    auto episodeIt = std::find_if(chapter->episodes_.begin(), chapter->episodes_.end(),
-                                  [&](ROOT_Episode* e) { return e->ID() == episodeId; });
-    ROOT_Episode* episode = episodeIt != chapter->episodes_.end() ? *episodeIt : nullptr;
+    ROOT_Episode*& episode = index.episodes[episodeId];
     if (!episode) {
         episode = ownedEpisodes_.emplace_back(std::make_unique<ROOT_Episode>(episodeId, chapter)).get();
         chapter->episodes_.push_back(episode);
         episodes_.push_back(episode);
     }
     ROOT_Level* level = ownedLevels_.emplace_back(std::make_unique<ROOT_Level>(levelId, episode, chapter)).get();
+    levelById_.try_emplace(levelId, level);
     if (locationOf_) level->SetLocation(locationOf_(levelId));
     episode->levels_.push_back(level);
     levels_.push_back(level);
@@ -64,9 +63,8 @@ ROOT_Level* ROOT_LevelsHierarchy::FirstLevel() const { return levels_.empty() ? 
 ROOT_Level* ROOT_LevelsHierarchy::LastLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
 
 ROOT_Level* ROOT_LevelsHierarchy::GetLevelFromId(const std::string& id) const {
-    for (ROOT_Level* level : levels_)
-        if (level->ID() == id) return level;
-    return nullptr;
+    auto it = levelById_.find(id);
+    return it == levelById_.end() ? nullptr : it->second;
 }
 
 std::optional<std::string> ROOT_LevelsHierarchy::GetLevelLocation(const std::string& levelId) const {

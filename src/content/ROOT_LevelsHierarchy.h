@@ -9,6 +9,7 @@
 #include "content/ROOT_Episode.h"
 #include "content/ROOT_Level.h"
 #include "content/ROOT_LevelsPack.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -63,6 +64,14 @@ private:
     std::vector<ROOT_Episode*> episodes_;
     std::vector<ROOT_Level*> levels_;
     std::vector<ROOT_LevelsPack*> packs_;
+    // Lookups by id, so building from a long sheet stays linear. A level listed twice is
+    // found at its first place.
+    struct ChapterIndex {
+        ROOT_Chapter* chapter = nullptr;
+        InsertionOrderedMap<std::string, ROOT_Episode*> episodes;
+    };
+    InsertionOrderedMap<std::string, ChapterIndex> chapterById_;
+    InsertionOrderedMap<std::string, ROOT_Level*> levelById_;
 };
 
 }  // namespace Root

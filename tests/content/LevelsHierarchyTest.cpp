@@ -92,6 +92,31 @@ TEST(LevelsHierarchy, AnEpisodeUnderTwoChaptersIsTwoEpisodes) {
               (std::vector<std::string>{"loc2", "loc3"}));
 }
 
+TEST(LevelsHierarchy, ChaptersAndEpisodesKeepTheOrderTheyFirstAppearIn) {
+    // Twelve chapters whose rows come back in turn; the last row lists a level again.
+    std::string rows;
+    for (int i = 0; i < 24; ++i)
+        rows += R"(, ["C)" + std::to_string(i % 12) + R"(", "E)" + std::to_string(i % 3) + R"(", ")" +
+                std::to_string(i + 1) + R"(_1", "t"])";
+    rows += R"(, ["C11", "E0", "1_1", "t"])";
+    NavbarSheet sheet(Navbar(rows), "N");
+    ROOT_LevelsHierarchy h(sheet, LocationOf);
+
+    ASSERT_EQ(h.Chapters().size(), 12u);
+    for (size_t c = 0; c < 12; ++c) {
+        EXPECT_EQ(h.Chapters()[c]->ID(), "C" + std::to_string(c));
+        // Rows c and c + 12 name the same episode of the chapter.
+        ASSERT_EQ(h.Chapters()[c]->Episodes().size(), c == 11 ? 2u : 1u) << c;
+        EXPECT_EQ(Ids(h.Chapters()[c]->Episodes()[0]->Levels()),
+                  (std::vector<std::string>{std::to_string(c + 1) + "_1", std::to_string(c + 13) + "_1"}));
+    }
+    EXPECT_EQ(h.Episodes().size(), 13u);
+    EXPECT_EQ(h.Levels().size(), 25u);
+    // A level listed twice is found where it is first listed.
+    EXPECT_EQ(h.GetLevelFromId("1_1")->Chapter()->ID(), "C0");
+    EXPECT_EQ(h.GetLevelFromId("1_1"), h.Levels().front());
+}
+
 TEST(LevelsHierarchy, Queries) {
     NavbarSheet sheet(Navbar(R"(, ["C", "E", "1_1 2_1 1_2 2_2", "a"])"), "N");
     ROOT_LevelsHierarchy h(sheet, LocationOf);
