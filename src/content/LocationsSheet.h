@@ -21,6 +21,7 @@ public:
     LocationsSheet(std::string_view text, std::string name, bool loadWithType);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "LocationsSheet"; }
 

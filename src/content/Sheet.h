@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
 
     // Receives row 0 once, before any data row.
     virtual void SetColumnNames(SheetRow columnNames) = 0;
+    // Told how many data rows follow, before the first AddRow, so a table can make room once.
+    virtual void ExpectRows(size_t /*count*/) {}
     // Receives each data row in order, padded to the longest row of the file.
     virtual void AddRow(SheetRow row) = 0;
     // The table's text form, used in the reader's messages.
