@@ -318,9 +318,9 @@ void World::DestroyComponentNow(Component* c) {
     }
 }
 
-void World::DestroyNow(GameObject* object) {
+void World::RunDestroyHooks(GameObject& object) {
     std::vector<Component*> tree;
-    object->ForEachInTree([&](GameObject& o) {
+    object.ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) tree.push_back(c.get());
     });
     for (Component* c : tree)
@@ -330,6 +330,10 @@ void World::DestroyNow(GameObject* object) {
         }
     for (Component* c : tree)
         if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+}
+
+void World::DestroyNow(GameObject* object) {
+    RunDestroyHooks(*object);
     std::unique_ptr<GameObject> owned = object->DetachFromParent();
 }
 
@@ -485,9 +489,15 @@ void World::UnloadNow(Scene* scene) {
     std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
     std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
     for (auto& r : scene->roots_) MarkTreeDead(*r);
-    std::vector<GameObject*> roots;
-    for (auto& r : scene->roots_) roots.push_back(r.get());
-    for (GameObject* r : roots) DestroyNow(r);
+    // The scene lets go of all its roots at once: taking each out of the list on its own
+    // would shift the rest every time. Each root is still freed right after its hooks ran.
+    std::vector<std::unique_ptr<GameObject>> roots = std::move(scene->roots_);
+    scene->roots_.clear();
+    for (auto& r : roots) {
+        RunDestroyHooks(*r);
+        r.reset();
+    }
+    // Objects that hooks made in the scene meanwhile go with it.
     scene->roots_.clear();
     if (dontDestroyScene_ == scene) dontDestroyScene_ = nullptr;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& p) { return p.get() == scene; });

@@ -201,6 +201,8 @@ private:
     void StepSceneLoads();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    // OnDisable, then OnDestroy, for every component of the tree.
+    void RunDestroyHooks(GameObject& object);
     void DestroyComponentNow(Component* c);
     void MarkTreeDead(GameObject& o);
     void UnloadNow(Scene* scene);
