@@ -1,14 +1,16 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
+
+#include "core/HashPlaces.h"
 
 namespace Root {
 
 // A set that iterates in the order its members were added, so a saved slot reads back and
-// writes again unchanged. Past a few members, membership goes through a hash index, so
-// adding many is linear; removing shifts the members behind and is linear.
+// writes again unchanged. Past a few members, membership goes through a hash index
+// (HashPlaces), so adding many is linear; removing shifts the members behind and is linear.
 template <class T>
 class InsertionOrderedSet {
 public:
@@ -16,27 +18,23 @@ public:
 
     // True when the value was not there before.
     bool Add(const T& value) {
-        if (Contains(value)) return false;
+        uint32_t hash = 0;
+        if (places_.Find(value, items_.size(), ItemAt(), hash) != HashPlaces<T>::kNone) return false;
         items_.push_back(value);
-        if (!index_.empty()) index_.insert(value);
-        else if (items_.size() > kLinearLimit) index_.insert(items_.begin(), items_.end());
+        places_.Added(items_.size(), ItemAt(), hash);
         return true;
     }
-    bool Contains(const T& value) const {
-        if (index_.empty()) return std::find(items_.begin(), items_.end(), value) != items_.end();
-        return index_.contains(value);
-    }
+    bool Contains(const T& value) const { return places_.Find(value, items_.size(), ItemAt()) != HashPlaces<T>::kNone; }
     bool Remove(const T& value) {
         if (std::erase(items_, value) == 0) return false;
-        if (items_.size() <= kLinearLimit) index_.clear();
-        else index_.erase(value);
+        places_.Rebuild(items_.size(), ItemAt());
         return true;
     }
     size_t Size() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
     void Clear() {
         items_.clear();
-        index_.clear();
+        places_.Clear();
     }
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
@@ -44,11 +42,12 @@ public:
     bool operator==(const InsertionOrderedSet& other) const { return items_ == other.items_; }
 
 private:
-    // Up to this many members a scan beats hashing and saves the index's memory.
-    static constexpr size_t kLinearLimit = 8;
+    auto ItemAt() const {
+        return [this](size_t place) -> const T& { return items_[place]; };
+    }
 
     std::vector<T> items_;
-    std::unordered_set<T> index_;  // empty while there are kLinearLimit members or fewer
+    HashPlaces<T> places_;
 };
 
 }  // namespace Root
