@@ -23,15 +23,16 @@ ROOT_LevelsHierarchy::ROOT_LevelsHierarchy(const NavbarSheet& navbarSheet, const
         }
         if (row.levels.empty())
             ROOT_DebugManager::PromptError("Navbar page at row: " + rowKey + " has no levels! This is not allowed!", true);
-        for (const std::string& levelId : row.levels) Add(rowKey, row.chapter, row.episode, packIndex, levelId);
+        if (row.levels.empty()) continue;
+        ROOT_Episode& episode = EpisodeOf(row.chapter, row.episode);
+        for (const std::string& levelId : row.levels) Add(rowKey, episode, packIndex, levelId);
     }
     for (ROOT_Level* level : levels_) level->Episode()->usedLocations_.Add(level->Location());
 }
 
 ROOT_LevelsHierarchy::~ROOT_LevelsHierarchy() = default;
 
-void ROOT_LevelsHierarchy::Add(const std::string& rowKey, const std::string& chapterId, const std::string& episodeId,
-                               size_t packIndex, const std::string& levelId) {
+ROOT_Episode& ROOT_LevelsHierarchy::EpisodeOf(const std::string& chapterId, const std::string& episodeId) {
     ChapterIndex& index = chapterById_[chapterId];
     ROOT_Chapter*& chapter = index.chapter;
     if (!chapter) {
@@ -44,17 +45,21 @@ void ROOT_LevelsHierarchy::Add(const std::string& rowKey, const std::string& cha
         chapter->episodes_.push_back(episode);
         episodes_.push_back(episode);
     }
-    ROOT_Level* level = ownedLevels_.emplace_back(std::make_unique<ROOT_Level>(levelId, episode, chapter)).get();
+    return *episode;
+}
+
+void ROOT_LevelsHierarchy::Add(const std::string& rowKey, ROOT_Episode& episode, size_t packIndex, const std::string& levelId) {
+    ROOT_Level* level = ownedLevels_.emplace_back(std::make_unique<ROOT_Level>(levelId, &episode, episode.Chapter())).get();
     levelById_.try_emplace(levelId, level);
     if (locationOf_) level->SetLocation(locationOf_(levelId));
-    episode->levels_.push_back(level);
+    episode.levels_.push_back(level);
     levels_.push_back(level);
-    if (episode->packs_.size() < packIndex + 1) {
-        ROOT_LevelsPack* pack = ownedPacks_.emplace_back(std::make_unique<ROOT_LevelsPack>(rowKey, episode)).get();
-        episode->packs_.push_back(pack);
+    if (episode.packs_.size() < packIndex + 1) {
+        ROOT_LevelsPack* pack = ownedPacks_.emplace_back(std::make_unique<ROOT_LevelsPack>(rowKey, &episode)).get();
+        episode.packs_.push_back(pack);
         packs_.push_back(pack);
     }
-    episode->packs_[packIndex]->levels_.push_back(level);
+    episode.packs_[packIndex]->levels_.push_back(level);
 }
 
 std::string ROOT_LevelsHierarchy::FirstEpisodeName() const { return episodes_.empty() ? "" : episodes_.front()->ID(); }

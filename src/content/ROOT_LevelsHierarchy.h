@@ -50,10 +50,11 @@ public:
     ROOT_Level* GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const;
 
 private:
+    // The episode of a chapter, both made when first named.
+    ROOT_Episode& EpisodeOf(const std::string& chapterId, const std::string& episodeId);
     // Consecutive rows of one episode make its packs 0, 1, 2...; the index never passes the
     // episode's pack count, so the pack exists once this returns.
-    void Add(const std::string& rowKey, const std::string& chapterId, const std::string& episodeId,
-             size_t packIndex, const std::string& levelId);
+    void Add(const std::string& rowKey, ROOT_Episode& episode, size_t packIndex, const std::string& levelId);
 
     LocationOf locationOf_;
     std::vector<std::unique_ptr<ROOT_Chapter>> ownedChapters_;
