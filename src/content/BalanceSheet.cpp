@@ -24,7 +24,7 @@ void BalanceSheet::AddRow(SheetRow row) {
         data.medium = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _mediumIx));
         data.hard = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _hardIx));
         const std::string key = data.parameter;
-        rows.Set(key, std::move(data));
+        rows.insert_or_assign(key, std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read BalanceSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }

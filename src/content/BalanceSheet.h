@@ -4,6 +4,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -18,10 +19,11 @@ public:
     BalanceSheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "BalanceSheet"; }
 
-    InsertionOrderedMap<BalanceSheetData> rows;
+    InsertionOrderedMap<std::string, BalanceSheetData> rows;
 
 private:
     int _parameterIx = -1, _easyIx = -1, _mediumIx = -1, _hardIx = -1;

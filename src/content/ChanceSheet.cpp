@@ -78,9 +78,9 @@ void ChanceSheet::AddRow(SheetRow row) {
         if (allEmpty) NewItems.insert(object);
     }
     for (Macro& m : parsed) {
-        std::unique_ptr<RandomExpr>* group = macros.Find(m.group);
-        if (!group) group = &macros.Set(m.group, RandomExpr::Group());
-        (*group)->Add(std::make_unique<RandomExpr>(object, m.weight));
+        auto [group, added] = macros.try_emplace(m.group);
+        if (added) group->second = RandomExpr::Group();
+        group->second->Add(std::make_unique<RandomExpr>(object, m.weight));
     }
 }
 
@@ -91,14 +91,14 @@ std::string ChanceSheet::ToString() const {
 }
 
 std::string ChanceSheet::GetRandom(const std::string& group) const {
-    const std::unique_ptr<RandomExpr>* found = macros.Find(group);
-    if (!found) return group;
-    return (*found)->Random().value_or(group);
+    auto found = macros.find(group);
+    if (found == macros.end()) return group;
+    return found->second->Random().value_or(group);
 }
 
 std::vector<std::string> ChanceSheet::GetAll(const std::string& group) const {
     std::vector<std::string> out;
-    if (const std::unique_ptr<RandomExpr>* found = macros.Find(group)) (*found)->GetAll(out);
+    if (auto found = macros.find(group); found != macros.end()) found->second->GetAll(out);
     if (out.empty()) out.push_back(group);
     return out;
 }

@@ -9,6 +9,7 @@
 #include "core/InsertionOrderedMap.h"
 #include "content/RandomExpr.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -38,7 +39,7 @@ public:
 
     std::set<std::string> Disabled;
     std::set<std::string> NewItems;
-    InsertionOrderedMap<std::unique_ptr<RandomExpr>> macros;
+    InsertionOrderedMap<std::string, std::unique_ptr<RandomExpr>> macros;
 
 protected:
     // For subclasses that add columns: they parse after setting up their own fields.

@@ -9,7 +9,7 @@ DictionarySheet::DictionarySheet(std::string_view text, std::string name) : Shee
 
 void DictionarySheet::Parse(std::string_view text) {
     SheetReader::LoadSheet(text, *this, false);
-    if (rows.Empty()) LogWarning(" is empty.");
+    if (rows.empty()) LogWarning(" is empty.");
 }
 
 void DictionarySheet::SetColumnNames(SheetRow columnNames) {
@@ -20,7 +20,7 @@ void DictionarySheet::SetColumnNames(SheetRow columnNames) {
 void DictionarySheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
-        rows.Set(std::string(SheetReader::Cell(row, _idIx)), std::string(SheetReader::Cell(row, _valueIx)));
+        rows.insert_or_assign(std::string(SheetReader::Cell(row, _idIx)), std::string(SheetReader::Cell(row, _valueIx)));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): " + e.what());
     }

@@ -4,6 +4,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -13,12 +14,16 @@ public:
     DictionarySheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "DictionarySheet"; }
 
-    const std::string* Find(const std::string& id) const { return rows.Find(id); }
+    const std::string* Find(const std::string& id) const {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    }
 
-    InsertionOrderedMap<std::string> rows;
+    InsertionOrderedMap<std::string, std::string> rows;
 
 protected:
     // For subclasses that parse after setting up their own fields.

@@ -7,7 +7,8 @@ namespace Root {
 LocationsSheet::LocationsSheet(std::string_view text, std::string name, bool withType)
     : Sheet(std::move(name)), loadWithType(withType) {
     SheetReader::LoadSheet(text, *this, false);
-    if (!loadWithType) rows.ForEachValue([](LocationsSheetData& d) { d.type.clear(); });
+    if (!loadWithType)
+        for (auto& [scene, d] : rows) d.type.clear();
 }
 
 void LocationsSheet::SetColumnNames(SheetRow columnNames) {
@@ -29,20 +30,20 @@ void LocationsSheet::AddRow(SheetRow row) {
         if (_typeIx >= 0) data.type = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _typeIx));
         if (data.scene.empty()) return;
         const std::string key = data.scene;
-        rows.Set(key, std::move(data));
+        rows.insert_or_assign(key, std::move(data));
     } catch (const std::exception& e) {
         LogSheetError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): ", e.what());
     }
 }
 
 std::string LocationsSheet::GetGameplaySheet(const std::string& location) const {
-    const LocationsSheetData* d = rows.Find(location);
-    return d ? d->gameplayDocument : "";
+    auto it = rows.find(location);
+    return it == rows.end() ? "" : it->second.gameplayDocument;
 }
 
 std::string LocationsSheet::GetStorySheet(const std::string& location) const {
-    const LocationsSheetData* d = rows.Find(location);
-    return d ? d->storyDocument : "";
+    auto it = rows.find(location);
+    return it == rows.end() ? "" : it->second.storyDocument;
 }
 
 std::string LocationsSheet::FindSceneForContent(std::string_view contentId) const {

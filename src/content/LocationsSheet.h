@@ -4,6 +4,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -21,6 +22,7 @@ public:
     LocationsSheet(std::string_view text, std::string name, bool loadWithType);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "LocationsSheet"; }
 
@@ -31,7 +33,7 @@ public:
     // written back in decimal equals the content id's text up to its first "_"; "" when none.
     std::string FindSceneForContent(std::string_view contentId) const;
 
-    InsertionOrderedMap<LocationsSheetData> rows;
+    InsertionOrderedMap<std::string, LocationsSheetData> rows;
     bool loadWithType;
 
 private:

@@ -8,9 +8,9 @@ namespace Root {
 
 bool MasterValuesSheet::TryGetValue(const std::string& parameterName, float& value, float defaultValue) const {
     value = defaultValue;
-    const std::string* text = rows.Find(parameterName);
-    if (!text) return false;
-    std::string number = *text;
+    auto it = rows.find(parameterName);
+    if (it == rows.end()) return false;
+    std::string number = it->second;
     std::replace(number.begin(), number.end(), ',', '.');
     float parsed = 0;
     if (!StringExtension::TryParseFloat(number, parsed)) return false;

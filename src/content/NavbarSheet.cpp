@@ -10,7 +10,7 @@ namespace Root {
 NavbarSheet::NavbarSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
     SheetReader::LoadSheet(text, *this, false);
     // An unreadable export has been reported as such already.
-    if (ReadFromExport && rows.Empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
+    if (ReadFromExport && rows.empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
 }
 
 void NavbarSheet::SetColumnNames(SheetRow columnNames) {
@@ -36,7 +36,7 @@ void NavbarSheet::AddRow(SheetRow row) {
         data.chapter = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _chapterIx));
         data.title = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _titleIx));
         Titles.push_back(data.title);
-        rows.Set(std::to_string(rowNumber), std::move(data));
+        rows.insert_or_assign(std::to_string(rowNumber), std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read Navbars row (" + std::to_string(rowNumber) + "): " + e.what());
     }

@@ -5,6 +5,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -22,10 +23,11 @@ public:
     NavbarSheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "NavbarSheet"; }
 
-    InsertionOrderedMap<NavbarSheetData> rows;
+    InsertionOrderedMap<std::string, NavbarSheetData> rows;
     std::vector<std::string> Titles;
 
 private:

@@ -23,7 +23,7 @@ void ROOT_LevelSettings::AddRow(SheetRow row) {
     if (value.empty()) return;
     const std::string object(SheetReader::ValueOrNull(row, _objectIx));
     // A repeated object is reported and skipped, so the settings after it still count.
-    if (!_values.TryAdd(object, value))
+    if (!_values.try_emplace(object, value).second)
         ROOT_DebugManager::PromptWarning("Repeated object in LevelSettings: " + object + " for level: " + _levelId +
                                          ". The first value stays.");
 }

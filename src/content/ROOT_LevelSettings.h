@@ -4,6 +4,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -16,12 +17,12 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_LevelSettings"; }
 
-    const InsertionOrderedMap<std::string>& Values() const { return _values; }
+    const InsertionOrderedMap<std::string, std::string>& Values() const { return _values; }
 
 private:
     std::string _levelId;
     int _objectIx = -1, _macrosIx = -1;
-    InsertionOrderedMap<std::string> _values;
+    InsertionOrderedMap<std::string, std::string> _values;
 };
 
 }  // namespace Root

@@ -22,39 +22,43 @@ ROOT_LevelsHierarchy::ROOT_LevelsHierarchy(const NavbarSheet& navbarSheet, const
         }
         if (row.levels.empty())
             ROOT_DebugManager::PromptError("Navbar page at row: " + rowKey + " has no levels! This is not allowed!", true);
-        for (const std::string& levelId : row.levels) Add(rowKey, row.chapter, row.episode, packIndex, levelId);
+        if (row.levels.empty()) continue;
+        ROOT_Episode& episode = EpisodeOf(row.chapter, row.episode);
+        for (const std::string& levelId : row.levels) Add(rowKey, episode, packIndex, levelId);
     }
     for (ROOT_Level* level : levels_) level->Episode()->usedLocations_.Add(level->Location());
 }
 
 ROOT_LevelsHierarchy::~ROOT_LevelsHierarchy() = default;
 
-void ROOT_LevelsHierarchy::Add(const std::string& rowKey, const std::string& chapterId, const std::string& episodeId,
-                               size_t packIndex, const std::string& levelId) {
-    auto chapterIt = std::find_if(chapters_.begin(), chapters_.end(), [&](ROOT_Chapter* c) { return c->ID() == chapterId; });
-    ROOT_Chapter* chapter = chapterIt != chapters_.end() ? *chapterIt : nullptr;
+ROOT_Episode& ROOT_LevelsHierarchy::EpisodeOf(const std::string& chapterId, const std::string& episodeId) {
+    ChapterIndex& index = chapterById_[chapterId];
+    ROOT_Chapter*& chapter = index.chapter;
     if (!chapter) {
         chapter = ownedChapters_.emplace_back(std::make_unique<ROOT_Chapter>(chapterId)).get();
         chapters_.push_back(chapter);
     }
-    auto episodeIt = std::find_if(chapter->episodes_.begin(), chapter->episodes_.end(),
-                                  [&](ROOT_Episode* e) { return e->ID() == episodeId; });
-    ROOT_Episode* episode = episodeIt != chapter->episodes_.end() ? *episodeIt : nullptr;
+    ROOT_Episode*& episode = index.episodes[episodeId];
     if (!episode) {
         episode = ownedEpisodes_.emplace_back(std::make_unique<ROOT_Episode>(episodeId, chapter)).get();
         chapter->episodes_.push_back(episode);
         episodes_.push_back(episode);
     }
-    ROOT_Level* level = ownedLevels_.emplace_back(std::make_unique<ROOT_Level>(levelId, episode, chapter)).get();
+    return *episode;
+}
+
+void ROOT_LevelsHierarchy::Add(const std::string& rowKey, ROOT_Episode& episode, size_t packIndex, const std::string& levelId) {
+    ROOT_Level* level = ownedLevels_.emplace_back(std::make_unique<ROOT_Level>(levelId, &episode, episode.Chapter())).get();
+    levelById_.try_emplace(levelId, level);
     if (locationOf_) level->SetLocation(locationOf_(levelId));
-    episode->levels_.push_back(level);
+    episode.levels_.push_back(level);
     levels_.push_back(level);
-    if (episode->packs_.size() < packIndex + 1) {
-        ROOT_LevelsPack* pack = ownedPacks_.emplace_back(std::make_unique<ROOT_LevelsPack>(rowKey, episode)).get();
-        episode->packs_.push_back(pack);
+    if (episode.packs_.size() < packIndex + 1) {
+        ROOT_LevelsPack* pack = ownedPacks_.emplace_back(std::make_unique<ROOT_LevelsPack>(rowKey, &episode)).get();
+        episode.packs_.push_back(pack);
         packs_.push_back(pack);
     }
-    episode->packs_[packIndex]->levels_.push_back(level);
+    episode.packs_[packIndex]->levels_.push_back(level);
 }
 
 std::string ROOT_LevelsHierarchy::FirstEpisodeName() const { return episodes_.empty() ? "" : episodes_.front()->ID(); }
@@ -63,9 +67,8 @@ ROOT_Level* ROOT_LevelsHierarchy::FirstLevel() const { return levels_.empty() ? 
 ROOT_Level* ROOT_LevelsHierarchy::LastLevel() const { return levels_.empty() ? nullptr : levels_.back(); }
 
 ROOT_Level* ROOT_LevelsHierarchy::GetLevelFromId(const std::string& id) const {
-    for (ROOT_Level* level : levels_)
-        if (level->ID() == id) return level;
-    return nullptr;
+    auto it = levelById_.find(id);
+    return it == levelById_.end() ? nullptr : it->second;
 }
 
 std::optional<std::string> ROOT_LevelsHierarchy::GetLevelLocation(const std::string& levelId) const {

@@ -9,6 +9,7 @@
 #include "content/ROOT_Episode.h"
 #include "content/ROOT_Level.h"
 #include "content/ROOT_LevelsPack.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -49,10 +50,11 @@ public:
     ROOT_Level* GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const;
 
 private:
+    // The episode of a chapter, both made when first named.
+    ROOT_Episode& EpisodeOf(const std::string& chapterId, const std::string& episodeId);
     // Consecutive rows of one episode make its packs 0, 1, 2...; the index never passes the
     // episode's pack count, so the pack exists once this returns.
-    void Add(const std::string& rowKey, const std::string& chapterId, const std::string& episodeId,
-             size_t packIndex, const std::string& levelId);
+    void Add(const std::string& rowKey, ROOT_Episode& episode, size_t packIndex, const std::string& levelId);
 
     LocationOf locationOf_;
     std::vector<std::unique_ptr<ROOT_Chapter>> ownedChapters_;
@@ -63,6 +65,14 @@ private:
     std::vector<ROOT_Episode*> episodes_;
     std::vector<ROOT_Level*> levels_;
     std::vector<ROOT_LevelsPack*> packs_;
+    // Lookups by id, so building from a long sheet stays linear. A level listed twice is
+    // found at its first place.
+    struct ChapterIndex {
+        ROOT_Chapter* chapter = nullptr;
+        InsertionOrderedMap<std::string, ROOT_Episode*> episodes;
+    };
+    InsertionOrderedMap<std::string, ChapterIndex> chapterById_;
+    InsertionOrderedMap<std::string, ROOT_Level*> levelById_;
 };
 
 }  // namespace Root

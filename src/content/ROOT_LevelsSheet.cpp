@@ -48,7 +48,7 @@ void ROOT_LevelsSheet::AddRow(SheetRow row) {
         data.unlockBy = required(_unlockByIx);
         data.C_items = required(_itemsIx);
         const std::string key = data.level;
-        rows.Set(key, std::move(data));
+        rows.insert_or_assign(key, std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelsSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }

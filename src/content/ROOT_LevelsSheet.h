@@ -5,6 +5,7 @@
 #include "core/InsertionOrderedMap.h"
 #include "content/ROOT_LevelSheetData.h"
 #include "content/Sheet.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -14,10 +15,11 @@ public:
     ROOT_LevelsSheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_LevelsSheet"; }
 
-    InsertionOrderedMap<ROOT_LevelSheetData> rows;
+    InsertionOrderedMap<std::string, ROOT_LevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1, _unlockByIx = -1, _coinsIx = -1, _itemsIx = -1;

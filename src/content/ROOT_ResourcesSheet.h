@@ -23,6 +23,7 @@ public:
     ROOT_ResourcesSheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_ResourcesSheet"; }
 

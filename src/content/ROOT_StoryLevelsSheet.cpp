@@ -8,7 +8,7 @@ namespace Root {
 ROOT_StoryLevelsSheet::ROOT_StoryLevelsSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
     SheetReader::LoadSheet(text, *this, false);
     // An unreadable export has been reported as such already.
-    if (ReadFromExport && rows.Empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
+    if (ReadFromExport && rows.empty()) LogSheetError(sheetName + " is empty! There must be at least one level in game!", "");
 }
 
 void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow columnNames) {
@@ -60,15 +60,16 @@ void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
             data.star3Hard = intAt(_s3HardIx);
         }
         const std::string key = data.level;
-        rows.Set(key, std::move(data));
+        rows.insert_or_assign(key, std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }
 }
 
 int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(const std::string& levelID, Difficulty difficulty) const {
-    const StoryLevelSheetData* d = rows.Find(levelID);
-    if (!d) return 0;
+    auto it = rows.find(levelID);
+    if (it == rows.end()) return 0;
+    const StoryLevelSheetData* d = &it->second;
     if (difficulty == Difficulty::Hard && _premiumCurrencyHardIx >= 0) return d->premiumCurrencyRewardHard;
     if (difficulty == Difficulty::Medium && _premiumCurrencyMediumIx >= 0) return d->premiumCurrencyRewardMedium;
     if (difficulty == Difficulty::Easy && _premiumCurrencyEasyIx >= 0) return d->premiumCurrencyRewardEasy;
@@ -76,7 +77,7 @@ int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(const std::string& le
 }
 
 void ROOT_StoryLevelsSheet::LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf) {
-    rows.ForEachValue([&](StoryLevelSheetData& d) { d.levelNumber = levelNumberOf(d.level); });
+    for (auto& [key, d] : rows) d.levelNumber = levelNumberOf(d.level);
 }
 
 }  // namespace Root

@@ -16,6 +16,7 @@ public:
     ROOT_StoryLevelsSheet(std::string_view text, std::string name);
 
     void SetColumnNames(SheetRow columnNames) override;
+    void ExpectRows(size_t count) override { rows.reserve(count); }
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_StoryLevelsSheet"; }
 
@@ -27,7 +28,7 @@ public:
     // levelNumber of every row from the profile's numbering (1-based position of the level).
     void LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf);
 
-    InsertionOrderedMap<StoryLevelSheetData> rows;
+    InsertionOrderedMap<std::string, StoryLevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1;

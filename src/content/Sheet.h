@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
 
     // Receives row 0 once, before any data row.
     virtual void SetColumnNames(SheetRow columnNames) = 0;
+    // Told how many data rows follow, before the first AddRow, so a table can make room once.
+    virtual void ExpectRows(size_t /*count*/) {}
     // Receives each data row in order, padded to the longest row of the file.
     virtual void AddRow(SheetRow row) = 0;
     // The table's text form, for debugging.

@@ -142,6 +142,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         targetSheet.SetColumnNames(SheetRow(cells.data(), lengths[0]));
         // Tested once: an error reported while rows are added does not stop the rest.
         if (!targetSheet.IsSheetValid) return;
+        targetSheet.ExpectRows(lengths.size() - 1);
         for (size_t r = 1; r < lengths.size(); ++r)
             targetSheet.AddRow(SheetRow(cells.data() + lengths[0] + (r - 1) * longest, longest));
     } catch (const std::exception& e) {

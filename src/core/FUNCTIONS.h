@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/CONSTANTS.h"
@@ -113,8 +114,10 @@ public:
     static bool ValidateOneListAgainstAnother(const std::vector<T>& firstList, const std::vector<T>& secondList,
                                               std::vector<T>& wrongElements) {
         wrongElements.clear();
+        // Hashed: the level lists checked at start-up can be long.
+        const std::unordered_set<T> first(firstList.begin(), firstList.end());
         for (const T& e : secondList)
-            if (std::find(firstList.begin(), firstList.end(), e) == firstList.end()) wrongElements.push_back(e);
+            if (!first.contains(e)) wrongElements.push_back(e);
         return wrongElements.empty();
     }
     static void DestroyChildrenInParent(engine::Transform* parentTransform);

@@ -11,12 +11,14 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/JsonReader.h"
 #include "core/InsertionOrderedSet.h"
-#include "core/OrderedMap.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
 // Saved progress keeps member order as written, so it is read and written as ordered JSON.
-using SaveJson = nlohmann::ordered_json;
+// Objects are insertion-ordered maps with a hash index: a slot of many levels parses in
+// linear time, where a plain ordered object searches every key it already holds.
+using SaveJson = nlohmann::basic_json<InsertionOrderedMap>;
 
 // What could not be read from saved text. A reader keeps the default of each member it
 // could not read; the caller uses this to keep the original text instead of losing it.
@@ -83,9 +85,9 @@ bool ReadSaveValue(const SaveJson& j, InsertionOrderedSet<T>& out) {
     return true;
 }
 template <class V>
-bool ReadSaveValue(const SaveJson& j, OrderedMap<V>& out) {
+bool ReadSaveValue(const SaveJson& j, InsertionOrderedMap<std::string, V>& out) {
     if (!j.is_object()) return false;
-    OrderedMap<V> read;
+    InsertionOrderedMap<std::string, V> read;
     for (auto& [key, item] : j.items()) {
         V value{};
         if (!ReadSaveValue(item, value)) return false;
@@ -113,7 +115,7 @@ SaveJson ToSaveJson(const InsertionOrderedSet<T>& set) {
     return a;
 }
 template <class V>
-SaveJson ToSaveJson(const OrderedMap<V>& map) {
+SaveJson ToSaveJson(const InsertionOrderedMap<std::string, V>& map) {
     SaveJson o = SaveJson::object();
     for (auto& [key, value] : map) o[key] = value;
     return o;

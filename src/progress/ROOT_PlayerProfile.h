@@ -144,7 +144,7 @@ public:
     void CurrentEpisode(const std::string& value);
 
     // --- Player state of the selected slot ---
-    OrderedMap<int>& GetAchievements();
+    InsertionOrderedMap<std::string, int>& GetAchievements();
     void AddAchievementScore(const std::string& key, int score);
     void SetAchievementScore(const std::string& key, int score);
     void UnlockAchievement(const std::string& key);

@@ -195,10 +195,16 @@ std::string ROOT_PlayerProfile::GetOffsetLevel(const std::string& levelId, int o
 
 int ROOT_PlayerProfile::GetLevelNumber(const std::optional<std::string>& levelId, bool countOnlySameType) const {
     if (!levelId) return -1;
-    const std::string type = countOnlySameType ? GetLevelType(*levelId, true) : "";
+    // Every level counts: the story list knows the answer without walking back.
+    if (!countOnlySameType) {
+        const ROOT_StoryLevelList* levels = Levels();
+        if (!levels) return IsBlank(*levelId) ? 0 : 1;
+        return levels->CountBackFrom(*levelId);
+    }
+    const std::string type = GetLevelType(*levelId, true);
     int count = 0;
     for (std::string id = *levelId; !IsBlank(id); id = GetOffsetLevel(id, -1))
-        if (!countOnlySameType || GetLevelType(id, true) == type) ++count;
+        if (GetLevelType(id, true) == type) ++count;
     return count;
 }
 

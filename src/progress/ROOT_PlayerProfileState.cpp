@@ -25,9 +25,9 @@ T& Spare() {
 
 }  // namespace
 
-OrderedMap<int>& ROOT_PlayerProfile::GetAchievements() {
+InsertionOrderedMap<std::string, int>& ROOT_PlayerProfile::GetAchievements() {
     ROOT_Slot* slot = Slot();
-    return slot ? slot->achievements : Spare<OrderedMap<int>>();
+    return slot ? slot->achievements : Spare<InsertionOrderedMap<std::string, int>>();
 }
 
 void ROOT_PlayerProfile::AddAchievementScore(const std::string& key, int score) {

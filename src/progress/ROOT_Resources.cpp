@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "content/ROOT_ResourcesSheet.h"
 #include "core/ROOT_DebugManager.h"
 
 namespace Root {
@@ -61,8 +62,9 @@ void ROOT_Resources::AddResource(const std::string& name, int initialValue, cons
         for (auto& tag : oldTags) LeaveTagSet(tag, name);
     }
     ROOT_Resource resource(name, initialValue, tags);
-    _resources[name] = resource;
-    for (auto& tag : resource.tags) EnterTagSet(tag, resource);
+    ROOT_Resource& stored = it != _resources.end() ? it->second : _resources.try_emplace(name).first->second;
+    stored = std::move(resource);
+    for (auto& tag : stored.tags) EnterTagSet(tag, stored);
 }
 
 void ROOT_Resources::AddResource(const std::string& name, bool overwriteIfExists, int initialValue) {
@@ -75,6 +77,16 @@ void ROOT_Resources::AddResource(const ROOT_Resource& resource, bool overwriteIf
 
 void ROOT_Resources::AddResource(const std::string& name, const Tags& tags, int initialValue) {
     AddResource(name, initialValue, &tags, false);
+}
+
+void ROOT_Resources::AddMissing(const ROOT_ResourcesSheet& sheet) {
+    for (const ResourceSheetDataRow& row : sheet.rows) {
+        // A blank name is added too, so that it is reported.
+        if (!row.resourceCodeName.empty() && _resources.contains(row.resourceCodeName)) continue;
+        Tags tags;
+        for (auto& tag : row.resourceTags) tags.Add(tag);
+        AddResource(row.resourceCodeName, row.initialValue, &tags, false);
+    }
 }
 
 void ROOT_Resources::AddToResource(const std::string& name, int value, bool createIfNotExists) {
@@ -121,6 +133,7 @@ void ROOT_Resources::RemoveTag(std::string tag) {
     std::vector<std::string> names;
     for (auto& entry : set->second) names.push_back(entry.name);
     _tagsSets.erase(tag);
+    _entryPlaces.erase(tag);
     for (auto& name : names) {
         auto it = _resources.find(name);
         if (it == _resources.end()) continue;
@@ -139,21 +152,50 @@ void ROOT_Resources::RemoveTagFromResource(std::string name, std::string tag) {
 
 void ROOT_Resources::EnterTagSet(const std::string& tag, const ROOT_Resource& resource) {
     auto& entries = _tagsSets[tag];
-    if (std::find(entries.begin(), entries.end(), resource) == entries.end()) entries.push_back(resource);
+    std::vector<size_t>& places = _entryPlaces[tag][resource.name];
+    for (size_t at : places)
+        if (entries[at] == resource) return;
+    places.push_back(entries.size());
+    entries.push_back(resource);
 }
 
 void ROOT_Resources::SyncEntryTags(const ROOT_Resource& resource) {
-    for (auto& [tag, entries] : _tagsSets)
-        for (auto& entry : entries)
-            if (entry.name == resource.name) entry.tags = resource.tags;
+    for (auto& [tag, entries] : _tagsSets) {
+        auto tagPlaces = _entryPlaces.find(tag);
+        if (tagPlaces == _entryPlaces.end()) continue;
+        auto places = tagPlaces->second.find(resource.name);
+        if (places == tagPlaces->second.end()) continue;
+        for (size_t at : places->second) entries[at].tags = resource.tags;
+    }
 }
 
 void ROOT_Resources::LeaveTagSet(const std::string& tag, const std::string& name) {
     auto set = _tagsSets.find(tag);
     if (set == _tagsSets.end()) return;
     // Entries that kept an older value belong to the resource too; none may outlive it.
-    std::erase_if(set->second, [&name](const ROOT_Resource& entry) { return entry.name == name; });
-    if (set->second.empty()) _tagsSets.erase(tag);
+    const size_t erased = std::erase_if(set->second, [&name](const ROOT_Resource& entry) { return entry.name == name; });
+    if (set->second.empty()) {
+        _tagsSets.erase(tag);
+        _entryPlaces.erase(tag);
+    } else if (erased > 0) {
+        IndexTagSet(tag);
+    }
+}
+
+void ROOT_Resources::IndexTagSet(const std::string& tag) {
+    auto set = _tagsSets.find(tag);
+    if (set == _tagsSets.end()) {
+        _entryPlaces.erase(tag);
+        return;
+    }
+    EntryPlaces& places = _entryPlaces[tag];
+    places.clear();
+    for (size_t at = 0; at < set->second.size(); ++at) places[set->second[at].name].push_back(at);
+}
+
+void ROOT_Resources::IndexTagSets() {
+    _entryPlaces.clear();
+    for (auto& [tag, entries] : _tagsSets) IndexTagSet(tag);
 }
 
 SaveJson ROOT_Resources::ToSaveJson() const {
@@ -178,6 +220,7 @@ void ROOT_Resources::ReadSave(const SaveJson& j, SaveReadReport& report) {
     }
     ReadSaveMember(j, "_resources", _resources, report, "resources");
     ReadSaveMember(j, "_tagsSets", _tagsSets, report, "resources");
+    IndexTagSets();
 }
 
 }  // namespace Root

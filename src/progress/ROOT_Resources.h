@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "core/InsertionOrderedMap.h"
 #include "progress/ROOT_Resource.h"
 #include "core/SaveJson.h"
 
 namespace Root {
+
+class ROOT_ResourcesSheet;
 
 // A slot's resources and currencies: name to resource, and tag to the resources that carry it.
 // A tag's entries keep the value a resource had when it entered the set; their tags follow the
@@ -27,6 +30,8 @@ public:
     void AddResource(const std::string& name, bool overwriteIfExists, int initialValue);
     void AddResource(const ROOT_Resource& resource, bool overwriteIfExists);
     void AddResource(const std::string& name, const Tags& tags, int initialValue);
+    // Adds each row of the sheet whose name is not known yet, with its initial value and tags.
+    void AddMissing(const ROOT_ResourcesSheet& sheet);
 
     // Grows a known resource; an unknown one is created with the value when createIfNotExists.
     // Sums are held at the ends of the int range.
@@ -47,8 +52,8 @@ public:
     // Members it cannot read keep their defaults and are reported.
     void ReadSave(const SaveJson& j, SaveReadReport& report);
 
-    const OrderedMap<ROOT_Resource>& Resources() const { return _resources; }
-    const OrderedMap<std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
+    const InsertionOrderedMap<std::string, ROOT_Resource>& Resources() const { return _resources; }
+    const InsertionOrderedMap<std::string, std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
 
 private:
     // Adds the resource as it stands to the tag's set unless an equal entry is there.
@@ -57,9 +62,16 @@ private:
     void SyncEntryTags(const ROOT_Resource& resource);
     // Removes the resource's entries from the tag's set; drops the tag when none is left.
     void LeaveTagSet(const std::string& tag, const std::string& name);
+    // Rebuilds the entry places of one tag (after its set shrank) or of every tag.
+    void IndexTagSet(const std::string& tag);
+    void IndexTagSets();
 
-    OrderedMap<ROOT_Resource> _resources;
-    OrderedMap<std::vector<ROOT_Resource>> _tagsSets;
+    InsertionOrderedMap<std::string, ROOT_Resource> _resources;
+    InsertionOrderedMap<std::string, std::vector<ROOT_Resource>> _tagsSets;
+    // Tag to resource name to the places of that resource's entries in the tag's set, so a
+    // resource entering or updating a set never compares with the whole set.
+    using EntryPlaces = InsertionOrderedMap<std::string, std::vector<size_t>>;
+    InsertionOrderedMap<std::string, EntryPlaces> _entryPlaces;
 };
 
 }  // namespace Root

@@ -57,15 +57,7 @@ void ROOT_ResourcesManager::ResetResourceManager() {
 void ROOT_ResourcesManager::InitiateResources() {
     std::shared_ptr<ROOT_Slot> slot = bound_.lock();
     const ROOT_ResourcesSheet* sheet = ResourcesSheet();
-    if (!slot || !sheet) return;
-    ROOT_Resources& store = slot->resources;
-    ROOT_Resource known;
-    for (const ResourceSheetDataRow& row : sheet->rows) {
-        if (store.TryGetFromName(row.resourceCodeName, known)) continue;
-        ROOT_Resources::Tags tags;
-        for (auto& tag : row.resourceTags) tags.Add(tag);
-        store.AddResource(row.resourceCodeName, row.initialValue, &tags, false);
-    }
+    if (slot && sheet) slot->resources.AddMissing(*sheet);
 }
 
 ROOT_Resources* ROOT_ResourcesManager::Resources() {

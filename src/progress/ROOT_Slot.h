@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/Difficulty.h"
 #include "core/InsertionOrderedSet.h"
+#include "core/InsertionOrderedMap.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_Resources.h"
 #include "core/SaveJson.h"
@@ -17,7 +18,7 @@ namespace Root {
 // Level entries keep the StoryLevels row order, which the profile relies on.
 class ROOT_Slot : public std::enable_shared_from_this<ROOT_Slot> {
 public:
-    using LevelsMap = OrderedMap<std::shared_ptr<LevelData>>;
+    using LevelsMap = InsertionOrderedMap<std::string, std::shared_ptr<LevelData>>;
 
     // A null name gives the default player name ("#blank_slot_name"). Adds one level entry per loaded StoryLevels row.
     explicit ROOT_Slot(const std::optional<std::string>& name = std::nullopt);
@@ -36,8 +37,8 @@ public:
 
     std::string saveVersion = CONSTANTS::defaultSaveVersion;
     std::string playerName;
-    OrderedMap<int> achievements;
-    OrderedMap<int> achievementsStageRewardsTaken;
+    InsertionOrderedMap<std::string, int> achievements;
+    InsertionOrderedMap<std::string, int> achievementsStageRewardsTaken;
     InsertionOrderedSet<std::string> seenAchievements;
     InsertionOrderedSet<std::string> unlockedAchievements;
     ROOT_Resources resources;
@@ -53,7 +54,7 @@ protected:
 
 public:
     bool showEventTutorials = true;
-    OrderedMap<std::string> seenItems;
+    InsertionOrderedMap<std::string, std::string> seenItems;
     std::vector<std::string> seenUITutorials;
     bool showTutorial = false;
     InsertionOrderedSet<std::string> discoveredLocations;

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
@@ -31,6 +32,9 @@ public:
     int IndexOf(std::string_view id) const;
     const Level* FindLevel(std::string_view id) const;
     const Location* FindLocation(std::string_view scene) const;
+    // The level's place counted from 1 back to the first level or to the nearest level with a
+    // blank id before it; 1 for an unknown id, 0 for a blank one.
+    int CountBackFrom(std::string_view id) const;
 
     // Names used in reports about the data.
     std::string mainSpreadsheetName = "MainSpreadSheet";
@@ -38,8 +42,9 @@ public:
 
 private:
     std::vector<Level> levels_;
-    std::unordered_map<std::string, size_t> index_;
-    std::vector<Location> locations_;
+    std::vector<int> countBack_;  // CountBackFrom of each level
+    InsertionOrderedMap<std::string, size_t> index_;
+    InsertionOrderedMap<std::string, Location> locations_;
 };
 
 }  // namespace Root

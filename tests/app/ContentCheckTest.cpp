@@ -58,13 +58,15 @@ TEST(ContentCheck, EveryFileUnderDataParses) {
         ++files;
         const fs::path& file = entry.path();
         const std::string ext = file.extension().string();
+        // Names from data are relative to the data folder, as the game gives them.
+        const std::string name = fs::relative(file, kData).string();
         if (ext == ".json") {
             EXPECT_FALSE(nlohmann::json::parse(ReadText(file), nullptr, false).is_discarded()) << file << " is not valid JSON";
         } else if (ext == ".png") {
             engine::TextureCache& textures = engine::TextureCache::Global();
-            EXPECT_TRUE(textures.Get(textures.Load(file.string())).ok()) << file << " is not a readable image";
+            EXPECT_TRUE(textures.Get(textures.Load(name)).ok()) << file << " is not a readable image";
         } else if (ext == ".wav" || ext == ".ogg") {
-            engine::AudioClipPtr clip = engine::AudioClip::Load(file.string());
+            engine::AudioClipPtr clip = engine::AudioClip::Load(name);
             EXPECT_TRUE(clip && !clip->Empty()) << file << " is not a readable sound";
         } else {
             ADD_FAILURE() << file << ": no check reads this kind of file";

@@ -18,9 +18,9 @@ namespace {
 
 std::map<std::string, float> Weights(const ChanceSheet& sheet, const std::string& group) {
     std::map<std::string, float> out;
-    const auto* g = sheet.macros.Find(group);
-    if (!g) return out;
-    for (auto& m : (*g)->Members()) {
+    auto g = sheet.macros.find(group);
+    if (g == sheet.macros.end()) return out;
+    for (auto& m : g->second->Members()) {
         std::vector<std::string> names;
         m->GetAll(names);
         out[names.at(0)] = m->Weight;
@@ -114,7 +114,7 @@ TEST(LevelSettings, ARepeatedObjectIsReportedAndTheRestIsRead) {
 
     reports.Clear();
     ROOT_LevelSettings noLevel(R"({"values": [["#other", "#2_1"], ["x", "1"]]})", "3_1", "S");
-    EXPECT_TRUE(noLevel.Values().Empty());
+    EXPECT_TRUE(noLevel.Values().empty());
     EXPECT_EQ(reports.Errors(), std::vector<std::string>{"Column #object is missing!"});
     EXPECT_EQ(reports.Warnings(), std::vector<std::string>{"Could not read LevelSettings data for level: #3_1"});
 }
@@ -143,9 +143,9 @@ TEST(LevelModifiersSheet, ModifiersAndTheirReports) {
 TEST(BalanceSheet, AMissingColumnReportsEveryRow) {
     Reports reports;
     BalanceSheet ok(R"({"values": [["#parameter", "#easy", "#medium", "#hard"], ["speed", " 1 ", "2", "3"]]})", "B");
-    EXPECT_EQ(ok.rows.Find("speed")->easy, "1");
+    EXPECT_EQ(ok.rows.at("speed").easy, "1");
     BalanceSheet broken(R"({"values": [["#parameter", "#easy", "#medium"], ["speed", "1", "2"], ["time", "1", "2"]]})", "B");
-    EXPECT_TRUE(broken.rows.Empty());
+    EXPECT_TRUE(broken.rows.empty());
     ASSERT_EQ(reports.Errors().size(), 2u);
     EXPECT_EQ(reports.Errors()[1].rfind("Couldn't read BalanceSheet row (3): ", 0), 0u);
 }
@@ -155,7 +155,7 @@ TEST(LevelsSheet, RequiredColumnsAndTolerantNumbers) {
     ROOT_LevelsSheet sheet(R"({"values": [["#level", "#number", "#unlockBy", "#C_coins", "#C_items", "#R_MR", "#R_MB", "#R_MG", "#SO1"],
         ["1_1", "1", "", "lots", "cup", "2", "", "x", " serve  vip "]]})",
                            "Cafe/Levels");
-    const ROOT_LevelSheetData& row = *sheet.rows.Find("1_1");
+    const ROOT_LevelSheetData& row = sheet.rows.at("1_1");
     EXPECT_EQ(row.C_coins, 0);
     EXPECT_EQ(row.R_MR, 2);
     EXPECT_EQ(row.sO1, "serve vip");
@@ -164,7 +164,7 @@ TEST(LevelsSheet, RequiredColumnsAndTolerantNumbers) {
     EXPECT_NE(row.ToString().find("C_items: cup, "), std::string::npos);
 
     ROOT_LevelsSheet missing(R"({"values": [["#level", "#number"], ["1_1", "1"]]})", "Cafe/Levels");
-    EXPECT_TRUE(missing.rows.Empty());
+    EXPECT_TRUE(missing.rows.empty());
     EXPECT_EQ(reports.Errors().front(), "Cafe/Levels : Missing column \"#unlockBy\"");
     EXPECT_EQ(reports.Errors().size(), 6u);
 }

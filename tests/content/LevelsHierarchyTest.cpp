@@ -26,8 +26,8 @@ TEST(NavbarSheet, DebugOnlyPagesGiveTheirNumberToTheNextRow) {
     Reports reports;
     NavbarSheet sheet(Navbar(R"(, ["c", "e", "1_1 1_2", "a"], ["c", "e", "1_3d 1_4D", "b"], ["c", "e", "1_5 1_6d 1_7", "c"])"),
                       "Main/Navbars");
-    EXPECT_EQ(sheet.rows.Keys(), (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(sheet.rows.Find("3")->levels, (std::vector<std::string>{"1_5", "1_7"}));
+    EXPECT_EQ(sheet.rows.keys(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(sheet.rows.at("3").levels, (std::vector<std::string>{"1_5", "1_7"}));
     EXPECT_EQ(sheet.Titles, (std::vector<std::string>{"a", "c"}));
     EXPECT_TRUE(reports.Errors().empty());
 }
@@ -38,8 +38,8 @@ TEST(StoryLevelsSheet, ColumnsAndDebugLevels) {
         R"({"values": [["#level", "#number", "#S1", "#S2", "#S3", "#S1M", "#PCM"], ["1_1", "1", "1", "2", "3", "10", "4"],
            ["1_2D", "x", "1", "2", "3", "4"], ["1_3", "2", "1", "2", "3", "word"], ["1_4", "3", "1", "2", "3", "5", "2"]]})",
         "Main/StoryLevels");
-    EXPECT_EQ(sheet.rows.Keys(), (std::vector<std::string>{"1_1", "1_4"}));
-    const StoryLevelSheetData& first = *sheet.rows.Find("1_1");
+    EXPECT_EQ(sheet.rows.keys(), (std::vector<std::string>{"1_1", "1_4"}));
+    const StoryLevelSheetData& first = sheet.rows.at("1_1");
     EXPECT_EQ(first.star1Medium, 10);  // the later #S1M wins over #S1
     EXPECT_EQ(first.star1Easy, -1);
     EXPECT_EQ(first.star3Hard, -1);
@@ -90,6 +90,31 @@ TEST(LevelsHierarchy, AnEpisodeUnderTwoChaptersIsTwoEpisodes) {
     EXPECT_EQ(h.GetLevelFromId("3_1")->Chapter()->ID(), "C2");
     EXPECT_EQ(std::vector<std::string>(h.Episodes()[1]->UsedLocations().begin(), h.Episodes()[1]->UsedLocations().end()),
               (std::vector<std::string>{"loc2", "loc3"}));
+}
+
+TEST(LevelsHierarchy, ChaptersAndEpisodesKeepTheOrderTheyFirstAppearIn) {
+    // Twelve chapters whose rows come back in turn; the last row lists a level again.
+    std::string rows;
+    for (int i = 0; i < 24; ++i)
+        rows += R"(, ["C)" + std::to_string(i % 12) + R"(", "E)" + std::to_string(i % 3) + R"(", ")" +
+                std::to_string(i + 1) + R"(_1", "t"])";
+    rows += R"(, ["C11", "E0", "1_1", "t"])";
+    NavbarSheet sheet(Navbar(rows), "N");
+    ROOT_LevelsHierarchy h(sheet, LocationOf);
+
+    ASSERT_EQ(h.Chapters().size(), 12u);
+    for (size_t c = 0; c < 12; ++c) {
+        EXPECT_EQ(h.Chapters()[c]->ID(), "C" + std::to_string(c));
+        // Rows c and c + 12 name the same episode of the chapter.
+        ASSERT_EQ(h.Chapters()[c]->Episodes().size(), c == 11 ? 2u : 1u) << c;
+        EXPECT_EQ(Ids(h.Chapters()[c]->Episodes()[0]->Levels()),
+                  (std::vector<std::string>{std::to_string(c + 1) + "_1", std::to_string(c + 13) + "_1"}));
+    }
+    EXPECT_EQ(h.Episodes().size(), 13u);
+    EXPECT_EQ(h.Levels().size(), 25u);
+    // A level listed twice is found where it is first listed.
+    EXPECT_EQ(h.GetLevelFromId("1_1")->Chapter()->ID(), "C0");
+    EXPECT_EQ(h.GetLevelFromId("1_1"), h.Levels().front());
 }
 
 TEST(LevelsHierarchy, Queries) {

@@ -20,7 +20,7 @@ std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(const std::string& id, int* frame
     return sheet;
 }
 
-std::vector<std::string> Keys(const auto& map) { return map.Keys(); }
+std::vector<std::string> Keys(const auto& map) { return map.keys(); }
 
 TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     Reports reports;
@@ -34,13 +34,13 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_EQ(frames % 4, 1);
 
     EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena"}));
-    EXPECT_EQ(main->LocationsSheet()->rows.Find("2_orchard")->type, "MRG");
+    EXPECT_EQ(main->LocationsSheet()->rows.at("2_orchard").type, "MRG");
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
     EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5"}));
-    EXPECT_EQ(main->NavbarSheet()->rows.Find("2")->levels, (std::vector<std::string>{"1_1", "1_2"}));
-    EXPECT_FALSE(main->StoryLevelsSheet->rows.Contains("1_9d"));
-    EXPECT_EQ(main->StoryLevelsSheet->rows.Size(), 9u);
+    EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
+    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 9u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
     EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 2);
     float combo = 0;

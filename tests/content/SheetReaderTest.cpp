@@ -240,7 +240,8 @@ TEST(SheetReader, NamesThatLeaveTheDataFolderAreRefusedAndNeverRead) {
     struct Case {
         std::string doc, sheet;
     } cases[] = {{"doc", "../secret"}, {"..", "secret"}, {"doc/..", "secret"}, {"doc", "sub/secret"},
-                 {"doc", "sub\\secret"}, {"", "secret"}, {"doc", ""}, {"/abs", "secret"}, {"C:", "secret"}};
+                 {"doc", "sub\\secret"}, {"", "secret"}, {"doc", ""}, {"/abs", "secret"}, {"C:", "secret"},
+                 {"doc", std::string("secret\0/../../x", 15)}, {std::string("doc\0", 4), "secret"}};
     for (auto& c : cases) {
         Reports reports;
         auto request = SheetReader::GetSheet(c.doc, c.sheet);

@@ -128,9 +128,10 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     EXPECT_EQ(slot.find("1_9d"), std::string::npos);  // debug levels never reach a save
 
     // Numbers follow the story order.
-    const auto* row = main->MainSpreadSheet()->StoryLevelsSheet->rows.Find("2_1");
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->levelNumber, 3);
+    const auto& rows = main->MainSpreadSheet()->StoryLevelsSheet->rows;
+    auto row = rows.find("2_1");
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->second.levelNumber, 3);
 }
 
 TEST_F(StartUpToMainMenuTest, SecondRunReadsTheProfileBackUnchanged) {

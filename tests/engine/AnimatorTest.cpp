@@ -265,6 +265,11 @@ TEST(AnimatorControllerTest, BrokenFilesAreReportedWithPathAndPosition) {
             "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "p", "mode": "if"}]}]}]})",
          "/layers/0/transitions/0/conditions/0/mode"},
         {R"({"layers": []})", "/layers"},
+        {R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}, {"name": "A"}]}]})", "/layers/0/states/2/name"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "Nope"}]}]})", "/layers/0/states/0/clip"},
+        {R"({"layers": [{"default": "B", "states": [{"name": "A"}]}]})", "/layers/0/default"},
+        {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "B", "to": "A", "hasExitTime": true}]}]})",
+         "/layers/0/transitions/0/from"},
     };
     const auto dir = std::filesystem::temp_directory_path() / "anim_controller_test";
     std::filesystem::create_directories(dir);
@@ -277,6 +282,43 @@ TEST(AnimatorControllerTest, BrokenFilesAreReportedWithPathAndPosition) {
         EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << c.fragment;
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(AnimatorControllerTest, NamesFindTheirStatesClipsAndSharedBindings) {
+    // More states and clips than a handful, each clip animating the same two bindings.
+    std::string clips, states, transitions;
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(i);
+        clips += (i ? ", " : "") + std::string(R"("C)") + n + R"(": {"curves": [)" +
+                 R"({"path": "Panel", "property": "scale", "keys": [[0, [1, 1]]]},)" +
+                 R"({"path": ")" + (i % 2 ? "Panel" : "Icon") + R"(", "property": "alpha", "keys": [[0, 1]]}]})";
+        states += (i ? ", " : "") + std::string(R"({"name": "S)") + n + R"(", "clip": "C)" + std::to_string(11 - i) + R"("})";
+        transitions += (i ? ", " : "") + std::string(R"({"from": "S)") + n + R"(", "to": "S)" + std::to_string((i + 5) % 12) +
+                       R"(", "hasExitTime": true})";
+    }
+    const std::string text = R"({"clips": {)" + clips + R"(}, "layers": [{"default": "S7", "states": [)" + states +
+                             R"(], "transitions": [)" + transitions + "]}]}";
+    auto c = AnimatorController::Parse(text, "many.controller.json");
+    ASSERT_TRUE(c);
+    const AnimLayer& layer = c->layers[0];
+    EXPECT_EQ(layer.defaultState, 7);
+    for (int i = 0; i < 12; ++i) {
+        const AnimState& s = layer.states[static_cast<size_t>(i)];
+        ASSERT_GE(s.clip, 0);
+        EXPECT_EQ(c->clips[static_cast<size_t>(s.clip)].name, "C" + std::to_string(11 - i));
+        ASSERT_EQ(s.transitions.size(), 1u);
+        EXPECT_EQ(s.transitions[0].to, (i + 5) % 12);
+    }
+    // Panel scale, Icon alpha and Panel alpha: three bindings for 24 curves.
+    ASSERT_EQ(c->bindings.size(), 3u);
+    for (const AnimClip& clip : c->clips) {
+        ASSERT_EQ(clip.curves.size(), 2u);
+        const AnimBinding& scale = c->bindings[static_cast<size_t>(clip.curves[0].binding)];
+        const AnimBinding& alpha = c->bindings[static_cast<size_t>(clip.curves[1].binding)];
+        EXPECT_EQ(scale.path, "Panel");
+        EXPECT_EQ(scale.property, AnimProperty::Scale);
+        EXPECT_EQ(alpha.property, AnimProperty::Alpha);
+    }
 }
 
 TEST(AnimatorControllerTest, AnimatorWithBrokenControllerStaysStill) {

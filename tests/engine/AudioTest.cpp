@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/io/Paths.h"
 
 using namespace engine;
 using enginetest::TestWorld;
@@ -100,8 +101,10 @@ TEST_P(AudioTest, ClipLengthComesFromTheFileWithoutPlaying) {
 }
 
 TEST_P(AudioTest, BrokenWavFilesAreReportedAndCutOffOnesMeasuredByWhatTheyHold) {
+    // Clips come from the data folder only: the broken files make one of their own.
     const auto dir = std::filesystem::temp_directory_path() / ("audio_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    Paths::SetDataFolder(dir);
     auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     // 16-bit mono PCM at 1000 Hz: 2 bytes a frame.
@@ -121,14 +124,15 @@ TEST_P(AudioTest, BrokenWavFilesAreReportedAndCutOffOnesMeasuredByWhatTheyHold) 
          false, 0.1},
     };
     for (const Case& c : cases) {
-        const auto file = dir / (Unique(c.stem) + ".wav");
-        std::ofstream(file, std::ios::binary) << c.bytes;
+        const std::string name = Unique(c.stem) + ".wav";
+        std::ofstream(dir / name, std::ios::binary) << c.bytes;
         LogCapture log;
-        AudioClipPtr clip = AudioClip::Load(file.string());
+        AudioClipPtr clip = AudioClip::Load(name);
         EXPECT_EQ(clip->Empty(), c.empty) << c.stem;
         EXPECT_DOUBLE_EQ(clip->Length(), c.length) << c.stem;
         EXPECT_EQ(log.Contains("not a readable WAV", LogLevel::Error), c.empty) << c.stem;
     }
+    Paths::SetDataFolder({});
     std::filesystem::remove_all(dir);
 }
 

@@ -132,6 +132,45 @@ TEST(Lifecycle, UnloadingASceneWithQueuedDestroysRunsEachHookOnce) {
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Gone.OnDestroy"), 1);
 }
 
+// Notes, when its object is destroyed, whether the root before it is still there, and
+// leaves a new object behind in the scene.
+class UnloadProbe : public Component {
+public:
+    uint64_t previousRoot = 0;
+    void OnDestroy() override {
+        World& world = gameObject()->GetWorld();
+        Journal().push_back(gameObject()->Name() + (world.FindByInstanceId(previousRoot) ? " sees the root before" : " alone"));
+        world.CreateObject("left by " + gameObject()->Name());
+    }
+};
+
+TEST(Lifecycle, UnloadingFreesEachRootAfterItsOwnHooksInSceneOrder) {
+    std::string objects;
+    for (int i = 0; i < 12; ++i)
+        objects += (i ? ", " : "") + std::string(R"({"name": "R)") + std::to_string(i) +
+                   R"(", "components": [{"type": "Recorder"}], "children": [{"name": "C)" + std::to_string(i) + R"("}]})";
+    TestWorld t;
+    Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("s", nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "s.json",
+                                         LoadSceneMode::Additive);
+    ASSERT_EQ(s->RootObjects().size(), 12u);
+    uint64_t previous = 0;
+    for (auto& root : s->RootObjects()) {
+        root->AddComponent<UnloadProbe>()->previousRoot = previous;
+        previous = root->InstanceId();
+    }
+    t.Step();
+    Take();
+    t.world.UnloadScene(s);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        const std::string r = "R" + std::to_string(i);
+        expected.insert(expected.end(), {r + ".OnDisable", r + ".OnDestroy", r + " alone"});
+    }
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(t.world.GetSceneByName("s"), nullptr);
+    EXPECT_EQ(t.world.FindByName("left by R3", true), nullptr);
+}
+
 TEST(Lifecycle, DestroyedComponentIsNotUpdatedAndIsRemovedAtFrameEnd) {
     TestWorld t;
     GameObject* o = t.world.CreateObject("Z");

@@ -154,6 +154,28 @@ TEST_F(SkeletonFixture, DrawsItsBonesAndLabel) {
     EXPECT_EQ(label, 1);
 }
 
+TEST(SkeletonDataTest, NamesFindTheirBonesAndSlots) {
+    // A tree of more bones than a handful, each child naming a parent declared before it.
+    std::string bones = R"({"name": "b0"})", slots, skin;
+    for (int i = 1; i < 20; ++i)
+        bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string((i - 1) / 2) + R"("})";
+    for (int i = 0; i < 10; ++i) {
+        slots += (i ? ", " : "") + std::string(R"({"name": "s)") + std::to_string(i) + R"(", "bone": "b)" +
+                 std::to_string(19 - i) + R"("})";
+        skin += (i ? ", " : "") + std::string(R"("s)") + std::to_string(i) + R"(": ["x"])";
+    }
+    const std::string text = R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin +
+                             R"(}}, "animations": {"turn": {"duration": 1, "bones": {"b13": {"rotate": [[0, 0]]}}}}})";
+    auto s = SkeletonData::Parse(text, "tree.skeleton.json");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->bones.size(), 20u);
+    for (int i = 1; i < 20; ++i) EXPECT_EQ(s->bones[static_cast<size_t>(i)].parent, (i - 1) / 2) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s->slots[static_cast<size_t>(i)].bone, 19 - i) << i;
+    EXPECT_EQ(s->FindSlot("s9"), 9);
+    ASSERT_NE(s->FindAnimation("turn"), nullptr);
+    EXPECT_EQ(s->FindAnimation("turn")->bones[0].bone, 13);
+}
+
 TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
     struct Case {
         const char* text;
@@ -166,6 +188,8 @@ TEST(SkeletonDataTest, BrokenFilesAreReportedWithPathAndPosition) {
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 1, "events": [{"time": 2, "name": "e"}]}}})",
          "/animations/x/events/0/time"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "q"}]})", "/slots/0/bone"},
+        {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"}, {"name": "a"}]})", "/bones/2/name"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"k": {"t": []}}})", "/skins/k/t"},
     };
     const auto dir = std::filesystem::temp_directory_path() / "skeleton_data_test";
     std::filesystem::create_directories(dir);

@@ -67,10 +67,10 @@ TEST_F(BaseMainManagerTest, LoadsItsDocumentAndLevelSheetsThenReportsLoaded) {
     EXPECT_EQ(TmModel().ConfigSpreadsheet.get(), document);
     EXPECT_EQ(*document->MasterValuesSheet()->Find("TipBonus"), "10");
     ASSERT_NE(document->BalanceSheet(), nullptr);
-    EXPECT_TRUE(document->BalanceSheet()->rows.Contains("Speed"));
+    EXPECT_TRUE(document->BalanceSheet()->rows.contains("Speed"));
     EXPECT_EQ(document->TutorialsSheetText(), "");  // no Tutorials file
     EXPECT_EQ(Locations(manager), (std::vector<std::string>{"1_cafe", "4_bar"}));
-    EXPECT_EQ(manager->LocationsLevels().at("1_cafe")->rows.Keys(), (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_EQ(manager->LocationsLevels().at("1_cafe")->rows.keys(), (std::vector<std::string>{"1_1", "1_2"}));
     EXPECT_EQ(MechanicsConnector::GetLocationType("4_bar"), "TM");
 }
 
@@ -134,7 +134,7 @@ TEST_F(BaseMainManagerTest, UnreadableMasterValuesAreReportedAndTheOtherSheetsSt
 
     ASSERT_NE(manager->ConfigSpreadsheet(), nullptr);
     ASSERT_NE(manager->ConfigSpreadsheet()->MasterValuesSheet(), nullptr);
-    EXPECT_TRUE(manager->ConfigSpreadsheet()->MasterValuesSheet()->rows.Empty());
+    EXPECT_TRUE(manager->ConfigSpreadsheet()->MasterValuesSheet()->rows.empty());
     EXPECT_TRUE(Contains(reports.Warnings(), "TimeManagement_Config/MasterValues"));
     EXPECT_EQ(Locations(manager), std::vector<std::string>{"1_cafe"});
 }
@@ -205,7 +205,7 @@ TEST_F(BaseMainManagerTest, TheSampleDataLoadsTheTimeManagementDocument) {
     EXPECT_TRUE(manager->ConfigSpreadsheet()->IsLoaded());
     EXPECT_TRUE(manager->ConfigSpreadsheet()->HasTutorialsSheet());
     EXPECT_EQ(Locations(manager), std::vector<std::string>{"1_cafe"});
-    EXPECT_FALSE(manager->LocationsLevels().at("1_cafe")->rows.Empty());
+    EXPECT_FALSE(manager->LocationsLevels().at("1_cafe")->rows.empty());
     EXPECT_TRUE(reports.Warnings().empty()) << reports.Warnings().front();
 }
 

@@ -174,6 +174,55 @@ TEST(ResourcesStore, NamesReadFromTheStoreItselfCanBeRemoved) {
     EXPECT_TRUE(store.TagsSets().empty());
 }
 
+TEST(ResourcesStore, ManyResourcesUnderOneTagKeepOneEntryPerValueInOrder) {
+    ROOT_Resources store;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        store.AddResource("r" + std::to_string(i), TagsOf({"currency"}), i);
+        expected.push_back("r" + std::to_string(i) + "=" + std::to_string(i));
+    }
+    auto entries = [&store](const std::string& tag) {
+        std::vector<ROOT_Resource> list;
+        store.TryGetFromTag(tag, list);
+        return list;
+    };
+    store.AddTagToResource("currency", "r3");  // the same value: no second entry
+    EXPECT_EQ(NamesIn(entries("currency")), expected);
+
+    store.AddToResource("r3", 100, false);
+    store.AddTagToResource("currency", "r3");  // a new value gets its own entry at the end
+    expected.push_back("r3=103");
+    EXPECT_EQ(NamesIn(entries("currency")), expected);
+
+    store.AddTagToResource("shop", "r3");  // every entry of r3 follows its tags
+    for (auto& entry : entries("currency"))
+        EXPECT_EQ(entry.tags.Contains("shop"), entry.name == "r3") << entry.name << "=" << entry.value;
+
+    store.RemoveResource("r5");
+    expected.erase(expected.begin() + 5);
+    EXPECT_EQ(NamesIn(entries("currency")), expected);
+    store.AddTagToResource("shop", "r7");  // entry places are right after the set shrank
+    EXPECT_TRUE(entries("currency")[6].tags.Contains("shop"));
+
+    store.RemoveTagFromResource("r3", "currency");
+    std::erase_if(expected, [](const std::string& e) { return e.rfind("r3=", 0) == 0; });
+    EXPECT_EQ(NamesIn(entries("currency")), expected);
+    EXPECT_EQ(NamesIn(entries("shop")), (std::vector<std::string>{"r3=103", "r7=7"}));
+    EXPECT_FALSE(entries("shop")[0].tags.Contains("currency"));
+
+    // A store read from a save finds its entries the same way.
+    ROOT_Resources read;
+    Root::SaveReadReport report;
+    read.ReadSave(store.ToSaveJson(), report);
+    ASSERT_TRUE(report.Clean());
+    read.AddTagToResource("currency", "r0");
+    read.AddTagToResource("shop", "r0");
+    std::vector<ROOT_Resource> list;
+    ASSERT_TRUE(read.TryGetFromTag("currency", list));
+    EXPECT_EQ(NamesIn(list), expected);
+    EXPECT_TRUE(list[0].tags.Contains("shop"));
+}
+
 TEST(ResourcesStore, ASavedStoreReadsBackUnchanged) {
     ROOT_Resources store;
     store.AddResource("premium_currency", TagsOf({"currency", "shop"}), 5);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "ProgressFixture.h"
 #include "mechanics/framework/TM_LevelData.h"
@@ -267,6 +268,39 @@ TEST_F(SlotJsonTest, ResourcesAndTheirTagCopiesReadBackUnchanged) {
     EXPECT_EQ(slot->resources.Resources().find("virtual_currency")->second.value, 250);
     EXPECT_EQ(slot->resources.TagsSets().find("currency")->second.front().value, 100);
     EXPECT_NE(slot->Serialize().find(resources), std::string::npos);
+}
+
+TEST_F(SlotJsonTest, ManyLevelRecordsReadBackInTheirSavedOrder) {
+    // Enough levels for the save's objects to be looked up through their index, in an order
+    // that is neither sorted nor reversed.
+    std::vector<Root::ROOT_StoryLevelList::Level> levels;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 60; ++i) {
+        ids.push_back("1_" + std::to_string((i * 37) % 60));
+        levels.push_back({ids.back(), std::to_string(i + 1), "episode_1", "1_kitchen"});
+    }
+    UseLevels(levels, {{"1_kitchen", "TM", "doc"}});
+    ROOT_Slot slot;
+    slot.levelsDatas.find("1_37")->second->RootData().bestScore = 37;
+    const std::string written = slot.Serialize();
+
+    SaveReadReport report;
+    auto read = SlotJsonConverter::Deserialize(written, report);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(report.Clean()) << report.problems.front();
+    std::vector<std::string> readIds;
+    for (auto& [id, entry] : read->levelsDatas) readIds.push_back(id);
+    EXPECT_EQ(readIds, ids);
+    EXPECT_EQ(read->levelsDatas.find("1_37")->second->RootData().bestScore, 37);
+    EXPECT_EQ(read->Serialize(), written);
+}
+
+TEST_F(SlotJsonTest, ARepeatedMemberKeepsItsFirstPlaceAndItsLastValue) {
+    auto j = Root::SaveJson::parse(R"({"b":1,"a":2,"b":3})");
+    EXPECT_EQ(j.dump(), R"({"b":3,"a":2})");
+    j.erase("b");
+    j["c"] = 1;
+    EXPECT_EQ(j.dump(), R"({"a":2,"c":1})");
 }
 
 TEST_F(SlotJsonTest, SavedDatesAreWholeSecondsWithoutAZone) {

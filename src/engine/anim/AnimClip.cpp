@@ -59,8 +59,19 @@ AnimValue AnimCurve::Evaluate(float time) const {
     return out;
 }
 
+AnimBindingTable::AnimBindingTable(std::vector<AnimBinding>& bindings) : bindings_(bindings) {
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        places_.try_emplace({bindings_[i].property, bindings_[i].path}, static_cast<int>(i));
+}
+
+int AnimBindingTable::Place(const AnimBinding& binding) {
+    auto [it, added] = places_.try_emplace({binding.property, binding.path}, static_cast<int>(bindings_.size()));
+    if (added) bindings_.push_back(binding);
+    return it->second;
+}
+
 AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const std::string& at, JsonReader& file,
-                        std::vector<AnimBinding>& bindings) {
+                        AnimBindingTable& bindings) {
     AnimClip clip;
     clip.name = name;
     if (!j.is_object()) {
@@ -91,9 +102,7 @@ AnimClip AnimClip::Read(const std::string& name, const nlohmann::json& j, const 
         }
         binding.property = prop->property;
         AnimCurve curve;
-        auto found = std::find(bindings.begin(), bindings.end(), binding);
-        curve.binding = static_cast<int>(found - bindings.begin());
-        if (found == bindings.end()) bindings.push_back(binding);
+        curve.binding = bindings.Place(binding);
         curve.count = prop->maxCount;
 
         const auto& keys = file.List(c, "keys", cat);

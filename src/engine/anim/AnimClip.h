@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,19 @@ struct AnimBinding {
     std::string path;  // relative to the animator's object; "" is the object itself
     AnimProperty property = AnimProperty::Position;
     bool operator==(const AnimBinding&) const = default;
+};
+
+// The bindings a controller's clips share, each distinct one once. A binding is found by its
+// path and property, not by comparing it with every earlier one.
+class AnimBindingTable {
+public:
+    explicit AnimBindingTable(std::vector<AnimBinding>& bindings);
+    // The binding's place in the list; a new one goes to its end.
+    int Place(const AnimBinding& binding);
+
+private:
+    std::vector<AnimBinding>& bindings_;
+    std::map<std::pair<AnimProperty, std::string>, int> places_;
 };
 
 // Keyframes of one binding. Values between keys are linear; the active flag steps.
@@ -49,9 +64,9 @@ struct AnimClip {
 
     // Reads {"length", "loop", "curves": [{"path", "property", "keys": [[t, v], ...]}],
     // "events": [{"time", "function", "string", "float", "int"}]}; bindings are added to
-    // the shared list.
+    // the shared table.
     static AnimClip Read(const std::string& name, const nlohmann::json& j, const std::string& at, JsonReader& file,
-                         std::vector<AnimBinding>& bindings);
+                         AnimBindingTable& bindings);
 };
 
 const char* AnimPropertyName(AnimProperty property);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
 #include "engine/io/JsonReader.h"
@@ -133,12 +134,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
         c->parameters.push_back(std::move(param));
     }
 
+    // Names to places while reading, so large controllers read in linear time. The first of a
+    // repeated name is the one found, as with FindClip and FindState.
+    std::unordered_map<std::string, int> clipIndex;
     if (auto clips = doc.find("clips"); clips != doc.end()) {
         if (!clips->is_object()) file.Error("/clips", "clips are an object of named clips");
-        else
-            for (auto& [clipName, clip] : clips->items())
-                c->clips.push_back(AnimClip::Read(clipName, clip, "/clips/" + clipName, file, c->bindings));
+        else {
+            AnimBindingTable bindings(c->bindings);
+            for (auto& [clipName, clip] : clips->items()) {
+                clipIndex.try_emplace(clipName, static_cast<int>(c->clips.size()));
+                c->clips.push_back(AnimClip::Read(clipName, clip, "/clips/" + clipName, file, bindings));
+            }
+        }
     }
+    auto findClip = [&clipIndex](const std::string& clipName) {
+        auto it = clipIndex.find(clipName);
+        return it == clipIndex.end() ? -1 : it->second;
+    };
 
     auto readConditions = [&](const nlohmann::json& t, const std::string& at, AnimTransition& tr) {
         const auto& conds = file.List(t, "conditions", at);
@@ -188,11 +200,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
             continue;
         }
         AnimLayer layer;
+        std::unordered_map<std::string, int> stateIndex;
+        auto findState = [&stateIndex](const std::string& stateName) {
+            auto it = stateIndex.find(stateName);
+            return it == stateIndex.end() ? -1 : it->second;
+        };
         layer.name = file.String(l, "name", at);
         if (layer.name.empty()) layer.name = li == 0 ? "Base Layer" : "Layer " + std::to_string(li);
         layer.weight = file.Number(l, "weight", 1.0f, at);
 
         const auto& states = file.List(l, "states", at);
+        stateIndex.reserve(states.size());
         if (states.empty()) file.Error(at + "/states", "a layer needs at least one state");
         for (size_t si = 0; si < states.size(); ++si) {
             const std::string sat = at + "/states/" + std::to_string(si);
@@ -205,7 +223,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
             state.name = file.String(s, "name", sat, true);
             const std::string clip = file.String(s, "clip", sat);
             if (!clip.empty()) {
-                state.clip = c->FindClip(clip);
+                state.clip = findClip(clip);
                 if (state.clip < 0) file.Error(sat + "/clip", "unknown clip '" + clip + "'");
             }
             state.speed = file.Number(s, "speed", 1, sat);
@@ -215,12 +233,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
                 if (state.speedParameter < 0 || c->parameters[state.speedParameter].type != AnimParamType::Float)
                     file.Error(sat + "/speedParameter", "'" + sp + "' is not a float parameter");
             }
-            if (layer.FindState(state.name) >= 0) file.Error(sat + "/name", "state '" + state.name + "' is declared twice");
+            if (!stateIndex.try_emplace(state.name, static_cast<int>(layer.states.size())).second)
+                file.Error(sat + "/name", "state '" + state.name + "' is declared twice");
             layer.states.push_back(std::move(state));
         }
         const std::string def = file.String(l, "default", at);
         if (!def.empty()) {
-            layer.defaultState = layer.FindState(def);
+            layer.defaultState = findState(def);
             if (layer.defaultState < 0) {
                 file.Error(at + "/default", "unknown state '" + def + "'");
                 layer.defaultState = 0;
@@ -238,9 +257,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohma
             AnimTransition tr;
             const std::string from = file.String(t, "from", tat, true);
             const std::string to = file.String(t, "to", tat, true);
-            tr.to = layer.FindState(to);
+            tr.to = findState(to);
             if (tr.to < 0 && !to.empty()) file.Error(tat + "/to", "unknown state '" + to + "'");
-            int fromIndex = from == "*" ? -1 : layer.FindState(from);
+            int fromIndex = from == "*" ? -1 : findState(from);
             if (from != "*" && fromIndex < 0 && !from.empty()) file.Error(tat + "/from", "unknown state '" + from + "'");
             tr.hasExitTime = file.Bool(t, "hasExitTime", false, tat);
             tr.exitTime = file.Number(t, "exitTime", 1, tat);

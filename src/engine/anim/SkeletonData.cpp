@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
 #include "engine/io/JsonReader.h"
@@ -16,12 +17,16 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
         file.Error("", "a skeleton is an object");
         return nullptr;
     }
-    auto findBone = [&](const std::string& name) {
-        for (size_t i = 0; i < s->bones.size(); ++i)
-            if (s->bones[i].name == name) return static_cast<int>(i);
-        return -1;
+    // Names to places while reading, so large skeletons read in linear time. The first of a
+    // repeated name is the one found, as with FindSlot.
+    std::unordered_map<std::string, int> boneIndex, slotIndex;
+    auto find = [](const std::unordered_map<std::string, int>& index, const std::string& name) {
+        auto it = index.find(name);
+        return it == index.end() ? -1 : it->second;
     };
+    auto findBone = [&](const std::string& name) { return find(boneIndex, name); };
     const auto& bones = file.List(doc, "bones", "");
+    boneIndex.reserve(bones.size());
     if (bones.empty()) file.Error("/bones", "a skeleton needs at least one bone");
     for (size_t i = 0; i < bones.size(); ++i) {
         const std::string at = "/bones/" + std::to_string(i);
@@ -49,10 +54,12 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
             if (ok) bone.color = {rgba[0], rgba[1], rgba[2], rgba[3]};
             else file.Error(at + "/color", "a colour is [r, g, b] or [r, g, b, a]");
         }
-        if (findBone(bone.name) >= 0) file.Error(at + "/name", "bone '" + bone.name + "' is declared twice");
+        if (!boneIndex.try_emplace(bone.name, static_cast<int>(s->bones.size())).second)
+            file.Error(at + "/name", "bone '" + bone.name + "' is declared twice");
         s->bones.push_back(std::move(bone));
     }
     const auto& slots = file.List(doc, "slots", "");
+    slotIndex.reserve(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const std::string at = "/slots/" + std::to_string(i);
         if (!slots[i].is_object()) {
@@ -65,6 +72,7 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
         slot.bone = findBone(bone);
         if (slot.bone < 0 && !bone.empty()) file.Error(at + "/bone", "unknown bone '" + bone + "'");
         slot.attachment = file.String(slots[i], "attachment", at);
+        slotIndex.try_emplace(slot.name, static_cast<int>(s->slots.size()));
         s->slots.push_back(std::move(slot));
     }
     if (auto skins = doc.find("skins"); skins != doc.end()) {
@@ -78,7 +86,7 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
                 }
                 auto& out = s->skins[skinName];
                 for (auto& [slotName, list] : skin.items()) {
-                    if (s->FindSlot(slotName) < 0) file.Error(at + "/" + slotName, "unknown slot '" + slotName + "'");
+                    if (find(slotIndex, slotName) < 0) file.Error(at + "/" + slotName, "unknown slot '" + slotName + "'");
                     if (!list.is_array()) {
                         file.Error(at + "/" + slotName, "expects a list of attachment names");
                         continue;

@@ -17,10 +17,18 @@ namespace engine {
 
 namespace {
 
+using ClipCache = std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>;
+
 // Keeps every clip ever asked for, so a bad file is reported only the first time.
-std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+ClipCache& Cache() {
+    static ClipCache cache;
     return cache;
+}
+// Names that would leave the data folder, kept apart: such a name may spell a real
+// file's path and must not find that file's clip.
+ClipCache& Refused() {
+    static ClipCache refused;
+    return refused;
 }
 
 uint32_t Le(const unsigned char* b, int bytes) {
@@ -33,13 +41,10 @@ uint32_t Le(const unsigned char* b, int bytes) {
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
-    std::string file;
-    if (std::filesystem::path(path).is_absolute())
-        file = std::string(path);
-    else if (auto joined = Paths::JoinInside(Paths::DataFolder(), path))
-        file = joined->string();
-    auto& cache = Cache();
-    const std::string key = file.empty() ? std::string(path) : file;
+    auto joined = Paths::JoinInside(Paths::DataFolder(), path);
+    const std::string file = joined ? joined->string() : std::string();
+    auto& cache = joined ? Cache() : Refused();
+    const std::string key = joined ? file : std::string(path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto clip = std::make_shared<AudioClip>(std::string(path), file);
     cache.emplace(key, clip);

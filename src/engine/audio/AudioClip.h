@@ -18,7 +18,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 // be read is reported once and gives an empty clip, which plays nothing.
 class AudioClip {
 public:
-    // Path relative to the data folder (or absolute); null for an empty path.
+    // Path relative to the data folder; null for an empty path. A path that would leave the
+    // data folder (see Paths::JoinInside) is reported and gives an empty clip.
     static AudioClipPtr Load(std::string_view path);
     // Frees every decoded sound (the mixer is closing); clips decode again when next played.
     static void ReleaseDecoded();

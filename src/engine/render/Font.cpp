@@ -22,24 +22,24 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
-std::string FontLibrary::Resolve(std::string_view name) {
+std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
     if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
-    std::string found;
-    auto tryFile = [&](const fs::path& p) {
-        std::error_code ec;
-        if (found.empty() && fs::is_regular_file(p, ec)) found = p.string();
-    };
-    fs::path asPath{std::string(name)};
-    if (asPath.is_absolute()) {
-        tryFile(asPath);
-    } else {
-        const std::string withExt = asPath.has_extension() ? std::string(name) : std::string(name) + ".ttf";
-        if (auto p = Paths::JoinInside(Paths::DataFolder(), withExt)) tryFile(*p);
-        if (auto p = Paths::JoinInside(Paths::DataFolder() / "fonts", withExt)) tryFile(*p);
-        tryFile(fs::path("/usr/share/fonts/truetype/dejavu") / withExt);
+    const std::string withExt = fs::path(std::string(name)).has_extension() ? std::string(name) : std::string(name) + ".ttf";
+    std::optional<std::string> found;
+    // Whether a name may be joined does not depend on the folder: one check refuses it for all.
+    if (Paths::JoinInside(Paths::DataFolder(), withExt)) {
+        found.emplace();
+        auto tryIn = [&](const fs::path& folder) {
+            std::error_code ec;
+            if (auto p = Paths::JoinInside(folder, withExt); p && found->empty() && fs::is_regular_file(*p, ec))
+                *found = p->string();
+        };
+        tryIn(Paths::DataFolder());
+        tryIn(Paths::DataFolder() / "fonts");
+        tryIn("/usr/share/fonts/truetype/dejavu");
         std::error_code ec;
         for (fs::directory_iterator it("/usr/share/fonts/truetype", ec), end; !ec && it != end; it.increment(ec))
-            tryFile(it->path() / withExt);
+            tryIn(it->path());
     }
     resolved_.emplace(std::string(name), found);
     return found;
@@ -69,11 +69,13 @@ FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline
     FontKey key;
     key.size = size < 1 ? 1 : size;
     key.outline = outline < 0 ? 0 : outline;
-    std::string file = Resolve(name.empty() ? kDefaultFont : name);
+    const std::optional<std::string> resolved = Resolve(name.empty() ? kDefaultFont : name);
+    std::string file = resolved.value_or("");
     if (file.empty()) {
         if (reported_.insert("missing:" + std::string(name)).second)
-            Log::Error("Font '" + std::string(name) + "' was not found; using " + kDefaultFont);
-        file = Resolve(kDefaultFont);
+            Log::Error("Font '" + std::string(name) + (resolved ? "' was not found" : "' is outside the font folders") +
+                       "; using " + kDefaultFont);
+        file = Resolve(kDefaultFont).value_or("");
     }
     key.file = StyledFile(file, style, key.style);
     return key;

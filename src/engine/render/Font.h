@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,8 +30,10 @@ struct FontKey {
 // Fonts through SDL_ttf, shared by the process. Works without a window, so headless
 // layout measures with the same faces as the window. Names resolve to
 // <data>/fonts/NAME(.ttf) first (the game's override), then the system's DejaVu folder,
-// then any folder of /usr/share/fonts/truetype. A font that cannot be found or opened is
-// reported once and the default face stands in.
+// then any folder of /usr/share/fonts/truetype. A name is joined to each folder as any data
+// name is (Paths::JoinInside), so it never names a file outside them. A font that cannot be
+// found or opened, or whose name would leave the folders, is reported once and the default
+// face stands in.
 class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
@@ -50,10 +53,12 @@ public:
 
 private:
     FontLibrary() = default;
-    std::string Resolve(std::string_view name);
+    // The file of a family name, "" when none was found, nullopt for a name that would leave
+    // the font folders.
+    std::optional<std::string> Resolve(std::string_view name);
     std::string StyledFile(const std::string& file, int style, int& synthesised);
 
-    std::map<std::string, std::string, std::less<>> resolved_;
+    std::map<std::string, std::optional<std::string>, std::less<>> resolved_;
     std::map<FontKey, TTF_Font*> open_;
     std::set<std::string> reported_;
     bool ttfReady_ = false;

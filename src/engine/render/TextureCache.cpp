@@ -25,17 +25,17 @@ TextureCache::~TextureCache() {
 
 int TextureCache::Load(std::string_view name) {
     if (name.empty()) return 0;
-    std::filesystem::path file;
-    if (std::filesystem::path(name).is_absolute()) {
-        file = std::filesystem::path(name);
-    } else if (auto joined = Paths::JoinInside(Paths::DataFolder(), name)) {
-        file = *joined;
-    } else {
-        file = std::string(name);  // refused by JoinInside: load fails below and is reported
+    auto file = Paths::JoinInside(Paths::DataFolder(), name);
+    if (!file) {
+        auto [it, added] = refused_.try_emplace(std::string(name), static_cast<int>(entries_.size()));
+        if (added) {
+            Log::Error("Image '" + std::string(name) + "' is outside the data folder and was not loaded");
+            entries_.emplace_back();
+        }
+        return it->second;
     }
-    const std::string path = file.string();
-    for (size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i].path == path) return static_cast<int>(i);
+    const std::string path = file->string();
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
 
     static std::once_flag imageInit;
     std::call_once(imageInit, [] { IMG_Init(IMG_INIT_PNG); });
@@ -52,6 +52,7 @@ int TextureCache::Load(std::string_view name) {
         Log::Error("Image '" + std::string(name) + "' could not be loaded: " + IMG_GetError());
     }
     entries_.push_back(std::move(e));
+    byPath_.emplace(path, static_cast<int>(entries_.size() - 1));
     return static_cast<int>(entries_.size() - 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
@@ -13,7 +14,7 @@ namespace engine {
 class TextureCache {
 public:
     struct Entry {
-        std::string path;  // as resolved on disk
+        std::string path;  // as resolved on disk; empty for a name refused before the disk
         int width = 0, height = 0;
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file could not be read
         bool ok() const { return surface != nullptr; }
@@ -22,8 +23,9 @@ public:
     static TextureCache& Global();
     ~TextureCache();
 
-    // Id of the image at a path relative to the data folder (or absolute); 0 for an empty
-    // name. An unreadable file still gets an id whose entry is not ok().
+    // Id of the image at a path relative to the data folder; 0 for an empty name. An
+    // unreadable file, or a name that would leave the data folder (see Paths::JoinInside),
+    // still gets an id whose entry is not ok().
     int Load(std::string_view name);
     const Entry& Get(int id) const { return entries_[static_cast<size_t>(id)]; }
     size_t Count() const { return entries_.size(); }
@@ -31,6 +33,8 @@ public:
 private:
     TextureCache();
     std::vector<Entry> entries_;  // [0] is "no texture"
+    std::unordered_map<std::string, int> byPath_;     // resolved path to id
+    std::unordered_map<std::string, int> refused_;    // names that leave the data folder
 };
 
 }  // namespace engine

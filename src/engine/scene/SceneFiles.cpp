@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -17,10 +18,14 @@ SceneFiles& SceneFiles::Of(World& world) { return world.Module<SceneFiles>(); }
 std::optional<std::filesystem::path> SceneFiles::ResolveScene(std::string_view name) const {
     if (sceneResolver_)
         if (auto p = sceneResolver_(name)) return p;
-    std::string n(name);
-    if (n.empty() || n.find("..") != std::string::npos) return std::nullopt;
-    std::filesystem::path file = sceneFolder_ / (n + ".json");
-    if (std::filesystem::exists(file)) return file;
+    if (name.empty()) return std::nullopt;
+    auto file = Paths::JoinInside(sceneFolder_, std::string(name) + ".json");
+    if (!file) {
+        Log::Error("Scene name '" + std::string(name) + "' leaves the scene folder");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(*file, ec)) return file;
     return std::nullopt;
 }
 
@@ -110,11 +115,14 @@ const nlohmann::json* SceneFiles::TemplateJson(std::string_view name) {
     std::string key(name);
     auto it = templates_.find(key);
     if (it != templates_.end()) return &it->second;
-    if (key.empty() || key.find("..") != std::string::npos || key.find('/') != std::string::npos) {
+    // Template names are plain names inside the template folder.
+    auto joined = key.find_first_of("/\\") == std::string::npos ? Paths::JoinInside(templateFolder_, key + ".json")
+                                                                : std::nullopt;
+    if (key.empty() || key.find("..") != std::string::npos || !joined) {
         Log::Error("Template name '" + key + "' is not valid");
         return nullptr;
     }
-    std::filesystem::path file = templateFolder_ / (key + ".json");
+    const std::filesystem::path& file = *joined;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         Log::Error("Template '" + key + "' not found (" + file.string() + ")");

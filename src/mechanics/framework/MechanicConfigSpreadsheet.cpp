@@ -42,7 +42,7 @@ engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
 }
 
 bool MechanicConfigSpreadsheet::HasLocationsRow(const std::string& location) const {
-    return locationsSheet_ && locationsSheet_->rows.Contains(location);
+    return locationsSheet_ && locationsSheet_->rows.contains(location);
 }
 
 }  // namespace Mechanics

@@ -62,7 +62,7 @@ void ROOT_BalanceManager::ResetParameters(const Inputs& inputs, Mechanics::IBala
     };
     for (const auto& [name, value] : inputs.defaults) set(name, value);
     for (const auto& [name, value] : inputs.restOfMasterValues) set(name, value);
-    if (inputs.balanceSheet && !inputs.balanceSheet->rows.Empty()) {
+    if (inputs.balanceSheet && !inputs.balanceSheet->rows.empty()) {
         const Root::Difficulty difficulty = Difficulty();
         for (const auto& [name, row] : inputs.balanceSheet->rows)
             set(row.parameter, difficulty == Difficulty::Easy   ? row.easy

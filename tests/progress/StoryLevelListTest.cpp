@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/ROOT_StoryLevelList.h"
+
+namespace {
+
+using Root::ROOT_StoryLevelList;
+
+// What a level's number has always meant: step back one row at a time until the first row
+// or a row with a blank id.
+int CountByWalkingBack(const ROOT_StoryLevelList& list, const std::string& id) {
+    auto blank = [](const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; };
+    int count = 0;
+    for (std::string at = id; !blank(at);) {
+        ++count;
+        const int i = list.IndexOf(at);
+        at = i > 0 ? list.Levels()[static_cast<size_t>(i - 1)].id : "";
+    }
+    return count;
+}
+
+TEST(StoryLevelList, LevelNumbersCountBackToTheFirstRowOrABlankOne) {
+    ROOT_StoryLevelList list;
+    std::vector<std::string> ids;
+    for (int i = 1; i <= 14; ++i) ids.push_back(i == 6 ? " " : "1_" + std::to_string(i));
+    ids.push_back("1_3");  // a repeated id keeps its first row
+    for (auto& id : ids) list.AddLevel({id, id, "episode_1", "1_kitchen"});
+    ASSERT_EQ(list.Levels().size(), 14u);
+
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"1_1", 1}, {"1_5", 5}, {" ", 0}, {"1_7", 1}, {"1_14", 8}, {"1_3", 3}, {"9_9", 1}, {"", 0}};
+    for (auto& [id, number] : expected) {
+        EXPECT_EQ(list.CountBackFrom(id), number) << "'" << id << "'";
+        EXPECT_EQ(list.CountBackFrom(id), CountByWalkingBack(list, id)) << "'" << id << "'";
+    }
+}
+
+TEST(StoryLevelList, ARepeatedLocationKeepsItsFirstRow) {
+    ROOT_StoryLevelList list;
+    for (int i = 0; i < 12; ++i) list.AddLocation({std::to_string(i) + "_place", "TM", "doc" + std::to_string(i)});
+    list.AddLocation({"3_place", "MRG", "other"});
+    ASSERT_NE(list.FindLocation("3_place"), nullptr);
+    EXPECT_EQ(list.FindLocation("3_place")->type, "TM");
+    EXPECT_EQ(list.FindLocation("11_place")->gameplayDocument, "doc11");
+    EXPECT_EQ(list.FindLocation("12_place"), nullptr);
+    EXPECT_EQ(list.FindLocation(""), nullptr);
+}
+
+}  // namespace
