@@ -1,7 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <map>
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
@@ -34,11 +33,11 @@ bool ModeFits(AnimConditionMode mode, AnimParamType type) {
     return false;
 }
 
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+AnimDataCache<AnimatorController>& Cache() {
+    static AnimDataCache<AnimatorController> cache("animation", ".controller.json", "Animation controller",
+                                                   &AnimatorController::Load);
     return cache;
 }
-std::mutex g_cacheMutex;
 
 }  // namespace
 
@@ -60,43 +59,18 @@ int AnimatorController::FindClip(std::string_view clipName) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::filesystem::path& path) {
-    JsonReader file(path.string());
-    auto doc = file.Read(path);
-    if (!doc) return nullptr;
-    auto c = Build(*doc, file);
-    if (c) std::const_pointer_cast<AnimatorController>(c)->name = path.filename().string();
-    return c;
+    return ReadAnimData<AnimatorController>(path, &AnimatorController::Build);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& label) {
-    JsonReader file(label);
-    auto doc = file.Parse(text);
-    if (!doc) return nullptr;
-    auto c = Build(*doc, file);
-    if (c) std::const_pointer_cast<AnimatorController>(c)->name = label;
-    return c;
+    return ParseAnimData<AnimatorController>(text, label, &AnimatorController::Build);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Find(std::string_view controllerName) {
-    std::lock_guard lock(g_cacheMutex);
-    auto& cache = Cache();
-    if (auto it = cache.find(controllerName); it != cache.end()) return it->second;
-    std::shared_ptr<const AnimatorController> c;
-    if (auto path = AnimDataPath("animation", controllerName, ".controller.json")) {
-        c = Load(*path);
-        if (c) std::const_pointer_cast<AnimatorController>(c)->name = std::string(controllerName);
-    } else {
-        Log::Error("Animation controller name '" + std::string(controllerName) + "' leaves the data folder");
-    }
-    // A failed load is kept too, so the error is reported once.
-    cache.emplace(std::string(controllerName), c);
-    return c;
+    return Cache().Find(controllerName);
 }
 
-void AnimatorController::ClearCache() {
-    std::lock_guard lock(g_cacheMutex);
-    Cache().clear();
-}
+void AnimatorController::ClearCache() { Cache().Clear(); }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Build(const nlohmann::json& doc, JsonReader& file) {
     auto c = std::make_shared<AnimatorController>();

@@ -1,6 +1,5 @@
 #include "engine/anim/SkeletonData.h"
 
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
@@ -182,7 +181,10 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
     return s;
 }
 
-std::mutex g_cacheMutex;
+AnimDataCache<SkeletonData>& Cache() {
+    static AnimDataCache<SkeletonData> cache("skeletons", ".skeleton.json", "Skeleton", &SkeletonData::Load);
+    return cache;
+}
 
 }  // namespace
 
@@ -199,36 +201,15 @@ int SkeletonData::FindSlot(std::string_view n) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {
-    JsonReader file(path.string());
-    auto doc = file.Read(path);
-    if (!doc) return nullptr;
-    auto s = Build(*doc, file);
-    if (s) std::const_pointer_cast<SkeletonData>(s)->name = path.filename().string();
-    return s;
+    return ReadAnimData<SkeletonData>(path, &Build);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& label) {
-    JsonReader file(label);
-    auto doc = file.Parse(text);
-    if (!doc) return nullptr;
-    auto s = Build(*doc, file);
-    if (s) std::const_pointer_cast<SkeletonData>(s)->name = label;
-    return s;
+    return ParseAnimData<SkeletonData>(text, label, &Build);
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view n) {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
-    std::lock_guard lock(g_cacheMutex);
-    if (auto it = cache.find(n); it != cache.end()) return it->second;
-    std::shared_ptr<const SkeletonData> s;
-    if (auto path = AnimDataPath("skeletons", n, ".skeleton.json")) {
-        s = Load(*path);
-        if (s) std::const_pointer_cast<SkeletonData>(s)->name = std::string(n);
-    } else {
-        Log::Error("Skeleton name '" + std::string(n) + "' leaves the data folder");
-    }
-    cache.emplace(std::string(n), s);  // failures too: reported once
-    return s;
-}
+std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view n) { return Cache().Find(n); }
+
+void SkeletonData::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

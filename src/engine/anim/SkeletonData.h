@@ -69,6 +69,7 @@ struct SkeletonData {
     static std::shared_ptr<const SkeletonData> Parse(std::string_view text, const std::string& label);
     // data/skeletons/NAME.skeleton.json, read once and kept.
     static std::shared_ptr<const SkeletonData> Find(std::string_view name);
+    static void ClearCache();
 };
 
 }  // namespace engine
