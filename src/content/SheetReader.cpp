@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <vector>
@@ -116,35 +117,46 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         if (rows.size() == 0) return unreadable("the export has no rows");
 
         Scratch& work = lease.Work();
-        std::vector<std::string_view>& cells = work.cells;  // every row, each padded to the longest
-        std::vector<size_t>& lengths = work.lengths;
+        // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
+        // end kept in storage sized from the row count the document already holds.
+        std::vector<std::string_view>& cells = work.cells;
+        std::vector<size_t>& ends = work.lengths;
+        const size_t rowCount = rows.size();
+        ends.resize(rowCount);
         size_t longest = 0;
         size_t rowIndex = 0;
         for (simdjson::dom::element row : rows) {
             simdjson::dom::array rowCells;
             if (row.get_array().get(rowCells) != simdjson::SUCCESS)
                 throw SheetRowError("Row " + std::to_string(rowIndex + 1) + " is not an array.");
-            lengths.push_back(rowCells.size());
-            longest = std::max(longest, rowCells.size());
-            ++rowIndex;
+            size_t n = 0;
+            for (simdjson::dom::element cell : rowCells) {
+                cells.push_back(CellText(cell, work.owned));
+                ++n;
+            }
+            longest = std::max(longest, n);
+            ends[rowIndex++] = cells.size();
         }
-        // Sized once: the empty views left in place are the padding of short rows (row 0 is not extended).
-        cells.resize(lengths[0] + longest * (rows.size() - 1));
-        std::string_view* out = cells.data();
-        rowIndex = 0;
-        for (simdjson::dom::element row : rows) {
-            const simdjson::dom::array rowCells = row.get_array().value_unsafe();
-            for (simdjson::dom::element cell : rowCells) *out++ = CellText(cell, work.owned);
-            if (rowIndex > 0) out += longest - lengths[rowIndex];
-            ++rowIndex;
-        }
+        const size_t total = cells.size();
+        // Short data rows are padded in a slot after the cells, copied in only for them.
+        cells.resize(total + longest);
 
-        targetSheet.SetColumnNames(SheetRow(cells.data(), lengths[0]));
+        targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
         // Tested once: an error reported while rows are added does not stop the rest.
         if (!targetSheet.IsSheetValid) return;
-        targetSheet.ExpectRows(lengths.size() - 1);
-        for (size_t r = 1; r < lengths.size(); ++r)
-            targetSheet.AddRow(SheetRow(cells.data() + lengths[0] + (r - 1) * longest, longest));
+        targetSheet.ExpectRows(rowCount - 1);
+        std::string_view* pad = cells.data() + total;
+        for (size_t r = 1; r < rowCount; ++r) {
+            const size_t begin = ends[r - 1];
+            const size_t n = ends[r] - begin;
+            if (n == longest) {
+                targetSheet.AddRow(SheetRow(cells.data() + begin, n));
+                continue;
+            }
+            std::copy_n(cells.data() + begin, n, pad);
+            std::fill(pad + n, pad + longest, std::string_view());
+            targetSheet.AddRow(SheetRow(pad, longest));
+        }
     } catch (const std::exception& e) {
         TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
     }
