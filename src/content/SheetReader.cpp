@@ -30,14 +30,14 @@ simdjson::dom::parser& SharedParser() {
     return parser;
 }
 
-// Cell views and row lengths, reused between sheets like the parser.
+// Cell views and where each row ends among them, reused between sheets like the parser.
 struct Scratch {
     std::vector<std::string_view> cells;
-    std::vector<size_t> lengths;
+    std::vector<size_t> rowEnds;
     std::list<std::string> owned;  // text forms of cells that are no strings; no allocation while empty
     void Clear() {
         cells.clear();
-        lengths.clear();
+        rowEnds.clear();
         owned.clear();
     }
 };
@@ -120,7 +120,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
         // end kept in storage sized from the row count the document already holds.
         std::vector<std::string_view>& cells = work.cells;
-        std::vector<size_t>& ends = work.lengths;
+        std::vector<size_t>& ends = work.rowEnds;
         const size_t rowCount = rows.size();
         ends.resize(rowCount);
         size_t longest = 0;
