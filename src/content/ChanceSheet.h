@@ -9,7 +9,6 @@
 #include "core/InsertionOrderedMap.h"
 #include "content/RandomExpr.h"
 #include "content/Sheet.h"
-#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 

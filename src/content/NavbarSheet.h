@@ -5,7 +5,6 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
-#include "core/InsertionOrderedMap.h"
 
 namespace Root {
 
