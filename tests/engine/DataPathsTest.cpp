@@ -102,7 +102,7 @@ protected:
              }},
             {"font", stem, stem + ".ttf", 1, "",
              [this](const std::string& n) {
-                 const std::string file = FontLibrary::Global().Key(n, 12).file;
+                 const std::string file(FontLibrary::Global().Key(n, 12).file);
                  return file == (data / "fonts" / (stem + ".ttf")).string() || file == (outside / (stem + ".ttf")).string();
              }},
             {"scene", stem, stem + ".json", 2, ".json", [this](const std::string& n) { return engine::SceneFiles::Of(world.world).LoadScene(n) != nullptr; }},

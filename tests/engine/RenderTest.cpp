@@ -220,6 +220,25 @@ TEST(Rendering, AMissingFontIsReportedOnceAndTheDefaultFaceDraws) {
     EXPECT_NE(list.items[0].font.file.find("DejaVuSans.ttf"), std::string::npos);
 }
 
+TEST(Rendering, AKeptTextSharesItsCharactersWithEveryFrameUntilItChanges) {
+    SceneWorld s;
+    s.AddCamera();
+    auto* t = s.world.CreateObject("Clock")->AddComponent<TextRenderer>();
+    t->text = "12:00";
+    const std::shared_ptr<const std::string> first = s.Frame().items.at(0).text;
+    EXPECT_EQ(s.Frame().items.at(0).text, first);  // the same string, not a copy
+    t->text = "12:01";
+    const DrawList& list = s.Frame();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(*list.items[0].text, "12:01");
+    EXPECT_EQ(first.use_count(), 1);  // the old text is held by nothing else now
+
+    // One stored name per font file, whatever the size.
+    FontLibrary& fonts = FontLibrary::Global();
+    EXPECT_EQ(fonts.Key("DejaVuSans", 12).file.data(), fonts.Key("DejaVuSans", 40).file.data());
+    EXPECT_NE(fonts.Key("DejaVuSans", 12).file.data(), fonts.Key("DejaVuSans", 12, kFontBold).file.data());
+}
+
 TEST(Rendering, AnUnknownInputActionIsReportedOnce) {
     LogCapture log;
     SceneWorld s;
@@ -280,7 +299,7 @@ TEST(Text, RichTagsWrappingAlignmentAndPreferredSize) {
 
     TextLayout rich = LayOutText("a <b>bold</b> <color=#FF000080>red</color> <size=40>big</size> <i>it</i> <u>x</u>", s, 0);
     std::vector<std::string> texts;
-    for (auto& r : rich.runs) texts.push_back(r.text);
+    for (auto& r : rich.runs) texts.push_back(*r.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"a ", "bold", " ", "red", " ", "big", " ", "it", " <u>x</u>"}));
     EXPECT_NE(rich.runs[1].font.file.find("DejaVuSans-Bold.ttf"), std::string::npos);
     EXPECT_NE(rich.runs[7].font.file.find("DejaVuSans-Oblique.ttf"), std::string::npos);
@@ -294,7 +313,7 @@ TEST(Text, RichTagsWrappingAlignmentAndPreferredSize) {
     TextLayout wrapped = LayOutText("one two one two", s, twoWords + 1);
     EXPECT_EQ(wrapped.lines, 2);
     ASSERT_EQ(wrapped.runs.size(), 2u);
-    EXPECT_EQ(wrapped.runs[0].text, "one two");
+    EXPECT_EQ(*wrapped.runs[0].text, "one two");
     EXPECT_NEAR(wrapped.runs[0].position.x, 0.5f, 0.01f);
     EXPECT_GT(wrapped.runs[1].position.y, 0);
     s.lineSpacing = 2;

@@ -148,7 +148,7 @@ TEST_F(SkeletonFixture, DrawsItsBonesAndLabel) {
     int bones = 0, label = 0;
     for (auto* item : items) {
         bones += item->kind == DrawKind::Solid;
-        label += item->kind == DrawKind::Text && item->text.find("walk") != std::string::npos;
+        label += item->kind == DrawKind::Text && item->text->find("walk") != std::string::npos;
     }
     EXPECT_EQ(bones, 2);  // the root has no length
     EXPECT_EQ(label, 1);

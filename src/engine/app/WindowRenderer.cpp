@@ -92,13 +92,13 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
 }
 
 SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
-    std::string key = item.font.file + "|" + std::to_string(item.font.size) + "|" + std::to_string(item.font.style) + "|" +
-                      std::to_string(item.font.outline) + "|" + item.text;
+    std::string key = std::string(item.font.file) + "|" + std::to_string(item.font.size) + "|" + std::to_string(item.font.style) + "|" +
+                      std::to_string(item.font.outline) + "|" + *item.text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = FontLibrary::Global().Open(item.font);
-        if (!font || item.text.empty()) return nullptr;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!font || item.text->empty()) return nullptr;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text->c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
         TextTexture tt{t, s->w, s->h, frame_};

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct DrawItem {
     uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     Color color;          // the colour the item was drawn with, tint and group alpha applied
     Rect clip{};          // screen pixels; always set (the camera's rectangle at least)
-    std::string text;     // Text: the run's characters
+    std::shared_ptr<const std::string> text;  // Text: the run's characters, shared with its layout
     FontKey font;         // Text: the face
     int camera = -1;      // index into DrawList::cameras; -1 for screen-overlay UI
     uint64_t object = 0;  // instance id of the object that drew it

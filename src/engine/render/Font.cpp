@@ -77,8 +77,13 @@ FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline
                        "; using " + kDefaultFont);
         file = Resolve(kDefaultFont).value_or("");
     }
-    key.file = StyledFile(file, style, key.style);
+    key.file = Intern(StyledFile(file, style, key.style));
     return key;
+}
+
+std::string_view FontLibrary::Intern(std::string file) {
+    if (file.empty()) return {};
+    return *files_.insert(std::move(file)).first;
 }
 
 TTF_Font* FontLibrary::Open(const FontKey& key) {
@@ -90,10 +95,11 @@ TTF_Font* FontLibrary::Open(const FontKey& key) {
         }
         ttfReady_ = true;
     }
-    TTF_Font* font = key.file.empty() ? nullptr : TTF_OpenFont(key.file.c_str(), key.size);
+    const std::string file(key.file);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.size);
     if (!font) {
-        if (reported_.insert("open:" + key.file).second)
-            Log::Error("Font file '" + key.file + "' could not be opened" + (key.file.empty() ? "" : std::string(": ") + TTF_GetError()));
+        if (reported_.insert("open:" + file).second)
+            Log::Error("Font file '" + file + "' could not be opened" + (file.empty() ? "" : std::string(": ") + TTF_GetError()));
     } else {
         int style = TTF_STYLE_NORMAL;
         if (key.style & kFontBold) style |= TTF_STYLE_BOLD;

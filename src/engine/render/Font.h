@@ -15,9 +15,10 @@ namespace engine {
 enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
 // One face at one pixel size. style holds what the file itself lacks and SDL_ttf must
-// synthesise (a family's bold file is used when it exists).
+// synthesise (a family's bold file is used when it exists). file is interned by the
+// library (font files are few), so keys copy into every text draw item without allocating.
 struct FontKey {
-    std::string file;
+    std::string_view file;
     int size = 24;
     int style = kFontNormal;
     int outline = 0;  // pixels; outlined glyphs are 2 * outline larger
@@ -57,10 +58,13 @@ private:
     // the font folders.
     std::optional<std::string> Resolve(std::string_view name);
     std::string StyledFile(const std::string& file, int style, int& synthesised);
+    // The one stored copy of a file name; empty stays empty.
+    std::string_view Intern(std::string file);
 
     std::map<std::string, std::optional<std::string>, std::less<>> resolved_;
     std::map<FontKey, TTF_Font*> open_;
     std::set<std::string> reported_;
+    std::set<std::string, std::less<>> files_;  // nodes never move, so views into them stay valid
     bool ttfReady_ = false;
 };
 

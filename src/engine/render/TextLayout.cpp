@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace engine {
 
@@ -161,27 +162,33 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
     for (Line& line : lines) {
         // Merge neighbouring pieces of one span into runs and measure them whole.
         std::vector<TextRun> runs;
+        std::vector<std::string> texts;  // each run's characters until the run is final
         float ascent = 0, skip = 0;
         for (auto& p : line.pieces) {
             if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == fonts.Key(s.font, p.span->size, p.span->style)) {
-                runs.back().text += p.text;
+                texts.back() += p.text;
                 continue;
             }
             TextRun r;
             r.font = fonts.Key(s.font, p.span->size, p.span->style);
             r.color = p.span->color;
-            r.text = p.text;
             runs.push_back(std::move(r));
+            texts.push_back(p.text);
         }
         // Trailing spaces do not count for alignment.
         if (!runs.empty()) {
-            auto& last = runs.back().text;
+            auto& last = texts.back();
             while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.pop_back();
-            if (last.empty()) runs.pop_back();
+            if (last.empty()) {
+                runs.pop_back();
+                texts.pop_back();
+            }
         }
         float x = 0;
-        for (auto& r : runs) {
-            Vec2 m = fonts.Measure(r.font, r.text);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            TextRun& r = runs[i];
+            Vec2 m = fonts.Measure(r.font, texts[i]);
+            r.text = std::make_shared<const std::string>(std::move(texts[i]));
             r.size = m;
             r.position.x = x;
             x += m.x;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,10 @@ struct TextSettings {
 
 // One stretch of text in one face and colour. position is the top-left of its box, measured
 // from the block's top-left with y growing downwards, in the same units as the font size.
+// text is never null; it is shared with the draw items of the run, so drawing a kept layout
+// copies no characters, and it goes away with the last layout or draw item holding it.
 struct TextRun {
-    std::string text;
+    std::shared_ptr<const std::string> text;
     FontKey font;
     Color color;
     Vec2 position;
