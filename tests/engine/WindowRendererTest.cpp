@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -119,38 +118,45 @@ TEST(WindowRenderer, OffscreenSoftwareRendererNeedsNoDisplay) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
-// A private X server for the test's lifetime. Servers started at the same moment elsewhere on
-// the machine can race for one display number and the loser exits, so a few tries are made.
+// A private X server for the test's lifetime, on a display number of its own. The server is
+// asked for a fixed number and the test waits for its socket: handing the number back through
+// a pipe (-displayfd) failed now and then ("Cannot write display number"). A number another
+// server holds makes this one exit, and the next number is tried.
 class Xvfb {
 public:
     Xvfb() {
-        for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
-            Stop();
-            Start();
-        }
+        const int first = 200 + static_cast<int>(getpid() % 500);
+        for (int n = first; n < first + 20 && display_.empty(); ++n) Start(n);
     }
     ~Xvfb() { Stop(); }
     const std::string& Display() const { return display_; }
 
 private:
-    void Start() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
+    void Start(int number) {
+        const std::string name = ":" + std::to_string(number);
+        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::error_code ec;
+        if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock", ec)) return;
         pid_ = fork();
         if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        close(fds[1]);
-        char buf[16] = {};
-        // Xvfb writes the display number once it accepts clients.
-        ssize_t n;
-        do n = read(fds[0], buf, sizeof buf - 1);
-        while (n < 0 && errno == EINTR);
-        close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
+        if (pid_ < 0) return;
+        // Up to ten seconds for the server to accept clients; an exit means the number was taken.
+        for (int i = 0; i < 1000; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return;
+            }
+            if (std::filesystem::exists(socket, ec)) {
+                display_ = name;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Stop();
     }
     void Stop() {
         if (pid_ > 0) {
