@@ -69,6 +69,76 @@ TEST(Rendering, DrawOrderFollowsLayerOrderDepthThenOverlayCanvases) {
     SortingLayers::Set({"Default"});
 }
 
+// A still scene keeps its last sort; each change between frames must still reorder, cull or
+// drop items, on the frame of the change and the frames after it.
+struct OrderChangeCase {
+    const char* name;
+    void (*change)(SceneWorld& s, SpriteRenderer* a, SpriteRenderer* b, SpriteRenderer* c);
+    std::vector<std::string> expected;
+};
+
+TEST(Rendering, DrawOrderFollowsChangesAfterStillFrames) {
+    SortingLayers::Set({"Back", "Default"});
+    const OrderChangeCase cases[] = {
+        {"nothing", [](SceneWorld&, SpriteRenderer*, SpriteRenderer*, SpriteRenderer*) {}, {"a", "b", "c"}},
+        {"order raised", [](SceneWorld&, SpriteRenderer* a, SpriteRenderer*, SpriteRenderer*) { a->sortingOrder = 5; }, {"b", "c", "a"}},
+        {"equal keys keep creation order",
+         [](SceneWorld&, SpriteRenderer* a, SpriteRenderer* b, SpriteRenderer* c) { a->sortingOrder = b->sortingOrder = c->sortingOrder = 0; },
+         {"c", "b", "a"}},
+        {"moved farther",
+         [](SceneWorld&, SpriteRenderer*, SpriteRenderer*, SpriteRenderer* c) {
+             c->sortingOrder = 1;
+             c->GetTransform().SetPosition({0, 0, 4});
+         },
+         {"a", "c", "b"}},
+        {"layer below", [](SceneWorld&, SpriteRenderer*, SpriteRenderer*, SpriteRenderer* c) { c->sortingLayer = "Back"; }, {"c", "a", "b"}},
+        {"moved out of view", [](SceneWorld&, SpriteRenderer*, SpriteRenderer* b, SpriteRenderer*) { b->GetTransform().SetPosition({100, 0, 0}); }, {"a", "c"}},
+        {"disabled", [](SceneWorld&, SpriteRenderer*, SpriteRenderer* b, SpriteRenderer*) { b->SetEnabled(false); }, {"a", "c"}},
+        {"destroyed", [](SceneWorld& s, SpriteRenderer*, SpriteRenderer* b, SpriteRenderer*) { s.world.Destroy(b->gameObject()); }, {"a", "c"}},
+        {"added", [](SceneWorld& s, SpriteRenderer*, SpriteRenderer*, SpriteRenderer*) { s.AddBlock("d", {0, 0, 0}, 1); }, {"a", "b", "d", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneWorld s;
+        s.AddCamera();
+        // Made in the reverse of their draw order, so the first frame sorts.
+        SpriteRenderer* third = s.AddBlock("c", {0, 0, 0}, 2);
+        SpriteRenderer* second = s.AddBlock("b", {0, 0, 0}, 1);
+        SpriteRenderer* first = s.AddBlock("a", {0, 0, 0}, 0);
+        EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b", "c"}));
+        c.change(s, first, second, third);
+        EXPECT_EQ(s.Names(s.Frame()), c.expected);
+        EXPECT_EQ(s.Names(s.Frame()), c.expected);
+    }
+    SortingLayers::Set({"Default"});
+}
+
+// Pointer hits follow the graphics drawn in the last frame, also when a spot's graphic is
+// replaced between frames.
+TEST(Rendering, HitsFollowGraphicsReplacedBetweenFrames) {
+    UiWorld ui;
+    Image* under = ui.Picture("under", {0, 0}, {100, 100});
+    Image* over = ui.Picture("over", {0, 0}, {100, 100});
+    RenderSystem& rs = RenderSystem::Of(ui.world);
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({640, 320}), over);
+    ui.world.Destroy(over->gameObject());
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({640, 320}), under);
+    EXPECT_EQ(rs.RaycastAll({640, 320}).size(), 1u);
+    Image* fresh = ui.Picture("fresh", {0, 0}, {100, 100});
+    ui.Step();
+    EXPECT_EQ(rs.RaycastAll({640, 320}), (std::vector<Component*>{fresh, under}));
+    fresh->raycastTarget = false;
+    ui.Step();
+    EXPECT_EQ(rs.RaycastAll({640, 320}), (std::vector<Component*>{under}));
+    under->Rect()->SetAnchoredPosition({300, 0});
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({640, 320}), nullptr);
+    EXPECT_EQ(rs.Raycast({940, 320}), under);
+}
+
 TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
     SceneWorld s;
     Camera* left = s.AddCamera();
@@ -339,6 +409,57 @@ TEST(Text, UiTextDrawsRunsWithOutlineAndShadowUnderTheText) {
     Rect main = RenderSystem::Of(ui.world).GetDrawList().ScreenBounds(*items[2]);
     EXPECT_NEAR(main.center().x, 640, 1.0f);
     EXPECT_NEAR(main.center().y, 320, 1.0f);
+}
+
+namespace {
+std::string Describe(const TextLayout& l) {
+    std::string out = std::to_string(l.lines) + " " + std::to_string(l.size.x) + "x" + std::to_string(l.size.y);
+    for (const TextRun& r : l.runs)
+        out += " [" + *r.text + "|" + std::string(r.font.file) + "|" + std::to_string(r.font.size) + "|" + std::to_string(r.font.style) +
+               "|" + std::to_string(r.position.x) + "," + std::to_string(r.position.y) + "]";
+    return out;
+}
+}  // namespace
+
+// A text keeps its layout between frames; a change to any of its fields lays it out again,
+// the same as laying it out afresh.
+TEST(Text, AKeptLayoutFollowsEveryChangeToItsFields) {
+    struct Case {
+        const char* name;
+        void (*change)(Text&);
+        bool changesWidth;  // of the unwrapped text
+    };
+    const Case cases[] = {
+        {"text", [](Text& t) { t.text = "one two three four five six"; }, true},
+        {"font", [](Text& t) { t.font = "DejaVuSansCondensed"; }, true},
+        {"fontSize", [](Text& t) { t.fontSize = 30; }, true},
+        {"fontStyle", [](Text& t) { t.fontStyle = kFontItalic; }, false},
+        {"alignment", [](Text& t) { t.alignment = TextAnchor::UpperRight; }, false},
+        {"wrap", [](Text& t) { t.wrap = false; }, false},
+        {"lineSpacing", [](Text& t) { t.lineSpacing = 2; }, false},
+        {"richText", [](Text& t) { t.richText = false; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld ui;
+        Text* t = ui.Box("Label", {0, 0}, {150, 300})->AddComponent<Text>();
+        t->text = "one two <b>three</b> four";
+        t->fontSize = 20;
+        ui.Step(2);
+        const std::string before = Describe(t->CurrentLayout());
+        const float widthBefore = t->PreferredWidth();
+        c.change(*t);
+        ui.Step();
+        const float width = t->Rect()->GetRect().width;
+        EXPECT_NE(Describe(t->CurrentLayout()), before);
+        EXPECT_EQ(Describe(t->CurrentLayout()), Describe(LayOutText(t->text, t->Settings(), width)));
+        TextSettings unwrapped = t->Settings();
+        unwrapped.wrap = false;
+        EXPECT_EQ(t->PreferredWidth(), LayOutText(t->text, unwrapped, 0).size.x);
+        if (c.changesWidth) {
+            EXPECT_NE(t->PreferredWidth(), widthBefore);
+        }
+    }
 }
 
 TEST(Images, FilledSlicedAndTiledGeometry) {

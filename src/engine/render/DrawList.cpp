@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 std::array<Vec2, 4> DrawList::ScreenQuad(const DrawItem& item) const {
     std::array<Vec2, 4> q{};
     for (uint32_t i = 0; i < 4 && i < item.vertexCount; ++i) q[i] = vertices[item.firstVertex + i].screen;
@@ -39,26 +37,35 @@ std::vector<const DrawItem*> DrawList::ItemsOf(uint64_t objectId) const {
 }
 
 DrawItem& DrawContext::NewItem(DrawKind kind, Color color) {
-    DrawItem& item = list_.items.emplace_back();
-    item.kind = kind;
-    item.color = Multiply(color, tint);
-    item.clip = clip;
-    item.object = object;
-    item.layer = layer;
-    item.order = order;
-    item.depth = depth;
-    item.camera = camera;
-    item.firstVertex = static_cast<uint32_t>(list_.vertices.size());
-    item.firstIndex = static_cast<uint32_t>(list_.indices.size());
-    return item;
+    // Every field given in place: cheaper than clearing a new item and then setting it.
+    return list_.items.emplace_back(kind, 0, Rect{}, static_cast<uint32_t>(list_.vertices.size()), 0u,
+                                    static_cast<uint32_t>(list_.indices.size()), 0u, Multiply(color, tint), clip,
+                                    std::shared_ptr<const std::string>(), FontKey{}, camera, object, layer, order, depth);
+}
+
+namespace {
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+}
+}  // namespace
+
+void DrawContext::KeepIfSeen(const DrawItem& item, const Rect& bounds) {
+    if (!Overlaps(bounds, view) || !Overlaps(bounds, item.clip)) list_.items.pop_back();
 }
 
 void DrawContext::PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color) {
+    auto& out = list_.vertices;
+    if (out.capacity() - out.size() < 4) out.reserve(std::max<size_t>(2 * out.capacity(), 64));
+    Vec2 lo, hi;
     for (int i = 0; i < 4; ++i) {
-        Vec2 w = matrix.Apply(local[i]);
-        list_.vertices.push_back({w, w, uv[i], color});
+        const Vec2 w = matrix.Apply(local[i]);
+        const Vec2 s = projection.Apply(w);
+        out.push_back({w, s, uv[i], color});
+        lo = i == 0 ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = i == 0 ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
     item.vertexCount = 4;
+    KeepIfSeen(item, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 void DrawContext::AddSolid(const Rect& r, Color color) {
@@ -94,11 +101,12 @@ void DrawContext::AddMesh(int texture, const std::vector<Vertex>& vertices, cons
     item.texture = texture;
     for (auto& v : vertices) {
         Vec2 w = matrix.Apply(v.position);
-        list_.vertices.push_back({w, w, v.uv, Multiply(v.color, tint)});
+        list_.vertices.push_back({w, projection.Apply(w), v.uv, Multiply(v.color, tint)});
     }
     for (uint32_t i : indices) list_.indices.push_back(i < vertices.size() ? i : 0);
     item.vertexCount = static_cast<uint32_t>(vertices.size());
     item.indexCount = static_cast<uint32_t>(indices.size());
+    KeepIfSeen(item, list_.ScreenBounds(item));
 }
 
 void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {

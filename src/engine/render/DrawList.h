@@ -81,6 +81,9 @@ public:
     Transform::Matrix matrix;
     Color tint = Color::White();
     Rect clip{};
+    // Screen pixels the frame shows (the camera's rectangle or the screen): items outside it
+    // or their clip are dropped as they are added. Their vertices stay in the pool.
+    Rect view{-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded};
     bool clipped = false;
     int layer = 0, order = 0;
     float depth = 0;
@@ -123,11 +126,14 @@ public:
     DrawList& List() { return list_; }
 
 private:
+    static constexpr float kUnbounded = 1e30f;
     DrawItem& NewItem(DrawKind kind, Color color);
+    // The last use of item: it is dropped when it falls outside the view or its clip.
     void PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color);
+    void KeepIfSeen(const DrawItem& item, const Rect& screenBounds);  // the last use of item too
     DrawList& list_;
 };
 
-Color Multiply(Color a, Color b);
+inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace engine

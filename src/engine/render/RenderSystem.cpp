@@ -13,10 +13,6 @@ namespace engine {
 namespace {
 Vec2 g_defaultScreen{1280, 640};
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
-}
-
 template <class A, class B>
 bool DrawsBefore(const A& a, const B& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -67,9 +63,11 @@ const std::vector<Camera*>& RenderSystem::EnabledCameras() {
     return liveCameras_;
 }
 
-void RenderSystem::AddRaycastTarget(RaycastTarget target) {
-    target.sequence = sequence_++;
-    raycast_.push_back(std::move(target));
+RaycastTarget& RenderSystem::NewRaycastTarget() {
+    if (raycastUsed_ == raycast_.size()) raycast_.emplace_back();
+    RaycastTarget& t = raycast_[raycastUsed_++];
+    t.sequence = sequence_++;
+    return t;
 }
 
 const std::vector<DrawLayer*>& RenderSystem::LiveLayers() {
@@ -86,8 +84,9 @@ void RenderSystem::UpdateLayout() {
 
 void RenderSystem::Build() {
     list_.Clear();
-    raycast_.clear();
+    raycastUsed_ = 0;
     sequence_ = 0;
+    spans_ = 0;
     renderers_.Compact([](Renderer* r) -> int& { return r->drawSlot_; });
     cameras_ = EnabledCameras();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -110,24 +109,28 @@ void RenderSystem::Build() {
     for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
         DrawContext ctx(list_);
-        ctx.clip = screenRect;
+        ctx.clip = ctx.view = screenRect;
         ctx.order = l->SortingOrder();
         l->Collect(ctx, *this, overlayPass);
-        Finish(start, screenRect, nullptr);
+        Finish(start);
     }
-    std::stable_sort(raycast_.begin(), raycast_.end(), [](const RaycastTarget& a, const RaycastTarget& b) {
+    raycast_.resize(raycastUsed_);
+    // Targets are added in sequence order, so this is the stable order of their draw keys;
+    // a single canvas adds them sorted already.
+    auto targetBefore = [](const RaycastTarget& a, const RaycastTarget& b) {
         if (a.pass != b.pass) return a.pass < b.pass;
         if (DrawsBefore(a, b)) return true;
         if (DrawsBefore(b, a)) return false;
         return a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(raycast_.begin(), raycast_.end(), targetBefore)) std::sort(raycast_.begin(), raycast_.end(), targetBefore);
 }
 
 void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
     const size_t start = list_.items.size();
     DrawContext ctx(list_);
     ctx.camera = pass;
-    ctx.clip = cam->PixelRect();
+    ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);
     for (Renderer* r : renderers_.Items()) {
         if (!r || !r->IsAlive()) continue;
@@ -153,40 +156,43 @@ void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>&
         ctx.clipped = false;
         l->Collect(ctx, *this, pass);
     }
-    Finish(start, cam->PixelRect(), cam);
+    Finish(start);
 }
 
-void RenderSystem::Finish(size_t firstItem, const Rect& bounds, const Camera* cam) {
-    DrawContext::Projection proj;
-    if (cam) proj = ProjectionOf(*cam);
-    // Project, then drop what lies outside the view or its clip.
+void RenderSystem::Finish(size_t firstItem) {
+    // Items outside the view or their clip were dropped as they were added.
+    auto& items = list_.items;
+    keys_.clear();
     size_t kept = firstItem;
-    for (size_t i = firstItem; i < list_.items.size(); ++i) {
-        DrawItem& item = list_.items[i];
-        for (uint32_t v = 0; v < item.vertexCount; ++v) {
-            DrawVertex& dv = list_.vertices[item.firstVertex + v];
-            dv.screen = proj.Apply(dv.world);
-        }
-        Rect b = list_.ScreenBounds(item);
-        if (item.vertexCount == 0 || !Overlaps(b, bounds) || !Overlaps(b, item.clip)) continue;
-        if (kept != i) list_.items[kept] = std::move(item);
+    for (size_t i = firstItem; i < items.size(); ++i) {
+        DrawItem& item = items[i];
+        if (item.vertexCount == 0) continue;
+        keys_.push_back({item.layer, item.order, item.depth, static_cast<uint32_t>(kept - firstItem)});
+        if (kept != i) items[kept] = std::move(item);
         ++kept;
     }
-    list_.items.resize(kept);
-    auto& items = list_.items;
+    items.resize(kept);
     // Often drawn in order already (one layer, order and depth): no sort needed.
-    const auto first = items.begin() + static_cast<std::ptrdiff_t>(firstItem);
-    if (std::is_sorted(first, items.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); })) return;
-    // Stable order: equal keys keep the order they were added in (hierarchy order for UI).
-    order_.resize(kept - firstItem);
-    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<uint32_t>(firstItem + i);
-    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return DrawsBefore(items[a], items[b]); });
-    bool sorted = true;
-    for (size_t i = 0; i < order_.size() && sorted; ++i) sorted = order_[i] == firstItem + i;
-    if (sorted) return;
+    if (std::is_sorted(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) { return DrawsBefore(a, b); })) return;
+    const size_t span = spans_++;
+    if (memos_.size() <= span) memos_.resize(span + 1);
+    SortMemo& memo = memos_[span];
+    if (memo.keys != keys_) {
+        memo.keys = keys_;
+        // Stable order: equal keys keep the order they were added in (hierarchy order for UI).
+        std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+            if (DrawsBefore(a, b)) return true;
+            if (DrawsBefore(b, a)) return false;
+            return a.index < b.index;
+        });
+        memo.order.resize(keys_.size());
+        for (size_t i = 0; i < keys_.size(); ++i) memo.order[i] = keys_[i].index;
+    }
     scratch_.clear();
-    for (uint32_t idx : order_) scratch_.push_back(std::move(items[idx]));
-    std::move(scratch_.begin(), scratch_.end(), first);
+    scratch_.reserve(items.capacity());  // the two buffers trade places below
+    for (uint32_t idx : memo.order) scratch_.push_back(std::move(items[firstItem + idx]));
+    if (firstItem == 0) items.swap(scratch_);
+    else std::move(scratch_.begin(), scratch_.end(), items.begin() + static_cast<std::ptrdiff_t>(firstItem));
 }
 
 namespace {

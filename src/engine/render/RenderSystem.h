@@ -76,11 +76,13 @@ public:
     void CamerasChanged() { camerasChanged_ = true; }
     // Enabled, live cameras in lookup order.
     const std::vector<Camera*>& EnabledCameras();
-    void AddRaycastTarget(RaycastTarget target);
+    // A part that takes hits, to fill in: slots are kept from the last frame, so a target
+    // that is the same as last frame's is not set again (setting one costs a shared count).
+    RaycastTarget& NewRaycastTarget();
 
 private:
     void Collect(Camera* camera, int pass, const std::vector<DrawLayer*>& layers);
-    void Finish(size_t firstItem, const Rect& bounds, const Camera* camera);
+    void Finish(size_t firstItem);
     const std::vector<DrawLayer*>& LiveLayers();
 
     World& world_;
@@ -97,7 +99,24 @@ private:
     bool camerasChanged_ = true;
     std::vector<Camera*> cameras_;
     std::vector<RaycastTarget> raycast_;
-    std::vector<uint32_t> order_;
+    size_t raycastUsed_ = 0;  // slots of raycast_ filled this frame
+    // Draw-order key of one item; index (from the span's first item) keeps equal keys in
+    // the order they were added.
+    struct SortKey {
+        int layer, order;
+        float depth;
+        uint32_t index;
+        bool operator==(const SortKey&) const = default;
+    };
+    // The last frame's sort of each span Finish ordered, reused while its keys stay the same
+    // (a still scene sorts nothing).
+    struct SortMemo {
+        std::vector<SortKey> keys;
+        std::vector<uint32_t> order;
+    };
+    std::vector<SortKey> keys_;
+    std::vector<SortMemo> memos_;
+    size_t spans_ = 0;  // Finish calls this frame
     std::vector<DrawItem> scratch_;
     uint32_t sequence_ = 0;
 };

@@ -143,8 +143,8 @@ struct Walker {
                 engine::Rect local = rt->GetRect();
                 g->Populate(ctx, local);
                 if (g->raycastTarget && blocks) {
-                    RaycastTarget t;
-                    t.target = g;
+                    RaycastTarget& t = system.NewRaycastTarget();
+                    if (t.target.Get() != g) t.target = g;
                     t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
                     Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
                     for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
@@ -154,7 +154,6 @@ struct Walker {
                     t.layer = ctx.layer;
                     t.order = ctx.order;
                     t.depth = ctx.depth;
-                    system.AddRaycastTarget(std::move(t));
                 }
             }
         }
@@ -172,8 +171,10 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        // Kind bits, not a cast: selectables ask this every frame.
+        for (auto& c : o->Components()) {
+            if (!(c->KindBits() & kUiCanvasGroup) || !c->IsAlive() || !c->Enabled()) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) stop = true;
         }
