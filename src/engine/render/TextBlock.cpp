@@ -2,12 +2,14 @@
 
 namespace engine {
 
-const TextLayout& TextBlock::Layout(const std::string& text, const TextSettings& settings, float width) {
-    if (!valid_ || text != text_ || !(settings == settings_) || width != width_) {
+const TextLayout& TextBlock::Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
+    const bool sameSettings = settingsStamp ? settingsStamp == stamp_ : settings == settings_;
+    if (!valid_ || width != width_ || !sameSettings || text != text_) {
         layout_ = LayOutText(text, settings, width);
         text_ = text;
         settings_ = settings;
         width_ = width;
+        stamp_ = settingsStamp;
         valid_ = true;
     }
     return layout_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -17,7 +18,9 @@ struct TextEffects {
 // Lays out and draws one text, keeping the last layout until something changes.
 class TextBlock {
 public:
-    const TextLayout& Layout(const std::string& text, const TextSettings& settings, float width);
+    // settingsStamp, when not 0, stands for the settings: a caller that changes it whenever
+    // they change saves comparing them field by field.
+    const TextLayout& Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp = 0);
     // Draws a layout with its effects; topLeft is in local space, scale turns font pixels
     // into local units.
     static void Draw(DrawContext& ctx, const TextLayout& layout, Vec2 topLeft, float scale, Color tint, const TextEffects& effects);
@@ -26,6 +29,7 @@ private:
     std::string text_;
     TextSettings settings_;
     float width_ = -1;
+    uint64_t stamp_ = 0;
     bool valid_ = false;
     TextLayout layout_;
 };

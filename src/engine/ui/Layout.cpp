@@ -36,6 +36,14 @@ struct Sizes {
 };
 
 Sizes SizesOf(const std::vector<LayoutSource*>& sources, int axis) {
+    if (sources.size() == 1) {  // the usual case, asked every frame: no priorities to weigh
+        const LayoutSource& s = *sources.front();
+        float m = s.MinSize(axis), p = s.PreferredSize(axis), f = s.FlexibleSize(axis);
+        m = m < 0 ? 0 : m;
+        p = p < 0 ? 0 : p;
+        f = f < 0 ? 0 : f;
+        return {m, std::max(m, p), f};
+    }
     float v[3] = {0, 0, 0};
     for (int which = 0; which < 3; ++which) {
         int best = std::numeric_limits<int>::min();

@@ -23,12 +23,25 @@ float Text::Width() const {
     return rt ? rt->GetRect().width : 0;
 }
 
-const TextLayout& Text::CurrentLayout() { return block_.Layout(text, Settings(), Width()); }
+void Text::KeepSettings() {
+    const TextSettings& s = settings_;
+    if (settingsStamp_ != 0 && s.size == fontSize && s.style == fontStyle && s.alignment == alignment && s.wrap == wrap &&
+        s.lineSpacing == lineSpacing && s.richText == richText && s.font == font)
+        return;
+    settings_ = Settings();
+    unwrappedSettings_ = settings_;
+    unwrappedSettings_.wrap = false;
+    ++settingsStamp_;
+}
+
+const TextLayout& Text::CurrentLayout() {
+    KeepSettings();
+    return block_.Layout(text, settings_, Width(), settingsStamp_);
+}
 
 float Text::PreferredWidth() {
-    TextSettings s = Settings();
-    s.wrap = false;
-    return unwrapped_.Layout(text, s, 0).size.x;
+    KeepSettings();
+    return unwrapped_.Layout(text, unwrappedSettings_, 0, settingsStamp_).size.x;
 }
 
 float Text::PreferredHeight() { return CurrentLayout().size.y; }

@@ -34,6 +34,11 @@ public:
 
 private:
     float Width() const;
+    // Settings() as of the last change to the fields, and a stamp that moves with them, so
+    // the kept layouts (asked for several times a frame) are checked without copying them.
+    void KeepSettings();
+    TextSettings settings_, unwrappedSettings_;
+    uint64_t settingsStamp_ = 0;
     TextBlock block_;
     TextBlock unwrapped_;
 };
