@@ -95,7 +95,7 @@ void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const R
              {Vec2{u0, v1}, Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}}, item.color);
 }
 
-void DrawContext::AddMesh(int texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
+void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     if (vertices.empty() || indices.size() < 3) return;
     DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
     item.texture = texture;

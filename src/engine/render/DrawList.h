@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ public:
         AddSprite(sprite, local, sprite.source, color, flipX, flipY);
     }
     // Triangles; texture 0 for vertex colours only.
-    void AddMesh(int texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
+    void AddMesh(int texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     // A polyline of the given width; colours blend from start to end along it.
     void AddLine(const std::vector<Vec2>& points, float startWidth, float endWidth, Color start, Color end, bool loop = false);
     // Text laid out by LayOutText. topLeft is the block's top-left in local space and

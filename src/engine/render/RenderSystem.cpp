@@ -90,7 +90,9 @@ void RenderSystem::Build() {
     renderers_.Compact([](Renderer* r) -> int& { return r->drawSlot_; });
     cameras_ = EnabledCameras();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    const std::vector<DrawLayer*> layers = LiveLayers();
+    // A copy: laying out may ask for the live layers again.
+    frameLayers_ = LiveLayers();
+    const std::vector<DrawLayer*>& layers = frameLayers_;
     for (DrawLayer* l : layers) l->PrepareFrame(screen_);
 
     for (size_t i = 0; i < cameras_.size(); ++i) {
@@ -100,7 +102,8 @@ void RenderSystem::Build() {
     }
 
     // Screen-overlay layers over everything, in increasing sorting order.
-    std::vector<DrawLayer*> overlay;
+    std::vector<DrawLayer*>& overlay = overlay_;
+    overlay.clear();
     for (DrawLayer* l : layers)
         if (l->IsOverlay()) overlay.push_back(l);
     std::stable_sort(overlay.begin(), overlay.end(), [](DrawLayer* a, DrawLayer* b) { return a->SortingOrder() < b->SortingOrder(); });

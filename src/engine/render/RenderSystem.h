@@ -92,6 +92,7 @@ private:
     SlotList<Renderer> renderers_;
     SlotList<DrawLayer> layers_;
     std::vector<DrawLayer*> roots_;
+    std::vector<DrawLayer*> frameLayers_, overlay_;  // of the frame being built, kept for their room
     // Enabled cameras in lookup order, found again only after one is enabled or disabled
     // (weak: one found before its OnEnable may go without an OnDisable).
     std::vector<Weak<Camera>> knownCameras_;

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -202,7 +204,9 @@ void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const Resol
         if (d.y < -1e-6f) t = std::min(t, (rect.yMin() - center.y) / d.y);
         return center + d * std::max(0.0f, t);
     };
-    std::vector<float> angles{a0};
+    // At most the start, four corners and the end: fixed arrays, as fills change every frame.
+    std::array<float, 6> angles{a0};
+    size_t angleCount = 1;
     const Vec2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
     for (const Vec2& corner : corners) {
         Vec2 d = corner - center;
@@ -210,10 +214,11 @@ void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const Resol
         float a = std::atan2(d.y, d.x) * kRad2Deg;
         while (a < a0) a += 360;
         while (a >= a0 + 360) a -= 360;
-        if (a > a0 && a < a1) angles.push_back(a);
+        if (a > a0 && a < a1) angles[angleCount++] = a;
     }
-    std::sort(angles.begin(), angles.end());
-    angles.push_back(a1);
+    for (size_t i = 2; i < angleCount; ++i)  // the corners in increasing angle (a0 is the least)
+        for (size_t j = i; j > 1 && angles[j] < angles[j - 1]; --j) std::swap(angles[j], angles[j - 1]);
+    angles[angleCount++] = a1;
 
     const auto& tex = TextureCache::Global().Get(rs.texture);
     auto uvOf = [&](Vec2 p) {
@@ -222,14 +227,21 @@ void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const Resol
         return Vec2{(src.x + fx * src.width) / static_cast<float>(tex.width), (src.y + (1 - fy) * src.height) / static_cast<float>(tex.height)};
     };
     Color vc = Multiply(rs.placeholder ? kPlaceholderColor : c, Color::White());
-    std::vector<DrawContext::Vertex> verts{{center, uvOf(center), vc}};
-    for (float a : angles) {
-        Vec2 p = boundary(a);
-        verts.push_back({p, uvOf(p), vc});
+    std::array<DrawContext::Vertex, 7> verts;
+    verts[0] = {center, uvOf(center), vc};
+    for (size_t i = 0; i < angleCount; ++i) {
+        Vec2 p = boundary(angles[i]);
+        verts[i + 1] = {p, uvOf(p), vc};
     }
-    std::vector<uint32_t> idx;
-    for (uint32_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0u, i, i + 1});
-    ctx.AddMesh(rs.placeholder ? 0 : rs.texture, verts, idx);
+    const size_t vertexCount = angleCount + 1;
+    std::array<uint32_t, 18> idx;
+    size_t indexCount = 0;
+    for (uint32_t i = 1; i + 1 < vertexCount; ++i) {
+        idx[indexCount++] = 0;
+        idx[indexCount++] = i;
+        idx[indexCount++] = i + 1;
+    }
+    ctx.AddMesh(rs.placeholder ? 0 : rs.texture, std::span(verts.data(), vertexCount), std::span(idx.data(), indexCount));
 }
 
 void RawImage::Populate(DrawContext& ctx, const engine::Rect& rect) {
