@@ -49,7 +49,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-void DrawContext::KeepIfSeen(const DrawItem& item, const Rect& bounds) {
+inline void DrawContext::KeepIfSeen(const DrawItem& item, const Rect& bounds) {
     if (!Overlaps(bounds, view) || !Overlaps(bounds, item.clip)) list_.items.pop_back();
 }
 

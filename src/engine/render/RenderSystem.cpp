@@ -165,18 +165,21 @@ void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>&
 void RenderSystem::Finish(size_t firstItem) {
     // Items outside the view or their clip were dropped as they were added.
     auto& items = list_.items;
-    keys_.clear();
     size_t kept = firstItem;
+    bool sorted = true;
     for (size_t i = firstItem; i < items.size(); ++i) {
         DrawItem& item = items[i];
         if (item.vertexCount == 0) continue;
-        keys_.push_back({item.layer, item.order, item.depth, static_cast<uint32_t>(kept - firstItem)});
         if (kept != i) items[kept] = std::move(item);
+        sorted = sorted && (kept == firstItem || !DrawsBefore(items[kept], items[kept - 1]));
         ++kept;
     }
     items.resize(kept);
     // Often drawn in order already (one layer, order and depth): no sort needed.
-    if (std::is_sorted(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) { return DrawsBefore(a, b); })) return;
+    if (sorted) return;
+    keys_.clear();
+    for (size_t i = firstItem; i < kept; ++i)
+        keys_.push_back({items[i].layer, items[i].order, items[i].depth, static_cast<uint32_t>(i - firstItem)});
     const size_t span = spans_++;
     if (memos_.size() <= span) memos_.resize(span + 1);
     SortMemo& memo = memos_[span];

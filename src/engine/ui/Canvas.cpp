@@ -117,8 +117,8 @@ struct Walker {
         RectTransform* rt = o.GetRectTransform();
         const auto& components = o.Components();
         for (auto& c : components) {
-            if (!c->IsAlive() || !c->Enabled()) continue;
-            const uint32_t kind = c->KindBits();
+            const uint32_t kind = c->KindBits();  // before liveness, which is a load further away
+            if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
             if (kind & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(c.get());
                 alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
