@@ -53,14 +53,22 @@ inline void DrawContext::KeepIfSeen(const DrawItem& item, const Rect& bounds) {
     if (!Overlaps(bounds, view) || !Overlaps(bounds, item.clip)) list_.items.pop_back();
 }
 
-void DrawContext::PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color) {
+void DrawContext::PushQuad(DrawItem& item, float x0, float y0, float x1, float y1, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color) {
     auto& out = list_.vertices;
     if (out.capacity() - out.size() < 4) out.reserve(std::max<size_t>(2 * out.capacity(), 64));
+    // A rectangle's corners share their products with the matrix: four per axis, not eight.
+    const Transform::Matrix& m = matrix;
+    const float ax0 = m.a * x0, ax1 = m.a * x1, bx0 = m.b * x0, bx1 = m.b * x1;
+    const float cy0 = m.c * y0, cy1 = m.c * y1, dy0 = m.d * y0, dy1 = m.d * y1;
+    const Vec2 world[4] = {{ax0 + cy0 + m.tx, bx0 + dy0 + m.ty},
+                           {ax0 + cy1 + m.tx, bx0 + dy1 + m.ty},
+                           {ax1 + cy1 + m.tx, bx1 + dy1 + m.ty},
+                           {ax1 + cy0 + m.tx, bx1 + dy0 + m.ty}};
+    const Vec2 uv[4] = {uvBottomLeft, {uvBottomLeft.x, uvTopRight.y}, uvTopRight, {uvTopRight.x, uvBottomLeft.y}};
     Vec2 lo, hi;
     for (int i = 0; i < 4; ++i) {
-        const Vec2 w = matrix.Apply(local[i]);
-        const Vec2 s = projection.Apply(w);
-        out.push_back({w, s, uv[i], color});
+        const Vec2 s = projection.Apply(world[i]);
+        out.push_back({world[i], s, uv[i], color});
         lo = i == 0 ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = i == 0 ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
@@ -70,8 +78,7 @@ void DrawContext::PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, con
 
 void DrawContext::AddSolid(const Rect& r, Color color) {
     DrawItem& item = NewItem(DrawKind::Solid, color);
-    PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
-             {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, item.color);
+    PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
 }
 
 void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const Rect& src, Color color, bool flipX, bool flipY) {
@@ -79,8 +86,7 @@ void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const R
         DrawKind kind = sprite.placeholder ? DrawKind::Placeholder : DrawKind::Solid;
         DrawItem& item = NewItem(kind, sprite.placeholder ? kPlaceholderColor : color);
         if (sprite.placeholder) item.color.a = tint.a;
-        PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
-                 {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, item.color);
+        PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
         return;
     }
     const auto& tex = TextureCache::Global().Get(sprite.texture);
@@ -91,8 +97,7 @@ void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const R
     float u0 = src.xMin() / tw, u1 = src.xMax() / tw, v0 = src.yMin() / th, v1 = src.yMax() / th;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    PushQuad(item, {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.yMin()}},
-             {Vec2{u0, v1}, Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}}, item.color);
+    PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {u0, v1}, {u1, v0}, item.color);
 }
 
 void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
@@ -152,8 +157,7 @@ void DrawContext::AddText(const TextLayout& layout, Vec2 topLeft, float scale, C
         float x1 = x0 + (run.size.x + 2 * grow) * scale;
         float y1 = topLeft.y + offset.y - (run.position.y - grow) * scale;
         float y0 = y1 - (run.size.y + 2 * grow) * scale;
-        PushQuad(item, {Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}}, {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}},
-                 item.color);
+        PushQuad(item, x0, y0, x1, y1, {0, 1}, {1, 0}, item.color);
     }
 }
 

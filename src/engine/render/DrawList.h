@@ -29,7 +29,8 @@ struct DrawVertex {
 };
 
 // One thing to draw. Its vertices live in the list's pool; a quad has four (bottom-left,
-// top-left, top-right, bottom-right) and no indices.
+// top-left, top-right, bottom-right) and no indices. DrawContext::NewItem gives every field
+// in this order: keep the two in step.
 struct DrawItem {
     DrawKind kind = DrawKind::Solid;
     int texture = 0;      // TextureCache id; 0 for solid colour and text
@@ -130,7 +131,9 @@ private:
     static constexpr float kUnbounded = 1e30f;
     DrawItem& NewItem(DrawKind kind, Color color);
     // The last use of item: it is dropped when it falls outside the view or its clip.
-    void PushQuad(DrawItem& item, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv, Color color);
+    // A local rectangle by its edges, with the texture coordinates of its bottom-left and
+    // top-right corners.
+    void PushQuad(DrawItem& item, float x0, float y0, float x1, float y1, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
     void KeepIfSeen(const DrawItem& item, const Rect& screenBounds);  // the last use of item too
     DrawList& list_;
 };
