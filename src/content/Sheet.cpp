@@ -1,9 +1,27 @@
 #include "content/Sheet.h"
 
+#include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 
 namespace Root {
+
+SheetCells& Sheet::NewCells() {
+    if (cells_.Rows() > 0) earlier_.push_back(std::move(cells_));
+    cells_ = SheetCells();
+    return cells_;
+}
+
+std::string_view Sheet::Reduced(std::string_view cell) {
+    cell = SheetReader::Trimmed(cell);
+    // Only a blank between words may stay; any other white space inside needs a text of its own.
+    for (size_t i = 0; i < cell.size(); ++i)
+        if (SheetReader::IsWhiteSpace(cell[i]) && (cell[i] != ' ' || SheetReader::IsWhiteSpace(cell[i + 1]))) {
+            reducedTexts_.push_front(SheetReader::ReduceWhiteSpaces(cell));
+            return reducedTexts_.front();
+        }
+    return cell;
+}
 
 void Sheet::LogSheetError(const std::string& text, const std::string& value) {
     // The facade works without the debug component, so a sheet error is never lost.

@@ -1,14 +1,15 @@
 #pragma once
-#include <functional>
 #include <cstddef>
+#include <forward_list>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "content/SheetCells.h"
 
 namespace Root {
-
-// One row of a sheet file as its cells; the views live only during the call that gets them.
-using SheetRow = std::span<const std::string_view>;
 
 // A column a table reads: its header, the index it fills, and whether a sheet without it is
 // broken. Several entries may share one index (alternative headers); the required one reports.
@@ -22,7 +23,9 @@ struct SheetColumn {
 
 // Base of every data table read from a sheet export. A table prepares its column indexes and
 // row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
-// SetColumnNames and AddRow receive the rows.
+// SetColumnNames and AddRow receive the rows. The cells are copied once into a store the
+// table owns, so a table keeps views of its cells, not strings; the text it was read from
+// may go. Tables are neither copied nor moved, so those views never point into another table.
 class Sheet {
 public:
     explicit Sheet(std::string name) : sheetName(std::move(name)) {}
@@ -50,6 +53,17 @@ public:
     // "sheetName - msg" as a warning.
     void LogWarning(const std::string& msg) const;
 
+    // The cells of the last read. A later read adds a store and keeps this one, so views taken
+    // from an earlier read stay valid as long as the table.
+    const SheetCells& Cells() const { return cells_; }
+    // A fresh store for a read; the reader's only.
+    SheetCells& NewCells();
+
+    // The cell as SheetReader::ReduceWhiteSpaces makes it, as a view that lives as long as the
+    // table: a part of the cell when trimming is all it takes (the usual case), else a text
+    // kept by the table. cell must be a view of this table's cells (a row's cell, or "").
+    std::string_view Reduced(std::string_view cell);
+
     // The display name used in every message about the sheet.
     std::string sheetName;
     // While a row is read, its number as the spreadsheet shows it (the header is row 1).
@@ -58,6 +72,11 @@ public:
     // Set by the reader when the text had a "values" array and no "error" (as
     // SheetReader::IsSheetExport), so callers need not parse the text again to know.
     bool ReadFromExport = false;
+
+private:
+    SheetCells cells_;
+    std::vector<SheetCells> earlier_;  // moved here whole: a move keeps a store's text in place
+    std::forward_list<std::string> reducedTexts_;  // nodes never move, so views of them hold
 };
 
 }  // namespace Root

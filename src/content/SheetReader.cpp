@@ -16,8 +16,6 @@ namespace Root {
 
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 // The parser is reused between sheets; a nested read (a table reading another sheet while it
 // is being filled) gets its own, since a parse invalidates the previous document.
 int& ParserDepth() {
@@ -118,45 +116,54 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
 
         Scratch& work = lease.Work();
         // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
-        // end kept in storage sized from the row count the document already holds.
+        // end kept in storage sized from the row count the document already holds. A row that is
+        // no array ends the reading there: the rows before it are still handed on.
         std::vector<std::string_view>& cells = work.cells;
         std::vector<size_t>& ends = work.rowEnds;
-        const size_t rowCount = rows.size();
-        ends.resize(rowCount);
+        ends.resize(rows.size());
         size_t longest = 0;
-        size_t rowIndex = 0;
+        size_t rowCount = 0;
+        std::string badRow;
         for (simdjson::dom::element row : rows) {
             simdjson::dom::array rowCells;
-            if (row.get_array().get(rowCells) != simdjson::SUCCESS)
-                throw SheetRowError("Row " + std::to_string(rowIndex + 1) + " is not an array.");
+            if (row.get_array().get(rowCells) != simdjson::SUCCESS) {
+                badRow = "Row " + std::to_string(rowCount + 1) + " is not an array.";
+                break;
+            }
             size_t n = 0;
             for (simdjson::dom::element cell : rowCells) {
                 cells.push_back(CellText(cell, work.owned));
                 ++n;
             }
             longest = std::max(longest, n);
-            ends[rowIndex++] = cells.size();
+            ends[rowCount++] = cells.size();
         }
         const size_t total = cells.size();
+        // The table keeps its own copy of the cells, so the rows it is handed view that copy.
+        targetSheet.NewCells().TakeRows(std::span(cells.data(), total), std::span<const size_t>(ends.data(), rowCount));
         // Short data rows are padded in a slot after the cells, copied in only for them.
         cells.resize(total + longest);
 
-        targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
-        // Tested once: an error reported while rows are added does not stop the rest.
-        if (!targetSheet.IsSheetValid) return;
-        targetSheet.ExpectRows(rowCount - 1);
-        std::string_view* pad = cells.data() + total;
-        for (size_t r = 1; r < rowCount; ++r) {
-            const size_t begin = ends[r - 1];
-            const size_t n = ends[r] - begin;
-            if (n == longest) {
-                targetSheet.AddRow(SheetRow(cells.data() + begin, n));
-                continue;
+        if (rowCount > 0) {
+            targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
+            // Tested once: an error reported while rows are added does not stop the rest.
+            if (targetSheet.IsSheetValid) {
+                targetSheet.ExpectRows(rowCount - 1);
+                std::string_view* pad = cells.data() + total;
+                for (size_t r = 1; r < rowCount; ++r) {
+                    const size_t begin = ends[r - 1];
+                    const size_t n = ends[r] - begin;
+                    if (n == longest) {
+                        targetSheet.AddRow(SheetRow(cells.data() + begin, n));
+                        continue;
+                    }
+                    std::copy_n(cells.data() + begin, n, pad);
+                    std::fill(pad + n, pad + longest, std::string_view());
+                    targetSheet.AddRow(SheetRow(pad, longest));
+                }
             }
-            std::copy_n(cells.data() + begin, n, pad);
-            std::fill(pad + n, pad + longest, std::string_view());
-            targetSheet.AddRow(SheetRow(pad, longest));
         }
+        if (!badRow.empty()) throw SheetRowError(badRow);
     } catch (const std::exception& e) {
         TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
     }
@@ -217,10 +224,12 @@ std::string_view SheetReader::Cell(SheetRow row, int ix) {
     return row[static_cast<size_t>(ix)];
 }
 
-std::string SheetReader::Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return std::string(text);
+std::string SheetReader::Trim(std::string_view text) { return std::string(Trimmed(text)); }
+
+std::string_view SheetReader::Trimmed(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
@@ -228,7 +237,7 @@ std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
     out.reserve(myString.size());
     bool pendingBlank = false;
     for (char c : myString) {
-        if (IsWhite(c)) {
+        if (IsWhiteSpace(c)) {
             pendingBlank = !out.empty();
             continue;
         }
@@ -240,14 +249,22 @@ std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
 }
 
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
-    const std::string reduced = ReduceWhiteSpaces(ValueOrNull(row, columnIndex));
-    std::vector<std::string> out;
+    const std::vector<std::string_view> words = Words(ValueOrNull(row, columnIndex));
+    return std::vector<std::string>(words.begin(), words.end());
+}
+
+std::vector<std::string_view> SheetReader::Words(std::string_view text) {
+    std::vector<std::string_view> out;
     size_t start = 0;
-    while (start < reduced.size()) {
-        size_t end = reduced.find(' ', start);
-        if (end == std::string::npos) end = reduced.size();
-        if (end > start) out.emplace_back(reduced.substr(start, end - start));
-        start = end + 1;
+    while (start < text.size()) {
+        if (IsWhiteSpace(text[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && !IsWhiteSpace(text[end])) ++end;
+        out.push_back(text.substr(start, end - start));
+        start = end;
     }
     return out;
 }
@@ -260,8 +277,7 @@ std::string SheetReader::SheetName(std::string_view docName, std::string_view sh
 }
 
 bool SheetReader::TryParseInt(std::string_view text, int& value) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    text = Trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -45,10 +45,16 @@ public:
     static std::string_view Cell(SheetRow row, int ix);
     // Without leading and trailing white space.
     static std::string Trim(std::string_view text);
+    // As Trim, as a part of text.
+    static std::string_view Trimmed(std::string_view text);
+    // Blank, tab, line break, carriage return, vertical tab or form feed.
+    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
     // Trimmed, every run of white space made one blank.
     static std::string ReduceWhiteSpaces(std::string_view myString);
     // The reduced cell split at blanks; empty for an empty cell.
     static std::vector<std::string> BuildArrayOfStrings(SheetRow row, int columnIndex);
+    // The same words as parts of the text itself: split at every run of white space.
+    static std::vector<std::string_view> Words(std::string_view text);
     static std::string SheetName(std::string_view docName, std::string_view sheetName);
 
     // Plain integer: optional surrounding white space and leading sign.
