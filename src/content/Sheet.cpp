@@ -6,10 +6,9 @@
 
 namespace Root {
 
-SheetCells& Sheet::NewCells() {
-    if (cells_.Rows() > 0) earlier_.push_back(std::move(cells_));
-    cells_ = SheetCells();
-    return cells_;
+void Sheet::KeepText(std::unique_ptr<char[]> text) {
+    if (text_) earlierTexts_.push_back(std::move(text_));
+    text_ = std::move(text);
 }
 
 std::string_view Sheet::Reduced(std::string_view cell) {
@@ -17,8 +16,7 @@ std::string_view Sheet::Reduced(std::string_view cell) {
     // Only a blank between words may stay; any other white space inside needs a text of its own.
     for (size_t i = 0; i < cell.size(); ++i)
         if (SheetReader::IsWhiteSpace(cell[i]) && (cell[i] != ' ' || SheetReader::IsWhiteSpace(cell[i + 1]))) {
-            reducedTexts_.push_front(SheetReader::ReduceWhiteSpaces(cell));
-            return reducedTexts_.front();
+            return keptTexts_.emplace_back(SheetReader::ReduceWhiteSpaces(cell));
         }
     return cell;
 }

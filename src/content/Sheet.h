@@ -1,15 +1,18 @@
 #pragma once
 #include <cstddef>
-#include <forward_list>
 #include <functional>
+#include <list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "content/SheetCells.h"
-
 namespace Root {
+
+// One row of a sheet file as its cells. The span lives only during the call that gets it; the
+// views in it point into text the reading table owns and live as long as that table.
+using SheetRow = std::span<const std::string_view>;
 
 // A column a table reads: its header, the index it fills, and whether a sheet without it is
 // broken. Several entries may share one index (alternative headers); the required one reports.
@@ -23,7 +26,7 @@ struct SheetColumn {
 
 // Base of every data table read from a sheet export. A table prepares its column indexes and
 // row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
-// SetColumnNames and AddRow receive the rows. The cells are copied once into a store the
+// SetColumnNames and AddRow receive the rows. The cells are copied once into a block the
 // table owns, so a table keeps views of its cells, not strings; the text it was read from
 // may go. Tables are neither copied nor moved, so those views never point into another table.
 class Sheet {
@@ -53,11 +56,10 @@ public:
     // "sheetName - msg" as a warning.
     void LogWarning(const std::string& msg) const;
 
-    // The cells of the last read. A later read adds a store and keeps this one, so views taken
-    // from an earlier read stay valid as long as the table.
-    const SheetCells& Cells() const { return cells_; }
-    // A fresh store for a read; the reader's only.
-    SheetCells& NewCells();
+    // The reader's only: the text of one read's cells, and texts of single cells, for the table
+    // to own as long as it lives. A later read's text joins the earlier ones, which stay.
+    void KeepText(std::unique_ptr<char[]> text);
+    void KeepTexts(std::list<std::string>& texts) { keptTexts_.splice(keptTexts_.end(), texts); }
 
     // The cell as SheetReader::ReduceWhiteSpaces makes it, as a view that lives as long as the
     // table: a part of the cell when trimming is all it takes (the usual case), else a text
@@ -74,9 +76,9 @@ public:
     bool ReadFromExport = false;
 
 private:
-    SheetCells cells_;
-    std::vector<SheetCells> earlier_;  // moved here whole: a move keeps a store's text in place
-    std::forward_list<std::string> reducedTexts_;  // nodes never move, so views of them hold
+    std::unique_ptr<char[]> text_;                      // the last read's cells
+    std::vector<std::unique_ptr<char[]>> earlierTexts_;  // moved here whole: the blocks stay where they are
+    std::list<std::string> keptTexts_;                   // nodes never move, so views of them hold
 };
 
 }  // namespace Root

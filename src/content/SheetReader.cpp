@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <vector>
@@ -28,15 +29,18 @@ simdjson::dom::parser& SharedParser() {
     return parser;
 }
 
+
 // Cell views and where each row ends among them, reused between sheets like the parser.
 struct Scratch {
     std::vector<std::string_view> cells;
     std::vector<size_t> rowEnds;
     std::list<std::string> owned;  // text forms of cells that are no strings; no allocation while empty
+    std::vector<size_t> ownedAt;   // their places among the cells
     void Clear() {
         cells.clear();
         rowEnds.clear();
         owned.clear();
+        ownedAt.clear();
     }
 };
 
@@ -65,12 +69,70 @@ private:
     std::unique_ptr<Own> own_;
 };
 
-// Cells of another JSON kind are used by their text form.
-std::string_view CellText(simdjson::dom::element cell, std::list<std::string>& owned) {
-    std::string_view text;
-    if (cell.get_string().get(text) == simdjson::SUCCESS) return text;
-    owned.push_back(simdjson::to_string(cell));
-    return owned.back();
+// Gives the table its own copy of the cells and points every cell at it. The parser lays the
+// strings out in document order in one buffer, so the string cells are copied in one go, as the
+// span from the first to the end of the last (the length fields between them come along); the
+// text forms of other cells follow.
+// first and end bound the string cells in the parser's buffer.
+void KeepCells(Sheet& table, std::span<std::string_view> cells, const Scratch& work, const char* first, const char* end) {
+    const size_t span = static_cast<size_t>(end - first);
+    size_t extra = 0;
+    for (size_t at : work.ownedAt) extra += cells[at].size();
+    auto kept = std::make_unique_for_overwrite<char[]>(span + extra);
+    char* block = kept.get();
+    table.KeepText(std::move(kept));
+    if (span > 0) std::memcpy(block, first, span);
+    if (work.ownedAt.empty()) {
+        for (std::string_view& cell : cells) cell = std::string_view(block + (cell.data() - first), cell.size());
+        return;
+    }
+    char* tail = block + span;
+    size_t nextOwned = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::string_view& cell = cells[i];
+        if (nextOwned < work.ownedAt.size() && work.ownedAt[nextOwned] == i) {
+            if (!cell.empty()) std::memcpy(tail, cell.data(), cell.size());
+            cell = std::string_view(tail, cell.size());
+            tail += cell.size();
+            ++nextOwned;
+            continue;
+        }
+        cell = std::string_view(block + (cell.data() - first), cell.size());
+    }
+}
+
+// The rows of one export, read into work.cells and work.rowEnds.
+struct ReadRows {
+    size_t count = 0;    // rows read
+    size_t longest = 0;  // cells of the longest row
+    std::string badRow;  // the report for a row that is no array, which ends the reading
+};
+
+// Hands the rows read to the table: the header, then (while the header left the table valid)
+// every data row padded to the longest row.
+void HandRows(Sheet& table, Scratch& work, const ReadRows& read) {
+    std::vector<std::string_view>& cells = work.cells;
+    const std::vector<size_t>& ends = work.rowEnds;
+    const size_t total = cells.size();
+    // Short data rows are padded in a slot after the cells, copied in only for them.
+    cells.resize(total + read.longest);
+    if (read.count == 0) return;
+    table.SetColumnNames(SheetRow(cells.data(), ends[0]));
+    // Tested once: an error reported while rows are added does not stop the rest.
+    if (!table.IsSheetValid) return;
+    table.ExpectRows(read.count - 1);
+    std::string_view* pad = cells.data() + total;
+    for (size_t r = 1; r < read.count; ++r) {
+        const size_t begin = ends[r - 1];
+        const size_t n = ends[r] - begin;
+        if (n == read.longest) {
+            table.AddRow(SheetRow(cells.data() + begin, n));
+            continue;
+        }
+        std::copy_n(cells.data() + begin, n, pad);
+        std::fill(pad + n, pad + read.longest, std::string_view());
+        table.AddRow(SheetRow(pad, read.longest));
+    }
 }
 
 }  // namespace
@@ -116,54 +178,42 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
 
         Scratch& work = lease.Work();
         // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
-        // end kept in storage sized from the row count the document already holds. A row that is
+        // end kept in storage with room for the row count the document already holds. A row that is
         // no array ends the reading there: the rows before it are still handed on.
         std::vector<std::string_view>& cells = work.cells;
         std::vector<size_t>& ends = work.rowEnds;
-        ends.resize(rows.size());
-        size_t longest = 0;
-        size_t rowCount = 0;
-        std::string badRow;
+        ends.reserve(rows.size());
+        ReadRows read;
+        const char* first = nullptr;  // where the string cells start and end in the parser's buffer
+        const char* end = nullptr;
         for (simdjson::dom::element row : rows) {
             simdjson::dom::array rowCells;
             if (row.get_array().get(rowCells) != simdjson::SUCCESS) {
-                badRow = "Row " + std::to_string(rowCount + 1) + " is not an array.";
+                read.badRow = "Row " + std::to_string(read.count + 1) + " is not an array.";
                 break;
             }
             size_t n = 0;
             for (simdjson::dom::element cell : rowCells) {
-                cells.push_back(CellText(cell, work.owned));
+                std::string_view text;
+                if (cell.get_string().get(text) != simdjson::SUCCESS) {
+                    // Cells of another JSON kind are used by their text form.
+                    work.ownedAt.push_back(cells.size());
+                    text = work.owned.emplace_back(simdjson::to_string(cell));
+                } else {
+                    if (!first || text.data() < first) first = text.data();
+                    if (!end || text.data() + text.size() > end) end = text.data() + text.size();
+                }
+                cells.push_back(text);
                 ++n;
             }
-            longest = std::max(longest, n);
-            ends[rowCount++] = cells.size();
+            read.longest = std::max(read.longest, n);
+            ends.push_back(cells.size());
+            ++read.count;
         }
-        const size_t total = cells.size();
-        // The table keeps its own copy of the cells, so the rows it is handed view that copy.
-        targetSheet.NewCells().TakeRows(std::span(cells.data(), total), std::span<const size_t>(ends.data(), rowCount));
-        // Short data rows are padded in a slot after the cells, copied in only for them.
-        cells.resize(total + longest);
-
-        if (rowCount > 0) {
-            targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
-            // Tested once: an error reported while rows are added does not stop the rest.
-            if (targetSheet.IsSheetValid) {
-                targetSheet.ExpectRows(rowCount - 1);
-                std::string_view* pad = cells.data() + total;
-                for (size_t r = 1; r < rowCount; ++r) {
-                    const size_t begin = ends[r - 1];
-                    const size_t n = ends[r] - begin;
-                    if (n == longest) {
-                        targetSheet.AddRow(SheetRow(cells.data() + begin, n));
-                        continue;
-                    }
-                    std::copy_n(cells.data() + begin, n, pad);
-                    std::fill(pad + n, pad + longest, std::string_view());
-                    targetSheet.AddRow(SheetRow(pad, longest));
-                }
-            }
-        }
-        if (!badRow.empty()) throw SheetRowError(badRow);
+        // The rows the table is handed view its own copy of the cells.
+        KeepCells(targetSheet, std::span(cells.data(), cells.size()), work, first, end);
+        HandRows(targetSheet, work, read);
+        if (!read.badRow.empty()) throw SheetRowError(read.badRow);
     } catch (const std::exception& e) {
         TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
     }

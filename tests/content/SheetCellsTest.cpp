@@ -62,27 +62,3 @@ TEST(SheetCells, CopiesAndMovesOutliveTheirSource) {
 }
 
 }  // namespace
-
-namespace {
-
-// The reader copies a whole sheet in one go and hands the table views of the copies; a move
-// of the store (a table's earlier reads are kept that way) leaves those views valid.
-TEST(SheetCells, TakenRowsViewTheStoreAndSurviveItsMove) {
-    auto source = std::make_unique<std::string>("header one|long enough to leave any small-string buffer|x");
-    const std::string_view text(*source);
-    std::vector<std::string_view> cells = {text.substr(0, 6), text.substr(7, 3), text.substr(11, 44), text.substr(56, 1)};
-    const std::vector<size_t> rowEnds = {2, 2, 4};  // the middle row has no cells
-    auto store = std::make_unique<SheetCells>();
-    store->TakeRows(cells, rowEnds);
-    source.reset();
-    SheetCells moved(std::move(*store));
-    store.reset();
-    EXPECT_EQ(cells, (std::vector<std::string_view>{"header", "one", "long enough to leave any small-string buffer", "x"}));
-    ASSERT_EQ(moved.Rows(), 3u);
-    EXPECT_EQ(moved.Row(0), (std::vector<std::string_view>{"header", "one"}));
-    EXPECT_EQ(moved.Columns(1), 0u);
-    EXPECT_EQ(moved.Row(2), (std::vector<std::string_view>{"long enough to leave any small-string buffer", "x"}));
-    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i].data(), moved.Cell(i < 2 ? 0 : 2, i % 2).data()) << i;
-}
-
-}  // namespace
