@@ -15,9 +15,8 @@ std::string_view Sheet::Reduced(std::string_view cell) {
     cell = SheetReader::Trimmed(cell);
     // Only a blank between words may stay; any other white space inside needs a text of its own.
     for (size_t i = 0; i < cell.size(); ++i)
-        if (SheetReader::IsWhiteSpace(cell[i]) && (cell[i] != ' ' || SheetReader::IsWhiteSpace(cell[i + 1]))) {
+        if (cell[i] <= ' ' && SheetReader::IsWhiteSpace(cell[i]) && (cell[i] != ' ' || SheetReader::IsWhiteSpace(cell[i + 1])))
             return keptTexts_.emplace_back(SheetReader::ReduceWhiteSpaces(cell));
-        }
     return cell;
 }
 

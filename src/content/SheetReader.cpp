@@ -29,7 +29,6 @@ simdjson::dom::parser& SharedParser() {
     return parser;
 }
 
-
 // Cell views and where each row ends among them, reused between sheets like the parser.
 struct Scratch {
     std::vector<std::string_view> cells;
@@ -72,8 +71,7 @@ private:
 // Gives the table its own copy of the cells and points every cell at it. The parser lays the
 // strings out in document order in one buffer, so the string cells are copied in one go, as the
 // span from the first to the end of the last (the length fields between them come along); the
-// text forms of other cells follow.
-// first and end bound the string cells in the parser's buffer.
+// text forms of other cells follow. first and end bound the string cells in the parser's buffer.
 void KeepCells(Sheet& table, std::span<std::string_view> cells, const Scratch& work, const char* first, const char* end) {
     const size_t span = static_cast<size_t>(end - first);
     size_t extra = 0;
@@ -177,7 +175,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         if (rows.size() == 0) return unreadable("the export has no rows");
 
         Scratch& work = lease.Work();
-        // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
+        // One walk: cells laid end to end (the scratch keeps its room between sheets), each row's
         // end kept in storage with room for the row count the document already holds. A row that is
         // no array ends the reading there: the rows before it are still handed on.
         std::vector<std::string_view>& cells = work.cells;
@@ -275,12 +273,6 @@ std::string_view SheetReader::Cell(SheetRow row, int ix) {
 }
 
 std::string SheetReader::Trim(std::string_view text) { return std::string(Trimmed(text)); }
-
-std::string_view SheetReader::Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
     std::string out;

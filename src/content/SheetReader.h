@@ -46,9 +46,13 @@ public:
     // Without leading and trailing white space.
     static std::string Trim(std::string_view text);
     // As Trim, as a part of text.
-    static std::string_view Trimmed(std::string_view text);
+    static std::string_view Trimmed(std::string_view text) {
+        while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+        while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+        return text;
+    }
     // Blank, tab, line break, carriage return, vertical tab or form feed.
-    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+    static bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     // Trimmed, every run of white space made one blank.
     static std::string ReduceWhiteSpaces(std::string_view myString);
     // The reduced cell split at blanks; empty for an empty cell.
