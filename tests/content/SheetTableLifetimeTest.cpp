@@ -12,6 +12,7 @@
 #include "content/DictionarySheet.h"
 #include "content/LocationsSheet.h"
 #include "content/NavbarSheet.h"
+#include "content/ROOT_LevelSettings.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "content/ROOT_ResourcesSheet.h"
@@ -99,6 +100,15 @@ const TableCase kTables[] = {
                     ["2_2", "2", "1_1", "60", "pot  and\tkettle", "1", "1", "1", "EarnTheScores", " count=9 "]]})",
      "1_1|level: 1_1, number: 1, unlockBy: , C_coins: 50, C_items: cup and saucer, R_MR: 0, R_MB: 0, R_MG: 0, goal: "
      "ServeCustomers, goal_params: count=6, sO1: , so1_params: , sO2: , so2_params: , sO3: , so3_params: , ;"},
+    {"LevelSettings", [](std::string_view t) { return std::make_unique<ROOT_LevelSettings>(t, "1_1", "Doc/LS"); },
+     [](const Sheet& s) {
+         std::string out;
+         for (const auto& [object, value] : As<ROOT_LevelSettings>(s).Values()) out += Join(object, value) + ";";
+         return out;
+     },
+     R"({"values": [["#object", "#1_1"], ["customer_spawn_interval", " 2,5 seconds \t"]]})",
+     R"({"values": [["#object", "#1_1"], ["CUSTOMER_SPAWN_INTERVAL", " 9,9 SECONDS \t"]]})",
+     "customer_spawn_interval|2,5 seconds;"},
     {"Balance", [](std::string_view t) { return std::make_unique<BalanceSheet>(t, "Doc/B"); },
      [](const Sheet& s) {
          std::string out;
