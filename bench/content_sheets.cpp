@@ -6,28 +6,54 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/BalanceSheet.h"
+#include "content/DictionarySheet.h"
+#include "content/LevelModifiersSheet.h"
+#include "content/LocationsSheet.h"
+#include "content/MasterValuesSheet.h"
+#include "content/NavbarSheet.h"
+#include "content/ROOT_LevelsSheet.h"
+#include "content/ROOT_ResourcesSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "content/Sheet.h"
 #include "content/SheetCells.h"
 #include "content/SheetReader.h"
+#include "engine/core/Log.h"
 
 namespace {
 
-std::vector<std::string>& SampleSheets() {
-    static std::vector<std::string> texts = [] {
-        std::vector<std::string> out;
+struct SampleSheet {
+    std::string folder;
+    std::string name;  // the file name without ".json"
+    std::string text;
+};
+
+std::vector<SampleSheet>& Samples() {
+    static std::vector<SampleSheet> sheets = [] {
+        std::vector<SampleSheet> out;
         for (auto& entry : std::filesystem::recursive_directory_iterator(GAME_BENCH_DATA_DIR)) {
             if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "scenes") continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream ss;
             ss << in.rdbuf();
             // Other data files (templates, skeletons, input maps) are no sheets.
-            if (Root::SheetReader::IsSheetExport(ss.view())) out.push_back(ss.str());
+            if (Root::SheetReader::IsSheetExport(ss.view())) out.push_back({entry.path().parent_path().filename().string(), entry.path().stem().string(), ss.str()});
         }
+        return out;
+    }();
+    return sheets;
+}
+
+std::vector<std::string>& SampleSheets() {
+    static std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        for (const SampleSheet& s : Samples()) out.push_back(s.text);
         return out;
     }();
     return texts;
@@ -39,7 +65,23 @@ int64_t TotalBytes() {
     return n;
 }
 
-// What every table does at least: keep the cells it is handed.
+// What every table does at least: keep the cells it is handed. The cells live in the table's
+// own copy, so a table keeps views, as the game's tables do, in room made once per sheet.
+class ViewTable : public Root::Sheet {
+public:
+    ViewTable() : Sheet("bench") {}
+    void SetColumnNames(Root::SheetRow columnNames) override {
+        width = columnNames.size();
+        cells.assign(columnNames.begin(), columnNames.end());
+    }
+    void ExpectRows(size_t count) override { cells.reserve(cells.size() + count * width); }
+    void AddRow(Root::SheetRow row) override { cells.insert(cells.end(), row.begin(), row.end()); }
+    std::string ToString() const override { return "ViewTable"; }
+    size_t width = 0;
+    std::vector<std::string_view> cells;
+};
+
+// The same cells kept as one string each, as tables did before they kept views.
 class StringTable : public Root::Sheet {
 public:
     StringTable() : Sheet("bench") {}
@@ -51,6 +93,17 @@ public:
 };
 
 void BM_SheetReader(benchmark::State& state) {
+    for (auto _ : state) {
+        for (auto& text : SampleSheets()) {
+            ViewTable table;
+            Root::SheetReader::LoadSheet(text, table);
+            benchmark::DoNotOptimize(table.cells.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+void BM_SheetReaderIntoStrings(benchmark::State& state) {
     for (auto _ : state) {
         for (auto& text : SampleSheets()) {
             StringTable table;
@@ -79,6 +132,49 @@ void BM_SheetReaderIntoCells(benchmark::State& state) {
             benchmark::DoNotOptimize(table.cells.Rows());
         }
     }
+    state.SetBytesProcessed(state.iterations() * TotalBytes());
+}
+
+// Each sample sheet into the game's own table for it, read as the game reads it (a mechanic's
+// locations without their type, a location's modifiers for its first level); sheets that other
+// parts of the game read (tutorials, cutscenes, story scripts) into a table keeping views.
+void BM_SheetTables(benchmark::State& state) {
+    using Make = std::unique_ptr<Root::Sheet> (*)(const std::string&);
+    const std::map<std::string, Make> tables = {
+        {"main/Locations", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::LocationsSheet>(t, "B/Locations", true); }},
+        {"Locations", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::LocationsSheet>(t, "B/Locations", false); }},
+        {"cafe_gameplay/LevelModifiers", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::LevelModifiersSheet>(t, "1_1", "B/LevelModifiers"); }},
+        {"orchard_gameplay/LevelModifiers", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::LevelModifiersSheet>(t, "2_1", "B/LevelModifiers"); }},
+        {"arena_gameplay/LevelModifiers", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::LevelModifiersSheet>(t, "3_1", "B/LevelModifiers"); }},
+        {"Navbars", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::NavbarSheet>(t, "B/Navbars"); }},
+        {"StoryLevels", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::ROOT_StoryLevelsSheet>(t, "B/StoryLevels"); }},
+        {"Resources", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::ROOT_ResourcesSheet>(t, "B/Resources"); }},
+        {"MasterValues", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::MasterValuesSheet>(t, "B/MasterValues"); }},
+        {"Spreadsheets", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::DictionarySheet>(t, "B/Spreadsheets"); }},
+        {"en", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::DictionarySheet>(t, "B/en"); }},
+        {"Balance", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::BalanceSheet>(t, "B/Balance"); }},
+        {"Levels", [](const std::string& t) -> std::unique_ptr<Root::Sheet> { return std::make_unique<Root::ROOT_LevelsSheet>(t, "B/Levels"); }},
+    };
+    std::vector<std::pair<const std::string*, Make>> work;
+    for (const SampleSheet& s : Samples()) {
+        auto found = tables.find(s.folder + "/" + s.name);
+        if (found == tables.end()) found = tables.find(s.name);
+        work.emplace_back(&s.text, found == tables.end() ? nullptr : found->second);
+    }
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        for (const auto& [text, make] : work) {
+            if (make) {
+                auto table = make(*text);
+                benchmark::DoNotOptimize(table.get());
+                continue;
+            }
+            ViewTable table;
+            Root::SheetReader::LoadSheet(*text, table);
+            benchmark::DoNotOptimize(table.cells.data());
+        }
+    }
+    engine::Log::SetConsoleEnabled(true);
     state.SetBytesProcessed(state.iterations() * TotalBytes());
 }
 
@@ -127,6 +223,8 @@ void BM_BareNlohmann(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetReader);
+BENCHMARK(BM_SheetReaderIntoStrings);
+BENCHMARK(BM_SheetTables);
 BENCHMARK(BM_SheetReaderIntoCells);
 BENCHMARK(BM_SheetReaderKeepingNothing);
 BENCHMARK(BM_BareSimdjsonDom);

@@ -123,7 +123,8 @@ void BM_LocationsSheet(benchmark::State& state) {
     QuietLog quiet;
     TimeLoads(state, [&] {
         auto loaded = std::make_unique<Loaded>(text);
-        for (const auto& [scene, row] : loaded->sheet.rows) loaded->list.AddLocation({row.scene, row.type, row.gameplayDocument});
+        for (const auto& [scene, row] : loaded->sheet.rows)
+            loaded->list.AddLocation({std::string(row.scene), std::string(row.type), std::string(row.gameplayDocument)});
         size_t found = 0;
         for (const auto& [scene, row] : loaded->sheet.rows) found += loaded->list.FindLocation(scene) != nullptr;
         if (found != static_cast<size_t>(n)) state.SkipWithError("a location went missing");

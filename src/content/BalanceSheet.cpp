@@ -19,12 +19,11 @@ void BalanceSheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
         BalanceSheetData data;
-        data.parameter = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _parameterIx));
-        data.easy = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _easyIx));
-        data.medium = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _mediumIx));
-        data.hard = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _hardIx));
-        const std::string key = data.parameter;
-        rows.insert_or_assign(key, std::move(data));
+        data.parameter = Reduced(SheetReader::Cell(row, _parameterIx));
+        data.easy = Reduced(SheetReader::Cell(row, _easyIx));
+        data.medium = Reduced(SheetReader::Cell(row, _mediumIx));
+        data.hard = Reduced(SheetReader::Cell(row, _hardIx));
+        rows.insert_or_assign(data.parameter, data);
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read BalanceSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }

@@ -7,9 +7,10 @@
 
 namespace Root {
 
+// Views of the table's cells: a holder that outlives the table keeps its own copies.
 class BalanceSheetData {
 public:
-    std::string parameter, easy, medium, hard;
+    std::string_view parameter, easy, medium, hard;
 };
 
 // Balance values per difficulty, kept as texts; the balance lookup reads them.
@@ -22,7 +23,7 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "BalanceSheet"; }
 
-    InsertionOrderedMap<std::string, BalanceSheetData> rows;
+    InsertionOrderedMap<std::string_view, BalanceSheetData> rows;
 
 private:
     int _parameterIx = -1, _easyIx = -1, _mediumIx = -1, _hardIx = -1;

@@ -61,11 +61,11 @@ void ChanceSheet::AddRow(SheetRow row) {
     }
     // Every token is read before anything is kept, so a malformed weight skips its whole row.
     std::vector<Macro> parsed;
-    for (const std::string& token : SheetReader::BuildArrayOfStrings(row, _macrosIx)) {
+    for (std::string_view token : SheetReader::Words(SheetReader::ValueOrNull(row, _macrosIx))) {
         std::optional<Macro> macro = ParseMacro(token);
         if (!macro) {
             ROOT_DebugManager::PromptWarning("Couldn't read " + _sheetName + " row (" + std::to_string(rowsSeen_) +
-                                             "): malformed weight in \"" + token + "\" of " + object);
+                                             "): malformed weight in \"" + std::string(token) + "\" of " + object);
             return;
         }
         if (!macro->group.empty()) parsed.push_back(std::move(*macro));

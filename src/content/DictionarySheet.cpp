@@ -20,7 +20,7 @@ void DictionarySheet::SetColumnNames(SheetRow columnNames) {
 void DictionarySheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
-        rows.insert_or_assign(std::string(SheetReader::Cell(row, _idIx)), std::string(SheetReader::Cell(row, _valueIx)));
+        rows.insert_or_assign(SheetReader::Cell(row, _idIx), SheetReader::Cell(row, _valueIx));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): " + e.what());
     }

@@ -7,7 +7,7 @@
 
 namespace Root {
 
-// Columns #id and #value: id to value, both exactly as written.
+// Columns #id and #value: id to value, both exactly as written, as views of the table's cells.
 class DictionarySheet : public Sheet {
 public:
     DictionarySheet(std::string_view text, std::string name);
@@ -17,12 +17,12 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "DictionarySheet"; }
 
-    const std::string* Find(const std::string& id) const {
+    const std::string_view* Find(std::string_view id) const {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
     }
 
-    InsertionOrderedMap<std::string, std::string> rows;
+    InsertionOrderedMap<std::string_view, std::string_view> rows;
 
 protected:
     // For subclasses that parse after setting up their own fields.

@@ -26,7 +26,8 @@ bool LevelsValidation::Validate(const ROOT_LevelsHierarchy& hierarchy, const ROO
                                 const std::string& storyLevelsSheetName, const std::string& navbarsSheetName) {
     std::vector<std::string> pages;
     for (const ROOT_Level* level : hierarchy.Levels()) pages.push_back(level->ID());
-    const std::vector<std::string> story = storyLevels.rows.keys();
+    std::vector<std::string> story;
+    for (const auto& [id, row] : storyLevels.rows) story.emplace_back(id);
 
     std::vector<std::string> storyNotInPages, pagesNotInStory;
     FUNCTIONS::ValidateOneListAgainstAnother(pages, story, storyNotInPages);

@@ -8,7 +8,7 @@ LocationsSheet::LocationsSheet(std::string_view text, std::string name, bool wit
     : Sheet(std::move(name)), loadWithType(withType) {
     SheetReader::LoadSheet(text, *this, false);
     if (!loadWithType)
-        for (auto& [scene, d] : rows) d.type.clear();
+        for (auto& [scene, d] : rows) d.type = {};
 }
 
 void LocationsSheet::SetColumnNames(SheetRow columnNames) {
@@ -24,26 +24,25 @@ void LocationsSheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
         LocationsSheetData data;
-        data.scene = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _sceneIx));
-        data.gameplayDocument = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _gameplayDocumentIx));
-        data.storyDocument = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _storyDocumentIx));
-        if (_typeIx >= 0) data.type = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _typeIx));
+        data.scene = Reduced(SheetReader::Cell(row, _sceneIx));
+        data.gameplayDocument = Reduced(SheetReader::Cell(row, _gameplayDocumentIx));
+        data.storyDocument = Reduced(SheetReader::Cell(row, _storyDocumentIx));
+        if (_typeIx >= 0) data.type = Reduced(SheetReader::Cell(row, _typeIx));
         if (data.scene.empty()) return;
-        const std::string key = data.scene;
-        rows.insert_or_assign(key, std::move(data));
+        rows.insert_or_assign(data.scene, data);
     } catch (const std::exception& e) {
         LogSheetError("Couldn't read Sheet row " + std::to_string(rowNumber) + "): ", e.what());
     }
 }
 
-std::string LocationsSheet::GetGameplaySheet(const std::string& location) const {
+std::string LocationsSheet::GetGameplaySheet(std::string_view location) const {
     auto it = rows.find(location);
-    return it == rows.end() ? "" : it->second.gameplayDocument;
+    return it == rows.end() ? "" : std::string(it->second.gameplayDocument);
 }
 
-std::string LocationsSheet::GetStorySheet(const std::string& location) const {
+std::string LocationsSheet::GetStorySheet(std::string_view location) const {
     auto it = rows.find(location);
-    return it == rows.end() ? "" : it->second.storyDocument;
+    return it == rows.end() ? "" : std::string(it->second.storyDocument);
 }
 
 std::string LocationsSheet::FindSceneForContent(std::string_view contentId) const {
@@ -51,9 +50,8 @@ std::string LocationsSheet::FindSceneForContent(std::string_view contentId) cons
     const std::string_view key = contentId.substr(0, contentId.find('_'));
     for (const auto& [scene, data] : rows) {
         int number = 0;
-        if (SheetReader::TryParseInt(std::string_view(scene).substr(0, scene.find('_')), number) &&
-            std::to_string(number) == key)
-            return scene;
+        if (SheetReader::TryParseInt(scene.substr(0, scene.find('_')), number) && std::to_string(number) == key)
+            return std::string(scene);
     }
     return "";
 }

@@ -7,12 +7,13 @@
 
 namespace Root {
 
+// Views of the table's cells: a holder that outlives the table keeps its own copies.
 class LocationsSheetData {
 public:
-    std::string scene;
-    std::string type;  // a mechanic key; empty in a mechanic's own copy
-    std::string gameplayDocument;
-    std::string storyDocument;
+    std::string_view scene;
+    std::string_view type;  // a mechanic key; empty in a mechanic's own copy
+    std::string_view gameplayDocument;
+    std::string_view storyDocument;
 };
 
 // The locations: scene name to its mechanic type and documents, in sheet order.
@@ -26,13 +27,13 @@ public:
     std::string ToString() const override { return "LocationsSheet"; }
 
     // "" when the location has no row.
-    std::string GetGameplaySheet(const std::string& location) const;
-    std::string GetStorySheet(const std::string& location) const;
+    std::string GetGameplaySheet(std::string_view location) const;
+    std::string GetStorySheet(std::string_view location) const;
     // The first scene whose number (its text up to the first "_", as a decimal integer)
     // written back in decimal equals the content id's text up to its first "_"; "" when none.
     std::string FindSceneForContent(std::string_view contentId) const;
 
-    InsertionOrderedMap<std::string, LocationsSheetData> rows;
+    InsertionOrderedMap<std::string_view, LocationsSheetData> rows;
     bool loadWithType;
 
 private:

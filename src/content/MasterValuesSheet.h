@@ -10,7 +10,7 @@ public:
 
     // The value read as a float; defaultValue and false when missing or no number
     // (a text holding both "," and "." is no number).
-    bool TryGetValue(const std::string& parameterName, float& value, float defaultValue) const;
+    bool TryGetValue(std::string_view parameterName, float& value, float defaultValue) const;
 };
 
 }  // namespace Root

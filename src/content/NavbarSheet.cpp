@@ -25,16 +25,16 @@ void NavbarSheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
         NavbarSheetData data;
-        data.levels = SheetReader::BuildArrayOfStrings(row, _levelsIx);
+        data.levels = SheetReader::Words(SheetReader::ValueOrNull(row, _levelsIx));
         const size_t listed = data.levels.size();
-        std::erase_if(data.levels, [](const std::string& id) { return SheetReader::IsDebugLevel(id); });
+        std::erase_if(data.levels, [](std::string_view id) { return SheetReader::IsDebugLevel(id); });
         if (listed > 0 && data.levels.empty()) {
             --rowNumber;  // a page of debug levels only gives its number to the next row
             return;
         }
-        data.episode = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _episodeIx));
-        data.chapter = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _chapterIx));
-        data.title = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _titleIx));
+        data.episode = Reduced(SheetReader::Cell(row, _episodeIx));
+        data.chapter = Reduced(SheetReader::Cell(row, _chapterIx));
+        data.title = Reduced(SheetReader::Cell(row, _titleIx));
         Titles.push_back(data.title);
         rows.insert_or_assign(std::to_string(rowNumber), std::move(data));
     } catch (const std::exception& e) {

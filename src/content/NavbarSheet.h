@@ -8,12 +8,13 @@
 
 namespace Root {
 
+// Views of the table's cells: a holder that outlives the table keeps its own copies.
 class NavbarSheetData {
 public:
-    std::string chapter;
-    std::string episode;
-    std::vector<std::string> levels;  // debug levels already dropped
-    std::string title;
+    std::string_view chapter;
+    std::string_view episode;
+    std::vector<std::string_view> levels;  // debug levels already dropped
+    std::string_view title;
 };
 
 // The navigation pages of the world map: row number (in decimal) to its page, in sheet order.
@@ -27,7 +28,7 @@ public:
     std::string ToString() const override { return "NavbarSheet"; }
 
     InsertionOrderedMap<std::string, NavbarSheetData> rows;
-    std::vector<std::string> Titles;
+    std::vector<std::string_view> Titles;
 
 private:
     int _chapterIx = -1, _episodeIx = -1, _levelsIx = -1, _titleIx = -1;

@@ -19,12 +19,12 @@ void ROOT_LevelSettings::SetColumnNames(SheetRow columnNames) {
 
 void ROOT_LevelSettings::AddRow(SheetRow row) {
     if (_objectIx < 0 || _macrosIx < 0) return;
-    const std::string value = SheetReader::Trim(SheetReader::ValueOrNull(row, _macrosIx));
+    const std::string_view value = SheetReader::Trimmed(SheetReader::ValueOrNull(row, _macrosIx));
     if (value.empty()) return;
-    const std::string object(SheetReader::ValueOrNull(row, _objectIx));
+    const std::string_view object = SheetReader::ValueOrNull(row, _objectIx);
     // A repeated object is reported and skipped, so the settings after it still count.
     if (!_values.try_emplace(object, value).second)
-        ROOT_DebugManager::PromptWarning("Repeated object in LevelSettings: " + object + " for level: " + _levelId +
+        ROOT_DebugManager::PromptWarning("Repeated object in LevelSettings: " + std::string(object) + " for level: " + _levelId +
                                          ". The first value stays.");
 }
 

@@ -16,12 +16,13 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_LevelSettings"; }
 
-    const InsertionOrderedMap<std::string, std::string>& Values() const { return _values; }
+    // Views of the table's cells: a holder that outlives the table keeps its own copies.
+    const InsertionOrderedMap<std::string_view, std::string_view>& Values() const { return _values; }
 
 private:
     std::string _levelId;
     int _objectIx = -1, _macrosIx = -1;
-    InsertionOrderedMap<std::string, std::string> _values;
+    InsertionOrderedMap<std::string_view, std::string_view> _values;
 };
 
 }  // namespace Root

@@ -4,7 +4,12 @@ namespace Root {
 
 std::string ROOT_LevelSheetData::ToString() const {
     std::string out;
-    auto add = [&out](const char* name, const std::string& value) { out += std::string(name) + ": " + value + ", "; };
+    auto add = [&out](std::string_view name, std::string_view value) {
+        out += name;
+        out += ": ";
+        out += value;
+        out += ", ";
+    };
     add("level", level);
     add("number", number);
     add("unlockBy", unlockBy);

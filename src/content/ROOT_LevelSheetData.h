@@ -1,27 +1,29 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace Root {
 
-// One row of a location's "Levels" sheet.
+// One row of a location's "Levels" sheet. The texts are views of the table's cells: a holder
+// that outlives the table keeps its own copies.
 class ROOT_LevelSheetData {
 public:
-    std::string level;
-    std::string number;
-    std::string unlockBy;
+    std::string_view level;
+    std::string_view number;
+    std::string_view unlockBy;
     int C_coins = 0;
-    std::string C_items;
+    std::string_view C_items;
     int R_MR = 0;
     int R_MB = 0;
     int R_MG = 0;
-    std::string goal;
-    std::string goal_params;
-    std::string sO1;
-    std::string so1_params;
-    std::string sO2;
-    std::string so2_params;
-    std::string sO3;
-    std::string so3_params;
+    std::string_view goal;
+    std::string_view goal_params;
+    std::string_view sO1;
+    std::string_view so1_params;
+    std::string_view sO2;
+    std::string_view so2_params;
+    std::string_view sO3;
+    std::string_view so3_params;
 
     // "name: value, " for every field.
     std::string ToString() const;

@@ -23,8 +23,9 @@ ROOT_LevelsHierarchy::ROOT_LevelsHierarchy(const NavbarSheet& navbarSheet, const
         if (row.levels.empty())
             ROOT_DebugManager::PromptError("Navbar page at row: " + rowKey + " has no levels! This is not allowed!", true);
         if (row.levels.empty()) continue;
-        ROOT_Episode& episode = EpisodeOf(row.chapter, row.episode);
-        for (const std::string& levelId : row.levels) Add(rowKey, episode, packIndex, levelId);
+        // The hierarchy keeps its own texts: it may outlive the sheet.
+        ROOT_Episode& episode = EpisodeOf(std::string(row.chapter), std::string(row.episode));
+        for (std::string_view levelId : row.levels) Add(rowKey, episode, packIndex, std::string(levelId));
     }
     for (ROOT_Level* level : levels_) level->Episode()->usedLocations_.Add(level->Location());
 }

@@ -24,11 +24,12 @@ void ROOT_LevelsSheet::SetColumnNames(SheetRow columnNames) {
 void ROOT_LevelsSheet::AddRow(SheetRow row) {
     ++rowNumber;
     try {
-        auto reduced = [&row](int ix) { return SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix)); };
-        auto required = [&row](int ix) { return SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, ix)); };
-        auto number = [&required](int ix) {
+        auto reduced = [this, &row](int ix) { return Reduced(SheetReader::ValueOrNull(row, ix)); };
+        auto required = [this, &row](int ix) { return Reduced(SheetReader::Cell(row, ix)); };
+        // TryParseInt trims, and a cell with white space inside is no number, reduced or not.
+        auto number = [&row](int ix) {
             int value = 0;
-            return SheetReader::TryParseInt(required(ix), value) ? value : 0;
+            return SheetReader::TryParseInt(SheetReader::Cell(row, ix), value) ? value : 0;
         };
         ROOT_LevelSheetData data;
         data.C_coins = number(_coinsIx);
@@ -47,8 +48,7 @@ void ROOT_LevelsSheet::AddRow(SheetRow row) {
         data.number = required(_numberIx);
         data.unlockBy = required(_unlockByIx);
         data.C_items = required(_itemsIx);
-        const std::string key = data.level;
-        rows.insert_or_assign(key, std::move(data));
+        rows.insert_or_assign(data.level, data);
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelsSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }

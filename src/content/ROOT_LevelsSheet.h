@@ -18,7 +18,7 @@ public:
     void AddRow(SheetRow row) override;
     std::string ToString() const override { return "ROOT_LevelsSheet"; }
 
-    InsertionOrderedMap<std::string, ROOT_LevelSheetData> rows;
+    InsertionOrderedMap<std::string_view, ROOT_LevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1, _unlockByIx = -1, _coinsIx = -1, _itemsIx = -1;

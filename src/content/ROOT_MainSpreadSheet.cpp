@@ -57,7 +57,7 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
 }
 
 bool ROOT_MainSpreadSheet::TryGetSpreadSheetId(const std::string& key, std::string& id) const {
-    const std::string* found = SheetsHash ? SheetsHash->Find(key) : nullptr;
+    const std::string_view* found = SheetsHash ? SheetsHash->Find(key) : nullptr;
     if (!found) return false;
     id = *found;
     return true;

@@ -17,29 +17,29 @@ void ROOT_ResourcesSheet::SetColumnNames(SheetRow columnNames) {
                                    {"#initial_value", &_initialValueIx, true}};
     // Every other "#" column is a tag a resource has when its cell is not blank.
     BindColumns(columnNames, columns, [this](int ix, std::string_view c) {
-        if (c.starts_with('#')) _tags[ix] = std::string(c);
+        if (c.starts_with('#')) _tags[ix] = c.substr(1);
     });
 }
 
-std::set<std::string> ROOT_ResourcesSheet::GetResourceTags(SheetRow row) const {
-    std::set<std::string> tags;
-    for (const auto& [ix, column] : _tags)
-        if (!SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, ix)).empty()) tags.insert(column.substr(1));
+std::set<std::string_view> ROOT_ResourcesSheet::GetResourceTags(SheetRow row) const {
+    std::set<std::string_view> tags;
+    for (const auto& [ix, tag] : _tags)
+        if (!SheetReader::Trimmed(SheetReader::ValueOrNull(row, ix)).empty()) tags.insert(tag);
     return tags;
 }
 
 void ROOT_ResourcesSheet::AddRow(SheetRow row) {
     ++_rowNumber;
     ResourceSheetDataRow data;
-    if (!SheetReader::TryParseInt(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _initialValueIx)),
-                                  data.initialValue)) {
+    // TryParseInt trims, and a cell with white space inside is no number, reduced or not.
+    if (!SheetReader::TryParseInt(SheetReader::ValueOrNull(row, _initialValueIx), data.initialValue)) {
         engine::Log::Error("Couldn't parse #initial_value. Setting to zero");
         data.initialValue = 0;
     }
     data.resourceTags = GetResourceTags(row);
     try {
-        data.resourceCodeName = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _codeNameIx));
-        data.resourceProjectName = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _projectNameIx));
+        data.resourceCodeName = Reduced(SheetReader::Cell(row, _codeNameIx));
+        data.resourceProjectName = Reduced(SheetReader::Cell(row, _projectNameIx));
         rows.push_back(std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::LogError("Couldn't read Resource row (" + std::to_string(_rowNumber) + "): " + e.what());

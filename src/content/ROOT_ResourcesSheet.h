@@ -9,12 +9,13 @@
 
 namespace Root {
 
+// Views of the table's cells: a holder that outlives the table keeps its own copies.
 class ResourceSheetDataRow {
 public:
-    std::string resourceCodeName;     // the name in the profile and in code
-    std::string resourceProjectName;  // the project's own name
-    int initialValue = 0;             // what a new profile starts with
-    std::set<std::string> resourceTags;
+    std::string_view resourceCodeName;     // the name in the profile and in code
+    std::string_view resourceProjectName;  // the project's own name
+    int initialValue = 0;                  // what a new profile starts with
+    std::set<std::string_view> resourceTags;
 };
 
 // The resources, in sheet order; every other "#" column is a tag column.
@@ -28,14 +29,14 @@ public:
     std::string ToString() const override { return "ROOT_ResourcesSheet"; }
 
     // Names of the tag columns (without "#") whose cell in the row is not blank.
-    std::set<std::string> GetResourceTags(SheetRow row) const;
+    std::set<std::string_view> GetResourceTags(SheetRow row) const;
 
     std::vector<ResourceSheetDataRow> rows;
 
 private:
     int _rowNumber = 1;
     int _codeNameIx = -1, _projectNameIx = -1, _initialValueIx = -1;
-    std::map<int, std::string> _tags;
+    std::map<int, std::string_view> _tags;  // header cells without their "#"
 };
 
 }  // namespace Root

@@ -36,12 +36,13 @@ void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow columnNames) {
 }
 
 void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
-    if (SheetReader::IsDebugLevel(SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _levelIx)))) return;
+    // White space never holds the "_" or the "d" the test looks for, so the cell needs no reducing.
+    if (SheetReader::IsDebugLevel(SheetReader::ValueOrNull(row, _levelIx))) return;
     ++rowNumber;
     try {
         StoryLevelSheetData data;
-        data.number = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _numberIx));
-        data.level = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _levelIx));
+        data.number = Reduced(SheetReader::Cell(row, _numberIx));
+        data.level = Reduced(SheetReader::Cell(row, _levelIx));
         auto intAt = [&row](int ix) { return SheetReader::ParseInt(SheetReader::Cell(row, ix)); };
         data.star1Medium = intAt(_s1MediumIx);
         data.star2Medium = intAt(_s2MediumIx);
@@ -59,14 +60,13 @@ void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
             data.star2Hard = intAt(_s2HardIx);
             data.star3Hard = intAt(_s3HardIx);
         }
-        const std::string key = data.level;
-        rows.insert_or_assign(key, std::move(data));
+        rows.insert_or_assign(data.level, data);
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }
 }
 
-int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(const std::string& levelID, Difficulty difficulty) const {
+int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(std::string_view levelID, Difficulty difficulty) const {
     auto it = rows.find(levelID);
     if (it == rows.end()) return 0;
     const StoryLevelSheetData* d = &it->second;
@@ -77,7 +77,7 @@ int ROOT_StoryLevelsSheet::GetPremiumCurrencyForDifficulty(const std::string& le
 }
 
 void ROOT_StoryLevelsSheet::LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf) {
-    for (auto& [key, d] : rows) d.levelNumber = levelNumberOf(d.level);
+    for (auto& [key, d] : rows) d.levelNumber = levelNumberOf(std::string(d.level));
 }
 
 }  // namespace Root

@@ -24,11 +24,11 @@ public:
     bool IsThereMediumDifficulty() const { return true; }
     bool IsThereHardDifficulty() const { return _s1HardIx >= 0 && _s2HardIx >= 0 && _s3HardIx >= 0; }
     // 0 for an unknown level; 1 when the difficulty's reward column is absent.
-    int GetPremiumCurrencyForDifficulty(const std::string& levelID, Difficulty difficulty) const;
+    int GetPremiumCurrencyForDifficulty(std::string_view levelID, Difficulty difficulty) const;
     // levelNumber of every row from the profile's numbering (1-based position of the level).
     void LoadLevelNumbers(const std::function<int(const std::string& level)>& levelNumberOf);
 
-    InsertionOrderedMap<std::string, StoryLevelSheetData> rows;
+    InsertionOrderedMap<std::string_view, StoryLevelSheetData> rows;
 
 private:
     int _levelIx = -1, _numberIx = -1;

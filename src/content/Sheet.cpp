@@ -1,9 +1,24 @@
 #include "content/Sheet.h"
 
+#include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 
 namespace Root {
+
+void Sheet::KeepText(std::unique_ptr<char[]> text) {
+    if (text_) earlierTexts_.push_back(std::move(text_));
+    text_ = std::move(text);
+}
+
+std::string_view Sheet::Reduced(std::string_view cell) {
+    cell = SheetReader::Trimmed(cell);
+    // Only a blank between words may stay; any other white space inside needs a text of its own.
+    for (size_t i = 0; i < cell.size(); ++i)
+        if (cell[i] <= ' ' && SheetReader::IsWhiteSpace(cell[i]) && (cell[i] != ' ' || SheetReader::IsWhiteSpace(cell[i + 1])))
+            return keptTexts_.emplace_back(SheetReader::ReduceWhiteSpaces(cell));
+    return cell;
+}
 
 void Sheet::LogSheetError(const std::string& text, const std::string& value) {
     // The facade works without the debug component, so a sheet error is never lost.

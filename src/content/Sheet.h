@@ -1,13 +1,17 @@
 #pragma once
-#include <functional>
 #include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Root {
 
-// One row of a sheet file as its cells; the views live only during the call that gets them.
+// One row of a sheet file as its cells. The span lives only during the call that gets it; the
+// views in it point into text the reading table owns and live as long as that table.
 using SheetRow = std::span<const std::string_view>;
 
 // A column a table reads: its header, the index it fills, and whether a sheet without it is
@@ -22,7 +26,9 @@ struct SheetColumn {
 
 // Base of every data table read from a sheet export. A table prepares its column indexes and
 // row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
-// SetColumnNames and AddRow receive the rows.
+// SetColumnNames and AddRow receive the rows. The cells are copied once into a block the
+// table owns, so a table keeps views of its cells, not strings; the text it was read from
+// may go. Tables are neither copied nor moved, so those views never point into another table.
 class Sheet {
 public:
     explicit Sheet(std::string name) : sheetName(std::move(name)) {}
@@ -50,6 +56,16 @@ public:
     // "sheetName - msg" as a warning.
     void LogWarning(const std::string& msg) const;
 
+    // The reader's only: the text of one read's cells, and texts of single cells, for the table
+    // to own as long as it lives. A later read's text joins the earlier ones, which stay.
+    void KeepText(std::unique_ptr<char[]> text);
+    void KeepTexts(std::list<std::string>& texts) { keptTexts_.splice(keptTexts_.end(), texts); }
+
+    // The cell as SheetReader::ReduceWhiteSpaces makes it, as a view that lives as long as the
+    // table: a part of the cell when trimming is all it takes (the usual case), else a text
+    // kept by the table. cell must be a view of this table's cells (a row's cell, or "").
+    std::string_view Reduced(std::string_view cell);
+
     // The display name used in every message about the sheet.
     std::string sheetName;
     // While a row is read, its number as the spreadsheet shows it (the header is row 1).
@@ -58,6 +74,11 @@ public:
     // Set by the reader when the text had a "values" array and no "error" (as
     // SheetReader::IsSheetExport), so callers need not parse the text again to know.
     bool ReadFromExport = false;
+
+private:
+    std::unique_ptr<char[]> text_;                      // the last read's cells
+    std::vector<std::unique_ptr<char[]>> earlierTexts_;  // moved here whole: the blocks stay where they are
+    std::list<std::string> keptTexts_;                   // nodes never move, so views of them hold
 };
 
 }  // namespace Root

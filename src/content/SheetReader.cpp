@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <vector>
@@ -15,8 +16,6 @@
 namespace Root {
 
 namespace {
-
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The parser is reused between sheets; a nested read (a table reading another sheet while it
 // is being filled) gets its own, since a parse invalidates the previous document.
@@ -35,10 +34,12 @@ struct Scratch {
     std::vector<std::string_view> cells;
     std::vector<size_t> rowEnds;
     std::list<std::string> owned;  // text forms of cells that are no strings; no allocation while empty
+    std::vector<size_t> ownedAt;   // their places among the cells
     void Clear() {
         cells.clear();
         rowEnds.clear();
         owned.clear();
+        ownedAt.clear();
     }
 };
 
@@ -67,12 +68,69 @@ private:
     std::unique_ptr<Own> own_;
 };
 
-// Cells of another JSON kind are used by their text form.
-std::string_view CellText(simdjson::dom::element cell, std::list<std::string>& owned) {
-    std::string_view text;
-    if (cell.get_string().get(text) == simdjson::SUCCESS) return text;
-    owned.push_back(simdjson::to_string(cell));
-    return owned.back();
+// Gives the table its own copy of the cells and points every cell at it. The parser lays the
+// strings out in document order in one buffer, so the string cells are copied in one go, as the
+// span from the first to the end of the last (the length fields between them come along); the
+// text forms of other cells follow. first and end bound the string cells in the parser's buffer.
+void KeepCells(Sheet& table, std::span<std::string_view> cells, const Scratch& work, const char* first, const char* end) {
+    const size_t span = static_cast<size_t>(end - first);
+    size_t extra = 0;
+    for (size_t at : work.ownedAt) extra += cells[at].size();
+    auto kept = std::make_unique_for_overwrite<char[]>(span + extra);
+    char* block = kept.get();
+    table.KeepText(std::move(kept));
+    if (span > 0) std::memcpy(block, first, span);
+    if (work.ownedAt.empty()) {
+        for (std::string_view& cell : cells) cell = std::string_view(block + (cell.data() - first), cell.size());
+        return;
+    }
+    char* tail = block + span;
+    size_t nextOwned = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::string_view& cell = cells[i];
+        if (nextOwned < work.ownedAt.size() && work.ownedAt[nextOwned] == i) {
+            if (!cell.empty()) std::memcpy(tail, cell.data(), cell.size());
+            cell = std::string_view(tail, cell.size());
+            tail += cell.size();
+            ++nextOwned;
+            continue;
+        }
+        cell = std::string_view(block + (cell.data() - first), cell.size());
+    }
+}
+
+// The rows of one export, read into work.cells and work.rowEnds.
+struct ReadRows {
+    size_t count = 0;    // rows read
+    size_t longest = 0;  // cells of the longest row
+    std::string badRow;  // the report for a row that is no array, which ends the reading
+};
+
+// Hands the rows read to the table: the header, then (while the header left the table valid)
+// every data row padded to the longest row.
+void HandRows(Sheet& table, Scratch& work, const ReadRows& read) {
+    std::vector<std::string_view>& cells = work.cells;
+    const std::vector<size_t>& ends = work.rowEnds;
+    const size_t total = cells.size();
+    // Short data rows are padded in a slot after the cells, copied in only for them.
+    cells.resize(total + read.longest);
+    if (read.count == 0) return;
+    table.SetColumnNames(SheetRow(cells.data(), ends[0]));
+    // Tested once: an error reported while rows are added does not stop the rest.
+    if (!table.IsSheetValid) return;
+    table.ExpectRows(read.count - 1);
+    std::string_view* pad = cells.data() + total;
+    for (size_t r = 1; r < read.count; ++r) {
+        const size_t begin = ends[r - 1];
+        const size_t n = ends[r] - begin;
+        if (n == read.longest) {
+            table.AddRow(SheetRow(cells.data() + begin, n));
+            continue;
+        }
+        std::copy_n(cells.data() + begin, n, pad);
+        std::fill(pad + n, pad + read.longest, std::string_view());
+        table.AddRow(SheetRow(pad, read.longest));
+    }
 }
 
 }  // namespace
@@ -117,46 +175,43 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         if (rows.size() == 0) return unreadable("the export has no rows");
 
         Scratch& work = lease.Work();
-        // One pass: cells laid end to end (the scratch keeps its room between sheets), each row's
-        // end kept in storage sized from the row count the document already holds.
+        // One walk: cells laid end to end (the scratch keeps its room between sheets), each row's
+        // end kept in storage with room for the row count the document already holds. A row that is
+        // no array ends the reading there: the rows before it are still handed on.
         std::vector<std::string_view>& cells = work.cells;
         std::vector<size_t>& ends = work.rowEnds;
-        const size_t rowCount = rows.size();
-        ends.resize(rowCount);
-        size_t longest = 0;
-        size_t rowIndex = 0;
+        ends.reserve(rows.size());
+        ReadRows read;
+        const char* first = nullptr;  // where the string cells start and end in the parser's buffer
+        const char* end = nullptr;
         for (simdjson::dom::element row : rows) {
             simdjson::dom::array rowCells;
-            if (row.get_array().get(rowCells) != simdjson::SUCCESS)
-                throw SheetRowError("Row " + std::to_string(rowIndex + 1) + " is not an array.");
+            if (row.get_array().get(rowCells) != simdjson::SUCCESS) {
+                read.badRow = "Row " + std::to_string(read.count + 1) + " is not an array.";
+                break;
+            }
             size_t n = 0;
             for (simdjson::dom::element cell : rowCells) {
-                cells.push_back(CellText(cell, work.owned));
+                std::string_view text;
+                if (cell.get_string().get(text) != simdjson::SUCCESS) {
+                    // Cells of another JSON kind are used by their text form.
+                    work.ownedAt.push_back(cells.size());
+                    text = work.owned.emplace_back(simdjson::to_string(cell));
+                } else {
+                    if (!first || text.data() < first) first = text.data();
+                    if (!end || text.data() + text.size() > end) end = text.data() + text.size();
+                }
+                cells.push_back(text);
                 ++n;
             }
-            longest = std::max(longest, n);
-            ends[rowIndex++] = cells.size();
+            read.longest = std::max(read.longest, n);
+            ends.push_back(cells.size());
+            ++read.count;
         }
-        const size_t total = cells.size();
-        // Short data rows are padded in a slot after the cells, copied in only for them.
-        cells.resize(total + longest);
-
-        targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
-        // Tested once: an error reported while rows are added does not stop the rest.
-        if (!targetSheet.IsSheetValid) return;
-        targetSheet.ExpectRows(rowCount - 1);
-        std::string_view* pad = cells.data() + total;
-        for (size_t r = 1; r < rowCount; ++r) {
-            const size_t begin = ends[r - 1];
-            const size_t n = ends[r] - begin;
-            if (n == longest) {
-                targetSheet.AddRow(SheetRow(cells.data() + begin, n));
-                continue;
-            }
-            std::copy_n(cells.data() + begin, n, pad);
-            std::fill(pad + n, pad + longest, std::string_view());
-            targetSheet.AddRow(SheetRow(pad, longest));
-        }
+        // The rows the table is handed view its own copy of the cells.
+        KeepCells(targetSheet, std::span(cells.data(), cells.size()), work, first, end);
+        HandRows(targetSheet, work, read);
+        if (!read.badRow.empty()) throw SheetRowError(read.badRow);
     } catch (const std::exception& e) {
         TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
     }
@@ -217,18 +272,14 @@ std::string_view SheetReader::Cell(SheetRow row, int ix) {
     return row[static_cast<size_t>(ix)];
 }
 
-std::string SheetReader::Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
+std::string SheetReader::Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
 std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
     std::string out;
     out.reserve(myString.size());
     bool pendingBlank = false;
     for (char c : myString) {
-        if (IsWhite(c)) {
+        if (IsWhiteSpace(c)) {
             pendingBlank = !out.empty();
             continue;
         }
@@ -240,14 +291,22 @@ std::string SheetReader::ReduceWhiteSpaces(std::string_view myString) {
 }
 
 std::vector<std::string> SheetReader::BuildArrayOfStrings(SheetRow row, int columnIndex) {
-    const std::string reduced = ReduceWhiteSpaces(ValueOrNull(row, columnIndex));
-    std::vector<std::string> out;
+    const std::vector<std::string_view> words = Words(ValueOrNull(row, columnIndex));
+    return std::vector<std::string>(words.begin(), words.end());
+}
+
+std::vector<std::string_view> SheetReader::Words(std::string_view text) {
+    std::vector<std::string_view> out;
     size_t start = 0;
-    while (start < reduced.size()) {
-        size_t end = reduced.find(' ', start);
-        if (end == std::string::npos) end = reduced.size();
-        if (end > start) out.emplace_back(reduced.substr(start, end - start));
-        start = end + 1;
+    while (start < text.size()) {
+        if (IsWhiteSpace(text[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && !IsWhiteSpace(text[end])) ++end;
+        out.push_back(text.substr(start, end - start));
+        start = end;
     }
     return out;
 }
@@ -260,8 +319,7 @@ std::string SheetReader::SheetName(std::string_view docName, std::string_view sh
 }
 
 bool SheetReader::TryParseInt(std::string_view text, int& value) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    text = Trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

@@ -45,10 +45,20 @@ public:
     static std::string_view Cell(SheetRow row, int ix);
     // Without leading and trailing white space.
     static std::string Trim(std::string_view text);
+    // As Trim, as a part of text.
+    static std::string_view Trimmed(std::string_view text) {
+        while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+        while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+        return text;
+    }
+    // Blank, tab, line break, carriage return, vertical tab or form feed.
+    static bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     // Trimmed, every run of white space made one blank.
     static std::string ReduceWhiteSpaces(std::string_view myString);
     // The reduced cell split at blanks; empty for an empty cell.
     static std::vector<std::string> BuildArrayOfStrings(SheetRow row, int columnIndex);
+    // The same words as parts of the text itself: split at every run of white space.
+    static std::vector<std::string_view> Words(std::string_view text);
     static std::string SheetName(std::string_view docName, std::string_view sheetName);
 
     // Plain integer: optional surrounding white space and leading sign.

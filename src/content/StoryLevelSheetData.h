@@ -1,16 +1,17 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace Root {
 
-// One story level: its number, premium rewards and star thresholds per difficulty.
+// One story level: its number, premium rewards and star thresholds per difficulty. The texts are
+// views of the table's cells: a holder that outlives the table keeps its own copies.
 class StoryLevelSheetData {
 public:
     static constexpr int STAR_DEFAULT_VALUE = -1;  // a difficulty without thresholds
 
     int levelNumber = 0;  // filled by ROOT_StoryLevelsSheet::LoadLevelNumbers
-    std::string level;
-    std::string number;  // as shown to players
+    std::string_view level;
+    std::string_view number;  // as shown to players
     int premiumCurrencyRewardEasy = 1;
     int premiumCurrencyRewardMedium = 1;
     int premiumCurrencyRewardHard = 1;

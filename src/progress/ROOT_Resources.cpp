@@ -82,10 +82,11 @@ void ROOT_Resources::AddResource(const std::string& name, const Tags& tags, int 
 void ROOT_Resources::AddMissing(const ROOT_ResourcesSheet& sheet) {
     for (const ResourceSheetDataRow& row : sheet.rows) {
         // A blank name is added too, so that it is reported.
-        if (!row.resourceCodeName.empty() && _resources.contains(row.resourceCodeName)) continue;
+        const std::string name(row.resourceCodeName);
+        if (!name.empty() && _resources.contains(name)) continue;
         Tags tags;
-        for (auto& tag : row.resourceTags) tags.Add(tag);
-        AddResource(row.resourceCodeName, row.initialValue, &tags, false);
+        for (std::string_view tag : row.resourceTags) tags.Add(std::string(tag));
+        AddResource(name, row.initialValue, &tags, false);
     }
 }
 

@@ -185,7 +185,7 @@ void ROOT_ResourcesManager::ResetResource(const std::string& name) {
 std::string ROOT_ResourcesManager::GetResourceCodeNameByProjectName(const std::string& projectName) const {
     if (const ROOT_ResourcesSheet* sheet = ResourcesSheet())
         for (const ResourceSheetDataRow& row : sheet->rows)
-            if (row.resourceProjectName == projectName) return row.resourceCodeName;
+            if (row.resourceProjectName == projectName) return std::string(row.resourceCodeName);
     return "";
 }
 

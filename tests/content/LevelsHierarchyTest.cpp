@@ -27,8 +27,8 @@ TEST(NavbarSheet, DebugOnlyPagesGiveTheirNumberToTheNextRow) {
     NavbarSheet sheet(Navbar(R"(, ["c", "e", "1_1 1_2", "a"], ["c", "e", "1_3d 1_4D", "b"], ["c", "e", "1_5 1_6d 1_7", "c"])"),
                       "Main/Navbars");
     EXPECT_EQ(sheet.rows.keys(), (std::vector<std::string>{"2", "3"}));
-    EXPECT_EQ(sheet.rows.at("3").levels, (std::vector<std::string>{"1_5", "1_7"}));
-    EXPECT_EQ(sheet.Titles, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(sheet.rows.at("3").levels, (std::vector<std::string_view>{"1_5", "1_7"}));
+    EXPECT_EQ(sheet.Titles, (std::vector<std::string_view>{"a", "c"}));
     EXPECT_TRUE(reports.Errors().empty());
 }
 
@@ -38,7 +38,7 @@ TEST(StoryLevelsSheet, ColumnsAndDebugLevels) {
         R"({"values": [["#level", "#number", "#S1", "#S2", "#S3", "#S1M", "#PCM"], ["1_1", "1", "1", "2", "3", "10", "4"],
            ["1_2D", "x", "1", "2", "3", "4"], ["1_3", "2", "1", "2", "3", "word"], ["1_4", "3", "1", "2", "3", "5", "2"]]})",
         "Main/StoryLevels");
-    EXPECT_EQ(sheet.rows.keys(), (std::vector<std::string>{"1_1", "1_4"}));
+    EXPECT_EQ(sheet.rows.keys(), (std::vector<std::string_view>{"1_1", "1_4"}));
     const StoryLevelSheetData& first = sheet.rows.at("1_1");
     EXPECT_EQ(first.star1Medium, 10);  // the later #S1M wins over #S1
     EXPECT_EQ(first.star1Easy, -1);

@@ -20,7 +20,10 @@ std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(const std::string& id, int* frame
     return sheet;
 }
 
-std::vector<std::string> Keys(const auto& map) { return map.keys(); }
+std::vector<std::string> Keys(const auto& map) {
+    const auto keys = map.keys();
+    return {keys.begin(), keys.end()};
+}
 
 TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     Reports reports;
@@ -38,7 +41,7 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
     EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5"}));
-    EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"1_1", "1_2"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
     EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 9u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
@@ -47,7 +50,7 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_TRUE(main->GameMasterValuesSheet()->TryGetValue("ComboBonusMultiplier", combo, 0));
     EXPECT_FLOAT_EQ(combo, 1.5f);
     ASSERT_EQ(main->ResourcesSheet()->rows.size(), 3u);
-    EXPECT_EQ(main->ResourcesSheet()->rows[0].resourceTags, (std::set<std::string>{"currency", "shop"}));
+    EXPECT_EQ(main->ResourcesSheet()->rows[0].resourceTags, (std::set<std::string_view>{"currency", "shop"}));
     EXPECT_EQ(main->CutscenesSpreadSheetId(), "cutscenes");
     std::string tm;
     EXPECT_TRUE(main->TryGetSpreadSheetId("TimeManagement_Config", tm));

@@ -85,10 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a", "3"}, {"b", "2"}}},
         FileCase{"CellsKeptExactly", R"({"values": [["#id", "#value", "#x"], [" a ", " v  w "]]})", {{" a ", " v  w "}}},
         FileCase{"OtherKindsByTextForm", R"({"values": [["#id", "#value"], [12, true], ["n", null]]})", {{"12", "true"}, {"n", "null"}}},
+        // A row that is no array ends the reading there: the rows before it stay.
         FileCase{"RowNotAnArray",
                  R"({"values": [["#id", "#value"], ["a", "1"], "oops"]})",
+                 {{"a", "1"}},
+                 {"Doc/S : Sheet is empty. Row 3 is not an array."}},
+        FileCase{"RowNotAnArrayBetweenRows",
+                 R"({"values": [["#id", "#value"], ["a", "1"], ["b"], 7, ["c", "3"]]})",
+                 {{"a", "1"}, {"b", ""}},
+                 {"Doc/S : Sheet is empty. Row 4 is not an array."}},
+        FileCase{"HeaderNotAnArray",
+                 R"({"values": [{"#id": 1}, ["a", "1"]]})",
                  {},
-                 {"Doc/S : Sheet is empty. Row 3 is not an array."}}),
+                 {"Doc/S : Sheet is empty. Row 1 is not an array."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever a table needs from its export, a text that is no export is reported as unreadable,

@@ -70,7 +70,7 @@ TEST_F(BaseMainManagerTest, LoadsItsDocumentAndLevelSheetsThenReportsLoaded) {
     EXPECT_TRUE(document->BalanceSheet()->rows.contains("Speed"));
     EXPECT_EQ(document->TutorialsSheetText(), "");  // no Tutorials file
     EXPECT_EQ(Locations(manager), (std::vector<std::string>{"1_cafe", "4_bar"}));
-    EXPECT_EQ(manager->LocationsLevels().at("1_cafe")->rows.keys(), (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_EQ(manager->LocationsLevels().at("1_cafe")->rows.keys(), (std::vector<std::string_view>{"1_1", "1_2"}));
     EXPECT_EQ(MechanicsConnector::GetLocationType("4_bar"), "TM");
 }
 

@@ -249,9 +249,9 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
 
     if (ROOT_LangManager* lang = Managers::LangManager()) {
         lang->translations.clear();
-        for (const auto& [key, text] : ProjectLangSheet->rows) lang->translations[key] = text;
+        for (const auto& [key, text] : ProjectLangSheet->rows) lang->translations[std::string(key)] = text;
         lang->commonTranslations.clear();
-        for (const auto& [key, text] : CommonLangSheet->rows) lang->commonTranslations[key] = text;
+        for (const auto& [key, text] : CommonLangSheet->rows) lang->commonTranslations[std::string(key)] = text;
     }
 }
 
@@ -277,11 +277,12 @@ void ROOT_MainManager::PublishStoryLevels() {
     list->mainSpreadsheetName = mainSpreadSheet->Name();
     if (config) list->locationsSheetName = config->LocationsSheetName;
     for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
-        list->AddLocation({row.scene, row.type, row.gameplayDocument});
+        list->AddLocation({std::string(row.scene), std::string(row.type), std::string(row.gameplayDocument)});
     // Validation passed, so every story level has its page in the hierarchy.
     for (const auto& [id, row] : mainSpreadSheet->StoryLevelsSheet->rows) {
-        const ROOT_Level* level = LevelsHierarchy->GetLevelFromId(id);
-        list->AddLevel({id, row.number, level ? level->Episode()->ID() : "", level ? level->Location() : ""});
+        const ROOT_Level* level = LevelsHierarchy->GetLevelFromId(std::string(id));
+        list->AddLevel({std::string(id), std::string(row.number), level ? level->Episode()->ID() : "",
+                        level ? level->Location() : ""});
     }
     ROOT_ProgressServices::Get().storyLevels = std::move(list);
 }

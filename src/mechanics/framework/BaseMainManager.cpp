@@ -103,11 +103,12 @@ engine::Routine BaseMainManager::LoadLocationsLevels() {
     const Root::LocationsSheet* locations = document->LocationsSheet();
     if (!locations) co_return;
     for (const auto& [location, row] : locations->rows) {
-        auto request = Root::SheetReader::GetSheet(row.gameplayDocument, LEVELS_SHEET_NAME);
+        const std::string name(location);
+        auto request = Root::SheetReader::GetSheet(std::string(row.gameplayDocument), LEVELS_SHEET_NAME);
         Root::SheetRequestPoll poll;
         co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
         if (request->IsSuccess())
-            locationsLevels_[location] = std::make_shared<Root::ROOT_LevelsSheet>(request->Data(), location);
+            locationsLevels_[name] = std::make_shared<Root::ROOT_LevelsSheet>(request->Data(), name);
         request->Dispose();
     }
 }

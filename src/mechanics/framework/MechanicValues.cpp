@@ -30,12 +30,13 @@ void MechanicValues::ApplyMasterValues(const Root::MasterValuesSheet& sheet, Mec
         for (const Field& f : fields)
             if (f.name == name) field = f.value;
         if (!field) {
-            rest[name] = text;
+            rest[std::string(name)] = text;
             continue;
         }
         float read = *field;
         if (sheet.TryGetValue(name, read, *field)) *field = read;
-        else Root::ROOT_DebugManager::LogSheetWarning(sheet.sheetName, "Not a number, default kept", name + " = " + text);
+        else Root::ROOT_DebugManager::LogSheetWarning(sheet.sheetName, "Not a number, default kept",
+                                                     std::string(name) + " = " + std::string(text));
     }
 }
 

@@ -65,9 +65,9 @@ void ROOT_BalanceManager::ResetParameters(const Inputs& inputs, Mechanics::IBala
     if (inputs.balanceSheet && !inputs.balanceSheet->rows.empty()) {
         const Root::Difficulty difficulty = Difficulty();
         for (const auto& [name, row] : inputs.balanceSheet->rows)
-            set(row.parameter, difficulty == Difficulty::Easy   ? row.easy
-                               : difficulty == Difficulty::Hard ? row.hard
-                                                                : row.medium);
+            set(std::string(row.parameter), std::string(difficulty == Difficulty::Easy   ? row.easy
+                                                        : difficulty == Difficulty::Hard ? row.hard
+                                                                                         : row.medium));
     }
     target.SetObjectsParametersModifiers(inputs.levelModifiers ? *inputs.levelModifiers : Mechanics::ParametersModifiers{});
     _temporaryModifiers.clear();
