@@ -16,7 +16,7 @@ void IdTable::Insert(uint64_t id, Object* object) {
     Page* page = PageOf(key);
     if (!page) {
         auto& made = pages_[key];
-        made = std::make_unique<Page>();
+        made = spare_ ? std::move(spare_) : std::make_unique<Page>();
         page = made.get();
         lastKey_ = key;
         last_ = page;
@@ -38,7 +38,11 @@ void IdTable::Erase(uint64_t id) {
         lastKey_ = ~uint64_t{0};
         last_ = nullptr;
     }
-    pages_.erase(key);
+    // An emptied page is all nulls: kept for the next one, so an object made and destroyed
+    // over and over on a page of its own does not allocate one each time.
+    auto it = pages_.find(key);
+    spare_ = std::move(it->second);
+    pages_.erase(it);
 }
 
 Object* IdTable::Find(uint64_t id) const {

@@ -18,7 +18,7 @@ public:
     Object* Find(uint64_t id) const;
 
 private:
-    static constexpr unsigned kPageBits = 10;
+    static constexpr unsigned kPageBits = 6;  // small pages: a world of few objects wastes little
     static constexpr uint64_t kPageSize = uint64_t{1} << kPageBits;
     struct Page {
         std::array<Object*, kPageSize> slots{};
@@ -27,6 +27,7 @@ private:
     Page* PageOf(uint64_t key) const;
 
     std::unordered_map<uint64_t, std::unique_ptr<Page>> pages_;
+    std::unique_ptr<Page> spare_;
     // Consecutive calls mostly hit the same page.
     mutable uint64_t lastKey_ = ~uint64_t{0};
     mutable Page* last_ = nullptr;
