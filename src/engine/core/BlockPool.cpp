@@ -64,6 +64,9 @@ void* BlockPool::Allocate(std::size_t size) {
     if (FreeBlock* b = t.free[c]) {
         POOL_UNPOISON(b, bytes);
         t.free[c] = b->next;
+        // The next block's link is read by the next allocation of this size: fetched now,
+        // so reusing a scene's worth of freed blocks is not a chain of cache misses.
+        if (t.free[c]) __builtin_prefetch(t.free[c]);
         return b;
     }
     if (t.cursor[c] == nullptr || static_cast<std::size_t>(t.end[c] - t.cursor[c]) < bytes) {
