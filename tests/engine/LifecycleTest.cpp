@@ -317,4 +317,43 @@ TEST(RectTransform, AnchorsAndPivotGiveTheWorldCorners) {
     EXPECT_NEAR(corners[2].y, 260, 1e-3);
 }
 
+// Ids are handed out across all worlds, so a world's table has gaps: each world finds its own
+// objects and components, over many pages of ids, and nothing once it is destroyed or freed.
+TEST(Lifecycle, EachWorldFindsItsObjectsByInstanceIdUntilTheyGo) {
+    World a;
+    World b;
+    Scene& sceneB = b.CreateScene("b");
+    std::vector<GameObject*> inA, inB;
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 3) inA.push_back(a.CreateObject("a" + std::to_string(i)));
+        else inB.push_back(b.CreateObject("b" + std::to_string(i)));
+    }
+    for (GameObject* o : inA) {
+        ASSERT_EQ(a.FindByInstanceId(o->InstanceId()), o);
+        ASSERT_EQ(a.FindByInstanceId(o->GetTransform().InstanceId()), &o->GetTransform());
+        ASSERT_EQ(b.FindByInstanceId(o->InstanceId()), nullptr);
+    }
+    for (GameObject* o : inB) ASSERT_EQ(b.FindByInstanceId(o->InstanceId()), o);
+    EXPECT_EQ(a.FindByInstanceId(0), nullptr);
+    EXPECT_EQ(a.FindByInstanceId(~uint64_t{0}), nullptr);
+
+    std::vector<uint64_t> destroyed;
+    for (size_t i = 0; i < inA.size(); i += 2) {
+        destroyed.push_back(inA[i]->InstanceId());
+        a.Destroy(inA[i]);
+    }
+    for (uint64_t id : destroyed) ASSERT_EQ(a.FindByInstanceId(id), nullptr);  // gone at once
+    a.Step(1.0f / 60);
+    for (uint64_t id : destroyed) ASSERT_EQ(a.FindByInstanceId(id), nullptr);  // and freed
+    for (size_t i = 1; i < inA.size(); i += 2) ASSERT_EQ(a.FindByInstanceId(inA[i]->InstanceId()), inA[i]);
+
+    std::vector<uint64_t> unloaded;
+    for (GameObject* o : inB) unloaded.push_back(o->InstanceId());
+    b.UnloadScene(&sceneB);
+    for (uint64_t id : unloaded) ASSERT_EQ(b.FindByInstanceId(id), nullptr);
+    GameObject* later = b.CreateObject("later");
+    EXPECT_EQ(b.FindByInstanceId(later->InstanceId()), later);
+    EXPECT_EQ(a.FindByInstanceId(inA[1]->InstanceId()), inA[1]);
+}
+
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestComponents.h"
+#include "engine/io/JsonFile.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -177,6 +182,140 @@ TEST(SceneLoader, CloneCopiesFieldsAndPointsInnerReferencesIntoTheCopy) {
     EXPECT_EQ(m->target.Get(), copy->Child(0));
     EXPECT_EQ(m->waypoints[0].Get(), s->FindRoot("Outside"));
     EXPECT_EQ(copy->ChildCount(), 2u);
+}
+
+// What a load made, in a form two worlds can compare: each root's node form with references
+// by instance id turned into the path they point at, and every message logged.
+struct Outcome {
+    std::vector<std::string> roots;
+    std::vector<std::string> messages;
+};
+
+void NameIds(nlohmann::json& j, const World& world) {
+    if (j.is_object() && j.contains("id") && j["id"].is_number_unsigned()) {
+        const auto* o = dynamic_cast<const GameObject*>(world.FindByInstanceId(j["id"].get<uint64_t>()));
+        j.erase("id");
+        j["id_of"] = o ? o->Path() : "?";
+        return;
+    }
+    if (j.is_structured())
+        for (auto& e : j) NameIds(e, world);
+}
+
+Outcome Made(const World& world, Scene* scene, const LogCapture& log) {
+    Outcome out;
+    if (scene)
+        for (auto& root : scene->RootObjects()) {
+            nlohmann::json node = engine::SceneLoader::Serialize(*root);
+            NameIds(node, world);
+            out.roots.push_back(node.dump());
+        }
+    for (auto& e : log.Entries()) out.messages.push_back(e.message);
+    return out;
+}
+
+// Scene files are built from simdjson's document and values handed in from nlohmann-json;
+// both give the same objects and the same reports, word for word and in the same order.
+TEST(SceneLoader, AFileBuildsTheSameObjectsAndReportsAsItsParsedValue) {
+    const char* cases[] = {
+        // Keys in any order: fields are applied and reported sorted by name.
+        R"({"objects": [{"transform": {"scale": [2, 3], "rotation": 45, "position": [1, 2, 3]}, "layer": 5, "name": "M",
+            "components": [{"title": "hi", "type": "Mover", "speed": 2.5, "count": 7, "flag": true, "zzz": 1,
+                            "offset": [1, -1], "tint": "#FF000080", "steps": [1, 2, 3], "enabled": false, "aaa": 2}],
+            "tag": "Hero"}]})",
+        // A repeated key counts once, with its last value.
+        R"({"objects": [{"name": "A", "name": "B", "layer": "x", "layer": 2,
+            "components": [{"type": "Mover", "speed": "bad", "speed": 1, "count": 1, "count": "bad"}]}]})",
+        // Wrong kinds of value everywhere a node has one.
+        R"({"objects": [{"name": 7, "tag": 3, "layer": 99, "active": 1, "transform": [1], "rect": {"pivot": [0, 0]},
+            "components": [{"speed": 1}, 5, {"type": "NoSuchType"}, {"type": "Transform"}, {"type": 4}],
+            "children": {"name": "x"}},
+            {"name": "R", "rect": {"pivot": [0, 1], "sizeDelta": [10, 20], "bogus": [1, 1], "anchorMin": "x"},
+             "transform": {"position": [1, 2], "spin": 3, "scale": [1, 2, 3, 4]}},
+            3, {"components": {"type": "Mover"}}]})",
+        // References between roots, into children, to components and to nothing.
+        R"({"objects": [{"name": "M", "components": [{"type": "Mover", "target": {"ref": "Later/Deep"},
+                "recorder": {"ref": "Later", "component": "Recorder", "index": 1},
+                "waypoints": [{"ref": "Later"}, {"ref": "Nobody"}, null, 3]}]},
+            {"name": "Later", "components": [{"type": "Recorder", "label": "r0"}, {"type": "Recorder", "label": "r1"}],
+             "children": [{"name": "Deep", "active": false, "children": [{"name": "Deeper"}]}]}]})",
+        // Templates: renamed, overridden, extended, unknown, not a name.
+        R"({"objects": [{"name": "Table", "children": [
+            {"template": "Card", "name": "Ace", "transform": {"position": [5, 0, 0]},
+             "components": [{"type": "Recorder", "label": "extra"}],
+             "overrides": [{"type": "Mover", "path": ".", "title": "ace", "speed": "x"},
+                           {"path": "Face", "type": "Recorder", "label": "ace-face"},
+                           {"path": "Back", "type": "Mover"}, {"path": 3, "type": "Mover"}, {"path": "."}, 7]},
+            {"template": "Card", "children": [{"name": "Extra", "tag": 3}]},
+            {"template": "Nope", "name": "Lost"}, {"template": 5}]}]})",
+        // A negative zero, which nlohmann-json keeps apart from zero.
+        R"({"objects": [{"name": "Z", "layer": -0, "components": [{"type": "Mover", "count": -0, "speed": -0.0}]}]})",
+        // Text in other scripts and escapes.
+        R"({"objects": [{"name": "K\u00e9y \"q\"", "components": [{"type": "Mover", "title": "\u65e5\u672c\n", "count": "\u00e9"}]}]})",
+        R"({"objects": 3})",
+        R"([{"name": "A"}])",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        testsupport::TempFolder folder("scene-routes");
+        std::ofstream(folder.Path() / "case.json", std::ios::binary) << text;
+
+        Outcome fromFile, fromValue;
+        std::string label;
+        {
+            TestWorld t;
+            engine::SceneFiles::Of(t.world).SetSceneFolder(folder.Path());
+            label = engine::SceneFiles::Of(t.world).ResolveScene("case").value().string();
+            LogCapture log;
+            Scene* s = engine::SceneFiles::Of(t.world).LoadScene("case");
+            fromFile = Made(t.world, s, log);
+        }
+        {
+            TestWorld t;
+            LogCapture log;
+            Scene* s = engine::SceneFiles::Of(t.world).LoadSceneFromJson("case", nlohmann::json::parse(text), label,
+                                                                         LoadSceneMode::Additive);
+            fromValue = Made(t.world, s, log);
+        }
+        EXPECT_EQ(fromFile.roots, fromValue.roots);
+        EXPECT_EQ(fromFile.messages, fromValue.messages);
+    }
+}
+
+// Which route a text takes: the document for plain text, the exact parse where the document
+// would differ or cannot word the problem; nesting right at the limit loads either way.
+TEST(SceneLoader, SceneTextTakesTheExactRouteOnlyWhereItMustAndKeepsTheDepthLimit) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    struct Case {
+        std::string text;
+        bool parsed;
+        int document;  // 1: the document, 0: the exact parse, -1: either
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "layer": 0}]})", true, 1, ""},
+        {R"({"objects": [{"name": "-0", "layer": -0.5}]})", true, 1, ""},
+        {R"({"objects": [{"name": "A", "layer": -0}]})", true, 0, ""},
+        {R"({"objects": [{"name": "A", "layer": 1e999}]})", false, 0, "cannot be read"},
+        {R"({"objects": [)", false, 0, "is not valid JSON at byte"},
+        {"{\"objects\": " + nested(JsonFile::MaxDepth - 1) + "}", true, -1, ""},
+        {"{\"objects\": " + nested(JsonFile::MaxDepth) + "}", false, 0, "is too deeply nested"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        JsonProblem problem;
+        auto doc = SceneDocument::Parse(c.text, "case.json", problem);
+        ASSERT_EQ(doc != nullptr, c.parsed) << problem.Message();
+        if (doc) {
+            EXPECT_NE(doc->Dom() != nullptr, doc->Json() != nullptr);
+            if (c.document >= 0) {
+                EXPECT_EQ(doc->Dom() != nullptr, c.document == 1);
+            }
+        } else {
+            EXPECT_EQ(problem.source, "case.json");
+            EXPECT_NE(problem.what.find(c.problem), std::string::npos) << problem.what;
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ std::atomic<uint64_t> g_nextInstanceId{1};
 
 Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(g_nextInstanceId++) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    alive_ = false;
+    life_->alive = false;
+}
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -18,19 +21,34 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // Objects and components come from the block pool; the deleting destructor passes the
+    // size of the most derived type.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+
     const std::string& Name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
     uint64_t InstanceId() const { return instanceId_; }
-    bool IsAlive() const { return life_->alive; }
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
     std::string name_;
 
 private:
     std::shared_ptr<LifeToken> life_;
     uint64_t instanceId_;
+    // The token's flag, kept here too: walks over many objects ask this one and leave the
+    // tokens, which live elsewhere, out of the cache.
+    bool alive_ = true;
 };
 
 // True when the pointer is set and the object is not destroyed.

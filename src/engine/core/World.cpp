@@ -131,17 +131,17 @@ void World::ActivateTree(GameObject& root) {
 }
 
 void World::Register(Object& o) {
-    byId_[o.InstanceId()] = &o;
+    byId_.Insert(o.InstanceId(), &o);
     ++generation_;
 }
 void World::Unregister(Object& o) {
-    byId_.erase(o.InstanceId());
+    byId_.Erase(o.InstanceId());
     ++generation_;
 }
 
 Object* World::FindByInstanceId(uint64_t id) const {
-    auto it = byId_.find(id);
-    return it != byId_.end() && it->second->IsAlive() ? it->second : nullptr;
+    Object* o = byId_.Find(id);
+    return o && o->IsAlive() ? o : nullptr;
 }
 
 // --- Frame ---
@@ -311,7 +311,10 @@ void World::DestroyNow(GameObject* object) {
 
 void World::RunDestroyHooks(GameObject& object) {
     Touch();  // views of the tree (layout) hold pointers to what is freed here
-    std::vector<Component*> tree;
+    // The list is borrowed, so unloading many roots allocates it once; a hook that unloads
+    // another scene finds it taken and makes its own.
+    std::vector<Component*> tree = std::move(destroyScratch_);
+    tree.clear();
     object.ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) tree.push_back(c.get());
     });
@@ -322,6 +325,8 @@ void World::RunDestroyHooks(GameObject& object) {
         }
     for (Component* c : tree)
         if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+    tree.clear();
+    destroyScratch_ = std::move(tree);
 }
 
 void World::FlushDestroys() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IdTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SlotList.h"
@@ -198,9 +199,10 @@ private:
     std::vector<Weak<Component>> scratchStarts_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    std::vector<Component*> destroyScratch_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;
-    std::unordered_map<uint64_t, Object*> byId_;
+    IdTable byId_;
     World* previous_ = nullptr;
     bool quitRequested_ = false;
     int exitCode_ = 0;

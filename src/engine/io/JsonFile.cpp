@@ -2,6 +2,26 @@
 
 namespace engine {
 
+std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& file, JsonProblem& problem) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = JsonProblem{file.string(), "cannot be read"};
+        return std::nullopt;
+    }
+    // A file of known size is read in one go: scene files are read on every load.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (ec || size == 0) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
 template std::optional<nlohmann::json> JsonFile::Parse<nlohmann::json>(std::string_view, const std::string&, JsonProblem&);
 template std::optional<nlohmann::ordered_json> JsonFile::Parse<nlohmann::ordered_json>(std::string_view, const std::string&,
                                                                                        JsonProblem&);

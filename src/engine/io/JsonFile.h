@@ -27,6 +27,8 @@ public:
     // Null after filling problem when the text is not JSON or is nested too deeply.
     template <class Json = nlohmann::json>
     static std::optional<Json> Parse(std::string_view text, const std::string& source, JsonProblem& problem);
+    // A file's text; null after filling problem when it cannot be read.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, JsonProblem& problem);
     // Reads and parses a file; problems name the file.
     template <class Json = nlohmann::json>
     static std::optional<Json> Read(const std::filesystem::path& file, JsonProblem& problem);

@@ -62,6 +62,28 @@ void AppendPreview(const Json& v, size_t limit, std::string& out) {
     }
 }
 
+// A "-0" outside strings that is a whole number: no fraction or exponent follows. The text
+// is known to be valid JSON here, so quotes and escapes tell strings apart. nlohmann-json
+// reads it as a signed integer and "0" as an unsigned one; simdjson's document holds both
+// as the same zero.
+inline bool HasNegativeIntegerZero(std::string_view text) {
+    if (text.find("-0") == std::string_view::npos) return false;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0') {
+            const char next = i + 2 < text.size() ? text[i + 2] : ' ';
+            if (next != '.' && next != 'e' && next != 'E') return true;
+        }
+    }
+    return false;
+}
+
 // Builds the value straight from simdjson's document. False when the result could differ from
 // what nlohmann-json would build: the caller then parses the text with it instead.
 template <class Json>
@@ -73,7 +95,7 @@ public:
         if (!Element(e, out, 0)) return false;
         // nlohmann-json reads "-0" as a signed integer and "0" as an unsigned one; the
         // document holds both as the same zero.
-        return !sawZero_ || !HasNegativeIntegerZero();
+        return !sawZero_ || !HasNegativeIntegerZero(text_);
     }
 
 private:
@@ -84,15 +106,16 @@ private:
         if ((type == element_type::ARRAY || type == element_type::OBJECT) && depth >= JsonFile::MaxDepth) return false;
         switch (type) {
             case element_type::ARRAY: {
-                out = Json::array();
+                // Lists and texts reuse what out holds, so converting into the same value
+                // again and again (the scene builder's field values) allocates nothing.
+                if (!out.is_array()) out = Json::array();
                 auto& items = out.template get_ref<typename Json::array_t&>();
                 simdjson::dom::array a;
                 if (e.get(a) != simdjson::SUCCESS) return false;
-                items.reserve(a.size());
-                for (simdjson::dom::element item : a) {
-                    items.emplace_back();
-                    if (!Element(item, items.back(), depth + 1)) return false;
-                }
+                items.resize(a.size());
+                size_t i = 0;
+                for (simdjson::dom::element item : a)
+                    if (!Element(item, items[i++], depth + 1)) return false;
                 return true;
             }
             case element_type::OBJECT: {
@@ -108,7 +131,8 @@ private:
             case element_type::STRING: {
                 std::string_view text;
                 if (e.get(text) != simdjson::SUCCESS) return false;
-                out = typename Json::string_t(text);
+                if (out.is_string()) out.template get_ref<typename Json::string_t&>().assign(text.data(), text.size());
+                else out = typename Json::string_t(text);
                 return true;
             }
             case element_type::INT64: {
@@ -143,26 +167,6 @@ private:
             case element_type::NULL_VALUE:
                 out = nullptr;
                 return true;
-        }
-        return false;
-    }
-
-    // A "-0" outside strings that is a whole number: no fraction or exponent follows. The
-    // text is known to be valid JSON here, so quotes and escapes tell strings apart.
-    bool HasNegativeIntegerZero() const {
-        if (text_.find("-0") == std::string_view::npos) return false;
-        bool inString = false;
-        for (size_t i = 0; i < text_.size(); ++i) {
-            const char c = text_[i];
-            if (inString) {
-                if (c == '\\') ++i;
-                else if (c == '"') inString = false;
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '-' && i + 1 < text_.size() && text_[i + 1] == '0') {
-                const char next = i + 2 < text_.size() ? text_[i + 2] : ' ';
-                if (next != '.' && next != 'e' && next != 'E') return true;
-            }
         }
         return false;
     }
@@ -232,14 +236,9 @@ std::optional<Json> JsonFile::Parse(std::string_view text, const std::string& so
 
 template <class Json>
 std::optional<Json> JsonFile::Read(const std::filesystem::path& file, JsonProblem& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = JsonProblem{file.string(), "cannot be read"};
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse<Json>(text.str(), file.string(), problem);
+    std::optional<std::string> text = ReadText(file, problem);
+    if (!text) return std::nullopt;
+    return Parse<Json>(*text, file.string(), problem);
 }
 
 template <class Json>

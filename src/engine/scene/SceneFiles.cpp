@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -64,8 +65,8 @@ void SceneFiles::StepLoads() {
     if (l.stage == 0) {
         auto file = ResolveScene(l.op->sceneName);
         JsonProblem problem{{}, "not found"};
-        std::optional<nlohmann::json> doc;
-        if (file) doc = JsonFile::Read(*file, problem);
+        std::shared_ptr<SceneDocument> doc;
+        if (file) doc = SceneDocument::Read(*file, problem);
         if (!doc) {
             l.op->failed = true;
             l.op->error = "Scene '" + l.op->sceneName + "' " + problem.what;
@@ -74,7 +75,7 @@ void SceneFiles::StepLoads() {
             loads_.erase(loads_.begin());
             return;
         }
-        l.doc = std::move(*doc);
+        l.doc = std::move(doc);
         l.file = file->string();
         l.stage = 1;
         l.op->Advance(0.5f);
@@ -82,10 +83,10 @@ void SceneFiles::StepLoads() {
     }
     auto op = l.op;
     auto mode = l.mode;
-    nlohmann::json doc = std::move(l.doc);
+    std::shared_ptr<SceneDocument> doc = std::move(l.doc);
     std::string file = std::move(l.file);
     loads_.erase(loads_.begin());
-    op->scene = LoadSceneFromJson(op->sceneName, doc, file, mode);
+    op->scene = LoadSceneFromDocument(op->sceneName, *doc, file, mode);
     op->Complete();
 }
 
@@ -96,12 +97,19 @@ Scene* SceneFiles::LoadScene(std::string name, LoadSceneMode mode) {
         return nullptr;
     }
     JsonProblem problem;
-    auto doc = JsonFile::Read(*file, problem);
+    auto doc = SceneDocument::Read(*file, problem);
     if (!doc) {
         Log::Error(problem.source + ": scene file " + problem.what);
         return nullptr;
     }
-    return LoadSceneFromJson(std::move(name), *doc, file->string(), mode);
+    return LoadSceneFromDocument(std::move(name), *doc, file->string(), mode);
+}
+
+Scene* SceneFiles::LoadSceneFromDocument(std::string name, const SceneDocument& doc, std::string fileLabel, LoadSceneMode mode) {
+    Scene& scene = world_.BeginSceneLoad(std::move(name), fileLabel, mode);
+    SceneLoader::BuildDocument(world_, scene, doc, fileLabel);
+    world_.FinishSceneLoad(scene);
+    return &scene;
 }
 
 Scene* SceneFiles::LoadSceneFromJson(std::string name, const nlohmann::json& doc, std::string fileLabel, LoadSceneMode mode) {

@@ -19,6 +19,7 @@
 namespace engine {
 
 class World;
+class SceneDocument;
 
 // Returned by scene loads and unloads; `scene` is set once the load has parsed its file.
 class SceneOperation : public AsyncOperation {
@@ -70,13 +71,14 @@ private:
         std::shared_ptr<SceneOperation> op;
         LoadSceneMode mode;
         int stage = 0;
-        nlohmann::json doc;
+        std::shared_ptr<SceneDocument> doc;  // parsed at the first stage, built at the second
         std::string file;
         bool unload = false;
         Scene* target = nullptr;
     };
 
     void StepLoads();
+    Scene* LoadSceneFromDocument(std::string name, const SceneDocument& doc, std::string fileLabel, LoadSceneMode mode);
 
     World& world_;
     std::vector<PendingLoad> loads_;

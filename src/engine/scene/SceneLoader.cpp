@@ -1,8 +1,13 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 
+#include "engine/io/JsonFileDefinitions.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -30,6 +35,136 @@ GameObject* ResolveRelative(GameObject* root, const json& ref) {
     return root->Find(path);
 }
 
+// What the builder reads a node with, for both kinds of parsed file: nlohmann values (copies,
+// templates, values handed in) and simdjson's document (scene files). Field codecs take
+// nlohmann values, so a document's field value is converted on its own when it is read.
+// An object's keys are visited as nlohmann-json keeps them: sorted, a repeated key once with
+// its last value; a lookup finds that last value too.
+const json* Member(const json& v, std::string_view key) {
+    auto it = v.find(key);
+    return it != v.end() ? &*it : nullptr;
+}
+template <class F>
+void ForEachMember(const json& v, F&& f) {
+    for (auto& [key, value] : v.items()) f(std::string_view(key), value);
+}
+template <class F>
+void ForEachElement(const json& v, F&& f) {
+    for (auto& e : v) f(e);
+}
+bool IsObject(const json& v) { return v.is_object(); }
+bool IsArray(const json& v) { return v.is_array(); }
+bool IsString(const json& v) { return v.is_string(); }
+std::string Text(const json& v) { return v.get<std::string>(); }
+
+using Element = simdjson::dom::element;
+
+std::optional<Element> Member(Element v, std::string_view key) {
+    std::optional<Element> found;
+    simdjson::dom::object fields;
+    if (v.get(fields) != simdjson::SUCCESS) return found;
+    for (simdjson::dom::key_value_pair field : fields)
+        if (field.key == key) found = field.value;
+    return found;
+}
+template <class F>
+void ForEachMember(Element v, F&& f) {
+    simdjson::dom::object fields;
+    if (v.get(fields) != simdjson::SUCCESS) return;
+    // Most entries have a handful of keys: sorted in place on the stack.
+    struct Entry {
+        std::string_view key;
+        Element value;
+    };
+    constexpr size_t kInline = 16;
+    std::array<Entry, kInline> inlineEntries;
+    std::vector<Entry> more;
+    const size_t n = fields.size();
+    Entry* entries = inlineEntries.data();
+    if (n > kInline) {
+        more.resize(n);
+        entries = more.data();
+    }
+    size_t count = 0;
+    for (simdjson::dom::key_value_pair field : fields) entries[count++] = {field.key, field.value};
+    std::stable_sort(entries, entries + count, [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (size_t i = 0; i < count; ++i)
+        if (i + 1 == count || entries[i + 1].key != entries[i].key) f(entries[i].key, entries[i].value);
+}
+template <class F>
+void ForEachElement(Element v, F&& f) {
+    simdjson::dom::array items;
+    if (v.get(items) != simdjson::SUCCESS) return;
+    for (Element e : items) f(e);
+}
+// A document's field values converted for the codecs: one value per kind, so that each
+// conversion reuses the storage of the one before it.
+struct Scratch {
+    json list, text, other;
+};
+// The document is within the depth limit already, so the conversion cannot refuse it.
+const json& AsJson(Element v, Scratch& scratch) {
+    json& into = v.is_array() ? scratch.list : v.is_string() ? scratch.text : scratch.other;
+    (void)json_file_detail::DomConverter<json>(std::string_view{}).Convert(v, into);
+    return into;
+}
+const json& AsJson(const json& v, Scratch&) { return v; }
+bool IsObject(Element v) { return v.is_object(); }
+bool IsArray(Element v) { return v.is_array(); }
+bool IsString(Element v) { return v.is_string(); }
+std::string Text(Element v) { return std::string(v.get_string().value_unsafe()); }
+
+// Every member in the file's order; a repeated key comes again, so the last one counts.
+template <class F>
+void ForEachRawMember(const json& v, F&& f) {
+    for (auto& [key, value] : v.items()) f(std::string_view(key), &value);
+}
+template <class F>
+void ForEachRawMember(Element v, F&& f) {
+    simdjson::dom::object fields;
+    if (v.get(fields) != simdjson::SUCCESS) return;
+    for (simdjson::dom::key_value_pair field : fields) f(field.key, std::optional<Element>(field.value));
+}
+
+// The members of an object node, found in one pass over it.
+template <class V>
+struct NodeKeys {
+    using Ref = decltype(Member(std::declval<const V&>(), std::string_view{}));
+    Ref name{}, tag{}, layer{}, active{}, transform{}, rect{}, components{}, children{}, templateName{}, overrides{};
+
+    explicit NodeKeys(const V& node) {
+        ForEachRawMember(node, [this](std::string_view key, Ref value) {
+            if (Ref* slot = Slot(key)) *slot = value;
+        });
+    }
+
+private:
+    Ref* Slot(std::string_view key) {
+        if (key == "name") return &name;
+        if (key == "tag") return &tag;
+        if (key == "layer") return &layer;
+        if (key == "active") return &active;
+        if (key == "transform") return &transform;
+        if (key == "rect") return &rect;
+        if (key == "components") return &components;
+        if (key == "children") return &children;
+        if (key == "template") return &templateName;
+        if (key == "overrides") return &overrides;
+        return nullptr;
+    }
+};
+
+template <class V>
+bool HasMember(const V& v, std::string_view key) {
+    return static_cast<bool>(Member(v, key));
+}
+// The text at key, or empty when it is missing or not a text.
+template <class V>
+std::string TextMember(const V& v, std::string_view key) {
+    auto m = Member(v, key);
+    return m && IsString(*m) ? Text(*m) : std::string();
+}
+
 }  // namespace
 
 class SceneLoader::Builder {
@@ -38,9 +173,10 @@ public:
 
     // parentPath is parent's path when the caller knows it; children get theirs passed down
     // rather than walking their parents again.
-    std::unique_ptr<GameObject> Node(const json& node, GameObject* parent, Scene* scene, int depth = 0,
+    template <class V>
+    std::unique_ptr<GameObject> Node(const V& node, GameObject* parent, Scene* scene, int depth = 0,
                                      const std::string* parentPath = nullptr) {
-        if (!node.is_object()) {
+        if (!IsObject(node)) {
             ctx_.Error("an object entry is not a JSON object");
             return nullptr;
         }
@@ -51,53 +187,62 @@ public:
         std::string savedPath = ctx_.objectPath;
         std::string walkedPath;
         if (parent && !parentPath) parentPath = &(walkedPath = parent->Path());
+        const NodeKeys<V> keys(node);
         std::string name = "GameObject";
-        const bool named = ReadName(node, parentPath, name);
+        const bool named = ReadName(keys, parentPath, name);
         ctx_.objectPath = parentPath ? *parentPath + "/" + name : name;
 
         std::unique_ptr<GameObject> obj;
-        if (node.contains("template")) obj = FromTemplate(node, parent, scene, depth, parentPath);
+        if (keys.templateName) obj = FromTemplate(keys, *keys.templateName, parent, scene, depth, parentPath);
         if (!obj) {
-            obj = std::make_unique<GameObject>(world_, name, node.contains("rect"));
+            obj = std::make_unique<GameObject>(world_, name, static_cast<bool>(keys.rect));
             Link(*obj, parent, scene);
-            Components(*obj, node);
+            ComponentList(*obj, keys.components);
         } else {
             if (named) obj->SetName(name);
         }
-        Header(*obj, node);
-        if (auto it = node.find("children"); it != node.end()) {
-            if (!it->is_array()) {
+        Header(*obj, keys);
+        if (auto& children = keys.children) {
+            if (!IsArray(*children)) {
                 ctx_.Error("'children' is not a list");
             } else {
                 // An unnamed template instance keeps its template's name.
                 const std::string path = parentPath ? *parentPath + "/" + obj->Name() : obj->Name();
-                for (auto& child : *it)
+                ForEachElement(*children, [&](const auto& child) {
                     if (auto c = Node(child, obj.get(), scene, depth + 1, &path)) obj->children_.push_back(std::move(c));
+                });
             }
         }
         ctx_.objectPath = savedPath;
         return obj;
     }
 
-    void Components(GameObject& obj, const json& node) {
-        auto it = node.find("components");
-        if (it == node.end()) return;
-        if (!it->is_array()) {
+    template <class V>
+    void Components(GameObject& obj, const V& node) {
+        ComponentList(obj, Member(node, "components"));
+    }
+
+    // list is the node's "components" member, if it has one.
+    template <class Ref>
+    void ComponentList(GameObject& obj, const Ref& list) {
+        if (!list) return;
+        if (!IsArray(*list)) {
             ctx_.Error("'components' is not a list");
             return;
         }
-        for (auto& cj : *it) Component(obj, cj);
+        ForEachElement(*list, [&](const auto& cj) { Component(obj, cj); });
     }
 
 private:
     // True when the node names its object; a name that is not a text is reported and the
     // object keeps the default.
-    bool ReadName(const json& node, const std::string* parentPath, std::string& name) {
-        auto it = node.find("name");
-        if (it == node.end()) return false;
+    template <class V>
+    bool ReadName(const NodeKeys<V>& keys, const std::string* parentPath, std::string& name) {
+        auto& it = keys.name;
+        if (!it) return false;
         ctx_.objectPath = parentPath ? *parentPath + "/" + name : name;
         ctx_.field = "name";
-        const bool ok = FieldCodec<std::string>::Read(*it, name, ctx_);
+        const bool ok = FieldCodec<std::string>::Read(AsJson(*it, scratch_), name, ctx_);
         ctx_.field.clear();
         return ok;
     }
@@ -107,38 +252,42 @@ private:
         obj.scene_ = parent ? parent->scene_ : scene;
     }
 
-    void Header(GameObject& obj, const json& node) {
-        if (auto t = node.find("tag"); t != node.end()) {
+    template <class V>
+    void Header(GameObject& obj, const NodeKeys<V>& keys) {
+        if (auto& t = keys.tag) {
             std::string tag;
             ctx_.field = "tag";
-            if (FieldCodec<std::string>::Read(*t, tag, ctx_)) obj.SetTag(tag);
+            if (FieldCodec<std::string>::Read(AsJson(*t, scratch_), tag, ctx_)) obj.SetTag(tag);
         }
-        if (auto l = node.find("layer"); l != node.end()) {
+        if (auto& l = keys.layer) {
             int layer = 0;
             ctx_.field = "layer";
-            if (FieldCodec<int>::Read(*l, layer, ctx_)) obj.SetLayer(layer);
+            if (FieldCodec<int>::Read(AsJson(*l, scratch_), layer, ctx_)) obj.SetLayer(layer);
         }
-        if (auto a = node.find("active"); a != node.end()) {
+        if (auto& a = keys.active) {
             bool active = true;
             ctx_.field = "active";
-            if (FieldCodec<bool>::Read(*a, active, ctx_)) obj.activeSelf_ = active;
+            if (FieldCodec<bool>::Read(AsJson(*a, scratch_), active, ctx_)) obj.activeSelf_ = active;
         }
         ctx_.field.clear();
         obj.activeInHierarchy_ = obj.activeSelf_ && (!obj.parent_ || obj.parent_->activeInHierarchy_);
-        if (auto t = node.find("transform"); t != node.end()) TransformFields(obj.GetTransform(), *t);
-        if (auto r = node.find("rect"); r != node.end()) {
+        if (auto& t = keys.transform) TransformFields(obj.GetTransform(), *t);
+        if (auto& r = keys.rect) {
             if (auto* rt = obj.GetRectTransform()) RectFields(*rt, *r);
             else ctx_.Error("'rect' on an object built without a rect transform");
         }
     }
 
-    void TransformFields(Transform& t, const json& j) {
-        if (!j.is_object()) {
+    template <class V>
+    void TransformFields(Transform& t, const V& j) {
+        if (!IsObject(j)) {
             ctx_.Error("'transform' is not an object");
             return;
         }
-        for (auto& [key, value] : j.items()) {
-            ctx_.field = "transform." + key;
+        ForEachMember(j, [&](std::string_view key, const auto& raw) {
+            ctx_.field = "transform.";
+            ctx_.field += key;
+            const json& value = AsJson(raw, scratch_);
             if (key == "position") {
                 Vec3 p;
                 if (FieldCodec<Vec3>::Read(value, p, ctx_)) t.SetLocalPosition(p);
@@ -148,39 +297,50 @@ private:
             } else if (key == "scale") {
                 Vec3 s{1, 1, 1};
                 const bool flat = value.is_array() && value.size() == 2;
-                if (FieldCodec<Vec3>::Read(flat ? json::array({value[0], value[1], 1}) : value, s, ctx_)) t.SetLocalScale(s);
+                if (flat) {
+                    // [x, y] reads as [x, y, 1], in a list kept between objects.
+                    if (!flatScale_.is_array()) flatScale_ = json::array({0, 0, 1});
+                    flatScale_[0] = value[0];
+                    flatScale_[1] = value[1];
+                    flatScale_[2] = 1;
+                }
+                if (FieldCodec<Vec3>::Read(flat ? flatScale_ : value, s, ctx_)) t.SetLocalScale(s);
             } else {
                 ctx_.Error("unknown field");
             }
-        }
+        });
         ctx_.field.clear();
     }
 
-    void RectFields(RectTransform& rt, const json& j) {
-        if (!j.is_object()) {
+    template <class V>
+    void RectFields(RectTransform& rt, const V& j) {
+        if (!IsObject(j)) {
             ctx_.Error("'rect' is not an object");
             return;
         }
-        for (auto& [key, value] : j.items()) {
-            ctx_.field = "rect." + key;
+        ForEachMember(j, [&](std::string_view key, const auto& raw) {
+            ctx_.field = "rect.";
+            ctx_.field += key;
             Vec2 v;
-            if (!FieldCodec<Vec2>::Read(value, v, ctx_)) continue;
+            if (!FieldCodec<Vec2>::Read(AsJson(raw, scratch_), v, ctx_)) return;
             if (key == "anchorMin") rt.SetAnchorMin(v);
             else if (key == "anchorMax") rt.SetAnchorMax(v);
             else if (key == "pivot") rt.SetPivot(v);
             else if (key == "sizeDelta") rt.SetSizeDelta(v);
             else if (key == "anchoredPosition") rt.SetAnchoredPosition(v);
             else ctx_.Error("unknown field");
-        }
+        });
         ctx_.field.clear();
     }
 
-    void Component(GameObject& obj, const json& cj) {
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+    template <class V>
+    void Component(GameObject& obj, const V& cj) {
+        auto typeValue = IsObject(cj) ? Member(cj, "type") : decltype(Member(cj, "type")){};
+        if (!typeValue || !IsString(*typeValue)) {
             ctx_.Error("a component entry needs a \"type\" name");
             return;
         }
-        std::string typeName = cj["type"].get<std::string>();
+        std::string typeName = Text(*typeValue);
         const ComponentType* type = ComponentRegistry::Global().Find(typeName);
         if (!type) {
             ctx_.Error("unknown component type '" + typeName + "'");
@@ -196,35 +356,39 @@ private:
     }
 
 public:
-    void Fields(engine::Component& c, const ComponentType& type, const json& cj) {
-        for (auto& [key, value] : cj.items()) {
-            if (key == "type" || key == "path") continue;
-            ctx_.field = type.name + "." + key;
+    template <class V>
+    void Fields(engine::Component& c, const ComponentType& type, const V& cj) {
+        ForEachMember(cj, [&](std::string_view key, const auto& value) {
+            if (key == "type" || key == "path") return;
+            ctx_.field = type.name;
+            ctx_.field += '.';
+            ctx_.field += key;
             if (key == "enabled") {
                 bool e = true;
-                if (FieldCodec<bool>::Read(value, e, ctx_)) c.enabled_ = e;
-                continue;
+                if (FieldCodec<bool>::Read(AsJson(value, scratch_), e, ctx_)) c.enabled_ = e;
+                return;
             }
             const FieldInfo* f = type.FindField(key);
             if (!f) {
                 ctx_.Error("unknown field");
-                continue;
+                return;
             }
-            f->read(c, value, ctx_);
-        }
+            f->read(c, AsJson(value, scratch_), ctx_);
+        });
         ctx_.field.clear();
     }
 
     std::vector<Weak<engine::Component>>& Added() { return added_; }
 
 private:
-    std::unique_ptr<GameObject> FromTemplate(const json& node, GameObject* parent, Scene* scene, int depth,
-                                             const std::string* parentPath) {
-        if (!node["template"].is_string()) {
+    template <class V>
+    std::unique_ptr<GameObject> FromTemplate(const NodeKeys<V>& node, const V& templateName, GameObject* parent,
+                                             Scene* scene, int depth, const std::string* parentPath) {
+        if (!IsString(templateName)) {
             ctx_.Error("'template' is not a name");
             return nullptr;
         }
-        std::string name = node["template"].get<std::string>();
+        std::string name = Text(templateName);
         const json* tj = SceneFiles::Of(world_).TemplateJson(name);
         if (!tj) {
             ctx_.Error("unknown template '" + name + "'");
@@ -243,10 +407,9 @@ private:
         root = obj.get();
         if (obj) {
             // Overrides and extra components of the instancing node.
-            inner.Components(*obj, node);
-            if (auto ov = node.find("overrides"); ov != node.end() && ov->is_array()) {
-                for (auto& o : *ov) inner.Override(*obj, o);
-            }
+            inner.ComponentList(*obj, node.components);
+            if (auto& ov = node.overrides; ov && IsArray(*ov))
+                ForEachElement(*ov, [&](const auto& o) { inner.Override(*obj, o); });
         }
         for (auto& f : sub.fixups) f();
         ctx_.errors += sub.errors;
@@ -255,15 +418,16 @@ private:
     }
 
 public:
-    void Override(GameObject& root, const json& o) {
-        if (!o.is_object() || !o.contains("type")) {
+    template <class V>
+    void Override(GameObject& root, const V& o) {
+        if (!IsObject(o) || !HasMember(o, "type")) {
             ctx_.Error("an override needs \"path\" and \"type\"");
             return;
         }
         std::string path = ".";
-        if (auto p = o.find("path"); p != o.end()) {
+        if (auto p = Member(o, "path")) {
             ctx_.field = "override.path";
-            const bool ok = FieldCodec<std::string>::Read(*p, path, ctx_);
+            const bool ok = FieldCodec<std::string>::Read(AsJson(*p, scratch_), path, ctx_);
             ctx_.field.clear();
             if (!ok) return;
         }
@@ -272,7 +436,7 @@ public:
             ctx_.Error("override path '" + path + "' not found");
             return;
         }
-        std::string typeName = o["type"].is_string() ? o["type"].get<std::string>() : "";
+        std::string typeName = TextMember(o, "type");
         const ComponentType* type = ComponentRegistry::Global().Find(typeName);
         engine::Component* comp = nullptr;
         if (type)
@@ -292,6 +456,8 @@ private:
     World& world_;
     LoadContext& ctx_;
     std::vector<Weak<engine::Component>> added_;
+    Scratch scratch_;
+    json flatScale_;
 };
 
 namespace {
@@ -311,7 +477,8 @@ void FinishLoad(LoadContext& ctx, std::vector<Weak<Component>>& added) {
 
 }  // namespace
 
-void SceneLoader::Build(World& world, Scene& scene, const json& doc, const std::string& file) {
+template <class V>
+void SceneLoader::BuildFrom(World& world, Scene& scene, const V& doc, const std::string& file) {
     LoadContext ctx;
     ctx.file = file;
     ctx.resolveObject = [&scene, &world](const json& ref) -> GameObject* {
@@ -319,15 +486,25 @@ void SceneLoader::Build(World& world, Scene& scene, const json& doc, const std::
             return dynamic_cast<GameObject*>(world.FindByInstanceId(ref["id"].get<uint64_t>()));
         return scene.Find(RefPath(ref));
     };
-    auto objects = doc.is_object() ? doc.find("objects") : doc.end();
-    if (!doc.is_object() || objects == doc.end() || !objects->is_array()) {
+    auto objects = IsObject(doc) ? Member(doc, "objects") : decltype(Member(doc, "objects")){};
+    if (!objects || !IsArray(*objects)) {
         ctx.Error("a scene file needs an \"objects\" list");
         return;
     }
     SceneLoader::Builder b(world, ctx);
-    for (auto& node : *objects)
+    ForEachElement(*objects, [&](const auto& node) {
         if (auto obj = b.Node(node, nullptr, &scene)) scene.roots_.push_back(std::move(obj));
+    });
     FinishLoad(ctx, b.Added());
+}
+
+void SceneLoader::Build(World& world, Scene& scene, const json& doc, const std::string& file) {
+    BuildFrom(world, scene, doc, file);
+}
+
+void SceneLoader::BuildDocument(World& world, Scene& scene, const SceneDocument& doc, const std::string& file) {
+    if (const simdjson::dom::element* dom = doc.Dom()) BuildFrom(world, scene, *dom, file);
+    else BuildFrom(world, scene, *doc.Json(), file);
 }
 
 GameObject* SceneLoader::Place(World& world, std::unique_ptr<GameObject> obj, GameObject* parent) {

@@ -9,6 +9,7 @@ namespace engine {
 class World;
 class Scene;
 class GameObject;
+class SceneDocument;
 
 // Builds object trees from the engine's JSON format (scenes, templates) and copies trees.
 //
@@ -29,6 +30,8 @@ class SceneLoader {
 public:
     // Builds the file's objects into scene, not yet alive (the world activates them).
     static void Build(World& world, Scene& scene, const nlohmann::json& doc, const std::string& file);
+    // The same from a file's parsed document.
+    static void BuildDocument(World& world, Scene& scene, const SceneDocument& doc, const std::string& file);
     // Builds the named template (<template folder>/NAME.json) under parent.
     static GameObject* InstantiateTemplate(World& world, std::string_view name, GameObject* parent = nullptr);
     // Copies an object tree through the component registry; references inside the copy
@@ -39,6 +42,8 @@ public:
 
 private:
     class Builder;
+    template <class V>
+    static void BuildFrom(World& world, Scene& scene, const V& doc, const std::string& file);
     static GameObject* Place(World& world, std::unique_ptr<GameObject> obj, GameObject* parent);
 };
 
