@@ -15,12 +15,12 @@ public:
     virtual const std::string& ContentID() const = 0;
     virtual bool IsDuringLevel() const = 0;
     virtual bool IsPlayingGameplay() const = 0;
-    virtual bool IsCutsceneStandalone() const = 0;
-    virtual bool GameplayStarted() const = 0;
-    virtual bool GameplayIsActive() const = 0;
+    virtual bool CutsceneStandalone() const = 0;
+    virtual bool HasGameplayStarted() const = 0;
+    virtual bool IsGameplayActive() const = 0;
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
-    virtual ROOT_Timeline* CurrentTimeline() const = 0;
+    virtual ROOT_Timeline* PlayingTimeline() const = 0;
 
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;
