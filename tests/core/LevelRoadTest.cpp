@@ -9,9 +9,16 @@
 #include "core/boot/MapState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "engine/io/SettingsStore.h"
+#include "mechanics/framework/BaseLocationConnector.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "support/FakeLevelManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+
+// A location connector of the time-management mechanic, as its namespace says.
+namespace TimeManagement {
+class TestLocationConnector : public Mechanics::BaseLocationConnector {};
+}  // namespace TimeManagement
 
 namespace {
 
@@ -136,6 +143,32 @@ TEST_F(LevelRoadTest, TheBackKeyWaitsForStartUpAndLoadingAndNeverLeavesALevelUna
     main->EscapeContent();  // while loading: ignored
     EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note));
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "ContentLoaded 1_1"; }));
+}
+
+class ConnectorProbe : public testsupport::FakeLevelManager {
+public:
+    Mechanics::BaseLocationConnector* connector = nullptr;
+    void SetLocationConnector(Mechanics::BaseLocationConnector* c) override { connector = c; }
+};
+
+TEST_F(LevelRoadTest, ALocationConnectorJoinsTheLevelOfItsOwnLocationOnly) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ASSERT_TRUE(launcher->TrySetIDs("1_1"));  // a level of location 1, "1_cafe"
+    ConnectorProbe probe;
+    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    model->LevelManager.Set(&probe, &probe);
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"1_cafe", true}, {"01_elsewhere", true}, {"2_orchard", false}, {"cafe", false}, {"1_", false}, {"x1_cafe", false}};
+    for (const auto& [name, joins] : cases) {
+        SCOPED_TRACE(name);
+        probe.connector = nullptr;
+        auto* connector = world_->CreateObject(name)->AddComponent<TimeManagement::TestLocationConnector>();
+        EXPECT_EQ(probe.connector == connector, joins);
+        EXPECT_EQ(connector->MechanicKey(), Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    }
+    model->LevelManager.Set(nullptr, nullptr);
 }
 
 }  // namespace
