@@ -158,7 +158,7 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     Mechanics::ILevelManager* levelManager = LevelManager();
     if (!levelManager) co_return;
     levelManager->UpdateData();
-    if (auto* balance = GetWorld().FindObjectOfType<ROOT_BalanceManager>()) balance->ResetParameters();
+    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters();
     if (Mechanics::IMainManager* main = CurrentModel()->MainManager.Get()) co_await main->LoadLocation();
 }
 

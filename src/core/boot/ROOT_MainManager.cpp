@@ -315,13 +315,12 @@ void ROOT_MainManager::CreateNewPlayerProfile() {
 }
 
 void ROOT_MainManager::InitManagers() {
-    engine::World& world = GetWorld();
-    if (auto* time = world.FindObjectOfType<ROOT_TimeManager>()) time->Init();
-    if (auto* language = world.FindObjectOfType<ROOT_LanguageManager>()) language->Init();
+    if (auto* time = Managers::TimeManager()) time->Init();
+    if (auto* language = Managers::LanguageManager()) language->Init();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->Init();
-    if (auto* input = world.FindObjectOfType<InputManager>()) input->Init();
-    if (auto* audio = world.FindObjectOfType<ROOT_AudioManager>()) audio->Init();
-    if (auto* tutorials = world.FindObjectOfType<ROOT_TutorialManager>()) tutorials->Init();
+    if (auto* input = Managers::InputManager()) input->Init();
+    if (auto* audio = Managers::AudioManager()) audio->Init();
+    if (auto* tutorials = Managers::TutorialManager()) tutorials->Init();
     if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->Init();
     ManagersLoaded = true;
 }
@@ -331,8 +330,7 @@ engine::Routine ROOT_MainManager::ReloadTutorials() {
         ROOT_LangManager* lang = Managers::LangManager();
         return !lang || !lang->isReloadingLanguage;
     });
-    if (engine::World* world = engine::World::CurrentOrNull())
-        if (auto* tutorials = world->FindObjectOfType<ROOT_TutorialManager>()) tutorials->ResetTutorials();
+    if (auto* tutorials = Managers::TutorialManager()) tutorials->ResetTutorials();
 }
 
 void ROOT_MainManager::OnTransition() {

@@ -152,7 +152,7 @@ void ROOT_MainManager::ClearBeforePlay() {
         launcher->Cleanup();
     }
     engine::World& world = GetWorld();
-    ROOT_TimeManager* time = world.FindObjectOfType<ROOT_TimeManager>();
+    ROOT_TimeManager* time = Managers::TimeManager();
     if (time) time->ClearTimeFlags();
     ROOT_DebugManager* debug = ROOT_DebugManager::Current();
     const float scale = debug && debug->autoplay ? debug->autoplayGameSpeed : 1.0f;
