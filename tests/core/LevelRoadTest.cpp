@@ -3,6 +3,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
+#include "content/ROOT_LevelsHierarchy.h"
 #include "core/StateManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/Managers.h"
@@ -169,6 +170,37 @@ TEST_F(LevelRoadTest, ALocationConnectorJoinsTheLevelOfItsOwnLocationOnly) {
         EXPECT_EQ(connector->MechanicKey(), Mechanics::MechanicsEnum::TIME_MANAGEMENT);
     }
     model->LevelManager.Set(nullptr, nullptr);
+}
+
+TEST_F(LevelRoadTest, SheetsReloadWhileTheGameRunsAndTheLevelsAreCheckedAgain) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ROOT_MainManager* main = Managers::MainManager();
+    const Root::ROOT_LevelsHierarchy* before = main->LevelsHierarchy.get();
+    const size_t errorsBefore = Root::ROOT_DebugManager::errorLog().size();
+    auto reload = main->StartRoutine(main->ReloadSheets());
+    ASSERT_TRUE(StepUntil([&reload] { return !reload.IsRunning(); }));
+    ASSERT_NE(main->LevelsHierarchy.get(), nullptr);
+    EXPECT_NE(main->LevelsHierarchy.get(), before) << "the hierarchy is built anew";
+    EXPECT_NE(main->LevelsHierarchy->GetLevelFromId("1_1"), nullptr);
+    EXPECT_EQ(Root::ROOT_DebugManager::errorLog().size(), errorsBefore);
+    EXPECT_TRUE(main->EpisodeExists(main->LevelsHierarchy->Episodes().front()->ID()));
+    EXPECT_FALSE(main->EpisodeExists("no such episode"));
+    EXPECT_TRUE(main->ChapterExists(main->LevelsHierarchy->Chapters().front()->ID()));
+    EXPECT_FALSE(main->ChapterExists(""));
+}
+
+TEST(LevelRoadNames, BundleNumbersAreReadFromTheFirstParentheses) {
+    const std::vector<std::pair<const char*, float>> cases = {
+        {"1.4.2 (37)", 37}, {"(2.5)", 2.5f}, {"1 (12) (13)", 12}, {"1 (x)", 0}, {"1.0", 0}, {"1 (7", 7}, {"()", 0}};
+    for (const auto& [text, number] : cases) EXPECT_FLOAT_EQ(ROOT_MainManager::GetBundleNumberFromGameVersion(text), number) << text;
+}
+
+TEST(LevelRoadNames, LevelSheetNamesAndMergedIds) {
+    EXPECT_EQ(ROOT_MainManager::LevelSheetName("cafe_gameplay", "12_d", "Settings"), "cafe_gameplay(12_d)/Settings");
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(2, "5"), "2_5");
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(-1, "5"), "");
+    EXPECT_EQ(ROOT_MainManager::MergeLevelID(2, ""), "");
 }
 
 }  // namespace

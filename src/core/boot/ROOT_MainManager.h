@@ -125,6 +125,11 @@ public:
     void EscapeContent();
 
     // --- Data ---
+    // Reads every spreadsheet again while the game runs, then checks the levels; the profile
+    // is kept. A failed check is reported and ends the reload.
+    virtual engine::Routine ReloadSheets();
+    // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
+    static float GetBundleNumberFromGameVersion(const std::string& versionString);
     // The content's location has the type "ML" or no gameplay document.
     bool IsLevelML(const std::string& levelId) const;
     // The cutscenes document has an outro with at least one row.

@@ -1,6 +1,9 @@
 // The app root's operations that move the player between content and screens.
 #include "core/boot/ROOT_MainManager.h"
 
+#include <charconv>
+#include <stdexcept>
+
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
@@ -17,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -211,6 +215,44 @@ bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
 std::string ROOT_MainManager::LevelSheetName(const std::string& docName, const std::string& levelName,
                                              const std::string& sheetName) {
     return docName + "(" + levelName + ")/" + sheetName;
+}
+
+engine::Routine ROOT_MainManager::ReloadSheets() {
+    co_await LoadLangSheets();
+    co_await LoadMainSpreadSheet();
+    if (!MainSpreadSheetReady()) {
+        ROOT_DebugManager::PromptError("The main spreadsheet could not be reloaded.", false);
+        co_return;
+    }
+    const LocationsSheet* locations = mainSpreadSheet->LocationsSheet();
+    try {
+        LevelsHierarchy = std::make_unique<ROOT_LevelsHierarchy>(
+            *mainSpreadSheet->NavbarSheet(),
+            [locations](const std::string& levelId) { return locations->FindSceneForContent(levelId); });
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError(e.what(), false);
+        co_return;
+    }
+    for (Mechanics::MechanicsEnum type : Mechanics::MechanicsConnector::GetAvailableMechanicsKeys()) {
+        Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::PeekMechanicsModel(type);
+        if (Mechanics::IMainManager* main = model ? model->MainManager.Get() : nullptr) co_await main->ReloadSheets();
+    }
+    try {
+        ValidateSheets();
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError(e.what(), false);
+    }
+}
+
+float ROOT_MainManager::GetBundleNumberFromGameVersion(const std::string& versionString) {
+    const size_t open = versionString.find('(');
+    if (open == std::string::npos) return 0;
+    const size_t close = versionString.find(')', open + 1);
+    const std::string number = versionString.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    float value = 0;
+    const char* end = number.data() + number.size();
+    auto [ptr, ec] = std::from_chars(number.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
 }
 
 bool ROOT_MainManager::IsOutroAvailable() const { return false; }
