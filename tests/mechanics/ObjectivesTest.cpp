@@ -5,7 +5,9 @@
 #include "GameplayWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_IngameMenu.h"
+#include "mechanics/example/E_LevelManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
@@ -41,6 +43,8 @@ protected:
         panel->iconSuccess.Reset(world->CreateObject("Success", panelObject, true));
         panel->iconFail.Reset(world->CreateObject("Fail", panelObject, true));
         menu->AddComponent<Example::E_IngameMenu>();
+        world->CreateObject("Mechanic_E")->AddComponent<Example::E_LevelManager>();
+        core = world->CreateObject("Workshop")->AddComponent<Example::E_GameplayCore>();
         Frames(1);
         return panel;
     }
@@ -53,6 +57,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    Example::E_GameplayCore* core = nullptr;
 };
 
 TEST_F(ObjectivesTest, WithoutAPanelTheFirstScoreOfGoalOneSucceeds) {
@@ -168,6 +173,48 @@ TEST_F(ObjectivesTest, TheBarMeasuresTheFirstPhaseThenEveryLaterOne) {
     Frames(60);
     EXPECT_NEAR(panel->progressBar->fillAmount, 0.75f, 0.02f);
     EXPECT_FALSE(timer->FirstInteraction());
+}
+
+TEST_F(ObjectivesTest, TheGameplayPanelOpensOnlyForAnOpenSideObjective) {
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    panel->Open(true);
+    EXPECT_FALSE(panel->IsOpen());
+
+    auto* objective = MakeObjective(2);
+    core->currentSideObjective.Reset(objective);
+    panel->Open(true);
+    EXPECT_TRUE(panel->IsOpen());
+    panel->Close();
+
+    objective->Init();
+    objective->Complete(false);
+    panel->Open(true);
+    EXPECT_FALSE(panel->IsOpen());
+    panel->Toggle();  // a failed objective's panel stays shut
+    EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(ObjectivesTest, TheBriefingPanelOpensWithoutAnObjective) {
+    UsePanel();
+    auto* briefing = world->CreateObject("Briefing", nullptr, true)->AddComponent<Root::ROOT_ObjectivesUI>();
+    briefing->isGameplayPanel = false;
+    briefing->Open(false);
+    EXPECT_TRUE(briefing->IsOpen());
+}
+
+TEST_F(ObjectivesTest, AnOpenPanelClosesItselfAfterFiveSecondsOfGameTime) {
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    core->currentSideObjective.Reset(MakeObjective(2));
+    panel->Open(true);
+    world->GetTime().SetTimeScale(0);
+    Frames(400);
+    EXPECT_TRUE(panel->IsOpen());
+
+    world->GetTime().SetTimeScale(1);
+    Frames(295);
+    EXPECT_TRUE(panel->IsOpen());
+    Frames(10);
+    EXPECT_FALSE(panel->IsOpen());
 }
 
 struct BonusCase {
