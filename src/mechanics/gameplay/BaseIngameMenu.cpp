@@ -16,7 +16,8 @@ template <class T>
 T* FindUnder(engine::GameObject& root, const std::string* name) {
     if (T* own = root.GetComponent<T>(); own && (!name || root.Name() == *name)) return own;
     for (const auto& child : root.Children()) {
-        if (!child->ActiveInHierarchy()) continue;
+        // Its own switch: during an activation the hierarchy flags are still being set.
+        if (!child->ActiveSelf()) continue;
         if (T* found = FindUnder<T>(*child, name)) return found;
     }
     return nullptr;
