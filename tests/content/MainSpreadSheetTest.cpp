@@ -33,14 +33,16 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     // The requests are looked at on frames 1, 5, 9, ... only.
     EXPECT_EQ(frames % 4, 1);
 
-    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena"}));
+    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena", "4_workshop"}));
     EXPECT_EQ(main->LocationsSheet()->rows.at("2_orchard").type, "MRG");
+    EXPECT_EQ(main->LocationsSheet()->rows.at("4_workshop").type, "E");
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
-    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5"}));
+    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("6").levels, (std::vector<std::string>{"4_1", "4_2"}));
     EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string>{"1_1", "1_2"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
-    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 9u);
+    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
     EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 2);
     float combo = 0;

@@ -33,7 +33,7 @@ protected:
         CoreFixture::SetUp();
         data_ = saveDir_ / "data";
         fs::create_directories(data_);
-        for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates"})
+        for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates", "e_config", "workshop_gameplay"})
             fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
         save_ = saveDir_ / "save";
         fs::create_directories(save_);
@@ -158,7 +158,7 @@ TEST_F(StartUpToMainMenuTest, LevelsValidationReportsBothDirectionsAndEndsTheSta
     ROOT_MainManager* main = Run();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Root::ROOT_DebugManager::errorLog(),
-              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 4_1 ",
+              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 5_1 ",
                                         "Not all levels in Navbars are in StoryLevels", "Missing levels: 3_3 ",
                                         "Levels validation error."}));
     EXPECT_EQ(main->StartUpError(), "Levels validation error.");

@@ -29,6 +29,8 @@
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
+#include "mechanics/example/E_Parts.h"
+#include "mechanics/gameplay/GameplayComponents.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/ROOT_TutorialManager.h"
@@ -149,6 +151,8 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+    Mechanics::RegisterGameplayComponents();
+    Example::RegisterExampleMechanic();
 }
 
 }  // namespace Root
