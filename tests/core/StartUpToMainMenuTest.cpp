@@ -4,7 +4,9 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
+#include "core/ROOT_SplashScreenSettings.h"
 #include "core/boot/SplashScreenState.h"
+#include "engine/ui/Image.h"
 #include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
 #include "engine/io/SettingsStore.h"
@@ -358,5 +360,54 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// The splash's images fade in and out in name order while start-up goes on; the back key
+// cannot leave it before the game is loaded, and the menu comes only after the last image.
+TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheGameIsLoaded) {
+    fs::copy(fs::path(GAME_TEST_DATA_DIR) / "resources", data_ / "resources", fs::copy_options::recursive);
+    NewRun();
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    std::vector<std::string> shown;
+    float highestAlpha = 0;
+    int frames = 0, loadedAt = -1, escapesIgnored = 0;
+    bool configBeforeFirstImage = false;
+    for (; frames < 3000 && !MainMenuReached(); ++frames) {
+        world_->Step(1.0f / 60.0f);
+        ROOT_MainManager* main = Managers::MainManager();
+        ASSERT_NE(main, nullptr);
+        if (auto* settings = world_->FindObjectOfType<Root::ROOT_SplashScreenSettings>(true)) {
+            const engine::Image* slot = settings->spriteSlot.Get();
+            ASSERT_NE(slot, nullptr);
+            const std::string texture = slot->sprite.texture;
+            if (!texture.empty() && (shown.empty() || shown.back() != texture)) {
+                if (shown.empty()) configBeforeFirstImage = world_->GetSceneByName("config") != nullptr;
+                shown.push_back(texture);
+            }
+            highestAlpha = std::max(highestAlpha, settings->CanvasGroupAlpha());
+        }
+        if (main->GameLoaded && loadedAt < 0) loadedAt = frames;
+        auto* splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek());
+        if (splash && !main->GameLoaded) {
+            ASSERT_TRUE(main->StateManager()->TransitionInformation()->AddSingleReadInformation("escapeClicked", 1));
+            main->OnTransition();
+            ASSERT_EQ(main->StateManager()->Peek(), splash);
+            ++escapesIgnored;
+        }
+    }
+    ASSERT_TRUE(MainMenuReached());
+    EXPECT_GT(escapesIgnored, 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"resources/SplashScreens/01_studio.png", "resources/SplashScreens/02_title.png"}));
+    EXPECT_FLOAT_EQ(highestAlpha, 1);
+    EXPECT_TRUE(configBeforeFirstImage);  // start-up did not wait for the images
+    EXPECT_LT(loadedAt, 60);
+    // One second, then two images of 0.8 + 1 + 0.8 seconds each.
+    EXPECT_GE(frames, 60 * (1 + 2 * 2.6) - 5);
+    Steps(5);
+    EXPECT_EQ(world_->GetSceneByName("splash"), nullptr);
+}
 
 }  // namespace
