@@ -23,6 +23,8 @@ public:
     // Some episode (chapter) of the level hierarchy has this id; false before it is built.
     virtual bool EpisodeExists(const std::string& episodeID) const = 0;
     virtual bool ChapterExists(const std::string& chapterID) const = 0;
+    // The back key: the top application state decides what it means.
+    virtual void EscapeContent() = 0;
     // Owns routines of objects that are not components; never unloaded.
     virtual engine::Component& RoutineHost() = 0;
 

@@ -1,11 +1,14 @@
 // A level played through the real start-up and the debug-level road, on the sample data.
 #include <algorithm>
+#include <functional>
 
 #include "CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/StateManager.h"
 #include "core/boot/DebugLevelState.h"
+#include "core/boot/LevelState.h"
+#include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
 #include "core/boot/MapState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
@@ -201,6 +204,39 @@ TEST(LevelRoadNames, LevelSheetNamesAndMergedIds) {
     EXPECT_EQ(ROOT_MainManager::MergeLevelID(2, "5"), "2_5");
     EXPECT_EQ(ROOT_MainManager::MergeLevelID(-1, "5"), "");
     EXPECT_EQ(ROOT_MainManager::MergeLevelID(2, ""), "");
+}
+
+// The back key by application state: what is on top once the key was handled.
+TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ROOT_MainManager* main = Managers::MainManager();
+    struct Case {
+        const char* state;
+        std::function<void()> enter;
+        std::function<bool()> afterBack;
+    };
+    auto isMainMenu = [this] { return dynamic_cast<Root::MainMenuState*>(TopState()) != nullptr; };
+    const std::vector<Case> cases = {
+        // The quit confirmation comes with the popups: the main menu stays.
+        {"main menu", [main] { main->LoadMainMenu(); }, isMainMenu},
+        {"map", [main] { main->LoadMap(); }, isMainMenu},
+        // Leaving a level needs the player's confirmation, which has no popup yet: it stays.
+        {"level", [main] { main->TryPlayLevel("1_1"); },
+         [this] { return dynamic_cast<Root::LevelState*>(TopState()) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.enter();
+        ASSERT_TRUE(StepUntil([main] { return !main->IsLoadingScene && main->StateManager()->Peek(); }));
+        Steps(2);
+        main->EscapeContent();
+        Steps(2);
+        EXPECT_TRUE(c.afterBack());
+        float note = 0;
+        EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note))
+            << "the note was read by the state";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/boot/LevelClearState.h"
 
+#include "core/ROOT_HintManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -15,6 +16,7 @@ engine::Routine LevelClearState::Init() {
     launcher->CurrentTimeline.Reset(nullptr);
     launcher->StateTransitionClear();
     if (launcher->GameplayStarted) {
+        if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
         launcher->EnableScoreAnimation(true);
         Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
         if (levelManager && levelManager->IsLevelCompleted()) launcher->CompleteLevel();

@@ -2,7 +2,9 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
 #include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -19,6 +21,13 @@ engine::Routine MapState::Init() {
     }
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
+}
+
+void MapState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
+    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMainMenu();
 }
 
 }  // namespace Root

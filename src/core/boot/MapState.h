@@ -8,6 +8,8 @@ namespace Root {
 class MapState : public State {
 public:
     engine::Routine Init() override;
+    // The back key leaves the map for the main menu; nothing else moves it.
+    void OnTransition() override;
 };
 
 }  // namespace Root

@@ -8,6 +8,7 @@
 #include "content/StoryLevelSheetData.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/ROOT_HintManager.h"
 #include "core/StateManager.h"
 #include "core/boot/LevelClearState.h"
 #include "core/boot/LevelGameplayState.h"
@@ -394,6 +395,7 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 void ROOT_LevelLauncher::PlayGameplay() {
     GameplayStarted = true;
     gameplayPlayed_ = true;
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
         menu->StartGameplay(false);
@@ -485,7 +487,10 @@ void ROOT_LevelLauncher::Exit() {
 
 // --- Tearing down ---
 
-void ROOT_LevelLauncher::StateTransitionClear() { DestroyCurrentTimeline(); }
+void ROOT_LevelLauncher::StateTransitionClear() {
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
+    DestroyCurrentTimeline();
+}
 
 void ROOT_LevelLauncher::Clear(bool cleanNow) {
     ClearTimelines();

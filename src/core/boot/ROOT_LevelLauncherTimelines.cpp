@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "mechanics/framework/ILevelManager.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 
 namespace Root {
 
@@ -107,18 +108,33 @@ void ROOT_LevelLauncher::DoOutroSkip() {}
 
 // The main gameplay of the connected mechanic.
 
+namespace {
+
+Mechanics::BaseGameplayCore* MainGameplay() {
+    Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
+    return levelManager ? levelManager->MainGameplay() : nullptr;
+}
+
+}  // namespace
+
 void ROOT_LevelLauncher::ResetMainGameplay() {
-    if (Mechanics::ILevelManager* levelManager = LevelManager(); levelManager && levelManager->MainGameplay())
-        levelManager->Reset();
+    Mechanics::BaseGameplayCore* core = MainGameplay();
+    if (!core) return;
+    core->SeenSummary = false;
+    LevelManager()->Reset();
 }
 
 void ROOT_LevelLauncher::FinishMainGameplay(const std::string& levelID, bool interrupted) {
-    (void)levelID;
-    (void)interrupted;
+    if (Mechanics::BaseGameplayCore* core = MainGameplay()) core->Finish(levelID, interrupted);
 }
 
-void ROOT_LevelLauncher::StartMainGameplay() {}
+void ROOT_LevelLauncher::StartMainGameplay() {
+    if (Mechanics::BaseGameplayCore* core = MainGameplay()) core->OnStart();
+}
 
-int ROOT_LevelLauncher::MainGameplayScore() { return 0; }
+int ROOT_LevelLauncher::MainGameplayScore() {
+    Mechanics::BaseGameplayCore* core = MainGameplay();
+    return core ? core->score : 0;
+}
 
 }  // namespace Root

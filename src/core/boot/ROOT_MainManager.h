@@ -122,7 +122,9 @@ public:
     bool IsDuringMap() const;
     bool CameFromGameplay() const;
     // The back key's one entry.
-    void EscapeContent();
+    void EscapeContent() override;
+    // Hands a press of the input map's "Back" action to EscapeContent.
+    void Update() override;
 
     // --- Data ---
     // Reads every spreadsheet again while the game runs, then checks the levels; the profile
