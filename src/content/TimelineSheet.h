@@ -1,5 +1,6 @@
 #pragma once
-#include <deque>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,25 @@ namespace Root {
 // Which of the game's own cutscenes a timeline sheet is.
 enum class CutsceneType { None = 0, Intro = 1, Outro = 2, Credits = 3 };
 
+// The "#arg" cell's items, taken from the front by event builders. A vector with a read
+// position: a script row holds a few items, and tables of many rows are copied per run.
+class TimelineArgs {
+public:
+    bool empty() const { return head_ == items_.size(); }
+    size_t size() const { return items_.size() - head_; }
+    const std::string& front() const { return items_[head_]; }
+    const std::string& back() const { return items_.back(); }
+    void pop_front() { ++head_; }
+    void push_back(std::string item) { items_.push_back(std::move(item)); }
+    std::vector<std::string>::const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+    std::vector<std::string>::const_iterator end() const { return items_.end(); }
+    bool operator==(const TimelineArgs& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    std::vector<std::string> items_;
+    size_t head_ = 0;
+};
+
 // One row of a story script: one timeline event. Event builders consume args and may rewrite
 // ev and actors of a working copy, never of the table a level keeps.
 class TimelineSheetRow {
@@ -22,7 +42,7 @@ public:
     float duration = -1;  // -1: not given
     std::vector<std::string> actors;
     std::vector<std::string> places;
-    std::deque<std::string> args;
+    TimelineArgs args;
     std::string text;
     std::string textModifier;
     std::vector<std::string> conditions;

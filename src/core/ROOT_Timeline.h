@@ -119,6 +119,7 @@ private:
     void ManageBrakes();
     void UpdateTutorialSetup(TimelineEvent* event);
     void SkipCurrentBlock();
+    void StopSkippingWhenStuck(int skips);
     void FinishTimeline();
     void CalculateWholeTime();
     void DestroyEvents();

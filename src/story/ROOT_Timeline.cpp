@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/FindCached.h"
 #include "core/ITimelineHost.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
 #include "story/TimelineEventENDLEVEL.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -36,6 +38,18 @@ Mechanics::ILevelManager* MechanicLevelManager() {
 ROOT_UIManager* UIManager() {
     static FindSlot<ROOT_UIManager> slot;
     return FindCached(slot);
+}
+
+InputManager* Input() {
+    static FindSlot<InputManager> slot;
+    return FindCached(slot);
+}
+
+// The level moves on when its timeline ends; without a level to tell, say so rather than
+// leave a run standing still without a word.
+void AskForTransition() {
+    if (ITimelineHost* host = ITimelineHost::Current()) host->OnTransition();
+    else ROOT_DebugManager::LogWarning("A timeline ended with no level to move on.");
 }
 
 engine::Routine FadeInWithDelay(ROOT_UIManager* ui, float delay, float duration) {
@@ -105,8 +119,7 @@ const ROOT_Timeline::Block& ROOT_Timeline::CurrentBlock() const {
 // --- Playing ---
 
 void ROOT_Timeline::Play(bool onCustsceneSkiped) {
-    if (Finished)
-        if (ITimelineHost* host = ITimelineHost::Current()) host->OnTransition();
+    if (Finished) AskForTransition();
     Started = true;
     levelEventsFinished = false;
     _onSkipCutsceneTriggerActive = onCustsceneSkiped;
@@ -187,6 +200,7 @@ bool ROOT_Timeline::PlayCurrentBlock() {
         }
         if (blockTimer < event->delay) return played;
         CurrentEventIndex = event->sourceRow;
+        if (InputManager* input = Input()) input->operativeTutorialBlocker = event->isTutorialEvent;
         blockTimer = 0;
         event->TryPlaying();
         ManageBrakes();
@@ -216,14 +230,20 @@ void ROOT_Timeline::ManageBrakes() {
 }
 
 void ROOT_Timeline::UpdateTutorialSetup(TimelineEvent* event) {
-    if (event == _tutorialEvent.Get()) return;
+    InputManager* input = Input();
+    if (event == _tutorialEvent.Get()) {
+        if (input) input->_tutorialBlockActive = true;
+        return;
+    }
     Mechanics::ILevelManager* levelManager = MechanicLevelManager();
     const bool shown = levelManager && levelManager->ShowTutorial();
     if (shown) {
         const bool atEnd = event == _tutorialEndEvent.Get() || _tutorialEndIndex == 0;
         if (!atEnd || !IsGameplay()) return;
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialFinished(false);
     }
+    if (input) input->_tutorialBlockActive = false;
+    if (shown)
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialFinished(false);
 }
 
 // --- Skipping ---
@@ -258,18 +278,31 @@ void ROOT_Timeline::SkipToBreak(bool startNextTimeline, bool ignoreBrakes) {
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->SkipToBreak(startNextTimeline, ignoreBrakes);
     if (!Finished) {
         const int target = _breaks.empty() ? _sheetSize : _breaks.front();
+        int skips = 0;
         do {
             if (!ignoreBrakes && CurrentEventIndex > target) return;
             Skip();
+            StopSkippingWhenStuck(++skips);
         } while (!Finished);
     }
-    if (startNextTimeline)
-        if (ITimelineHost* host = ITimelineHost::Current()) host->OnTransition();
+    if (startNextTimeline) AskForTransition();
     DestroySelf();
 }
 
 void ROOT_Timeline::SkipToEnd() {
-    while (!Finished) Skip();
+    for (int skips = 1; !Finished; ++skips) {
+        Skip();
+        StopSkippingWhenStuck(skips);
+    }
+}
+
+void ROOT_Timeline::StopSkippingWhenStuck(int skips) {
+    // Each block takes at most two skips (its events, then the move on or the end); an event
+    // whose skip does not finish it would otherwise keep the loop going for ever.
+    if (Finished || skips <= 2 * static_cast<int>(blocks.size()) + 2) return;
+    ROOT_DebugManager::LogTimelineWarning("Timeline events did not finish when skipped; the timeline ends: ",
+                                          SheetWorkingCopy ? SheetWorkingCopy->sheetName : "");
+    Finished = true;
 }
 
 void ROOT_Timeline::TutorialSkip(int count) {
@@ -304,7 +337,7 @@ void ROOT_Timeline::FinishTimeline() {
     if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);
     DestroyEvents();
     DestroySelf();
-    if (ITimelineHost* host = ITimelineHost::Current()) host->OnTransition();
+    AskForTransition();
 }
 
 void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {

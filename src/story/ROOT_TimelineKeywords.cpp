@@ -110,7 +110,12 @@ TimelineEvent* ROOT_Timeline::CreateEvent(TimelineSheetRow& row, BlockType& even
         event = GetGameObject().AddComponent<TimelineEventDummy>();
     }
 
-    event->ConditionToPlay = [conditions = row.conditions] { return TimelineSheet::AnyEventConditionMet(conditions); };
+    // The row stays in the working copy for the timeline's life; the rule reads it there.
+    event->ConditionToPlay = [this, index] {
+        const bool kept = SheetWorkingCopy && index < static_cast<int>(SheetWorkingCopy->data.size());
+        return TimelineSheet::AnyEventConditionMet(kept ? SheetWorkingCopy->data[static_cast<size_t>(index)].conditions
+                                                        : std::vector<std::string>{});
+    };
     event->sourceRow = index;
     event->delay = row.delay;
     events.emplace_back(event);

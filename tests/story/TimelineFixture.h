@@ -62,8 +62,14 @@ public:
     int notPlays = 0;
 };
 
-// A mechanic's part of the timeline: its keywords "HOLD" and "NOPREP", and a finish it can
-// hold back.
+// An event whose skip leaves it unfinished.
+class StuckEvent : public HoldEvent {
+public:
+    void Skip() override { Started = true; }
+};
+
+// A mechanic's part of the timeline: its keywords "HOLD", "TUTHOLD" (a tutorial event),
+// "STUCK" and "NOPREP", and a finish it can hold back.
 class FakeMechanicTimeline : public Mechanics::ITimeline {
 public:
     void SkipToBreak(bool, bool) override { ++skipToBreaks; }
@@ -81,6 +87,11 @@ public:
         Root::TimelineEvent* made = nullptr;
         if (row.ev == "HOLD") made = timeline.GetGameObject().AddComponent<HoldEvent>();
         if (row.ev == "NOPREP") made = timeline.GetGameObject().AddComponent<UnpreparedEvent>();
+        if (row.ev == "STUCK") made = timeline.GetGameObject().AddComponent<StuckEvent>();
+        if (row.ev == "TUTHOLD") {
+            made = timeline.GetGameObject().AddComponent<HoldEvent>();
+            made->isTutorialEvent = true;
+        }
         // The object owns the component; the shared handle must not free it.
         return made ? std::shared_ptr<Root::TimelineEvent>(made, [](Root::TimelineEvent*) {}) : nullptr;
     }

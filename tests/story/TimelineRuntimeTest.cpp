@@ -7,6 +7,7 @@
 #include "core/ROOT_EventManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_Slot.h"
+#include "ui/InputManager.h"
 
 using Root::ROOT_Timeline;
 using storytest::Cells;
@@ -256,6 +257,31 @@ TEST_F(TimelineRuntimeTest, SkipToEndAppliesEveryEventAndShowsNothing) {
     EXPECT_TRUE(timeline->Finished);
     for (const auto& event : timeline->events) EXPECT_TRUE(event->Finished);
     EXPECT_TRUE(Starts().empty());
+}
+
+TEST_F(TimelineRuntimeTest, SkippingEventsThatNeverFinishStillEndsTheTimeline) {
+    ConnectMechanic();
+    ROOT_Timeline* toEnd = Build({{"STUCK", "0"}, {"STUCK", "0"}}, Type::Intro);
+    toEnd->SkipToEnd();
+    EXPECT_TRUE(toEnd->Finished);
+    ROOT_Timeline* button = Build({{"STUCK", "0"}}, Type::Intro);
+    button->SkipToBreak(true, true);
+    EXPECT_EQ(host->transitions, 1);
+    EXPECT_TRUE(Destroyed(button));
+    ASSERT_FALSE(Root::ROOT_DebugManager::warningLog().empty());
+    EXPECT_NE(Root::ROOT_DebugManager::warningLog().back().find("did not finish when skipped"), std::string::npos);
+}
+
+TEST_F(TimelineRuntimeTest, TheInputManagerLearnsWhetherThePlayingEventIsATutorial) {
+    ConnectMechanic();
+    auto* input = world->CreateObject("input")->AddComponent<Root::InputManager>();
+    ROOT_Timeline* timeline = Build({{"TUTHOLD", "0"}, {"HOLD", "0"}}, Type::Gameplay);
+    timeline->Play(false);
+    Frames(1);
+    EXPECT_TRUE(input->operativeTutorialBlocker);
+    timeline->events[0]->Finish();
+    Frames(2);
+    EXPECT_FALSE(input->operativeTutorialBlocker);
 }
 
 TEST_F(TimelineRuntimeTest, ATutorialSkipMovesToTheBlockHoldingThatEvent) {
