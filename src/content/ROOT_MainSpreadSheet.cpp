@@ -59,7 +59,12 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     for (auto& r : requests) r->Dispose();
 
     cutscenesId_.clear();
-    TryGetSpreadSheetId(cutscenesKey_, cutscenesId_);
+    if (TryGetSpreadSheetId(cutscenesKey_, cutscenesId_)) {
+        cutscenes_ = std::make_unique<Root::CutscenesSpreadSheet>(cutscenesId_);
+        co_await cutscenes_->Load();
+    } else {
+        cutscenes_ = std::make_unique<Root::CutscenesSpreadSheet>("");
+    }
 }
 
 bool ROOT_MainSpreadSheet::TryGetSpreadSheetId(const std::string& key, std::string& id) const {

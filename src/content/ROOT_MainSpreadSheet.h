@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CutscenesSpreadSheet.h"
 #include "content/DictionarySheet.h"
 #include "content/LocationsSheet.h"
 #include "content/MasterValuesSheet.h"
@@ -25,7 +26,8 @@ public:
 
     std::string Name() const override { return name_; }
     // Requests the seven sheets at once, waits for all (looking every fourth frame) and
-    // builds the tables in order. A missing file leaves its table empty, with its reports.
+    // builds the tables in order, then loads the cutscene document. A missing file leaves its
+    // table empty, with its reports.
     engine::Routine LoadSheets() override;
 
     bool TryGetSpreadSheetId(const std::string& key, std::string& id) const;
@@ -47,6 +49,8 @@ public:
     const std::string& TutorialsSheetName() const { return tutorialsName_; }
     // The cutscene document's id from "Spreadsheets"; empty when the game has none.
     const std::string& CutscenesSpreadSheetId() const { return cutscenesId_; }
+    // Always present once loaded: with an empty id (and no sheets) when the game has none.
+    Root::CutscenesSpreadSheet* CutscenesSpreadSheet() const { return cutscenes_.get(); }
 
 private:
     std::string name_;
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<ROOT_ResourcesSheet> _resourcesSheet;
     std::string _tutorialsSheetText;
     std::string cutscenesId_;
+    std::unique_ptr<Root::CutscenesSpreadSheet> cutscenes_;
     std::vector<std::string> unreadable_;
     std::vector<std::string> unreadableNeeded_;
 };

@@ -35,7 +35,8 @@ protected:
         CoreFixture::SetUp();
         data_ = saveDir_ / "data";
         fs::create_directories(data_);
-        for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates", "e_config", "workshop_gameplay"})
+        for (const char* folder :
+             {"main", "cutscenes", "lang_project", "lang_common", "scenes", "templates", "e_config", "workshop_gameplay"})
             fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
         save_ = saveDir_ / "save";
         fs::create_directories(save_);
@@ -134,6 +135,34 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     auto row = rows.find("2_1");
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->second.levelNumber, 3);
+}
+
+// The game intro counts as watched before the main menu shows only when there is none to
+// play: no intro sheet, or one without rows.
+TEST_F(StartUpToMainMenuTest, AGameWithoutAnIntroMarksItWatched) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> intro;  // none: the file is missing
+        int watched;
+    };
+    const Case cases[] = {
+        {"the sample intro", std::nullopt, 0},
+        {"a header only", R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"]]})", 1},
+        {"no intro sheet", "", 1},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data_ / "cutscenes");
+        fs::copy(fs::path(GAME_TEST_DATA_DIR) / "cutscenes", data_ / "cutscenes", fs::copy_options::recursive);
+        if (c.intro && c.intro->empty()) fs::remove(data_ / "cutscenes" / "Intro.json");
+        else if (c.intro) std::ofstream(data_ / "cutscenes" / "Intro.json") << *c.intro;
+        fs::remove_all(save_);
+        fs::create_directories(save_);
+        ROOT_MainManager* main = Run();
+        ASSERT_NE(main, nullptr) << c.name;
+        EXPECT_TRUE(MainMenuReached()) << c.name;
+        ASSERT_NE(Root::ROOT_PlayerProfile::Current(), nullptr) << c.name;
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, c.watched) << c.name;
+    }
 }
 
 TEST_F(StartUpToMainMenuTest, SecondRunReadsTheProfileBackUnchanged) {

@@ -299,9 +299,11 @@ void ROOT_MainManager::PreparePlayerProfile() {
     ROOT_PlayerProfile::IsPPInitialized = true;
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
-    // Without a cutscene document there is no game intro to watch.
-    if (mainSpreadSheet->CutscenesSpreadSheetId().empty())
-        if (ROOT_Slot* slot = profile->SelectedSlot()) slot->isIntroWatched = 1;
+    // Without a game intro (no intro sheet, or one without rows) there is none to watch; a
+    // watched state only grows.
+    const CutscenesSpreadSheet* cutscenes = mainSpreadSheet->CutscenesSpreadSheet();
+    if (!cutscenes || !cutscenes->IsIntroAvailable())
+        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched < 1) slot->isIntroWatched = 1;
     if (profile->FirstLaunch()) {
         profile->NotFirstLaunch();
         profile->Save(false);
