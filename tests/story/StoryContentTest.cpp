@@ -39,8 +39,8 @@ TEST_F(StoryContentTest, EveryScriptReadsWithoutAReportAndPlaysToItsEnd) {
         EXPECT_TRUE(sheet.IsSheetValid) << file;
         EXPECT_FALSE(sheet.data.empty()) << file;
         EXPECT_TRUE(Root::ROOT_DebugManager::errorLog().empty()) << file << ": " << Root::ROOT_DebugManager::errorLog().front();
-        workshopIntro |= file.filename() == "Intro 4_1.json";
-        workshopOutro |= file.filename() == "Outro 4_1.json";
+        workshopIntro |= file.filename() == "Intro 1.json";
+        workshopOutro |= file.filename() == "Outro 1.json";
 
         auto* timeline = object->AddComponent<Root::ROOT_Timeline>();
         host->current.Reset(timeline);

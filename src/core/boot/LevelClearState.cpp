@@ -13,7 +13,7 @@ namespace Root {
 engine::Routine LevelClearState::Init() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) co_return;
-    launcher->CurrentTimeline.Reset(nullptr);
+    launcher->SetCurrentTimeline(nullptr);
     launcher->StateTransitionClear();
     if (launcher->GameplayStarted) {
         if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();

@@ -20,7 +20,7 @@ engine::Routine LevelIntroState::Init() {
     launcher->PlayIntro();
     if (hub) {
         hub->OnCutsceneStarted(launcher->ContentID());
-        hub->OnTimelineStarted(launcher->CurrentTimeline.Get());
+        hub->OnTimelineStarted(launcher->CurrentTimeline());
     }
 }
 
@@ -36,7 +36,7 @@ void LevelIntroState::Clear() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) return;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCutsceneFinished(launcher->ContentID());
-    launcher->CurrentTimeline.Reset(nullptr);
+    launcher->SetCurrentTimeline(nullptr);
 }
 
 }  // namespace Root

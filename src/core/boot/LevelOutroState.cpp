@@ -28,7 +28,7 @@ engine::Routine LevelOutroState::Init() {
         launcher->PlayOutro();
         if (hub) {
             hub->OnCutsceneStarted(launcher->ContentID());
-            hub->OnTimelineStarted(launcher->CurrentTimeline.Get());
+            hub->OnTimelineStarted(launcher->CurrentTimeline());
         }
         co_return;
     }
@@ -44,7 +44,7 @@ void LevelOutroState::Clear() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) return;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCutsceneFinished(launcher->ContentID());
-    launcher->CurrentTimeline.Reset(nullptr);
+    launcher->SetCurrentTimeline(nullptr);
 }
 
 }  // namespace Root

@@ -200,7 +200,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
 }
 
 engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
-    if (!timeline) timeline = CurrentTimeline.Get();
+    if (!timeline) timeline = CurrentTimeline();
     if (timeline) {
         switch (timeline->timelineType) {
             case ROOT_Timeline::TimelineType::Outro:
@@ -294,24 +294,24 @@ bool ROOT_LevelLauncher::IsPlayingGameplay() const {
     if (levelID_.empty()) return false;
     if (Mechanics::ILevelManager* levelManager = LevelManager(); levelManager && levelManager->IsDuringGameplay())
         return true;
-    const ROOT_Timeline* timeline = CurrentTimeline.Get();
+    const ROOT_Timeline* timeline = CurrentTimeline();
     return timeline && timeline->timelineType == ROOT_Timeline::TimelineType::Gameplay;
 }
 
 bool ROOT_LevelLauncher::IsPlayingCutscene() const {
-    return !contentID_.empty() && !IsPlayingGameplay() && CurrentTimeline.Get();
+    return !contentID_.empty() && !IsPlayingGameplay() && CurrentTimeline();
 }
 
 bool ROOT_LevelLauncher::IsPlayingContent() const {
-    return !contentID_.empty() && (IsPlayingGameplay() || CurrentTimeline.Get());
+    return !contentID_.empty() && (IsPlayingGameplay() || CurrentTimeline());
 }
 
 bool ROOT_LevelLauncher::IsPlayingIntro() const {
-    return IsPlayingCutscene() && CurrentTimeline->timelineType == ROOT_Timeline::TimelineType::Intro;
+    return IsPlayingCutscene() && CurrentTimeline()->timelineType == ROOT_Timeline::TimelineType::Intro;
 }
 
 bool ROOT_LevelLauncher::IsPlayingOutro() const {
-    return IsPlayingCutscene() && CurrentTimeline->timelineType == ROOT_Timeline::TimelineType::Outro;
+    return IsPlayingCutscene() && CurrentTimeline()->timelineType == ROOT_Timeline::TimelineType::Outro;
 }
 
 // --- The level sub-state machine ---

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ILevelLauncher.h"
+#include "core/ITimelineHost.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ struct LevelAdditionalInfo {
 // Owns the content being played (a story level or a game cutscene): its ids, its intro and
 // outro scripts, the registries of its scenes and the level sub-state machine that runs it
 // from init through intro, gameplay and outro to clear. One component in scene "base".
-class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
+class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher, public ITimelineHost {
 public:
     static inline const std::string INTRO_TIMELINE_SHEET = "LevelIntroTimeline";
     static inline const std::string OUTRO_TIMELINE_SHEET = "LevelOutroTimeline";
@@ -50,7 +51,6 @@ public:
     bool GameplayStarted = false;
     bool GameplayIsActive = false;
     bool IsCutsceneStandalone = false;
-    engine::Weak<ROOT_Timeline> CurrentTimeline;
     std::vector<engine::Weak<ROOT_PathTarget>> PathTargets;
     std::map<std::string, engine::Weak<Actor>> allActors;
     bool AreActorsPaused = false;
@@ -100,7 +100,7 @@ public:
     void PreparePathTargets();
     engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
     std::vector<Actor*> GetActorsList() const;
-    void ClearAllActorsDictionary() { allActors.clear(); }
+    void ClearAllActorsDictionary() override { allActors.clear(); }
     void PauseActors() { AreActorsPaused = true; }
     void ResumeActors() { AreActorsPaused = false; }
 
@@ -137,6 +137,8 @@ public:
     void ResetStandaloneCutscene() { IsCutsceneStandalone = false; }
 
     // --- Parts applied without playing ---
+    // Runs a script to its end at once on a timeline of its own, which then goes.
+    void RunScriptToEnd(ROOT_Timeline::TimelineType type, const TimelineSheet& sheet);
     void DoIntroSkip();
     void DoOutroSkip();
     virtual void DoGameplayComplete();
@@ -186,7 +188,14 @@ public:
     bool CutsceneStandalone() const override { return IsCutsceneStandalone; }
     bool HasGameplayStarted() const override { return GameplayStarted; }
     bool IsGameplayActive() const override { return GameplayIsActive; }
-    ROOT_Timeline* PlayingTimeline() const override { return CurrentTimeline.Get(); }
+    ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
+
+    // ITimelineHost
+    // The timeline component that plays now, or none (it may be a destroyed one's Weak).
+    ROOT_Timeline* CurrentTimeline() const override { return currentTimeline_.Get(); }
+    void SetCurrentTimeline(ROOT_Timeline* timeline) { currentTimeline_.Reset(timeline); }
+    std::string CurrentContentID() const override { return contentID_; }
+    engine::GameObject* TakeSpawnedActor(const std::string& name) override;
 
 private:
     // The level-id setter: a malformed id leaves every field as it was.
@@ -198,6 +207,7 @@ private:
 
     std::string levelID_;
     std::string contentID_;
+    engine::Weak<ROOT_Timeline> currentTimeline_;
     std::string leftLevelID_;
     bool levelFinished_ = true;  // no visit to finish yet
     bool gameplayPlayed_ = false;

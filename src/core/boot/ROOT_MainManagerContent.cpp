@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "content/CutscenesSpreadSheet.h"
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
@@ -266,7 +267,10 @@ float ROOT_MainManager::GetBundleNumberFromGameVersion(const std::string& versio
     return ec == std::errc() && ptr == end ? value : 0;
 }
 
-bool ROOT_MainManager::IsOutroAvailable() const { return false; }
+bool ROOT_MainManager::IsOutroAvailable() const {
+    const CutscenesSpreadSheet* cutscenes = mainSpreadSheet ? mainSpreadSheet->CutscenesSpreadSheet() : nullptr;
+    return cutscenes && cutscenes->IsOutroAvailable();
+}
 
 bool ROOT_MainManager::EpisodeExists(const std::string& episodeID) const {
     if (!LevelsHierarchy) return false;
