@@ -16,6 +16,7 @@
 #include "mechanics/framework/BaseLocationConnector.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "support/FakeLevelManager.h"
+#include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 
@@ -237,6 +238,31 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
         EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note))
             << "the note was read by the state";
     }
+}
+
+// The hub's events for one whole level of the template mechanic, from its load to the map.
+TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
+    ROOT_MainManager::DebugLevel = "4_1";
+    ROOT_MainManager::DebugModeForDebugLevel = true;
+    Boot();
+    bool playing = false;
+    Root::ROOT_EventManager::Current()->GameplayStarted.Add([&playing](const std::string&) { playing = true; });
+    ASSERT_TRUE(StepUntil([&playing] { return playing; }));
+    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ASSERT_TRUE(launcher->GameplayIsActive);
+    launcher->OnTransition();  // the template's complete button
+    ASSERT_TRUE(StepUntil([this] { return OnTheMap() && !events_.empty() && events_.back() == "MapLoaded"; }));
+    EXPECT_EQ(events_, (std::vector<std::string>{
+                           "ContentLoaded 4_1", "LevelStarted 4_1", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
+                           "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1", "LevelGameplayClear",
+                           "CutsceneStarted 4_1", "CutsceneFinished 4_1", "LevelEnded 4_1", "LevelFinished 4_1",
+                           "ContentLoaded ", "MapLoaded"}));
+    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    ASSERT_NE(profile, nullptr);
+    const Root::ROOT_LevelData* record = profile->GetLevelData("4_1");
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->completed);
+    EXPECT_EQ(record->bestScore, 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "LevelLauncherTestSupport.h"
 #include "core/ROOT_DebugManager.h"
 #include "content/StoryLevelSheetData.h"
+#include "content/TimelineSheet.h"
 #include "core/StateManager.h"
 
 namespace {
@@ -138,6 +139,99 @@ TEST_F(LevelSubStatesTest, SoftRestartInTheClearSubStateFinishesTheLevelWithItsI
     EXPECT_EQ(events_.front(), "LevelFinished 4_2");
     EXPECT_EQ(launcher_->LevelID(), "4_2");
     EXPECT_EQ(SubState(), "LevelGameplayState");
+}
+
+}  // namespace
+
+namespace {
+
+using coretest::LevelLauncherFixture;
+
+// A short script: two rows a tenth of a second apart (keywords the story does not know play
+// as empty events).
+std::shared_ptr<Root::TimelineSheet> Script(const std::string& name) {
+    return std::make_shared<Root::TimelineSheet>(
+        R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"], ["NOTE", "0.1", "", "", ""], ["NOTE", "0.1", "", "", ""]]})",
+        name);
+}
+
+class LevelScriptsTest : public LevelLauncherFixture {
+protected:
+    void SetUp() override {
+        LevelLauncherFixture::SetUp();
+        launcher_->IntroSheet = Script("LevelIntroTimeline");
+        launcher_->OutroSheet = Script("LevelOutroTimeline");
+        ASSERT_TRUE(launcher_->IntroSheetValid());
+        ASSERT_TRUE(launcher_->TrySetIDs("4_1"));
+    }
+    bool StepUntilSubState(const std::string& state, int frames = 120) {
+        for (int i = 0; i < frames && SubState() != state; ++i) Steps(1);
+        return SubState() == state;
+    }
+};
+
+TEST_F(LevelScriptsTest, IntroGameplayOutroAndClearInOrderWithTheirEvents) {
+    ConnectMechanic();
+    probe_.completed = true;
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelIntroState");
+    ASSERT_NE(launcher_->CurrentTimeline(), nullptr);
+    EXPECT_TRUE(launcher_->IsPlayingIntro());
+    ASSERT_TRUE(StepUntilSubState("LevelGameplayState")) << "the intro's end moves the level on";
+    launcher_->OnTransition();
+    EXPECT_EQ(SubState(), "LevelOutroState");
+    ASSERT_TRUE(StepUntilSubState("")) << "the outro ends and the level is left";
+    EXPECT_EQ(events_, (std::vector<std::string>{"LevelStarted 4_1", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
+                                                 "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1",
+                                                 "LevelGameplayClear", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
+                                                 "LevelEnded 4_1", "LevelFinished 4_1"}));
+}
+
+TEST_F(LevelScriptsTest, ASkippedIntroIsAppliedAtOnceAndTheGameplayStarts) {
+    ConnectMechanic();
+    launcher_->SkipIntro = true;
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelGameplayState");
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "CutsceneStarted 4_1"), 0);
+    EXPECT_EQ(launcher_->CurrentTimeline(), nullptr) << "the intro's timeline was run to its end and went";
+}
+
+// Nobody can tell an outro delay without a mechanic: the outro follows at once.
+TEST_F(LevelScriptsTest, WithoutAMechanicTheOutroPlaysWithoutDelay) {
+    launcher_->IntroSheet.reset();
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelOutroState");
+    EXPECT_EQ(events_, (std::vector<std::string>{"CutsceneStarted 4_1"}));
+    EXPECT_TRUE(launcher_->IsPlayingOutro());
+    ASSERT_TRUE(StepUntilSubState("LevelClearState"));
+}
+
+TEST_F(LevelScriptsTest, SkippingTheCurrentTimelineEndsTheIntro) {
+    ConnectMechanic();
+    launcher_->Init();
+    ASSERT_EQ(SubState(), "LevelIntroState");
+    launcher_->SkipCurrentTimeline(true, true);
+    ASSERT_TRUE(StepUntilSubState("LevelGameplayState", 5));
+}
+
+TEST_F(LevelScriptsTest, AnUnreadableScriptIsReportedAndSkipped) {
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    engine::LogCapture capture;
+    launcher_->SkipIntro = launcher_->SkipOutro = false;
+    bool done = false;
+    auto load = [&]() -> engine::Routine {
+        co_await launcher_->LoadIntroSheet("no_such_story_document", "1");
+        co_await launcher_->LoadOutroSheet("", "1");
+        done = true;
+    };
+    launcher_->StartRoutine(load());
+    for (int i = 0; i < 20 && !done; ++i) Steps(1);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(capture.Contains("Intro sheet not loaded! Skipping...", engine::LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("Outro sheet not loaded! Skipping...", engine::LogLevel::Error));
+    EXPECT_TRUE(launcher_->SkipIntro);
+    EXPECT_TRUE(launcher_->SkipOutro);
+    EXPECT_TRUE(launcher_->IntroSheetValid()) << "the sheet read before stays";
 }
 
 }  // namespace
