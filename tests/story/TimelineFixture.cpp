@@ -8,7 +8,7 @@ void TimelineFixture::SetUp() {
     ProgressFixture::SetUp();
     Root::ROOT_DebugManager::timelineErrorLog().clear();
     Root::ROOT_DebugManager::warningLog().clear();
-    host = world->CreateObject("launcher")->AddComponent<FakeHost>();
+    host = world->CreateObject("launcher")->AddComponent<FakeLauncher>();
     object = host->gameObject();
     hub->TimelineEventStarted.Add([this](Root::TimelineEvent* event) { starts_.emplace_back(event->sourceRow, frame); });
     hub->TimelineFinished.Add([this](Root::ROOT_Timeline* timeline, bool lastStepSkipped) {

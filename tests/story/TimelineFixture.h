@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StoryTestSupport.h"
-#include "core/ITimelineHost.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
@@ -16,28 +16,24 @@
 namespace storytest {
 
 // Stands in for the level launcher: counts the transitions it is asked for.
-class FakeHost : public engine::Component, public Root::ITimelineHost {
+class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
 public:
+    const std::string& LevelID() const override { return contentId; }
+    const std::string& ContentID() const override { return contentId; }
+    bool IsDuringLevel() const override { return true; }
+    bool IsPlayingGameplay() const override { return false; }
+    bool CutsceneStandalone() const override { return false; }
+    bool HasGameplayStarted() const override { return false; }
+    bool IsGameplayActive() const override { return false; }
+    bool SkippingTimeline() const override { return false; }
+    Root::ROOT_Timeline* PlayingTimeline() const override { return current.Get(); }
     void OnTransition() override { ++transitions; }
-    Root::ROOT_Timeline* CurrentTimeline() const override { return current.Get(); }
-    std::string CurrentContentID() const override { return contentId; }
-    engine::GameObject* TakeSpawnedActor(const std::string& name) override {
-        auto it = actors.find(name);
-        if (it == actors.end()) return nullptr;
-        engine::GameObject* actor = it->second.Get();
-        actors.erase(it);
-        return actor;
-    }
-    void ClearAllActorsDictionary() override {
-        actors.clear();
-        ++actorTableClears;
-    }
+    void SoftFailLevel() override {}
+    void HardFailLevel() override {}
 
     int transitions = 0;
-    int actorTableClears = 0;
     engine::Weak<Root::ROOT_Timeline> current;
     std::string contentId = "4_1";
-    std::map<std::string, engine::Weak<engine::GameObject>> actors;
 };
 
 // An event that plays until the test finishes it.
@@ -124,7 +120,7 @@ protected:
     static std::vector<std::string>& TimelineErrors() { return Root::ROOT_DebugManager::timelineErrorLog(); }
 
     static constexpr float kFrame = 0.125f;  // exact in binary, so delays fall on whole frames
-    FakeHost* host = nullptr;
+    FakeLauncher* host = nullptr;
     engine::GameObject* object = nullptr;
     FakeMechanicTimeline mechanic;
     int frame = 0;

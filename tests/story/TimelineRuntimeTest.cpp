@@ -376,7 +376,6 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_TRUE(timeline->blocks.empty());
     EXPECT_FALSE(timeline->Started);
     for (const auto& event : before) EXPECT_FALSE(event.IsAlive());
-    EXPECT_EQ(host->actorTableClears, 1);
 
     timeline->Reset();
     EXPECT_EQ(BlockSizes(*timeline), (std::vector<size_t>{2, 1}));
@@ -385,18 +384,16 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_EQ(Starts().size(), 4u);
 }
 
-TEST_F(TimelineRuntimeTest, ClearingRemovesSpawnedActorsThroughTheLevel) {
+TEST_F(TimelineRuntimeTest, ClearingAGameplayScriptForgetsItsActorsAndClearsTheMechanicsPart) {
     ConnectMechanic();
     ROOT_Timeline* timeline = Build({{"X", "0"}}, Type::Gameplay);
-    engine::GameObject* actor = world->CreateObject("mia");
-    host->actors["mia"] = engine::Weak<engine::GameObject>(actor);
     timeline->SpawnedActors = {"mia", "ghost"};
     timeline->Clear();
-    EXPECT_EQ(mechanic.clearedActors, 1);
-    EXPECT_EQ(actor->Name(), "mia_BeingDestroyed");
     EXPECT_TRUE(timeline->SpawnedActors.empty());
-    EXPECT_TRUE(host->actors.empty());
     EXPECT_EQ(mechanic.clears, (std::vector<bool>{false}));
+    ROOT_Timeline* intro = Build({{"X", "0"}}, Type::Intro);
+    intro->Clear();
+    EXPECT_EQ(mechanic.clears, (std::vector<bool>{false}));  // only a gameplay script's clear reaches it
 }
 
 TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneOnlyRises) {

@@ -1,13 +1,13 @@
-#include "core/ITimelineHost.h"
+#include "core/ILevelLauncher.h"
 
 #include "core/FindCached.h"
 #include "engine/core/Component.h"
 
 namespace Root {
 
-ITimelineHost* ITimelineHost::Current() {
+ILevelLauncher* ILevelLauncher::Current() {
     static FindSlot<engine::Component> slot;
-    return FindCached<ITimelineHost>(slot);
+    return FindCached<ILevelLauncher>(slot);
 }
 
 }  // namespace Root
