@@ -412,6 +412,41 @@ TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneO
     EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, 2);
 }
 
+TEST_F(TimelineRuntimeTest, ALevelCutsceneIsMarkedInItsLevelAndAnnouncedOnlyTheFirstTimeItIsWatchedThrough) {
+    UseKitchenLevels(2);
+    auto profile = StartProfile();
+    ConnectMechanic();
+    std::vector<std::pair<std::string, std::string>> firstTimes;
+    hub->CutsceneWatchedFirstTime.Add(
+        [&](const std::string& level, const std::string& type) { firstTimes.emplace_back(level, type); });
+    auto play = [&](Type type, bool skip) {
+        ROOT_Timeline* timeline = Build({{"X", "0"}, {"BREAK", "0"}}, type);
+        timeline->Play(false);
+        if (skip) {
+            timeline->SkipToBreak(true, false);
+            timeline->SkipToBreak(true, false);
+        }
+        Frames(6);
+    };
+
+    play(Type::Intro, false);
+    EXPECT_EQ(profile->GetLevelData("1_1")->introWatched, 2);
+    ASSERT_EQ(firstTimes.size(), 1u);
+    EXPECT_EQ(firstTimes[0].first, "1_1");
+    play(Type::Intro, false);
+    EXPECT_EQ(firstTimes.size(), 1u);
+
+    levelManager.levelId = "1_2";
+    play(Type::Outro, true);
+    EXPECT_EQ(profile->GetLevelData("1_2")->outroWatched, 1);
+    EXPECT_EQ(profile->GetLevelData("1_2")->introWatched, 0);
+    EXPECT_EQ(firstTimes.size(), 1u);  // a skipped cutscene is not announced
+    play(Type::Gameplay, false);
+    EXPECT_EQ(profile->GetLevelData("1_2")->introWatched, 0);
+    EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, 0);  // a level's scripts leave the game intro alone
+    EXPECT_EQ(host->transitions, 4);
+}
+
 TEST_F(TimelineRuntimeTest, TheCreditsNeverMarkTheGameIntro) {
     StartProfile();
     host->contentId = "Credits";
