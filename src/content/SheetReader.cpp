@@ -121,14 +121,20 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         // end kept in storage sized from the row count the document already holds.
         std::vector<std::string_view>& cells = work.cells;
         std::vector<size_t>& ends = work.rowEnds;
-        const size_t rowCount = rows.size();
+        size_t rowCount = rows.size();
         ends.resize(rowCount);
         size_t longest = 0;
         size_t rowIndex = 0;
+        // A row that is not an array ends the reading there; the rows before it stay.
+        std::string stoppedAt;
         for (simdjson::dom::element row : rows) {
             simdjson::dom::array rowCells;
-            if (row.get_array().get(rowCells) != simdjson::SUCCESS)
-                throw SheetRowError("Row " + std::to_string(rowIndex + 1) + " is not an array.");
+            if (row.get_array().get(rowCells) != simdjson::SUCCESS) {
+                stoppedAt = "Row " + std::to_string(rowIndex + 1) + " is not an array.";
+                if (rowIndex == 0) throw SheetRowError(stoppedAt);
+                rowCount = rowIndex;
+                break;
+            }
             size_t n = 0;
             for (simdjson::dom::element cell : rowCells) {
                 cells.push_back(CellText(cell, work.owned));
@@ -141,9 +147,12 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         // Short data rows are padded in a slot after the cells, copied in only for them.
         cells.resize(total + longest);
 
+        const auto reportStop = [&] {
+            if (!stoppedAt.empty()) TryToLogSheetProblem(targetSheet.sheetName, "Sheet is empty. " + stoppedAt, "", false);
+        };
         targetSheet.SetColumnNames(SheetRow(cells.data(), ends[0]));
         // Tested once: an error reported while rows are added does not stop the rest.
-        if (!targetSheet.IsSheetValid) return;
+        if (!targetSheet.IsSheetValid) return reportStop();
         targetSheet.ExpectRows(rowCount - 1);
         std::string_view* pad = cells.data() + total;
         for (size_t r = 1; r < rowCount; ++r) {
@@ -157,6 +166,7 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
             std::fill(pad + n, pad + longest, std::string_view());
             targetSheet.AddRow(SheetRow(pad, longest));
         }
+        reportStop();
     } catch (const std::exception& e) {
         TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
     }

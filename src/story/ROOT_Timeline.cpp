@@ -6,7 +6,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/FindCached.h"
-#include "core/ITimelineHost.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +48,7 @@ InputManager* Input() {
 // The level moves on when its timeline ends; without a level to tell, say so rather than
 // leave a run standing still without a word.
 void AskForTransition() {
-    if (ITimelineHost* host = ITimelineHost::Current()) host->OnTransition();
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->OnTransition();
     else ROOT_DebugManager::LogWarning("A timeline ended with no level to move on.");
 }
 
@@ -169,9 +169,9 @@ void ROOT_Timeline::LateUpdate() {
         }
         if (!mechanic || mechanic->Finished()) {
             if (IsGameplay() && mechanic) mechanic->OnFinish();
-            ITimelineHost* host = ITimelineHost::Current();
-            ROOT_Timeline* hostTimeline = host ? host->CurrentTimeline() : nullptr;
-            if (!hostTimeline || !hostTimeline->IsGameplay()) {
+            ILevelLauncher* launcher = ILevelLauncher::Current();
+            ROOT_Timeline* launcherTimeline = launcher ? launcher->PlayingTimeline() : nullptr;
+            if (!launcherTimeline || !launcherTimeline->IsGameplay()) {
                 FinishTimeline();
                 return;
             }
@@ -359,8 +359,8 @@ void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {
     }
     ROOT_Slot* slot = profile->SelectedSlot();
     if (!slot) return;
-    ITimelineHost* host = ITimelineHost::Current();
-    const std::string contentId = host ? host->CurrentContentID() : "";
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    const std::string contentId = launcher ? launcher->ContentID() : "";
     if (slot->isIntroWatched < state && contentId != "Credits") {
         if (!skipped && hub) hub->OnCutsceneWatchedFirstTime(std::string("Intro"), std::string("Intro"));
         profile->SetGameIntroCutsceneAsWatched(state);
@@ -398,18 +398,8 @@ void ROOT_Timeline::Reset() {
 }
 
 void ROOT_Timeline::RemoveSpawnedActors() {
-    ITimelineHost* host = ITimelineHost::Current();
-    Mechanics::ITimeline* mechanic = MechanicTimeline();
-    if (host) {
-        for (const std::string& name : SpawnedActors) {
-            engine::GameObject* actor = host->TakeSpawnedActor(name);
-            if (!actor) continue;
-            if (mechanic) mechanic->OnClearSpawnedActor(actor);
-            actor->SetName(name + "_BeingDestroyed");
-            actor->GetWorld().Destroy(actor);
-        }
-        host->ClearAllActorsDictionary();
-    }
+    // The spawned objects go with the level's actor table, which the launcher clears right
+    // after its timelines (its Clear); the timeline only forgets their names.
     SpawnedActors.clear();
 }
 

@@ -86,9 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"CellsKeptExactly", R"({"values": [["#id", "#value", "#x"], [" a ", " v  w "]]})", {{" a ", " v  w "}}},
         FileCase{"OtherKindsByTextForm", R"({"values": [["#id", "#value"], [12, true], ["n", null]]})", {{"12", "true"}, {"n", "null"}}},
         FileCase{"RowNotAnArray",
-                 R"({"values": [["#id", "#value"], ["a", "1"], "oops"]})",
+                 R"({"values": [["#id", "#value"], ["a", "1"], "oops", ["b", "2"]]})",
+                 {{"a", "1"}},
+                 {"Doc/S : Sheet is empty. Row 3 is not an array."}},
+        FileCase{"HeaderNotAnArray",
+                 R"({"values": ["oops", ["a", "1"]]})",
                  {},
-                 {"Doc/S : Sheet is empty. Row 3 is not an array."}}),
+                 {"Doc/S : Sheet is empty. Row 1 is not an array."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever a table needs from its export, a text that is no export is reported as unreadable,

@@ -8,7 +8,7 @@ void TimelineFixture::SetUp() {
     ProgressFixture::SetUp();
     Root::ROOT_DebugManager::timelineErrorLog().clear();
     Root::ROOT_DebugManager::warningLog().clear();
-    host = world->CreateObject("launcher")->AddComponent<FakeHost>();
+    host = world->CreateObject("launcher")->AddComponent<FakeLauncher>();
     object = host->gameObject();
     hub->TimelineEventStarted.Add([this](Root::TimelineEvent* event) { starts_.emplace_back(event->sourceRow, frame); });
     hub->TimelineFinished.Add([this](Root::ROOT_Timeline* timeline, bool lastStepSkipped) {
@@ -18,8 +18,10 @@ void TimelineFixture::SetUp() {
 
 void TimelineFixture::TearDown() {
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-    if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE))
+    if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)) {
         model->Timeline.Set(nullptr, nullptr);
+        model->LevelManager.Set(nullptr, nullptr);
+    }
     Root::ROOT_DebugManager::timelineErrorLog().clear();
     Root::ROOT_DebugManager::warningLog().clear();
     ProgressFixture::TearDown();
@@ -28,6 +30,7 @@ void TimelineFixture::TearDown() {
 void TimelineFixture::ConnectMechanic() {
     auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
     model->Timeline.Set(&mechanic, nullptr);
+    model->LevelManager.Set(&levelManager, nullptr);
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
 }
 

@@ -6,38 +6,35 @@
 #include <vector>
 
 #include "StoryTestSupport.h"
-#include "core/ITimelineHost.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
+#include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/ITimeline.h"
 #include "progress/ProgressFixture.h"
 
 namespace storytest {
 
 // Stands in for the level launcher: counts the transitions it is asked for.
-class FakeHost : public engine::Component, public Root::ITimelineHost {
+class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
 public:
+    const std::string& LevelID() const override { return contentId; }
+    const std::string& ContentID() const override { return contentId; }
+    bool IsDuringLevel() const override { return true; }
+    bool IsPlayingGameplay() const override { return false; }
+    bool CutsceneStandalone() const override { return false; }
+    bool HasGameplayStarted() const override { return false; }
+    bool IsGameplayActive() const override { return false; }
+    bool SkippingTimeline() const override { return false; }
+    Root::ROOT_Timeline* PlayingTimeline() const override { return current.Get(); }
     void OnTransition() override { ++transitions; }
-    Root::ROOT_Timeline* CurrentTimeline() const override { return current.Get(); }
-    std::string CurrentContentID() const override { return contentId; }
-    engine::GameObject* TakeSpawnedActor(const std::string& name) override {
-        auto it = actors.find(name);
-        if (it == actors.end()) return nullptr;
-        engine::GameObject* actor = it->second.Get();
-        actors.erase(it);
-        return actor;
-    }
-    void ClearAllActorsDictionary() override {
-        actors.clear();
-        ++actorTableClears;
-    }
+    void SoftFailLevel() override {}
+    void HardFailLevel() override {}
 
     int transitions = 0;
-    int actorTableClears = 0;
     engine::Weak<Root::ROOT_Timeline> current;
     std::string contentId = "4_1";
-    std::map<std::string, engine::Weak<engine::GameObject>> actors;
 };
 
 // An event that plays until the test finishes it.
@@ -105,6 +102,58 @@ public:
     std::vector<std::vector<std::string>> actorLists;
 };
 
+// A mechanic's level: only its id and tutorial switch matter to timelines.
+class FakeLevelManager : public Mechanics::ILevelManager {
+public:
+    float OutroDelay() const override { return 0; }
+    std::string LevelID() const override { return levelId; }
+    bool IsLevelCompleted() const override { return false; }
+    bool IsDuringGameplay() const override { return false; }
+    Mechanics::BaseGameplayCore* MainGameplay() const override { return nullptr; }
+    void SetLocationConnector(Mechanics::BaseLocationConnector*) override {}
+    std::shared_ptr<Root::LevelRewardData> RewardData() const override { return nullptr; }
+    std::array<bool, 5> CoinsEarned() const override { return {}; }
+    bool MinigameIsActive() const override { return false; }
+    bool MinigameInterrupted() const override { return false; }
+    bool ShowTutorial() const override { return showTutorial; }
+    void SetShowTutorial(bool show) override { showTutorial = show; }
+    bool GameplaySheetValid() const override { return true; }
+    const Mechanics::ParametersModifiers* LevelModifiers() const override { return nullptr; }
+    Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return nullptr; }
+    Root::ROOT_Minigame* CurrGameplay() const override { return nullptr; }
+    void StartGameplay() override {}
+    void SkipGameplay() override {}
+    void FinishGameplay() override {}
+    engine::Routine LoadLevelSheets(std::string, std::string, std::string, bool) override { co_return; }
+    std::vector<std::string> GetAllScenes() const override { return {}; }
+    std::vector<std::string> GetAllThemes() const override { return {}; }
+    std::vector<std::string> GetAllActors() const override { return {}; }
+    void SetCurrentGameplay(Root::ROOT_Minigame*) override {}
+    void NestGameplay(Root::ROOT_Minigame*) override {}
+    std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return nullptr; }
+    void CompleteLevel(const std::string&, bool) override {}
+    void OnLevelHardFailed() override {}
+    void OnLevelSoftFailed() override {}
+    void Clear() override {}
+    void Restart() override {}
+    engine::Routine ReloadData() override { co_return; }
+    void PauseGame(bool) override {}
+    void Pause() override {}
+    void Resume() override {}
+    void Init(const Root::StoryLevelSheetData&) override {}
+    void Init(const Root::ROOT_LevelSheetData&) override {}
+    void UpdateData() override {}
+    void BlockGameplay(bool) override {}
+    void BackToMainMenu() override {}
+    void PrepareGameplay() override {}
+    void ClearAfterGameplay() override {}
+    void Reset() override {}
+    void ClearCurrentGameplay() override {}
+
+    std::string levelId = "1_1";
+    bool showTutorial = false;
+};
+
 // A world with the hub, a profile and a fake launcher; timelines are built on one object and
 // frames counted, so tests speak of the frame an event started in.
 class TimelineFixture : public progress_test::ProgressFixture {
@@ -124,9 +173,10 @@ protected:
     static std::vector<std::string>& TimelineErrors() { return Root::ROOT_DebugManager::timelineErrorLog(); }
 
     static constexpr float kFrame = 0.125f;  // exact in binary, so delays fall on whole frames
-    FakeHost* host = nullptr;
+    FakeLauncher* host = nullptr;
     engine::GameObject* object = nullptr;
     FakeMechanicTimeline mechanic;
+    FakeLevelManager levelManager;
     int frame = 0;
     int finishedEvents = 0;
     std::vector<std::pair<Root::ROOT_Timeline*, bool>> finishedTimelines;

@@ -376,7 +376,6 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_TRUE(timeline->blocks.empty());
     EXPECT_FALSE(timeline->Started);
     for (const auto& event : before) EXPECT_FALSE(event.IsAlive());
-    EXPECT_EQ(host->actorTableClears, 1);
 
     timeline->Reset();
     EXPECT_EQ(BlockSizes(*timeline), (std::vector<size_t>{2, 1}));
@@ -385,18 +384,16 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_EQ(Starts().size(), 4u);
 }
 
-TEST_F(TimelineRuntimeTest, ClearingRemovesSpawnedActorsThroughTheLevel) {
+TEST_F(TimelineRuntimeTest, ClearingAGameplayScriptForgetsItsActorsAndClearsTheMechanicsPart) {
     ConnectMechanic();
     ROOT_Timeline* timeline = Build({{"X", "0"}}, Type::Gameplay);
-    engine::GameObject* actor = world->CreateObject("mia");
-    host->actors["mia"] = engine::Weak<engine::GameObject>(actor);
     timeline->SpawnedActors = {"mia", "ghost"};
     timeline->Clear();
-    EXPECT_EQ(mechanic.clearedActors, 1);
-    EXPECT_EQ(actor->Name(), "mia_BeingDestroyed");
     EXPECT_TRUE(timeline->SpawnedActors.empty());
-    EXPECT_TRUE(host->actors.empty());
     EXPECT_EQ(mechanic.clears, (std::vector<bool>{false}));
+    ROOT_Timeline* intro = Build({{"X", "0"}}, Type::Intro);
+    intro->Clear();
+    EXPECT_EQ(mechanic.clears, (std::vector<bool>{false}));  // only a gameplay script's clear reaches it
 }
 
 TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneOnlyRises) {
@@ -413,6 +410,41 @@ TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneO
     skipped->SkipToBreak(true, false);
     Frames(4);
     EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, 2);
+}
+
+TEST_F(TimelineRuntimeTest, ALevelCutsceneIsMarkedInItsLevelAndAnnouncedOnlyTheFirstTimeItIsWatchedThrough) {
+    UseKitchenLevels(2);
+    auto profile = StartProfile();
+    ConnectMechanic();
+    std::vector<std::pair<std::string, std::string>> firstTimes;
+    hub->CutsceneWatchedFirstTime.Add(
+        [&](const std::string& level, const std::string& type) { firstTimes.emplace_back(level, type); });
+    auto play = [&](Type type, bool skip) {
+        ROOT_Timeline* timeline = Build({{"X", "0"}, {"BREAK", "0"}}, type);
+        timeline->Play(false);
+        if (skip) {
+            timeline->SkipToBreak(true, false);
+            timeline->SkipToBreak(true, false);
+        }
+        Frames(6);
+    };
+
+    play(Type::Intro, false);
+    EXPECT_EQ(profile->GetLevelData("1_1")->introWatched, 2);
+    ASSERT_EQ(firstTimes.size(), 1u);
+    EXPECT_EQ(firstTimes[0].first, "1_1");
+    play(Type::Intro, false);
+    EXPECT_EQ(firstTimes.size(), 1u);
+
+    levelManager.levelId = "1_2";
+    play(Type::Outro, true);
+    EXPECT_EQ(profile->GetLevelData("1_2")->outroWatched, 1);
+    EXPECT_EQ(profile->GetLevelData("1_2")->introWatched, 0);
+    EXPECT_EQ(firstTimes.size(), 1u);  // a skipped cutscene is not announced
+    play(Type::Gameplay, false);
+    EXPECT_EQ(profile->GetLevelData("1_2")->introWatched, 0);
+    EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, 0);  // a level's scripts leave the game intro alone
+    EXPECT_EQ(host->transitions, 4);
 }
 
 TEST_F(TimelineRuntimeTest, TheCreditsNeverMarkTheGameIntro) {
