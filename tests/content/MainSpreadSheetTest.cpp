@@ -11,12 +11,17 @@ using content_test::Reports;
 
 namespace {
 
+// frames, when given, receives the frame on which the main sheets' requests were found done
+// (the cutscene document is read after them).
 std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(const std::string& id, int* frames = nullptr) {
     auto sheet = std::make_unique<ROOT_MainSpreadSheet>(id);
     content_test::RoutineHost host;
-    const int used = host.RunToEnd(sheet->Load());
+    int tablesBuilt = -1;
+    const int used = host.RunToEnd(sheet->Load(), 2000, [&](int frame) {
+        if (tablesBuilt < 0 && sheet->SheetsHash) tablesBuilt = frame;
+    });
     EXPECT_GE(used, 0) << "the main spreadsheet did not finish loading";
-    if (frames) *frames = used;
+    if (frames) *frames = tablesBuilt;
     return sheet;
 }
 
@@ -51,6 +56,11 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     ASSERT_EQ(main->ResourcesSheet()->rows.size(), 3u);
     EXPECT_EQ(main->ResourcesSheet()->rows[0].resourceTags, (std::set<std::string>{"currency", "shop"}));
     EXPECT_EQ(main->CutscenesSpreadSheetId(), "cutscenes");
+    ASSERT_NE(main->CutscenesSpreadSheet(), nullptr);
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsLoaded());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsIntroAvailable());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsOutroAvailable());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsCreditsAvailable());
     std::string tm;
     EXPECT_TRUE(main->TryGetSpreadSheetId("TimeManagement_Config", tm));
     EXPECT_EQ(tm, "tm_config");

@@ -1,6 +1,8 @@
 #include "core/boot/MainMenuState.h"
 
 #include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/StateManager.h"
 #include "core/boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/io/SettingsStore.h"
@@ -19,6 +21,13 @@ engine::Routine MainMenuState::Init() {
     }
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
+}
+
+void MainMenuState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (machine && machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) && escape > 0)
+        ROOT_DebugManager::Log("Back key on the main menu: no confirmation popup to quit");
 }
 
 }  // namespace Root

@@ -8,6 +8,9 @@ namespace Root {
 class MainMenuState : public State {
 public:
     engine::Routine Init() override;
+    // The back key asks to quit, which needs the player's confirmation: until the popups
+    // come, the main menu stays.
+    void OnTransition() override;
 };
 
 }  // namespace Root

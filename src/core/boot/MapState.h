@@ -1,0 +1,15 @@
+#pragma once
+#include "core/State.h"
+
+namespace Root {
+
+// The world map state. Least form: the map's scene and markers come with the screens;
+// entering it saves the profile, clears the continue name and raises its events.
+class MapState : public State {
+public:
+    engine::Routine Init() override;
+    // The back key leaves the map for the main menu; nothing else moves it.
+    void OnTransition() override;
+};
+
+}  // namespace Root

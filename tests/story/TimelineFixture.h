@@ -1,0 +1,140 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StoryTestSupport.h"
+#include "core/ITimelineHost.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/framework/ITimeline.h"
+#include "progress/ProgressFixture.h"
+
+namespace storytest {
+
+// Stands in for the level launcher: counts the transitions it is asked for.
+class FakeHost : public engine::Component, public Root::ITimelineHost {
+public:
+    void OnTransition() override { ++transitions; }
+    Root::ROOT_Timeline* CurrentTimeline() const override { return current.Get(); }
+    std::string CurrentContentID() const override { return contentId; }
+    engine::GameObject* TakeSpawnedActor(const std::string& name) override {
+        auto it = actors.find(name);
+        if (it == actors.end()) return nullptr;
+        engine::GameObject* actor = it->second.Get();
+        actors.erase(it);
+        return actor;
+    }
+    void ClearAllActorsDictionary() override {
+        actors.clear();
+        ++actorTableClears;
+    }
+
+    int transitions = 0;
+    int actorTableClears = 0;
+    engine::Weak<Root::ROOT_Timeline> current;
+    std::string contentId = "4_1";
+    std::map<std::string, engine::Weak<engine::GameObject>> actors;
+};
+
+// An event that plays until the test finishes it.
+class HoldEvent : public Root::TimelineEvent {
+public:
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override { ++plays; }
+    void NotPlay() override {}
+    void Skip() override {
+        ++skips;
+        TimelineEvent::Skip();
+    }
+    int plays = 0, skips = 0;
+};
+
+// An event that cannot prepare itself and does nothing about it.
+class UnpreparedEvent : public Root::TimelineEvent {
+public:
+    bool TryPrepareForPlay() override { return false; }
+    void Play() override {}
+    void NotPlay() override { ++notPlays; }
+    int notPlays = 0;
+};
+
+// An event whose skip leaves it unfinished.
+class StuckEvent : public HoldEvent {
+public:
+    void Skip() override { Started = true; }
+};
+
+// A mechanic's part of the timeline: its keywords "HOLD", "TUTHOLD" (a tutorial event),
+// "STUCK" and "NOPREP", and a finish it can hold back.
+class FakeMechanicTimeline : public Mechanics::ITimeline {
+public:
+    void SkipToBreak(bool, bool) override { ++skipToBreaks; }
+    bool Finished() const override { return finished; }
+    void OnFinish() override { ++finishes; }
+    void OnClear(bool cleanNow) override { clears.push_back(cleanNow); }
+    void OnSkip() override { ++skips; }
+    void OnFail(Mechanics::BaseGameplayCore*, bool&, std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>&) override {}
+    void OnClearSpawnedActor(engine::GameObject*) override { ++clearedActors; }
+    std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row,
+                                                     int actorTimelineId, int rowIndex) override {
+        asked.emplace_back(row.ev, rowIndex);
+        actorIds.push_back(actorTimelineId);
+        actorLists.push_back(row.actors);
+        Root::TimelineEvent* made = nullptr;
+        if (row.ev == "HOLD") made = timeline.GetGameObject().AddComponent<HoldEvent>();
+        if (row.ev == "NOPREP") made = timeline.GetGameObject().AddComponent<UnpreparedEvent>();
+        if (row.ev == "STUCK") made = timeline.GetGameObject().AddComponent<StuckEvent>();
+        if (row.ev == "TUTHOLD") {
+            made = timeline.GetGameObject().AddComponent<HoldEvent>();
+            made->isTutorialEvent = true;
+        }
+        // The object owns the component; the shared handle must not free it.
+        return made ? std::shared_ptr<Root::TimelineEvent>(made, [](Root::TimelineEvent*) {}) : nullptr;
+    }
+    void NotFinished() override { ++notFinished; }
+
+    bool finished = true;
+    int skipToBreaks = 0, finishes = 0, skips = 0, clearedActors = 0, notFinished = 0;
+    std::vector<bool> clears;
+    std::vector<std::pair<std::string, int>> asked;
+    std::vector<int> actorIds;
+    std::vector<std::vector<std::string>> actorLists;
+};
+
+// A world with the hub, a profile and a fake launcher; timelines are built on one object and
+// frames counted, so tests speak of the frame an event started in.
+class TimelineFixture : public progress_test::ProgressFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the fake mechanic current, with its timeline part registered.
+    void ConnectMechanic();
+    Root::ROOT_Timeline* Build(const std::vector<Cells>& rows,
+                               Root::ROOT_Timeline::TimelineType type = Root::ROOT_Timeline::TimelineType::Intro);
+    void Frames(int n);
+    // The rows whose events started, in order, with the frame each started in.
+    std::vector<std::pair<int, int>> Starts() const { return starts_; }
+    std::vector<int> StartFrames() const;
+    bool Destroyed(Root::ROOT_Timeline* timeline) const { return !alive_.at(timeline).IsAlive(); }
+    static std::vector<std::string>& TimelineErrors() { return Root::ROOT_DebugManager::timelineErrorLog(); }
+
+    static constexpr float kFrame = 0.125f;  // exact in binary, so delays fall on whole frames
+    FakeHost* host = nullptr;
+    engine::GameObject* object = nullptr;
+    FakeMechanicTimeline mechanic;
+    int frame = 0;
+    int finishedEvents = 0;
+    std::vector<std::pair<Root::ROOT_Timeline*, bool>> finishedTimelines;
+
+private:
+    std::vector<std::pair<int, int>> starts_;
+    std::map<Root::ROOT_Timeline*, engine::Weak<Root::ROOT_Timeline>> alive_;
+    std::vector<std::unique_ptr<Root::TimelineSheet>> sheets_;
+};
+
+}  // namespace storytest
