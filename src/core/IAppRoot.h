@@ -28,6 +28,11 @@ public:
     // Owns routines of objects that are not components; never unloaded.
     virtual engine::Component& RoutineHost() = 0;
 
+    // Plays the running content again; leaves it for the map. The content road of the app
+    // root implements them; an app root without one reports the request.
+    virtual void ReplayContent();
+    virtual void LoadMap();
+
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();
 };

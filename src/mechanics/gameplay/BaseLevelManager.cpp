@@ -3,6 +3,7 @@
 #include "content/LevelModifiersSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
@@ -161,6 +162,8 @@ void BaseLevelManager::Restart() {
     }
     // Finishing a nested minigame hands the tick back to the gameplay that nested it.
     if (Root::ROOT_Minigame* now = currGameplay_.Get()) now->Clear();
+    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
+    // The tutorials' refresh comes with the tutorial manager.
     if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(levelID_);
 }
 
@@ -177,6 +180,7 @@ void BaseLevelManager::Resume() {
 void BaseLevelManager::BackToMainMenu() {
     Root::ROOT_Minigame* current = currGameplay_.Get();
     if (current && current != MainGameplay()) current->OnMinigameFinish(true);
+    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
 }
 
 }  // namespace Mechanics

@@ -5,6 +5,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
+#include "mechanics/gameplay/BoardBordersController.h"
+#include "mechanics/gameplay/BoardManager.h"
+#include "mechanics/gameplay/COMMON_Services.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
@@ -26,6 +29,19 @@ void RegisterGameplayComponents() {
     r.Register<BaseIngameMenu>("BaseIngameMenu")
         .Field("objectsToActivateOnSwitch", &BaseIngameMenu::objectsToActivateOnSwitch)
         .Field("ingameBriefing", &BaseIngameMenu::ingameBriefing);
+    r.Register<BoardManager>("BoardManager")
+        .Field("boardSizeVertically", &BoardManager::boardSizeVertically)
+        .Field("boardSizeHorizontally", &BoardManager::boardSizeHorizontally)
+        .Field("boardParent", &BoardManager::boardParent)
+        .Field("outsideBoardParent", &BoardManager::outsideBoardParent)
+        .Field("backgroundParent", &BoardManager::backgroundParent)
+        .Field("flyingObjectsParent", &BoardManager::flyingObjectsParent);
+    r.Register<Root::BoardBordersController>("BoardBordersController")
+        .Field("borderImage", &Root::BoardBordersController::_borderImage);
+    r.Register<Common::COMMON_EventManager>("COMMON_EventManager");
+    r.Register<Common::COMMON_ConfigManager>("COMMON_ConfigManager");
+    r.Register<Common::COMMON_MainConfig>("COMMON_MainConfig")
+        .Field("maxSizeOfPiece", &Common::COMMON_MainConfig::maxSizeOfPiece);
     using Root::ROOT_ObjectivesUI;
     r.Register<ROOT_ObjectivesUI>("ROOT_ObjectivesUI")
         .Field("slideOutOvertime", &ROOT_ObjectivesUI::_slideOutOvertime)
