@@ -30,9 +30,11 @@ public:
 
     bool TryGetSpreadSheetId(const std::string& key, std::string& id) const;
     // Display names of the sheets whose file was missing, was no sheet export or gave an
-    // invalid table. Start-up refuses to go on with any: the profile would be read against
-    // a game without its levels.
+    // invalid table.
     const std::vector<std::string>& UnreadableSheets() const { return unreadable_; }
+    // Those of them without which start-up refuses to go on: the profile would be read
+    // against a game without its levels. The master values and tutorials are not among them.
+    const std::vector<std::string>& UnreadableSheetsNeededToStart() const { return unreadableNeeded_; }
 
     std::unique_ptr<DictionarySheet> SheetsHash;
     std::unique_ptr<ROOT_StoryLevelsSheet> StoryLevelsSheet;
@@ -57,6 +59,7 @@ private:
     std::string _tutorialsSheetText;
     std::string cutscenesId_;
     std::vector<std::string> unreadable_;
+    std::vector<std::string> unreadableNeeded_;
 };
 
 }  // namespace Root

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Component;
@@ -19,6 +20,9 @@ public:
     virtual bool MainSpreadSheetReady() const = 0;
     // The main sheets and what start-up builds from them are in place.
     virtual bool AreMainSheetsLoaded() const = 0;
+    // Some episode (chapter) of the level hierarchy has this id; false before it is built.
+    virtual bool EpisodeExists(const std::string& episodeID) const = 0;
+    virtual bool ChapterExists(const std::string& chapterID) const = 0;
     // Owns routines of objects that are not components; never unloaded.
     virtual engine::Component& RoutineHost() = 0;
 

@@ -1,7 +1,18 @@
 #include "core/boot/CoreComponents.h"
 
 #include "content/ROOT_AudioManager.h"
+#include "core/boot/DebugLevelState.h"
+#include "core/boot/GameCreditsState.h"
+#include "core/boot/GameOutroState.h"
+#include "core/boot/LevelClearState.h"
+#include "core/boot/LevelGameplayState.h"
+#include "core/boot/LevelInitState.h"
+#include "core/boot/LevelIntroState.h"
+#include "core/boot/LevelOutroState.h"
+#include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
+#include "core/boot/MapState.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_CameraConfig.h"
 #include "core/ROOT_CameraManager.h"
@@ -115,6 +126,17 @@ void RegisterCoreComponents() {
         .Field("canvasGroup", &ROOT_SplashScreenSettings::canvasGroup)
         .Field("spriteSlot", &ROOT_SplashScreenSettings::spriteSlot);
     r.Register<MainMenuState>("MainMenuState").Base<State>();
+    r.Register<MapState>("MapState").Base<State>();
+    r.Register<GameOutroState>("GameOutroState").Base<State>();
+    r.Register<GameCreditsState>("GameCreditsState").Base<State>();
+    r.Register<LevelState>("LevelState").Base<State>();
+    r.Register<DebugLevelState>("DebugLevelState").Base<LevelState>();
+    r.Register<LevelInitState>("LevelInitState").Base<State>();
+    r.Register<LevelIntroState>("LevelIntroState").Base<State>();
+    r.Register<LevelGameplayState>("LevelGameplayState").Base<State>();
+    r.Register<LevelOutroState>("LevelOutroState").Base<State>();
+    r.Register<LevelClearState>("LevelClearState").Base<State>();
+    r.Register<ROOT_LevelLauncher>("ROOT_LevelLauncher");
     r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
     r.Register<NoticeWindow>("NoticeWindow")
         .Field("message", &NoticeWindow::message)

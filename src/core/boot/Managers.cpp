@@ -1,6 +1,7 @@
 #include "core/boot/Managers.h"
 
 #include "core/FindCached.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
@@ -24,6 +25,11 @@ T* FindAndInit(FindSlot<T>& slot) {
 
 ROOT_MainManager* Managers::MainManager() {
     static FindSlot<ROOT_MainManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_LevelLauncher* Managers::LevelLauncher() {
+    static FindSlot<ROOT_LevelLauncher> slot;
     return FindCached(slot);
 }
 

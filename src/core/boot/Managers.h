@@ -7,6 +7,7 @@ class ROOT_UIManager;
 class ROOT_LangManager;
 class ROOT_SummaryManager;
 class ROOT_BriefingManager;
+class ROOT_LevelLauncher;
 
 // The start-up wiring's registry of the managers above core. Each accessor finds its
 // manager by type in the loaded scenes on first use (and again once the kept one is
@@ -16,6 +17,7 @@ class ROOT_BriefingManager;
 class Managers {
 public:
     static ROOT_MainManager* MainManager();
+    static ROOT_LevelLauncher* LevelLauncher();
     static ROOT_UIManager* UIManager();
     static ROOT_LangManager* LangManager();
     // These two run the manager's Init on every find.

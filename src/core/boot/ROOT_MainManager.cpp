@@ -119,8 +119,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitNotifications();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
     GameLoaded = true;
-    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty())
-        ROOT_DebugManager::LogByUser("Playing a debug level comes with the level launcher: " + DebugLevel);
+    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty()) co_await PlayDebugLevel();
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
@@ -133,6 +132,10 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     co_await LoadSceneAndWait(ConfigSceneName());
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
+    if (DebugModeForDebugLevel && !DebugLevel.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
+        CONSTANTS::IF_DEBUG_MODE(true);
+        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + DebugLevel);
+    }
     if (!CONSTANTS::IF_DEBUG_MODE()) {
         ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel.empty() ? continueName : DebugLevel));
         DebugLevel.clear();
@@ -200,8 +203,12 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
     if (!mainSpreadSheet->UnreadableSheets().empty()) {
         std::string names;
         for (const std::string& name : mainSpreadSheet->UnreadableSheets()) names += (names.empty() ? "" : ", ") + name;
-        StartUpFailed("Main sheets could not be read: " + names);
-        co_return;
+        if (!mainSpreadSheet->UnreadableSheetsNeededToStart().empty()) {
+            StartUpFailed("Main sheets could not be read: " + names);
+            co_return;
+        }
+        // The game goes on without them, with empty tables.
+        ROOT_DebugManager::PromptError("Main sheets could not be read: " + names + ". The game goes on without them.", false);
     }
 
     const LocationsSheet* locations = mainSpreadSheet->LocationsSheet();

@@ -1,0 +1,174 @@
+// A level played through the real start-up and the debug-level road, on the sample data.
+#include <algorithm>
+
+#include "CoreTestSupport.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "core/boot/DebugLevelState.h"
+#include "core/boot/Managers.h"
+#include "core/boot/MapState.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "engine/io/SettingsStore.h"
+#include "mechanics/framework/BaseLocationConnector.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "support/FakeLevelManager.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+
+// A location connector of the time-management mechanic, as its namespace says.
+namespace TimeManagement {
+class TestLocationConnector : public Mechanics::BaseLocationConnector {};
+}  // namespace TimeManagement
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+class LevelRoadTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Mechanics::MechanicsConnector::Init();
+        ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
+    }
+    void TearDown() override {
+        engine::SettingsStore::Of(*world_).Close();
+        world_.reset();
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+        Root::ROOT_ProgressServices::Get() = {};
+        ROOT_MainManager::DebugModeForDebugLevel = false;
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        CoreFixture::TearDown();
+    }
+    // Loads the base scene and writes down the hub's level events from then on.
+    void Boot() {
+        ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        ASSERT_NE(hub, nullptr);
+        auto note = [this](std::string line) { events_.push_back(std::move(line)); };
+        hub->ContentLoaded.Add([note](const std::string& id) { note("ContentLoaded " + id); });
+        hub->LevelStarted.Add([note](const std::string& id) { note("LevelStarted " + id); });
+        hub->GameplayStarted.Add([note](const std::string& id) { note("GameplayStarted " + id); });
+        hub->GameplayFinished.Add([note](const std::string& id) { note("GameplayFinished " + id); });
+        hub->LevelGameplayClear.Add([note] { note("LevelGameplayClear"); });
+        hub->LevelComplete.Add([note](const std::string& id, bool, const std::vector<bool>&) { note("LevelComplete " + id); });
+        hub->LevelFailed.Add([note](const std::string& id) { note("LevelFailed " + id); });
+        hub->LevelEnded.Add([note](const std::string& id) { note("LevelEnded " + id); });
+        hub->LevelFinished.Add([note](const std::string& id) { note("LevelFinished " + id); });
+        hub->CutsceneStarted.Add([note](const std::string& id) { note("CutsceneStarted " + id); });
+        hub->CutsceneFinished.Add([note](const std::string& id) { note("CutsceneFinished " + id); });
+        hub->MapLoaded.Add([note] { note("MapLoaded"); });
+        hub->MainMenuLoaded.Add([note] { note("MainMenuLoaded"); });
+    }
+    // Steps until `done` holds or the frames run out; true when it held.
+    template <class Done>
+    bool StepUntil(Done done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world_->Step(1.0f / 60.0f);
+        }
+        return done();
+    }
+    Root::State* TopState() const {
+        ROOT_MainManager* main = Managers::MainManager();
+        return main && main->StateManager() ? main->StateManager()->Peek() : nullptr;
+    }
+    bool OnTheMap() const { return dynamic_cast<Root::MapState*>(TopState()) != nullptr; }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheMap) {
+    ROOT_MainManager::DebugLevel = "1_1";
+    ROOT_MainManager::DebugModeForDebugLevel = true;
+    engine::LogCapture capture;
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
+    EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 1_1", engine::LogLevel::Info));
+    ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
+    EXPECT_TRUE(ROOT_MainManager::DebugLevel.empty()) << "a debug level is played once";
+    // The level's mechanic has no level manager in this game, so nothing is played; the level
+    // is still entered and left by the whole road.
+    const std::vector<std::string> expected = {"ContentLoaded 1_1", "LevelEnded 1_1", "LevelFinished 1_1",
+                                               "ContentLoaded ", "MapLoaded"};
+    EXPECT_EQ(events_, expected);
+    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->LevelStateManager.Get(), nullptr);
+    EXPECT_FALSE(launcher->IsDuringContent());
+}
+
+TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
+    ROOT_MainManager::DebugLevel = "4_x";
+    ROOT_MainManager::DebugModeForDebugLevel = true;
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "ContentLoaded 4_x"), 0);
+    const auto& errors = Root::ROOT_DebugManager::errorLog();
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& e) { return e.find("\"4_x\"") != std::string::npos; }),
+              errors.end());
+}
+
+TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
+    ROOT_MainManager::DebugLevel = "1_1";
+    Boot();
+    ASSERT_TRUE(StepUntil([] {
+        ROOT_MainManager* main = Managers::MainManager();
+        return main && main->GameLoaded;
+    }));
+    Steps(60);
+    EXPECT_FALSE(Root::CONSTANTS::IF_DEBUG_MODE());
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "ContentLoaded 1_1"), 0);
+}
+
+TEST_F(LevelRoadTest, TheBackKeyWaitsForStartUpAndLoadingAndNeverLeavesALevelUnasked) {
+    Boot();
+    ROOT_MainManager* main = Managers::MainManager();
+    ASSERT_NE(main, nullptr);
+    // During the splash, before the game is loaded: nothing happens, no note is left behind.
+    world_->Step(1.0f / 60.0f);
+    ASSERT_FALSE(main->GameLoaded);
+    main->EscapeContent();
+    float note = 0;
+    EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note));
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+
+    main->TryPlayLevel("1_1");
+    ASSERT_TRUE(main->IsLoadingScene);
+    main->EscapeContent();  // while loading: ignored
+    EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note));
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "ContentLoaded 1_1"; }));
+}
+
+class ConnectorProbe : public testsupport::FakeLevelManager {
+public:
+    Mechanics::BaseLocationConnector* connector = nullptr;
+    void SetLocationConnector(Mechanics::BaseLocationConnector* c) override { connector = c; }
+};
+
+TEST_F(LevelRoadTest, ALocationConnectorJoinsTheLevelOfItsOwnLocationOnly) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ASSERT_TRUE(launcher->TrySetIDs("1_1"));  // a level of location 1, "1_cafe"
+    ConnectorProbe probe;
+    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    model->LevelManager.Set(&probe, &probe);
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"1_cafe", true}, {"01_elsewhere", true}, {"2_orchard", false}, {"cafe", false}, {"1_", false}, {"x1_cafe", false}};
+    for (const auto& [name, joins] : cases) {
+        SCOPED_TRACE(name);
+        probe.connector = nullptr;
+        auto* connector = world_->CreateObject(name)->AddComponent<TimeManagement::TestLocationConnector>();
+        EXPECT_EQ(probe.connector == connector, joins);
+        EXPECT_EQ(connector->MechanicKey(), Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    }
+    model->LevelManager.Set(nullptr, nullptr);
+}
+
+}  // namespace
