@@ -6,6 +6,7 @@
 
 #include "core/Extensions.h"
 #include "core/FindCached.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
@@ -152,7 +153,8 @@ void ROOT_CameraManager::InitCalculation(bool instant, std::function<void()> cal
     const engine::Vec2 screen = ScreenSize();
     CurrentAspect = screen.y > 0 ? screen.x / screen.y : 0;
     RunCalculation();
-    const bool playing = IsPlayingGameplay && IsPlayingGameplay();
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    const bool playing = launcher && launcher->IsPlayingGameplay();
     if (instant || !playing) {
         MoveCamera(instant ? 0.0f : 1.0f, std::move(callback));
     } else if (callback) {

@@ -55,8 +55,6 @@ public:
 
     // The UI's reference resolution in pixels (the canvas scaler's), set by the UI manager.
     float referenceWidth = 2048, referenceHeight = 1024;
-    // Whether a level's gameplay is playing (the level launcher answers, once it exists).
-    std::function<bool()> IsPlayingGameplay;
     // Raised in each frame of a camera move from the second on: bubbles follow the camera.
     engine::Event<bool> AlignBubbles;
 

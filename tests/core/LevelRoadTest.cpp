@@ -95,6 +95,8 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
     EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 1_1", engine::LogLevel::Info));
     ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
+    // The map state loads its scene half a second after it is set.
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel.empty()) << "a debug level is played once";
     // The level's mechanic has no level manager in this game, so nothing is played; the level
     // is still entered and left by the whole road.

@@ -2,7 +2,10 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/boot/DebugLevelState.h"
+#include "core/boot/CollectiblesState.h"
 #include "core/boot/GameCreditsState.h"
+#include "core/boot/GameCutsceneState.h"
+#include "core/boot/GameIntroState.h"
 #include "core/boot/GameOutroState.h"
 #include "core/boot/LevelClearState.h"
 #include "core/boot/LevelGameplayState.h"
@@ -12,6 +15,7 @@
 #include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/MapState.h"
+#include "core/boot/StoryAchievementsState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_CameraConfig.h"
@@ -129,8 +133,12 @@ void RegisterCoreComponents() {
         .Field("spriteSlot", &ROOT_SplashScreenSettings::spriteSlot);
     r.Register<MainMenuState>("MainMenuState").Base<State>();
     r.Register<MapState>("MapState").Base<State>();
-    r.Register<GameOutroState>("GameOutroState").Base<State>();
-    r.Register<GameCreditsState>("GameCreditsState").Base<State>();
+    r.Register<GameCutsceneState>("GameCutsceneState").Base<State>();
+    r.Register<GameIntroState>("GameIntroState").Base<GameCutsceneState>();
+    r.Register<GameOutroState>("GameOutroState").Base<GameCutsceneState>();
+    r.Register<GameCreditsState>("GameCreditsState").Base<GameCutsceneState>();
+    r.Register<CollectiblesState>("CollectiblesState").Base<State>();
+    r.Register<StoryAchievementsState>("StoryAchievementsState").Base<State>();
     r.Register<LevelState>("LevelState").Base<State>();
     r.Register<DebugLevelState>("DebugLevelState").Base<LevelState>();
     r.Register<LevelInitState>("LevelInitState").Base<State>();

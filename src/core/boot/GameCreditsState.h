@@ -1,9 +1,14 @@
 #pragma once
-#include "core/State.h"
+#include "core/boot/GameCutsceneState.h"
 
 namespace Root {
 
-// Least form: the game cutscene states come with the app states.
-class GameCreditsState : public State {};
+// The credits; afterwards the map (started from there) or the main menu.
+class GameCreditsState : public GameCutsceneState {
+public:
+    engine::Routine Init() override;
+    engine::Routine Run() override;
+    void Clear() override;
+};
 
 }  // namespace Root

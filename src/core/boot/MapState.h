@@ -3,12 +3,16 @@
 
 namespace Root {
 
-// The world map state. Least form: the map's scene and markers come with the screens;
-// entering it saves the profile, clears the continue name and raises its events.
+// The world map state: the scene "main", a profile saved on entry; the back key leads to the
+// main menu. The map's menu, background and navigation bar come with the screens.
 class MapState : public State {
 public:
+    static constexpr float FADE_IN_TIME = 0.5f;
+
     engine::Routine Init() override;
-    // The back key leaves the map for the main menu; nothing else moves it.
+    void Clear() override;
+    // The state above it was popped (collectibles, story achievements).
+    void OnResume() override;
     void OnTransition() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "core/CONSTANTS.h"
 #include "core/IPublishingManager.h"
@@ -22,6 +23,12 @@ namespace Root {
 namespace {
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
+
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 bool IsSplashImage(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
@@ -111,7 +118,7 @@ engine::Routine SplashScreenState::ShowImage(engine::Sprite sprite) {
 }
 
 engine::Routine SplashScreenState::Fade(float source, float destination, float overtime) {
-    Log("Fade from " + std::to_string(source) + " to " + std::to_string(destination) + " in " + std::to_string(overtime));
+    Log("Fade from " + Number(source) + " to " + Number(destination) + " in " + Number(overtime));
     for (float elapsed = 0; elapsed <= overtime;) {
         // A fade of no time goes straight to its end.
         const float fraction = overtime > 0 ? std::clamp(elapsed / overtime, 0.0f, 1.0f) : 1.0f;

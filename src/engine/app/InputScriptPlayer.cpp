@@ -125,6 +125,11 @@ void InputScriptPlayer::Fail(const InputScriptAction& action, const std::string&
     if (world_.IsHeadless()) world_.RequestQuit(1);
 }
 
+void InputScriptPlayer::Played(const InputScriptAction& action, const std::string& what) {
+    // Runs are read back from their logs: each action says when it happened.
+    Log::Info("Input script line " + std::to_string(action.line) + ": " + what);
+}
+
 void InputScriptPlayer::Begin() {
     begun_ = true;
     startGame_ = world_.GetTime().GameTime();
@@ -143,6 +148,7 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             return gameElapsed + kEpsilon >= action.seconds;
         case Kind::Tap:
             Press(input, {action.x, action.y});
+            Played(action, "tap");
             return true;
         case Kind::Key: {
             InputMap& map = InputMap::Of(world_);
@@ -158,6 +164,7 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             }
             const int code = keys.front();
             input.OnKey(code, true);
+            Played(action, "key " + action.name);
             release_ = [code](Input& in) { in.OnKey(code, false); };
             return true;
         }
@@ -165,6 +172,7 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
         case Kind::ClickIf: {
             if (std::optional<Vec2> at = FindClickPoint(world_, action.name)) {
                 Press(input, *at);
+                Played(action, "click " + action.name);
                 return true;
             }
             if (action.kind == Kind::ClickIf && (gameElapsed + kEpsilon >= action.seconds || timedOut)) {

@@ -47,6 +47,7 @@ private:
     bool Step(Input& input, const InputScriptAction& action);
     void Press(Input& input, Vec2 at);
     void Fail(const InputScriptAction& action, const std::string& why);
+    void Played(const InputScriptAction& action, const std::string& what);
     void Begin();
 
     World& world_;
