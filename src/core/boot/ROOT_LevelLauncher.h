@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ILevelLauncher.h"
-#include "core/ITimelineHost.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +33,7 @@ struct LevelAdditionalInfo {
 // Owns the content being played (a story level or a game cutscene): its ids, its intro and
 // outro scripts, the registries of its scenes and the level sub-state machine that runs it
 // from init through intro, gameplay and outro to clear. One component in scene "base".
-class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher, public ITimelineHost {
+class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
 public:
     static inline const std::string INTRO_TIMELINE_SHEET = "LevelIntroTimeline";
     static inline const std::string OUTRO_TIMELINE_SHEET = "LevelOutroTimeline";
@@ -100,7 +99,7 @@ public:
     void PreparePathTargets();
     engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
     std::vector<Actor*> GetActorsList() const;
-    void ClearAllActorsDictionary() override { allActors.clear(); }
+    void ClearAllActorsDictionary() { allActors.clear(); }
     void PauseActors() { AreActorsPaused = true; }
     void ResumeActors() { AreActorsPaused = false; }
 
@@ -190,12 +189,9 @@ public:
     bool IsGameplayActive() const override { return GameplayIsActive; }
     ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
 
-    // ITimelineHost
-    // The timeline component that plays now, or none (it may be a destroyed one's Weak).
-    ROOT_Timeline* CurrentTimeline() const override { return currentTimeline_.Get(); }
+    // The timeline component that plays now, or none.
+    ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }
     void SetCurrentTimeline(ROOT_Timeline* timeline) { currentTimeline_.Reset(timeline); }
-    std::string CurrentContentID() const override { return contentID_; }
-    engine::GameObject* TakeSpawnedActor(const std::string& name) override;
 
 private:
     // The level-id setter: a malformed id leaves every field as it was.

@@ -161,14 +161,6 @@ void ROOT_LevelLauncher::DoOutroSkip() {
     RunScriptToEnd(ROOT_Timeline::TimelineType::Outro, *OutroSheet);
 }
 
-engine::GameObject* ROOT_LevelLauncher::TakeSpawnedActor(const std::string& name) {
-    auto it = SpawnedActors.find(name);
-    if (it == SpawnedActors.end()) return nullptr;
-    engine::GameObject* actor = it->second.Get();
-    SpawnedActors.erase(it);
-    return actor;
-}
-
 // The main gameplay of the connected mechanic.
 
 namespace {
