@@ -6,6 +6,7 @@
 #include "core/ROOT_EventManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/StateManager.h"
+#include "core/boot/CollectiblesState.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
@@ -265,6 +266,43 @@ TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->completed);
     EXPECT_EQ(record->bestScore, 100);
+}
+
+TEST_F(LevelRoadTest, AdditionalScreensChangeOneAtATime) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ROOT_MainManager* main = Managers::MainManager();
+    auto collectibles = [main] {
+        size_t n = 0;
+        for (auto* state : main->gameObject()->GetComponents<Root::CollectiblesState>()) n += state != nullptr;
+        return n;
+    };
+    main->LoadCollectibles();
+    main->LoadCollectibles();  // pressed twice in quick succession
+    ASSERT_TRUE(StepUntil([main] { return !main->transitionToAdditionalSceneActive; }));
+    EXPECT_EQ(collectibles(), 1u);
+    EXPECT_EQ(main->StateManager()->Count(), 2u);
+    main->PopWithFadeOut();
+    main->PopWithFadeOut();
+    ASSERT_TRUE(StepUntil([main] { return !main->transitionToAdditionalSceneActive; }));
+    EXPECT_EQ(main->StateManager()->Count(), 1u) << "one pop for two presses";
+    main->LoadCollectibles();  // once the first change is done, a new one starts
+    ASSERT_TRUE(StepUntil([main] { return !main->transitionToAdditionalSceneActive; }));
+    EXPECT_EQ(main->StateManager()->Count(), 2u);
+}
+
+TEST_F(LevelRoadTest, TheGameOutroReturnsToTheMapOnlyWhenStartedThere) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ROOT_MainManager* main = Managers::MainManager();
+    auto& notes = main->StateManager()->TransitionInformation()->information;
+    main->PlayGameOutro();
+    EXPECT_EQ(notes.count("returnToMap"), 0u) << "started from the main menu";
+    main->LoadMap();
+    ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
+    Steps(60);
+    main->PlayGameOutro();
+    EXPECT_EQ(notes.count("returnToMap"), 1u);
 }
 
 }  // namespace

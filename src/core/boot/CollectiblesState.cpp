@@ -37,7 +37,7 @@ void CollectiblesState::OnTransition() {
     StateManager* machine = stateManager.Get();
     float escape = 0;
     if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
-    if (ROOT_MainManager* main = Managers::MainManager()) main->StartRoutine(main->CoPopWithFadeOut(0.5f, nullptr));
+    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
 }
 
 }  // namespace Root

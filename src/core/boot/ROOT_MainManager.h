@@ -110,6 +110,11 @@ public:
     // Plays DebugLevel with its difficulty and skip switches; the level state is the only state.
     engine::Routine PlayDebugLevel();
 
+    // The game cutscenes, each as the only application state.
+    void PlayGameIntro();
+    void PlayGameOutro();
+    void PlayGameCredits();
+
     // --- Loading and clearing ---
     virtual engine::Routine LoadLocation(std::string contentID);
     virtual engine::Routine ClearBeforeLoad(bool withScenesUnload);
@@ -121,6 +126,11 @@ public:
     bool IsDuringMainMenu() const;
     bool IsDuringMap() const;
     bool CameFromGameplay() const;
+    // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
+    void LoadCollectibles();
+    void LoadStoryAchievements();
+    void PopWithFadeOut();
+    void ResetTransitionToAdditionalScene() { transitionToAdditionalSceneActive = false; }
     // The back key's one entry.
     void EscapeContent() override;
     // Hands a press of the input map's "Back" action to EscapeContent.

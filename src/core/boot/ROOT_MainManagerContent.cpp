@@ -12,12 +12,17 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/boot/CollectiblesState.h"
 #include "core/boot/DebugLevelState.h"
+#include "core/boot/GameCreditsState.h"
+#include "core/boot/GameIntroState.h"
+#include "core/boot/GameOutroState.h"
 #include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
 #include "core/boot/MapState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/StoryAchievementsState.h"
 #include "engine/core/World.h"
 #include "engine/input/InputMap.h"
 #include "engine/scene/SceneFiles.h"
@@ -110,6 +115,41 @@ engine::Routine ROOT_MainManager::PlayDebugLevel() {
     ROOT_DebugManager::LogByUser("Playing debug level " + level);
     co_await LoadLocation(level);
     StateManager()->Set<DebugLevelState>(false);
+}
+
+void ROOT_MainManager::PlayGameIntro() {
+    StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    StateManager()->Set<GameIntroState>(true);
+}
+
+void ROOT_MainManager::PlayGameOutro() {
+    if (IsDuringMap()) StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    StateManager()->Set<GameOutroState>(true);
+}
+
+void ROOT_MainManager::PlayGameCredits() {
+    if (IsDuringMap()) StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->IsCutsceneStandalone = false;
+    StateManager()->Set<GameCreditsState>(true);
+}
+
+void ROOT_MainManager::LoadCollectibles() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(TransitionToStateWithFadeOut<CollectiblesState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
+}
+
+void ROOT_MainManager::LoadStoryAchievements() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(
+        TransitionToStateWithFadeOut<StoryAchievementsState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
+}
+
+void ROOT_MainManager::PopWithFadeOut() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(CoPopWithFadeOut(0.5f, [this] { ResetTransitionToAdditionalScene(); }));
 }
 
 engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
