@@ -81,6 +81,11 @@ ROOT_Timeline::~ROOT_Timeline() = default;
 void ROOT_Timeline::Init(const TimelineSheet& sheet) {
     // A copy first: Reset hands in the sheet this timeline already keeps.
     std::unique_ptr<TimelineSheet> original = sheet.Clone();
+    // Built a second time, the events of the first build go rather than play on unlisted.
+    DestroyEvents();
+    events.clear();
+    mechanicEvents_.clear();
+    _breaks.clear();
     _sheetOriginal = std::move(original);
     ContinueBlock = true;
     SheetWorkingCopy = _sheetOriginal->Clone();

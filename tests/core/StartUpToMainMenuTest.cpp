@@ -1,15 +1,19 @@
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
+#include "core/IPublishingManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
 #include "core/boot/SplashScreenState.h"
 #include "engine/ui/Image.h"
 #include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -438,5 +442,58 @@ TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheG
     Steps(5);
     EXPECT_EQ(world_->GetSceneByName("splash"), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// A publisher whose privacy policy the test decides; counts how often it was started.
+class PolicyPublisher : public Root::IPublishingManager {
+public:
+    static inline int starts = 0;
+    bool requirePolicy = false;
+    void Init() override { ++starts; }
+    bool IfRequirePrivacyPolicy() const override { return requirePolicy; }
+    bool IsOpenedWebView() const override { return false; }
+    bool IsShowingExternalPopup() const override { return false; }
+    void CloseWebView() override {}
+};
+
+struct PolicyCase {
+    const char* label;
+    bool required;
+    int accepted;  // the stored acceptance
+    int starts;
+};
+
+class SplashPolicyTest : public StartUpToMainMenuTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+// The splash starts the publishing services on its hand-over unless a required policy is
+// still open; the main menu's policy popup starts them then.
+TEST_P(SplashPolicyTest, StartsThePublisherUnlessAPolicyIsStillOpen) {
+    const PolicyCase& c = GetParam();
+    auto& registry = engine::ComponentRegistry::Global();
+    if (!registry.Find("PolicyPublisher"))
+        registry.Register<PolicyPublisher>("PolicyPublisher").Base<Root::IPublishingManager>().Field(
+            "requirePolicy", &PolicyPublisher::requirePolicy);
+    std::ifstream in(data_ / "scenes" / "config.json");
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = R"({"type": "ROOT_DefaultPublishingManager"})";
+    ASSERT_NE(config.find(from), std::string::npos);
+    config.replace(config.find(from), from.size(),
+                   std::string(R"({"type": "PolicyPublisher", "requirePolicy": )") + (c.required ? "true" : "false") + "}");
+    std::ofstream(data_ / "scenes" / "config.json") << config;
+    NewRun();
+    engine::SettingsStore::Of(*world_).SetInt("PRIVACY_POLISY", c.accepted);
+    PolicyPublisher::starts = 0;
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    for (int i = 0; i < 3000 && !MainMenuReached(); ++i) world_->Step(1.0f / 60.0f);
+    ASSERT_TRUE(MainMenuReached()) << c.label;
+    EXPECT_EQ(PolicyPublisher::starts, c.starts) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplashPolicyTest,
+                         ::testing::Values(PolicyCase{"no policy", false, 0, 1}, PolicyCase{"policy open", true, 0, 0},
+                                           PolicyCase{"policy accepted", true, 1, 1}));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/StoryLevelSheetData.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_LevelManager.h"
+#include "mechanics/example/E_Parts.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace Example {
@@ -114,6 +115,15 @@ TEST_F(LevelManagerTest, SkippingMarksTheSkipOnlyWhileTheMechanicsHookRuns) {
     levelManager->SkipGameplay();
     EXPECT_FALSE(levelManager->SkippingGameplay);
     EXPECT_FALSE(levelManager->IsDuringGameplay());
+}
+
+TEST_F(LevelManagerTest, TheLocationConnectorIsForgottenWithItsScene) {
+    auto* connector = world->CreateObject("4_workshop")->AddComponent<Example::E_LocationConnector>();
+    levelManager->SetLocationConnector(connector);
+    EXPECT_EQ(levelManager->LocationConnector(), connector);
+    world->Destroy(&connector->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(levelManager->LocationConnector(), nullptr);
 }
 
 struct ColumnCase {

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "GameplayWorld.h"
+#include "core/CONSTANTS.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_IngameMenu.h"
 #include "mechanics/example/E_LevelManager.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
@@ -216,6 +219,47 @@ TEST_F(ObjectivesTest, AnOpenPanelClosesItselfAfterFiveSecondsOfGameTime) {
     Frames(10);
     EXPECT_FALSE(panel->IsOpen());
 }
+
+struct CrownCase {
+    const char* name;
+    bool runFromDebug;
+    bool flies;
+};
+
+class CrownTest : public ObjectivesTest, public ::testing::WithParamInterface<CrownCase> {
+protected:
+    void TearDown() override {
+        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
+        ObjectivesTest::TearDown();
+    }
+};
+
+TEST_P(CrownTest, ASuccessSendsTheCrownToTheSuccessIconUnlessADebugToolRunsTheLevel) {
+    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = GetParam().runFromDebug;
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    panel->iconSuccess->GetTransform().SetPosition({3, 0, 0});
+    engine::GameObject* crownObject = world->CreateObject("Crown");
+    auto* crown = crownObject->AddComponent<Root::ObjectiveSet>();
+    crownObject->SetActive(false);
+    panel->CrownSet.Reset(crown);
+    auto* objective = MakeObjective();
+    objective->Init();
+    objective->Score();
+    EXPECT_TRUE(panel->iconSuccess->ActiveSelf());
+    EXPECT_EQ(crownObject->ActiveSelf(), GetParam().flies);
+    if (!GetParam().flies) return;
+
+    Frames(30);  // the crown shows itself for a second first
+    EXPECT_EQ(crownObject->GetTransform().Position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(crown->Target, panel->iconSuccess->GetTransform().Position());
+    Frames(150);  // 20 units a second once it moves
+    EXPECT_FALSE(crownObject->ActiveSelf());
+    EXPECT_FALSE(crown->StartMoving);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CrownTest,
+                         ::testing::Values(CrownCase{"Played", false, true}, CrownCase{"FromADebugTool", true, false}),
+                         [](const ::testing::TestParamInfo<CrownCase>& info) { return std::string(info.param.name); });
 
 struct BonusCase {
     const char* name;

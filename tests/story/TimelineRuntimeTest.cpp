@@ -384,6 +384,20 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_EQ(Starts().size(), 4u);
 }
 
+TEST_F(TimelineRuntimeTest, BuildingAgainReplacesTheFirstBuildsEvents) {
+    ROOT_Timeline* timeline = Build({{"X...", "0"}, {"BREAK", "0"}});
+    std::vector<engine::Weak<Root::TimelineEvent>> first = timeline->events;
+    timeline->Init(storytest::Script({{"Y", "0"}}));
+    for (const auto& event : first) EXPECT_FALSE(event.IsAlive());
+    EXPECT_EQ(timeline->events.size(), 1u);
+    EXPECT_EQ(BlockSizes(*timeline), (std::vector<size_t>{1}));
+    timeline->Play(false);
+    timeline->SkipToBreak(true, false);
+    EXPECT_EQ(timeline->CurrentStepNumber, 1);  // the first build's break is gone
+    Frames(3);
+    EXPECT_EQ(host->transitions, 1);
+}
+
 TEST_F(TimelineRuntimeTest, ClearingAGameplayScriptForgetsItsActorsAndClearsTheMechanicsPart) {
     ConnectMechanic();
     ROOT_Timeline* timeline = Build({{"X", "0"}}, Type::Gameplay);

@@ -1,5 +1,6 @@
 #include "mechanics/example/E_IngameMenu.h"
 
+#include "core/ROOT_CameraManager.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/framework/NotImplementedError.h"
 
@@ -22,7 +23,7 @@ void E_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynami
 void E_IngameMenu::OnMinigameFinish() { throw Mechanics::NotImplementedError("E_IngameMenu.OnMinigameFinish"); }
 
 void E_IngameMenu::StartGameplay(bool instant) {
-    BaseIngameMenu::StartGameplay(instant);
+    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(instant);
     // The game menu picks the layout; without one the template plays with its bottom HUD.
     if (!currentHUD()) ShowHudHorizontalBottom();
     SetVisibleHUD();

@@ -8,7 +8,7 @@ class E_IngameMenu : public Mechanics::BaseIngameMenu {
 public:
     void OnEnable() override;
     void OnMinigameFinish() override;
-    // Shows the HUD; the camera's gameplay set-up comes with the camera manager.
+    // Sets the camera up for gameplay and shows the HUD.
     void StartGameplay(bool instant) override;
 
 protected:

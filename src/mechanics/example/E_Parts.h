@@ -6,6 +6,7 @@
 
 #include "mechanics/framework/BaseBalanceConfig.h"
 #include "mechanics/framework/BaseBalanceManager.h"
+#include "mechanics/framework/BaseLocationConnector.h"
 #include "mechanics/framework/BaseConfigManager.h"
 #include "mechanics/framework/BasePlayerController.h"
 #include "mechanics/framework/BasePlayerProfile.h"
@@ -18,6 +19,7 @@ namespace Example {
 class E_ConfigManager : public Mechanics::BaseConfigManager {};
 class E_BalanceConfig : public Mechanics::BaseBalanceConfig {};
 class E_BalanceManager : public Mechanics::BaseBalanceManager {};
+class E_LocationConnector : public Mechanics::BaseLocationConnector {};
 
 class E_MechanicValues : public Mechanics::MechanicValues {
 public:

@@ -29,6 +29,7 @@ void RegisterExampleMechanic() {
         r.Register<E_ConfigManager>("E_ConfigManager");
         r.Register<E_BalanceConfig>("E_BalanceConfig");
         r.Register<E_BalanceManager>("E_BalanceManager");
+        r.Register<E_LocationConnector>("E_LocationConnector");
         r.Register<E_MechanicValues>("E_MechanicValues").Field("testValue1", &E_MechanicValues::testValue1);
     }
     // The registry lists these classes by name; only the mechanic itself can make them.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/IBoardManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
@@ -111,10 +112,16 @@ void BaseIngameMenu::StartLevelCutscene(bool /*instant*/, bool /*showCutsceneUI*
     if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) panel->HideObjective();
 }
 
-void BaseIngameMenu::StartMysteryLocation(bool /*instant*/) {
-    // The camera's cutscene set-up comes with the camera manager; what follows it is done here.
-    HideHUD();
-    SetVisibleObjective(false);
+void BaseIngameMenu::StartMysteryLocation(bool instant) {
+    engine::Weak<BaseIngameMenu> self(this);
+    auto afterCamera = [self] {
+        if (BaseIngameMenu* menu = self.Get()) {
+            menu->HideHUD();
+            menu->SetVisibleObjective(false);
+        }
+    };
+    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitCutsceneCalculation(instant, afterCamera, true);
+    else afterCamera();
 }
 
 void BaseIngameMenu::ShowHudVerticalLeft() {
@@ -128,9 +135,14 @@ void BaseIngameMenu::ShowHudHorizontalBottom() {
 }
 
 void BaseIngameMenu::StartGameplay(bool /*instant*/) {
-    // The camera's gameplay set-up comes with the camera manager; the board is centred at the
-    // end of the frame as it would be once the camera is set.
-    StartRoutine(CentreBoardAtFrameEnd());
+    // Always instant: the board is measured against where the camera ends up.
+    engine::Weak<BaseIngameMenu> self(this);
+    auto afterCamera = [self] {
+        if (BaseIngameMenu* menu = self.Get(); menu && menu->gameObject()->ActiveInHierarchy())
+            menu->StartRoutine(menu->CentreBoardAtFrameEnd());
+    };
+    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(true, afterCamera);
+    else afterCamera();
 }
 
 engine::Routine BaseIngameMenu::CentreBoardAtFrameEnd() {

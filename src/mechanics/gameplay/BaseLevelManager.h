@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
+#include "mechanics/framework/BaseLocationConnector.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicComponent.h"
 
@@ -37,8 +38,9 @@ public:
     // --- ILevelManager, alike for every mechanic ---
     std::string LevelID() const override { return levelID_; }
     bool IsDuringGameplay() const override { return isDuringGameplay_; }
-    void SetLocationConnector(BaseLocationConnector* connector) override { locationConnector_ = connector; }
-    BaseLocationConnector* LocationConnector() const { return locationConnector_; }
+    void SetLocationConnector(BaseLocationConnector* connector) override { locationConnector_.Reset(connector); }
+    // None once its location scene is unloaded.
+    BaseLocationConnector* LocationConnector() const { return locationConnector_.Get(); }
     std::shared_ptr<Root::LevelRewardData> RewardData() const override { return rewardData_; }
     Coins CoinsEarned() const override { return coinsEarned_; }
     void SetCoinEarned(int index, bool earned);
@@ -84,7 +86,7 @@ private:
     bool isDuringGameplay_ = false;
     bool minigameIsActive_ = false;
     bool showTutorial_ = false;
-    BaseLocationConnector* locationConnector_ = nullptr;
+    engine::Weak<BaseLocationConnector> locationConnector_;
     std::unique_ptr<Root::LevelModifiersSheet> levelModifiersSheet_;
     Common::BoardLevelDataSheet* boardLevelDataSheet_ = nullptr;
     std::shared_ptr<Root::LevelRewardData> rewardData_;

@@ -8,6 +8,7 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/gameplay/COMMON_Services.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
@@ -59,7 +60,10 @@ void RegisterGameplayComponents() {
         .Field("levelModifierButton", &ROOT_ObjectivesUI::levelModifierButton)
         .Field("objectsToActivateOnSwitch", &ROOT_ObjectivesUI::objectsToActivateOnSwitch)
         .Field("autocloseDelay", &ROOT_ObjectivesUI::autocloseDelay)
-        .Field("isGameplayPanel", &ROOT_ObjectivesUI::isGameplayPanel);
+        .Field("isGameplayPanel", &ROOT_ObjectivesUI::isGameplayPanel)
+        .Field("CrownSet", &ROOT_ObjectivesUI::CrownSet);
+    r.Register<Root::ObjectiveSet>("ObjectiveSet")
+        .Field("ObjectiveCompleted", &Root::ObjectiveSet::ObjectiveCompleted);
     using Root::ROOT_Objective;
     r.Register<ROOT_Objective>("ROOT_Objective")
         .Field("succeedAtTimelineEnd", &ROOT_Objective::succeedAtTimelineEnd)

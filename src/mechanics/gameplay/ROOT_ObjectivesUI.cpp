@@ -13,6 +13,7 @@
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 
 namespace Root {
@@ -167,10 +168,30 @@ void ROOT_ObjectivesUI::SetCompleted(bool success) {
     if (success) {
         if (animator) animator->SetTrigger("SuccessAnimation");
         SetActive(iconObjective, false);
+        if (!CONSTANTS::RUN_METHOD_FROM_DEBUG && CrownSet.Get() && GetGameObject().ActiveInHierarchy())
+            StartRoutine(CrownFlight());
     } else if (!CONSTANTS::RUN_METHOD_FROM_DEBUG) {
         if (animator) animator->SetTrigger("FailedAnimation");
         SetActive(iconObjective, false);
     }
+}
+
+engine::Routine ROOT_ObjectivesUI::CrownFlight() {
+    ObjectiveSet* crown = CrownSet.Get();
+    engine::GameObject* icon = iconSuccess.Get();
+    const engine::Vec3 target = icon ? icon->GetTransform().Position() : GetTransform().Position();
+    crown->Init(target, 20, nullptr);
+    crown->Show();
+    // The crown's difficulty skin comes with the skins.
+    co_await engine::WaitRealSeconds{1};
+    if ((crown = CrownSet.Get()) == nullptr) co_return;
+    crown->StartMoving = true;
+    crown->Rotate();
+    HalfRotation = false;
+}
+
+void ROOT_ObjectivesUI::OnDisable() {
+    if (ObjectiveSet* crown = CrownSet.Get()) crown->GetGameObject().SetActive(false);
 }
 
 void ROOT_ObjectivesUI::HideObjective() {

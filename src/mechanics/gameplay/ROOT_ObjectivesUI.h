@@ -17,11 +17,12 @@ class Button;
 namespace Root {
 
 class ROOT_Objective;
+class ObjectiveSet;
 
 // The HUD panel of one objective: description, icon, count and bar, and the result icon
-// when the objective ends. It slides in, opens and closes with its animator, closes itself
-// after a delay and toggles on a tap. The crown flight, the skins and the toggle sound are
-// not built yet.
+// when the objective ends, with a crown that flies from the success icon. It slides in, opens
+// and closes with its animator, closes itself after a delay and toggles on a tap. The skins
+// and the toggle sound are not built yet.
 class ROOT_ObjectivesUI : public engine::Component {
 public:
     float _slideOutOvertime = 0.7f;
@@ -38,10 +39,15 @@ public:
     std::vector<engine::Weak<engine::GameObject>> objectsToActivateOnSwitch;
     float autocloseDelay = 5;
     engine::Vec3 objectiveSlideDestination{0, 0, 0};
+    engine::Weak<ObjectiveSet> CrownSet;
+    bool HalfRotation = false;
     // True on the mechanic's gameplay panel; false on the game menu's briefing panel.
     bool isGameplayPanel = true;
 
     void Update() override;
+    // The crown goes with the panel.
+    void OnDisable() override;
+    void SetHalfRotation() { HalfRotation = true; }
 
     void Init(ROOT_Objective* objective, bool showProgress, bool showProgressBar);
     void SetProgress();
@@ -66,6 +72,7 @@ public:
 
 private:
     engine::Routine SlideIn();
+    engine::Routine CrownFlight();
     engine::Animator* PanelAnimator() const;
 
     engine::Weak<ROOT_Objective> _objective;
