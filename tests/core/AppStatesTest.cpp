@@ -96,9 +96,10 @@ TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLeve
         Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
         return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
     }));
-    EXPECT_EQ(Slot()->isIntroWatched, 1);
+    // The intro's script played to its end: watched through (2), not just passed (1).
+    EXPECT_EQ(Slot()->isIntroWatched, 2);
     EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "");
-    EXPECT_NE(Stored("PlayerProfile0").find("\"isIntroWatched\":1"), std::string::npos);
+    EXPECT_NE(Stored("PlayerProfile0").find("\"isIntroWatched\":2"), std::string::npos);
 }
 
 TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) {

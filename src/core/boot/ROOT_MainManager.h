@@ -105,7 +105,7 @@ public:
     engine::Routine PlayLevel(std::string levelID);
     // The level state of this content goes over the current states.
     engine::Routine PushLevel(std::string levelID);
-    void ReplayContent();
+    void ReplayContent() override;
     void ReplayDebugLevel();
     // Plays DebugLevel with its difficulty and skip switches; the level state is the only state.
     engine::Routine PlayDebugLevel();
@@ -122,7 +122,7 @@ public:
 
     // --- Screens ---
     void LoadMainMenu();
-    void LoadMap();
+    void LoadMap() override;
     bool IsDuringMainMenu() const;
     bool IsDuringMap() const;
     bool CameFromGameplay() const;
