@@ -225,17 +225,21 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
         // The quit confirmation comes with the popups: the main menu stays.
         {"main menu", [main] { main->LoadMainMenu(); }, isMainMenu},
         {"map", [main] { main->LoadMap(); }, isMainMenu},
+        // An additional screen goes back to the screen it was opened from.
+        {"collectibles", [main] { main->LoadCollectibles(); }, isMainMenu},
         // Leaving a level needs the player's confirmation, which has no popup yet: it stays.
-        {"level", [main] { main->TryPlayLevel("1_1"); },
+        {"level", [main] { main->TryPlayLevel("4_1"); },
          [this] { return dynamic_cast<Root::LevelState*>(TopState()) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         c.enter();
-        ASSERT_TRUE(StepUntil([main] { return !main->IsLoadingScene && main->StateManager()->Peek(); }));
+        ASSERT_TRUE(StepUntil([main] {
+            return !main->IsLoadingScene && !main->transitionToAdditionalSceneActive && main->StateManager()->Peek();
+        }));
         Steps(2);
         main->EscapeContent();
-        Steps(2);
+        Steps(60);  // a fade of half a second, where the state's answer has one
         EXPECT_TRUE(c.afterBack());
         float note = 0;
         EXPECT_FALSE(main->StateManager()->TransitionInformation()->TryGetInformation("escapeClicked", note))
