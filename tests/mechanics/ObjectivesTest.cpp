@@ -220,6 +220,44 @@ TEST_F(ObjectivesTest, AnOpenPanelClosesItselfAfterFiveSecondsOfGameTime) {
     EXPECT_FALSE(panel->IsOpen());
 }
 
+struct FrameCase {
+    int goal;
+    const char* plate;  // the frame the plate shows
+    bool countShown;
+};
+
+class ProgressFrameTest : public ObjectivesTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(ProgressFrameTest, SmallGoalsArePicturesLargerOnesFrameOneWithTheCount) {
+    const FrameCase& c = GetParam();
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    for (const char* frame : {"frame0.png", "frame1.png", "frame2.png", "frame3.png", "frame4.png"}) {
+        engine::Sprite sprite;
+        sprite.texture = frame;
+        panel->progressBarCounterFrames.push_back(sprite);
+    }
+    engine::GameObject* container = world->CreateObject("CountBox", &panel->GetGameObject(), true);
+    panel->progressTextContainer.Reset(container);
+    panel->_iconBackgroundProgressImage.Reset(world->CreateObject("Plate", &panel->GetGameObject(), true)->AddComponent<engine::Image>());
+    auto* objective = MakeObjective(c.goal);
+    objective->Init();
+
+    EXPECT_EQ(panel->_iconBackgroundProgressImage->sprite.texture, c.plate);
+    EXPECT_EQ(container->ActiveSelf(), c.countShown);
+    EXPECT_EQ(panel->progressText->text, "0/" + std::to_string(c.goal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, ProgressFrameTest,
+                         ::testing::Values(FrameCase{3, "frame3.png", false}, FrameCase{4, "frame4.png", false},
+                                           FrameCase{5, "frame1.png", true}, FrameCase{7, "frame1.png", true}));
+
+TEST_F(ObjectivesTest, APlateWithoutFrameOneIsReported) {
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    engine::LogCapture capture;
+    panel->HandleProgressFrame(2);
+    EXPECT_TRUE(capture.Contains("objectivesProgressFrames must contain element 1"));
+}
+
 struct CrownCase {
     const char* name;
     bool runFromDebug;

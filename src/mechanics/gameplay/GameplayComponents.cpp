@@ -61,7 +61,9 @@ void RegisterGameplayComponents() {
         .Field("objectsToActivateOnSwitch", &ROOT_ObjectivesUI::objectsToActivateOnSwitch)
         .Field("autocloseDelay", &ROOT_ObjectivesUI::autocloseDelay)
         .Field("isGameplayPanel", &ROOT_ObjectivesUI::isGameplayPanel)
-        .Field("CrownSet", &ROOT_ObjectivesUI::CrownSet);
+        .Field("CrownSet", &ROOT_ObjectivesUI::CrownSet)
+        .Field("progressBarCounterFrames", &ROOT_ObjectivesUI::progressBarCounterFrames)
+        .Field("iconBackgroundProgressImage", &ROOT_ObjectivesUI::_iconBackgroundProgressImage);
     r.Register<Root::ObjectiveSet>("ObjectiveSet")
         .Field("ObjectiveCompleted", &Root::ObjectiveSet::ObjectiveCompleted);
     using Root::ROOT_Objective;

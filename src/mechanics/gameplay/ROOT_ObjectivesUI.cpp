@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,6 +72,8 @@ void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, b
         SetActive(iconBackgroundProgress, showProgressBar);
         SetActive(progressTextContainer, false);
         SetActive(descriptionFrame, true);
+        // The plate's colour comes with the skins.
+        if (showProgressBar) HandleProgressFrame(objective->goal);
     }
     initialized = true;
     if (objective) ShowObjective();
@@ -83,6 +86,20 @@ void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, b
     }
     SetProgress();
     for (auto& object : objectsToActivateOnSwitch) SetActive(object, false);
+}
+
+void ROOT_ObjectivesUI::HandleProgressFrame(int segments) {
+    // The skins' objectivesProgressFrames come with the skins; the panel's own list serves.
+    const std::vector<engine::Sprite>& frames = progressBarCounterFrames;
+    engine::Image* plate = _iconBackgroundProgressImage.Get();
+    if (segments >= 0 && static_cast<size_t>(segments) < frames.size() && !frames[static_cast<size_t>(segments)].Empty()) {
+        if (plate) plate->sprite = frames[static_cast<size_t>(segments)];
+        return;
+    }
+    if (frames.size() < 2 || frames[1].Empty())
+        ROOT_DebugManager::PromptWarning("Objectives UI or skin for objectivesProgressFrames must contain element 1");
+    if (plate) plate->sprite = frames.size() >= 2 ? frames[1] : engine::Sprite{};
+    SetActive(progressTextContainer, true);
 }
 
 void ROOT_ObjectivesUI::SetProgress() {

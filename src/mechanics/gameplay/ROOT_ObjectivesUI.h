@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Animator;
@@ -31,6 +32,9 @@ public:
     engine::Weak<engine::Text> progressText;
     engine::Weak<engine::GameObject> progressTextContainer;
     engine::Weak<engine::Image> progressBar;
+    // The panel's own progress plate frames: frame n shows a goal of n as a picture.
+    std::vector<engine::Sprite> progressBarCounterFrames;
+    engine::Weak<engine::Image> _iconBackgroundProgressImage;
     engine::Weak<engine::GameObject> iconSuccess, iconFail, iconObjective;
     engine::Weak<engine::GameObject> iconBackgroundProgress, iconBackgroundNoProgress;
     engine::Weak<engine::GameObject> descriptionFrame;
@@ -50,6 +54,9 @@ public:
     void SetHalfRotation() { HalfRotation = true; }
 
     void Init(ROOT_Objective* objective, bool showProgress, bool showProgressBar);
+    // Shows a goal of that many segments on the plate: its own frame when there is one, else
+    // frame 1 with the count as text.
+    void HandleProgressFrame(int segments);
     void SetProgress();
     void SetProgress(float targetProgress);
     void ShowObjective();
