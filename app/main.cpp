@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     if (auto exit = engine::ParseCommandLine(argc, argv, options)) return *exit;
 
+    // A level to play directly goes the debug-level road, in debug mode for this run.
+    if (!options.level.empty()) {
+        Root::ROOT_MainManager::DebugLevel = options.level;
+        Root::ROOT_MainManager::DebugModeForDebugLevel = true;
+    }
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to

@@ -12,6 +12,7 @@
 #include "content/ROOT_ResourcesSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "content/SheetReader.h"
+#include "content/TimelineSheet.h"
 
 using namespace Root;
 
@@ -59,5 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [level, row] : story.rows)
         for (const Difficulty d : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
             (void)story.GetPremiumCurrencyForDifficulty(level, d);
+    TimelineSheet script(text, "Fuzz/Timeline");
+    const auto copy = script.Clone();
+    for (const auto& row : copy->data) {
+        engine::Vec3 at;
+        for (const std::string& place : row.places) (void)TimelineSheet::TryParseLocation(place, at);
+        std::string type;
+        std::vector<std::string> values;
+        for (const std::string& condition : row.conditions) (void)TimelineSheet::TryParseCondition(condition, type, values);
+        (void)row.EventName();
+    }
     return 0;
 }

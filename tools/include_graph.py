@@ -20,7 +20,7 @@ ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/scene"], ["engine/rend
 GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
                ["mechanics/time_management/shell", "mechanics/time_management/model",
                 "mechanics/time_management/guidance"],
-               ["minigames"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
+               ["minigames"], ["mechanics/gameplay"], ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
 BOOT = "core/boot"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

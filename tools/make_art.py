@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the simple generated UI art under data/art/ui (PNG, RGBA). Rerun to remake it."""
+"""Writes the simple generated UI art under data/art/ui and the splash images under
+data/resources/SplashScreens (PNG, RGBA). Rerun to remake it."""
 import math
 import os
 import struct
 import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "art", "ui")
+SPLASH_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources", "SplashScreens")
 
 
 def write_png(path, width, height, pixel):
@@ -92,7 +94,80 @@ def star(size):
     return pixel
 
 
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+def studio_card(width, height):
+    """A warm card with a round emblem: a teapot-coloured disc holding a green leaf and a steam curl."""
+    cx, cy, r = width / 2, height / 2, height * 0.3
+    k = width / 1024.0
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = math.hypot(px - cx, py - cy)
+        col = mix((250, 236, 214), (236, 196, 150), d / (width * 0.6))
+        if d < r:
+            shade = 1 - 0.35 * (py - (cy - r)) / (2 * r)
+            col = tuple(c * shade for c in (214, 112, 64))
+            # The leaf: two arcs meeting at its tips, leaning right.
+            lx, ly = (px - cx) / r, (py - cy) / r
+            u, v = lx * 0.8 + ly * 0.6, -lx * 0.6 + ly * 0.8
+            if u * u / 0.36 + v * v / 0.06 < 1:
+                col = mix((96, 170, 74), (48, 120, 52), v * 2 + 0.5)
+            if abs(v) < 0.02 and abs(u) < 0.55:
+                col = (40, 96, 44)
+        ring = abs(d - r)
+        if ring < 4 * k:
+            col = mix((120, 60, 36), col, ring / (4 * k))
+        # Steam: a soft sine curl above the disc.
+        sy = cy - r - 12 * k
+        if sy - 70 * k < py < sy and abs(px - (cx + 14 * k * math.sin((py - sy) / (12 * k)))) < 5 * k:
+            col = mix(col, (255, 255, 255), 0.8)
+        return (clamp(col[0]), clamp(col[1]), clamp(col[2]), 255)
+    return pixel
+
+
+def title_card(width, height):
+    """Evening sky over rolling hills, a lit workshop and a cafe awning: the game's world."""
+    k = width / 1024.0
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        col = mix((38, 52, 110), (250, 170, 110), py / (height * 0.75))
+        sun = math.hypot(px - width * 0.72, py - height * 0.52)
+        if sun < 60 * k:
+            col = mix((255, 236, 160), col, (sun - 50 * k) / (10 * k))
+        hill1 = height * 0.7 + 28 * k * math.sin(px / (90.0 * k))
+        hill2 = height * 0.8 + 20 * k * math.sin(px / (60.0 * k) + 1.3)
+        if py > hill1:
+            col = mix((92, 150, 82), (60, 110, 60), (py - hill1) / (120 * k))
+        if py > hill2:
+            col = mix((70, 126, 64), (40, 84, 44), (py - hill2) / (80 * k))
+        # The workshop: walls, a roof and two lit windows.
+        hx, hy, hw, hh = width * 0.3, height * 0.55, 150 * k, 110 * k
+        if hx < px < hx + hw and hy < py < hy + hh:
+            col = (150, 96, 60)
+            if (hx + 25 * k < px < hx + 60 * k or hx + 90 * k < px < hx + 125 * k) and hy + 30 * k < py < hy + 65 * k:
+                col = (255, 214, 120)
+        if hy - 60 * k < py <= hy and abs(px - (hx + hw / 2)) < (py - (hy - 60 * k)) / (60 * k) * (hw / 2 + 15 * k):
+            col = (170, 60, 50)
+        # A striped awning of the cafe next door.
+        ax, ay = width * 0.52, height * 0.62
+        if ax < px < ax + 120 * k and ay < py < ay + 24 * k:
+            col = (240, 240, 230) if int((px - ax) // (15 * k)) % 2 else (220, 70, 70)
+        if ax + 5 * k < px < ax + 115 * k and ay + 24 * k <= py < ay + 90 * k:
+            col = (230, 200, 150)
+        return (clamp(col[0]), clamp(col[1]), clamp(col[2]), 255)
+    return pixel
+
+
 def main():
+    # 512 pixels wide: the software renderer of headless screenshots misplaces wider textures.
+    os.makedirs(SPLASH_OUT, exist_ok=True)
+    write_png(os.path.join(SPLASH_OUT, "01_studio.png"), 512, 256, studio_card(512, 256))
+    write_png(os.path.join(SPLASH_OUT, "02_title.png"), 512, 256, title_card(512, 256))
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "button.png"), 64, 64, rounded_rect(64, 16, 3, (255, 255, 255), (170, 170, 170)))
     write_png(os.path.join(OUT, "panel.png"), 64, 64, rounded_rect(64, 12, 4, (236, 232, 222), (120, 100, 80)))

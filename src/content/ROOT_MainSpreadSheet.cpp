@@ -46,14 +46,25 @@ engine::Routine ROOT_MainSpreadSheet::LoadSheets() {
     // The tables already know whether their text was an export; only the tutorials text is parsed here.
     const Sheet* tables[] = {SheetsHash.get(),       _resourcesSheet.get(),   locations_.get(), navbar_.get(),
                              StoryLevelsSheet.get(), _gameMasterValuesSheet.get(), nullptr};
+    unreadableNeeded_.clear();
+    // The game-wide values and the tutorials can be done without; the others hold the levels,
+    // their documents and what the profile is read against.
+    const bool needed[] = {true, true, true, true, true, false, false};
     for (size_t i = 0; i < names.size(); ++i)
         if ((tables[i] && !tables[i]->IsSheetValid) || !requests[i]->IsSuccess() ||
-            !SheetReader::IsSheetExport(requests[i]->Data(), tables[i]))
+            !SheetReader::IsSheetExport(requests[i]->Data(), tables[i])) {
             unreadable_.push_back(display(names[i]));
+            if (needed[i]) unreadableNeeded_.push_back(display(names[i]));
+        }
     for (auto& r : requests) r->Dispose();
 
     cutscenesId_.clear();
-    TryGetSpreadSheetId(cutscenesKey_, cutscenesId_);
+    if (TryGetSpreadSheetId(cutscenesKey_, cutscenesId_)) {
+        cutscenes_ = std::make_unique<Root::CutscenesSpreadSheet>(cutscenesId_);
+        co_await cutscenes_->Load();
+    } else {
+        cutscenes_ = std::make_unique<Root::CutscenesSpreadSheet>("");
+    }
 }
 
 bool ROOT_MainSpreadSheet::TryGetSpreadSheetId(const std::string& key, std::string& id) const {

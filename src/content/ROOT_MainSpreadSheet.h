@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CutscenesSpreadSheet.h"
 #include "content/DictionarySheet.h"
 #include "content/LocationsSheet.h"
 #include "content/MasterValuesSheet.h"
@@ -25,14 +26,17 @@ public:
 
     std::string Name() const override { return name_; }
     // Requests the seven sheets at once, waits for all (looking every fourth frame) and
-    // builds the tables in order. A missing file leaves its table empty, with its reports.
+    // builds the tables in order, then loads the cutscene document. A missing file leaves its
+    // table empty, with its reports.
     engine::Routine LoadSheets() override;
 
     bool TryGetSpreadSheetId(const std::string& key, std::string& id) const;
     // Display names of the sheets whose file was missing, was no sheet export or gave an
-    // invalid table. Start-up refuses to go on with any: the profile would be read against
-    // a game without its levels.
+    // invalid table.
     const std::vector<std::string>& UnreadableSheets() const { return unreadable_; }
+    // Those of them without which start-up refuses to go on: the profile would be read
+    // against a game without its levels. The master values and tutorials are not among them.
+    const std::vector<std::string>& UnreadableSheetsNeededToStart() const { return unreadableNeeded_; }
 
     std::unique_ptr<DictionarySheet> SheetsHash;
     std::unique_ptr<ROOT_StoryLevelsSheet> StoryLevelsSheet;
@@ -45,6 +49,8 @@ public:
     const std::string& TutorialsSheetName() const { return tutorialsName_; }
     // The cutscene document's id from "Spreadsheets"; empty when the game has none.
     const std::string& CutscenesSpreadSheetId() const { return cutscenesId_; }
+    // Always present once loaded: with an empty id (and no sheets) when the game has none.
+    Root::CutscenesSpreadSheet* CutscenesSpreadSheet() const { return cutscenes_.get(); }
 
 private:
     std::string name_;
@@ -56,7 +62,9 @@ private:
     std::unique_ptr<ROOT_ResourcesSheet> _resourcesSheet;
     std::string _tutorialsSheetText;
     std::string cutscenesId_;
+    std::unique_ptr<Root::CutscenesSpreadSheet> cutscenes_;
     std::vector<std::string> unreadable_;
+    std::vector<std::string> unreadableNeeded_;
 };
 
 }  // namespace Root

@@ -1,5 +1,7 @@
 #include "core/FUNCTIONS.h"
 
+#include "core/IAppRoot.h"
+
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -80,6 +82,10 @@ FUNCTIONS::ParamTable FUNCTIONS::GetTimelineParams(const std::string* argString,
 }
 
 void FUNCTIONS::OpenBaseScene() { OpenSceneInGame("base"); }
+
+void FUNCTIONS::EscapeContent() {
+    if (IAppRoot* root = IAppRoot::Current()) root->EscapeContent();
+}
 
 bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
     engine::World* world = engine::World::CurrentOrNull();

@@ -36,6 +36,8 @@ public:
     // The first scene of the scene folder (sorted by name) whose name begins with mainPart,
     // without regard to case, preferring one with "f2p" after its first character.
     static bool OpenSceneInGame(const std::string& mainPartOfSceneName);
+    // The back key, while the game runs: the app root's EscapeContent.
+    static void EscapeContent();
 
     // --- Settings store, languages, names ---
     static bool GetBoolPlayerPref(const std::string& key);

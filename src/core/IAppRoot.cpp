@@ -1,9 +1,13 @@
 #include "core/IAppRoot.h"
 
 #include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/Component.h"
 
 namespace Root {
+
+void IAppRoot::ReplayContent() { ROOT_DebugManager::LogError("ReplayContent: this app root has no content road"); }
+void IAppRoot::LoadMap() { ROOT_DebugManager::LogError("LoadMap: this app root has no content road"); }
 
 IAppRoot* IAppRoot::Current() {
     static FindSlot<engine::Component> slot;

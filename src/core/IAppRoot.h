@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Component;
@@ -19,8 +20,18 @@ public:
     virtual bool MainSpreadSheetReady() const = 0;
     // The main sheets and what start-up builds from them are in place.
     virtual bool AreMainSheetsLoaded() const = 0;
+    // Some episode (chapter) of the level hierarchy has this id; false before it is built.
+    virtual bool EpisodeExists(const std::string& episodeID) const = 0;
+    virtual bool ChapterExists(const std::string& chapterID) const = 0;
+    // The back key: the top application state decides what it means.
+    virtual void EscapeContent() = 0;
     // Owns routines of objects that are not components; never unloaded.
     virtual engine::Component& RoutineHost() = 0;
+
+    // Plays the running content again; leaves it for the map. The content road of the app
+    // root implements them; an app root without one reports the request.
+    virtual void ReplayContent();
+    virtual void LoadMap();
 
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();

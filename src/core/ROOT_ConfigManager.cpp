@@ -8,6 +8,7 @@
 #include "core/CustomPrefabsConfig.h"
 #include "core/LanguageConfig.h"
 #include "core/ROOT_UIConfig.h"
+#include "core/ROOT_CameraConfig.h"
 
 namespace Root {
 
@@ -47,6 +48,13 @@ bool ROOT_ConfigManager::Init() {
     }
     if (ROOT_UIConfig* ui = FindInWorld(UIConfig)) ui->Init();
     if (CustomPrefabsConfig* prefabs = FindInWorld(customPrefabsConfig)) prefabs->Init();
+    cameraConfig.Reset();
+    for (ROOT_CameraConfig* camera : engine::World::Current().FindObjectsOfType<ROOT_CameraConfig>())
+        if (!dynamic_cast<ROOT_LocationCameraConfig*>(camera)) {
+            cameraConfig.Reset(camera);
+            camera->Init();
+            break;
+        }
     return complete;
 }
 

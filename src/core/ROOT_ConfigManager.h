@@ -9,6 +9,7 @@ class IPublishingManager;
 class LanguageConfig;
 class ROOT_UIConfig;
 class CustomPrefabsConfig;
+class ROOT_CameraConfig;
 
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
@@ -21,6 +22,8 @@ public:
     engine::Weak<LanguageConfig> languageConfig;
     engine::Weak<ROOT_UIConfig> UIConfig;
     engine::Weak<CustomPrefabsConfig> customPrefabsConfig;
+    // The global camera configuration (not a location's); optional.
+    engine::Weak<ROOT_CameraConfig> cameraConfig;
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();

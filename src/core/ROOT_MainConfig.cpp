@@ -30,4 +30,14 @@ void ROOT_MainConfig::Init() {
     Initialised = true;
 }
 
+bool ROOT_MainConfig::EpisodeExists(const std::string& episodeID) const {
+    IAppRoot* root = IAppRoot::Current();
+    return root && root->EpisodeExists(episodeID);
+}
+
+bool ROOT_MainConfig::ChapterExists(const std::string& chapterID) {
+    IAppRoot* root = IAppRoot::Current();
+    return root && root->ChapterExists(chapterID);
+}
+
 }  // namespace Root

@@ -13,6 +13,9 @@ class ROOT_MainConfig : public engine::Component {
 public:
     // The configuration in use; it outlives the component.
     static inline engine::Weak<ROOT_MainConfig> Current;
+    // Some episode (chapter) of the app root's level hierarchy has this id.
+    bool EpisodeExists(const std::string& episodeID) const;
+    static bool ChapterExists(const std::string& chapterID);
 
     // Sheets and data sources
     std::string mainSpreadSheetId;

@@ -83,11 +83,10 @@ engine::Routine ROOT_TimeManager::SetDateTimeOnStart(std::function<void()> onChe
     }
     request.reset();
     if (!answer) ROOT_DebugManager::Log("Error: " + error);
-    ReceiveDate(answer);
-    if (onCheckDate) onCheckDate();
+    ReceiveDate(answer, onCheckDate);
 }
 
-void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
+void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer, const std::function<void()>& onCheckDate) {
     std::optional<DateTimeApi> record;
     if (answer) {
         engine::JsonProblem problem;
@@ -110,6 +109,7 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer) {
     if (answer) ROOT_DebugManager::Log(parsed ? "Date received" : "The time service's answer holds no date");
     dateTimeOnAwake = parsed ? *parsed : NoConnectionDate();
     unscaledTimeOnAwake = UnscaledNow();
+    if (onCheckDate) onCheckDate();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimeRefreshed();
 }
 

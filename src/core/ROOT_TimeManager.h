@@ -40,8 +40,9 @@ public:
 
     engine::Routine SetDateTimeOnStart(std::function<void()> onCheckDate);
     engine::Routine CheckInternetConnection(std::function<void()> onCheckDate);
-    // Stores the date read from the service's answer (none: no answer) and raises TimeRefreshed.
-    void ReceiveDate(const std::optional<std::string>& answer);
+    // Stores the date read from the service's answer (none: no answer), runs the callback
+    // (when given) and then raises TimeRefreshed, so its subscribers see what the callback did.
+    void ReceiveDate(const std::optional<std::string>& answer, const std::function<void()>& onCheckDate = nullptr);
 
     DateTime CurrentDateTime() const;
     TimeSpan GetTimeToNewDay() const;

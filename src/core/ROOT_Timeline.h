@@ -1,16 +1,27 @@
 #pragma once
+#include <deque>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Weak.h"
 #include "core/TimelineEvent.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
 
-// A story script being played: its kind, its events in script order and the one playing.
+class TimelineSheet;
+class TimelineSheetRow;
+
+// One story script being played: a level's intro or outro, a game cutscene (played as an
+// intro) or a gameplay script. Its rows become events, grouped into blocks that play one
+// after another. The data lives here because the log, the hub and the profile read it; the
+// playing itself is the story subsystem's (story/ROOT_Timeline*.cpp).
 class ROOT_Timeline : public engine::Component {
 public:
-    enum class TimelineType { Intro = 0, Gameplay = 1, Outro = 2 };
+    // The numbers reach logs and saves.
+    enum class TimelineType { Intro = 1, Gameplay = 2, Outro = 3 };
     static const char* TimelineTypeName(TimelineType type) {
         switch (type) {
             case TimelineType::Intro: return "Intro";
@@ -19,10 +30,116 @@ public:
         }
         return "";
     }
+    enum class BlockType { CurrentBlock = 0, NewBlock = 1 };
+
+    // Events that play together; the next block starts when all of them finished.
+    struct Block {
+        std::vector<engine::Weak<TimelineEvent>> events;
+        std::vector<int> eventIndices;  // each event's ordinal among all events built
+        // Both true for an empty block; an event destroyed from outside counts as done.
+        bool Finished() const;
+        bool AllStarted() const;
+        TimelineEvent* LastEvent() const;
+    };
+
+    ROOT_Timeline();
+    ~ROOT_Timeline() override;
+
+    bool IsIntro() const { return timelineType == TimelineType::Intro; }
+    bool IsGameplay() const { return timelineType == TimelineType::Gameplay; }
+    bool IsOutro() const { return timelineType == TimelineType::Outro; }
+    bool IsCutscene() const { return IsIntro() || IsOutro(); }
+
+    // Builds the events from a working copy of sheet; the timeline keeps its own copy of the
+    // sheet, so the caller's may go away. Set timelineType first.
+    void Init(const TimelineSheet& sheet);
+    void Play(bool onCustsceneSkiped);
+    void Pause();
+    void Resume();
+
+    // Skips the current block (or, at the finished last block, ends playing).
+    void Skip();
+    // Skips up to the next break (or to the end); at the end the component destroys itself.
+    void SkipToBreak(bool startNextTimeline, bool ignoreBrakes);
+    void SkipToEnd();
+    void TutorialSkip(int count);
+    // Stops playing; the component stays.
+    void ForceFinish();
+    void Clear();
+    void Reset();
+
+    // Seconds the level clock runs: the CLOCK_TIME values and the delays up to the last
+    // ORDER or ENDLEVEL row.
+    float WholeTime();
+    int CurrentBlockIndex() const { return currentBlock_ < 0 ? 0 : currentBlock_; }
+    const Block& CurrentBlock() const;
+
+    // Called when a gameplay script ends; finishes the timeline.
+    virtual void OnLateUpdateEndLevel();
+    // Does nothing: failing by an objective neither pauses nor ends the level here.
+    virtual void FailLevelByObjective() {}
+    // Starts the current block's events whose time has come; true when the pass stopped at
+    // an event that did not start yet after starting one.
+    virtual bool PlayCurrentBlock();
+
+    // One row into one event (with the mechanic's keywords, else an empty event) and whether
+    // it opens a new block.
+    TimelineEvent* CreateEvent(TimelineSheetRow& row, BlockType& eventType, int index);
+    void PrepareCreateEvent(TimelineSheetRow& row, BlockType& eventType, std::string& actorTimelineId);
+    void SetCutsceneAsWatched(bool skipped);
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
     TimelineType timelineType = TimelineType::Intro;
+    bool Finished = false;
+    bool AllEventsFinished = false;
+    bool Started = false;
+    bool IsPaused = false;
     int CurrentEventIndex = 0;
+    std::vector<Block> blocks;
+    // Every event built, in row order.
     std::vector<engine::Weak<TimelineEvent>> events;
+    std::unique_ptr<TimelineSheet> SheetWorkingCopy;
+    std::vector<std::string> SpawnedActors;
+    float blockTimer = 0;
+    bool ContinueBlock = false;
+    int CurrentStepNumber = 1;
+    bool levelEventsFinished = false;
+    bool firstOutroCameraEvent = true;
+    engine::Event<> onQueuedEventPlayed;
+    std::string CurrentSheetActiveScene;
+    // Set by THEME events since the last gameplay ended; one flag for every timeline.
+    static inline bool ThemeChanged = false;
+
+private:
+    void CreateBlocks();
+    void InitialActions();
+    void ManageBrakes();
+    void UpdateTutorialSetup(TimelineEvent* event);
+    void SkipCurrentBlock();
+    void StopSkippingWhenStuck(int skips);
+    void FinishTimeline();
+    void CalculateWholeTime();
+    void DestroyEvents();
+    void RemoveSpawnedActors();
+    void DestroySelf();
+
+    std::unique_ptr<TimelineSheet> _sheetOriginal;
+    int _sheetSize = 0;
+    int currentBlock_ = -1;
+    Block emptyBlock_;
+    bool _initialFadeInDone = false;
+    std::deque<int> _breaks;
+    int _lastSkippedStep = 0;
+    bool _skippedEvents = false;
+    bool _onSkipCutsceneTriggerActive = false;
+    float _timelineWholeTime = -1;
+    engine::Weak<TimelineEvent> _tutorialEvent, _tutorialEndEvent;
+    int _tutorialEndIndex = 0;
+    // Events a mechanic handed over as shared objects stay alive as long as the timeline.
+    std::vector<std::shared_ptr<TimelineEvent>> mechanicEvents_;
 };
 
 }  // namespace Root

@@ -6,6 +6,7 @@
 
 #include "content/IPlayerProgress.h"
 #include "core/Difficulty.h"
+#include "core/IHintsOption.h"
 #include "progress/ROOT_Slot.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class ROOT_Timeline;
 
 // The one player profile: up to four save slots in the settings store, the selected one, and
 // every progress question about it. Created once at start-up and handed over with SetCurrent.
-class ROOT_PlayerProfile : public IPlayerProgress {
+class ROOT_PlayerProfile : public IPlayerProgress, public IHintsOption {
 public:
     // The profile the app root handed over; null before.
     static ROOT_PlayerProfile* Current() { return current_.get(); }
@@ -31,6 +32,7 @@ public:
         if (IsPPInitialized) return;
         current_ = std::move(profile);
         IPlayerProgress::SetCurrent(current_.get());
+        IHintsOption::SetCurrent(current_.get());
     }
     static inline bool IsPPInitialized = false;
 
@@ -169,8 +171,8 @@ public:
     void SetCheapestCollectiblePrice(int price);
     ROOT_Resources& GetPlayersResources();
     void SetPlayersResources(const ROOT_Resources& resources);
-    bool GetCurrentShowHints() const;
-    void SetCurrentShowHints(bool on);
+    bool GetCurrentShowHints() const override;
+    void SetCurrentShowHints(bool on) override;
     bool GetCurrentShowEventTutorials() const;
     void SetCurrentShowEventTutorials(bool on);
     bool GetCurrentPlayMusic() const;

@@ -10,6 +10,11 @@ public:
     virtual void Init() { initialized_ = true; }
     bool Initialized() const { return initialized_; }
 
+    // Set by the story timeline: the event playing now blocks input as a tutorial, and a
+    // tutorial span of the script is running.
+    bool operativeTutorialBlocker = false;
+    bool _tutorialBlockActive = false;
+
 private:
     bool initialized_ = false;
 };

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 
 namespace Root {
 
 void ROOT_UIManager::Init() {
+    // The cameras start in the base view with the UI.
+    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) cameras->Init();
     initialized_ = true;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnUIInitialized();
 }

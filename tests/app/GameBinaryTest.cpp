@@ -59,4 +59,29 @@ TEST(GameBinary, BadArgumentsAndUnknownScenesFail) {
     std::filesystem::remove_all(save);
 }
 
+std::filesystem::path WriteScript(const std::filesystem::path& folder, const std::string& text) {
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(GameBinary, InputScriptsThatCannotBePlayedEndAHeadlessRunWithOne) {
+    auto save = FreshFolder("script-bad");
+    const auto broken = WriteScript(save / "broken", "wait 1\njump over\n");
+    EXPECT_EQ(RunGame("--headless --frames 30 --save-dir " + save.string() + " --input-script " + broken.string()), 1);
+    EXPECT_EQ(RunGame("--headless --frames 30 --save-dir " + save.string() + " --input-script " + (save / "none.txt").string()), 1);
+    // Nothing of that name ever shows: reported after a minute of game time.
+    const auto lost = WriteScript(save / "lost", "click noSuchObjectAnywhere\n");
+    EXPECT_EQ(RunGame("--headless --fixed-dt 0.5 --frames 400 --save-dir " + save.string() + " --input-script " + lost.string()), 1);
+    std::filesystem::remove_all(save);
+}
+
+TEST(GameBinary, InputScriptThatEndsLeavesTheRunGoingOn) {
+    auto save = FreshFolder("script-ok");
+    const auto script = WriteScript(save / "s", "# short\nwait 0.5\nkey back\ntap 10 10\n");
+    EXPECT_EQ(RunGame("--headless --frames 200 --save-dir " + save.string() + " --input-script " + script.string()), 0);
+    std::filesystem::remove_all(save);
+}
+
 }  // namespace

@@ -11,12 +11,17 @@ using content_test::Reports;
 
 namespace {
 
+// frames, when given, receives the frame on which the main sheets' requests were found done
+// (the cutscene document is read after them).
 std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(const std::string& id, int* frames = nullptr) {
     auto sheet = std::make_unique<ROOT_MainSpreadSheet>(id);
     content_test::RoutineHost host;
-    const int used = host.RunToEnd(sheet->Load());
+    int tablesBuilt = -1;
+    const int used = host.RunToEnd(sheet->Load(), 2000, [&](int frame) {
+        if (tablesBuilt < 0 && sheet->SheetsHash) tablesBuilt = frame;
+    });
     EXPECT_GE(used, 0) << "the main spreadsheet did not finish loading";
-    if (frames) *frames = used;
+    if (frames) *frames = tablesBuilt;
     return sheet;
 }
 
@@ -36,14 +41,16 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     // The requests are looked at on frames 1, 5, 9, ... only.
     EXPECT_EQ(frames % 4, 1);
 
-    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena"}));
+    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena", "4_workshop"}));
     EXPECT_EQ(main->LocationsSheet()->rows.at("2_orchard").type, "MRG");
+    EXPECT_EQ(main->LocationsSheet()->rows.at("4_workshop").type, "E");
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
-    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5"}));
+    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("6").levels, (std::vector<std::string_view>{"4_1", "4_2"}));
     EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"1_1", "1_2"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
-    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 9u);
+    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
     EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 2);
     float combo = 0;
@@ -52,6 +59,11 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     ASSERT_EQ(main->ResourcesSheet()->rows.size(), 3u);
     EXPECT_EQ(main->ResourcesSheet()->rows[0].resourceTags, (std::set<std::string_view>{"currency", "shop"}));
     EXPECT_EQ(main->CutscenesSpreadSheetId(), "cutscenes");
+    ASSERT_NE(main->CutscenesSpreadSheet(), nullptr);
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsLoaded());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsIntroAvailable());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsOutroAvailable());
+    EXPECT_TRUE(main->CutscenesSpreadSheet()->IsCreditsAvailable());
     std::string tm;
     EXPECT_TRUE(main->TryGetSpreadSheetId("TimeManagement_Config", tm));
     EXPECT_EQ(tm, "tm_config");

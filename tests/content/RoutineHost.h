@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Component.h"
@@ -17,13 +18,15 @@ public:
     engine::World& World() { return world_; }
 
     // Frames stepped until the routine ended, or -1 when it did not end within maxFrames.
-    int RunToEnd(engine::Routine routine, int maxFrames = 2000) {
+    // afterStep, when given, is told the number of frames stepped so far after each frame.
+    int RunToEnd(engine::Routine routine, int maxFrames = 2000, const std::function<void(int)>& afterStep = {}) {
         engine::RoutineHandle handle = host_->StartRoutine(std::move(routine));
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (!handle.IsRunning()) return frame;
             // File reads finish on worker threads; give them a moment between frames.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             world_.Step(1.0f / 60.0f);
+            if (afterStep) afterStep(frame + 1);
         }
         return handle.IsRunning() ? -1 : maxFrames;
     }

@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"HeaderNotAnArray",
                  R"({"values": [{"#id": 1}, ["a", "1"]]})",
                  {},
+                 {"Doc/S : Sheet is empty. Row 1 is not an array."}},
+        FileCase{"HeaderTextNotAnArray",
+                 R"({"values": ["oops", ["a", "1"]]})",
+                 {},
                  {"Doc/S : Sheet is empty. Row 1 is not an array."}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,7 +18,11 @@ protected:
     }
 };
 
-class TimelineEventACT : public Root::TimelineEvent {};
+class TimelineEventACT : public Root::TimelineEvent {
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override {}
+    void NotPlay() override {}
+};
 
 TEST_F(LoggingTest, FirstLineCreatesFolderFileAndHeaderOnce) {
     ASSERT_FALSE(std::filesystem::exists(LogFolder()));

@@ -1,6 +1,15 @@
+#include <functional>
+
 #include "CoreTestSupport.h"
 #include "core/boot/Managers.h"
+#include "content/ROOT_AudioManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
+#include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -62,6 +71,40 @@ TEST_F(ManagersTest, AMissInOneWorldIsNotAMissInTheNext) {
 TEST_F(ManagersTest, NoneWithoutAWorld) {
     world_.reset();
     EXPECT_EQ(Managers::UIManager(), nullptr);
+}
+
+// Each accessor answers the one manager of its kind, and none once it is gone.
+TEST_F(ManagersTest, EveryAccessorFindsItsOwnManager) {
+    struct Accessor {
+        const char* name;
+        std::function<engine::Component*(engine::GameObject*)> add;
+        std::function<engine::Component*()> find;
+    };
+    const std::vector<Accessor> accessors = {
+        {"LevelLauncher", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_LevelLauncher>(); },
+         [] { return Managers::LevelLauncher(); }},
+        {"TimeManager", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_TimeManager>(); },
+         [] { return Managers::TimeManager(); }},
+        {"LanguageManager", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_LanguageManager>(); },
+         [] { return Managers::LanguageManager(); }},
+        {"InputManager", [](engine::GameObject* o) { return o->AddComponent<Root::InputManager>(); },
+         [] { return Managers::InputManager(); }},
+        {"AudioManager", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_AudioManager>(); },
+         [] { return Managers::AudioManager(); }},
+        {"TutorialManager", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_TutorialManager>(); },
+         [] { return Managers::TutorialManager(); }},
+        {"BalanceManager", [](engine::GameObject* o) { return o->AddComponent<Root::ROOT_BalanceManager>(); },
+         [] { return Managers::BalanceManager(); }},
+    };
+    for (const Accessor& a : accessors) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(a.find(), nullptr);
+        engine::GameObject* object = world_->CreateObject(a.name);
+        engine::Component* manager = a.add(object);
+        EXPECT_EQ(a.find(), manager);
+        world_->Destroy(object);
+        EXPECT_EQ(a.find(), nullptr);
+    }
 }
 
 }  // namespace

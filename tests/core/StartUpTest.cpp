@@ -82,7 +82,8 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     EXPECT_TRUE(main->InitialDownloadDone);
     ASSERT_NE(main->StateManager(), nullptr);
     EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
-    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"}));
+    // The splash loads its scene first, beside the rest of start-up.
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "splash", "config", "spawned_objects"}));
     ASSERT_NE(Root::ROOT_MainConfig::Current.Get(), nullptr);
     EXPECT_TRUE(Root::ROOT_MainConfig::Current->Initialised);
     EXPECT_TRUE(Root::ROOT_DebugManager::Current()->Initialized());
@@ -325,7 +326,13 @@ TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
     EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
-    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "config", "spawned_objects"})) << c.label;
+    // A debug level or a continue name has the configuration read before the splash starts.
+    const bool configFirst = !c.staticLevel.empty() || (c.continueSwitch == 1 && !c.continueName.empty());
+    const std::vector<std::string> scenes =
+        !c.splash     ? std::vector<std::string>{"base", "config", "spawned_objects"}
+        : configFirst ? std::vector<std::string>{"base", "config", "splash", "spawned_objects"}
+                      : std::vector<std::string>{"base", "splash", "config", "spawned_objects"};
+    EXPECT_EQ(SceneNames(), scenes) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(

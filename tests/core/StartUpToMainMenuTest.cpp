@@ -1,13 +1,19 @@
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
+#include "core/IPublishingManager.h"
+#include "core/ROOT_SplashScreenSettings.h"
 #include "core/boot/SplashScreenState.h"
+#include "engine/ui/Image.h"
 #include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -33,7 +39,8 @@ protected:
         CoreFixture::SetUp();
         data_ = saveDir_ / "data";
         fs::create_directories(data_);
-        for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates"})
+        for (const char* folder :
+             {"main", "cutscenes", "lang_project", "lang_common", "scenes", "templates", "e_config", "workshop_gameplay"})
             fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
         save_ = saveDir_ / "save";
         fs::create_directories(save_);
@@ -134,6 +141,34 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     EXPECT_EQ(row->second.levelNumber, 3);
 }
 
+// The game intro counts as watched before the main menu shows only when there is none to
+// play: no intro sheet, or one without rows.
+TEST_F(StartUpToMainMenuTest, AGameWithoutAnIntroMarksItWatched) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> intro;  // none: the file is missing
+        int watched;
+    };
+    const Case cases[] = {
+        {"the sample intro", std::nullopt, 0},
+        {"a header only", R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"]]})", 1},
+        {"no intro sheet", "", 1},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data_ / "cutscenes");
+        fs::copy(fs::path(GAME_TEST_DATA_DIR) / "cutscenes", data_ / "cutscenes", fs::copy_options::recursive);
+        if (c.intro && c.intro->empty()) fs::remove(data_ / "cutscenes" / "Intro.json");
+        else if (c.intro) std::ofstream(data_ / "cutscenes" / "Intro.json") << *c.intro;
+        fs::remove_all(save_);
+        fs::create_directories(save_);
+        ROOT_MainManager* main = Run();
+        ASSERT_NE(main, nullptr) << c.name;
+        EXPECT_TRUE(MainMenuReached()) << c.name;
+        ASSERT_NE(Root::ROOT_PlayerProfile::Current(), nullptr) << c.name;
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, c.watched) << c.name;
+    }
+}
+
 TEST_F(StartUpToMainMenuTest, SecondRunReadsTheProfileBackUnchanged) {
     ASSERT_NE(Run(), nullptr);
     ASSERT_TRUE(MainMenuReached());
@@ -158,7 +193,7 @@ TEST_F(StartUpToMainMenuTest, LevelsValidationReportsBothDirectionsAndEndsTheSta
     ROOT_MainManager* main = Run();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Root::ROOT_DebugManager::errorLog(),
-              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 4_1 ",
+              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 5_1 ",
                                         "Not all levels in Navbars are in StoryLevels", "Missing levels: 3_3 ",
                                         "Levels validation error."}));
     EXPECT_EQ(main->StartUpError(), "Levels validation error.");
@@ -251,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSheet{"Locations not JSON", "Locations", "[", "Main sheets could not be read: MainSpreadSheet/Locations", true},
         BadSheet{"Resources not JSON", "Resources", "", "Main sheets could not be read: MainSpreadSheet/Resources", true},
         BadSheet{"Spreadsheets not JSON", "Spreadsheets", "{", "Main sheets could not be read: MainSpreadSheet/Spreadsheets", true},
-        BadSheet{"MasterValues not JSON", "MasterValues", "{]", "Main sheets could not be read: MainSpreadSheet/MasterValues", true},
-        BadSheet{"Tutorials not JSON", "Tutorials", "x", "Main sheets could not be read: MainSpreadSheet/Tutorials", true},
+        BadSheet{"MasterValues not JSON", "MasterValues", "{]", "Main sheets could not be read: MainSpreadSheet/MasterValues", false},
+        BadSheet{"Tutorials not JSON", "Tutorials", "x", "Main sheets could not be read: MainSpreadSheet/Tutorials", false},
         BadSheet{"Locations empty", "Locations", "", "MainSpreadSheet/Locations : Sheet cannot be read: the export is empty", true},
         BadSheet{"Locations without rows", "Locations", R"({"values": []})",
                  "MainSpreadSheet/Locations : Sheet cannot be read: the export has no rows", true},
@@ -358,5 +393,107 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// The splash's images fade in and out in name order while start-up goes on; the back key
+// cannot leave it before the game is loaded, and the menu comes only after the last image.
+TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheGameIsLoaded) {
+    fs::copy(fs::path(GAME_TEST_DATA_DIR) / "resources", data_ / "resources", fs::copy_options::recursive);
+    NewRun();
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    std::vector<std::string> shown;
+    float highestAlpha = 0;
+    int frames = 0, loadedAt = -1, escapesIgnored = 0;
+    bool configBeforeFirstImage = false;
+    for (; frames < 3000 && !MainMenuReached(); ++frames) {
+        world_->Step(1.0f / 60.0f);
+        ROOT_MainManager* main = Managers::MainManager();
+        ASSERT_NE(main, nullptr);
+        if (auto* settings = world_->FindObjectOfType<Root::ROOT_SplashScreenSettings>(true)) {
+            const engine::Image* slot = settings->spriteSlot.Get();
+            ASSERT_NE(slot, nullptr);
+            const std::string texture = slot->sprite.texture;
+            if (!texture.empty() && (shown.empty() || shown.back() != texture)) {
+                if (shown.empty()) configBeforeFirstImage = world_->GetSceneByName("config") != nullptr;
+                shown.push_back(texture);
+            }
+            highestAlpha = std::max(highestAlpha, settings->CanvasGroupAlpha());
+        }
+        if (main->GameLoaded && loadedAt < 0) loadedAt = frames;
+        auto* splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek());
+        if (splash && !main->GameLoaded) {
+            ASSERT_TRUE(main->StateManager()->TransitionInformation()->AddSingleReadInformation("escapeClicked", 1));
+            main->OnTransition();
+            ASSERT_EQ(main->StateManager()->Peek(), splash);
+            ++escapesIgnored;
+        }
+    }
+    ASSERT_TRUE(MainMenuReached());
+    EXPECT_GT(escapesIgnored, 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"resources/SplashScreens/01_studio.png", "resources/SplashScreens/02_title.png"}));
+    EXPECT_FLOAT_EQ(highestAlpha, 1);
+    EXPECT_TRUE(configBeforeFirstImage);  // start-up did not wait for the images
+    EXPECT_LT(loadedAt, 60);
+    // One second, then two images of 0.8 + 1 + 0.8 seconds each.
+    EXPECT_GE(frames, 60 * (1 + 2 * 2.6) - 5);
+    Steps(5);
+    EXPECT_EQ(world_->GetSceneByName("splash"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A publisher whose privacy policy the test decides; counts how often it was started.
+class PolicyPublisher : public Root::IPublishingManager {
+public:
+    static inline int starts = 0;
+    bool requirePolicy = false;
+    void Init() override { ++starts; }
+    bool IfRequirePrivacyPolicy() const override { return requirePolicy; }
+    bool IsOpenedWebView() const override { return false; }
+    bool IsShowingExternalPopup() const override { return false; }
+    void CloseWebView() override {}
+};
+
+struct PolicyCase {
+    const char* label;
+    bool required;
+    int accepted;  // the stored acceptance
+    int starts;
+};
+
+class SplashPolicyTest : public StartUpToMainMenuTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+// The splash starts the publishing services on its hand-over unless a required policy is
+// still open; the main menu's policy popup starts them then.
+TEST_P(SplashPolicyTest, StartsThePublisherUnlessAPolicyIsStillOpen) {
+    const PolicyCase& c = GetParam();
+    auto& registry = engine::ComponentRegistry::Global();
+    if (!registry.Find("PolicyPublisher"))
+        registry.Register<PolicyPublisher>("PolicyPublisher").Base<Root::IPublishingManager>().Field(
+            "requirePolicy", &PolicyPublisher::requirePolicy);
+    std::ifstream in(data_ / "scenes" / "config.json");
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = R"({"type": "ROOT_DefaultPublishingManager"})";
+    ASSERT_NE(config.find(from), std::string::npos);
+    config.replace(config.find(from), from.size(),
+                   std::string(R"({"type": "PolicyPublisher", "requirePolicy": )") + (c.required ? "true" : "false") + "}");
+    std::ofstream(data_ / "scenes" / "config.json") << config;
+    NewRun();
+    engine::SettingsStore::Of(*world_).SetInt("PRIVACY_POLISY", c.accepted);
+    PolicyPublisher::starts = 0;
+    ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+    for (int i = 0; i < 3000 && !MainMenuReached(); ++i) world_->Step(1.0f / 60.0f);
+    ASSERT_TRUE(MainMenuReached()) << c.label;
+    EXPECT_EQ(PolicyPublisher::starts, c.starts) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplashPolicyTest,
+                         ::testing::Values(PolicyCase{"no policy", false, 0, 1}, PolicyCase{"policy open", true, 0, 0},
+                                           PolicyCase{"policy accepted", true, 1, 1}));
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -182,6 +185,22 @@ TEST_F(TimeServiceTest, AGoodAnswerSetsTheDateAndNothingOfItIsLogged) {
         EXPECT_EQ(entry.message.find("2024-05-01"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("s3rv1ce-n0te"), std::string::npos) << entry.message;
     }
+}
+
+// Whoever asked for the date hears of it before the rest of the game does.
+TEST_F(TimeServiceTest, TheCallbackRunsBeforeTimeRefreshed) {
+    testsupport::LoopbackServer service([](const std::string&) { return testsupport::Response("200 OK", kGoodAnswer); });
+    auto* hub = world.CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
+    std::vector<std::string> order;
+    hub->TimeRefreshed.Add([&] { order.push_back("TimeRefreshed " + std::to_string(clock->DateTimeOnAwake() == May1st10h())); });
+    clock->urlDate = service.Url("/now");
+    bool done = false;
+    clock->StartRoutine(clock->SetDateTimeOnStart([&] {
+        order.push_back("callback " + std::to_string(clock->DateTimeOnAwake() == May1st10h()));
+        done = true;
+    }));
+    StepUntil([&] { return done; });
+    EXPECT_EQ(order, (std::vector<std::string>{"callback 1", "TimeRefreshed 1"}));
 }
 
 // A good answer padded past 64 KiB: asked, but not taken.

@@ -76,3 +76,17 @@ TEST(LaunchOptions, TakesNumbersInsideTheirRange) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LaunchOptions, TakesTheLevelAndTheInputScript) {
+    Parsed p = Parse({"--headless", "--level", "4_1", "--input-script", "/tmp/win 4_1.txt"});
+    EXPECT_FALSE(p.exit);
+    EXPECT_EQ(p.options.level, "4_1");
+    EXPECT_EQ(p.options.inputScript, "/tmp/win 4_1.txt");
+    EXPECT_EQ(Parse({"--input-script"}).exit, 2);  // the file is not optional
+}
+
+}  // namespace
+}  // namespace engine

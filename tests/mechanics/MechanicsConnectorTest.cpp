@@ -172,21 +172,22 @@ TEST_F(MechanicsConnectorTest, AnUnknownKeyClearsTheCurrentMechanicAndAnnouncesN
     EXPECT_EQ(announced, std::vector<MechanicsEnum>{MechanicsEnum::NONE});
 }
 
-TEST_F(MechanicsConnectorTest, AMechanicWithoutAModelKeepsThePreviousOneAndRaisesNothing) {
-    auto* tm = MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT);
+TEST_F(MechanicsConnectorTest, AMechanicWithoutAModelLeavesNoModelCurrent) {
+    MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT);
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::TIME_MANAGEMENT);
-    int raised = 0;
-    auto sub = MechanicsConnector::MechanicsModelChanged().Add([&](MechanicsEnum) { ++raised; });
+    std::vector<MechanicsEnum> announced;
+    auto sub = MechanicsConnector::MechanicsModelChanged().Add([&](MechanicsEnum t) { announced.push_back(t); });
     log.Clear();
     MechanicsConnector::SetCurrentMechanic(NeverPooled);
     MechanicsConnector::MechanicsModelChanged().Remove(sub);
 
     EXPECT_TRUE(log.Contains("There is no MATCH_3 mechanic in pool!", engine::LogLevel::Error));
     EXPECT_EQ(MechanicsConnector::CurrentMechanicsType(), NeverPooled);
-    EXPECT_EQ(MechanicsConnector::CurrentMechanicsModel(), tm);
+    EXPECT_EQ(MechanicsConnector::CurrentMechanicsModel(), nullptr);
+    EXPECT_FALSE(MechanicsConnector::IsMechanicConnected());
     EXPECT_FALSE(MechanicsConnector::IsThisMechanicConnected(NeverPooled));
-    EXPECT_TRUE(MechanicsConnector::IsThisMechanicConnected(MechanicsEnum::TIME_MANAGEMENT));
-    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(MechanicsConnector::IsThisMechanicConnected(MechanicsEnum::TIME_MANAGEMENT));
+    EXPECT_EQ(announced, std::vector<MechanicsEnum>{NeverPooled});
 }
 
 class FakeMainManager : public engine::Object, public Mechanics::IMainManager {

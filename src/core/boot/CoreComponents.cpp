@@ -1,9 +1,30 @@
 #include "core/boot/CoreComponents.h"
 
 #include "content/ROOT_AudioManager.h"
+#include "core/boot/DebugLevelState.h"
+#include "core/boot/CollectiblesState.h"
+#include "core/boot/GameCreditsState.h"
+#include "core/boot/GameCutsceneState.h"
+#include "core/boot/GameIntroState.h"
+#include "core/boot/GameOutroState.h"
+#include "core/boot/LevelClearState.h"
+#include "core/boot/LevelGameplayState.h"
+#include "core/boot/LevelInitState.h"
+#include "core/boot/LevelIntroState.h"
+#include "core/boot/LevelOutroState.h"
+#include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
+#include "core/boot/MapState.h"
+#include "core/boot/StoryAchievementsState.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_CameraConfig.h"
+#include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_HintManager.h"
+#include "core/ROOT_SplashScreenSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
@@ -14,10 +35,15 @@
 #include "core/State.h"
 #include "core/StateManager.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/JsonReader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
+#include "mechanics/example/E_Parts.h"
+#include "mechanics/gameplay/GameplayComponents.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/ROOT_TutorialManager.h"
@@ -29,6 +55,55 @@
 #include "ui/ROOT_LanguageManager.h"
 #include "core/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+
+namespace engine {
+
+// A key aspect as an object of its fields; a field left out keeps its default.
+template <>
+struct FieldCodec<Root::AspectRatioSettings> {
+    static bool Read(const nlohmann::json& j, Root::AspectRatioSettings& v, LoadContext& ctx) {
+        if (!j.is_object()) {
+            ctx.Error("expects an aspect {\"aspectX\": .., \"aspectY\": .., \"cameraSize\": .., ...}, got " + JsonFile::Preview(j));
+            return false;
+        }
+        bool ok = true;
+        for (auto& [key, x] : j.items()) {
+            float* number = key == "aspectX" ? &v.aspectX : key == "aspectY" ? &v.aspectY : key == "cameraSize" ? &v.cameraSize
+                          : key == "minBonusLabelCanvasOffset" ? &v.minBonusLabelCanvasOffset
+                          : key == "additionalHudWidth" ? &v.additionalHudWidth : nullptr;
+            Vec2* vector = key == "cameraPosition" ? &v.cameraPosition : key == "objectivesUIOffset" ? &v.objectivesUIOffset
+                         : key == "boosterUIOffset" ? &v.boosterUIOffset : nullptr;
+            if (number) {
+                if (!JsonReader::ToFloat(x, *number)) {
+                    ctx.Error("aspect field " + key + " expects a number, got " + JsonFile::Preview(x));
+                    ok = false;
+                }
+            } else if (vector) {
+                ok = FieldCodec<Vec2>::Read(x, *vector, ctx) && ok;
+            } else {
+                ctx.Error("unknown aspect field " + key);
+                ok = false;
+            }
+        }
+        if (ok && v.aspectY <= 0) {
+            ctx.Error("aspectY must be above 0");
+            ok = false;
+        }
+        return ok;
+    }
+    static nlohmann::json Write(const Root::AspectRatioSettings& v, SaveContext& ctx) {
+        return {{"aspectX", v.aspectX},
+                {"aspectY", v.aspectY},
+                {"cameraSize", v.cameraSize},
+                {"cameraPosition", FieldCodec<Vec2>::Write(v.cameraPosition, ctx)},
+                {"objectivesUIOffset", FieldCodec<Vec2>::Write(v.objectivesUIOffset, ctx)},
+                {"boosterUIOffset", FieldCodec<Vec2>::Write(v.boosterUIOffset, ctx)},
+                {"minBonusLabelCanvasOffset", v.minBonusLabelCanvasOffset},
+                {"additionalHudWidth", v.additionalHudWidth}};
+    }
+};
+
+}  // namespace engine
 
 namespace Root {
 
@@ -50,7 +125,28 @@ void RegisterCoreComponents() {
     r.Register<StateManager>("StateManager");
     r.Register<State>("State");
     r.Register<SplashScreenState>("SplashScreenState").Base<State>();
+    r.Register<ROOT_SplashScreenSettings>("ROOT_SplashScreenSettings")
+        .Field("canvas", &ROOT_SplashScreenSettings::canvas)
+        .Field("fadeTime", &ROOT_SplashScreenSettings::fadeTime)
+        .Field("displayTime", &ROOT_SplashScreenSettings::displayTime)
+        .Field("canvasGroup", &ROOT_SplashScreenSettings::canvasGroup)
+        .Field("spriteSlot", &ROOT_SplashScreenSettings::spriteSlot);
     r.Register<MainMenuState>("MainMenuState").Base<State>();
+    r.Register<MapState>("MapState").Base<State>();
+    r.Register<GameCutsceneState>("GameCutsceneState").Base<State>();
+    r.Register<GameIntroState>("GameIntroState").Base<GameCutsceneState>();
+    r.Register<GameOutroState>("GameOutroState").Base<GameCutsceneState>();
+    r.Register<GameCreditsState>("GameCreditsState").Base<GameCutsceneState>();
+    r.Register<CollectiblesState>("CollectiblesState").Base<State>();
+    r.Register<StoryAchievementsState>("StoryAchievementsState").Base<State>();
+    r.Register<LevelState>("LevelState").Base<State>();
+    r.Register<DebugLevelState>("DebugLevelState").Base<LevelState>();
+    r.Register<LevelInitState>("LevelInitState").Base<State>();
+    r.Register<LevelIntroState>("LevelIntroState").Base<State>();
+    r.Register<LevelGameplayState>("LevelGameplayState").Base<State>();
+    r.Register<LevelOutroState>("LevelOutroState").Base<State>();
+    r.Register<LevelClearState>("LevelClearState").Base<State>();
+    r.Register<ROOT_LevelLauncher>("ROOT_LevelLauncher");
     r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
     r.Register<NoticeWindow>("NoticeWindow")
         .Field("message", &NoticeWindow::message)
@@ -59,6 +155,40 @@ void RegisterCoreComponents() {
         .Field("url", &ROOT_TimeManager::url)
         .Field("urlDate", &ROOT_TimeManager::urlDate);
     r.Register<ROOT_EventManager>("ROOT_EventManager");
+    r.Register<ROOT_HintManager>("ROOT_HintManager")
+        .Field("hintPointerPrefab", &ROOT_HintManager::hintPointerPrefab)
+        .Field("hintTimeCooldown", &ROOT_HintManager::hintTimeCooldown)
+        .Field("hintSpawnDelay", &ROOT_HintManager::hintSpawnDelay);
+    r.Register<HintPoint>("HintPoint").Field("_targetSceneObject", &HintPoint::_targetSceneObject);
+    r.Register<ROOT_CameraManager>("ROOT_CameraManager")
+        .Field("UICamera", &ROOT_CameraManager::UICamera)
+        .Field("gameplayCamera", &ROOT_CameraManager::gameplayCamera)
+        .Field("onTopCamera", &ROOT_CameraManager::onTopCamera)
+        .Field("ingamePopupsCamera", &ROOT_CameraManager::ingamePopupsCamera)
+        .Field("minigamePopupCamera1024x768", &ROOT_CameraManager::minigamePopupCamera1024x768)
+        .Field("toolsCamera", &ROOT_CameraManager::toolsCamera)
+        .Field("staticCamera", &ROOT_CameraManager::staticCamera);
+    r.Register<ROOT_CameraConfig>("ROOT_CameraConfig")
+        .Field("useUpperLimit", &ROOT_CameraConfig::useUpperLimit)
+        .Field("upperLimit", &ROOT_CameraConfig::upperLimit)
+        .Field("UseShiftingHorizontallyCameraAndHUD", &ROOT_CameraConfig::UseShiftingHorizontallyCameraAndHUD)
+        .Field("maxGameplayAspect", &ROOT_CameraConfig::maxGameplayAspect)
+        .Field("keyGameplayAspects", &ROOT_CameraConfig::keyGameplayAspects)
+        .Field("minGameplayAspect", &ROOT_CameraConfig::minGameplayAspect)
+        .Field("hudOrientationBorderX", &ROOT_CameraConfig::hudOrientationBorderX)
+        .Field("hudOrientationBorderY", &ROOT_CameraConfig::hudOrientationBorderY)
+        .Field("hudAdditionalWidthBorderX", &ROOT_CameraConfig::hudAdditionalWidthBorderX)
+        .Field("hudAdditionalWidthBorderY", &ROOT_CameraConfig::hudAdditionalWidthBorderY)
+        .Field("maxCutsceneAspect", &ROOT_CameraConfig::maxCutsceneAspect)
+        .Field("keyCutsceneAspects", &ROOT_CameraConfig::keyCutsceneAspects)
+        .Field("minCutsceneAspect", &ROOT_CameraConfig::minCutsceneAspect)
+        .Field("maxMenuAspect", &ROOT_CameraConfig::maxMenuAspect)
+        .Field("minMenuAspect", &ROOT_CameraConfig::minMenuAspect);
+    r.Register<ROOT_LocationCameraConfig>("ROOT_LocationCameraConfig")
+        .Base<ROOT_CameraConfig>()
+        .Field("overrideGlobalMenuAspect", &ROOT_LocationCameraConfig::overrideGlobalMenuAspect)
+        .Field("overrideGlobalCutsceneAspect", &ROOT_LocationCameraConfig::overrideGlobalCutsceneAspect)
+        .Field("overrideGlobalGameplayAspect", &ROOT_LocationCameraConfig::overrideGlobalGameplayAspect);
     r.Register<ROOT_DebugManager>("ROOT_DebugManager")
         .Field("autoplay", &ROOT_DebugManager::autoplay)
         .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
@@ -127,6 +257,8 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+    Mechanics::RegisterGameplayComponents();
+    Example::RegisterExampleMechanic();
 }
 
 }  // namespace Root

@@ -1,24 +1,90 @@
 #include "core/boot/MainMenuState.h"
 
+#include "content/ROOT_Level.h"
+#include "content/ROOT_LevelsHierarchy.h"
 #include "core/CONSTANTS.h"
-#include "core/boot/Managers.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "engine/io/SettingsStore.h"
+#include "core/StateManager.h"
+#include "core/boot/AppScenes.h"
+#include "core/boot/GameIntroState.h"
+#include "core/boot/MapState.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 engine::Routine MainMenuState::Init() {
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !subscribed_) {
+        profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
+        subscribed_ = true;
+    }
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    engine::World& world = GetWorld();
+    const bool loaded = AppScenes::IsSceneInLoadedList(world, AppScenes::MainSceneName);
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(!loaded);
+    engine::SettingsStore::Of(world).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    if (!loaded) co_await AppScenes::LoadSceneWithoutBar(world, AppScenes::MainSceneName);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         hub->OnContentLoaded("");
         hub->OnMainMenuLoaded();
     }
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
+}
+
+void MainMenuState::Clear() {
+    if (!subscribed_) return;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->PlayerProfileChanged.Remove(profileChanged_);
+    subscribed_ = false;
+}
+
+void MainMenuState::ReloadMainMenu() { StartRoutine(Reload()); }
+
+engine::Routine MainMenuState::Reload() {
+    Clear();
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(true);
+    co_await Init();
+}
+
+void MainMenuState::OnTransition() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->FadeOut(0.5f, 1);
+    StateManager* machine = stateManager.Get();
+    if (!machine) return;
+    float escape = 0;
+    if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
+        // Quitting needs the player's yes; the confirmation comes with the popups, so until
+        // then the back key quits nothing and the menu comes back.
+        if (escape > 0) {
+            ROOT_DebugManager::Log("Back key on the main menu: no confirmation popup to quit");
+            if (ui) ui->FadeIn(0.5f);
+        }
+        return;
+    }
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
+    if (slot && slot->isIntroWatched == 0) {
+        machine->Push<GameIntroState>(true);
+        return;
+    }
+    ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_Level* first = main && main->LevelsHierarchy ? main->LevelsHierarchy->FirstLevel() : nullptr;
+    if (profile && first && profile->CurrentLevel() == first->ID() && !profile->IsLevelCompleted(first->ID())) {
+        LaunchFirstLevel(first->ID());
+        return;
+    }
+    machine->Set<MapState>(false);
+}
+
+void MainMenuState::LaunchFirstLevel(const std::string& levelID) {
+    engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    // The app root runs the load: it outlives every state.
+    if (ROOT_MainManager* main = Managers::MainManager()) main->StartRoutine(main->PushLevel(levelID));
 }
 
 }  // namespace Root

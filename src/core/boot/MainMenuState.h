@@ -1,13 +1,27 @@
 #pragma once
+#include <string>
+
 #include "core/State.h"
+#include "engine/core/Event.h"
 
 namespace Root {
 
-// The main menu state. Least form: the menu's scene, background and buttons come with the
-// menus; entering it saves the profile, clears the continue name and raises its events.
+// The main menu state: the scene "main", a profile saved on entry, and the play button's
+// choice between the game intro, the first level and the map.
 class MainMenuState : public State {
 public:
     engine::Routine Init() override;
+    void Clear() override;
+    // The play button (no note) or the back key ("escapeClicked").
+    void OnTransition() override;
+    // After a profile change: the menu is cleaned up and entered again.
+    void ReloadMainMenu();
+
+private:
+    engine::Routine Reload();
+    void LaunchFirstLevel(const std::string& levelID);
+    engine::Subscription profileChanged_;
+    bool subscribed_ = false;
 };
 
 }  // namespace Root

@@ -1,10 +1,17 @@
 #include "core/boot/Managers.h"
 
 #include "core/FindCached.h"
+#include "content/ROOT_AudioManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -24,6 +31,41 @@ T* FindAndInit(FindSlot<T>& slot) {
 
 ROOT_MainManager* Managers::MainManager() {
     static FindSlot<ROOT_MainManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_LevelLauncher* Managers::LevelLauncher() {
+    static FindSlot<ROOT_LevelLauncher> slot;
+    return FindCached(slot);
+}
+
+ROOT_TimeManager* Managers::TimeManager() {
+    static FindSlot<ROOT_TimeManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_LanguageManager* Managers::LanguageManager() {
+    static FindSlot<ROOT_LanguageManager> slot;
+    return FindCached(slot);
+}
+
+Root::InputManager* Managers::InputManager() {
+    static FindSlot<Root::InputManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_AudioManager* Managers::AudioManager() {
+    static FindSlot<ROOT_AudioManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_TutorialManager* Managers::TutorialManager() {
+    static FindSlot<ROOT_TutorialManager> slot;
+    return FindCached(slot);
+}
+
+ROOT_BalanceManager* Managers::BalanceManager() {
+    static FindSlot<ROOT_BalanceManager> slot;
     return FindCached(slot);
 }
 

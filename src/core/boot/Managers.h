@@ -7,6 +7,13 @@ class ROOT_UIManager;
 class ROOT_LangManager;
 class ROOT_SummaryManager;
 class ROOT_BriefingManager;
+class ROOT_LevelLauncher;
+class ROOT_TimeManager;
+class ROOT_LanguageManager;
+class InputManager;
+class ROOT_AudioManager;
+class ROOT_TutorialManager;
+class ROOT_BalanceManager;
 
 // The start-up wiring's registry of the managers above core. Each accessor finds its
 // manager by type in the loaded scenes on first use (and again once the kept one is
@@ -16,6 +23,13 @@ class ROOT_BriefingManager;
 class Managers {
 public:
     static ROOT_MainManager* MainManager();
+    static ROOT_LevelLauncher* LevelLauncher();
+    static ROOT_TimeManager* TimeManager();
+    static ROOT_LanguageManager* LanguageManager();
+    static Root::InputManager* InputManager();
+    static ROOT_AudioManager* AudioManager();
+    static ROOT_TutorialManager* TutorialManager();
+    static ROOT_BalanceManager* BalanceManager();
     static ROOT_UIManager* UIManager();
     static ROOT_LangManager* LangManager();
     // These two run the manager's Init on every find.

@@ -119,8 +119,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitNotifications();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
     GameLoaded = true;
-    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty())
-        ROOT_DebugManager::LogByUser("Playing a debug level comes with the level launcher: " + DebugLevel);
+    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty()) co_await PlayDebugLevel();
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
@@ -133,6 +132,10 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     co_await LoadSceneAndWait(ConfigSceneName());
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
+    if (DebugModeForDebugLevel && !DebugLevel.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
+        CONSTANTS::IF_DEBUG_MODE(true);
+        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + DebugLevel);
+    }
     if (!CONSTANTS::IF_DEBUG_MODE()) {
         ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel.empty() ? continueName : DebugLevel));
         DebugLevel.clear();
@@ -200,8 +203,12 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
     if (!mainSpreadSheet->UnreadableSheets().empty()) {
         std::string names;
         for (const std::string& name : mainSpreadSheet->UnreadableSheets()) names += (names.empty() ? "" : ", ") + name;
-        StartUpFailed("Main sheets could not be read: " + names);
-        co_return;
+        if (!mainSpreadSheet->UnreadableSheetsNeededToStart().empty()) {
+            StartUpFailed("Main sheets could not be read: " + names);
+            co_return;
+        }
+        // The game goes on without them, with empty tables.
+        ROOT_DebugManager::PromptError("Main sheets could not be read: " + names + ". The game goes on without them.", false);
     }
 
     const LocationsSheet* locations = mainSpreadSheet->LocationsSheet();
@@ -293,9 +300,11 @@ void ROOT_MainManager::PreparePlayerProfile() {
     ROOT_PlayerProfile::IsPPInitialized = true;
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
-    // Without a cutscene document there is no game intro to watch.
-    if (mainSpreadSheet->CutscenesSpreadSheetId().empty())
-        if (ROOT_Slot* slot = profile->SelectedSlot()) slot->isIntroWatched = 1;
+    // Without a game intro (no intro sheet, or one without rows) there is none to watch; a
+    // watched state only grows.
+    const CutscenesSpreadSheet* cutscenes = mainSpreadSheet->CutscenesSpreadSheet();
+    if (!cutscenes || !cutscenes->IsIntroAvailable())
+        if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched < 1) slot->isIntroWatched = 1;
     if (profile->FirstLaunch()) {
         profile->NotFirstLaunch();
         profile->Save(false);
@@ -309,13 +318,12 @@ void ROOT_MainManager::CreateNewPlayerProfile() {
 }
 
 void ROOT_MainManager::InitManagers() {
-    engine::World& world = GetWorld();
-    if (auto* time = world.FindObjectOfType<ROOT_TimeManager>()) time->Init();
-    if (auto* language = world.FindObjectOfType<ROOT_LanguageManager>()) language->Init();
+    if (auto* time = Managers::TimeManager()) time->Init();
+    if (auto* language = Managers::LanguageManager()) language->Init();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->Init();
-    if (auto* input = world.FindObjectOfType<InputManager>()) input->Init();
-    if (auto* audio = world.FindObjectOfType<ROOT_AudioManager>()) audio->Init();
-    if (auto* tutorials = world.FindObjectOfType<ROOT_TutorialManager>()) tutorials->Init();
+    if (auto* input = Managers::InputManager()) input->Init();
+    if (auto* audio = Managers::AudioManager()) audio->Init();
+    if (auto* tutorials = Managers::TutorialManager()) tutorials->Init();
     if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->Init();
     ManagersLoaded = true;
 }
@@ -325,8 +333,7 @@ engine::Routine ROOT_MainManager::ReloadTutorials() {
         ROOT_LangManager* lang = Managers::LangManager();
         return !lang || !lang->isReloadingLanguage;
     });
-    if (engine::World* world = engine::World::CurrentOrNull())
-        if (auto* tutorials = world->FindObjectOfType<ROOT_TutorialManager>()) tutorials->ResetTutorials();
+    if (auto* tutorials = Managers::TutorialManager()) tutorials->ResetTutorials();
 }
 
 void ROOT_MainManager::OnTransition() {

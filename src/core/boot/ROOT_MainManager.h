@@ -37,6 +37,9 @@ public:
     static bool IsDuringDebugLevel() { return !DebugLevel.empty(); }
     static inline Difficulty DebugLevelDifficulty = Difficulty::Easy;
     static inline bool DebugSkipIntro = false, DebugSkipGameplay = false, DebugSkipOutro = false;
+    // Set by the command line's --level: the run plays DebugLevel in debug mode, whatever the
+    // configuration says.
+    static inline bool DebugModeForDebugLevel = false;
     static inline const std::string SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
     static inline const std::string GAME_VERSION_KEY = "currentGameVersion";
 
@@ -61,6 +64,8 @@ public:
     bool MainSpreadSheetReady() const override;
     bool AreMainSheetsLoaded() const override { return MainSheetsLoaded; }
     engine::Component& RoutineHost() override { return *this; }
+    bool EpisodeExists(const std::string& episodeID) const override;
+    bool ChapterExists(const std::string& chapterID) const override;
     std::unique_ptr<ROOT_MainSpreadSheet> mainSpreadSheet;
     std::unique_ptr<DictionarySheet> ProjectLangSheet;
     std::unique_ptr<DictionarySheet> CommonLangSheet;
@@ -92,6 +97,58 @@ public:
     // The app's transition: the top state chooses the next one.
     void OnTransition();
 
+    // --- Playing content (routines run on the app root) ---
+    void TryPlayLevel(const std::string& level);
+    void PlayCurrentLevel();
+    virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
+    // Every app state is replaced by the level state of this content.
+    engine::Routine PlayLevel(std::string levelID);
+    // The level state of this content goes over the current states.
+    engine::Routine PushLevel(std::string levelID);
+    void ReplayContent() override;
+    void ReplayDebugLevel();
+    // Plays DebugLevel with its difficulty and skip switches; the level state is the only state.
+    engine::Routine PlayDebugLevel();
+
+    // The game cutscenes, each as the only application state.
+    void PlayGameIntro();
+    void PlayGameOutro();
+    void PlayGameCredits();
+
+    // --- Loading and clearing ---
+    virtual engine::Routine LoadLocation(std::string contentID);
+    virtual engine::Routine ClearBeforeLoad(bool withScenesUnload);
+    void ClearBeforePlay();
+
+    // --- Screens ---
+    void LoadMainMenu();
+    void LoadMap() override;
+    bool IsDuringMainMenu() const;
+    bool IsDuringMap() const;
+    bool CameFromGameplay() const;
+    // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
+    void LoadCollectibles();
+    void LoadStoryAchievements();
+    void PopWithFadeOut();
+    void ResetTransitionToAdditionalScene() { transitionToAdditionalSceneActive = false; }
+    // The back key's one entry.
+    void EscapeContent() override;
+    // Hands a press of the input map's "Back" action to EscapeContent.
+    void Update() override;
+
+    // --- Data ---
+    // Reads every spreadsheet again while the game runs, then checks the levels; the profile
+    // is kept. A failed check is reported and ends the reload.
+    virtual engine::Routine ReloadSheets();
+    // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
+    static float GetBundleNumberFromGameVersion(const std::string& versionString);
+    // The content's location has the type "ML" or no gameplay document.
+    bool IsLevelML(const std::string& levelId) const;
+    // The cutscenes document has an outro with at least one row.
+    bool IsOutroAvailable() const;
+    // "doc(level)/sheet": the sheet path of a level's own document.
+    static std::string LevelSheetName(const std::string& docName, const std::string& levelName, const std::string& sheetName);
+
     // --- Fade transitions of the application machine ---
     template <class T>
     engine::Routine TransitionToStateWithFadeOut(bool replace, float duration, std::function<void()> callback) {
@@ -121,6 +178,8 @@ public:
 private:
     engine::Routine StartUp();
     engine::Routine FadeOutAndWait(float duration);
+    // True, with a report, for an id that names no content.
+    static bool RefuseContent(const std::string& contentID);
     // Stand-in for the scenes manager: loads a scene additively and waits for it; a scene
     // that cannot be loaded ends start-up.
     engine::Routine LoadSceneAndWait(std::string name);
@@ -132,6 +191,8 @@ private:
     // Takes the continue-after-restart switch; the debug level is honoured only in debug mode.
     engine::Routine ResolveDebugLevel();
 
+    // The location scene that LoadLocation loaded for the content; unloaded before the next.
+    std::string contentScene_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

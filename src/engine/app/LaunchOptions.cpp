@@ -62,6 +62,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     app.add_option("--height", out.height, "Window height in pixels")->check(WholeNumber(64, 8192, "a whole number from 64 to 8192"));
     app.add_option("--level", out.level, "Play this level directly after start-up");
     app.add_flag("--autoplay", out.autoplay, "Let the game play itself");
+    app.add_option("--input-script", out.inputScript,
+                   "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

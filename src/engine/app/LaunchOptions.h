@@ -18,6 +18,7 @@ struct LaunchOptions {
     int width = 1280, height = 640;
     std::string level;         // a level to play directly (game-defined)
     bool autoplay = false;     // let the game play itself (game-defined)
+    std::string inputScript;   // scripted player input (engine/input/InputScript.h)
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help: 0,

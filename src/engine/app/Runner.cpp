@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
+#include "engine/app/InputScriptPlayer.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -65,10 +67,26 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     }
 
     world.SetHeadless(headless);
+    // Read before the game starts: a broken script ends a headless run before anything runs.
+    std::optional<InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string problem;
+        script = InputScript::Load(options.inputScript, problem);
+        if (!script) Log::Error(problem);
+        else
+            for (const std::string& e : script->errors) Log::Error("Input script " + e);
+        if (!script || !script->Ok()) {
+            if (headless) return 1;
+            Log::Error("Input script not played");
+            script.reset();
+        }
+    }
     if (!boot(world)) {
         Log::Error("Start-up failed");
         return 1;
     }
+    std::shared_ptr<InputScriptPlayer> player;
+    if (script) player = InputScriptPlayer::Start(world, std::move(*script));
 
     const int frameLimit = options.frames >= 0 ? options.frames : (headless ? kHeadlessFrameCap : -1);
     using Clock = std::chrono::steady_clock;

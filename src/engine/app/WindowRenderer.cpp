@@ -212,6 +212,13 @@ void WindowRenderer::Render(World& world) {
 
 void WindowRenderer::Present(World& world) {
     Input& input = Input::Of(world);  // the window's events are read by the world's input
+    if (auto size = RenderSystem::Of(world).TakeWindowSizeRequest(); size && window_) {
+        // Requests are in output pixels; the window is sized in points (they differ on HiDPI).
+        int pointsW = 0, pointsH = 0;
+        SDL_GetWindowSize(window_, &pointsW, &pointsH);
+        const double scale = width_ > 0 ? static_cast<double>(pointsW) / width_ : 1.0;
+        SDL_SetWindowSize(window_, static_cast<int>(size->first * scale), static_cast<int>(size->second * scale));
+    }
     Render(world);
     if (input.QuitRequested()) quitSeen_ = true;
     if (window_) SDL_RenderPresent(renderer_);

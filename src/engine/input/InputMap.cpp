@@ -1,5 +1,8 @@
 #include "engine/input/InputMap.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <cmath>
 
 #include <SDL.h>
@@ -149,6 +152,29 @@ InputMap::Player* InputMap::GetPlayer(std::string_view name) {
 
 Event<int>& InputMap::ControllerConnected() { return input_.controllerConnected; }
 Event<int>& InputMap::ControllerDisconnected() { return input_.controllerDisconnected; }
+
+std::string InputMap::FindAction(std::string_view name) const {
+    if (actions_.count(name)) return std::string(name);
+    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    std::string found;
+    for (const auto& [action, bindings] : actions_) {
+        if (action.size() != name.size() ||
+            !std::equal(action.begin(), action.end(), name.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+            continue;
+        if (!found.empty()) return {};
+        found = action;
+    }
+    return found;
+}
+
+std::vector<int> InputMap::ActionKeys(std::string_view action) const {
+    std::vector<int> keys;
+    auto it = actions_.find(action);
+    if (it == actions_.end()) return keys;
+    for (const Binding& b : it->second)
+        if (b.kind == Binding::Kind::Key) keys.push_back(b.a);
+    return keys;
+}
 
 void InputMap::ReportUnknown(const std::string& what) const {
     if (reported_.insert(what).second) Log::Error(what);

@@ -62,6 +62,11 @@ public:
     const std::vector<Player>& Players() const { return players_; }
     bool HasAction(std::string_view name) const { return actions_.count(std::string(name)) > 0; }
     bool HasAxis(std::string_view name) const { return axes_.count(std::string(name)) > 0; }
+    // The action's name as the map spells it: the exact name, else the one name that matches
+    // ignoring case ("back" finds "Back"); empty when none or more than one match.
+    std::string FindAction(std::string_view name) const;
+    // Key codes bound to an action, in binding order (single keys only).
+    std::vector<int> ActionKeys(std::string_view action) const;
 
     // Forwarded from the input module: controller slot ids.
     Event<int>& ControllerConnected();

@@ -4,6 +4,8 @@
 // window. Needs core, io (data files), scene (sprite fields); SDL2_image and SDL2_ttf.
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -50,6 +52,10 @@ public:
 
     Vec2 ScreenSize() const { return screen_; }
     void SetScreenSize(Vec2 size);
+    // A screen size in pixels the game asks a desktop window to take; the window applies it
+    // (headless runs have none to resize). The last request wins.
+    void RequestWindowSize(int width, int height) { windowRequest_ = {width, height}; }
+    std::optional<std::pair<int, int>> TakeWindowSizeRequest() { return std::exchange(windowRequest_, std::nullopt); }
 
     // Layout, then the draw list: cameras in increasing depth, each drawing the renderers
     // and world or camera layers it sees sorted by sorting layer, order and z (farther
@@ -120,6 +126,7 @@ private:
     size_t spans_ = 0;  // Finish calls this frame
     std::vector<DrawItem> scratch_;
     uint32_t sequence_ = 0;
+    std::optional<std::pair<int, int>> windowRequest_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "mechanics/framework/E_ConfigSpreadsheet.h"
 #include "mechanics/framework/E_LevelData.h"
 #include "mechanics/framework/HnS_LevelData.h"
 #include "mechanics/framework/IMainManager.h"
@@ -38,6 +39,7 @@ struct RegistryState {
     };
     MechanicsConnector::TypesTable keyToTypes;
     bool keyToTypesSet = false;
+    std::vector<std::pair<std::string, MechanicsTypes>> pendingFactories;
 };
 
 RegistryState& State() {
@@ -90,7 +92,7 @@ void MechanicsConnector::Init() {
     add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), {});
     add("ML", "MysteryLocation", "", "", LevelDataEntry<MysteryLocation::ML_LevelData>(), {});
     add("E", "Example", "E_PlayerProfile", "E_PlayerController", LevelDataEntry<Example::E_LevelData>(),
-        {"Example.E_ConfigSpreadsheet", nullptr});
+        ConfigEntryOf<Example::E_ConfigSpreadsheet>("Example.E_ConfigSpreadsheet"));
     SetMechanicKeyToTypes(std::move(table));
     State().initialized = true;
 }
@@ -132,8 +134,9 @@ void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
         if (!model) {
             Root::ROOT_DebugManager::LogError("<span style='color:red'>SetCurrentMechanic() ERROR: There is no " +
                                               std::string(MechanicsEnumName(type)) + " mechanic in pool!</span>");
-            return;
         }
+        // Without a model of its own nothing is current: keeping the previous one would let
+        // another mechanic answer for this type's level.
         s.currentModel = model;
     }
     s.modelChanged.Raise(type);
@@ -146,6 +149,38 @@ bool MechanicsConnector::SetMechanicKeyToTypes(TypesTable table) {
     if (s.keyToTypesSet) return false;
     s.keyToTypes = std::move(table);
     s.keyToTypesSet = true;
+    auto pending = std::move(s.pendingFactories);
+    s.pendingFactories.clear();
+    for (auto& [key, factories] : pending)
+        if (!SetMechanicFactories(key, factories))
+            engine::Log::Error("Factories of " + key + " name classes the mechanics table does not list for it.");
+    return true;
+}
+
+bool MechanicsConnector::SetMechanicFactories(std::string_view key, const MechanicsTypes& factories) {
+    if (!State().keyToTypesSet) {
+        State().pendingFactories.emplace_back(std::string(key), factories);
+        return true;
+    }
+    MechanicsTypes* target = nullptr;
+    for (auto& [k, types] : State().keyToTypes)
+        if (k == key) target = &types;
+    if (!target) return false;
+    auto fits = [](const auto& given, const auto& listed) {
+        return !given.CanCreate() || given.className == listed.className;
+    };
+    if (!fits(factories.playerProfileType, target->playerProfileType) ||
+        !fits(factories.playerControllerType, target->playerControllerType) ||
+        !fits(factories.levelDataType, target->levelDataType) ||
+        !fits(factories.configSpreadSheetType, target->configSpreadSheetType))
+        return false;
+    auto take = [](const auto& given, auto& listed) {
+        if (given.CanCreate()) listed.create = given.create;
+    };
+    take(factories.playerProfileType, target->playerProfileType);
+    take(factories.playerControllerType, target->playerControllerType);
+    take(factories.levelDataType, target->levelDataType);
+    take(factories.configSpreadSheetType, target->configSpreadSheetType);
     return true;
 }
 

@@ -51,6 +51,11 @@ public:
     // Ignored (returns false) once the table is set.
     static bool SetMechanicKeyToTypes(TypesTable table);
     static const std::vector<MechanicsMetaData>& MechanicKeyToMetaData();
+    // The factories of a mechanic's classes, given by the mechanic from above this folder.
+    // An entry with a factory replaces the table's factory of the class of the same name;
+    // false (and nothing changed) for an unknown key or a class name that the table does not
+    // list for that key. Given before the table is set, they are kept and applied when it is.
+    static bool SetMechanicFactories(std::string_view key, const MechanicsTypes& factories);
 
     static const MechanicsTypes* GetMechanicTypes(std::string_view key);
     static const MechanicsTypes* GetMechanicTypes(MechanicsEnum type);

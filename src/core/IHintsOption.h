@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Root {
+
+// The player's show-hints option, kept in the profile (progress/), which sits above core.
+class IHintsOption {
+public:
+    virtual ~IHintsOption() = default;
+    virtual bool GetCurrentShowHints() const = 0;
+    // Stores the option in the selected slot and saves the profile.
+    virtual void SetCurrentShowHints(bool on) = 0;
+
+    // The profile the app root handed over; null before.
+    static IHintsOption* Current() { return current_; }
+    static void SetCurrent(IHintsOption* option) { current_ = option; }
+
+private:
+    static inline IHintsOption* current_ = nullptr;
+};
+
+}  // namespace Root

@@ -1,0 +1,43 @@
+#include "core/boot/CollectiblesState.h"
+
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "core/boot/AppScenes.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/core/World.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine CollectiblesState::Init() {
+    co_await AppScenes::LoadSceneWithoutBar(GetWorld(), COLLECTIBLES_SCENE_NAME);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
+        hub->OnCollectiblesLoaded();
+    }
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    co_await engine::WaitRealSeconds{0.5f};
+}
+
+void CollectiblesState::Clear() {
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
+    AppScenes::StartUnload(GetWorld(), COLLECTIBLES_SCENE_NAME);
+}
+
+void CollectiblesState::OnResume() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCollectiblesLoaded();
+}
+
+void CollectiblesState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
+    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
+}
+
+}  // namespace Root

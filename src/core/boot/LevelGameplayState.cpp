@@ -1,0 +1,63 @@
+#include "core/boot/LevelGameplayState.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "mechanics/framework/ILevelManager.h"
+
+namespace Root {
+
+engine::Routine LevelGameplayState::Init() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) co_return;
+    launcher->StateTransitionClear();
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    // Read before anything moves on: completing an unplayed gameplay sets the next sub-state.
+    const bool skipIntro = launcher->SkipIntro;
+    if (launcher->CanPlayGameplay()) {
+        launcher->GameplayIsActive = true;
+        launcher->PlayGameplay();
+        if (hub) hub->OnGamePlayStarted(launcher->LevelID());
+    } else {
+        if (hub) hub->OnLevelStateSkipped(true, true);
+        launcher->DoGameplayComplete();
+        launcher->LoadOutroState();
+    }
+    if (skipIntro) ROOT_LevelLauncher::ResetMainGameplay();
+}
+
+void LevelGameplayState::OnTransition() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    if (!launcher->IsOutroUsable()) launcher->LoadClearState();
+    else launcher->LoadOutroState();
+}
+
+void LevelGameplayState::Clear() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    const std::string levelID = launcher->LevelID();
+    if (launcher->GameplayIsActive) {
+        launcher->GameplayIsActive = false;
+        if (hub) hub->OnGameplayFinished(levelID);
+    }
+    Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
+    if (levelManager) {
+        if (launcher->GameplayStarted) {
+            ROOT_LevelLauncher::FinishMainGameplay(levelID, launcher->SkipGameplay);
+            // A gameplay that was not played was completed unplayed already (DoGameplayComplete):
+            // completing it again would raise LevelComplete and save a second time.
+            if (!launcher->SkipGameplay && launcher->GameplayPlayed()) {
+                ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+                levelManager->CompleteLevel(levelID, debug && debug->autoplay);
+            }
+        }
+        levelManager->FinishGameplay();
+    }
+    if (hub) hub->OnLevelGameplayClear();
+    if (levelManager) levelManager->ClearAfterGameplay();
+}
+
+}  // namespace Root

@@ -1,0 +1,212 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+
+namespace Mechanics {
+class ILevelManager;
+}
+
+namespace Root {
+
+class Actor;
+class ROOT_PathTarget;
+class StateManager;
+class StoryLevelSheetData;
+class TimelineSheet;
+
+// The documents and location that the last loading of a level's sheets found.
+struct LevelAdditionalInfo {
+    std::string gameplaySpreadsheetID;
+    std::string storySpreadsheetID;
+    std::string location;
+};
+
+// Owns the content being played (a story level or a game cutscene): its ids, its intro and
+// outro scripts, the registries of its scenes and the level sub-state machine that runs it
+// from init through intro, gameplay and outro to clear. One component in scene "base".
+class ROOT_LevelLauncher : public engine::Component, public ILevelLauncher {
+public:
+    static inline const std::string INTRO_TIMELINE_SHEET = "LevelIntroTimeline";
+    static inline const std::string OUTRO_TIMELINE_SHEET = "LevelOutroTimeline";
+
+    std::shared_ptr<TimelineSheet> IntroSheet, OutroSheet;
+    bool SkipIntro = false, SkipOutro = false, SkipGameplay = false;
+    bool CanAnimateScore = false;
+    engine::Weak<StateManager> LevelStateManager;
+    bool CutsceneRunning = false;
+    bool forceOutro = false;
+    int LocationNo = -1, LevelNo = -1;
+    std::string LevelFlags;
+    bool IsRestarting = false;
+    bool GameplayStarted = false;
+    bool GameplayIsActive = false;
+    bool IsCutsceneStandalone = false;
+    std::vector<engine::Weak<ROOT_PathTarget>> PathTargets;
+    std::map<std::string, engine::Weak<Actor>> allActors;
+    bool AreActorsPaused = false;
+    std::map<std::string, engine::Weak<engine::GameObject>> SpawnedActors;
+    bool StoryBubble = false;
+    LevelAdditionalInfo _levelAdditionalInfo;
+
+    // --- Identity of the content ---
+    static bool IsContentCutscene(const std::string& contentID);
+    // A game cutscene's name or a well-formed level id.
+    static bool IsContentID(const std::string& contentID);
+    bool IsCurrentContentCutscene() const { return IsContentCutscene(contentID_); }
+    bool IsDuringLevel() const override { return !levelID_.empty(); }
+    bool IsDuringContent() const { return !contentID_.empty(); }
+    const std::string& LevelID() const override { return levelID_; }
+    const std::string& ContentID() const override { return contentID_; }
+    // The level number in decimal, then the flags: "12_d" for 3_12_d, "5" for 1_05.
+    std::string LevelName() const;
+    // "\A(\d+)_(\d+)(_[a-zA-Z]+)?\Z", any case; -1 and empty texts when it does not match.
+    static void SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo, std::string& flags);
+    static void SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo);
+    bool TrySetIDs(const std::string& contentID);
+    // Keeps the level id for the LevelFinished of the leave (LevelIDLeft).
+    void ClearCurrentContentIDs();
+    // The level being left: its id, also once the ids were emptied for the leave.
+    const std::string& LevelIDLeft() const { return levelID_.empty() ? leftLevelID_ : levelID_; }
+    // LevelFinished for this visit of the level, once: every road out of a level (the clear
+    // sub-state, a give-up, a replay from the gameplay) raises it, and only the first counts.
+    void FinishLevel();
+    std::string CurrentContentType() const;
+
+    // --- Content data ---
+    virtual engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
+    engine::Routine LoadLevelSheets(bool asStoryLevel);
+    engine::Routine LoadIntroSheet(std::string spreadsheetID, std::string levelName);
+    engine::Routine LoadOutroSheet(std::string spreadsheetID, std::string levelName);
+    engine::Routine LoadCutsceneSheets(int cutsceneType);
+    std::string GetCutscenesSpreadsheetID(const std::string& location) const;
+    engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr);
+    bool IntroSheetValid() const;
+    bool OutroSheetValid() const;
+
+    // --- Starting the level ---
+    virtual void Init();
+    void Init(const StoryLevelSheetData* levelSheetData);
+    void PrepareActors();
+    void PreparePathTargets();
+    engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
+    std::vector<Actor*> GetActorsList() const;
+    void ClearAllActorsDictionary() { allActors.clear(); }
+    void PauseActors() { AreActorsPaused = true; }
+    void ResumeActors() { AreActorsPaused = false; }
+
+    // --- What is playing ---
+    bool IsPlayingGameplay() const override;
+    bool IsPlayingCutscene() const;
+    bool IsPlayingContent() const;
+    bool IsPlayingIntro() const;
+    bool IsPlayingOutro() const;
+
+    // --- The level sub-state machine ---
+    void LoadInitState();
+    void LoadIntroState();
+    void LoadGameplayState();
+    void LoadOutroState();
+    void LoadClearState();
+    void Enter() { LoadInitState(); }
+    void OnTransition() override;
+    void ClearStateManager();
+
+    // --- Timelines ---
+    void PlayIntro();
+    void PlayOutro();
+    ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const std::shared_ptr<TimelineSheet>& sheet);
+    void ClearTimelines();
+    void DestroyCurrentTimeline();
+    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks);
+    bool SkippingTimeline() const override;
+    virtual void ForceTimelineFinish();
+    void ForceOutro() { forceOutro = true; }
+    virtual bool ShouldPlayOutro() const { return forceOutro; }
+    bool IsOutroForced() const { return forceOutro; }
+    void SetStandaloneCutscene() { IsCutsceneStandalone = true; }
+    void ResetStandaloneCutscene() { IsCutsceneStandalone = false; }
+
+    // --- Parts applied without playing ---
+    // Runs a script to its end at once on a timeline of its own, which then goes.
+    void RunScriptToEnd(ROOT_Timeline::TimelineType type, const TimelineSheet& sheet);
+    void DoIntroSkip();
+    void DoOutroSkip();
+    virtual void DoGameplayComplete();
+    void DoGameplaySkip();
+    void SkipToOutro(bool completeGameplay);
+    engine::Routine PrepareDataForGameplay();
+    engine::Routine PrepareDataForOutro(bool completeGameplay);
+
+    // --- Gameplay and results ---
+    void PlayGameplay();
+    void CompleteLevel();
+    void FailLevel();
+    void SoftFailLevel() override;
+    void HardFailLevel() override;
+    virtual void OnLevelFailedOnDeclineDelegate();
+    virtual void Restart();
+    void SoftRestart(const StoryLevelSheetData& levelData);
+    void Exit();
+    void EnableScoreAnimation(bool enable) { CanAnimateScore = enable; }
+    // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
+    bool GameplayPlayed() const { return gameplayPlayed_; }
+
+    // --- Tearing down ---
+    void StateTransitionClear();
+    virtual void Clear(bool cleanNow);
+    void LeaveStateAndClear(bool cleanNow);
+    void Cleanup();
+    void ClearSkips() { SkipIntro = SkipOutro = SkipGameplay = false; }
+    void OnApplicationQuit() override {}
+
+    // --- The connected mechanic, as the sub-states ask it ---
+    // Null while no mechanic is connected.
+    static Mechanics::ILevelManager* LevelManager();
+    static bool IsMechanicConnected();
+    // SkipGameplay off, a mechanic connected, and its gameplay sheet valid.
+    bool CanPlayGameplay() const;
+    // SkipOutro off and a valid outro sheet.
+    bool IsOutroUsable() const { return !SkipOutro && OutroSheetValid(); }
+    // The main gameplay's summary mark cleared and the level manager reset.
+    static void ResetMainGameplay();
+    // The main gameplay told that the level's gameplay ended.
+    static void FinishMainGameplay(const std::string& levelID, bool interrupted);
+    static void StartMainGameplay();
+    static int MainGameplayScore();
+
+    // ILevelLauncher
+    bool CutsceneStandalone() const override { return IsCutsceneStandalone; }
+    bool HasGameplayStarted() const override { return GameplayStarted; }
+    bool IsGameplayActive() const override { return GameplayIsActive; }
+    ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
+
+    // The timeline component that plays now, or none.
+    ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }
+    void SetCurrentTimeline(ROOT_Timeline* timeline) { currentTimeline_.Reset(timeline); }
+
+private:
+    // The level-id setter: a malformed id leaves every field as it was.
+    void SetLevelID(const std::string& value);
+    // Asked on a later frame, so a request made while a sub-state is being set is not lost.
+    void TransitionNextFrame();
+    engine::Routine TransitionAfterFrame();
+    engine::Routine GiveUpAfterFrame();
+
+    std::string levelID_;
+    std::string contentID_;
+    engine::Weak<ROOT_Timeline> currentTimeline_;
+    std::string leftLevelID_;
+    bool levelFinished_ = true;  // no visit to finish yet
+    bool gameplayPlayed_ = false;
+};
+
+}  // namespace Root

@@ -1,0 +1,329 @@
+// The app root's operations that move the player between content and screens.
+#include "core/boot/ROOT_MainManager.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "content/CutscenesSpreadSheet.h"
+#include "content/LocationsSheet.h"
+#include "content/ROOT_LevelsHierarchy.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/boot/CollectiblesState.h"
+#include "core/boot/DebugLevelState.h"
+#include "core/boot/GameCreditsState.h"
+#include "core/boot/GameIntroState.h"
+#include "core/boot/GameOutroState.h"
+#include "core/boot/LevelState.h"
+#include "core/boot/MainMenuState.h"
+#include "core/boot/Managers.h"
+#include "core/boot/MapState.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/StoryAchievementsState.h"
+#include "engine/core/World.h"
+#include "engine/input/InputMap.h"
+#include "engine/scene/SceneFiles.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/IMainManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+
+namespace Root {
+
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+
+const LocationsSheet* MainLocations() {
+    ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    return sheets ? sheets->LocationsSheet() : nullptr;
+}
+
+}  // namespace
+
+void ROOT_MainManager::TryPlayLevel(const std::string& level) { StartRoutine(PlayLevel(level)); }
+
+void ROOT_MainManager::PlayCurrentLevel() {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->IsCutsceneStandalone = false;
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) TryPlayLevel(profile->CurrentLevel());
+}
+
+void ROOT_MainManager::Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro) {
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(difficulty);
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+        launcher->SkipIntro = onSkipIntro;
+        launcher->IsCutsceneStandalone = false;
+    }
+    TryPlayLevel(levelID);
+}
+
+bool ROOT_MainManager::RefuseContent(const std::string& contentID) {
+    if (ROOT_LevelLauncher::IsContentID(contentID)) return false;
+    // Playing anything else under this id would record its result for the wrong level.
+    ROOT_DebugManager::PromptError("Cannot play \"" + contentID + "\": not a level id or a game cutscene", false);
+    return true;
+}
+
+engine::Routine ROOT_MainManager::PlayLevel(std::string levelID) {
+    if (RefuseContent(levelID)) co_return;
+    StateManager()->Clear();
+    co_await LoadLocation(levelID);
+    StateManager()->Set<LevelState>(false);
+}
+
+engine::Routine ROOT_MainManager::PushLevel(std::string levelID) {
+    if (RefuseContent(levelID)) co_return;
+    co_await LoadLocation(levelID);
+    StateManager()->Push<LevelState>(false);
+}
+
+void ROOT_MainManager::ReplayContent() {
+    if (Mechanics::MechanicsConnector::CurrentMechanicsModel())
+        if (Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager())
+            levelManager->ClearCurrentGameplay();
+    if (IsDuringDebugLevel()) {
+        ReplayDebugLevel();
+        return;
+    }
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (launcher) StartRoutine(PlayLevel(launcher->ContentID()));
+}
+
+void ROOT_MainManager::ReplayDebugLevel() {
+    StateManager()->Clear();
+    StartRoutine(PlayDebugLevel());
+}
+
+engine::Routine ROOT_MainManager::PlayDebugLevel() {
+    const std::string level = DebugLevel;
+    if (RefuseContent(level)) {
+        DebugLevel.clear();
+        LoadMainMenu();
+        co_return;
+    }
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty);
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+        launcher->SkipIntro = DebugSkipIntro;
+        launcher->SkipGameplay = DebugSkipGameplay;
+        launcher->SkipOutro = DebugSkipOutro;
+        launcher->ResetStandaloneCutscene();
+    }
+    ROOT_DebugManager::LogByUser("Playing debug level " + level);
+    co_await LoadLocation(level);
+    StateManager()->Set<DebugLevelState>(false);
+}
+
+void ROOT_MainManager::PlayGameIntro() {
+    StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    StateManager()->Set<GameIntroState>(true);
+}
+
+void ROOT_MainManager::PlayGameOutro() {
+    if (IsDuringMap()) StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    StateManager()->Set<GameOutroState>(true);
+}
+
+void ROOT_MainManager::PlayGameCredits() {
+    if (IsDuringMap()) StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->IsCutsceneStandalone = false;
+    StateManager()->Set<GameCreditsState>(true);
+}
+
+void ROOT_MainManager::LoadCollectibles() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(TransitionToStateWithFadeOut<CollectiblesState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
+}
+
+void ROOT_MainManager::LoadStoryAchievements() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(
+        TransitionToStateWithFadeOut<StoryAchievementsState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
+}
+
+void ROOT_MainManager::PopWithFadeOut() {
+    if (transitionToAdditionalSceneActive) return;
+    transitionToAdditionalSceneActive = true;
+    StartRoutine(CoPopWithFadeOut(0.5f, [this] { ResetTransitionToAdditionalScene(); }));
+}
+
+engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
+    IsLoadingScene = true;
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->FadeOut(0.5f, 1);
+    co_await WaitForRealSeconds(0.5f);
+    co_await ClearBeforeLoad(true);
+    ClearBeforePlay();
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
+        co_await launcher->UpdateData(contentID, IsBlank(DebugLevel));
+    // Content preparation is not part of the game yet: the content's location scene is
+    // loaded here, alone, so its gameplay objects are in place before the level starts.
+    if (!ROOT_LevelLauncher::IsContentCutscene(contentID))
+        if (const LocationsSheet* locations = MainLocations()) {
+            const std::string scene = locations->FindSceneForContent(contentID);
+            engine::World& world = GetWorld();
+            if (!scene.empty() && !world.GetSceneByName(scene)) {
+                auto op = engine::SceneFiles::Of(world).LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
+                co_await op;
+                if (op->failed) ROOT_DebugManager::LogError("The location scene " + scene + " could not be loaded");
+                else contentScene_ = scene;
+            }
+        }
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded(contentID);
+    co_await engine::WaitSeconds{0.5f};
+    if ((ui = Managers::UIManager())) ui->FadeIn(0.5f);
+    IsLoadingScene = false;
+}
+
+engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
+    engine::World& world = GetWorld();
+    if (withScenesUnload && !contentScene_.empty()) {
+        if (engine::Scene* scene = world.GetSceneByName(contentScene_)) {
+            auto op = engine::SceneFiles::Of(world).UnloadSceneAsync(scene);
+            co_await op;
+        }
+        contentScene_.clear();
+    }
+}
+
+void ROOT_MainManager::ClearBeforePlay() {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+        launcher->ForceTimelineFinish();
+        launcher->Cleanup();
+    }
+    engine::World& world = GetWorld();
+    ROOT_TimeManager* time = Managers::TimeManager();
+    if (time) time->ClearTimeFlags();
+    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const float scale = debug && debug->autoplay ? debug->autoplayGameSpeed : 1.0f;
+    world.GetTime().SetTimeScale(scale);
+    if (time) time->TimeScaleDebugSet(scale);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->HandledScoreForLevel(false);
+}
+
+void ROOT_MainManager::LoadMainMenu() {
+    if (!IsDuringMainMenu()) StateManager()->Set<MainMenuState>(false);
+}
+
+void ROOT_MainManager::LoadMap() {
+    if (!IsDuringMap()) StateManager()->Set<MapState>(false);
+}
+
+bool ROOT_MainManager::IsDuringMainMenu() const {
+    Root::StateManager* machine = StateManager();
+    return machine && dynamic_cast<MainMenuState*>(machine->Peek());
+}
+
+bool ROOT_MainManager::IsDuringMap() const {
+    Root::StateManager* machine = StateManager();
+    return machine && dynamic_cast<MapState*>(machine->Peek());
+}
+
+bool ROOT_MainManager::CameFromGameplay() const {
+    Root::StateManager* machine = StateManager();
+    if (!machine || !machine->TransitionInformation()) return false;
+    auto& plain = machine->TransitionInformation()->information;
+    auto it = plain.find("cameFromGameplay");
+    return it != plain.end() && it->second > 0;
+}
+
+void ROOT_MainManager::Update() {
+    engine::InputMap& input = engine::InputMap::Of(GetWorld());
+    if (!input.HasAction("Back")) return;
+    for (const engine::InputMap::Player& player : input.Players())
+        if (player.GetButtonDown("Back")) {
+            EscapeContent();
+            return;
+        }
+}
+
+void ROOT_MainManager::EscapeContent() {
+    if (IsLoadingScene) return;
+    // Until start-up has finished there is nothing the back key may leave (the splash among
+    // others): a transition now would skip the rest of start-up.
+    if (!GameLoaded) return;
+    Root::StateManager* machine = StateManager();
+    if (!machine || !machine->TransitionInformation()) return;
+    if (!machine->TransitionInformation()->AddSingleReadInformation("escapeClicked", 1)) return;
+    machine->OnTransition();
+}
+
+bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
+    const LocationsSheet* locations = MainLocations();
+    if (!locations) return false;
+    const std::string scene = locations->FindSceneForContent(levelId);
+    if (scene.empty()) return false;
+    auto it = locations->rows.find(scene);
+    if (it == locations->rows.end()) return false;
+    return it->second.type == "ML" || IsBlank(it->second.gameplayDocument);
+}
+
+std::string ROOT_MainManager::LevelSheetName(const std::string& docName, const std::string& levelName,
+                                             const std::string& sheetName) {
+    return docName + "(" + levelName + ")/" + sheetName;
+}
+
+engine::Routine ROOT_MainManager::ReloadSheets() {
+    co_await LoadLangSheets();
+    co_await LoadMainSpreadSheet();
+    if (!MainSpreadSheetReady()) {
+        ROOT_DebugManager::PromptError("The main spreadsheet could not be reloaded.", false);
+        co_return;
+    }
+    const LocationsSheet* locations = mainSpreadSheet->LocationsSheet();
+    try {
+        LevelsHierarchy = std::make_unique<ROOT_LevelsHierarchy>(
+            *mainSpreadSheet->NavbarSheet(),
+            [locations](const std::string& levelId) { return locations->FindSceneForContent(levelId); });
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError(e.what(), false);
+        co_return;
+    }
+    for (Mechanics::MechanicsEnum type : Mechanics::MechanicsConnector::GetAvailableMechanicsKeys()) {
+        Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::PeekMechanicsModel(type);
+        if (Mechanics::IMainManager* main = model ? model->MainManager.Get() : nullptr) co_await main->ReloadSheets();
+    }
+    try {
+        ValidateSheets();
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError(e.what(), false);
+    }
+}
+
+float ROOT_MainManager::GetBundleNumberFromGameVersion(const std::string& versionString) {
+    const size_t open = versionString.find('(');
+    if (open == std::string::npos) return 0;
+    const size_t close = versionString.find(')', open + 1);
+    const std::string number = versionString.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    float value = 0;
+    const char* end = number.data() + number.size();
+    auto [ptr, ec] = std::from_chars(number.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+bool ROOT_MainManager::IsOutroAvailable() const {
+    const CutscenesSpreadSheet* cutscenes = mainSpreadSheet ? mainSpreadSheet->CutscenesSpreadSheet() : nullptr;
+    return cutscenes && cutscenes->IsOutroAvailable();
+}
+
+bool ROOT_MainManager::EpisodeExists(const std::string& episodeID) const {
+    if (!LevelsHierarchy) return false;
+    for (const ROOT_Episode* episode : LevelsHierarchy->Episodes())
+        if (episode->ID() == episodeID) return true;
+    return false;
+}
+
+bool ROOT_MainManager::ChapterExists(const std::string& chapterID) const {
+    if (!LevelsHierarchy) return false;
+    for (const ROOT_Chapter* chapter : LevelsHierarchy->Chapters())
+        if (chapter->ID() == chapterID) return true;
+    return false;
+}
+
+}  // namespace Root

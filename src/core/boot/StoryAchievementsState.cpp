@@ -1,0 +1,29 @@
+#include "core/boot/StoryAchievementsState.h"
+
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "core/boot/AppScenes.h"
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "engine/core/World.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine StoryAchievementsState::Init() {
+    co_await AppScenes::LoadSceneWithoutBar(GetWorld(), STORY_ACHIEVEMENTS_SCENE_NAME);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnStoryAchievementsLoaded();
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    co_await engine::WaitRealSeconds{0.5f};
+}
+
+void StoryAchievementsState::Clear() { AppScenes::StartUnload(GetWorld(), STORY_ACHIEVEMENTS_SCENE_NAME); }
+
+void StoryAchievementsState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
+    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
+}
+
+}  // namespace Root

@@ -1,0 +1,212 @@
+#include "engine/app/InputScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputMap.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+bool IsWithin(const GameObject* object, const GameObject& root) {
+    for (const GameObject* o = object; o; o = o->Parent())
+        if (o == &root) return true;
+    return false;
+}
+
+// A UI object takes a click when it has a usable selectable, or (for plain handlers) any
+// enabled pointer handler.
+bool TakesUiClicks(GameObject& object) {
+    bool handler = false;
+    for (auto& c : object.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+            if (!s->IsInteractable()) return false;
+            handler = true;
+        } else if (dynamic_cast<PointerClickHandler*>(c.get()) || dynamic_cast<PointerDownHandler*>(c.get())) {
+            handler = true;
+        }
+    }
+    return handler;
+}
+
+Component* UiHitAt(World& world, Vec2 screen) {
+    auto* render = world.FindModule<RenderSystem>();
+    return render ? render->Raycast(screen) : nullptr;
+}
+
+bool OnScreen(World& world, Vec2 p) {
+    auto* render = world.FindModule<RenderSystem>();
+    if (!render) return false;
+    const Vec2 size = render->ScreenSize();
+    return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
+}
+
+}  // namespace
+
+InputScriptPlayer::InputScriptPlayer(World& world, InputScript script) : world_(world), script_(std::move(script)) {}
+
+std::shared_ptr<InputScriptPlayer> InputScriptPlayer::Start(World& world, InputScript script) {
+    if (!script.Ok()) {
+        // A script that says something else than was meant must not half run.
+        for (const std::string& e : script.errors) Log::Error("Input script " + e);
+        Log::Error("Input script not played");
+        if (world.IsHeadless()) world.RequestQuit(1);
+        return nullptr;
+    }
+    auto player = std::make_shared<InputScriptPlayer>(world, std::move(script));
+    Input::Of(world).AddSource(player);
+    return player;
+}
+
+std::optional<Vec2> InputScriptPlayer::ClickPoint(World& world, GameObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    if (RectTransform* rect = object.GetRectTransform()) {
+        if (!TakesUiClicks(object) || !EventSystem::Current(world)) return std::nullopt;
+        const auto corners = rect->WorldCorners();
+        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        const Vec2 screen = WorldToScreenPointFor(object, centre);
+        // The hits are those of the last drawn frame: an object not drawn yet is not there.
+        Component* hit = UiHitAt(world, screen);
+        if (!hit || !IsWithin(hit->gameObject(), object)) return std::nullopt;
+        return screen;
+    }
+    Collider2D* collider = nullptr;
+    for (Collider2D* c : object.GetComponents<Collider2D>())
+        if (c->IsActiveAndEnabled()) {
+            collider = c;
+            break;
+        }
+    Camera* camera = collider ? Camera::Main(world) : nullptr;
+    if (!camera) return std::nullopt;
+    const Rect bounds = collider->Bounds();
+    const Vec2 centre{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+    const Vec2 screen = camera->WorldToScreenPoint(Vec3(centre));
+    if (!OnScreen(world, screen) || UiHitAt(world, screen)) return std::nullopt;
+    // Picking takes the topmost collider there; it must be this object's.
+    const Vec2 world2d = camera->ScreenToWorldPoint(screen).xy();
+    Collider2D* top = Physics2D::Get().OverlapPoint(world2d);
+    if (!top || !IsWithin(top->gameObject(), object)) return std::nullopt;
+    return screen;
+}
+
+std::optional<Vec2> InputScriptPlayer::FindClickPoint(World& world, const std::string& name) {
+    std::optional<Vec2> found;
+    world.VisitObjects(false, [&](GameObject& o) {
+        if (o.Name() == name) found = ClickPoint(world, o);
+        return !found;
+    });
+    return found;
+}
+
+void InputScriptPlayer::Press(Input& input, Vec2 at) {
+    input.OnMouseMove(at);
+    input.OnMouseButton(0, true);
+    release_ = [at](Input& in) {
+        in.OnMouseMove(at);
+        in.OnMouseButton(0, false);
+    };
+}
+
+void InputScriptPlayer::Fail(const InputScriptAction& action, const std::string& why) {
+    Log::Error("Input script line " + std::to_string(action.line) + ": " + why);
+    failed_.push_back(action.line);
+    if (world_.IsHeadless()) world_.RequestQuit(1);
+}
+
+void InputScriptPlayer::Played(const InputScriptAction& action, const std::string& what) {
+    // Runs are read back from their logs: each action says when it happened.
+    Log::Info("Input script line " + std::to_string(action.line) + ": " + what);
+}
+
+void InputScriptPlayer::Begin() {
+    begun_ = true;
+    startGame_ = world_.GetTime().GameTime();
+    startReal_ = world_.GetTime().RealTime();
+}
+
+bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
+    using Kind = InputScriptAction::Kind;
+    // Tolerance: frame times are floats summed in a double.
+    constexpr double kEpsilon = 1e-6;
+    const double gameElapsed = world_.GetTime().GameTime() - startGame_;
+    const double realElapsed = world_.GetTime().RealTime() - startReal_;
+    const bool timedOut = gameElapsed + kEpsilon >= kTimeoutSeconds || realElapsed + kEpsilon >= kTimeoutSeconds;
+    switch (action.kind) {
+        case Kind::Wait:
+            return gameElapsed + kEpsilon >= action.seconds;
+        case Kind::Tap:
+            Press(input, {action.x, action.y});
+            Played(action, "tap");
+            return true;
+        case Kind::Key: {
+            InputMap& map = InputMap::Of(world_);
+            const std::string mapped = map.FindAction(action.name);
+            std::vector<int> keys = mapped.empty() ? std::vector<int>{} : map.ActionKeys(mapped);
+            if (keys.empty() && mapped.empty()) {
+                if (const int code = Input::KeyCode(action.name); code >= 0) keys.push_back(code);
+            }
+            if (keys.empty()) {
+                Fail(action, mapped.empty() ? "no input action or key named \"" + action.name + "\""
+                                            : "input action \"" + mapped + "\" has no key");
+                return true;
+            }
+            const int code = keys.front();
+            input.OnKey(code, true);
+            Played(action, "key " + action.name);
+            release_ = [code](Input& in) { in.OnKey(code, false); };
+            return true;
+        }
+        case Kind::Click:
+        case Kind::ClickIf: {
+            if (std::optional<Vec2> at = FindClickPoint(world_, action.name)) {
+                Press(input, *at);
+                Played(action, "click " + action.name);
+                return true;
+            }
+            if (action.kind == Kind::ClickIf && (gameElapsed + kEpsilon >= action.seconds || timedOut)) {
+                Log::Info("Input script line " + std::to_string(action.line) + ": no \"" + action.name + "\" to click; skipped");
+                return true;
+            }
+            if (timedOut) {
+                Fail(action, "\"" + action.name + "\" could not be clicked within " +
+                                 std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
+                return true;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void InputScriptPlayer::Feed(Input& input) {
+    // A press is released on the next frame, as a finger would; the next line starts after.
+    if (release_) {
+        auto release = std::move(release_);
+        release_ = nullptr;
+        release(input);
+        return;
+    }
+    // A headless run that failed ends after this frame; nothing more is pressed.
+    if (!failed_.empty() && world_.IsHeadless()) return;
+    while (next_ < script_.actions.size()) {
+        if (!begun_) Begin();
+        if (!Step(input, script_.actions[next_])) return;
+        ++next_;
+        begun_ = false;
+        if (release_) return;  // one press a frame
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Plays an input script as a player would: it feeds presses and keys into the input module
+// each frame, so the UI's event system, 2D picking and the input map see them as real input.
+// An action that cannot happen within kTimeoutSeconds is reported with its line; a headless
+// run then ends with status 1, a windowed one goes on with the next line. When the script
+// ends, the run goes on as usual.
+class InputScriptPlayer : public InputSource {
+public:
+    // The time limit counts game time, and also real time, so a stopped game clock cannot
+    // leave a script waiting for ever.
+    static constexpr double kTimeoutSeconds = 60;
+
+    InputScriptPlayer(World& world, InputScript script);
+
+    // Reports a script's errors (headless: exit status 1) or plays it in the world.
+    static std::shared_ptr<InputScriptPlayer> Start(World& world, InputScript script);
+
+    void Feed(Input& input) override;
+
+    bool Done() const { return next_ >= script_.actions.size() && !release_; }
+    // Lines that failed (timed out, or named a key that does not exist).
+    const std::vector<int>& FailedLines() const { return failed_; }
+
+    // The screen point where a click on `object` would press, when it is an active,
+    // interactable object under no blocker; nullopt otherwise.
+    static std::optional<Vec2> ClickPoint(World& world, GameObject& object);
+    // The first object named `name` that ClickPoint accepts.
+    static std::optional<Vec2> FindClickPoint(World& world, const std::string& name);
+
+private:
+    // Runs the current action; true when it is finished and the next may start this frame.
+    bool Step(Input& input, const InputScriptAction& action);
+    void Press(Input& input, Vec2 at);
+    void Fail(const InputScriptAction& action, const std::string& why);
+    void Played(const InputScriptAction& action, const std::string& what);
+    void Begin();
+
+    World& world_;
+    InputScript script_;
+    size_t next_ = 0;
+    bool begun_ = false;
+    double startGame_ = 0, startReal_ = 0;
+    // The second half of a press, played on the next frame.
+    std::function<void(Input&)> release_;
+    std::vector<int> failed_;
+};
+
+}  // namespace engine

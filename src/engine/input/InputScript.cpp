@@ -1,0 +1,134 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// A script is a few hundred lines at most; anything this big is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the first word; the rest is trimmed.
+std::string_view FirstWord(std::string_view& s) {
+    size_t end = 0;
+    while (end < s.size() && !IsBlank(s[end])) ++end;
+    std::string_view word = s.substr(0, end);
+    s = Trim(s.substr(end));
+    return word;
+}
+
+// Splits off the last word; the rest is trimmed.
+std::string_view LastWord(std::string_view& s) {
+    size_t start = s.size();
+    while (start > 0 && !IsBlank(s[start - 1])) --start;
+    std::string_view word = s.substr(start);
+    s = Trim(s.substr(0, start));
+    return word;
+}
+
+bool ReadNumber(std::string_view text, float& out) {
+    if (text.empty()) return false;
+    // from_chars takes no leading "+"; people write one.
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || !std::isfinite(value) || std::fabs(value) > 1e9) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text) {
+    InputScript script;
+    int lineNo = 0;
+    for (size_t start = 0; start <= text.size();) {
+        ++lineNo;
+        const size_t newline = text.find('\n', start);
+        std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        start = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        auto fail = [&](const std::string& why) { script.errors.push_back("line " + std::to_string(lineNo) + ": " + why); };
+        InputScriptAction action;
+        action.line = lineNo;
+        const std::string verb(FirstWord(line));
+        if (verb == "click" || verb == "key") {
+            action.kind = verb == "click" ? InputScriptAction::Kind::Click : InputScriptAction::Kind::Key;
+            if (line.empty()) {
+                fail("\"" + verb + "\" needs a name");
+                continue;
+            }
+            action.name = std::string(line);
+        } else if (verb == "click-if") {
+            action.kind = InputScriptAction::Kind::ClickIf;
+            const std::string_view seconds = LastWord(line);
+            if (line.empty()) {
+                fail("\"click-if\" needs a name and seconds");
+                continue;
+            }
+            if (!ReadNumber(seconds, action.seconds) || action.seconds < 0) {
+                fail("\"click-if\" needs seconds of 0 or more, not \"" + std::string(seconds) + "\"");
+                continue;
+            }
+            action.name = std::string(line);
+        } else if (verb == "wait") {
+            action.kind = InputScriptAction::Kind::Wait;
+            if (!ReadNumber(line, action.seconds) || action.seconds < 0) {
+                fail("\"wait\" needs seconds of 0 or more, not \"" + std::string(line) + "\"");
+                continue;
+            }
+        } else if (verb == "tap") {
+            action.kind = InputScriptAction::Kind::Tap;
+            const std::string_view x = FirstWord(line);
+            const std::string_view y = FirstWord(line);
+            if (!line.empty() || !ReadNumber(x, action.x) || !ReadNumber(y, action.y)) {
+                fail("\"tap\" needs two numbers X Y");
+                continue;
+            }
+        } else {
+            fail("unknown action \"" + verb + "\"");
+            continue;
+        }
+        script.actions.push_back(std::move(action));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& problem) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        problem = "Input script " + file.string() + " not found";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxScriptBytes) {
+        problem = "Input script " + file.string() + (ec ? " cannot be read" : " is too big (over 1 MiB)");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "Input script " + file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text);
+}
+
+}  // namespace engine

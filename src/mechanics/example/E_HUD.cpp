@@ -1,0 +1,53 @@
+#include "mechanics/example/E_HUD.h"
+
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/ui/Selectable.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
+
+namespace Example {
+
+namespace {
+
+Root::ILevelLauncher* Launcher() {
+    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    if (!launcher) Root::ROOT_DebugManager::LogError("E_HUD: there is no level launcher to tell.");
+    return launcher;
+}
+
+// 100 points, the template's whole score, reach none of these.
+void RaiseThresholds() {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
+    Mechanics::ILevelManager* levelManager = model ? model->LevelManager.Get() : nullptr;
+    if (Mechanics::BaseGameplayCore* core = levelManager ? levelManager->MainGameplay() : nullptr)
+        core->SetMinigameTimeTresholds(500, 500, 500);
+}
+
+}  // namespace
+
+void E_HUD::Init() {
+    ROOT_ScoreBased_HUD::Init();
+    if (connected_) return;
+    connected_ = true;
+    if (engine::Button* button = completeButton.Get()) button->onClick.Add(this, [] { Complete(); });
+    if (engine::Button* button = hardFailButton.Get()) button->onClick.Add(this, [] { HardFail(); });
+    if (engine::Button* button = softFailButton.Get()) button->onClick.Add(this, [] { SoftFail(); });
+}
+
+void E_HUD::Complete() {
+    if (Root::ILevelLauncher* launcher = Launcher()) launcher->OnTransition();
+}
+
+void E_HUD::HardFail() {
+    RaiseThresholds();
+    if (Root::ILevelLauncher* launcher = Launcher()) launcher->HardFailLevel();
+}
+
+void E_HUD::SoftFail() {
+    RaiseThresholds();
+    if (Root::ILevelLauncher* launcher = Launcher()) launcher->SoftFailLevel();
+}
+
+}  // namespace Example

@@ -1,0 +1,55 @@
+#include "mechanics/example/E_LevelManager.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "mechanics/example/E_GameplayCore.h"
+#include "mechanics/framework/NotImplementedError.h"
+
+namespace Example {
+
+E_GameplayCore* E_LevelManager::GameplayCore() const {
+    if (!_mainGameplay)
+        if (engine::World* world = engine::World::CurrentOrNull()) _mainGameplay.Reset(world->FindObjectOfType<E_GameplayCore>(true));
+    E_GameplayCore* core = _mainGameplay.Get();
+    if (core) core->GetGameObject().SetActive(true);
+    return core;
+}
+
+Mechanics::BaseGameplayCore* E_LevelManager::MainGameplay() const { return GameplayCore(); }
+
+bool E_LevelManager::IsLevelCompleted() const {
+    E_GameplayCore* core = GameplayCore();
+    return core && core->score >= core->starThresholds[0];
+}
+
+void E_LevelManager::StartMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay started."); }
+void E_LevelManager::SkipMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay skipped."); }
+void E_LevelManager::FinishMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay finished."); }
+
+std::shared_ptr<Root::LevelRewardData> E_LevelManager::CollectRewards() {
+    engine::Log::Error("Level completed.");
+    return RewardData();
+}
+
+void E_LevelManager::OnLevelHardFailed() { engine::Log::Error("Level hard failed."); }
+void E_LevelManager::OnLevelSoftFailed() { engine::Log::Error("Level soft failed."); }
+
+void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
+    E_GameplayCore* core = GameplayCore();
+    if (!core) {
+        Root::ROOT_DebugManager::PromptError("The level's scenes hold no E_GameplayCore: the template cannot play it.");
+        return;
+    }
+    core->Init(Root::MinigameParameters{});
+    SetCurrentGameplay(core);
+}
+
+void E_LevelManager::PrepareGameplay() {
+    if (E_GameplayCore* core = GameplayCore()) core->AddScore(100, nullptr, true, false);
+}
+
+engine::Routine E_LevelManager::ReloadData() { throw Mechanics::NotImplementedError("E_LevelManager.ReloadData"); }
+
+}  // namespace Example

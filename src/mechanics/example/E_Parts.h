@@ -1,0 +1,57 @@
+#pragma once
+// The template's parts that add nothing, or next to nothing, to their bases.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mechanics/framework/BaseBalanceConfig.h"
+#include "mechanics/framework/BaseBalanceManager.h"
+#include "mechanics/framework/BaseLocationConnector.h"
+#include "mechanics/framework/BaseConfigManager.h"
+#include "mechanics/framework/BasePlayerController.h"
+#include "mechanics/framework/BasePlayerProfile.h"
+#include "mechanics/framework/BaseUIManager.h"
+#include "mechanics/framework/MechanicValues.h"
+#include "mechanics/framework/NotImplementedError.h"
+
+namespace Example {
+
+class E_ConfigManager : public Mechanics::BaseConfigManager {};
+class E_BalanceConfig : public Mechanics::BaseBalanceConfig {};
+class E_BalanceManager : public Mechanics::BaseBalanceManager {};
+class E_LocationConnector : public Mechanics::BaseLocationConnector {};
+
+class E_MechanicValues : public Mechanics::MechanicValues {
+public:
+    float testValue1 = 1.2f;
+    std::vector<Field> Fields() override { return {{"testValue1", &testValue1}}; }
+};
+
+class E_UIManager : public Mechanics::BaseUIManager {
+public:
+    // The core asks at every pause: the template lets the game pause.
+    bool CanPauseGame() const override { return true; }
+};
+
+class E_PlayerController : public Mechanics::BasePlayerController {
+public:
+    void InterpretInput(float, bool, Root::ActionButtonEventType, Root::InputPlayer*, engine::Vec3) override {}
+    void OnTutorialClickForced(engine::GameObject*, Root::InputPlayer*) override {
+        throw Mechanics::NotImplementedError("E_PlayerController.OnTutorialClickForced");
+    }
+    void OnAutoplayTargetFound(engine::GameObject*, Root::InputPlayer*) override {
+        throw Mechanics::NotImplementedError("E_PlayerController.OnAutoplayTargetFound");
+    }
+};
+
+// Fills every saved star of the level with the played difficulty and hands out one
+// "SummaryStar" per star.
+class E_PlayerProfile : public Mechanics::BasePlayerProfile {
+public:
+    std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override;
+};
+
+// Registers the template's component types and its classes' factories with the registry.
+void RegisterExampleMechanic();
+
+}  // namespace Example

@@ -1,0 +1,42 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "mechanics/example/E_GameplayCore.h"
+#include "mechanics/example/E_HUD.h"
+#include "mechanics/example/E_IngameMenu.h"
+#include "mechanics/example/E_LevelManager.h"
+#include "mechanics/example/E_MainManager.h"
+#include "mechanics/example/E_Parts.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/BaseIngameMenu.h"
+#include "screens/ROOT_ScoreBased_HUD.h"
+
+namespace Example {
+
+void RegisterExampleMechanic() {
+    auto& r = engine::ComponentRegistry::Global();
+    if (!r.Find("E_LevelManager")) {
+        r.Register<E_LevelManager>("E_LevelManager");
+        r.Register<E_GameplayCore>("E_GameplayCore");
+        r.Register<E_MainManager>("E_MainManager");
+        r.Register<E_IngameMenu>("E_IngameMenu").Base<Mechanics::BaseIngameMenu>();
+        r.Register<E_HUD>("E_HUD")
+            .Base<Root::ROOT_ScoreBased_HUD>()
+            .Field("completeButton", &E_HUD::completeButton)
+            .Field("hardFailButton", &E_HUD::hardFailButton)
+            .Field("softFailButton", &E_HUD::softFailButton);
+        r.Register<E_UIManager>("E_UIManager");
+        r.Register<E_ConfigManager>("E_ConfigManager");
+        r.Register<E_BalanceConfig>("E_BalanceConfig");
+        r.Register<E_BalanceManager>("E_BalanceManager");
+        r.Register<E_LocationConnector>("E_LocationConnector");
+        r.Register<E_MechanicValues>("E_MechanicValues").Field("testValue1", &E_MechanicValues::testValue1);
+    }
+    // The registry lists these classes by name; only the mechanic itself can make them.
+    Mechanics::MechanicsTypes factories;
+    factories.playerProfileType = {"Example.E_PlayerProfile", [] { return std::make_unique<E_PlayerProfile>(); }};
+    factories.playerControllerType = {"Example.E_PlayerController", [] { return std::make_unique<E_PlayerController>(); }};
+    Mechanics::MechanicsConnector::SetMechanicFactories("E", factories);
+}
+
+}  // namespace Example

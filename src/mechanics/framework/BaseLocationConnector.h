@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "mechanics/framework/MechanicComponent.h"
+
+namespace Mechanics {
+
+// Sits on the object of a location scene named like its location ("4_workshop"). Enabled
+// during a level of that location, it makes itself the location of its mechanic's level.
+class BaseLocationConnector : public MechanicComponent {
+public:
+    void OnEnable() override;
+
+    // The number before the first "_" of the scene that holds this content; -1 when none.
+    static int LocationNumberOfContent(const std::string& contentID);
+};
+
+}  // namespace Mechanics

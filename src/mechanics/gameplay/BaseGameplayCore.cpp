@@ -1,0 +1,49 @@
+#include "mechanics/gameplay/BaseGameplayCore.h"
+
+#include <typeinfo>
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_ResourcesManager.h"
+
+namespace Mechanics {
+
+void BaseGameplayCore::Init(const Root::MinigameParameters& /*parameters*/) {
+    mechanicObject_ = MechanicObject(typeid(*this));
+    minigameWithoutPopup = true;
+    InitInputView();
+}
+
+ILevelManager* BaseGameplayCore::OwnLevelManager() const {
+    MechanicsModel* model = MechanicsConnector::GetMechanicsModel(MechanicKey());
+    return model ? model->LevelManager.Get() : nullptr;
+}
+
+void BaseGameplayCore::HandleNestedGameplayFinish() {
+    ROOT_Minigame::HandleNestedGameplayFinish();
+    ILevelManager* own = OwnLevelManager();
+    if (own) own->SetCurrentGameplay(this);
+    ROOT_Minigame* nested = nestedGameplay.Get();
+    Root::ROOT_DebugManager::Log(std::string("HandleNestedGameplayFinish: ") +
+                                 (nested ? nested->GetGameObject().Name() : std::string("none")));
+    // Time-based minigame rewards are not built yet: there is no reward to apply here.
+    if (own) own->Resume();
+}
+
+void BaseGameplayCore::AddNestedScore(Root::ROOT_Minigame& nested) {
+    AddScore(nested.score, nested.gameObject(), true, false);
+}
+
+void BaseGameplayCore::AddNestedPremiumCurrency(Root::ROOT_Minigame& nested) {
+    AddPremiumCurrency(nested.score, nested.starsReached);
+}
+
+void BaseGameplayCore::AddPremiumCurrency(int score, int starsReached) {
+    if (Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current())
+        resources->AddValueToResource("premium_currency", score, "MinigameReward",
+                                      "Stars_Reached_" + std::to_string(starsReached));
+}
+
+}  // namespace Mechanics

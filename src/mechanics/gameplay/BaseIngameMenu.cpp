@@ -1,0 +1,154 @@
+#include "mechanics/gameplay/BaseIngameMenu.h"
+
+#include <string>
+
+#include "core/ROOT_CameraManager.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/framework/IBoardManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/ROOT_ObjectivesUI.h"
+#include "screens/ROOT_HUD.h"
+
+namespace Mechanics {
+
+namespace {
+
+template <class T>
+T* FindUnder(engine::GameObject& root, const std::string* name) {
+    if (T* own = root.GetComponent<T>(); own && (!name || root.Name() == *name)) return own;
+    for (const auto& child : root.Children()) {
+        // Its own switch: during an activation the hierarchy flags are still being set.
+        if (!child->ActiveSelf()) continue;
+        if (T* found = FindUnder<T>(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+void ShowObject(Root::ROOT_HUD* hud, bool visible) {
+    if (hud) hud->GetGameObject().SetActive(visible);
+}
+
+}  // namespace
+
+void BaseIngameMenu::Awake() {
+    objectives_.Reset(FindUnder<Root::ROOT_ObjectivesUI>(GetGameObject(), nullptr));
+    SetHuds();
+}
+
+void BaseIngameMenu::SetHuds() {
+    const std::string vertical = HUD_VERTICAL_NAME, horizontal = HUD_HORIZONTAL_NAME;
+    hudVertical_.Reset(FindUnder<Root::ROOT_HUD>(GetGameObject(), &vertical));
+    hudHorizontal_.Reset(FindUnder<Root::ROOT_HUD>(GetGameObject(), &horizontal));
+}
+
+void BaseIngameMenu::Start() {
+    if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) _defaultObjectivesUIPosition = panel->AnchoredPosition();
+    if (Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get())
+        _defaultCutsceneObjectivesUIPosition = briefing->AnchoredPosition();
+    if (MechanicsModel* model = Model()) model->IngameMenu.Set(this, this);
+}
+
+void BaseIngameMenu::Init() {
+    if (Root::ROOT_HUD* hud = hudHorizontal_.Get()) hud->Init();
+    if (Root::ROOT_HUD* hud = hudVertical_.Get()) hud->Init();
+    if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) panel->Init(nullptr, true, true);
+    if (Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get()) briefing->Init(nullptr, true, true);
+    for (auto& object : objectsToActivateOnSwitch)
+        if (engine::GameObject* o = object.Get()) o->SetActive(false);
+}
+
+void BaseIngameMenu::ResizeHUDs(int additionalWidth, int additionalHeight) {
+    if (!_initialized) return;
+    if (Root::ROOT_HUD* hud = hudVertical_.Get()) hud->SetSize(hud->OriginalWidth() + static_cast<float>(additionalWidth), 0);
+    if (Root::ROOT_HUD* hud = hudHorizontal_.Get())
+        hud->SetSize(0, hud->OriginalHeight() + static_cast<float>(additionalHeight));
+}
+
+void BaseIngameMenu::SetVisibleObjective(bool visible) {
+    if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) panel->GetGameObject().SetActive(visible);
+}
+
+void BaseIngameMenu::HideHUD() {
+    ShowObject(hudHorizontal_.Get(), false);
+    ShowObject(hudVertical_.Get(), false);
+}
+
+void BaseIngameMenu::SetHudVisibility(bool visible) {
+    hudVisibility_ = visible;
+    SetVisibleHUD();
+}
+
+void BaseIngameMenu::SetVisibleHUD() {
+    Root::ROOT_HUD* current = currentHUD_.Get();
+    Root::ROOT_HUD* horizontal = hudHorizontal_.Get();
+    Root::ROOT_HUD* vertical = hudVertical_.Get();
+    ShowObject(horizontal, hudVisibility_ && horizontal && horizontal == current);
+    ShowObject(vertical, hudVisibility_ && vertical && vertical == current);
+}
+
+void BaseIngameMenu::Toggle(bool on) { GetGameObject().SetActive(on); }
+
+void BaseIngameMenu::SetObjectivesUIOffset(engine::Vec2 offset) {
+    Root::ROOT_ObjectivesUI* panel = objectives_.Get();
+    if (!panel) return;
+    const engine::Vec2 position = _defaultObjectivesUIPosition + offset;
+    panel->SetAnchoredPosition(position);
+    panel->SetObjectiveSlideDestination(engine::Vec3(position, 0));
+}
+
+void BaseIngameMenu::SetObjectivesCutsceneUIOffset(engine::Vec2 offset) {
+    Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get();
+    if (!briefing) return;
+    const engine::Vec2 position = _defaultCutsceneObjectivesUIPosition + offset;
+    briefing->SetAnchoredPosition(position);
+    briefing->SetObjectiveSlideDestination(engine::Vec3(position, 0));
+}
+
+void BaseIngameMenu::DisableIngameBriefing(std::function<void()> /*onFinish*/) {
+    if (Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get()) briefing->GetGameObject().SetActive(false);
+}
+
+void BaseIngameMenu::StartLevelCutscene(bool /*instant*/, bool /*showCutsceneUI*/, bool /*resetCamera*/) {
+    if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) panel->HideObjective();
+}
+
+void BaseIngameMenu::StartMysteryLocation(bool instant) {
+    engine::Weak<BaseIngameMenu> self(this);
+    auto afterCamera = [self] {
+        if (BaseIngameMenu* menu = self.Get()) {
+            menu->HideHUD();
+            menu->SetVisibleObjective(false);
+        }
+    };
+    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitCutsceneCalculation(instant, afterCamera, true);
+    else afterCamera();
+}
+
+void BaseIngameMenu::ShowHudVerticalLeft() {
+    currentHUD_ = hudVertical_;
+    ConnectCurrentHud(currentHUD_.Get());
+}
+
+void BaseIngameMenu::ShowHudHorizontalBottom() {
+    currentHUD_ = hudHorizontal_;
+    ConnectCurrentHud(currentHUD_.Get());
+}
+
+void BaseIngameMenu::StartGameplay(bool /*instant*/) {
+    // Always instant: the board is measured against where the camera ends up.
+    engine::Weak<BaseIngameMenu> self(this);
+    auto afterCamera = [self] {
+        if (BaseIngameMenu* menu = self.Get(); menu && menu->gameObject()->ActiveInHierarchy())
+            menu->StartRoutine(menu->CentreBoardAtFrameEnd());
+    };
+    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(true, afterCamera);
+    else afterCamera();
+}
+
+engine::Routine BaseIngameMenu::CentreBoardAtFrameEnd() {
+    co_await engine::EndOfFrame{};
+    if (!MechanicsConnector::IsMechanicConnected()) co_return;
+    if (IBoardManager* board = MechanicsConnector::CurrentMechanicsModel()->BoardManager.Get()) board->SetBoardOnCenter();
+}
+
+}  // namespace Mechanics

@@ -1,0 +1,186 @@
+#include "mechanics/gameplay/BaseLevelManager.h"
+
+#include "content/LevelModifiersSheet.h"
+#include "content/SheetReader.h"
+#include "content/SheetRequestPoll.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "engine/core/World.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
+#include "progress/LevelRewardData.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+
+namespace Mechanics {
+
+namespace {
+
+// "<location>_<level>[_<letters>]": the level number and the suffix (with its "_").
+// Anything else gives an empty level number and suffix.
+std::string LevelColumnOf(const std::string& levelId) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < levelId.size() && levelId[i] >= '0' && levelId[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits() || i >= levelId.size() || levelId[i] != '_') return "";
+    ++i;
+    const size_t numberStart = i;
+    if (!digits()) return "";
+    const size_t numberEnd = i;
+    if (i == levelId.size()) return levelId.substr(numberStart);
+    if (levelId[i] != '_' || i + 1 == levelId.size()) return "";
+    for (size_t j = i + 1; j < levelId.size(); ++j) {
+        const char c = levelId[j];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return "";
+    }
+    return levelId.substr(numberStart, numberEnd - numberStart) + levelId.substr(i);
+}
+
+}  // namespace
+
+BaseLevelManager::BaseLevelManager() : rewardData_(std::make_shared<Root::LevelRewardData>()) {}
+BaseLevelManager::~BaseLevelManager() = default;
+
+void BaseLevelManager::Start() {
+    if (MechanicsModel* model = Model()) model->LevelManager.Set(this, this);
+    // The best score the profile records is the current mechanic's main gameplay score.
+    auto& score = Root::ROOT_ProgressServices::Get().mainGameplayScore;
+    if (!score)
+        score = [] {
+            MechanicsModel* current = MechanicsConnector::CurrentMechanicsModel();
+            ILevelManager* levelManager = current ? current->LevelManager.Get() : nullptr;
+            BaseGameplayCore* main = levelManager ? levelManager->MainGameplay() : nullptr;
+            return main ? main->score : 0;
+        };
+}
+
+void BaseLevelManager::Update() {
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    if (!current || current->IsPaused()) return;
+    current->OnUpdate(GetWorld().GetTime().DeltaTime() * current->LocalTimeScale());
+}
+
+void BaseLevelManager::SetCoinEarned(int index, bool earned) {
+    if (index >= 0 && index < static_cast<int>(coinsEarned_.size())) coinsEarned_[static_cast<size_t>(index)] = earned;
+}
+
+bool BaseLevelManager::MinigameInterrupted() const {
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    return current && current->interrupted;
+}
+
+const ParametersModifiers* BaseLevelManager::LevelModifiers() const {
+    return levelModifiersSheet_ ? &levelModifiersSheet_->levelModifiers : nullptr;
+}
+
+void BaseLevelManager::UpdateData() {
+    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    levelID_ = launcher ? launcher->LevelID() : std::string();
+    minigameIsActive_ = false;
+}
+
+void BaseLevelManager::StartGameplay() {
+    isDuringGameplay_ = true;
+    rewardData_ = std::make_shared<Root::LevelRewardData>();
+    StartMechanicGameplay();
+}
+
+void BaseLevelManager::SkipGameplay() {
+    SkippingGameplay = true;
+    SkipMechanicGameplay();
+    SkippingGameplay = false;
+    isDuringGameplay_ = false;
+}
+
+void BaseLevelManager::FinishGameplay() {
+    FinishMechanicGameplay();
+    isDuringGameplay_ = false;
+}
+
+engine::Routine BaseLevelManager::LoadLevelSheets(std::string levelId, std::string gameplayDocumentId,
+                                                  std::string /*levelName*/, bool /*asStoryLevel*/) {
+    auto request = Root::SheetReader::GetSheet(gameplayDocumentId, "LevelModifiers");
+    const std::string column = LevelColumnOf(levelId);
+    Root::SheetRequestPoll poll;
+    co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const std::string documentName = config ? config->GameplaySpreadSheetName : std::string();
+    levelModifiersSheet_ = std::make_unique<Root::LevelModifiersSheet>(
+        request->Data(), column, documentName + "(" + levelId + ")/LevelModifiers");
+    request->Dispose();
+}
+
+void BaseLevelManager::SetCurrentGameplay(Root::ROOT_Minigame* minigame) { currGameplay_.Reset(minigame); }
+
+void BaseLevelManager::NestGameplay(Root::ROOT_Minigame* minigame) {
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    if (!minigame || minigame == current || !current) return;
+    current->NestGameplay(minigame);
+}
+
+void BaseLevelManager::ClearGameplays() {
+    Root::ROOT_Minigame* main = MainGameplay();
+    if (currGameplay_.Get() != main) ClearCurrentGameplay();
+    if (main) {
+        coinsEarned_ = Coins{};
+        main->Clear();
+    }
+}
+
+void BaseLevelManager::ClearCurrentGameplay() {
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    if (!current) return;
+    coinsEarned_ = Coins{};
+    current->Clear();
+}
+
+void BaseLevelManager::CompleteLevel(const std::string& levelName, bool forceComplete) {
+    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    if (profile && launcher && launcher->HasGameplayStarted()) {
+        // A mechanic that hands out nothing leaves no record rather than a null one to fill.
+        rewardData_ = profile->HandleScore(levelID_);
+        if (rewardData_)
+            if (BaseGameplayCore* main = MainGameplay()) rewardData_->Score = main->score;
+    }
+    if (profile) profile->UpdateLevelData(levelName, forceComplete);
+}
+
+void BaseLevelManager::Restart() {
+    coinsEarned_ = Coins{};
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    if (current && current != MainGameplay()) {
+        current->OnMinigameFinish(true);
+    } else if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
+        hub->OnLevelFinished(levelID_);
+    }
+    // Finishing a nested minigame hands the tick back to the gameplay that nested it.
+    if (Root::ROOT_Minigame* now = currGameplay_.Get()) now->Clear();
+    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
+    // The tutorials' refresh comes with the tutorial manager.
+    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(levelID_);
+}
+
+void BaseLevelManager::Pause() {
+    Root::ROOT_DebugManager::Log("Pause gameplay");
+    if (Root::ROOT_Minigame* current = currGameplay_.Get()) current->Pause();
+}
+
+void BaseLevelManager::Resume() {
+    Root::ROOT_DebugManager::Log("Resume gameplay");
+    if (Root::ROOT_Minigame* current = currGameplay_.Get()) current->Resume();
+}
+
+void BaseLevelManager::BackToMainMenu() {
+    Root::ROOT_Minigame* current = currGameplay_.Get();
+    if (current && current != MainGameplay()) current->OnMinigameFinish(true);
+    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+}
+
+}  // namespace Mechanics

@@ -1,0 +1,29 @@
+#include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
+
+#include "core/ROOT_EventManager.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/time_management/model/ClickableActor.h"
+
+namespace Root {
+
+void SideObjectiveStopActorFromReachingTarget::Init() {
+    ROOT_Objective::Init();
+    succeedAtTimelineEnd = true;
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (!hub || subscription_) return;
+    subscription_ = hub->ClickableActorReachedTarget.Add(
+        this, [this](TimeManagement::ClickableActor* actor, ROOT_PathTarget*) { OnReachedTarget(actor); });
+}
+
+void SideObjectiveStopActorFromReachingTarget::OnReachedTarget(TimeManagement::ClickableActor* actor) {
+    if (!actor || actor->GetGameObject().Name() != actorName) return;
+    Complete(false);
+}
+
+void SideObjectiveStopActorFromReachingTarget::UnsubscribeFromEvents() {
+    if (!subscription_) return;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->ClickableActorReachedTarget.Remove(subscription_);
+    subscription_ = {};
+}
+
+}  // namespace Root

@@ -1,0 +1,126 @@
+// Turning script rows into events: the joining marks, the base keywords and the fallback to
+// the current mechanic's keywords.
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "content/SheetReader.h"
+#include "content/TimelineSheet.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/framework/ITimeline.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "story/TimelineEventCLOCKTIME.h"
+#include "story/TimelineEventDummy.h"
+#include "story/TimelineEventENDLEVEL.h"
+
+namespace Root {
+
+namespace {
+
+constexpr std::string_view kJoin = "...";
+
+// Builds the event of one base keyword, or none (the row then goes to the mechanic). A
+// keyword whose event kind the game does not have yet is not in the table, so its rows are
+// reported and played empty like any unknown keyword.
+using Builder = std::function<TimelineEvent*(ROOT_Timeline&, TimelineSheetRow&, int)>;
+
+TimelineEvent* BuildClockTime(ROOT_Timeline& timeline, TimelineSheetRow& row, int) {
+    if (row.args.empty()) {
+        ROOT_DebugManager::LogTimelineError("CLOCK_TIME event can't have empty #arg field", "");
+    } else {
+        if (row.args.size() > 1)
+            ROOT_DebugManager::LogTimelineError("CLOCK_TIME event can have only one argument in #arg field", "");
+        float seconds = 0;
+        if (!TimelineSheet::TryParseNumber(row.args.back(), seconds))
+            ROOT_DebugManager::LogTimelineError("CLOCK_TIME event needs #arg to be in the same format as this: 152.21", "");
+    }
+    return timeline.GetGameObject().AddComponent<TimelineEventCLOCKTIME>();
+}
+
+TimelineEvent* BuildEndLevel(ROOT_Timeline& timeline, TimelineSheetRow&, int) {
+    // The next row always opens a new block, even after a joining mark.
+    timeline.ContinueBlock = false;
+    return timeline.GetGameObject().AddComponent<TimelineEventENDLEVEL>();
+}
+
+const std::unordered_map<std::string, Builder>& BaseKeywords() {
+    static const std::unordered_map<std::string, Builder> table = {
+        {"CLOCK_TIME", BuildClockTime},
+        {"ENDLEVEL", BuildEndLevel},
+    };
+    return table;
+}
+
+// The mechanics take the actor timeline id as a number: "#12" -> 12; -1 without one.
+int ActorTimelineNumber(const std::string& id) {
+    int number = -1;
+    if (id.size() > 1 && SheetReader::TryParseInt(std::string_view(id).substr(1), number)) return number;
+    return -1;
+}
+
+}  // namespace
+
+void ROOT_Timeline::PrepareCreateEvent(TimelineSheetRow& row, BlockType& eventType, std::string& actorTimelineId) {
+    eventType = ContinueBlock ? BlockType::CurrentBlock : BlockType::NewBlock;
+    if (row.ev.ends_with(kJoin)) {
+        ContinueBlock = true;
+        row.ev.erase(row.ev.size() - kJoin.size());
+    } else {
+        ContinueBlock = false;
+    }
+    if (row.ev.starts_with(kJoin)) {
+        eventType = BlockType::CurrentBlock;
+        row.ev.erase(0, kJoin.size());
+    }
+    actorTimelineId.clear();
+    std::vector<std::string> kept;
+    kept.reserve(row.actors.size());
+    for (std::string& actor : row.actors) {
+        if (actor.starts_with('#')) actorTimelineId = std::move(actor);
+        else kept.push_back(std::move(actor));
+    }
+    row.actors = std::move(kept);
+}
+
+TimelineEvent* ROOT_Timeline::CreateEvent(TimelineSheetRow& row, BlockType& eventType, int index) {
+    std::string actorTimelineId;
+    PrepareCreateEvent(row, eventType, actorTimelineId);
+
+    TimelineEvent* event = nullptr;
+    const auto& keywords = BaseKeywords();
+    if (auto it = keywords.find(row.ev); it != keywords.end()) event = it->second(*this, row, index);
+    else if (row.ev == "BREAK") _breaks.push_back(index);
+
+    if (!event) {
+        if (Mechanics::ITimeline* mechanic = Mechanics::MechanicsConnector::CurrentMechanicsModel()
+                                                 ? Mechanics::MechanicsConnector::CurrentMechanicsModel()->Timeline.Get()
+                                                 : nullptr) {
+            std::shared_ptr<TimelineEvent> made = mechanic->CreateEvent(*this, row, ActorTimelineNumber(actorTimelineId), index);
+            if (made) {
+                mechanicEvents_.push_back(made);
+                event = made.get();
+            }
+        }
+    }
+    if (!event) {
+        ROOT_DebugManager::LogTimelineError("Unrecognized base timeline event name", row.ev);
+        ROOT_DebugManager::LogTimelineError("Check if this event is not mechanic timeline event.", "");
+        event = GetGameObject().AddComponent<TimelineEventDummy>();
+    }
+
+    // The row stays in the working copy for the timeline's life; the rule reads it there.
+    event->ConditionToPlay = [this, index] {
+        const bool kept = SheetWorkingCopy && index < static_cast<int>(SheetWorkingCopy->data.size());
+        return TimelineSheet::AnyEventConditionMet(kept ? SheetWorkingCopy->data[static_cast<size_t>(index)].conditions
+                                                        : std::vector<std::string>{});
+    };
+    event->sourceRow = index;
+    event->delay = row.delay;
+    events.emplace_back(event);
+    if (index == _tutorialEndIndex) _tutorialEndEvent.Reset(event);
+    return event;
+}
+
+}  // namespace Root

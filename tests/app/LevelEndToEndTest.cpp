@@ -1,0 +1,119 @@
+// The built game plays level 4_1 headless from the command line, driven by an input script,
+// and what it saved is read back from its settings store.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/io/SettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun RunGame(const fs::path& folder, const std::string& args) {
+    const fs::path out = folder / "output.txt";
+    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+                            (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+fs::path FreshFolder(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("game-level-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    return dir;
+}
+
+fs::path WriteScript(const fs::path& folder, const std::string& text) {
+    const fs::path file = folder / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+}
+
+// The saved record of a level in the stored profile of slot 0; null when there is none.
+nlohmann::json SavedLevel(const fs::path& folder, const std::string& levelId) {
+    engine::SettingsStore store;
+    if (!store.Open(folder / "save")) return nullptr;
+    const std::string text = store.GetString("PlayerProfile0");
+    store.Close();
+    const nlohmann::json slot = nlohmann::json::parse(text, nullptr, false);
+    if (slot.is_discarded()) return nullptr;
+    // levelsDatas: id -> {"_levelData": {"Item1": the core's record, "Item2": the mechanic's}}.
+    const nlohmann::json* record = &slot;
+    for (const std::string& member : {std::string("levelsDatas"), levelId, std::string("_levelData"), std::string("Item1")}) {
+        if (!record->is_object() || !record->contains(member)) return nullptr;
+        record = &(*record)[member];
+    }
+    return *record;
+}
+
+std::string LogText(const fs::path& folder) {
+    std::string all;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        all += text.str();
+    }
+    return all;
+}
+
+TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
+    const fs::path folder = FreshFolder("complete");
+    const fs::path script = WriteScript(folder, "# win the template level\nclick completeButton\nwait 3\n");
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json level = SavedLevel(folder, "4_1");
+    ASSERT_TRUE(level.is_object()) << "no saved record of 4_1";
+    EXPECT_EQ(level.value("completed", false), true) << level.dump();
+    EXPECT_EQ(level.value("bestScore", 0), 100) << level.dump();
+    // The hub's lines for the whole road are in the CSV log, in the order they were raised.
+    const std::string log = LogText(folder);
+    size_t at = 0;
+    for (const char* line : {"Level started", "GameplayStarted", "GameplayFinished", "Level complete.", "Level Ended",
+                             "Level Finished", "Content loaded."}) {
+        const size_t found = log.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
+        if (found != std::string::npos) at = found;
+    }
+    fs::remove_all(folder);
+}
+
+TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
+    const fs::path folder = FreshFolder("softfail");
+    const fs::path script = WriteScript(folder, "click softFailButton\nwait 2\n");
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json level = SavedLevel(folder, "4_1");
+    if (level.is_object()) {
+        EXPECT_EQ(level.value("completed", false), false) << level.dump();
+    }
+    EXPECT_NE(LogText(folder).find("Level Ended"), std::string::npos);
+    fs::remove_all(folder);
+}
+
+TEST(LevelEndToEnd, AnUnknownScriptActionIsReportedWithItsLineAndEndsTheRun) {
+    const fs::path folder = FreshFolder("badscript");
+    const fs::path script = WriteScript(folder, "wait 1\nfly completeButton\n");
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 300 --input-script " + script.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("2"), std::string::npos) << run.output;
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The app states on the sample data, through the real start-up: main menu, game intro, map,
+// the additional screens and the back key.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "content/ROOT_LevelsHierarchy.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "core/boot/CollectiblesState.h"
+#include "core/boot/GameCreditsState.h"
+#include "core/boot/GameIntroState.h"
+#include "core/boot/LevelState.h"
+#include "core/boot/MainMenuState.h"
+#include "core/boot/Managers.h"
+#include "core/boot/MapState.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "engine/io/SettingsStore.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+class AppStatesTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Mechanics::MechanicsConnector::Init();
+        ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
+        ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        ASSERT_NE(hub, nullptr);
+        hub->MainMenuLoaded.Add([this] { events_.push_back("MainMenuLoaded"); });
+        hub->MapLoaded.Add([this] { events_.push_back("MapLoaded"); });
+        hub->CollectiblesLoaded.Add([this] { events_.push_back("CollectiblesLoaded"); });
+        hub->CreditsStarted.Add([this](bool onGameEnd, bool standalone) {
+            events_.push_back("CreditsStarted " + std::to_string(onGameEnd) + std::to_string(standalone));
+        });
+        ASSERT_TRUE(StepUntil([this] { return Top<Root::MainMenuState>() != nullptr; }));
+        Steps(120);  // the menu's fade-in
+        events_.clear();
+    }
+    void TearDown() override {
+        engine::SettingsStore::Of(*world_).Close();
+        world_.reset();
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+        Root::ROOT_ProgressServices::Get() = {};
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        CoreFixture::TearDown();
+    }
+    template <class Done>
+    bool StepUntil(Done done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world_->Step(1.0f / 60.0f);
+        }
+        return done();
+    }
+    ROOT_MainManager* Main() const { return Managers::MainManager(); }
+    Root::StateManager* Machine() const { return Main()->StateManager(); }
+    template <class T>
+    T* Top() const {
+        ROOT_MainManager* main = Main();
+        return main && main->StateManager() ? dynamic_cast<T*>(main->StateManager()->Peek()) : nullptr;
+    }
+    Root::ROOT_Slot* Slot() const { return Root::ROOT_PlayerProfile::Current()->SelectedSlot(); }
+    std::string Stored(const std::string& key) { return engine::SettingsStore::Of(*world_).GetString(key, "<none>"); }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuQuitsNothingWithoutAConfirmation) {
+    Main()->EscapeContent();
+    Steps(60);
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+    EXPECT_FALSE(world_->QuitRequested());
+    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // faded back in
+}
+
+TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLevel) {
+    ASSERT_EQ(Slot()->isIntroWatched, 0);
+    Main()->OnTransition();
+    ASSERT_NE(dynamic_cast<Root::GameIntroState*>(Machine()->Peek()), nullptr);
+    EXPECT_EQ(Machine()->Count(), 2u);  // the main menu stays underneath
+    Steps(1);
+    EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "Intro");
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_TRUE(StepUntil([&] {
+        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
+    }));
+    // The intro's script played to its end: watched through (2), not just passed (1).
+    EXPECT_EQ(Slot()->isIntroWatched, 2);
+    EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "");
+    EXPECT_NE(Stored("PlayerProfile0").find("\"isIntroWatched\":2"), std::string::npos);
+}
+
+TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) {
+    Slot()->isIntroWatched = 1;
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    Root::ROOT_PlayerProfile::Current()->GetLevelData(first)->completed = true;
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
+    EXPECT_EQ(Machine()->Count(), 1u);
+
+    // The back key on the map leads to the main menu.
+    Steps(60);
+    Main()->EscapeContent();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+}
+
+TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnAnOpenFirstLevelPushesItAboveTheMenu) {
+    Slot()->isIntroWatched = 1;
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_EQ(Root::ROOT_PlayerProfile::Current()->CurrentLevel(), first);
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() != nullptr; }));
+    EXPECT_EQ(Machine()->Count(), 2u);
+    EXPECT_EQ(Managers::LevelLauncher()->LevelID(), first);
+}
+
+TEST_F(AppStatesTest, CollectiblesPopBackToTheMapOnTheBackKey) {
+    Slot()->isIntroWatched = 1;
+    Main()->LoadMap();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
+    Steps(60);
+    Machine()->Push<Root::CollectiblesState>(false);
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "CollectiblesLoaded"; }));
+    Steps(60);
+    Main()->EscapeContent();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr; }));
+    EXPECT_EQ(Machine()->Count(), 1u);
+    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // the map faded back in
+}
+
+TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
+    Machine()->Set<Root::GameCreditsState>(true);
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ASSERT_FALSE(events_.empty());
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "CreditsStarted 10"), events_.end());
+}
+
+}  // namespace

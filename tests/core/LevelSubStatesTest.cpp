@@ -1,0 +1,237 @@
+#include <algorithm>
+
+#include "LevelLauncherTestSupport.h"
+#include "core/ROOT_DebugManager.h"
+#include "content/StoryLevelSheetData.h"
+#include "content/TimelineSheet.h"
+#include "core/StateManager.h"
+
+namespace {
+
+using coretest::LevelLauncherFixture;
+using Root::ROOT_LevelLauncher;
+
+class LevelSubStatesTest : public LevelLauncherFixture {
+protected:
+    // A level 4_1 of the probe's mechanic, started as the level state starts it.
+    void StartLevel() {
+        ASSERT_TRUE(launcher_->TrySetIDs("4_1"));
+        ConnectMechanic();
+        launcher_->Init();
+        Steps(1);
+    }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(probe_.calls.begin(), probe_.calls.end(), call));
+    }
+};
+
+struct PlayedLevelCase {
+    const char* name;
+    bool won;
+    std::vector<std::string> events;
+};
+
+// A played gameplay ends by the mechanic's request; the clear sub-state shows the result,
+// and the level is left with its id on every event, LevelFinished once.
+TEST_F(LevelSubStatesTest, APlayedGameplayEndsWithItsResult) {
+    const std::vector<PlayedLevelCase> cases = {
+        {"won", true,
+         {"LevelStarted 4_1", "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1", "LevelGameplayClear",
+          "LevelEnded 4_1", "LevelFinished 4_1"}},
+        {"lost", false,
+         {"LevelStarted 4_1", "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1", "LevelGameplayClear",
+          "LevelEnded 4_1", "LevelFailed 4_1", "LevelFinished 4_1"}},
+    };
+    for (const PlayedLevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        events_.clear();
+        probe_.calls.clear();
+        probe_.completed = c.won;
+        StartLevel();
+        EXPECT_EQ(SubState(), "LevelGameplayState");
+        EXPECT_TRUE(launcher_->GameplayIsActive);
+        EXPECT_EQ(probe_.calls, (std::vector<std::string>{"Init", "PrepareGameplay", "StartGameplay"}));
+        launcher_->OnTransition();  // the mechanic's game is over
+        EXPECT_EQ(SubState(), "LevelClearState");
+        Steps(3);
+        EXPECT_EQ(events_, c.events);
+        // Left: the level machine is gone and no mechanic answers any more.
+        EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
+        EXPECT_FALSE(Mechanics::MechanicsConnector::IsMechanicConnected());
+        EXPECT_EQ(Count("CompleteLevel 4_1"), 1);
+        EXPECT_EQ(Count("OnLevelHardFailed"), c.won ? 0 : 1);
+    }
+}
+
+// A request to move on made while the clear sub-state starts inside a transition must not
+// be dropped: the level leaves the clear sub-state by itself.
+TEST_F(LevelSubStatesTest, ACompletedLevelWithoutRewardDataStillLeavesTheClearSubState) {
+    probe_.completed = true;
+    StartLevel();
+    launcher_->OnTransition();
+    ASSERT_EQ(SubState(), "LevelClearState");
+    Steps(2);
+    EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "LevelEnded 4_1"), events_.end());
+}
+
+TEST_F(LevelSubStatesTest, SkippedGameplayIsNeitherPlayedNorCompletedAndTheLevelFadesOut) {
+    launcher_->SkipGameplay = true;
+    StartLevel();
+    EXPECT_EQ(SubState(), "LevelClearState");
+    EXPECT_EQ(Count("StartGameplay"), 0);
+    EXPECT_EQ(Count("CompleteLevel 4_1"), 0);
+    EXPECT_FALSE(launcher_->GameplayStarted);
+    // The faded exit waits half a second of real time.
+    for (int i = 0; i < 120 && launcher_->LevelStateManager.Get(); ++i) Steps(1);
+    EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
+    EXPECT_EQ(events_, (std::vector<std::string>{"LevelStarted 4_1", "LevelEnded 4_1", "LevelFinished 4_1"}));
+    EXPECT_FALSE(launcher_->SkipGameplay) << "the skips are cleared when the clear sub-state ends";
+}
+
+TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
+    probe_.sheetValid = false;
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelClearState");
+    events_.clear();
+    probe_.calls.clear();
+    launcher_->LoadGameplayState();  // as the debug tools' jump does
+    EXPECT_EQ(Count("CompleteLevel 4_1"), 1);
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelComplete 4_1"), 1);
+    ASSERT_GE(events_.size(), 2u);
+    EXPECT_EQ(events_[1], "Skipped gameplay");
+    EXPECT_TRUE(launcher_->GameplayStarted);
+    EXPECT_FALSE(launcher_->GameplayPlayed());
+}
+
+TEST_F(LevelSubStatesTest, WithoutAMechanicTheLevelGoesStraightToClear) {
+    ASSERT_TRUE(launcher_->TrySetIDs("4_1"));
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelClearState");
+    EXPECT_TRUE(events_.empty()) << "no LevelStarted without a mechanic";
+}
+
+TEST_F(LevelSubStatesTest, RestartTellsTheMechanicWhileTheFlagIsUp) {
+    StartLevel();
+    launcher_->Restart();
+    EXPECT_TRUE(probe_.restartingSeen);
+    EXPECT_FALSE(launcher_->IsRestarting);
+}
+
+TEST_F(LevelSubStatesTest, GivingUpRaisesLevelFinishedOnceWithTheLevelsId) {
+    StartLevel();
+    launcher_->HardFailLevel();
+    EXPECT_EQ(events_, (std::vector<std::string>{"LevelStarted 4_1", "GameplayStarted 4_1", "LevelEnded 4_1",
+                                                 "LevelFailed 4_1", "LevelFinished 4_1", "GameplayFinished 4_1",
+                                                 "LevelComplete 4_1", "LevelGameplayClear"}));
+    EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
+}
+
+TEST_F(LevelSubStatesTest, SoftRestartInTheClearSubStateFinishesTheLevelWithItsId) {
+    launcher_->SkipGameplay = true;
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelClearState");
+    events_.clear();
+    Root::StoryLevelSheetData row;
+    row.level = "4_2";
+    launcher_->SoftRestart(row);
+    ASSERT_FALSE(events_.empty());
+    EXPECT_EQ(events_.front(), "LevelFinished 4_2");
+    EXPECT_EQ(launcher_->LevelID(), "4_2");
+    EXPECT_EQ(SubState(), "LevelGameplayState");
+}
+
+}  // namespace
+
+namespace {
+
+using coretest::LevelLauncherFixture;
+
+// A short script: two rows a tenth of a second apart (keywords the story does not know play
+// as empty events).
+std::shared_ptr<Root::TimelineSheet> Script(const std::string& name) {
+    return std::make_shared<Root::TimelineSheet>(
+        R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"], ["NOTE", "0.1", "", "", ""], ["NOTE", "0.1", "", "", ""]]})",
+        name);
+}
+
+class LevelScriptsTest : public LevelLauncherFixture {
+protected:
+    void SetUp() override {
+        LevelLauncherFixture::SetUp();
+        launcher_->IntroSheet = Script("LevelIntroTimeline");
+        launcher_->OutroSheet = Script("LevelOutroTimeline");
+        ASSERT_TRUE(launcher_->IntroSheetValid());
+        ASSERT_TRUE(launcher_->TrySetIDs("4_1"));
+    }
+    bool StepUntilSubState(const std::string& state, int frames = 120) {
+        for (int i = 0; i < frames && SubState() != state; ++i) Steps(1);
+        return SubState() == state;
+    }
+};
+
+TEST_F(LevelScriptsTest, IntroGameplayOutroAndClearInOrderWithTheirEvents) {
+    ConnectMechanic();
+    probe_.completed = true;
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelIntroState");
+    ASSERT_NE(launcher_->CurrentTimeline(), nullptr);
+    EXPECT_TRUE(launcher_->IsPlayingIntro());
+    ASSERT_TRUE(StepUntilSubState("LevelGameplayState")) << "the intro's end moves the level on";
+    launcher_->OnTransition();
+    EXPECT_EQ(SubState(), "LevelOutroState");
+    ASSERT_TRUE(StepUntilSubState("")) << "the outro ends and the level is left";
+    EXPECT_EQ(events_, (std::vector<std::string>{"LevelStarted 4_1", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
+                                                 "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1",
+                                                 "LevelGameplayClear", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
+                                                 "LevelEnded 4_1", "LevelFinished 4_1"}));
+}
+
+TEST_F(LevelScriptsTest, ASkippedIntroIsAppliedAtOnceAndTheGameplayStarts) {
+    ConnectMechanic();
+    launcher_->SkipIntro = true;
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelGameplayState");
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "CutsceneStarted 4_1"), 0);
+    EXPECT_EQ(launcher_->CurrentTimeline(), nullptr) << "the intro's timeline was run to its end and went";
+}
+
+// Nobody can tell an outro delay without a mechanic: the outro follows at once.
+TEST_F(LevelScriptsTest, WithoutAMechanicTheOutroPlaysWithoutDelay) {
+    launcher_->IntroSheet.reset();
+    launcher_->Init();
+    EXPECT_EQ(SubState(), "LevelOutroState");
+    EXPECT_EQ(events_, (std::vector<std::string>{"CutsceneStarted 4_1"}));
+    EXPECT_TRUE(launcher_->IsPlayingOutro());
+    ASSERT_TRUE(StepUntilSubState("LevelClearState"));
+}
+
+TEST_F(LevelScriptsTest, SkippingTheCurrentTimelineEndsTheIntro) {
+    ConnectMechanic();
+    launcher_->Init();
+    ASSERT_EQ(SubState(), "LevelIntroState");
+    launcher_->SkipCurrentTimeline(true, true);
+    ASSERT_TRUE(StepUntilSubState("LevelGameplayState", 5));
+}
+
+TEST_F(LevelScriptsTest, AnUnreadableScriptIsReportedAndSkipped) {
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    engine::LogCapture capture;
+    launcher_->SkipIntro = launcher_->SkipOutro = false;
+    bool done = false;
+    auto load = [&]() -> engine::Routine {
+        co_await launcher_->LoadIntroSheet("no_such_story_document", "1");
+        co_await launcher_->LoadOutroSheet("", "1");
+        done = true;
+    };
+    launcher_->StartRoutine(load());
+    for (int i = 0; i < 20 && !done; ++i) Steps(1);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(capture.Contains("Intro sheet not loaded! Skipping...", engine::LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("Outro sheet not loaded! Skipping...", engine::LogLevel::Error));
+    EXPECT_TRUE(launcher_->SkipIntro);
+    EXPECT_TRUE(launcher_->SkipOutro);
+    EXPECT_TRUE(launcher_->IntroSheetValid()) << "the sheet read before stays";
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestWorld.h"
+#include "engine/app/InputScriptPlayer.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+using Kind = InputScriptAction::Kind;
+
+struct GoodLine {
+    const char* text;
+    Kind kind;
+    std::string name;
+    float seconds, x, y;
+};
+
+TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
+    const std::vector<GoodLine> cases = {
+        {"click completeButton", Kind::Click, "completeButton", 0, 0, 0},
+        {"  click   Play Button  ", Kind::Click, "Play Button", 0, 0, 0},
+        {"click-if tutorialOk 2.5", Kind::ClickIf, "tutorialOk", 2.5f, 0, 0},
+        {"click-if Skip Intro 0", Kind::ClickIf, "Skip Intro", 0, 0, 0},
+        {"key back", Kind::Key, "back", 0, 0, 0},
+        {"tap 10 20.5", Kind::Tap, "", 0, 10, 20.5f},
+        {"tap -1 +3", Kind::Tap, "", 0, -1, 3},
+        {"wait 0.25", Kind::Wait, "", 0.25f, 0, 0},
+        {"wait 3 # the intro", Kind::Wait, "", 3, 0, 0},
+        {"\tkey Return\r", Kind::Key, "Return", 0, 0, 0},
+    };
+    for (const GoodLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputScript script = InputScript::Parse(std::string("# header\n\n") + c.text);
+        ASSERT_TRUE(script.Ok()) << script.errors.front();
+        ASSERT_EQ(script.actions.size(), 1u);
+        const InputScriptAction& a = script.actions[0];
+        EXPECT_EQ(a.kind, c.kind);
+        EXPECT_EQ(a.line, 3);
+        EXPECT_EQ(a.name, c.name);
+        EXPECT_FLOAT_EQ(a.seconds, c.seconds);
+        EXPECT_FLOAT_EQ(a.x, c.x);
+        EXPECT_FLOAT_EQ(a.y, c.y);
+    }
+}
+
+TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"jump Hero", "unknown action \"jump\""},
+        {"Click Play", "unknown action \"Click\""},
+        {"click", "\"click\" needs a name"},
+        {"key   # nothing", "\"key\" needs a name"},
+        {"click-if 3", "\"click-if\" needs a name and seconds"},
+        {"click-if Ok soon", "\"click-if\" needs seconds of 0 or more, not \"soon\""},
+        {"click-if Ok -1", "\"click-if\" needs seconds of 0 or more, not \"-1\""},
+        {"wait", "\"wait\" needs seconds of 0 or more, not \"\""},
+        {"wait nan", "\"wait\" needs seconds of 0 or more, not \"nan\""},
+        {"wait 1e999", "\"wait\" needs seconds of 0 or more, not \"1e999\""},
+        {"wait 2 3", "\"wait\" needs seconds of 0 or more, not \"2 3\""},
+        {"tap 5", "\"tap\" needs two numbers X Y"},
+        {"tap 5 6 7", "\"tap\" needs two numbers X Y"},
+        {"tap x 6", "\"tap\" needs two numbers X Y"},
+    };
+    for (const auto& [line, why] : cases) {
+        SCOPED_TRACE(line);
+        InputScript script = InputScript::Parse(std::string("wait 1\r\n") + line + "\nclick Ok");
+        ASSERT_EQ(script.errors.size(), 1u);
+        EXPECT_EQ(script.errors[0], std::string("line 2: ") + why);
+        EXPECT_FALSE(script.Ok());
+    }
+}
+
+TEST(InputScriptParse, EmptyTextsAndCommentsHoldNoActions) {
+    for (const char* text : {"", "\n\n", "# only a comment", "   \t\r\n#x\n"}) {
+        InputScript script = InputScript::Parse(text);
+        EXPECT_TRUE(script.Ok());
+        EXPECT_TRUE(script.actions.empty());
+    }
+}
+
+TEST(InputScriptParse, MissingFileIsAProblemNotAScript) {
+    std::string problem;
+    EXPECT_FALSE(InputScript::Load("/no/such/dir/script.txt", problem));
+    EXPECT_NE(problem.find("not found"), std::string::npos);
+}
+
+// A UI world playing a script through the real input module and event system.
+struct ScriptWorld : UiWorld {
+    std::shared_ptr<InputScriptPlayer> player;
+
+    Button* MakeButton(const std::string& name, Vec2 pos, Vec2 size = {200, 100}, GameObject* parent = nullptr) {
+        return Picture(name, pos, size, parent)->GetGameObject().AddComponent<Button>();
+    }
+    void Start(const std::string& text) {
+        InputScript script = InputScript::Parse(text);
+        ASSERT_TRUE(script.Ok());
+        RenderSystem::Of(world).Build();
+        player = InputScriptPlayer::Start(world, std::move(script));
+        ASSERT_TRUE(player);
+    }
+    // Steps until the script is done or the frames run out; the frames stepped.
+    int RunScript(int maxFrames = 60 * 70) {
+        int frames = 0;
+        while (!player->Done() && !world.QuitRequested() && frames < maxFrames) {
+            Step();
+            ++frames;
+        }
+        Step();
+        return frames;
+    }
+};
+
+TEST(InputScriptPlayer, ClickPressesAndReleasesAtTheObjectsCentre) {
+    ScriptWorld ui;
+    Button* button = ui.MakeButton("completeButton", {150, -80});
+    ui.MakeButton("otherButton", {-300, 0});
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    ui.Start("click completeButton");
+    ui.RunScript();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Input::Of(ui.world).MousePosition(), Vec2(640 + 150, 320 - 80));
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+}
+
+TEST(InputScriptPlayer, ClickWaitsForTheObjectToBeActiveInteractableAndUncovered) {
+    ScriptWorld ui;
+    Button* button = ui.MakeButton("okButton", {0, 0});
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    button->interactable = false;
+    Image* cover = ui.Picture("cover", {50, 0}, {120, 60});  // drawn over the button's centre
+    GameObject* later = ui.Box("laterParent", {0, 0}, {10, 10});
+    later->SetActive(false);
+    Button* hidden = ui.MakeButton("laterButton", {-400, 100}, {100, 50}, later);
+    int hiddenClicks = 0;
+    hidden->onClick.Add([&] { ++hiddenClicks; });
+
+    ui.Start("click okButton\nclick laterButton");
+    for (int i = 0; i < 30; ++i) ui.Step();
+    EXPECT_EQ(clicks, 0);  // not interactable
+    button->interactable = true;
+    for (int i = 0; i < 30; ++i) ui.Step();
+    EXPECT_EQ(clicks, 0);  // covered
+    cover->GetGameObject().SetActive(false);
+    for (int i = 0; i < 30; ++i) ui.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(hiddenClicks, 0);  // its parent is inactive
+    later->SetActive(true);
+    ui.RunScript();
+    EXPECT_EQ(hiddenClicks, 1);
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    EXPECT_FALSE(ui.world.QuitRequested());
+}
+
+TEST(InputScriptPlayer, ClickThatCannotHappenIsReportedAndEndsAHeadlessRunWithOne) {
+    ScriptWorld ui;
+    ui.MakeButton("elsewhere", {0, 0});
+    ui.Start("wait 1\nclick noSuchButton\nclick elsewhere");
+    const int frames = ui.RunScript();
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
+    EXPECT_TRUE(ui.world.QuitRequested());
+    EXPECT_EQ(ui.world.ExitCode(), 1);
+    // A second of waiting, then sixty of trying.
+    EXPECT_NEAR(frames, 61 * 60, 3);
+}
+
+TEST(InputScriptPlayer, AStoppedGameClockCannotHoldAScriptForEver) {
+    ScriptWorld ui;
+    ui.world.GetTime().SetTimeScale(0);
+    ui.Start("click noSuchButton");
+    ui.RunScript(60 * 120);
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{1});
+    EXPECT_EQ(ui.world.ExitCode(), 1);
+}
+
+TEST(InputScriptPlayer, ClickIfSkipsAfterItsSecondsAndGoesOn) {
+    ScriptWorld ui;
+    Button* next = ui.MakeButton("nextButton", {0, 0});
+    int clicks = 0;
+    next->onClick.Add([&] { ++clicks; });
+    ui.Start("click-if tutorialButton 2\nclick nextButton");
+    const int frames = ui.RunScript();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    EXPECT_NEAR(frames, 2 * 60, 3);
+}
+
+TEST(InputScriptPlayer, ClickIfClicksWhatAppearsInTime) {
+    ScriptWorld ui;
+    Button* tutorial = ui.MakeButton("tutorialButton", {0, 0});
+    tutorial->GetGameObject().SetActive(false);
+    int clicks = 0;
+    tutorial->onClick.Add([&] { ++clicks; });
+    ui.Start("click-if tutorialButton 5");
+    for (int i = 0; i < 60; ++i) ui.Step();
+    tutorial->GetGameObject().SetActive(true);
+    ui.RunScript();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputScriptPlayer, WaitCountsGameTime) {
+    ScriptWorld ui;
+    Button* button = ui.MakeButton("b", {0, 0});
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    ui.world.GetTime().SetTimeScale(0.5f);
+    ui.Start("wait 1\ntap 640 320");
+    for (int i = 0; i < 110; ++i) ui.Step();
+    EXPECT_EQ(clicks, 0);  // half a second of game time a second
+    for (int i = 0; i < 20; ++i) ui.Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputScriptPlayer, TapPressesAtAScreenPixel) {
+    ScriptWorld ui;
+    Button* left = ui.MakeButton("left", {-300, 0});
+    Button* right = ui.MakeButton("right", {300, 0});
+    int l = 0, r = 0;
+    left->onClick.Add([&] { ++l; });
+    right->onClick.Add([&] { ++r; });
+    ui.Start("tap 940 320\ntap 940 320\ntap 5 5");
+    ui.RunScript();
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(r, 2);
+}
+
+// Watches one key's edges.
+struct KeyWatch {
+    std::vector<std::string> edges;
+    void Read(Input& in, int code) {
+        if (in.GetKeyDown(code)) edges.push_back("down");
+        if (in.GetKeyUp(code)) edges.push_back("up");
+    }
+};
+
+TEST(InputScriptPlayer, KeyPressesAnInputMapActionOrAKeyByName) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"key Menu", "Escape"},         // the input map's action, its first key
+        {"key action down", "Return"},  // actions match ignoring case
+        {"key Space", "Space"},         // a key by its name
+    };
+    for (const auto& [line, key] : cases) {
+        SCOPED_TRACE(line);
+        ScriptWorld ui;
+        ui.Start(line);
+        KeyWatch watch;
+        Input& in = Input::Of(ui.world);
+        const int code = Input::KeyCode(key);
+        in.polled.Add([&] { watch.Read(in, code); });
+        ui.RunScript();
+        EXPECT_EQ(watch.edges, (std::vector<std::string>{"down", "up"}));
+        EXPECT_TRUE(ui.player->FailedLines().empty());
+    }
+}
+
+TEST(InputScriptPlayer, UnknownKeyIsReportedByLine) {
+    ScriptWorld ui;
+    ui.Start("wait 0\nkey NoSuchKeyOrAction");
+    ui.RunScript();
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
+    EXPECT_EQ(ui.world.ExitCode(), 1);
+}
+
+// A world object that counts the presses its collider takes.
+class Crate : public Component, public Pointer2DListener {
+public:
+    int presses = 0;
+    void OnMouseUpAsButton() override { ++presses; }
+};
+
+TEST(InputScriptPlayer, ClickReachesAWorldObjectThroughItsColliderUnlessUiCoversIt) {
+    ScriptWorld ui;
+    GameObject* cam = ui.world.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->orthographicSize = 3.2f;  // 100 pixels a unit on a 640-pixel height
+    GameObject* crate = ui.world.CreateObject("crate");
+    crate->GetTransform().SetPosition({2, -1, 0});
+    crate->AddComponent<BoxCollider2D>();
+    Crate* counter = crate->AddComponent<Crate>();
+    Image* panel = ui.Picture("panel", {200, -100}, {80, 80});  // over the crate's centre
+
+    ui.Start("click crate");
+    for (int i = 0; i < 20; ++i) ui.Step();
+    EXPECT_EQ(counter->presses, 0);
+    panel->GetGameObject().SetActive(false);
+    ui.RunScript();
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(Input::Of(ui.world).MousePosition(), Vec2(840, 220));
+}
+
+}  // namespace
