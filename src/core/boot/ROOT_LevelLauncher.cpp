@@ -474,7 +474,7 @@ void ROOT_LevelLauncher::Restart() {
 }
 
 void ROOT_LevelLauncher::SoftRestart(const StoryLevelSheetData& levelData) {
-    TrySetIDs(levelData.level);
+    TrySetIDs(std::string(levelData.level));
     Init(&levelData);
 }
 

@@ -35,7 +35,7 @@ namespace Root {
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 const LocationsSheet* MainLocations() {
     ROOT_MainManager* main = Managers::MainManager();
