@@ -99,10 +99,11 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel.empty()) << "a debug level is played once";
-    // The level's mechanic has no level manager in this game, so nothing is played; the level
+    // The level's mechanic has no level manager in this game, so only its intro plays; the level
     // is still entered and left by the whole road.
-    const std::vector<std::string> expected = {"ContentLoaded 1_1", "LevelEnded 1_1", "LevelFinished 1_1",
-                                               "ContentLoaded ", "MapLoaded"};
+    const std::vector<std::string> expected = {"ContentLoaded 1_1", "CutsceneStarted 1_1", "CutsceneFinished 1_1",
+                                               "LevelEnded 1_1",    "LevelFinished 1_1",   "ContentLoaded ",
+                                               "MapLoaded"};
     EXPECT_EQ(events_, expected);
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     ASSERT_NE(launcher, nullptr);
