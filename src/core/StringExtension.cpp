@@ -122,4 +122,8 @@ float StringExtension::TryExtractingFloatFromString(std::string_view str) {
     return TryParseFloat(text, value) ? value : 0.0f;
 }
 
+bool StringExtension::IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
 }  // namespace Root

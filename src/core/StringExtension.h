@@ -16,6 +16,9 @@ public:
     // Every "," counts as a point and only the last point is the decimal point; 0 when the
     // text is no number. Balance values are read this way.
     static float TryExtractingFloatFromString(std::string_view str);
+
+    // Empty or only white space (space, tab, line breaks, vertical tab, form feed).
+    static bool IsBlank(std::string_view text);
 };
 
 }  // namespace Root

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/StringExtension.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "mechanics/framework/ILevelManager.h"
@@ -18,10 +19,6 @@ namespace Root {
 namespace {
 
 using Mechanics::MechanicsConnector;
-
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::string LocationPart(const std::string& levelId) { return levelId.substr(0, levelId.find('_')); }
 
@@ -170,7 +167,7 @@ ROOT_Slot::LevelsMap& ROOT_PlayerProfile::AllLevelsDatas() {
 
 bool ROOT_PlayerProfile::IsLevelAvailableInGame(const std::string& levelId) const {
     const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
-    if (!config || IsBlank(config->LastLevel())) return true;
+    if (!config || StringExtension::IsBlank(config->LastLevel())) return true;
     const ROOT_StoryLevelList* levels = Levels();
     if (!levels || levels->IndexOf(levelId) < 0) return false;
     // A story-only level opens with the level before it.
@@ -198,12 +195,12 @@ int ROOT_PlayerProfile::GetLevelNumber(const std::optional<std::string>& levelId
     // Every level counts: the story list knows the answer without walking back.
     if (!countOnlySameType) {
         const ROOT_StoryLevelList* levels = Levels();
-        if (!levels) return IsBlank(*levelId) ? 0 : 1;
+        if (!levels) return StringExtension::IsBlank(*levelId) ? 0 : 1;
         return levels->CountBackFrom(*levelId);
     }
     const std::string type = GetLevelType(*levelId, true);
     int count = 0;
-    for (std::string id = *levelId; !IsBlank(id); id = GetOffsetLevel(id, -1))
+    for (std::string id = *levelId; !StringExtension::IsBlank(id); id = GetOffsetLevel(id, -1))
         if (GetLevelType(id, true) == type) ++count;
     return count;
 }
@@ -227,7 +224,7 @@ std::string ROOT_PlayerProfile::GetLevelType(const std::string& levelId, bool is
     const ROOT_StoryLevelList* levels = Levels();
     const ROOT_StoryLevelList::Location* location = levels && isStoryLevel ? levels->FindLocation(scene) : nullptr;
     if (location) {
-        if (IsBlank(location->type)) {
+        if (StringExtension::IsBlank(location->type)) {
             // Reported, not thrown: one bad row must not stop the profile from loading.
             ROOT_DebugManager::PromptError("StoryLevel's location " + scene + " is without type in " +
                                            levels->mainSpreadsheetName + "/" + levels->locationsSheetName + "!");
@@ -248,7 +245,7 @@ bool ROOT_PlayerProfile::IsLevelML(const std::string& levelId) {
     if (!levels) return false;
     const ROOT_StoryLevelList::Location* location = levels->FindLocation(GetLocationNameFromLevelName(levelId));
     if (!location) return false;
-    return location->type == "ML" || IsBlank(location->gameplayDocument);
+    return location->type == "ML" || StringExtension::IsBlank(location->gameplayDocument);
 }
 
 std::string ROOT_PlayerProfile::GetLocationNameFromLevelName(const std::string& levelId) {

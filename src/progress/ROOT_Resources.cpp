@@ -1,4 +1,5 @@
 #include "progress/ROOT_Resources.h"
+#include "core/StringExtension.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +11,6 @@
 namespace Root {
 
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 // Balances are held at the ends of the int range instead of wrapping around.
 int ClampedSum(int a, int64_t b) {
@@ -46,7 +45,7 @@ std::vector<ROOT_Resource> ROOT_Resources::GetAllResources() const {
 }
 
 void ROOT_Resources::AddResource(const std::string& name, int initialValue, const Tags* tags, bool overwriteIfExists) {
-    if (IsBlank(name)) {
+    if (StringExtension::IsBlank(name)) {
         ROOT_DebugManager::LogError("A resource needs a name; resource with value " + std::to_string(initialValue) +
                                     " was not added.");
         return;

@@ -1,22 +1,15 @@
 #include "progress/ROOT_StoryLevelList.h"
+#include "core/StringExtension.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace Root {
 
-namespace {
-
-bool IsBlank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
-
 void ROOT_StoryLevelList::AddLevel(Level level) {
     // Rows are keyed by id: a repeated id keeps its first row.
     if (!index_.try_emplace(level.id, levels_.size()).second) return;
-    countBack_.push_back(IsBlank(level.id) ? 0 : (countBack_.empty() ? 0 : countBack_.back()) + 1);
+    countBack_.push_back(StringExtension::IsBlank(level.id) ? 0 : (countBack_.empty() ? 0 : countBack_.back()) + 1);
     levels_.push_back(std::move(level));
 }
 
@@ -27,7 +20,7 @@ void ROOT_StoryLevelList::AddLocation(Location location) {
 }
 
 int ROOT_StoryLevelList::CountBackFrom(std::string_view id) const {
-    if (IsBlank(id)) return 0;
+    if (StringExtension::IsBlank(id)) return 0;
     const int i = IndexOf(id);
     return i < 0 ? 1 : countBack_[static_cast<size_t>(i)];
 }

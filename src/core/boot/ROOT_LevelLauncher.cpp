@@ -1,4 +1,5 @@
 #include "core/boot/ROOT_LevelLauncher.h"
+#include "core/StringExtension.h"
 
 #include <charconv>
 #include <regex>
@@ -33,8 +34,6 @@
 namespace Root {
 
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 bool ParseInt32(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -99,7 +98,7 @@ void ROOT_LevelLauncher::SetLevelID(const std::string& value) {
 }
 
 bool ROOT_LevelLauncher::TrySetIDs(const std::string& contentID) {
-    if (IsBlank(contentID)) return false;
+    if (StringExtension::IsBlank(contentID)) return false;
     leftLevelID_.clear();
     if (IsContentCutscene(contentID)) {
         contentID_ = contentID;

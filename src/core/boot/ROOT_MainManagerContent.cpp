@@ -1,5 +1,6 @@
 // The app root's operations that move the player between content and screens.
 #include "core/boot/ROOT_MainManager.h"
+#include "core/StringExtension.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -34,8 +35,6 @@
 namespace Root {
 
 namespace {
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 const LocationsSheet* MainLocations() {
     ROOT_MainManager* main = Managers::MainManager();
@@ -160,7 +159,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     co_await ClearBeforeLoad(true);
     ClearBeforePlay();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        co_await launcher->UpdateData(contentID, IsBlank(DebugLevel));
+        co_await launcher->UpdateData(contentID, StringExtension::IsBlank(DebugLevel));
     // Content preparation is not part of the game yet: the content's location scene is
     // loaded here, alone, so its gameplay objects are in place before the level starts.
     if (!ROOT_LevelLauncher::IsContentCutscene(contentID))
@@ -261,7 +260,7 @@ bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
     if (scene.empty()) return false;
     auto it = locations->rows.find(scene);
     if (it == locations->rows.end()) return false;
-    return it->second.type == "ML" || IsBlank(it->second.gameplayDocument);
+    return it->second.type == "ML" || StringExtension::IsBlank(it->second.gameplayDocument);
 }
 
 std::string ROOT_MainManager::LevelSheetName(const std::string& docName, const std::string& levelName,
