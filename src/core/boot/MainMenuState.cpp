@@ -23,16 +23,8 @@ engine::Routine MainMenuState::Init() {
         profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
         subscribed_ = true;
     }
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    engine::World& world = GetWorld();
-    const bool loaded = AppScenes::IsSceneInLoadedList(world, AppScenes::MainSceneName);
-    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(!loaded);
-    engine::SettingsStore::Of(world).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
-    if (!loaded) co_await AppScenes::LoadSceneWithoutBar(world, AppScenes::MainSceneName);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        hub->OnContentLoaded("");
-        hub->OnMainMenuLoaded();
-    }
+    co_await AppScenes::EnterMainScene(GetWorld());
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
 }

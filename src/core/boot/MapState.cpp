@@ -7,24 +7,14 @@
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
-#include "engine/io/SettingsStore.h"
-#include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 engine::Routine MapState::Init() {
     co_await engine::WaitSeconds{0.5f};
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    engine::World& world = GetWorld();
-    const bool loaded = AppScenes::IsSceneInLoadedList(world, AppScenes::MainSceneName);
-    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(!loaded);
-    engine::SettingsStore::Of(world).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
-    if (!loaded) co_await AppScenes::LoadSceneWithoutBar(world, AppScenes::MainSceneName);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        hub->OnContentLoaded("");
-        hub->OnMapLoaded();
-    }
+    co_await AppScenes::EnterMainScene(GetWorld());
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(FADE_IN_TIME);
     co_await engine::WaitSeconds{0.5f};
 }
