@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/FakeLevelManager.h"
 #include "StoryTestSupport.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
@@ -103,52 +104,11 @@ public:
 };
 
 // A mechanic's level: only its id and tutorial switch matter to timelines.
-class FakeLevelManager : public Mechanics::ILevelManager {
+class FakeLevelManager : public testsupport::FakeLevelManager {
 public:
-    float OutroDelay() const override { return 0; }
     std::string LevelID() const override { return levelId; }
-    bool IsLevelCompleted() const override { return false; }
-    bool IsDuringGameplay() const override { return false; }
-    Mechanics::BaseGameplayCore* MainGameplay() const override { return nullptr; }
-    void SetLocationConnector(Mechanics::BaseLocationConnector*) override {}
-    std::shared_ptr<Root::LevelRewardData> RewardData() const override { return nullptr; }
-    std::array<bool, 5> CoinsEarned() const override { return {}; }
-    bool MinigameIsActive() const override { return false; }
-    bool MinigameInterrupted() const override { return false; }
     bool ShowTutorial() const override { return showTutorial; }
     void SetShowTutorial(bool show) override { showTutorial = show; }
-    bool GameplaySheetValid() const override { return true; }
-    const Mechanics::ParametersModifiers* LevelModifiers() const override { return nullptr; }
-    Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return nullptr; }
-    Root::ROOT_Minigame* CurrGameplay() const override { return nullptr; }
-    void StartGameplay() override {}
-    void SkipGameplay() override {}
-    void FinishGameplay() override {}
-    engine::Routine LoadLevelSheets(std::string, std::string, std::string, bool) override { co_return; }
-    std::vector<std::string> GetAllScenes() const override { return {}; }
-    std::vector<std::string> GetAllThemes() const override { return {}; }
-    std::vector<std::string> GetAllActors() const override { return {}; }
-    void SetCurrentGameplay(Root::ROOT_Minigame*) override {}
-    void NestGameplay(Root::ROOT_Minigame*) override {}
-    std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return nullptr; }
-    void CompleteLevel(const std::string&, bool) override {}
-    void OnLevelHardFailed() override {}
-    void OnLevelSoftFailed() override {}
-    void Clear() override {}
-    void Restart() override {}
-    engine::Routine ReloadData() override { co_return; }
-    void PauseGame(bool) override {}
-    void Pause() override {}
-    void Resume() override {}
-    void Init(const Root::StoryLevelSheetData&) override {}
-    void Init(const Root::ROOT_LevelSheetData&) override {}
-    void UpdateData() override {}
-    void BlockGameplay(bool) override {}
-    void BackToMainMenu() override {}
-    void PrepareGameplay() override {}
-    void ClearAfterGameplay() override {}
-    void Reset() override {}
-    void ClearCurrentGameplay() override {}
 
     std::string levelId = "1_1";
     bool showTutorial = false;
