@@ -55,14 +55,6 @@ protected:
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
-    template <class Done>
-    bool StepUntil(Done done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world_->Step(1.0f / 60.0f);
-        }
-        return done();
-    }
     ROOT_MainManager* Main() const { return Managers::MainManager(); }
     Root::StateManager* Machine() const { return Main()->StateManager(); }
     template <class T>

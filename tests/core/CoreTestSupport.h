@@ -62,6 +62,15 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world_->Step(1.0f / 60.0f);
     }
+    // Steps until `done` holds or the frames run out; true when it held.
+    template <class Done>
+    bool StepUntil(Done done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            world_->Step(1.0f / 60.0f);
+        }
+        return done();
+    }
     std::filesystem::path LogFolder() const { return saveDir_ / "log"; }
     // The log's records as a CSV reader sees them: a line break inside quotes stays in its record.
     std::vector<std::string> LogLines() const {

@@ -69,15 +69,6 @@ protected:
         hub->MapLoaded.Add([note] { note("MapLoaded"); });
         hub->MainMenuLoaded.Add([note] { note("MainMenuLoaded"); });
     }
-    // Steps until `done` holds or the frames run out; true when it held.
-    template <class Done>
-    bool StepUntil(Done done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world_->Step(1.0f / 60.0f);
-        }
-        return done();
-    }
     Root::State* TopState() const {
         ROOT_MainManager* main = Managers::MainManager();
         return main && main->StateManager() ? main->StateManager()->Peek() : nullptr;
