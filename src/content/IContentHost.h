@@ -44,6 +44,9 @@ public:
     virtual bool InitActor(engine::GameObject& instance) = 0;
     virtual void SetActorSkeleton(engine::GameObject& instance, int skeletonType) = 0;
 
+    // Gives a scene's wrapper its story togglable, switched on at reset exactly when initState.
+    virtual void AddSceneTogglable(engine::GameObject& wrapper, bool initState) = 0;
+
     // The content object's clip sets (on it or a child) are initialised.
     virtual void InitClipSets(engine::GameObject& contentObject) = 0;
 

@@ -13,8 +13,6 @@ class World;
 
 namespace Root {
 
-class LocationsSheet;
-
 // Every scene the game adds beside the app scene "base" goes through here, always additively:
 // the configuration and spawned-objects scenes, the screens' scenes and a content's scenes.
 // Keeps the temporary scenes (those of the current screen or content, dropped together) and
@@ -37,9 +35,6 @@ public:
     std::string GetSceneForContent(const std::string& contentID) const;
     // "" for an empty id, else GetSceneForContent.
     std::string GetMainScene(const std::string& contentID) const;
-    // The scan of GetSceneForContent over one Locations sheet: the first row whose scene number
-    // written back in decimal equals the id's text up to its first "_"; "" when none.
-    static std::string FindSceneInLocations(const LocationsSheet& locations, const std::string& contentID);
 
     // --- Scenes outside the temporary list ---
     engine::Routine LoadConfigScene();
