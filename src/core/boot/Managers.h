@@ -16,6 +16,8 @@ class ROOT_TutorialManager;
 class ROOT_BalanceManager;
 class ROOT_AssetBundlesManager;
 class ROOT_DownloadManager;
+class ROOT_ScenesManager;
+class ROOT_AssetsManager;
 
 // The start-up wiring's registry of the managers above core. Each accessor finds its
 // manager by type in the loaded scenes on first use (and again once the kept one is
@@ -32,6 +34,8 @@ public:
     static ROOT_AudioManager* AudioManager();
     static ROOT_TutorialManager* TutorialManager();
     static ROOT_BalanceManager* BalanceManager();
+    static ROOT_ScenesManager* ScenesManager();
+    static ROOT_AssetsManager* AssetsManager();
     static ROOT_UIManager* UIManager();
     static ROOT_LangManager* LangManager();
     static ROOT_AssetBundlesManager* AssetBundlesManager();
