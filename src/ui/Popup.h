@@ -4,6 +4,10 @@
 namespace Root {
 
 // Base of every popup.
-class Popup : public engine::Component {};
+class Popup : public engine::Component {
+public:
+    // The audio manager plays the generic show and hide sounds for it.
+    bool playGenericPopupSound = true;
+};
 
 }  // namespace Root

@@ -2,6 +2,7 @@
 
 #include "core/FindCached.h"
 #include "content/ROOT_AudioManager.h"
+#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -54,10 +55,8 @@ Root::InputManager* Managers::InputManager() {
     return FindCached(slot);
 }
 
-ROOT_AudioManager* Managers::AudioManager() {
-    static FindSlot<ROOT_AudioManager> slot;
-    return FindCached(slot);
-}
+ROOT_AudioManager* Managers::AudioManager() { return ROOT_AudioManager::Current(); }
+ROOT_ThemeManager* Managers::ThemeManager() { return ROOT_ThemeManager::Current(); }
 
 ROOT_TutorialManager* Managers::TutorialManager() {
     static FindSlot<ROOT_TutorialManager> slot;
