@@ -1,6 +1,8 @@
 #include "core/boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "content/ROOT_AssetsManager.h"
+#include "content/ROOT_ScenesManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
 #include "core/boot/GameCreditsState.h"
@@ -46,7 +48,10 @@
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "story/Actor.h"
 #include "story/ROOT_TutorialManager.h"
+#include "story/SimpleTogglable.h"
+#include "story/Togglable.h"
 #include "ui/InputManager.h"
 #include "core/CustomPrefabsConfig.h"
 #include "core/LanguageConfig.h"
@@ -254,6 +259,11 @@ void RegisterCoreComponents() {
     r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
+    r.Register<Actor>("Actor");
+    r.Register<Togglable>("Togglable");
+    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
+    r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
+    r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
