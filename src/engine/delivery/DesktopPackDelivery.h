@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class WebRequest;
+
 // Desktop stand-in for the delivery service.
 // - No base address: packs are the install-time folders <data>/packs/<pack>/, checked against
 //   the catalogue; nothing is downloaded.
@@ -46,14 +48,21 @@ public:
 private:
     explicit DesktopPackDelivery(Options options);
     struct Job;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
     void RunJob(const std::shared_ptr<Job>& job);
-    void FetchPack(const std::shared_ptr<Job>& job, PackRequest& request);
+    void FetchPack(Job& job, PackRequest& request);
+    bool ShouldStop(const PackRequest& request) const;
+    PackError Classify(const WebRequest& web, const PackRequest& request, const PackFile& file) const;
+    static PackError MoveIntoPlace(const std::filesystem::path& partial, const std::filesystem::path& target);
 
     Options options_;
     std::mutex mutex_;
     PackCatalogue catalogue_;
     std::vector<std::string> refusedPacks_;
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
     std::atomic<bool> stopping_{false};
 };
 
