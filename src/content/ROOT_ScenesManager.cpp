@@ -54,20 +54,24 @@ bool ROOT_ScenesManager::IsSceneLoaded(const std::string& sceneName) const {
     return scene && scene->IsLoaded();
 }
 
-std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID) const {
+std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID, const LocationsSheet* mainLocations,
+                                                   const LocationsSheet* mechanicLocations,
+                                                   const std::string& cutscenesSceneName) {
     if (contentID.empty()) return "";
-    std::string found;
+    std::string found = mainLocations ? mainLocations->FindSceneForContent(contentID) : "";
+    if (found.empty() && mechanicLocations) found = mechanicLocations->FindSceneForContent(contentID);
+    return IsCutsceneID(contentID) ? cutscenesSceneName : found;
+}
+
+std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID) const {
+    const LocationsSheet* main = nullptr;
     if (IAppRoot* root = IAppRoot::Current())
-        if (const ROOT_MainSpreadSheet* sheets = root->MainSpreadSheet())
-            if (const LocationsSheet* locations = sheets->LocationsSheet()) found = locations->FindSceneForContent(contentID);
+        if (const ROOT_MainSpreadSheet* sheets = root->MainSpreadSheet()) main = sheets->LocationsSheet();
     IContentHost* host = IContentHost::Current();
-    if (found.empty() && host && host->IsMechanicConnected())
-        if (const LocationsSheet* locations = host->MechanicLocations()) found = locations->FindSceneForContent(contentID);
-    if (IsCutsceneID(contentID)) {
-        const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
-        return config ? config->CutscenesSceneName() : ROOT_MainConfig().CutscenesSceneName();
-    }
-    return found;
+    const LocationsSheet* mechanic = host && host->IsMechanicConnected() ? host->MechanicLocations() : nullptr;
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    return GetSceneForContent(contentID, main, mechanic,
+                              config ? config->CutscenesSceneName() : ROOT_MainConfig::DefaultCutscenesSceneName);
 }
 
 std::string ROOT_ScenesManager::GetMainScene(const std::string& contentID) const {
