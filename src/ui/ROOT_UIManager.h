@@ -7,6 +7,8 @@
 
 namespace Root {
 
+class ConfirmationPopup;
+class DownloadManagerPopup;
 class LoadingDim;
 class LoadingMenu;
 class Menu;
@@ -18,6 +20,9 @@ class ROOT_UIManager : public engine::Component {
 public:
     float curtainOpacity = 0;
     bool curtainShown = false;
+    // Made on first use when the scene has none (ui/DownloadViews).
+    engine::Weak<ConfirmationPopup> confirmationPopup;
+    engine::Weak<DownloadManagerPopup> downloadPopup;
 
     // Scene fields.
     engine::Weak<LoadingMenu> loadingMenu;
