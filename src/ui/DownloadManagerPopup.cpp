@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -119,7 +120,15 @@ void DownloadManagerPopup::OnCancel() {
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnDownloadPopupClosed("progress", ConnectionTypeNow(), true);
 }
 
-void DownloadManagerPopup::SetOnTop() { Popup::SetOnTop(); }
+void DownloadManagerPopup::SetOnTop() {
+    Popup::SetOnTop();
+    // First under the tutorial bubbles' parent, so the bubbles stay above it.
+    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    engine::GameObject* bubbles = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
+    if (!bubbles) return;
+    gameObject()->SetParent(bubbles->Parent(), false);
+    gameObject()->SetAsFirstSibling();
+}
 
 void DownloadManagerPopup::Close() {
     Popup::Close();
