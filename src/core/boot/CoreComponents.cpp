@@ -1,8 +1,11 @@
 #include "core/boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
+#include "content/ROOT_DownloadManager.h"
 #include "content/ROOT_ScenesManager.h"
+#include "content/ROOT_StreamingAssetsManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
 #include "core/boot/GameCreditsState.h"
@@ -258,6 +261,9 @@ void RegisterCoreComponents() {
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
+    r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
+    r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
+    r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
     r.Register<Actor>("Actor");
     r.Register<Togglable>("Togglable");

@@ -16,6 +16,7 @@
 namespace Root {
 
 class DictionarySheet;
+class ROOT_AssetBundlesManager;
 class ROOT_LevelsHierarchy;
 class ROOT_MainConfig;
 class ROOT_MainSpreadSheet;
@@ -182,6 +183,9 @@ public:
 
 private:
     engine::Routine StartUp();
+    // The base bundles, behind the loading dim, when either is missing or the build changed;
+    // the build's version is stored afterwards.
+    engine::Routine DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion);
     engine::Routine FadeOutAndWait(float duration);
     // True, with a report, for an id that names no content.
     static bool RefuseContent(const std::string& contentID);
