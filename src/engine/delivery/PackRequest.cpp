@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bundle/AssetBundle.h"
+
 namespace engine {
 
 PackRequest::PackRequest(std::string packName) : packName_(std::move(packName)) {}
@@ -33,6 +35,12 @@ std::optional<std::filesystem::path> PackRequest::GetBundleLocation(const std::s
     auto it = locations_.find(bundleName);
     if (it == locations_.end()) return std::nullopt;
     return it->second;
+}
+
+std::shared_ptr<BundleLoadRequest> PackRequest::LoadBundleAsync(const std::string& bundleName) const {
+    // Without a location the open is refused by the bundle reader: the empty path names no file.
+    const std::optional<std::filesystem::path> location = GetBundleLocation(bundleName);
+    return AssetBundle::LoadFromFileAsync(location ? *location : std::filesystem::path{});
 }
 
 void PackRequest::Cancel() { cancelRequested_.store(true, std::memory_order_release); }
