@@ -20,6 +20,7 @@
 #include "core/CONSTANTS.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/delivery/DesktopPackDelivery.h"
@@ -74,6 +75,9 @@ protected:
         contentHost_.actorObjects = {"mia", "tom", "cook"};
     }
     void TearDown() override {
+        // Bundles are open process-wide, one per name: what a test left open goes with it.
+        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
+        for (const auto& bundle : open) bundle->Unload(true);
         CONSTANTS::LOADING_SCREEN_MIN_TIME = minTime_;
         CONSTANTS::IF_DEBUG_MODE(false);
     }
@@ -256,8 +260,8 @@ TEST_F(ContentPreparation, LogsTheNamesEachOnceAndWaitsForTheBarToFill) {
     int framesAfterBusy = 0;
     ASSERT_GE(host_.RunToEnd(assets_->PrepareAssetsForContent("4_1"), 5000,
                              [&](int) {
-                                 if (!contentHost_.progress.empty() && contentHost_.progress.back() == 1.0f &&
-                                     ++framesAfterBusy == 10)
+                                 if (contentHost_.barBusy && !contentHost_.progress.empty() &&
+                                     contentHost_.progress.back() == 1.0f && ++framesAfterBusy == 10)
                                      contentHost_.barBusy = false;
                              }),
               0);
@@ -283,9 +287,7 @@ TEST_F(ContentPreparation, WarmUpMovesTheBarOneShareAfterEachActorAndSwitchesSke
     table["lamp"] = bundle->LoadTemplate("4_1");  // not an actor: instantiated and destroyed only
     contentHost_.progress.clear();
     contentHost_.switches.clear();
-    ASSERT_GE(host_.RunToEnd(ROOT_AssetsManager::PreloadActors(table, 0.1f), 200,
-                             [&](int frames) { contentHost_.frame = frames; }),
-              0);
+    ASSERT_GE(host_.RunToEnd(ROOT_AssetsManager::PreloadActors(table, 0.1f), 200), 0);
     ASSERT_EQ(contentHost_.progress.size(), 4u);
     const float expected[] = {0.35f, 0.6f, 0.85f, 1.1f};
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(contentHost_.progress[i], expected[i], 1e-6f) << i;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,13 +9,14 @@
 #include "content/LocationsSheet.h"
 #include "content/TimelineSheet.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace testsupport {
 
 // What content preparation asks of the game above it, set by the test: the launcher's scripts,
 // a connected mechanic's names, the episode, and a loading bar that records what it is told.
 // Warm-up: an object named in `actorObjects` counts as an actor; its skeleton switches are
-// recorded with the frame they happened in (the test advances `frame`).
+// recorded with the world's frame count at the time.
 class FakeContentHost : public Root::IContentHost {
 public:
     FakeContentHost() { Root::IContentHost::SetCurrent(this); }
@@ -24,8 +26,8 @@ public:
 
     // A script of (event, actor cell) rows.
     static std::shared_ptr<Root::TimelineSheet> Script(const std::vector<std::pair<std::string, std::string>>& rows) {
-        std::string text = R"({"values": [["#event", "#actor"])";
-        for (const auto& [ev, actors] : rows) text += R"(, [")" + ev + R"(", ")" + actors + R"("])";
+        std::string text = R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"])";
+        for (const auto& [ev, actors] : rows) text += R"(, [")" + ev + R"(", "0", ")" + actors + R"(", "", ""])";
         text += "]}";
         return std::make_shared<Root::TimelineSheet>(text, "script");
     }
@@ -45,10 +47,9 @@ public:
     struct Switch {
         std::string object;
         int skeleton;
-        int frame;
+        uint64_t frame;
     };
     std::vector<Switch> switches;
-    int frame = 0;
     std::vector<std::pair<std::string, bool>> togglables;
 
     std::string CurrentContentID() const override { return contentID; }
@@ -69,7 +70,7 @@ public:
         return false;
     }
     void SetActorSkeleton(engine::GameObject& instance, int skeletonType) override {
-        switches.push_back({instance.Name(), skeletonType, frame});
+        switches.push_back({instance.Name(), skeletonType, instance.GetWorld().GetTime().FrameCount()});
     }
     void AddSceneTogglable(engine::GameObject& wrapper, bool initState) override {
         togglables.emplace_back(wrapper.Name(), initState);
