@@ -80,6 +80,9 @@ void ROOT_MainManager::Start() {
     IsLoadingScene = false;
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
     IContentHost::SetCurrent(&contentHost_);
+    // Content comes from bundles: a scene or template that no open bundle holds is refused,
+    // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
+    if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
     // The store was opened before the game ran; a failure met then is handed over here.
     engine::SettingsStore::Of(GetWorld()).SetNoticeHandler(ShowSaveProblem);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->Init();
