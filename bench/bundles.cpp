@@ -140,7 +140,7 @@ BENCHMARK(BM_LoadSprites200FromBundle)->Unit(benchmark::kMillisecond);
 void BM_LoadSprites200Loose(benchmark::State& state) {
     Files& f = TheFiles();
     engine::Paths::SetDataFolder(f.root);
-    int round = 0;
+    static int round = 0;  // across repetitions too: every link is new
     for (auto _ : state) {
         state.PauseTiming();
         const std::string folder = "round_" + std::to_string(round++);
