@@ -25,7 +25,7 @@ constexpr int kFormatVersion = 1;
 // Nothing a casual game ships comes near these; a directory claiming more is refused before
 // anything is allocated for it.
 constexpr uint64_t kMaxManifestBytes = 16u << 20;
-constexpr uint64_t kMaxAssetBytes = 1ull << 30;
+constexpr uint64_t kMaxAssetBytes = 256ull << 20;
 
 std::atomic<uint64_t> g_nextSerial{1};
 
