@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/delivery/ContentAddress.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,6 +43,15 @@ CLI::Validator Seconds(float max, const std::string& range) {
         range);
 }
 
+CLI::Validator ContentUrl() {
+    return CLI::Validator(
+        [](std::string& input) -> std::string {
+            std::string problem = ContentAddress::Check(input);
+            return problem.empty() ? std::string() : problem + ", not \"" + input + "\"";
+        },
+        "an http:// or https:// address");
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOptions& out) {
@@ -64,6 +75,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     app.add_flag("--autoplay", out.autoplay, "Let the game play itself");
     app.add_option("--input-script", out.inputScript,
                    "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
+    app.add_option("--content-url", out.contentUrl,
+                   "Base address (http or https) that delivery packs are downloaded from: <URL>/<pack>/<file>")
+        ->check(ContentUrl());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

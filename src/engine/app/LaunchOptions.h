@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string level;         // a level to play directly (game-defined)
     bool autoplay = false;     // let the game play itself (game-defined)
     std::string inputScript;   // scripted player input (engine/input/InputScript.h)
+    std::string contentUrl;    // delivery packs' server (http or https); wins over the configured one
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help: 0,

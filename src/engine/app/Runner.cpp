@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/app/InputScriptPlayer.h"
+#include "engine/delivery/ContentAddress.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -31,6 +32,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
     if (!options.saveDir.empty()) Paths::SetSaveFolder(options.saveDir);
     if (options.seed) Random::Global().Seed(*options.seed);
+    ContentAddress::SetCommandLine(options.contentUrl);
 
     World world;
     SceneFiles::Of(world).SetSceneFolder(Paths::DataFolder() / "scenes");

@@ -15,7 +15,9 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 // A sound file (WAV or OGG) under the data folder, shared through a cache for the whole
 // process. A WAV's length comes from its header, so it is known with or without an audio
 // device; other formats are measured when the open mixer decodes them. A file that cannot
-// be read is reported once and gives an empty clip, which plays nothing.
+// be read is reported once and gives an empty clip, which plays nothing. A sound of an open
+// bundle at the same path wins over the file: its bytes are kept for decoding, and the clip
+// turns empty when the bundle is unloaded with its objects.
 class AudioClip {
 public:
     // Path relative to the data folder; null for an empty path. A path that would leave the
@@ -25,6 +27,8 @@ public:
     static void ReleaseDecoded();
 
     AudioClip(std::string path, std::string file);
+    // A clip of a bundle's sound; bytes as read from the bundle.
+    AudioClip(std::string path, uint64_t bundle, std::shared_ptr<const std::string> bytes);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -42,12 +46,19 @@ public:
     // The sound decoded for the open mixer; null when it is closed or the clip is empty.
     Mix_Chunk* Decoded() const;
 
+    // The bundle it came from (AssetBundle::Serial()); 0 for a file.
+    uint64_t Bundle() const { return bundle_; }
+
 private:
+    static AudioClipPtr LoadFromBundle(std::string_view path);
     void Open();
+    void Release();
     void ReadWavHeader(std::istream& in, uintmax_t fileSize);
     void Fail(const std::string& why) const;
 
     std::string path_, file_, name_;
+    uint64_t bundle_ = 0;
+    std::shared_ptr<const std::string> bytes_;  // a bundle clip's file
     int frequency_ = 0, channels_ = 0;
     // A decode can still find an empty clip or measure a non-WAV one.
     mutable double length_ = 0;

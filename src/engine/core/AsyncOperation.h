@@ -6,11 +6,12 @@ namespace engine {
 
 // Work that finishes on a later frame (scene loads, file and web requests, bundle loads).
 // Routines wait for one with `co_await op;`; anything else polls IsDone() once per frame.
-// Done and progress may be set from a worker thread.
+// Done and progress may be set from a worker thread. An operation that must finish on the
+// main thread (a bundle open) does so in its IsDone().
 class AsyncOperation {
 public:
     virtual ~AsyncOperation() = default;
-    bool IsDone() const { return done_.load(std::memory_order_acquire); }
+    virtual bool IsDone() const { return done_.load(std::memory_order_acquire); }
     float Progress() const { return progress_.load(std::memory_order_acquire); }
 
 protected:

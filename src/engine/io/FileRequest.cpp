@@ -170,18 +170,36 @@ bool DetailIsSafe(std::string_view detail, const UrlParts& parts) {
 }  // namespace
 
 struct WebRequest::Transfer {
+    WebRequest* request = nullptr;
     std::string body;
+    int fd = -1;  // the body goes here instead of into `body` when set
+    int writeErrno = 0;
+    size_t received = 0;
     size_t maxBytes = 0;
     bool tooLarge = false;
 
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
-        if (transfer->maxBytes > 0 && bytes > transfer->maxBytes - std::min(transfer->body.size(), transfer->maxBytes)) {
+        if (transfer->maxBytes > 0 && bytes > transfer->maxBytes - std::min(transfer->received, transfer->maxBytes)) {
             transfer->tooLarge = true;
             return 0;  // curl stops the transfer with a write error
         }
-        transfer->body.append(data, bytes);
+        if (transfer->fd >= 0) {
+            for (size_t written = 0; written < bytes;) {
+                ssize_t n = ::write(transfer->fd, data + written, bytes - written);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    transfer->writeErrno = n < 0 ? errno : EIO;
+                    return 0;
+                }
+                written += static_cast<size_t>(n);
+            }
+        } else {
+            transfer->body.append(data, bytes);
+        }
+        transfer->received += bytes;
+        transfer->request->bytesReceived_.store(transfer->received, std::memory_order_relaxed);
         return bytes;
     }
     static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -196,8 +214,21 @@ struct WebRequest::Transfer {
 std::string WebRequest::RedactUrl(std::string_view url) { return SplitUrl(url).safe; }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, size_t maxBytes) {
+    return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {})));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file, double timeoutSeconds,
+                                                 size_t maxBytes) {
+    if (file.empty()) {
+        std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {}));
+        request->Complete(false, 0, {}, "no file to download into");
+        return request;
+    }
+    return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, std::move(file))));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> request) {
     InitCurlOnce();
-    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds, maxBytes));
     request->multi_ = curl_multi_init();
     if (!request->multi_) {
         request->Complete(false, 0, {}, "cannot start a web request");
@@ -207,8 +238,12 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     return request;
 }
 
-WebRequest::WebRequest(std::string url, double timeoutSeconds, size_t maxBytes)
-    : url_(std::move(url)), safeUrl_(RedactUrl(url_)), timeoutSeconds_(timeoutSeconds), maxBytes_(maxBytes) {}
+WebRequest::WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file)
+    : url_(std::move(url)),
+      safeUrl_(RedactUrl(url_)),
+      timeoutSeconds_(timeoutSeconds),
+      maxBytes_(maxBytes),
+      file_(std::move(file)) {}
 
 WebRequest::~WebRequest() {
     Abort();
@@ -225,11 +260,29 @@ void WebRequest::Abort() {
 
 void WebRequest::Run() {
     CURLM* multi = static_cast<CURLM*>(multi_);
-    CURL* easy = curl_easy_init();
-    if (!easy) return Complete(false, 0, {}, "cannot start a web request");
-
     Transfer transfer;
+    transfer.request = this;
     transfer.maxBytes = maxBytes_;
+    if (!file_.empty()) {
+        transfer.fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (transfer.fd < 0) return Complete(false, 0, {}, std::string("cannot write file: ") + std::strerror(errno));
+    }
+    // The file is whole and on disk when a download succeeds, and gone when it does not.
+    auto done = [&](bool succeeded, int code, std::string body, std::string error) {
+        if (transfer.fd >= 0) {
+            if (succeeded && ::fsync(transfer.fd) != 0) {
+                succeeded = false;
+                error = std::string("cannot write file: ") + std::strerror(errno);
+            }
+            ::close(transfer.fd);
+            if (!succeeded) ::unlink(file_.c_str());
+        }
+        exceededLimit_ = transfer.tooLarge;
+        Complete(succeeded, code, std::move(body), std::move(error));
+    };
+
+    CURL* easy = curl_easy_init();
+    if (!easy) return done(false, 0, {}, "cannot start a web request");
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -288,20 +341,23 @@ void WebRequest::Run() {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_cleanup(easy);
 
-    if (aborted || result == CURLE_ABORTED_BY_CALLBACK) return Complete(false, 0, {}, "aborted");
-    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        return Complete(false, static_cast<int>(code), {}, "answer larger than " + std::to_string(maxBytes_) + " bytes");
-    if (!failure.empty()) return Complete(false, static_cast<int>(code), {}, failure);
+    if (aborted || result == CURLE_ABORTED_BY_CALLBACK) return done(false, 0, {}, "aborted");
+    if (transfer.writeErrno != 0)
+        return done(false, static_cast<int>(code), {}, std::string("cannot write file: ") + std::strerror(transfer.writeErrno));
+    if (result == CURLE_FILESIZE_EXCEEDED) transfer.tooLarge = true;
+    if (transfer.tooLarge)
+        return done(false, static_cast<int>(code), {}, "answer larger than " + std::to_string(maxBytes_) + " bytes");
+    if (!failure.empty()) return done(false, static_cast<int>(code), {}, failure);
     if (result != CURLE_OK) {
         std::string error = curl_easy_strerror(result);
         std::string_view more = detail;
         if (!more.empty() && DetailIsSafe(more, SplitUrl(url_))) {
             error = more.find(error) != std::string_view::npos ? std::string(more) : error + ": " + std::string(more);
         }
-        return Complete(false, static_cast<int>(code), {}, error);
+        return done(false, static_cast<int>(code), {}, error);
     }
-    if (code >= 400) return Complete(false, static_cast<int>(code), std::move(transfer.body), "HTTP " + std::to_string(code));
-    Complete(true, static_cast<int>(code), std::move(transfer.body), {});
+    if (code >= 400) return done(false, static_cast<int>(code), std::move(transfer.body), "HTTP " + std::to_string(code));
+    done(true, static_cast<int>(code), std::move(transfer.body), {});
 }
 
 }  // namespace engine

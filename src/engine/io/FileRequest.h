@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -69,6 +70,10 @@ public:
     // timeoutSeconds bounds the whole transfer; zero or less means no limit. A body longer
     // than maxBytes (0: no limit) fails the request with no body, before it is all received.
     static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10, size_t maxBytes = 0);
+    // The same GET with the body written to `file` (created or emptied) as it arrives instead
+    // of kept in Text(). A request that does not succeed removes the file before it is done.
+    static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file, double timeoutSeconds = 10,
+                                                size_t maxBytes = 0);
     ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -77,12 +82,17 @@ public:
     // No effect once done.
     void Abort();
     const std::string& SafeUrl() const { return safeUrl_; }
+    // Body bytes received so far; readable at any time.
+    uint64_t BytesReceived() const { return bytesReceived_.load(std::memory_order_relaxed); }
+    // The body went over maxBytes (the request then failed).
+    bool ExceededLimit() const { return IsDone() && exceededLimit_; }
 
     // The URL without credentials, query or fragment.
     static std::string RedactUrl(std::string_view url);
 
 private:
-    WebRequest(std::string url, double timeoutSeconds, size_t maxBytes);
+    WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file);
+    static std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request);
     void Run();
     struct Transfer;  // the body as it arrives and libcurl's callbacks, kept out of this header
 
@@ -90,6 +100,9 @@ private:
     std::string safeUrl_;
     double timeoutSeconds_;
     size_t maxBytes_;
+    std::filesystem::path file_;  // empty: the body stays in memory
+    std::atomic<uint64_t> bytesReceived_{0};
+    bool exceededLimit_ = false;  // written by the worker before Finish()
     void* multi_ = nullptr;  // CURLM*, kept so Abort() can wake the worker's poll
     std::atomic<bool> aborted_{false};
     std::thread worker_;  // last: started after every other member exists

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,7 +36,9 @@ struct FontKey {
 // then any folder of /usr/share/fonts/truetype. A name is joined to each folder as any data
 // name is (Paths::JoinInside), so it never names a file outside them. A font that cannot be
 // found or opened, or whose name would leave the folders, is reported once and the default
-// face stands in.
+// face stands in. A font of an open bundle, named by its file stem, wins over every folder;
+// its bytes stay in memory while its faces are open, and go when the bundle is unloaded with
+// its objects (texts using it then draw nothing).
 class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
@@ -60,6 +64,14 @@ private:
     std::string StyledFile(const std::string& file, int style, int& synthesised);
     // The one stored copy of a file name; empty stays empty.
     std::string_view Intern(std::string file);
+    void ReleaseBundle(uint64_t serial);
+
+    struct BundleFont {
+        uint64_t bundle = 0;
+        std::shared_ptr<const std::string> bytes;
+    };
+    std::map<std::string, BundleFont, std::less<>> bundleFonts_;  // by asset key
+    bool listening_ = false;
 
     std::map<std::string, std::optional<std::string>, std::less<>> resolved_;
     std::map<FontKey, TTF_Font*> open_;

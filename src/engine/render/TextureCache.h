@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,11 +11,15 @@ namespace engine {
 
 // Images loaded from data files, shared by every world of the process. Loading needs no
 // window, so headless runs know texture sizes; window renderers make their own textures
-// from the kept surfaces. A file that cannot be read is reported once.
+// from the kept surfaces. A file that cannot be read is reported once. An image of an open
+// bundle wins over the file of the same name; it is kept under the bundle's key and freed
+// when the bundle is unloaded with its objects (the entry then reads as not ok; ids are
+// never reused).
 class TextureCache {
 public:
     struct Entry {
-        std::string path;  // as resolved on disk; empty for a name refused before the disk
+        std::string path;  // as resolved on disk, or the bundle's asset key; empty for a name refused before the disk
+        uint64_t bundle = 0;  // AssetBundle::Serial() of the bundle it came from; 0 for a file
         int width = 0, height = 0;
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file could not be read
         bool ok() const { return surface != nullptr; }
@@ -32,6 +37,9 @@ public:
 
 private:
     TextureCache();
+    int LoadFromBundle(std::string_view name);
+    void ReleaseBundle(uint64_t serial);
+
     std::vector<Entry> entries_;  // [0] is "no texture"
     std::unordered_map<std::string, int> byPath_;     // resolved path to id
     std::unordered_map<std::string, int> refused_;    // names that leave the data folder

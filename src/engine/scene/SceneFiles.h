@@ -15,6 +15,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Scene.h"
+#include "engine/io/JsonFile.h"
 
 namespace engine {
 
@@ -62,9 +63,20 @@ public:
     Scene* LoadSceneFromJson(std::string name, const nlohmann::json& doc, std::string fileLabel, LoadSceneMode mode);
     std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
 
-    // The named template's file (<template folder>/NAME.json), read once; null after a report.
-    // The value stays in place while the world lives: instances are built from it directly.
+    // The named template: from the newest open bundle holding a template of that name, else
+    // its file (<template folder>/NAME.json), read once; null after a report. A file's value
+    // stays in place while the world lives, a bundle's while its bundle keeps it (see
+    // AssetBundle::TemplateNode): instances are built from it directly.
     const nlohmann::json* TemplateJson(std::string_view name);
+
+    // Scenes named by a scene of an open bundle (its name, or the asset path that
+    // AssetBundle::GetAllScenePaths gives) load from that bundle before any file.
+    // Bundle mode: scene and template names that no open bundle holds are refused unless
+    // allowed here (the app's own scene), so a missing bundle asset never falls back to a
+    // loose file silently.
+    void RefuseLooseFiles(std::vector<std::string> allowedNames);
+    void AllowLooseFiles();
+    bool LooseFilesRefused() const { return refuseLoose_; }
 
 private:
     struct PendingLoad {
@@ -80,11 +92,18 @@ private:
     void StepLoads();
     Scene* LoadSceneFromDocument(std::string name, const SceneDocument& doc, std::string fileLabel, LoadSceneMode mode);
 
+    // A scene file's document, or a bundle scene's; null after filling label and problem.
+    std::shared_ptr<SceneDocument> ReadScene(const std::string& name, std::string& label, JsonProblem& problem,
+                                             std::string& sceneName) const;
+    bool LooseAllowed(std::string_view name) const;
+
     World& world_;
     std::vector<PendingLoad> loads_;
     std::unordered_map<std::string, nlohmann::json> templates_;
     std::filesystem::path sceneFolder_, templateFolder_;
     SceneResolver sceneResolver_;
+    bool refuseLoose_ = false;
+    std::vector<std::string> allowedLoose_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ class World;
 class Scene;
 class GameObject;
 class SceneDocument;
+class ObjectTemplate;
 
 // Builds object trees from the engine's JSON format (scenes, templates) and copies trees.
 //
@@ -34,6 +35,9 @@ public:
     static void BuildDocument(World& world, Scene& scene, const SceneDocument& doc, const std::string& file);
     // Builds the named template (<template folder>/NAME.json) under parent.
     static GameObject* InstantiateTemplate(World& world, std::string_view name, GameObject* parent = nullptr);
+    // Builds a template handed out by a bundle under parent; null after a report when the
+    // handle is empty (missing, or its bundle was unloaded with its objects).
+    static GameObject* Instantiate(World& world, const ObjectTemplate& objectTemplate, GameObject* parent = nullptr);
     // Copies an object tree through the component registry; references inside the copy
     // point into the copy.
     static GameObject* Clone(World& world, const GameObject& original, GameObject* parent = nullptr);

@@ -1,0 +1,60 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/delivery/PackDelivery.h"
+
+namespace engine {
+
+// Desktop stand-in for the delivery service.
+// - No base address: packs are the install-time folders <data>/packs/<pack>/, checked against
+//   the catalogue; nothing is downloaded.
+// - A base address: a pack whose files already sit checked in <save>/packs/<pack>/ is served
+//   from there without a request; otherwise each missing file is fetched from
+//   <base>/<pack>/<file> into <save>/packs/.partial/, checked (size, SHA-256) and renamed
+//   into place. A failed, cut or refused file never stays behind.
+// One worker thread per batch; destroying the service cancels and joins them all.
+class DesktopPackDelivery final : public PackDelivery {
+public:
+    struct Options {
+        std::string contentUrl;  // empty: install-time packs only
+        std::filesystem::path dataFolder;  // empty: Paths::DataFolder()
+        std::filesystem::path saveFolder;  // empty: Paths::SaveFolder()
+        std::shared_ptr<CellularDataPolicy> cellular;  // null: DesktopCellularDataPolicy
+        double fileTimeoutSeconds = 120;  // bounds one file's whole transfer
+    };
+
+    // Null with the reason in `error` when the address is refused (see ContentAddress::Check).
+    static std::shared_ptr<DesktopPackDelivery> Create(Options options, std::string& error);
+    ~DesktopPackDelivery() override;
+    DesktopPackDelivery(const DesktopPackDelivery&) = delete;
+    DesktopPackDelivery& operator=(const DesktopPackDelivery&) = delete;
+
+    std::vector<std::string> SetCatalogue(PackCatalogue catalogue) override;
+    std::shared_ptr<PackBatchRequest> RetrieveBatch(const std::vector<std::string>& packNames) override;
+    std::shared_ptr<CellularConfirmation> ShowCellularDataConfirmation() override;
+
+    const std::string& ContentUrl() const { return options_.contentUrl; }
+    // Where downloaded packs live: <save>/packs.
+    std::filesystem::path DownloadFolder() const;
+
+private:
+    explicit DesktopPackDelivery(Options options);
+    struct Job;
+    void RunJob(const std::shared_ptr<Job>& job);
+    void FetchPack(const std::shared_ptr<Job>& job, PackRequest& request);
+
+    Options options_;
+    std::mutex mutex_;
+    PackCatalogue catalogue_;
+    std::vector<std::string> refusedPacks_;
+    std::vector<std::thread> workers_;
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace engine
