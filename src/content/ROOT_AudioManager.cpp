@@ -4,6 +4,7 @@
 
 #include "content/MusicConfig.h"
 #include "content/ObjectSoundConfig.h"
+#include "content/ROOT_AssetsManager.h"
 #include "content/SoundConfig.h"
 #include "core/ClipSet.h"
 #include "core/FUNCTIONS.h"
@@ -173,6 +174,10 @@ engine::AudioClipPtr ROOT_AudioManager::AnimationClip(const std::string& animati
     if (actor)
         if (const ClipSet* own = actor->GetComponent<ClipSet>())
             if (auto clip = own->GetAudio(animationName, actorName)) return clip;
+    if (const ROOT_AssetsManager* assets = ROOT_AssetsManager::Current())
+        if (const engine::GameObject* content = assets->ContentObject())
+            if (const ClipSet* loaded = content->GetComponent<ClipSet>())
+                if (auto clip = loaded->GetAudio(animationName, actorName)) return clip;
     if (const ROOT_ConfigManager* config = ROOT_ConfigManager::Current())
         if (const ClipSet* shared = config->animationSoundConfig.Get()) {
             if (auto clip = shared->GetAudio(animationName, actorName)) return clip;

@@ -94,8 +94,9 @@ engine::Routine ROOT_AudioManager::PlaylistRoutine(float duration) {
                 continue;
             }
             _musicIndex = (_musicIndex + 1) % count;
-            _fadeOutMusic->Play();
-            co_await engine::WaitRealSeconds{static_cast<float>(clip->Length())};
+            // Music switched back on has already restarted this track.
+            if (!_fadeOutMusic->IsPlaying()) _fadeOutMusic->Play();
+            co_await engine::WaitRealSeconds{Rest(*_fadeOutMusic)};
             continue;
         }
         // A missing clip leaves the playlist when its turn comes.

@@ -59,9 +59,12 @@ protected:
 
 TEST_F(BundleHooks, TexturesComeFromTheBundleWhileItIsOpen) {
     EXPECT_EQ(Texture("art/pic.png").width, 2);
+    const size_t before = TextureCache::Global().Count();
     auto b = Open(Write(Kitchen()));
     ASSERT_TRUE(b);
+    EXPECT_EQ(TextureCache::Global().Count(), before) << "opening decodes nothing";
     const int fromBundle = TextureCache::Global().Load("art/pic.png");
+    EXPECT_EQ(TextureCache::Global().Count(), before + 1) << "only the picture asked for";
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).width, 3);
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).height, 5);
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).bundle, b->Serial());

@@ -68,6 +68,25 @@ TEST_F(BundleOpen, ARequestDroppedBeforeItsPollOpensNothing) {
     EXPECT_FALSE(OpenBundles::Any());
 }
 
+TEST_F(BundleOpen, RequestsInFlightTogetherOpenOnlyWhatIsStillAskedFor) {
+    std::vector<std::shared_ptr<engine::BundleLoadRequest>> requests;
+    for (int i = 0; i < 8; ++i) {
+        BundleFileWriter w = Sample();
+        w.name = "ab_many_" + std::to_string(i);
+        requests.push_back(AssetBundle::LoadFromFileAsync(Write(w)));
+    }
+    for (size_t i = 1; i < requests.size(); i += 2) requests[i].reset();
+    for (size_t i = 0; i < requests.size(); i += 2) {
+        WaitDone(*requests[i]);
+        EXPECT_TRUE(requests[i]->assetBundle) << i << ": " << requests[i]->error;
+    }
+    // The dropped ones' opens may still run; they never join the lookups.
+    requests.push_back(AssetBundle::LoadFromFileAsync(Write(Sample(), "last")));
+    WaitDone(*requests.back());
+    ASSERT_EQ(OpenBundles::All().size(), 5u);
+    for (size_t i = 1; i < 8; i += 2) EXPECT_FALSE(OpenBundles::Find("ab_many_" + std::to_string(i))) << i;
+}
+
 TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {
     auto file = Write(Sample());
     auto first = Open(file);

@@ -25,7 +25,7 @@ constexpr int kFormatVersion = 1;
 // Nothing a casual game ships comes near these; a directory claiming more is refused before
 // anything is allocated for it.
 constexpr uint64_t kMaxManifestBytes = 16u << 20;
-constexpr uint64_t kMaxAssetBytes = 1ull << 30;
+constexpr uint64_t kMaxAssetBytes = 256ull << 20;
 
 std::atomic<uint64_t> g_nextSerial{1};
 
@@ -209,11 +209,8 @@ std::shared_ptr<BundleLoadRequest> AssetBundle::LoadFromFileAsync(std::filesyste
     std::shared_ptr<BundleLoadRequest> request(new BundleLoadRequest(std::move(file)));
     // Headless runs read files inline so that frames do not depend on thread timing; bundles
     // follow the same switch. The request still finishes at its first poll.
-    if (FileRequest::Synchronous()) {
-        request->Run();
-        return request;
-    }
-    request->worker_ = std::thread([raw = request.get()] { raw->Run(); });
+    if (FileRequest::Synchronous()) BundleLoadRequest::Run(*request->job_);
+    else BundleLoadRequest::Post(request->job_);
     return request;
 }
 
