@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/delivery/DesktopPackDelivery.h"
+#include "engine/io/FileRequest.h"
 #include "support/HttpTestServer.h"
 #include "support/PackSource.h"
 #include "support/TempFolder.h"
@@ -79,6 +80,18 @@ TEST_F(DeliveryDownloadTest, DownloadsEveryFileIntoTheSaveFolderAndReportsWhereI
     EXPECT_EQ(batch->Progress(), 1.0f);
 }
 
+// Headless runs take the same frames every run: with synchronous file reads a batch is
+// done when it is handed out.
+TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturned) {
+    auto service = Service();
+    FileRequest::SetSynchronous(true);
+    auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+    FileRequest::SetSynchronous(false);
+    ASSERT_TRUE(batch->IsDone());
+    for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
+    EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);
+}
+
 struct FaultCase {
     const char* name;
     Fault fault;
@@ -110,6 +123,7 @@ TEST_F(DeliveryDownloadTest, AFailedFileFailsItsPackAndLeavesNothingBehind) {
         auto theme = batch->Request("ab_theme_assets");
         EXPECT_EQ(theme->Status(), PackStatus::Failed);
         EXPECT_EQ(theme->Error(), c.error) << PackErrorName(theme->Error());
+        EXPECT_NE(theme->Detail().find("/ab_theme_assets/ab_theme_extra"), std::string::npos) << theme->Detail();
         EXPECT_EQ(theme->GetBundleLocation("ab_theme_assets"), std::nullopt);
         EXPECT_EQ(batch->Request("ab_default_assets")->Status(), PackStatus::Completed) << "one failed pack stops no other";
         EXPECT_EQ(FilesUnder(save_.Path()),

@@ -22,6 +22,11 @@ PackError PackRequest::Error() const {
     return error_;
 }
 
+std::string PackRequest::Detail() const {
+    std::lock_guard lock(mutex_);
+    return detail_;
+}
+
 bool PackRequest::IsFinished() const {
     std::lock_guard lock(mutex_);
     return status_ == PackStatus::Completed || status_ == PackStatus::Failed;
@@ -64,12 +69,13 @@ void PackRequest::Complete() {
     progress_ = 1.0f;
 }
 
-void PackRequest::Fail(PackError error) {
+void PackRequest::Fail(PackError error, std::string detail) {
     std::lock_guard lock(mutex_);
     if (status_ == PackStatus::Completed || status_ == PackStatus::Failed) return;
     status_ = PackStatus::Failed;
     // A failure always says why.
     error_ = error == PackError::NoError ? PackError::InternalError : error;
+    detail_ = std::move(detail);
     locations_.clear();
 }
 
