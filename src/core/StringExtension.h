@@ -19,6 +19,9 @@ public:
 
     // Empty or only white space (space, tab, line breaks, vertical tab, form feed).
     static bool IsBlank(std::string_view text);
+
+    // ASCII letters lower-cased, everything else kept (bundle names are built this way).
+    static std::string ToLowerInvariant(std::string_view text);
 };
 
 }  // namespace Root

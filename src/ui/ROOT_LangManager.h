@@ -14,6 +14,12 @@ public:
     std::map<std::string, std::string> translations;
     std::map<std::string, std::string> commonTranslations;
     bool isReloadingLanguage = false;
+    // The translation of a key: the trimmed key in the project's translations, then the
+    // shared ones; "" for an empty key; a missing key comes back as itself. Least form:
+    // platform flags and the show-translation signs come with the UI toolkit.
+    std::string operator[](const std::string& key) const;
+    // The lookup of the loaded scenes' translations; the key itself when there are none.
+    static std::string Translate(const std::string& key);
     std::string CurrentLanguage;
 
     // Reloading the language sheets comes with the sheet layer; until then the change

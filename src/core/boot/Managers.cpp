@@ -1,7 +1,9 @@
 #include "core/boot/Managers.h"
 
 #include "core/FindCached.h"
+#include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_AudioManager.h"
+#include "content/ROOT_ScenesManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -53,6 +55,9 @@ Root::InputManager* Managers::InputManager() {
     static FindSlot<Root::InputManager> slot;
     return FindCached(slot);
 }
+
+ROOT_ScenesManager* Managers::ScenesManager() { return ROOT_ScenesManager::Current(); }
+ROOT_AssetsManager* Managers::AssetsManager() { return ROOT_AssetsManager::Current(); }
 
 ROOT_AudioManager* Managers::AudioManager() {
     static FindSlot<ROOT_AudioManager> slot;

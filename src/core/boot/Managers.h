@@ -14,6 +14,10 @@ class InputManager;
 class ROOT_AudioManager;
 class ROOT_TutorialManager;
 class ROOT_BalanceManager;
+class ROOT_AssetBundlesManager;
+class ROOT_DownloadManager;
+class ROOT_ScenesManager;
+class ROOT_AssetsManager;
 
 // The start-up wiring's registry of the managers above core. Each accessor finds its
 // manager by type in the loaded scenes on first use (and again once the kept one is
@@ -30,8 +34,12 @@ public:
     static ROOT_AudioManager* AudioManager();
     static ROOT_TutorialManager* TutorialManager();
     static ROOT_BalanceManager* BalanceManager();
+    static ROOT_ScenesManager* ScenesManager();
+    static ROOT_AssetsManager* AssetsManager();
     static ROOT_UIManager* UIManager();
     static ROOT_LangManager* LangManager();
+    static ROOT_AssetBundlesManager* AssetBundlesManager();
+    static ROOT_DownloadManager* DownloadManager();
     // These two run the manager's Init on every find.
     static ROOT_SummaryManager* SummaryManager();
     static ROOT_BriefingManager* BriefingManager();

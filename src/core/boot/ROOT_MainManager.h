@@ -73,7 +73,7 @@ public:
     // The message that ended start-up; empty while it goes on or once it has finished.
     const std::string& StartUpError() const { return startUpError_; }
 
-    virtual std::string ConfigSceneName() const { return "config"; }
+    std::string ConfigSceneName() const override { return "config"; }
     virtual engine::Routine LoadMainSheets();
     virtual engine::Routine LoadMainSpreadSheet();
     virtual void InitChapters() {}

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/ErrorType.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class NetworkReachability;
+}
+
+namespace Root {
+
+// Watches reachability (ConnectionChanged on the hub when the device goes on or off line)
+// and shows the download error popups.
+class ROOT_DownloadManager : public engine::Component {
+public:
+    // The registry's download manager of the loaded scenes; null when none.
+    static ROOT_DownloadManager* Current();
+
+    bool currentStatus = false;  // no reachability at the last check
+
+    // The platform's reachability unless one was given (tests set theirs).
+    void SetReachability(std::shared_ptr<engine::NetworkReachability> reachability) { reachability_ = std::move(reachability); }
+
+    bool NoConnectionDetected() const;
+    bool IsDataConnection() const;
+    bool IsCableOrWifiConnection() const;
+    // "wifi", "mobile" or "none".
+    std::string ConnectionType() const;
+
+    // The error popup of a kind: the confirmation popup's one-button form. Download while
+    // off line shows the no-connection text instead, without the action and message.
+    void HandleError(ErrorType errorType, std::function<void()> onConfirm, const std::string& planeErrorMessage,
+                     int stringSize);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::NetworkReachability* Reachability() const;
+    std::shared_ptr<engine::NetworkReachability> reachability_;
+};
+
+}  // namespace Root
