@@ -185,7 +185,9 @@ TEST(DeliveryCatalogueTest, NamesThatEscapeThePackFolderRefuseThePack) {
         SCOPED_TRACE(url.empty() ? "install-time" : "downloads");
         testsupport::WriteFile(data / "packs" / "fine" / "sub" / "ab_fine", "fine");
         auto service = Service(url, data, save);
+        LogCapture log;
         std::vector<std::string> refused = service->SetCatalogue(catalogue);
+        EXPECT_TRUE(log.Contains("Delivery pack \"p6\" refused: file \"a\\x00b\"", LogLevel::Error)) << "a NUL is shown, not cut at";
         std::sort(refused.begin(), refused.end());
         std::vector<std::string> expected(names.begin(), names.end() - 1);
         std::sort(expected.begin(), expected.end());

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleLoadRequest.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/FileRequest.h"
+#include "support/BundleFileWriter.h"
 #include "support/HttpTestServer.h"
 #include "support/PackSource.h"
 #include "support/TempFolder.h"
@@ -90,6 +93,41 @@ TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturne
     ASSERT_TRUE(batch->IsDone());
     for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
     EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);
+}
+
+// A downloaded bundle opens from where the pack put it; a bundle the pack lacks, or one of a
+// pack that failed, gives a load that fails with its reason, never a crash.
+TEST_F(DeliveryDownloadTest, ACompletedPackOpensItsBundlesFromTheSaveFolder) {
+    testsupport::BundleFileWriter writer;
+    writer.name = "ab_delivered";
+    writer.Add("data/note.json", "data", R"({"delivered": true})");
+    const fs::path built = served_.Path() / "built";
+    writer.Write(built);
+    source_.Add("delivered_pack", "ab_delivered", ReadFile(built));
+    server_.SetFault("/ab_theme_assets/ab_theme_assets", Fault::NotFound);
+
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"delivered_pack", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    auto pack = batch->Request("delivered_pack");
+    ASSERT_EQ(pack->Status(), PackStatus::Completed);
+
+    auto load = pack->LoadBundleAsync("ab_delivered");
+    ASSERT_TRUE(WaitDone(*load));
+    ASSERT_NE(load->assetBundle, nullptr) << load->error;
+    EXPECT_EQ(load->assetBundle->Name(), "ab_delivered");
+    EXPECT_EQ(load->assetBundle->File(), Saved("delivered_pack", "ab_delivered"));
+    EXPECT_NE(load->assetBundle->FindAsset("note"), nullptr);
+    load->assetBundle->Unload(true);
+
+    for (const auto& [request, bundle] : {std::pair{pack, std::string("ab_not_in_pack")},
+                                          std::pair{batch->Request("ab_theme_assets"), std::string("ab_theme_assets")}}) {
+        SCOPED_TRACE(bundle);
+        auto missing = request->LoadBundleAsync(bundle);
+        ASSERT_TRUE(WaitDone(*missing));
+        EXPECT_EQ(missing->assetBundle, nullptr);
+        EXPECT_NE(missing->error.find(bundle), std::string::npos) << missing->error;
+    }
 }
 
 struct FaultCase {

@@ -34,6 +34,23 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// A name from data as the log may show it: control characters written as \xNN.
+std::string Printable(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out.push_back(kHex[u >> 4]);
+            out.push_back(kHex[u & 15]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 // Percent-encodes everything but unreserved characters; '/' separates path segments.
 std::string EncodePath(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -133,13 +150,13 @@ std::vector<std::string> DesktopPackDelivery::SetCatalogue(PackCatalogue catalog
             if (!problem.empty()) break;
             file.sha256 = Lower(file.sha256);
             if (!Paths::JoinInside(fs::path("pack"), file.name)) {
-                problem = "file \"" + file.name + "\" would leave the pack's folder";
+                problem = "file \"" + Printable(file.name) + "\" is not a path inside the pack's folder";
             } else if (!Sha256::IsHexDigest(file.sha256)) {
-                problem = "file \"" + file.name + "\" has no SHA-256 of 64 hex digits";
+                problem = "file \"" + Printable(file.name) + "\" has no SHA-256 of 64 hex digits";
             }
         }
         if (!problem.empty()) {
-            Log::Error("Delivery pack \"" + pack + "\" refused: " + problem);
+            Log::Error("Delivery pack \"" + Printable(pack) + "\" refused: " + problem);
             refused.push_back(pack);
         }
     }

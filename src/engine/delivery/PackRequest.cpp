@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleLoadRequest.h"
+
 namespace engine {
 
 PackRequest::PackRequest(std::string packName) : packName_(std::move(packName)) {}
@@ -38,6 +41,12 @@ std::optional<std::filesystem::path> PackRequest::GetBundleLocation(const std::s
     auto it = locations_.find(bundleName);
     if (it == locations_.end()) return std::nullopt;
     return it->second;
+}
+
+std::shared_ptr<BundleLoadRequest> PackRequest::LoadBundleAsync(const std::string& bundleName) const {
+    if (auto location = GetBundleLocation(bundleName)) return AssetBundle::LoadFromFileAsync(*location);
+    // The load fails as a load of a file that is not there, with a path that says why.
+    return AssetBundle::LoadFromFileAsync(std::filesystem::path("<" + bundleName + " is not in delivery pack " + packName_ + ">"));
 }
 
 void PackRequest::Cancel() { cancelRequested_.store(true, std::memory_order_release); }
