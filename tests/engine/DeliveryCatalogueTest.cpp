@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/delivery/ContentAddress.h"
+#include "engine/delivery/NetworkReachability.h"
+#include "engine/io/Paths.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "support/HttpTestServer.h"
 #include "support/PackSource.h"
@@ -111,6 +114,41 @@ TEST(DeliveryAddressTest, TheCommandLineWinsOverTheConfiguredAddress) {
     ContentAddress::SetCommandLine("");
 }
 
+// A game run's service: the command line's address wins; a refused one is reported and the
+// run goes on with install-time packs, on line.
+TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefusedAddress) {
+    testsupport::TempFolder save("delivery-save");
+    Paths::SetSaveFolder(save.Path());
+    struct Case {
+        const char* commandLine;
+        const char* configured;
+        const char* used;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"", "http://127.0.0.1:9/configured", "http://127.0.0.1:9/configured", false},
+        {"http://127.0.0.1:9/command-line", "http://127.0.0.1:9/configured", "http://127.0.0.1:9/command-line", false},
+        {"", "file:///etc/packs", "", true},
+        {"", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + " | " + c.configured);
+        ContentAddress::SetCommandLine(c.commandLine);
+        LogCapture log;
+        auto delivery = DesktopPackDelivery::MakeCurrent(c.configured);
+        EXPECT_EQ(delivery->ContentUrl(), c.used);
+        EXPECT_EQ(PackDelivery::Current(), delivery);
+        EXPECT_EQ(log.Contains("refused", LogLevel::Error), c.refused);
+        if (std::string(c.used).empty()) {
+            EXPECT_EQ(NetworkReachability::Current()->Reachability(), Reachability::ViaLocalAreaNetwork);
+        }
+    }
+    ContentAddress::SetCommandLine("");
+    PackDelivery::SetCurrent(nullptr);
+    NetworkReachability::SetCurrent(nullptr);
+    Paths::SetSaveFolder({});
+}
+
 // Catalogue names come from the game's data: a pack or file name that would reach outside
 // the pack's folder refuses that pack, which is then never fetched nor looked for on disk.
 TEST(DeliveryCatalogueTest, NamesThatEscapeThePackFolderRefuseThePack) {
@@ -147,7 +185,9 @@ TEST(DeliveryCatalogueTest, NamesThatEscapeThePackFolderRefuseThePack) {
         SCOPED_TRACE(url.empty() ? "install-time" : "downloads");
         testsupport::WriteFile(data / "packs" / "fine" / "sub" / "ab_fine", "fine");
         auto service = Service(url, data, save);
+        LogCapture log;
         std::vector<std::string> refused = service->SetCatalogue(catalogue);
+        EXPECT_TRUE(log.Contains("Delivery pack \"p6\" refused: file \"a\\x00b\"", LogLevel::Error)) << "a NUL is shown, not cut at";
         std::sort(refused.begin(), refused.end());
         std::vector<std::string> expected(names.begin(), names.end() - 1);
         std::sort(expected.begin(), expected.end());

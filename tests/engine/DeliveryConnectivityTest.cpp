@@ -2,6 +2,7 @@
 
 #include "engine/delivery/DesktopNetworkReachability.h"
 #include "engine/delivery/DesktopPackDelivery.h"
+#include "engine/io/FileRequest.h"
 #include "support/HttpTestServer.h"
 #include "support/LoopbackServer.h"
 #include "support/PackSource.h"
@@ -121,7 +122,11 @@ TEST_F(DeliveryCellularTest, OnCarrierDataAPackWaitsUntilAcceptedOrOnWifi) {
 TEST_F(DeliveryCellularTest, AnOpenPromptWaitsForItsAnswerAndAWaitingPackCanBeCancelled) {
     policy_->SetOnCellular(true);
     auto service = Service();
+    // Even where batches run inline (headless), a wait for Wi-Fi leaves frames to answer in.
+    FileRequest::SetSynchronous(true);
     auto batch = service->RetrieveBatch({"ab_default_assets"});
+    FileRequest::SetSynchronous(false);
+    EXPECT_FALSE(batch->IsDone());
     auto request = batch->Requests()[0].second;
     ASSERT_TRUE(WaitUntil([&] { return request->Status() == PackStatus::WaitingForWifi; }));
     auto prompt = service->ShowCellularDataConfirmation();

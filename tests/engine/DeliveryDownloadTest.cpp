@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleLoadRequest.h"
 #include "engine/delivery/DesktopPackDelivery.h"
+#include "engine/io/FileRequest.h"
+#include "support/BundleFileWriter.h"
 #include "support/HttpTestServer.h"
 #include "support/PackSource.h"
 #include "support/TempFolder.h"
@@ -79,6 +83,53 @@ TEST_F(DeliveryDownloadTest, DownloadsEveryFileIntoTheSaveFolderAndReportsWhereI
     EXPECT_EQ(batch->Progress(), 1.0f);
 }
 
+// Headless runs take the same frames every run: with synchronous file reads a batch is
+// done when it is handed out.
+TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturned) {
+    auto service = Service();
+    FileRequest::SetSynchronous(true);
+    auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+    FileRequest::SetSynchronous(false);
+    ASSERT_TRUE(batch->IsDone());
+    for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
+    EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);
+}
+
+// A downloaded bundle opens from where the pack put it; a bundle the pack lacks, or one of a
+// pack that failed, gives a load that fails with its reason, never a crash.
+TEST_F(DeliveryDownloadTest, ACompletedPackOpensItsBundlesFromTheSaveFolder) {
+    testsupport::BundleFileWriter writer;
+    writer.name = "ab_delivered";
+    writer.Add("data/note.json", "data", R"({"delivered": true})");
+    const fs::path built = served_.Path() / "built";
+    writer.Write(built);
+    source_.Add("delivered_pack", "ab_delivered", ReadFile(built));
+    server_.SetFault("/ab_theme_assets/ab_theme_assets", Fault::NotFound);
+
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"delivered_pack", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    auto pack = batch->Request("delivered_pack");
+    ASSERT_EQ(pack->Status(), PackStatus::Completed);
+
+    auto load = pack->LoadBundleAsync("ab_delivered");
+    ASSERT_TRUE(WaitDone(*load));
+    ASSERT_NE(load->assetBundle, nullptr) << load->error;
+    EXPECT_EQ(load->assetBundle->Name(), "ab_delivered");
+    EXPECT_EQ(load->assetBundle->File(), Saved("delivered_pack", "ab_delivered"));
+    EXPECT_NE(load->assetBundle->FindAsset("note"), nullptr);
+    load->assetBundle->Unload(true);
+
+    for (const auto& [request, bundle] : {std::pair{pack, std::string("ab_not_in_pack")},
+                                          std::pair{batch->Request("ab_theme_assets"), std::string("ab_theme_assets")}}) {
+        SCOPED_TRACE(bundle);
+        auto missing = request->LoadBundleAsync(bundle);
+        ASSERT_TRUE(WaitDone(*missing));
+        EXPECT_EQ(missing->assetBundle, nullptr);
+        EXPECT_NE(missing->error.find(bundle), std::string::npos) << missing->error;
+    }
+}
+
 struct FaultCase {
     const char* name;
     Fault fault;
@@ -110,6 +161,7 @@ TEST_F(DeliveryDownloadTest, AFailedFileFailsItsPackAndLeavesNothingBehind) {
         auto theme = batch->Request("ab_theme_assets");
         EXPECT_EQ(theme->Status(), PackStatus::Failed);
         EXPECT_EQ(theme->Error(), c.error) << PackErrorName(theme->Error());
+        EXPECT_NE(theme->Detail().find("/ab_theme_assets/ab_theme_extra"), std::string::npos) << theme->Detail();
         EXPECT_EQ(theme->GetBundleLocation("ab_theme_assets"), std::nullopt);
         EXPECT_EQ(batch->Request("ab_default_assets")->Status(), PackStatus::Completed) << "one failed pack stops no other";
         EXPECT_EQ(FilesUnder(save_.Path()),

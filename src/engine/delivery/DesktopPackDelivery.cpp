@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/delivery/ContentAddress.h"
+#include "engine/delivery/DesktopNetworkReachability.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Sha256.h"
@@ -31,6 +32,23 @@ bool IsPlainPackName(const std::string& name) {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// A name from data as the log may show it: control characters written as \xNN.
+std::string Printable(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out.push_back(kHex[u >> 4]);
+            out.push_back(kHex[u & 15]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
 
 // Percent-encodes everything but unreserved characters; '/' separates path segments.
@@ -87,6 +105,22 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
     return std::shared_ptr<DesktopPackDelivery>(new DesktopPackDelivery(std::move(options)));
 }
 
+std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(const std::string& configuredUrl) {
+    Options options;
+    options.contentUrl = ContentAddress::Choose(configuredUrl);
+    std::string error;
+    auto delivery = Create(options, error);
+    if (!delivery) {
+        Log::Error("Content address " + WebRequest::RedactUrl(options.contentUrl) + " refused: " + error +
+                   "; only install-time packs are used");
+        options.contentUrl.clear();
+        delivery = Create(options, error);
+    }
+    NetworkReachability::SetCurrent(std::make_shared<DesktopNetworkReachability>(delivery->ContentUrl()));
+    PackDelivery::SetCurrent(delivery);
+    return delivery;
+}
+
 DesktopPackDelivery::DesktopPackDelivery(Options options) : options_(std::move(options)) {
     // Partial files of a run that ended mid-download are never used: start clean.
     std::error_code ec;
@@ -116,13 +150,13 @@ std::vector<std::string> DesktopPackDelivery::SetCatalogue(PackCatalogue catalog
             if (!problem.empty()) break;
             file.sha256 = Lower(file.sha256);
             if (!Paths::JoinInside(fs::path("pack"), file.name)) {
-                problem = "file \"" + file.name + "\" would leave the pack's folder";
+                problem = "file \"" + Printable(file.name) + "\" is not a path inside the pack's folder";
             } else if (!Sha256::IsHexDigest(file.sha256)) {
-                problem = "file \"" + file.name + "\" has no SHA-256 of 64 hex digits";
+                problem = "file \"" + Printable(file.name) + "\" has no SHA-256 of 64 hex digits";
             }
         }
         if (!problem.empty()) {
-            Log::Error("Delivery pack \"" + pack + "\" refused: " + problem);
+            Log::Error("Delivery pack \"" + Printable(pack) + "\" refused: " + problem);
             refused.push_back(pack);
         }
     }
@@ -143,6 +177,12 @@ std::shared_ptr<PackBatchRequest> DesktopPackDelivery::RetrieveBatch(const std::
     job->batch = std::make_shared<PackBatchRequest>(std::move(entries));
     if (job->batch->IsDone()) return job->batch;
 
+    // Headless runs read files inline so that they take the same frames every run; a batch
+    // then runs inline too, unless it would wait for Wi-Fi (that wait needs later frames).
+    if (FileRequest::Synchronous() && !options_.cellular->MustWaitForWifi()) {
+        RunJob(job);
+        return job->batch;
+    }
     std::lock_guard lock(mutex_);
     // Workers of earlier batches that have ended are joined here, so they do not pile up.
     std::erase_if(workers_, [](Worker& worker) {
@@ -180,7 +220,7 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
     {
         std::lock_guard lock(mutex_);
         auto it = catalogue_.find(request.PackName());
-        if (it == catalogue_.end()) return request.Fail(PackError::PackUnavailable);
+        if (it == catalogue_.end()) return request.Fail(PackError::PackUnavailable, "the pack is not in the catalogue");
         files = it->second;
     }
     request.SetStatus(PackStatus::Downloading);
@@ -198,10 +238,9 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
         for (const PackFile& file : files) {
             if (ShouldStop(request)) return request.Fail(PackError::Cancelled);
             const fs::path path = *Paths::JoinInside(folder, file.name);
-            if (!Exists(path)) return request.Fail(PackError::PackUnavailable);
+            if (!Exists(path)) return request.Fail(PackError::PackUnavailable, path.string() + " is not there");
             if (!FileMatches(path, file)) {
-                Log::Error("Delivery pack \"" + request.PackName() + "\": " + file.name + " differs from its catalogue entry");
-                return request.Fail(PackError::IntegrityError);
+                return request.Fail(PackError::IntegrityError, path.string() + " differs from its catalogue entry");
             }
             request.SetBundleLocation(file.name, path);
             bytesInPlace += file.sizeInBytes;
@@ -233,11 +272,14 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
     std::error_code ec;
     fs::create_directories(partialFolder, ec);
     if (ec) {
-        Log::Error("Delivery: cannot create " + partialFolder.string() + ": " + ec.message());
-        return request.Fail(ec == std::errc::no_space_on_device ? PackError::InsufficientStorage : PackError::InternalError);
+        return request.Fail(ec == std::errc::no_space_on_device ? PackError::InsufficientStorage : PackError::InternalError,
+                            "cannot create " + partialFolder.string() + ": " + ec.message());
     }
     const fs::space_info space = fs::space(partialFolder, ec);
-    if (!ec && space.available < missingBytes) return request.Fail(PackError::InsufficientStorage);
+    if (!ec && space.available < missingBytes) {
+        return request.Fail(PackError::InsufficientStorage, std::to_string(missingBytes) + " bytes to download, " +
+                                                                std::to_string(space.available) + " free");
+    }
 
     while (options_.cellular->MustWaitForWifi()) {
         if (ShouldStop(request)) return request.Fail(PackError::Cancelled);
@@ -259,16 +301,14 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
             std::this_thread::sleep_for(kPollInterval);
         }
         PackError error = Classify(*web, request, *file);
-        if (error == PackError::NoError && !FileMatches(partial, *file)) error = PackError::IntegrityError;
-        if (error == PackError::NoError) error = MoveIntoPlace(partial, target);
-        fs::remove(partial, ec);  // a failed download has removed it already; a refused one goes here
-        if (error != PackError::NoError) {
-            if (error != PackError::Cancelled) {
-                Log::Warning("Delivery: " + web->SafeUrl() + " failed: " + std::string(PackErrorName(error)) +
-                             (web->Error().empty() ? "" : " (" + web->Error() + ")"));
-            }
-            return request.Fail(error);
+        std::string detail = web->SafeUrl() + (web->Error().empty() ? "" : ": " + web->Error());
+        if (error == PackError::NoError && !FileMatches(partial, *file)) {
+            error = PackError::IntegrityError;
+            detail = web->SafeUrl() + ": the file differs from its catalogue entry";
         }
+        if (error == PackError::NoError) error = MoveIntoPlace(partial, target, detail);
+        fs::remove(partial, ec);  // a failed download has removed it already; a refused one goes here
+        if (error != PackError::NoError) return request.Fail(error, detail);
         request.SetBundleLocation(file->name, target);
         bytesInPlace += file->sizeInBytes;
         report(0);
@@ -291,13 +331,13 @@ PackError DesktopPackDelivery::Classify(const WebRequest& web, const PackRequest
     return PackError::NetworkError;  // no answer, a cut transfer or a timeout
 }
 
-PackError DesktopPackDelivery::MoveIntoPlace(const fs::path& partial, const fs::path& target) {
+PackError DesktopPackDelivery::MoveIntoPlace(const fs::path& partial, const fs::path& target, std::string& detail) {
     // Only whole, checked files are renamed into place, so the pack folder never shows half a file.
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (!ec) fs::rename(partial, target, ec);
     if (!ec) return PackError::NoError;
-    Log::Error("Delivery: cannot move a download into " + target.string() + ": " + ec.message());
+    detail = "cannot move a download into " + target.string() + ": " + ec.message();
     return ec == std::errc::no_space_on_device ? PackError::InsufficientStorage : PackError::InternalError;
 }
 

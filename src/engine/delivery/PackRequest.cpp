@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleLoadRequest.h"
 
 namespace engine {
 
@@ -24,6 +25,11 @@ PackError PackRequest::Error() const {
     return error_;
 }
 
+std::string PackRequest::Detail() const {
+    std::lock_guard lock(mutex_);
+    return detail_;
+}
+
 bool PackRequest::IsFinished() const {
     std::lock_guard lock(mutex_);
     return status_ == PackStatus::Completed || status_ == PackStatus::Failed;
@@ -38,9 +44,9 @@ std::optional<std::filesystem::path> PackRequest::GetBundleLocation(const std::s
 }
 
 std::shared_ptr<BundleLoadRequest> PackRequest::LoadBundleAsync(const std::string& bundleName) const {
-    // Without a location the open is refused by the bundle reader: the empty path names no file.
-    const std::optional<std::filesystem::path> location = GetBundleLocation(bundleName);
-    return AssetBundle::LoadFromFileAsync(location ? *location : std::filesystem::path{});
+    if (auto location = GetBundleLocation(bundleName)) return AssetBundle::LoadFromFileAsync(*location);
+    // The load fails as a load of a file that is not there, with a path that says why.
+    return AssetBundle::LoadFromFileAsync(std::filesystem::path("<" + bundleName + " is not in delivery pack " + packName_ + ">"));
 }
 
 void PackRequest::Cancel() { cancelRequested_.store(true, std::memory_order_release); }
@@ -72,12 +78,13 @@ void PackRequest::Complete() {
     progress_ = 1.0f;
 }
 
-void PackRequest::Fail(PackError error) {
+void PackRequest::Fail(PackError error, std::string detail) {
     std::lock_guard lock(mutex_);
     if (status_ == PackStatus::Completed || status_ == PackStatus::Failed) return;
     status_ = PackStatus::Failed;
     // A failure always says why.
     error_ = error == PackError::NoError ? PackError::InternalError : error;
+    detail_ = std::move(detail);
     locations_.clear();
 }
 
