@@ -1,7 +1,7 @@
 #include "core/boot/CoreComponents.h"
 
+#include "content/AudioComponents.h"
 #include "content/ROOT_AssetBundlesManager.h"
-#include "content/ROOT_AudioManager.h"
 #include "content/ROOT_DownloadManager.h"
 #include "content/ROOT_StreamingAssetsManager.h"
 #include "core/boot/DebugLevelState.h"
@@ -255,7 +255,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
-    r.Register<ROOT_AudioManager>("ROOT_AudioManager");
+    RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
     r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
