@@ -89,7 +89,7 @@ TEST(AssetBundlesManager, AFailedLoadLeavesNoEntrySoTheNextRequestTriesAgain) {
     EXPECT_EQ(manager->CachedRequest("ab_broken"), nullptr);
 
     // The settings record no hash for it, so the mended file is taken as it is.
-    testsupport::StoredBundleWriter("ab_broken").WriteTo(world.data.Root() / Root::CONSTANTS::ASSET_BUNDLES_DIR / "ab_broken");
+    BundleWorld::WriteBundleFile(world.data.Root() / Root::CONSTANTS::ASSET_BUNDLES_DIR / "ab_broken", "ab_broken");
     EXPECT_TRUE(LoadBundle(world, *manager, "ab_broken"));
     EXPECT_EQ(manager->CachedRequest("ab_broken")->UsageCount(), 1);
 }
@@ -177,7 +177,7 @@ TEST(AssetBundlesManager, GetBundleRequestsPrefixesAndLowerCasesEachName) {
 
 TEST(AssetBundlesManager, WithoutAProviderLoadsAreNotCachedAndNothingIsLogged) {
     BundleWorld world("bundles_no_provider");
-    world.WriteShippedBundle("ab_scene_kitchen");
+    world.WriteShippedBundle("ab_scene_kitchen", {}, {"kitchen"});
     ROOT_AssetBundlesManager* manager = world.MakeManager(false);
     Root::Ref<std::string> sceneName{"kitchen"};
     world.Run(manager->PrepareAssetsForScene("Kitchen", sceneName));

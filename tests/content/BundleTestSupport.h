@@ -21,7 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/delivery/PackDelivery.h"
 #include "engine/io/Paths.h"
-#include "support/StoredBundleWriter.h"
+#include "engine/io/Sha256.h"
+#include "support/BundleFileWriter.h"
 #include "support/FakePackDelivery.h"
 
 namespace content_test {
@@ -80,6 +81,7 @@ public:
     bool InitActor(engine::GameObject&) override { return false; }
     void SetActorSkeleton(engine::GameObject&, int) override {}
     void AddSceneTogglable(engine::GameObject&, bool) override {}
+    void InitClipSets(engine::GameObject&) override {}
 
 private:
     std::string episode_;
@@ -108,18 +110,30 @@ public:
                             {"sceneBundlesSettings", nlohmann::json::array()},
                             {"bundleHashes", nlohmann::json::object()}};
 
-    // Writes a bundle with one template of each name to data/<folder>/<bundle>; records its hash.
+    // Writes a bundle to data/<folder>/<bundle> and records its hash: one template asset per
+    // name, and a scene asset per scene.
     std::filesystem::path WriteBundle(const std::string& folder, const std::string& bundle,
-                                      const std::vector<std::string>& templates = {}) {
-        testsupport::StoredBundleWriter writer(bundle);
-        for (const std::string& t : templates) writer.AddTemplate(t);
+                                      const std::vector<std::string>& templates = {},
+                                      const std::vector<std::string>& scenes = {}) {
         const std::filesystem::path file = data.Root() / folder / bundle;
-        const std::string sha = writer.WriteTo(file);
-        settings["bundleHashes"][bundle] = {{"sha256", sha}, {"sizeInBytes", std::filesystem::file_size(file)}};
+        WriteBundleFile(file, bundle, templates, scenes);
+        settings["bundleHashes"][bundle] = {{"sha256", *engine::Sha256::HexOfFile(file)},
+                                            {"sizeInBytes", std::filesystem::file_size(file)}};
         return file;
     }
-    std::filesystem::path WriteShippedBundle(const std::string& bundle, const std::vector<std::string>& templates = {}) {
-        return WriteBundle(Root::CONSTANTS::ASSET_BUNDLES_DIR, bundle, templates);
+    static void WriteBundleFile(const std::filesystem::path& file, const std::string& bundle,
+                                const std::vector<std::string>& templates = {}, const std::vector<std::string>& scenes = {}) {
+        testsupport::BundleFileWriter writer;
+        writer.name = bundle;
+        for (const std::string& t : templates)
+            writer.Add("templates/" + t + ".json", "template", R"({"name": ")" + t + R"(", "components": []})");
+        for (const std::string& s : scenes) writer.Add("scenes/" + s + ".json", "scene", R"({"objects": []})");
+        std::filesystem::create_directories(file.parent_path());
+        writer.Write(file);
+    }
+    std::filesystem::path WriteShippedBundle(const std::string& bundle, const std::vector<std::string>& templates = {},
+                                             const std::vector<std::string>& scenes = {}) {
+        return WriteBundle(Root::CONSTANTS::ASSET_BUNDLES_DIR, bundle, templates, scenes);
     }
     // A bundle carried by a pack: its setting row gets the file's hash and size.
     nlohmann::json& AddNonScene(const std::string& id, const std::string& bundle, const std::string& pack, float sizeInMb = 1) {
@@ -132,15 +146,12 @@ public:
     }
     void AddScene(const std::string& scene, const std::string& pack, const std::vector<std::string>& ids, float sizeInMb = 1) {
         const std::string bundle = Root::CONSTANTS::ASSET_BUNDLE_SCENE_PREFIX + scene;
-        testsupport::StoredBundleWriter writer(bundle);
-        writer.AddScene(scene);
-        const std::filesystem::path file = data.Root() / "packs" / pack / bundle;
-        const std::string sha = writer.WriteTo(file);
-        settings["bundleHashes"][bundle] = {{"sha256", sha}, {"sizeInBytes", std::filesystem::file_size(file)}};
+        WriteBundle("packs/" + pack, bundle, {}, {scene});
+        const auto& hash = settings["bundleHashes"][bundle];
         settings["sceneBundlesSettings"].push_back({{"providerTag", pack}, {"assetBundleName", bundle}, {"deliveryMode", 1},
                                                     {"sizeInMb", sizeInMb}, {"sceneNameWithExtension", scene + ".json"},
-                                                    {"nonSceneBundlesIds", ids}, {"sha256", sha},
-                                                    {"sizeInBytes", std::filesystem::file_size(file)}});
+                                                    {"nonSceneBundlesIds", ids}, {"sha256", hash["sha256"]},
+                                                    {"sizeInBytes", hash["sizeInBytes"]}});
     }
 
     // A bundle manager made now, reading the settings written so far.

@@ -25,7 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/Sha256.h"
-#include "support/StoredBundleWriter.h"
+#include "support/BundleFileWriter.h"
 #include "support/FakeContentHost.h"
 
 namespace {
@@ -85,7 +85,8 @@ protected:
     void WriteBundlesAndSettings() {
         nlohmann::json nonScene = nlohmann::json::array(), scene = nlohmann::json::array(), hashes = nlohmann::json::object();
         for (const PackedBundle& b : kBundles) {
-            testsupport::StoredBundleWriter writer(b.name);
+            testsupport::BundleFileWriter writer;
+            writer.name = b.name;
             nlohmann::json assetNames = nlohmann::json::array();
             for (const auto& [path, kind] : b.assets) {
                 const std::string stem = std::filesystem::path(path).stem().string();
@@ -93,7 +94,9 @@ protected:
                 assetNames.push_back(path);
             }
             const auto file = data_.Root() / "packs" / b.pack / b.name;
-            const std::string sha = writer.WriteTo(file);
+            std::filesystem::create_directories(file.parent_path());
+            writer.Write(file);
+            const std::string sha = engine::Sha256::HexOfFile(file).value_or("");
             const auto size = static_cast<int64_t>(std::filesystem::file_size(file));
             nlohmann::json setting = {{"providerTag", b.pack}, {"assetBundleName", b.name}, {"deliveryMode", 1},
                                       {"sizeInMb", 0.01}};

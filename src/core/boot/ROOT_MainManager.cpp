@@ -30,6 +30,7 @@
 #include "content/ROOT_ScenesManager.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -106,6 +107,9 @@ void ROOT_MainManager::InitializeMechanicsConnector() { Mechanics::MechanicsConn
 engine::Routine ROOT_MainManager::StartUp() {
     StateManager()->Init();
     ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
+    // The run's delivery service: install-time packs, or downloads from --content-url (the
+    // configuration is not loaded yet, so it names no address here). Tests set their own.
+    if (!engine::PackDelivery::Current()) engine::DesktopPackDelivery::MakeCurrent("");
     if (bundles) {
         bundles->Init();
         bundles->Log(std::string("AssetBundles initialised. AssetBundlesProvidingActive: ") +
