@@ -1,6 +1,6 @@
 #include "core/boot/CoreComponents.h"
 
-#include "content/ROOT_AudioManager.h"
+#include "content/AudioComponents.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
 #include "core/boot/GameCreditsState.h"
@@ -306,7 +306,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
-    r.Register<ROOT_AudioManager>("ROOT_AudioManager");
+    RegisterAudioComponents();
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");

@@ -4,6 +4,7 @@
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_ScenesManager.h"
+#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -59,10 +60,8 @@ Root::InputManager* Managers::InputManager() {
 ROOT_ScenesManager* Managers::ScenesManager() { return ROOT_ScenesManager::Current(); }
 ROOT_AssetsManager* Managers::AssetsManager() { return ROOT_AssetsManager::Current(); }
 
-ROOT_AudioManager* Managers::AudioManager() {
-    static FindSlot<ROOT_AudioManager> slot;
-    return FindCached(slot);
-}
+ROOT_AudioManager* Managers::AudioManager() { return ROOT_AudioManager::Current(); }
+ROOT_ThemeManager* Managers::ThemeManager() { return ROOT_ThemeManager::Current(); }
 
 ROOT_TutorialManager* Managers::TutorialManager() {
     static FindSlot<ROOT_TutorialManager> slot;
