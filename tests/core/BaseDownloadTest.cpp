@@ -41,6 +41,16 @@ protected:
                  {"assetNames", nlohmann::json::array()}, {"sha256", *engine::Sha256::HexOfFile(file)},
                  {"sizeInBytes", std::filesystem::file_size(file)}});
         }
+        // The scene bundles of the base pack (configuration, spawned objects, splash) as shipped:
+        // the start-up loads its scenes from them once the base download is done.
+        const nlohmann::json shipped = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(GAME_TEST_DATA_DIR) / "resources" / "Settings" / "AssetBundlesSettings.json"));
+        for (const auto& scene : shipped["sceneBundlesSettings"])
+            if (scene.value("providerTag", "") == "base_pack") {
+                settings["sceneBundlesSettings"].push_back(scene);
+                const std::string name = scene.value("assetBundleName", "");
+                if (shipped["bundleHashes"].contains(name)) settings["bundleHashes"][name] = shipped["bundleHashes"][name];
+            }
         std::filesystem::create_directories(data_ / "resources" / "Settings");
         std::ofstream(data_ / "resources" / "Settings" / "AssetBundlesSettings.json") << settings.dump(2);
         delivery_ = std::make_shared<testsupport::FakePackDelivery>(data_ / "packs");
