@@ -48,6 +48,7 @@ protected:
         for (const auto& scene : shipped["sceneBundlesSettings"])
             if (scene.value("providerTag", "") == "base_pack") {
                 settings["sceneBundlesSettings"].push_back(scene);
+                basePackTags_.push_back("base_pack");
                 const std::string name = scene.value("assetBundleName", "");
                 if (shipped["bundleHashes"].contains(name)) settings["bundleHashes"][name] = shipped["bundleHashes"][name];
             }
@@ -75,6 +76,9 @@ protected:
     }
     std::filesystem::path data_;
     std::shared_ptr<testsupport::FakePackDelivery> delivery_;
+    // The base download names the base pack once for its own bundle and once per scene bundle
+    // it brings along.
+    std::vector<std::string> basePackTags_{"base_pack"};
 };
 
 TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresTheVersion) {
@@ -83,7 +87,7 @@ TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresT
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(capture.Contains("Downloading AssetBundles for: ab_default_assets and ab_theme_assets"));
     EXPECT_TRUE(capture.Contains("AssetBundles initialised. AssetBundlesProvidingActive: True"));
-    EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{{"base_pack"}, {"theme_pack"}}));
+    EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{basePackTags_, {"theme_pack"}}));
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, "<none>"), main->BuildVersion);
     EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
     EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_theme_assets"));
@@ -108,7 +112,7 @@ TEST_F(BaseDownloadTest, ADifferentStoredBuildDownloadsBothAgain) {
     ROOT_MainManager* second = Start("0.0 (old build)");
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(delivery_->batches.size(), 4u);
-    EXPECT_EQ(delivery_->batches[2], std::vector<std::string>{"base_pack"});
+    EXPECT_EQ(delivery_->batches[2], basePackTags_);
     EXPECT_EQ(delivery_->batches[3], std::vector<std::string>{"theme_pack"});
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), second->BuildVersion);
 }
