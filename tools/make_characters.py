@@ -125,6 +125,12 @@ def build_character(look):
     s.bar("mouth", "head", 0.17, 0, 0.035, 0.12, [0.6, 0.2, 0.2])
     s.bar("mouth_cornerL", "head", 0.19, 0.065, 0.04, 0.03, [0.6, 0.2, 0.2])
     s.bar("mouth_cornerR", "head", 0.19, -0.065, 0.04, 0.03, [0.6, 0.2, 0.2])
+    if look.get("scarf"):
+        scarf = look["scarf"]
+        s.bar("scarf_line", "torso", 0.74, 0, 0.14, 0.5, shade(scarf, 0.6))
+        s.bar("scarf", "torso", 0.74, 0, 0.1, 0.46, scarf)
+        s.bar("scarf_end", "torso", 0.55, 0.12, 0.3, 0.1, shade(scarf, 0.85))
+        s.bar("scarf_stripe", "torso", 0.5, 0.12, 0.04, 0.1, shade(scarf, 1.4))
     # Front arm last: it is drawn over the body.
     s.joint("armFront", "torso", x=0.66, y=0.3, rotation=170)
     s.limb("armFront_sleeve", "armFront", 0.5, 0.15, shirt, ink)
@@ -163,7 +169,8 @@ LOOKS = {
     "tom": {"skin": [0.86, 0.66, 0.5], "hair": [0.2, 0.15, 0.12], "shirt": [0.35, 0.62, 0.4],
             "trousers": [0.45, 0.33, 0.22], "shoes": [0.2, 0.2, 0.22], "cap": [0.25, 0.45, 0.8]},
     "loadingCharacter": {"skin": [0.98, 0.84, 0.7], "hair": [0.95, 0.7, 0.25], "shirt": [0.45, 0.55, 0.95],
-                         "trousers": [0.95, 0.75, 0.3], "shoes": [0.8, 0.3, 0.3], "ponytail": True},
+                         "trousers": [0.95, 0.75, 0.3], "shoes": [0.8, 0.3, 0.3], "ponytail": True,
+                         "scarf": [0.3, 0.75, 0.6]},
 }
 
 

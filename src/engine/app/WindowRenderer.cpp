@@ -82,9 +82,13 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
     if (id <= 0) return nullptr;
     if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1, nullptr);
     SDL_Texture*& t = textures_[static_cast<size_t>(id)];
+    const auto& e = TextureCache::Global().Get(id);
+    if (!e.ok()) {
+        // Freed since it was made (its bundle was unloaded with its objects).
+        if (t) SDL_DestroyTexture(t);
+        return t = nullptr;
+    }
     if (!t) {
-        const auto& e = TextureCache::Global().Get(id);
-        if (!e.ok()) return nullptr;
         t = SDL_CreateTextureFromSurface(renderer_, e.surface);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }

@@ -8,8 +8,12 @@
 #include <fstream>
 #include <istream>
 #include <map>
+#include <mutex>
+#include <sstream>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 
@@ -41,6 +45,8 @@ uint32_t Le(const unsigned char* b, int bytes) {
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
+    if (OpenBundles::Any())
+        if (auto clip = LoadFromBundle(path)) return clip;
     auto joined = Paths::JoinInside(Paths::DataFolder(), path);
     const std::string file = joined ? joined->string() : std::string();
     auto& cache = joined ? Cache() : Refused();
@@ -50,6 +56,53 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     cache.emplace(key, clip);
     clip->Open();
     return clip;
+}
+
+AudioClipPtr AudioClip::LoadFromBundle(std::string_view path) {
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        OpenBundles::Listener listener;
+        // A bundle's clips are kept under its key: those of a bundle unloaded with its objects
+        // turn empty (holders keep an empty clip); unheld ones go in a sweep.
+        listener.closed = [](const AssetBundle& bundle, bool droppedObjects) {
+            if (!droppedObjects) return;
+            auto& cache = Cache();
+            for (auto it = cache.begin(); it != cache.end();) {
+                if (it->second->bundle_ != bundle.Serial()) {
+                    ++it;
+                    continue;
+                }
+                it->second->Release();
+                it = cache.erase(it);
+            }
+        };
+        listener.sweepUnused = [] {
+            auto& cache = Cache();
+            for (auto it = cache.begin(); it != cache.end();)
+                it = it->second->bundle_ != 0 && it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+        };
+        OpenBundles::AddListener(std::move(listener));
+    });
+    OpenBundles::Hit hit = OpenBundles::FindPath(path, AssetKind::Sound);
+    if (!hit) return nullptr;
+    const std::string key = hit.bundle->AssetKey(hit.asset->path);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto bytes = hit.bundle->ReadBytes(hit.asset->path);
+    auto clip = std::make_shared<AudioClip>(std::string(path), hit.bundle->Serial(), bytes);
+    cache.emplace(key, clip);
+    // A refused asset was reported by the bundle; it plays nothing and never falls back to a file.
+    if (bytes) clip->Open();
+    else clip->empty_ = true;
+    return clip;
+}
+
+void AudioClip::Release() {
+    if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    bytes_.reset();
+    empty_ = true;
+    length_ = 0;
 }
 
 void AudioClip::ReleaseDecoded() {
@@ -64,6 +117,11 @@ AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)
     name_ = std::filesystem::path(path_).stem().string();
 }
 
+AudioClip::AudioClip(std::string path, uint64_t bundle, std::shared_ptr<const std::string> bytes)
+    : path_(std::move(path)), bundle_(bundle), bytes_(std::move(bytes)) {
+    name_ = std::filesystem::path(path_).stem().string();
+}
+
 AudioClip::~AudioClip() {
     if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
 }
@@ -75,6 +133,16 @@ void AudioClip::Fail(const std::string& why) const {
 }
 
 void AudioClip::Open() {
+    if (bytes_) {
+        const std::string& b = *bytes_;
+        if (b.size() >= 12 && b.compare(0, 4, "RIFF") == 0 && b.compare(8, 4, "WAVE") == 0) {
+            std::istringstream in(b);
+            ReadWavHeader(in, b.size());
+            return;
+        }
+        if (AudioDevice::Open()) Decoded();
+        return;
+    }
     if (file_.empty()) return Fail("is outside the data folder");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file_, ec)) return Fail("not found");
@@ -123,7 +191,8 @@ void AudioClip::ReadWavHeader(std::istream& in, uintmax_t fileSize) {
 
 Mix_Chunk* AudioClip::Decoded() const {
     if (chunk_ || empty_ || !AudioDevice::IsOpen()) return chunk_;
-    chunk_ = Mix_LoadWAV(file_.c_str());
+    chunk_ = bytes_ ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1)
+                    : Mix_LoadWAV(file_.c_str());
     if (!chunk_) {
         Fail(std::string("could not be decoded: ") + Mix_GetError());
         return nullptr;

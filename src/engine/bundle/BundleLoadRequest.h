@@ -14,7 +14,8 @@ class AssetBundle;
 // An asynchronous bundle open (AssetBundle::LoadFromFileAsync). The worker opens the archive
 // and reads its directory and manifest; the main thread's first IsDone() after that makes the
 // bundle open and finishes the request, so lookups change only on the main thread. Progress
-// is 0 while the worker runs, 0.5 once the archive's directory is read, 1 when done.
+// is 0 while the worker runs, 0.5 once it has read and checked the directory and manifest
+// (waiting for the poll), 1 when done.
 // assetBundle and error are set when done: the bundle, or null and why. Dropping the last
 // reference before then waits for the worker and discards what it opened.
 class BundleLoadRequest final : public AsyncOperation {

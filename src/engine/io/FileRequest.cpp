@@ -48,6 +48,7 @@ std::atomic<bool> g_synchronousReads{false};
 }
 
 void FileRequest::SetSynchronous(bool synchronous) { g_synchronousReads.store(synchronous); }
+bool FileRequest::Synchronous() { return g_synchronousReads.load(); }
 
 std::shared_ptr<FileRequest> FileRequest::Read(std::filesystem::path path) {
     std::shared_ptr<FileRequest> request(new FileRequest(std::move(path)));

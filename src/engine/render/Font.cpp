@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 
@@ -23,7 +25,34 @@ FontLibrary::~FontLibrary() {
 }
 
 std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
+    if (!listening_) {
+        // Which file a name means changes as bundles open and close.
+        listening_ = true;
+        OpenBundles::Listener listener;
+        listener.opened = [this](const AssetBundle&) { resolved_.clear(); };
+        listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
+            resolved_.clear();
+            if (droppedObjects) ReleaseBundle(bundle.Serial());
+        };
+        OpenBundles::AddListener(std::move(listener));
+    }
     if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+    if (OpenBundles::Any()) {
+        // A family is its font file's stem; "Name.ttf" means the same family.
+        const std::string family = fs::path(std::string(name)).has_extension() ? fs::path(std::string(name)).stem().string()
+                                                                              : std::string(name);
+        if (OpenBundles::Hit hit = OpenBundles::FindAsset(family, AssetKind::Font)) {
+            std::string key = hit.bundle->AssetKey(hit.asset->path);
+            auto known = bundleFonts_.find(key);
+            if (known == bundleFonts_.end())
+                if (auto bytes = hit.bundle->ReadBytes(hit.asset->path))
+                    known = bundleFonts_.emplace(key, BundleFont{hit.bundle->Serial(), std::move(bytes)}).first;
+            if (known != bundleFonts_.end()) {
+                resolved_.emplace(std::string(name), key);
+                return key;
+            }
+        }
+    }
     const std::string withExt = fs::path(std::string(name)).has_extension() ? std::string(name) : std::string(name) + ".ttf";
     std::optional<std::string> found;
     // Whether a name may be joined does not depend on the folder: one check refuses it for all.
@@ -96,7 +125,14 @@ TTF_Font* FontLibrary::Open(const FontKey& key) {
         ttfReady_ = true;
     }
     const std::string file(key.file);
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.size);
+    TTF_Font* font = nullptr;
+    if (auto b = bundleFonts_.find(file); b != bundleFonts_.end()) {
+        // The face reads from the bundle's bytes, which stay while it is open.
+        const std::string& bytes = *b->second.bytes;
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, key.size);
+    } else if (!file.empty()) {
+        font = TTF_OpenFont(file.c_str(), key.size);
+    }
     if (!font) {
         if (reported_.insert("open:" + file).second)
             Log::Error("Font file '" + file + "' could not be opened" + (file.empty() ? "" : std::string(": ") + TTF_GetError()));
@@ -128,6 +164,24 @@ float FontLibrary::LineSkip(const FontKey& key) {
 float FontLibrary::Ascent(const FontKey& key) {
     TTF_Font* font = Open(key);
     return font ? static_cast<float>(TTF_FontAscent(font)) : 0.9f * key.size;
+}
+
+void FontLibrary::ReleaseBundle(uint64_t serial) {
+    for (auto b = bundleFonts_.begin(); b != bundleFonts_.end();) {
+        if (b->second.bundle != serial) {
+            ++b;
+            continue;
+        }
+        for (auto it = open_.begin(); it != open_.end();) {
+            if (it->first.file != b->first) {
+                ++it;
+                continue;
+            }
+            if (it->second) TTF_CloseFont(it->second);
+            it = open_.erase(it);
+        }
+        b = bundleFonts_.erase(b);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/scene/SceneFiles.h"
 
+#include <algorithm>
+
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
@@ -63,20 +67,20 @@ void SceneFiles::StepLoads() {
         return;
     }
     if (l.stage == 0) {
-        auto file = ResolveScene(l.op->sceneName);
+        std::string label, sceneName = l.op->sceneName;
         JsonProblem problem{{}, "not found"};
-        std::shared_ptr<SceneDocument> doc;
-        if (file) doc = SceneDocument::Read(*file, problem);
+        std::shared_ptr<SceneDocument> doc = ReadScene(l.op->sceneName, label, problem, sceneName);
         if (!doc) {
             l.op->failed = true;
             l.op->error = "Scene '" + l.op->sceneName + "' " + problem.what;
-            Log::Error(l.op->error + (file ? " (" + file->string() + ")" : ""));
+            Log::Error(l.op->error + (label.empty() ? "" : " (" + label + ")"));
             l.op->Complete();
             loads_.erase(loads_.begin());
             return;
         }
         l.doc = std::move(doc);
-        l.file = file->string();
+        l.file = std::move(label);
+        l.op->sceneName = std::move(sceneName);
         l.stage = 1;
         l.op->Advance(0.5f);
         return;
@@ -91,18 +95,57 @@ void SceneFiles::StepLoads() {
 }
 
 Scene* SceneFiles::LoadScene(std::string name, LoadSceneMode mode) {
+    std::string label, sceneName = name;
+    JsonProblem problem{{}, "not found"};
+    auto doc = ReadScene(name, label, problem, sceneName);
+    if (!doc) {
+        if (label.empty()) Log::Error("Scene '" + name + "' " + problem.what);
+        else Log::Error(problem.source + ": scene file " + problem.what);
+        return nullptr;
+    }
+    return LoadSceneFromDocument(std::move(sceneName), *doc, label, mode);
+}
+
+std::shared_ptr<SceneDocument> SceneFiles::ReadScene(const std::string& name, std::string& label, JsonProblem& problem,
+                                                     std::string& sceneName) const {
+    label.clear();
+    if (OpenBundles::Any())
+        if (OpenBundles::Hit hit = OpenBundles::FindAsset(name, AssetKind::Scene)) {
+            // A scene asked for by its asset path is still named by its file name.
+            sceneName = hit.asset->name;
+            label = hit.bundle->AssetKey(hit.asset->path);
+            auto bytes = hit.bundle->ReadBytes(hit.asset->path, &problem.what);
+            if (!bytes) {
+                problem.source = label;
+                return nullptr;
+            }
+            return SceneDocument::Parse(*bytes, label, problem);
+        }
+    if (!LooseAllowed(name)) {
+        problem.what = "is in no open bundle, and loose scene files are refused";
+        return nullptr;
+    }
     auto file = ResolveScene(name);
     if (!file) {
-        Log::Error("Scene '" + name + "' not found");
+        problem.what = "not found";
         return nullptr;
     }
-    JsonProblem problem;
-    auto doc = SceneDocument::Read(*file, problem);
-    if (!doc) {
-        Log::Error(problem.source + ": scene file " + problem.what);
-        return nullptr;
-    }
-    return LoadSceneFromDocument(std::move(name), *doc, file->string(), mode);
+    label = file->string();
+    return SceneDocument::Read(*file, problem);
+}
+
+void SceneFiles::RefuseLooseFiles(std::vector<std::string> allowedNames) {
+    refuseLoose_ = true;
+    allowedLoose_ = std::move(allowedNames);
+}
+
+void SceneFiles::AllowLooseFiles() {
+    refuseLoose_ = false;
+    allowedLoose_.clear();
+}
+
+bool SceneFiles::LooseAllowed(std::string_view name) const {
+    return !refuseLoose_ || std::find(allowedLoose_.begin(), allowedLoose_.end(), name) != allowedLoose_.end();
 }
 
 Scene* SceneFiles::LoadSceneFromDocument(std::string name, const SceneDocument& doc, std::string fileLabel, LoadSceneMode mode) {
@@ -121,6 +164,16 @@ Scene* SceneFiles::LoadSceneFromJson(std::string name, const nlohmann::json& doc
 
 const nlohmann::json* SceneFiles::TemplateJson(std::string_view name) {
     std::string key(name);
+    if (OpenBundles::Any())
+        if (OpenBundles::Hit hit = OpenBundles::FindAsset(key, AssetKind::Template)) {
+            // A broken bundle template was reported by its bundle; no file stands in for it.
+            auto node = hit.bundle->TemplateNode(hit.asset->path);
+            return node ? node.get() : nullptr;
+        }
+    if (!LooseAllowed(key)) {
+        Log::Error("Template '" + key + "' is in no open bundle, and loose template files are refused");
+        return nullptr;
+    }
     auto it = templates_.find(key);
     if (it != templates_.end()) return &it->second;
     // Template names are plain names inside the template folder.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/ObjectTemplate.h"
 #include "engine/io/JsonFileDefinitions.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneDocument.h"
@@ -531,6 +533,27 @@ GameObject* SceneLoader::InstantiateTemplate(World& world, std::string_view name
     json node = {{"template", std::string(name)}};
     auto obj = b.Node(node, parent, parent ? parent->GetScene() : world.ActiveScene());
     if (!obj || !SceneFiles::Of(world).TemplateJson(name)) return nullptr;
+    FinishLoad(ctx, b.Added());
+    return Place(world, std::move(obj), parent);
+}
+
+GameObject* SceneLoader::Instantiate(World& world, const ObjectTemplate& objectTemplate, GameObject* parent) {
+    const json* node = objectTemplate.Node();
+    if (!node) {
+        Log::Error("Template '" + objectTemplate.Name() + "' cannot be instantiated: " +
+                   (objectTemplate.Bundle() ? "its bundle was unloaded with its objects" : "it was not loaded"));
+        return nullptr;
+    }
+    LoadContext ctx;
+    ctx.file = "template " + objectTemplate.Name() +
+               (objectTemplate.Bundle() ? " of bundle " + objectTemplate.Bundle()->Name() : std::string());
+    // References inside the template are relative to its root, as for a named template.
+    GameObject* root = nullptr;
+    ctx.resolveObject = [&root](const json& ref) { return ResolveRelative(root, ref); };
+    SceneLoader::Builder b(world, ctx);
+    auto obj = b.Node(*node, parent, parent ? parent->GetScene() : world.ActiveScene());
+    if (!obj) return nullptr;
+    root = obj.get();
     FinishLoad(ctx, b.Added());
     return Place(world, std::move(obj), parent);
 }
