@@ -86,6 +86,20 @@ TEST_F(BundleHooks, UnloadingWithObjectsTakesTheTexturesAlong) {
     EXPECT_EQ(Texture("art/pic.png").width, 2) << "the loose file is found again";
 }
 
+TEST_F(BundleHooks, ObjectsShowingAFreedTextureResolveAgain) {
+    auto b = Open(Write(Kitchen()));
+    ASSERT_TRUE(b);
+    engine::GameObject* obj = world.CreateObject("Shown");
+    auto* r = obj->AddComponent<engine::SpriteRenderer>();
+    r->sprite.texture = "art/pic.png";
+    EXPECT_FLOAT_EQ(r->LocalBounds().width, 0.03f);
+    EXPECT_FLOAT_EQ(r->LocalBounds().height, 0.05f);
+    b->Unload(true);
+    // The loose file of that name now, not the freed picture's old size.
+    EXPECT_FLOAT_EQ(r->LocalBounds().width, 0.02f);
+    EXPECT_FLOAT_EQ(r->LocalBounds().height, 0.02f);
+}
+
 TEST_F(BundleHooks, AllSpritesOfABundleKeepToThatBundle) {
     auto b = Open(Write(Kitchen()));
     ASSERT_TRUE(b);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "engine/bundle/AssetBundle.h"
@@ -179,6 +180,17 @@ TEST_F(BundleBytes, AssetsAreCheckedWhenReadNotWhenOpened) {
     b->Unload(false);
     EXPECT_FALSE(b->ReadBytes("templates/Baker.json", &error));
     EXPECT_NE(error.find("unloaded"), std::string::npos) << error;
+}
+
+TEST_F(BundleBytes, AnUpperCaseManifestHashIsTheSameHash) {
+    BundleFileWriter w = Sample();
+    std::string upper = engine::Sha256::Hex(w.entries[4].bytes);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    w.entries[4].sha256 = upper;
+    auto b = Open(Write(w));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Assets()[4].sha256, engine::Sha256::Hex(w.entries[4].bytes));
+    EXPECT_TRUE(b->ReadBytes("data/table.csv"));
 }
 
 TEST_F(BundleBytes, CompressedEntriesReadBackWhole) {

@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <atomic>
-#include <cctype>
 #include <limits>
 #include <set>
 
@@ -185,7 +184,8 @@ bool AssetBundle::Open(const std::filesystem::path& file, std::string& error) {
         if (sha == e.end() || !sha->is_string() || !Sha256::IsHexDigest(sha->get<std::string>()))
             return fail(quoted + " has no \"sha256\" of 64 hex digits");
         a.sha256 = sha->get<std::string>();
-        for (char& c : a.sha256) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : a.sha256)
+            if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
         if (byPath_.count(a.path)) return fail(quoted + " is listed twice");
         const zip_int64_t index = zip_name_locate(zip, a.path.c_str(), 0);
         if (index < 0) return fail(quoted + " is named in the manifest but missing from the archive");
