@@ -9,6 +9,8 @@
 #include "core/LanguageConfig.h"
 #include "core/ROOT_UIConfig.h"
 #include "core/ROOT_CameraConfig.h"
+#include "core/ClipSet.h"
+#include "core/ThemeConfig.h"
 
 namespace Root {
 
@@ -48,6 +50,7 @@ bool ROOT_ConfigManager::Init() {
     }
     if (ROOT_UIConfig* ui = FindInWorld(UIConfig)) ui->Init();
     if (CustomPrefabsConfig* prefabs = FindInWorld(customPrefabsConfig)) prefabs->Init();
+    if (ClipSet* sounds = FindInWorld(animationSoundConfig)) sounds->Init();
     cameraConfig.Reset();
     for (ROOT_CameraConfig* camera : engine::World::Current().FindObjectsOfType<ROOT_CameraConfig>())
         if (!dynamic_cast<ROOT_LocationCameraConfig*>(camera)) {
@@ -55,6 +58,7 @@ bool ROOT_ConfigManager::Init() {
             camera->Init();
             break;
         }
+    if (ThemeConfig* themes = FindInWorld(themeConfig)) themes->Init();
     return complete;
 }
 

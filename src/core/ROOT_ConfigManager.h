@@ -10,6 +10,8 @@ class LanguageConfig;
 class ROOT_UIConfig;
 class CustomPrefabsConfig;
 class ROOT_CameraConfig;
+class ClipSet;
+class ThemeConfig;
 
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
@@ -24,6 +26,10 @@ public:
     engine::Weak<CustomPrefabsConfig> customPrefabsConfig;
     // The global camera configuration (not a location's); optional.
     engine::Weak<ROOT_CameraConfig> cameraConfig;
+    // The animation sounds every actor may use; optional.
+    engine::Weak<ClipSet> animationSoundConfig;
+    // The music themes of screens and levels; optional.
+    engine::Weak<ThemeConfig> themeConfig;
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();

@@ -16,6 +16,8 @@ public:
     // Above the other popups: its canvas is drawn over theirs.
     virtual void SetOnTop();
     bool IsOpen() const { return open_; }
+    // The audio manager plays the generic show and hide sounds for it.
+    bool playGenericPopupSound = true;
 
 private:
     bool open_ = false;

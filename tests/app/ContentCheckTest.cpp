@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "content/SheetReader.h"
@@ -49,6 +50,40 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+// A TrueType or OpenType file: its table directory lies inside the file and holds the tables
+// every font needs. The bundle test opens the fonts themselves through their bundle.
+bool IsFontFile(const std::string& bytes) {
+    auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])); };
+    auto u16 = [&](size_t at) { return byte(at) << 8 | byte(at + 1); };
+    auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (bytes.size() < 12) return false;
+    const std::string tag = bytes.substr(0, 4);
+    if (tag != std::string("\0\1\0\0", 4) && tag != "OTTO" && tag != "true") return false;
+    const size_t tables = u16(4);
+    if (12 + tables * 16 > bytes.size()) return false;
+    std::set<std::string> found;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t at = 12 + i * 16;
+        if (static_cast<uint64_t>(u32(at + 8)) + u32(at + 12) > bytes.size()) return false;
+        found.insert(bytes.substr(at, 4));
+    }
+    for (const char* need : {"cmap", "head", "hhea", "hmtx", "maxp", "name"})
+        if (!found.count(need)) return false;
+    return found.count("glyf") || found.count("CFF ");
+}
+
+// Content bundles carry no extension; a bundle is a zip whose first entry is its manifest.
+// Their contents and hashes are checked by BundleContentTest.
+bool IsBundleFile(const std::string& name) {
+    return name.starts_with("packs/") || name.starts_with("AndroidAssetBundles/");
+}
+
+bool StartsAsBundle(const std::string& bytes) {
+    const std::string manifest = "manifest.json";
+    return bytes.size() > 30 + manifest.size() && bytes.compare(0, 4, "PK\3\4") == 0 &&
+           bytes.compare(30, manifest.size(), manifest) == 0;
+}
+
 // Every file under data/ reads as what its extension says; a kind of file no check knows
 // fails too, so new content never goes unread.
 TEST(ContentCheck, EveryFileUnderDataParses) {
@@ -68,6 +103,10 @@ TEST(ContentCheck, EveryFileUnderDataParses) {
         } else if (ext == ".wav" || ext == ".ogg") {
             engine::AudioClipPtr clip = engine::AudioClip::Load(name);
             EXPECT_TRUE(clip && !clip->Empty()) << file << " is not a readable sound";
+        } else if (ext == ".ttf" || ext == ".otf") {
+            EXPECT_TRUE(IsFontFile(ReadText(file))) << file << " is not a font file";
+        } else if (IsBundleFile(name)) {
+            EXPECT_TRUE(StartsAsBundle(ReadText(file))) << file << " is not a content bundle";
         } else {
             ADD_FAILURE() << file << ": no check reads this kind of file";
         }

@@ -1,9 +1,12 @@
 #include "core/boot/Managers.h"
 
 #include "core/FindCached.h"
+#include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_AudioManager.h"
+#include "content/ROOT_DownloadManager.h"
 #include "content/ROOT_ScenesManager.h"
+#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -59,10 +62,8 @@ Root::InputManager* Managers::InputManager() {
 ROOT_ScenesManager* Managers::ScenesManager() { return ROOT_ScenesManager::Current(); }
 ROOT_AssetsManager* Managers::AssetsManager() { return ROOT_AssetsManager::Current(); }
 
-ROOT_AudioManager* Managers::AudioManager() {
-    static FindSlot<ROOT_AudioManager> slot;
-    return FindCached(slot);
-}
+ROOT_AudioManager* Managers::AudioManager() { return ROOT_AudioManager::Current(); }
+ROOT_ThemeManager* Managers::ThemeManager() { return ROOT_ThemeManager::Current(); }
 
 ROOT_TutorialManager* Managers::TutorialManager() {
     static FindSlot<ROOT_TutorialManager> slot;
@@ -83,6 +84,10 @@ ROOT_LangManager* Managers::LangManager() {
     static FindSlot<ROOT_LangManager> slot;
     return FindCached(slot);
 }
+
+ROOT_AssetBundlesManager* Managers::AssetBundlesManager() { return ROOT_AssetBundlesManager::Current(); }
+
+ROOT_DownloadManager* Managers::DownloadManager() { return ROOT_DownloadManager::Current(); }
 
 ROOT_SummaryManager* Managers::SummaryManager() {
     static FindSlot<ROOT_SummaryManager> slot;

@@ -12,6 +12,7 @@ class ROOT_TimeManager;
 class ROOT_LanguageManager;
 class InputManager;
 class ROOT_AudioManager;
+class ROOT_ThemeManager;
 class ROOT_TutorialManager;
 class ROOT_BalanceManager;
 class ROOT_AssetBundlesManager;
@@ -32,6 +33,7 @@ public:
     static ROOT_LanguageManager* LanguageManager();
     static Root::InputManager* InputManager();
     static ROOT_AudioManager* AudioManager();
+    static ROOT_ThemeManager* ThemeManager();
     static ROOT_TutorialManager* TutorialManager();
     static ROOT_BalanceManager* BalanceManager();
     static ROOT_ScenesManager* ScenesManager();

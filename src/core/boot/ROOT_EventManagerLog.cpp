@@ -5,9 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/ROOT_ThemeManager.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_Timeline.h"
+#include "core/StringExtension.h"
+#include "core/ThemeConfig.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/ROOT_MainManager.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/shell/BonusType.h"
 #include "minigames/HiddenObject.h"
@@ -67,6 +72,24 @@ std::string CoinsText(const std::vector<bool>& coins) {
     return text;
 }
 
+// A loaded level or cutscene plays its gameplay theme; the main menu and the map (empty id)
+// and a debug level leave the music to others.
+void SetContentTheme(const std::string& contentID) {
+    if (!StringExtension::IsBlank(ROOT_MainManager::DebugLevel) || StringExtension::IsBlank(contentID)) return;
+    ROOT_ThemeManager* themes = ROOT_ThemeManager::Current();
+    if (!themes) return;
+    int location = -1;
+    std::string level, suffix;
+    ROOT_LevelLauncher::SplitLevelID(contentID, location, level, suffix);
+    themes->SetContentTheme(contentID, location, level + suffix, 0.5f);
+}
+
+void SetScreenTheme(Theme* (ThemeConfig::*screen)() const) {
+    ROOT_ThemeManager* themes = ROOT_ThemeManager::Current();
+    if (!themes) return;
+    if (const ThemeConfig* config = themes->themeConfig.Get()) themes->SetTheme((config->*screen)(), -1);
+}
+
 }  // namespace
 
 void ROOT_EventManager::Init() {
@@ -75,6 +98,9 @@ void ROOT_EventManager::Init() {
     ApplicationStarted.Add(this, []() { LogRootEvent("Application started", "", {}); });
     ContentLoaded.Add(this, [](const std::string& levelID) { LogRootEvent("Content loaded.", "Level ID", {levelID}); });
     ContentLoaded.Add(this, [this](const std::string&) { RefreshUI.Raise(); });
+    ContentLoaded.Add(this, [](const std::string& contentID) { SetContentTheme(contentID); });
+    MainMenuLoaded.Add(this, []() { SetScreenTheme(&ThemeConfig::MainMenuTheme); });
+    MapLoaded.Add(this, []() { SetScreenTheme(&ThemeConfig::MapMenuTheme); });
     MenuShown.Add(this, [](Menu* menu) { LogRootEvent("Menu shown", "Menu", {NameOf(menu)}); });
     MenuBackgroundShown.Add(this, [](MenuBackground* background) { LogRootEvent("Menu shown", "Beckground", {NameOf(background)}); });
     SceneTransitionEnded.Add(this, []() { LogRootEvent("Menu Transition ended", "", {}); });

@@ -37,6 +37,8 @@ public:
     bool IsPaused() const { return main_.Paused(); }
     // Seconds into the clip; kept while paused, 0 when stopped.
     double PlaybackTime() const { return main_.Time(); }
+    // One-shots still sounding.
+    size_t OneShotCount() const { return oneShots_.size(); }
 
     // Moves the playheads by this frame's time; run by AudioSystem.
     void Advance(const engine::Time& time, float masterVolume);
