@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 
 #include "engine/bundle/AssetBundle.h"
@@ -8,6 +13,7 @@
 #include "engine/io/FileRequest.h"
 #include "support/BundleFileWriter.h"
 #include "support/HttpTestServer.h"
+#include "support/LoopbackServer.h"
 #include "support/PackSource.h"
 #include "support/TempFolder.h"
 
@@ -128,6 +134,53 @@ TEST_F(DeliveryDownloadTest, ACompletedPackOpensItsBundlesFromTheSaveFolder) {
         EXPECT_EQ(missing->assetBundle, nullptr);
         EXPECT_NE(missing->error.find(bundle), std::string::npos) << missing->error;
     }
+}
+
+// Any static file server with the same layout is a content server: python's own serves the
+// packs, names that need escaping in a URL included.
+TEST_F(DeliveryDownloadTest, PythonsHttpServerServesThePacks) {
+    source_.Add("ab_theme_assets", "ab theme+extra #2", testsupport::RandomBytes(9000, 4));
+    const std::string port = std::to_string(testsupport::ClosedPort());
+    const std::string folder = served_.Path().string();
+    std::vector<std::string> args = {"python3", "-m", "http.server", port, "--bind", "127.0.0.1", "--directory", folder};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawnp(&pid, "python3", &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    struct Stop {
+        pid_t pid;
+        ~Stop() {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    } stop{pid};
+    const std::string url = "http://127.0.0.1:" + port;
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        auto probe = WebRequest::Get(url + "/", 1);
+        while (!probe->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return probe->ResponseCode() == 200;
+    })) << "python3 -m http.server did not start";
+
+    DesktopPackDelivery::Options options;
+    options.contentUrl = url;
+    options.saveFolder = save_.Path();
+    std::string error;
+    auto service = DesktopPackDelivery::Create(options, error);
+    ASSERT_TRUE(service) << error;
+    ASSERT_TRUE(service->SetCatalogue(source_.catalogue).empty());
+    auto batch = service->RetrieveBatch({"ab_default_assets", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    for (const auto& [pack, request] : batch->Requests()) {
+        EXPECT_EQ(request->Status(), PackStatus::Completed) << pack << ": " << request->Detail();
+    }
+    EXPECT_TRUE(ReadFile(Saved("ab_theme_assets", "ab theme+extra #2")) ==
+                ReadFile(served_.Path() / "ab_theme_assets" / "ab theme+extra #2"));
 }
 
 struct FaultCase {

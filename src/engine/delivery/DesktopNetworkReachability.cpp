@@ -13,6 +13,7 @@ DesktopNetworkReachability::DesktopNetworkReachability(std::string contentUrl, d
       intervalSeconds_(intervalSeconds > 0 ? intervalSeconds : 3.0),
       probeTimeoutSeconds_(probeTimeoutSeconds > 0 ? probeTimeoutSeconds : 2.0) {
     if (url_.empty() || !ContentAddress::Check(url_).empty()) return;
+    WebRequest::InitTransport();  // here on the caller's thread, not on the worker
     worker_ = std::thread([this] { Run(); });
 }
 

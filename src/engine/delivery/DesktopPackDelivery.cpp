@@ -102,6 +102,7 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
     if (options.dataFolder.empty()) options.dataFolder = Paths::DataFolder();
     if (options.saveFolder.empty()) options.saveFolder = Paths::SaveFolder();
     if (!options.cellular) options.cellular = std::make_shared<DesktopCellularDataPolicy>();
+    if (!options.contentUrl.empty()) WebRequest::InitTransport();  // on the caller's thread, not a batch's worker
     return std::shared_ptr<DesktopPackDelivery>(new DesktopPackDelivery(std::move(options)));
 }
 

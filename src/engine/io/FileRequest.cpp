@@ -214,6 +214,8 @@ struct WebRequest::Transfer {
 
 std::string WebRequest::RedactUrl(std::string_view url) { return SplitUrl(url).safe; }
 
+void WebRequest::InitTransport() { InitCurlOnce(); }
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, size_t maxBytes) {
     return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {})));
 }

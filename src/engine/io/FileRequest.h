@@ -76,6 +76,11 @@ public:
     // of kept in Text(). A request that does not succeed removes the file before it is done.
     static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file, double timeoutSeconds = 10,
                                                 size_t maxBytes = 0);
+    // Sets libcurl (and the TLS library under it) up on the calling thread, once per process.
+    // Get and Download do it themselves; a class that starts requests from its own worker
+    // thread calls this first from the main thread, because the TLS library keeps state of
+    // the thread that set it up, which a worker would leak when it ends.
+    static void InitTransport();
     ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
