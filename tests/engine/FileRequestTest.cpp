@@ -294,6 +294,54 @@ TEST_F(WebRequestTest, ErrorsAndSafeUrlNeverHoldSecrets) {
     EXPECT_EQ(redirected->Error().find("t0ken-in-redirect"), std::string::npos) << redirected->Error();
 }
 
+// A download keeps nothing in memory: the body is in the file when it succeeds, and the file
+// is gone when it does not, whatever the reason.
+TEST_F(WebRequestTest, DownloadsWriteTheBodyToAFileOrLeaveNone) {
+    constexpr size_t kLimit = 256 * 1024;
+    const std::string body = RandomBytes(200 * 1024, 7);
+    const std::string over = RandomBytes(kLimit + 1, 8);
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool succeeded;
+        std::string error;
+        bool exceeded;
+    };
+    const Case cases[] = {
+        {"whole body", Response("200 OK", body), true, "", false},
+        {"not found", Response("404 Not Found", "missing"), false, "HTTP 404", false},
+        {"over the limit", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + over, false,
+         "answer larger than 262144 bytes", true},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n" + body.substr(0, 10), false, "", false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server([&](const std::string&) { return c.answer; });
+        const fs::path file = dir.Path() / "download.part";
+        WriteFile(file, "older content");
+        auto request = WebRequest::Download(server.Url("/pack/file"), file, 10, kLimit);
+        ASSERT_TRUE(WaitUntilDone(*request));
+        EXPECT_EQ(request->Succeeded(), c.succeeded) << request->Error();
+        if (!c.error.empty()) {
+            EXPECT_EQ(request->Error(), c.error);
+        }
+        EXPECT_EQ(request->ExceededLimit(), c.exceeded);
+        EXPECT_TRUE(request->Text().empty());
+        if (c.succeeded) {
+            std::ifstream in(file, std::ios::binary);
+            const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(written == body) << written.size() << " bytes written";
+            EXPECT_EQ(request->BytesReceived(), body.size());
+        } else {
+            EXPECT_FALSE(fs::exists(file));
+        }
+    }
+    auto nowhere = WebRequest::Download("http://127.0.0.1:1/x", dir.Path() / "no such folder" / "file");
+    ASSERT_TRUE(WaitUntilDone(*nowhere));
+    EXPECT_EQ(nowhere->Error().rfind("cannot write file", 0), 0u) << nowhere->Error();
+}
+
 TEST(WebRequestRedactTest, RemovesCredentialsQueryAndFragment) {
     struct Case {
         const char* url;

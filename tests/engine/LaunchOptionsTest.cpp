@@ -90,3 +90,32 @@ TEST(LaunchOptions, TakesTheLevelAndTheInputScript) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// --content-url takes http and https addresses only; anything else stops the program with a
+// message naming the option, and the help names it too.
+TEST(LaunchOptions, TakesOnlyAnHttpOrHttpsContentUrl) {
+    const Parsed ok = Parse({"--content-url", "http://127.0.0.1:8000/packs"});
+    ASSERT_EQ(ok.exit, std::nullopt) << ok.errors;
+    EXPECT_EQ(ok.options.contentUrl, "http://127.0.0.1:8000/packs");
+    EXPECT_EQ(Parse({"--content-url", "https://cdn.example.org"}).options.contentUrl, "https://cdn.example.org");
+    EXPECT_EQ(Parse({}).options.contentUrl, "");
+
+    for (const char* url : {"file:///etc/passwd", "ftp://example.org", "http://", "", "example.org/packs"}) {
+        const Parsed p = Parse({"--content-url", url});
+        EXPECT_EQ(p.exit, 2) << url;
+        EXPECT_NE(p.errors.find("--content-url"), std::string::npos) << url << ": " << p.errors;
+        EXPECT_NE(p.errors.find("http"), std::string::npos) << url << ": " << p.errors;
+    }
+
+    testing::internal::CaptureStdout();
+    const Parsed help = Parse({"--help"});
+    const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(text.find("--content-url"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace engine

@@ -5,14 +5,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include "support/LoopbackServer.h"
 
 namespace testsupport {
 
-// An HTTP/1.1 server on 127.0.0.1 (ephemeral port) serving the files of a folder by GET,
-// one connection at a time, each closed after its answer. Faults are set per request path
+// An HTTP/1.1 server on 127.0.0.1 (ephemeral port) serving the files of a folder by GET, each
+// connection on its own thread and closed after its answer. "/" answers 200, as a probe expects. Faults are set per request path
 // ("/pack/file"). Every request is counted by its path, whatever it was answered.
 class HttpTestServer {
 public:
@@ -21,8 +20,8 @@ public:
         NotFound,     // 404
         ServerError,  // 500
         CutAfter,     // the full length is announced, `bytes` of the body are sent, then the connection closes
-        Tamper,       // the file's bytes with one byte changed, same length
-        Delay,        // the answer waits `seconds` before it is sent
+        Tamper,       // the file's bytes with one byte changed, same length (an empty file becomes one byte)
+        Delay,        // the answer waits `seconds` (less if the client leaves) before it is sent
     };
 
     explicit HttpTestServer(std::filesystem::path root);
@@ -46,14 +45,19 @@ private:
         size_t bytes = 0;
         double seconds = 0;
     };
-    std::string Answer(const std::string& request);
+    void Accept();
+    void Serve(int connection);
+    std::string Answer(const std::string& path, int connection);
 
     const std::filesystem::path root_;
+    int listener_ = -1;
+    int port_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, FaultSpec> faults_;
     std::vector<std::string> paths_;
+    std::vector<std::thread> connections_;
     std::atomic<bool> stopping_{false};
-    std::unique_ptr<LoopbackServer> server_;  // last: serves until the destructor stops it
+    std::thread acceptor_;  // last: started after every other member exists
 };
 
 }  // namespace testsupport

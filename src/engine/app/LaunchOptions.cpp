@@ -47,7 +47,8 @@ CLI::Validator ContentUrl() {
     return CLI::Validator(
         [](std::string& input) -> std::string {
             std::string problem = ContentAddress::Check(input);
-            return problem.empty() ? std::string() : problem + ", not \"" + input + "\"";
+            if (problem.empty()) return {};
+            return "expected an http:// or https:// address (" + problem + "), not \"" + input + "\"";
         },
         "an http:// or https:// address");
 }

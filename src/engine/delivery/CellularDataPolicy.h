@@ -42,8 +42,9 @@ public:
     std::shared_ptr<CellularConfirmation> ShowConfirmation() override;
 };
 
-// Set by code (tests, tools): on carrier data or not, and how the next prompt ends. An
-// accepted prompt lets downloads go on over carrier data until SetOnCellular is called again.
+// Set by code (tests, tools): on carrier data or not, and how prompts end. While on carrier
+// data, downloads wait for Wi-Fi until the last prompt shown has been accepted; SetOnCellular
+// forgets that answer.
 class ManualCellularDataPolicy final : public CellularDataPolicy {
 public:
     void SetOnCellular(bool onCellular);
@@ -58,7 +59,7 @@ public:
 private:
     mutable std::mutex mutex_;
     bool onCellular_ = false;
-    bool cellularAccepted_ = false;
+    std::shared_ptr<CellularConfirmation> last_;  // its acceptance lets downloads use carrier data
     CellularConfirmationResult answer_ = CellularConfirmationResult::Unknown;
     PackError answerError_ = PackError::NoError;
     std::atomic<int> shown_{0};

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class WebRequest;
+
 // Desktop stand-in for the delivery service.
 // - No base address: packs are the install-time folders <data>/packs/<pack>/, checked against
 //   the catalogue; nothing is downloaded.
@@ -18,7 +20,9 @@ namespace engine {
 //   from there without a request; otherwise each missing file is fetched from
 //   <base>/<pack>/<file> into <save>/packs/.partial/, checked (size, SHA-256) and renamed
 //   into place. A failed, cut or refused file never stays behind.
-// One worker thread per batch; destroying the service cancels and joins them all.
+// One worker thread per batch; destroying the service cancels and joins them all. While file
+// reads are synchronous (FileRequest::SetSynchronous, headless runs) a batch runs inline and
+// is done when RetrieveBatch returns.
 class DesktopPackDelivery final : public PackDelivery {
 public:
     struct Options {
@@ -31,6 +35,11 @@ public:
 
     // Null with the reason in `error` when the address is refused (see ContentAddress::Check).
     static std::shared_ptr<DesktopPackDelivery> Create(Options options, std::string& error);
+    // What a game run uses: the command line's address, else the configured one, becomes the
+    // process's PackDelivery::Current() and the base of a DesktopNetworkReachability made
+    // NetworkReachability::Current(). A refused address is logged as an error and the run
+    // goes on with install-time packs only (and is always on line).
+    static std::shared_ptr<DesktopPackDelivery> MakeCurrent(const std::string& configuredUrl);
     ~DesktopPackDelivery() override;
     DesktopPackDelivery(const DesktopPackDelivery&) = delete;
     DesktopPackDelivery& operator=(const DesktopPackDelivery&) = delete;
@@ -46,14 +55,21 @@ public:
 private:
     explicit DesktopPackDelivery(Options options);
     struct Job;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
     void RunJob(const std::shared_ptr<Job>& job);
-    void FetchPack(const std::shared_ptr<Job>& job, PackRequest& request);
+    void FetchPack(Job& job, PackRequest& request);
+    bool ShouldStop(const PackRequest& request) const;
+    PackError Classify(const WebRequest& web, const PackRequest& request, const PackFile& file) const;
+    static PackError MoveIntoPlace(const std::filesystem::path& partial, const std::filesystem::path& target, std::string& detail);
 
     Options options_;
     std::mutex mutex_;
     PackCatalogue catalogue_;
     std::vector<std::string> refusedPacks_;
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
     std::atomic<bool> stopping_{false};
 };
 

@@ -28,6 +28,9 @@ public:
     // Bytes in place against the pack's catalogue bytes, 0..1; never moves back.
     float DownloadProgress() const;
     PackError Error() const;
+    // Why it failed, in words for the log (the file, the address without secrets, the
+    // transport's message); empty otherwise. The service itself never logs from its threads.
+    std::string Detail() const;
     // The checked bundle file in the save folder or under the data folder's packs; nullopt
     // until the pack is Completed, or when the pack holds no file of that name.
     std::optional<std::filesystem::path> GetBundleLocation(const std::string& bundleName) const;
@@ -46,7 +49,7 @@ public:
     void SetProgress(float progress);  // clamped to 0..1, kept when lower than the last
     void SetBundleLocation(const std::string& bundleName, std::filesystem::path file);
     void Complete();                   // Completed, progress 1
-    void Fail(PackError error);        // Failed with error; bundle locations are dropped
+    void Fail(PackError error, std::string detail = {});  // Failed; bundle locations are dropped
 
 private:
     const std::string packName_;
@@ -54,6 +57,7 @@ private:
     PackStatus status_ = PackStatus::Pending;
     PackError error_ = PackError::NoError;
     float progress_ = 0.0f;
+    std::string detail_;
     std::map<std::string, std::filesystem::path> locations_;
     std::atomic<bool> cancelRequested_{false};
 };

@@ -47,6 +47,7 @@ public:
     // Reads inline instead of on a worker: headless runs use it so that the frame on which a
     // read is seen done does not depend on thread timing.
     static void SetSynchronous(bool synchronous);
+    // Other inline-in-headless work (pack downloads) follows the same switch.
     static bool Synchronous();
     ~FileRequest() override;
     FileRequest(const FileRequest&) = delete;

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleLoadRequest.h"
+#include "engine/delivery/DesktopPackDelivery.h"
+#include "engine/io/FileRequest.h"
+#include "support/BundleFileWriter.h"
+#include "support/HttpTestServer.h"
+#include "support/PackSource.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FilesUnder;
+using testsupport::HttpTestServer;
+using testsupport::ReadFile;
+using testsupport::WaitDone;
+using Fault = HttpTestServer::Fault;
+
+// A content server holding two packs, an empty save folder and a service pointed at both.
+class DeliveryDownloadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        source_.root = served_.Path();
+        source_.Add("ab_default_assets", "ab_default_assets", testsupport::RandomBytes(300 * 1024, 1));
+        source_.Add("ab_theme_assets", "ab_theme_assets", testsupport::RandomBytes(120 * 1024, 2));
+        source_.Add("ab_theme_assets", "ab_theme_extra", testsupport::RandomBytes(40 * 1024, 3));
+    }
+
+    std::shared_ptr<DesktopPackDelivery> Service(double timeoutSeconds = 20, std::shared_ptr<CellularDataPolicy> cellular = nullptr) {
+        DesktopPackDelivery::Options options;
+        options.contentUrl = server_.BaseUrl() + "/";
+        options.dataFolder = data_.Path();
+        options.saveFolder = save_.Path();
+        options.fileTimeoutSeconds = timeoutSeconds;
+        options.cellular = std::move(cellular);
+        std::string error;
+        auto service = DesktopPackDelivery::Create(options, error);
+        EXPECT_TRUE(service) << error;
+        if (service) {
+            EXPECT_TRUE(service->SetCatalogue(source_.catalogue).empty());
+        }
+        return service;
+    }
+
+    fs::path Saved(const std::string& pack, const std::string& file) const { return save_.Path() / "packs" / pack / file; }
+
+    testsupport::TempFolder served_{"delivery-served"};
+    testsupport::TempFolder save_{"delivery-save"};
+    testsupport::TempFolder data_{"delivery-data"};
+    testsupport::PackSource source_;
+    HttpTestServer server_{served_.Path()};
+};
+
+TEST_F(DeliveryDownloadTest, DownloadsEveryFileIntoTheSaveFolderAndReportsWhereItIs) {
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_default_assets", "ab_theme_assets", "ab_default_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+
+    ASSERT_EQ(batch->Requests().size(), 2u) << "a pack named twice is fetched once";
+    EXPECT_EQ(batch->Requests()[0].first, "ab_default_assets");
+    EXPECT_EQ(batch->Requests()[1].first, "ab_theme_assets");
+    for (const auto& [pack, request] : batch->Requests()) {
+        EXPECT_EQ(request->Status(), PackStatus::Completed) << pack << ": " << PackErrorName(request->Error());
+        EXPECT_EQ(request->Error(), PackError::NoError) << pack;
+        EXPECT_EQ(request->DownloadProgress(), 1.0f) << pack;
+        for (const PackFile& file : source_.catalogue[pack]) {
+            EXPECT_EQ(request->GetBundleLocation(file.name), Saved(pack, file.name));
+            EXPECT_TRUE(ReadFile(Saved(pack, file.name)) == ReadFile(served_.Path() / pack / file.name)) << file.name;
+            EXPECT_EQ(server_.RequestCount("/" + pack + "/" + file.name), 1) << file.name;
+        }
+    }
+    EXPECT_EQ(batch->Request("ab_theme_assets")->GetBundleLocation("ab_default_assets"), std::nullopt)
+        << "a pack knows only its own files";
+    EXPECT_EQ(batch->Request("no_such_pack"), nullptr);
+    EXPECT_EQ(FilesUnder(save_.Path()),
+              (std::vector<std::string>{"packs/ab_default_assets/ab_default_assets", "packs/ab_theme_assets/ab_theme_assets",
+                                        "packs/ab_theme_assets/ab_theme_extra"}));
+    EXPECT_EQ(batch->Progress(), 1.0f);
+}
+
+// Headless runs take the same frames every run: with synchronous file reads a batch is
+// done when it is handed out.
+TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturned) {
+    auto service = Service();
+    FileRequest::SetSynchronous(true);
+    auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+    FileRequest::SetSynchronous(false);
+    ASSERT_TRUE(batch->IsDone());
+    for (const auto& [pack, request] : batch->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
+    EXPECT_EQ(server_.RequestCountUnder("/ab_"), 3);
+}
+
+// A downloaded bundle opens from where the pack put it; a bundle the pack lacks, or one of a
+// pack that failed, gives a load that fails with its reason, never a crash.
+TEST_F(DeliveryDownloadTest, ACompletedPackOpensItsBundlesFromTheSaveFolder) {
+    testsupport::BundleFileWriter writer;
+    writer.name = "ab_delivered";
+    writer.Add("data/note.json", "data", R"({"delivered": true})");
+    const fs::path built = served_.Path() / "built";
+    writer.Write(built);
+    source_.Add("delivered_pack", "ab_delivered", ReadFile(built));
+    server_.SetFault("/ab_theme_assets/ab_theme_assets", Fault::NotFound);
+
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"delivered_pack", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    auto pack = batch->Request("delivered_pack");
+    ASSERT_EQ(pack->Status(), PackStatus::Completed);
+
+    auto load = pack->LoadBundleAsync("ab_delivered");
+    ASSERT_TRUE(WaitDone(*load));
+    ASSERT_NE(load->assetBundle, nullptr) << load->error;
+    EXPECT_EQ(load->assetBundle->Name(), "ab_delivered");
+    EXPECT_EQ(load->assetBundle->File(), Saved("delivered_pack", "ab_delivered"));
+    EXPECT_NE(load->assetBundle->FindAsset("note"), nullptr);
+    load->assetBundle->Unload(true);
+
+    for (const auto& [request, bundle] : {std::pair{pack, std::string("ab_not_in_pack")},
+                                          std::pair{batch->Request("ab_theme_assets"), std::string("ab_theme_assets")}}) {
+        SCOPED_TRACE(bundle);
+        auto missing = request->LoadBundleAsync(bundle);
+        ASSERT_TRUE(WaitDone(*missing));
+        EXPECT_EQ(missing->assetBundle, nullptr);
+        EXPECT_NE(missing->error.find(bundle), std::string::npos) << missing->error;
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    size_t bytes;
+    double seconds;
+    PackError error;
+};
+
+// Whatever goes wrong with the second file of a pack, the pack fails with its own error, the
+// file that had already arrived is kept for the next try, and no partial or refused file stays.
+TEST_F(DeliveryDownloadTest, AFailedFileFailsItsPackAndLeavesNothingBehind) {
+    const FaultCase cases[] = {
+        {"not found", Fault::NotFound, 0, 0, PackError::PackUnavailable},
+        {"server error", Fault::ServerError, 0, 0, PackError::InternalError},
+        {"connection cut mid-body", Fault::CutAfter, 10 * 1024, 0, PackError::NetworkError},
+        {"connection cut before the body", Fault::CutAfter, 0, 0, PackError::NetworkError},
+        {"tampered bytes", Fault::Tamper, 0, 0, PackError::IntegrityError},
+        {"too slow", Fault::Delay, 0, 3.0, PackError::NetworkError},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(save_.Path() / "packs");
+        server_.ClearFaults();
+        server_.SetFault("/ab_theme_assets/ab_theme_extra", c.fault, c.bytes, c.seconds);
+        auto service = Service(/*timeoutSeconds=*/0.5);
+        auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+        ASSERT_TRUE(WaitDone(*batch));
+
+        auto theme = batch->Request("ab_theme_assets");
+        EXPECT_EQ(theme->Status(), PackStatus::Failed);
+        EXPECT_EQ(theme->Error(), c.error) << PackErrorName(theme->Error());
+        EXPECT_NE(theme->Detail().find("/ab_theme_assets/ab_theme_extra"), std::string::npos) << theme->Detail();
+        EXPECT_EQ(theme->GetBundleLocation("ab_theme_assets"), std::nullopt);
+        EXPECT_EQ(batch->Request("ab_default_assets")->Status(), PackStatus::Completed) << "one failed pack stops no other";
+        EXPECT_EQ(FilesUnder(save_.Path()),
+                  (std::vector<std::string>{"packs/ab_default_assets/ab_default_assets", "packs/ab_theme_assets/ab_theme_assets"}));
+    }
+}
+
+// A server answering with more than the catalogue's bytes is cut off one byte over.
+TEST_F(DeliveryDownloadTest, AFileLargerThanItsCatalogueEntryIsRefused) {
+    testsupport::WriteFile(served_.Path() / "ab_default_assets" / "ab_default_assets", testsupport::RandomBytes(2 << 20, 9));
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_default_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    EXPECT_EQ(batch->Requests()[0].second->Error(), PackError::IntegrityError);
+    EXPECT_TRUE(FilesUnder(save_.Path()).empty());
+}
+
+// The next start finds the pack in the save folder and asks the server nothing; a file that
+// was damaged on disk is fetched again, and only that file.
+TEST_F(DeliveryDownloadTest, APackAlreadyDownloadedIsServedFromTheSaveFolder) {
+    {
+        auto first = Service();
+        auto batch = first->RetrieveBatch({"ab_default_assets", "ab_theme_assets"});
+        ASSERT_TRUE(WaitDone(*batch));
+    }
+    const int afterFirst = static_cast<int>(server_.RequestedPaths().size());
+    ASSERT_EQ(afterFirst, 3);
+
+    auto second = Service();
+    auto again = second->RetrieveBatch({"ab_default_assets", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*again));
+    for (const auto& [pack, request] : again->Requests()) EXPECT_EQ(request->Status(), PackStatus::Completed) << pack;
+    EXPECT_EQ(again->Request("ab_theme_assets")->GetBundleLocation("ab_theme_extra"), Saved("ab_theme_assets", "ab_theme_extra"));
+    EXPECT_EQ(static_cast<int>(server_.RequestedPaths().size()), afterFirst) << "no request for a pack on disk";
+
+    std::string damaged = ReadFile(Saved("ab_theme_assets", "ab_theme_extra"));
+    damaged[0] = static_cast<char>(damaged[0] ^ 1);
+    testsupport::WriteFile(Saved("ab_theme_assets", "ab_theme_extra"), damaged);
+    auto repaired = second->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+    ASSERT_TRUE(WaitDone(*repaired));
+    EXPECT_EQ(repaired->Request("ab_theme_assets")->Status(), PackStatus::Completed);
+    EXPECT_EQ(server_.RequestCount("/ab_theme_assets/ab_theme_extra"), 2);
+    EXPECT_EQ(static_cast<int>(server_.RequestedPaths().size()), afterFirst + 1);
+    EXPECT_TRUE(ReadFile(Saved("ab_theme_assets", "ab_theme_extra")) == ReadFile(served_.Path() / "ab_theme_assets" / "ab_theme_extra"));
+}
+
+// Progress is bytes in place against the catalogue's bytes: while the second file's answer is
+// held back, it reads exactly the first file's share, and it never moves back.
+TEST_F(DeliveryDownloadTest, ProgressCountsRealBytesAndNeverMovesBack) {
+    server_.SetFault("/ab_theme_assets/ab_theme_extra", Fault::Delay, 0, 0.6);
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_theme_assets"});
+    auto request = batch->Requests()[0].second;
+    const float firstShare = 120.0f / 160.0f;
+
+    std::vector<float> seen;
+    while (!batch->IsDone()) {
+        seen.push_back(request->DownloadProgress());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    seen.push_back(request->DownloadProgress());
+    ASSERT_EQ(request->Status(), PackStatus::Completed);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0f);
+    const auto held = std::count_if(seen.begin(), seen.end(), [&](float p) { return std::abs(p - firstShare) < 1e-6f; });
+    EXPECT_GT(held, 20) << "the first file's share was shown while the second was held back";
+    EXPECT_FALSE(std::any_of(seen.begin(), seen.end(), [&](float p) { return p > firstShare + 1e-6f && p < 1.0f; }))
+        << "nothing of the held-back file had arrived";
+}
+
+// Cancelling stops a transfer in flight (its server answer never comes) and leaves no file;
+// destroying the service cancels what it still runs.
+TEST_F(DeliveryDownloadTest, CancellingStopsTheTransferAndLeavesNoFile) {
+    server_.SetFault("/ab_default_assets/ab_default_assets", Fault::Delay, 0, 30);
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_default_assets", "ab_theme_assets"});
+    auto request = batch->Request("ab_default_assets");
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return server_.RequestCount("/ab_default_assets/ab_default_assets") == 1; }));
+    batch->Request("ab_theme_assets")->Cancel();
+    request->Cancel();
+    ASSERT_TRUE(WaitDone(*batch));
+    EXPECT_EQ(request->Error(), PackError::Cancelled);
+    EXPECT_EQ(batch->Request("ab_theme_assets")->Error(), PackError::Cancelled);
+    EXPECT_EQ(server_.RequestCountUnder("/ab_theme_assets/"), 0) << "a pack cancelled before its turn is never fetched";
+    EXPECT_TRUE(FilesUnder(save_.Path()).empty());
+
+    auto late = service->RetrieveBatch({"ab_default_assets"});
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return server_.RequestCount("/ab_default_assets/ab_default_assets") == 2; }));
+    service.reset();
+    EXPECT_TRUE(late->IsDone());
+    EXPECT_EQ(late->Requests()[0].second->Error(), PackError::Cancelled);
+    EXPECT_TRUE(FilesUnder(save_.Path()).empty());
+}
+
+}  // namespace
+}  // namespace engine
