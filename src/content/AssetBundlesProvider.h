@@ -29,8 +29,6 @@ public:
     static inline const std::string LOG_PREFIX = "AssetBundlesProviding";
     static inline const std::string DownloadedAssetBundlesPathsKey = "DownloadedAssetBundlesPathsKey";
 
-    // Reads the record from the manager's settings store; entries whose file is gone, fails
-    // its recorded hash or lies outside the save and data folders are dropped.
     explicit AssetBundlesProvider(ROOT_AssetBundlesManager& manager);
     virtual ~AssetBundlesProvider();
     AssetBundlesProvider(const AssetBundlesProvider&) = delete;
@@ -69,14 +67,16 @@ public:
     void AssetBundlesLogError(std::string_view message) const;
 
 protected:
+    // Reads the record from the manager's settings store; entries whose file is gone, fails
+    // its recorded hash or lies outside the save and data folders are dropped. Concrete
+    // providers call it when they are made (it logs under their type name).
+    void ReadDownloadedAssetPaths();
     const AssetBundlesSettings* Settings() const;
     engine::SettingsStore& Store() const;
-    ROOT_AssetBundlesManager& manager_;
-
-private:
-    void ReadDownloadedAssetPaths();
-    // The recorded file still is what was downloaded, inside the save or data folder.
+    // The file is what the settings record for the bundle (size and hash), inside the save
+    // or data folder; else false with the reason.
     bool IsUsableRecordedFile(const AssetBundleData& entry, std::string& why) const;
+    ROOT_AssetBundlesManager& manager_;
 };
 
 }  // namespace Root

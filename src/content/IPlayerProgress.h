@@ -14,8 +14,6 @@ public:
     virtual Difficulty PlayerDifficulty() const = 0;
     // Whether the selected slot has the level open.
     virtual bool IsLevelOpen(const std::string& levelId) const = 0;
-    // The selected slot's current episode id.
-    virtual std::string PlayerCurrentEpisode() = 0;
 
     // The profile the app root handed over; null before.
     static IPlayerProgress* Current() { return current_; }

@@ -108,6 +108,8 @@ public:
 
     // The map trigger: downloads the current episode's bundles when they are missing.
     void OnMapLoaded();
+    // Unloads the bundles whose last use was released while they were still opening.
+    void Update() override;
 
     // The cache entry of a bundle name; none when not cached.
     const AssetBundleRequestData* CachedRequest(const std::string& bundleName) const;
@@ -130,6 +132,7 @@ private:
         bool matches = false;
     };
     std::map<std::string, CheckedFile> checkedFiles_;
+    std::vector<LoadRequest> unloadWhenDone_;
 };
 
 }  // namespace Root

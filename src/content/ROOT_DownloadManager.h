@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "content/ErrorType.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-class NetworkReachability;
+enum class Reachability;
 }
 
 namespace Root {
@@ -21,13 +20,11 @@ public:
 
     bool currentStatus = false;  // no reachability at the last check
 
-    // The platform's reachability unless one was given (tests set theirs).
-    void SetReachability(std::shared_ptr<engine::NetworkReachability> reachability) { reachability_ = std::move(reachability); }
-
     bool NoConnectionDetected() const;
     bool IsDataConnection() const;
     bool IsCableOrWifiConnection() const;
-    // "wifi", "mobile" or "none".
+    // "wifi", "mobile" or "none". All of these ask the process's reachability (tests set
+    // theirs through engine::NetworkReachability::SetCurrent).
     std::string ConnectionType() const;
 
     // The error popup of a kind: the confirmation popup's one-button form. Download while
@@ -39,8 +36,7 @@ public:
     void Update() override;
 
 private:
-    engine::NetworkReachability* Reachability() const;
-    std::shared_ptr<engine::NetworkReachability> reachability_;
+    static engine::Reachability ReachabilityNow();
 };
 
 }  // namespace Root

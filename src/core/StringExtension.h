@@ -22,6 +22,10 @@ public:
 
     // ASCII letters lower-cased, everything else kept (bundle names are built this way).
     static std::string ToLowerInvariant(std::string_view text);
+
+    // A number in its default text form: the shortest text that reads back as the same
+    // float ("12.5", "50", "0.3").
+    static std::string NumberText(double value);
 };
 
 }  // namespace Root

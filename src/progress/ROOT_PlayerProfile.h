@@ -130,7 +130,6 @@ public:
     Difficulty CurrentDifficulty() const;
     Difficulty PlayerDifficulty() const override { return CurrentDifficulty(); }
     bool IsLevelOpen(const std::string& levelId) const override { return IsLevelUnlocked(levelId); }
-    std::string PlayerCurrentEpisode() override { return CurrentEpisode(); }
     void SetCurrentDifficulty(Difficulty value);
     static int GetDifficultyFromStars(const ROOT_LevelData* record);
     void GetLocationTransition(std::string& from, std::string& to) const;

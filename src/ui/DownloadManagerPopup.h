@@ -6,9 +6,9 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Slider;
 class Text;
-class Transform;
 }  // namespace engine
 
 namespace Root {
@@ -22,7 +22,7 @@ public:
     engine::Weak<engine::Button> declineButton, acceptButton;
     engine::Weak<engine::Slider> progressSlider;
     engine::Weak<engine::Text> _header, _downloadMessage, _downloadProgressText;
-    engine::Weak<engine::Transform> _originalParent;
+    engine::Weak<engine::GameObject> _originalParent;  // none: it was a root object
     float _targetProgress = 0;
 
     void Init() override;
@@ -38,9 +38,6 @@ public:
     void Close() override;
     // Consumed only while the accept button shows.
     void Escape(bool& escapeHandled) override;
-
-    // Number text as the progress line writes it: no trailing zeros ("12.5", "50").
-    static std::string NumberText(double value);
 };
 
 }  // namespace Root

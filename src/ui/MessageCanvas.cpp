@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace Root {
@@ -37,6 +38,39 @@ engine::GameObject* BuildMessageCanvas(const std::string& name, const std::strin
     text->richText = false;
     text->raycastTarget = style.blocksPointer;
     return root;
+}
+
+namespace {
+
+engine::GameObject* AddBand(engine::GameObject* parent, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
+    engine::GameObject* go = engine::World::Current().CreateObject(name, parent, true);
+    engine::RectTransform* rect = go->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return go;
+}
+
+}  // namespace
+
+engine::Text* AddCanvasText(engine::GameObject* parent, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                            int fontSize) {
+    engine::Text* text = AddBand(parent, name, anchorMin, anchorMax)->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->richText = false;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Button* AddCanvasButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                                engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
+    engine::GameObject* go = AddBand(parent, name, anchorMin, anchorMax);
+    go->AddComponent<engine::Image>()->color = engine::Color{0.25f, 0.45f, 0.8f, 1};
+    engine::Button* button = go->AddComponent<engine::Button>();
+    AddCanvasText(go, "Label", {0, 0}, {1, 1}, 32)->text = label;
+    return button;
 }
 
 }  // namespace Root

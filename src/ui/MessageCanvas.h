@@ -4,8 +4,10 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace Root {
 
@@ -24,5 +26,12 @@ struct MessageCanvasStyle {
 // centred as plain text (messages may hold tag-like text). The caller adds its component.
 engine::GameObject* BuildMessageCanvas(const std::string& name, const std::string& message,
                                        const MessageCanvasStyle& style);
+
+// A centred plain text filling the band (anchorMin, anchorMax) of its parent.
+engine::Text* AddCanvasText(engine::GameObject* parent, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                            int fontSize);
+// A button with a plain label over the band of its parent.
+engine::Button* AddCanvasButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                                engine::Vec2 anchorMin, engine::Vec2 anchorMax);
 
 }  // namespace Root

@@ -1,6 +1,9 @@
 #include "core/boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "content/ROOT_AssetBundlesManager.h"
+#include "content/ROOT_DownloadManager.h"
+#include "content/ROOT_StreamingAssetsManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
 #include "core/boot/GameCreditsState.h"
@@ -253,6 +256,9 @@ void RegisterCoreComponents() {
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
+    r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
+    r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
+    r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");

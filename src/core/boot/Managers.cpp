@@ -1,8 +1,10 @@
 #include "core/boot/Managers.h"
 
 #include "core/FindCached.h"
+#include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_AudioManager.h"
+#include "content/ROOT_DownloadManager.h"
 #include "content/ROOT_ScenesManager.h"
 #include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_TimeManager.h"
@@ -82,6 +84,10 @@ ROOT_LangManager* Managers::LangManager() {
     static FindSlot<ROOT_LangManager> slot;
     return FindCached(slot);
 }
+
+ROOT_AssetBundlesManager* Managers::AssetBundlesManager() { return ROOT_AssetBundlesManager::Current(); }
+
+ROOT_DownloadManager* Managers::DownloadManager() { return ROOT_DownloadManager::Current(); }
 
 ROOT_SummaryManager* Managers::SummaryManager() {
     static FindSlot<ROOT_SummaryManager> slot;

@@ -20,13 +20,16 @@
 #include "core/ROOT_TimeManager.h"
 #include "core/boot/SplashScreenState.h"
 #include "core/boot/StartUpErrorWindow.h"
+#include "content/AssetBundlesSettings.h"
 #include "content/DictionarySheet.h"
+#include "content/ROOT_AssetBundlesManager.h"
 #include "content/LevelsValidation.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -39,6 +42,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
 #include "core/LanguageConfig.h"
+#include "ui/DownloadViews.h"
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
@@ -79,6 +83,9 @@ void ROOT_MainManager::Start() {
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
     // The save manager comes with the player progress; its Init joins here when it exists.
     ROOT_DebugManager::StartLogFile(LogFileNameNow());
+    // Downloads show themselves through the UI's loading dim and popups.
+    static DownloadViews downloadViews;
+    IDownloadViews::SetCurrent(&downloadViews);
     StartRoutine(StartUp());
 }
 
@@ -92,9 +99,21 @@ void ROOT_MainManager::InitializeMechanicsConnector() { Mechanics::MechanicsConn
 
 engine::Routine ROOT_MainManager::StartUp() {
     StateManager()->Init();
-    // The content-bundle manager is not part of the game yet: bundle providing counts as
-    // inactive, so there is no base download and the stored version stays as it is.
+    ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
+    // The run's delivery service: install-time packs, or downloads from --content-url (the
+    // configuration is not loaded yet, so it names no address here). Tests set their own.
+    if (!engine::PackDelivery::Current()) engine::DesktopPackDelivery::MakeCurrent("");
+    if (bundles) {
+        bundles->Init();
+        bundles->Log(std::string("AssetBundles initialised. AssetBundlesProvidingActive: ") +
+                     (bundles->AssetBundlesProvidingActive() ? "True" : "False"));
+    } else {
+        ROOT_DebugManager::PromptError("ROOT_AssetBundlesManager is missing from the base scene", false);
+    }
     ReadBuildInfo();
+    engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
+    const std::string storedVersion = settings.GetString(GAME_VERSION_KEY, "");
+    co_await DownloadBaseBundles(bundles, storedVersion);
     InitialDownloadDone = true;
 
     co_await ResolveDebugLevel();
@@ -120,6 +139,21 @@ engine::Routine ROOT_MainManager::StartUp() {
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
     GameLoaded = true;
     if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty()) co_await PlayDebugLevel();
+}
+
+engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion) {
+    if (!bundles || !bundles->AssetBundlesProvidingActive()) co_return;
+    const std::string& defaultAssets = AssetBundlesSettings::DefaultAssetsAbName;
+    const std::string& themeAssets = AssetBundlesSettings::DefaultThemeAbName;
+    if (bundles->HasDownloadedAssetBundle(defaultAssets) && bundles->HasDownloadedAssetBundle(themeAssets) &&
+        BuildVersion == storedVersion)
+        co_return;
+    ROOT_DebugManager::LogByUser("Downloading AssetBundles for: " + defaultAssets + " and " + themeAssets);
+    co_await bundles->DownloadAssetBundlesForNonScene(defaultAssets, nullptr, nullptr, DownloadVisualization::LoadingDim);
+    co_await bundles->DownloadAssetBundlesForNonScene(themeAssets, nullptr, nullptr, DownloadVisualization::LoadingDim);
+    engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
+    settings.SetString(GAME_VERSION_KEY, BuildVersion);
+    settings.Save();
 }
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {

@@ -15,6 +15,7 @@
 namespace Root {
 
 class DictionarySheet;
+class ROOT_AssetBundlesManager;
 class ROOT_LevelsHierarchy;
 class ROOT_MainConfig;
 class ROOT_MainSpreadSheet;
@@ -177,6 +178,9 @@ public:
 
 private:
     engine::Routine StartUp();
+    // The base bundles, behind the loading dim, when either is missing or the build changed;
+    // the build's version is stored afterwards.
+    engine::Routine DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion);
     engine::Routine FadeOutAndWait(float duration);
     // True, with a report, for an id that names no content.
     static bool RefuseContent(const std::string& contentID);

@@ -1,0 +1,106 @@
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "CoreTestSupport.h"
+#include "content/ROOT_AssetBundlesManager.h"
+#include "core/boot/Managers.h"
+#include "engine/delivery/PackDelivery.h"
+#include "engine/io/Sha256.h"
+#include "support/BundleFileWriter.h"
+#include "support/FakePackDelivery.h"
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+// Start-up's base download over a scripted delivery service, on a copy of the game's data
+// whose two base packs hold bundles written here.
+class BaseDownloadTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        data_ = saveDir_ / "data";
+        std::filesystem::copy(GAME_TEST_DATA_DIR, data_, std::filesystem::copy_options::recursive);
+        engine::Paths::SetDataFolder(data_);
+        nlohmann::json settings{{"nonSceneBundlesSettings", nlohmann::json::array()},
+                                {"sceneBundlesSettings", nlohmann::json::array()},
+                                {"bundleHashes", nlohmann::json::object()}};
+        for (const char* bundle : {"ab_default_assets", "ab_theme_assets"}) {
+            const std::string pack = bundle == std::string("ab_default_assets") ? "base_pack" : "theme_pack";
+            const auto file = data_ / "packs" / pack / bundle;
+            std::filesystem::create_directories(file.parent_path());
+            testsupport::BundleFileWriter writer;
+            writer.name = bundle;
+            writer.Write(file);
+            settings["nonSceneBundlesSettings"].push_back(
+                {{"providerTag", pack}, {"assetBundleName", bundle}, {"deliveryMode", 1}, {"sizeInMb", 1}, {"id", bundle},
+                 {"assetNames", nlohmann::json::array()}, {"sha256", *engine::Sha256::HexOfFile(file)},
+                 {"sizeInBytes", std::filesystem::file_size(file)}});
+        }
+        std::filesystem::create_directories(data_ / "resources" / "Settings");
+        std::ofstream(data_ / "resources" / "Settings" / "AssetBundlesSettings.json") << settings.dump(2);
+        delivery_ = std::make_shared<testsupport::FakePackDelivery>(data_ / "packs");
+        engine::PackDelivery::SetCurrent(delivery_);
+    }
+    void TearDown() override {
+        engine::PackDelivery::SetCurrent(nullptr);
+        CoreFixture::TearDown();
+    }
+    // A run of the game with the save folder's settings store, up to the end of the base download.
+    ROOT_MainManager* Start(const std::string& storedVersion = "") {
+        world_.reset();  // the last run's world goes first: one world is current at a time
+        world_ = std::make_unique<engine::World>();
+        engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
+        engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
+        store.Open(saveDir_);
+        if (!storedVersion.empty()) store.SetString(ROOT_MainManager::GAME_VERSION_KEY, storedVersion);
+        EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        EXPECT_TRUE(StepUntil([] { return Managers::MainManager() && Managers::MainManager()->InitialDownloadDone; }));
+        return Managers::MainManager();
+    }
+    std::filesystem::path data_;
+    std::shared_ptr<testsupport::FakePackDelivery> delivery_;
+};
+
+TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresTheVersion) {
+    engine::LogCapture capture;
+    ROOT_MainManager* main = Start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(capture.Contains("Downloading AssetBundles for: ab_default_assets and ab_theme_assets"));
+    EXPECT_TRUE(capture.Contains("AssetBundles initialised. AssetBundlesProvidingActive: True"));
+    EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{{"base_pack"}, {"theme_pack"}}));
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, "<none>"), main->BuildVersion);
+    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
+    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_theme_assets"));
+}
+
+TEST_F(BaseDownloadTest, ASecondStartWithTheRecordAndTheSameBuildDownloadsNothing) {
+    Start();
+    ASSERT_EQ(delivery_->batches.size(), 2u);
+    engine::SettingsStore::Of(*world_).Save();
+
+    engine::LogCapture capture;
+    ROOT_MainManager* second = Start();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(delivery_->batches.size(), 2u) << "no pack is asked for again";
+    EXPECT_FALSE(capture.Contains("Downloading AssetBundles for:"));
+    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
+}
+
+TEST_F(BaseDownloadTest, ADifferentStoredBuildDownloadsBothAgain) {
+    Start();
+    engine::SettingsStore::Of(*world_).Save();
+    ROOT_MainManager* second = Start("0.0 (old build)");
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(delivery_->batches.size(), 4u);
+    EXPECT_EQ(delivery_->batches[2], std::vector<std::string>{"base_pack"});
+    EXPECT_EQ(delivery_->batches[3], std::vector<std::string>{"theme_pack"});
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), second->BuildVersion);
+}
+
+}  // namespace
