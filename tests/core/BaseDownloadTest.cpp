@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +60,7 @@ protected:
         world_ = std::make_unique<engine::World>();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        if (resolver_) engine::SceneFiles::Of(*world_).SetSceneResolver(resolver_);
         engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
         store.Open(saveDir_);
         if (!storedVersion.empty()) store.SetString(ROOT_MainManager::GAME_VERSION_KEY, storedVersion);
@@ -63,6 +68,23 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Managers::MainManager() && Managers::MainManager()->InitialDownloadDone; }));
         return Managers::MainManager();
     }
+    // Serves "base" from a copy of the game's base scene without the bundle manager.
+    void BaseWithoutBundleManager() {
+        std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes" / "base.json");
+        nlohmann::json base = nlohmann::json::parse(in);
+        for (auto& object : base["objects"]) {
+            auto& components = object["components"];
+            for (auto it = components.begin(); it != components.end();)
+                it = (*it)["type"] == "ROOT_AssetBundlesManager" ? components.erase(it) : it + 1;
+        }
+        const auto path = WriteScene("base_without_bundles", base.dump());
+        const auto folder = std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes";
+        resolver_ = [path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+            if (name == "base") return path;
+            return folder / (std::string(name) + ".json");
+        };
+    }
+    std::function<std::optional<std::filesystem::path>(std::string_view)> resolver_;
     std::filesystem::path data_;
     std::shared_ptr<testsupport::FakePackDelivery> delivery_;
 };
@@ -101,6 +123,17 @@ TEST_F(BaseDownloadTest, ADifferentStoredBuildDownloadsBothAgain) {
     EXPECT_EQ(delivery_->batches[2], std::vector<std::string>{"base_pack"});
     EXPECT_EQ(delivery_->batches[3], std::vector<std::string>{"theme_pack"});
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), second->BuildVersion);
+}
+
+TEST_F(BaseDownloadTest, WithoutTheBundleManagerNothingIsDownloadedAndTheStoredVersionStays) {
+    BaseWithoutBundleManager();
+    ROOT_MainManager* main = Start("0.0 (old build)");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->InitialDownloadDone);
+    EXPECT_TRUE(delivery_->batches.empty());
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), "0.0 (old build)");
+    const auto& errors = Root::ROOT_DebugManager::errorLog();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "ROOT_AssetBundlesManager is missing from the base scene"), errors.end());
 }
 
 }  // namespace
