@@ -136,7 +136,8 @@ engine::Routine ROOT_AssetsManager::GetLoadingCharacterPrefab(std::function<void
     co_await RequestBundle(CONSTANTS::ASSET_BUNDLE_LOADING_NAME, holder);
     if (!holder.Value) co_return;
     engine::ObjectTemplate character = holder.Value->LoadTemplate("loadingCharacter");
-    if (setter) setter(character ? std::make_shared<const engine::ObjectTemplate>(std::move(character)) : nullptr);
+    // An empty template when the bundle has no such asset.
+    if (setter) setter(std::move(character));
 }
 
 }  // namespace Root

@@ -181,7 +181,7 @@ engine::Routine LoadingMenu::LoadCharacterPrefab() {
     co_await ROOT_AssetsManager::GetLoadingCharacterPrefab(setter);
     if (!self) co_return;
     if (arrived && character) {
-        if (auto data = SkeletonOfTemplate(*character))
+        if (auto data = SkeletonOfTemplate(character))
             if (engine::SkeletonAnimation* graphic = skeletonGraphic.Get()) graphic->SetSkeletonData(std::move(data));
     }
     charactersPrefabsLoaded_ = true;

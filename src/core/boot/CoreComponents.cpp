@@ -2,7 +2,9 @@
 
 #include "content/AudioComponents.h"
 #include "content/ROOT_AssetBundlesManager.h"
+#include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_DownloadManager.h"
+#include "content/ROOT_ScenesManager.h"
 #include "content/ROOT_StreamingAssetsManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
@@ -52,7 +54,10 @@
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "story/Actor.h"
 #include "story/ROOT_TutorialManager.h"
+#include "story/SimpleTogglable.h"
+#include "story/Togglable.h"
 #include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -314,6 +319,11 @@ void RegisterCoreComponents() {
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
     r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
+    r.Register<Actor>("Actor");
+    r.Register<Togglable>("Togglable");
+    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
+    r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
+    r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
