@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "content/AssetBundlesSettings.h"
@@ -71,6 +72,11 @@ AndroidAssetBundlesProvider::LoadRequest AndroidAssetBundlesProvider::CreateAsse
     const AssetBundleData& assetBundleData) {
     auto live = _assetPacksRequests.find(assetBundleData.name);
     if (live != _assetPacksRequests.end() && live->second) return live->second->LoadBundleAsync(assetBundleData.name);
+    // A bundle downloaded in an earlier run lies where the record says, not in the bundle folder.
+    std::error_code ec;
+    const AssetBundleData* recorded = downloadedAssetPaths.GetAssetBundleData(assetBundleData.name);
+    if (recorded && recorded->path != assetBundleData.path && !std::filesystem::exists(assetBundleData.path, ec))
+        return AssetBundlesProvider::CreateAssetBundleRequest(AssetBundleData(*recorded));
     return AssetBundlesProvider::CreateAssetBundleRequest(assetBundleData);
 }
 

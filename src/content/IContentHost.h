@@ -47,9 +47,6 @@ public:
     // Gives a scene's wrapper its story togglable, switched on at reset exactly when initState.
     virtual void AddSceneTogglable(engine::GameObject& wrapper, bool initState) = 0;
 
-    // The content object's clip sets (on it or a child) are initialised.
-    virtual void InitClipSets(engine::GameObject& contentObject) = 0;
-
     static IContentHost* Current() { return current_; }
     static void SetCurrent(IContentHost* host) { current_ = host; }
 

@@ -27,7 +27,15 @@ bool LoadFailed(const ROOT_AssetBundlesManager::LoadRequest& request) {
 }  // namespace
 
 ROOT_AssetBundlesManager::ROOT_AssetBundlesManager() = default;
-ROOT_AssetBundlesManager::~ROOT_AssetBundlesManager() = default;
+ROOT_AssetBundlesManager::~ROOT_AssetBundlesManager() {
+    // The bundles the cache opened go with it: bundles are open process-wide, one per name, so a
+    // later world of this process (a restart, the next test) would find them open already.
+    for (auto& [name, entry] : _assetBundlesRequests) {
+        const LoadRequest& request = entry.Request();
+        if (request && request->IsDone() && request->assetBundle && request->assetBundle->IsLoaded())
+            request->assetBundle->Unload(true);
+    }
+}
 
 ROOT_AssetBundlesManager* ROOT_AssetBundlesManager::Current() {
     static FindSlot<ROOT_AssetBundlesManager> slot;

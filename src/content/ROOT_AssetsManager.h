@@ -13,19 +13,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/bundle/ObjectTemplate.h"
 
 namespace engine {
 class AssetBundle;
 class BundleLoadRequest;
 class SceneOperation;
-struct ObjectTemplate;
 struct Sprite;
 }  // namespace engine
 
 namespace Root {
 
-// An actor's object template; null when its bundle has no such asset.
-using ActorTemplate = std::shared_ptr<const engine::ObjectTemplate>;
+// An actor's object template; empty when its bundle has no such asset.
+using ActorTemplate = engine::ObjectTemplate;
 
 // What a prepared content hands to the level launcher: the actors' templates by name, in the
 // order the content names them, and the content's story-levels row (none for the cutscenes).
@@ -108,7 +108,7 @@ public:
     void UnloadFontAssetBundle();
     engine::Routine LoadLevelMiniaturesCoroutine(std::function<void(std::optional<std::vector<engine::Sprite>>)> setter);
     void UnloadLevelMiniaturesAssetBundle();
-    static engine::Routine GetLoadingCharacterPrefab(std::function<void(ActorTemplate)> setter);
+    static engine::Routine GetLoadingCharacterPrefab(std::function<void(engine::ObjectTemplate)> setter);
 
     // The assets manager of the loaded scenes, kept until it is destroyed; null when none.
     static ROOT_AssetsManager* Current();
@@ -126,6 +126,8 @@ private:
     // Scene bundles of the finished requests join _scenesLoadedAssetBundles.
     void TakeSceneBundles(const BundleRequestList& sceneRequests);
     void DestroySpawnedThemes();
+    // Theme objects live under the theme configuration, which outlives the spawned objects.
+    static engine::GameObject* ThemesParent();
     static std::string CurrentEpisode();
     static bool EpisodeHasBundle(const std::string& episode);
 

@@ -13,6 +13,8 @@ class World;
 
 namespace Root {
 
+class LocationsSheet;
+
 // Every scene the game adds beside the app scene "base" goes through here, always additively:
 // the configuration and spawned-objects scenes, the screens' scenes and a content's scenes.
 // Keeps the temporary scenes (those of the current screen or content, dropped together) and
@@ -31,8 +33,12 @@ public:
     bool IsSceneInLoadedList(const std::string& sceneName) const;
     // The world holds a scene of that name that has finished loading.
     bool IsSceneLoaded(const std::string& sceneName) const;
-    // The location scene of a level id or game cutscene, "" when none.
+    // The location scene of a level id or game cutscene, "" when none: the main Locations sheet
+    // first, then the connected mechanic's; a game cutscene plays in the configured scene.
     std::string GetSceneForContent(const std::string& contentID) const;
+    // The same over given sheets (either may be null; the mechanic's only when one is connected).
+    static std::string GetSceneForContent(const std::string& contentID, const LocationsSheet* mainLocations,
+                                          const LocationsSheet* mechanicLocations, const std::string& cutscenesSceneName);
     // "" for an empty id, else GetSceneForContent.
     std::string GetMainScene(const std::string& contentID) const;
 

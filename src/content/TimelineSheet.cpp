@@ -182,4 +182,21 @@ bool TimelineSheet::TryParseCondition(std::string_view condition, std::string& t
     return true;
 }
 
+namespace {
+
+std::vector<std::string> WordsOfEvent(const std::vector<TimelineSheetRow>& rows, std::string_view event, bool cutAtUnderscore) {
+    std::vector<std::string> out;
+    for (const TimelineSheetRow& row : rows) {
+        if (row.EventName() != event) continue;
+        for (const std::string& word : row.actors) out.push_back(cutAtUnderscore ? word.substr(0, word.find('_')) : word);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> TimelineSheet::GetAllScenes() const { return WordsOfEvent(data, "SCENE", false); }
+std::vector<std::string> TimelineSheet::GetAllThemes() const { return WordsOfEvent(data, "THEME", false); }
+std::vector<std::string> TimelineSheet::GetAllActors() const { return WordsOfEvent(data, "SPAWN", true); }
+
 }  // namespace Root

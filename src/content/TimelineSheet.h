@@ -96,6 +96,13 @@ public:
     // "type(v1,v2)" -> "type", {"v1","v2"}; false without both parentheses in that order.
     static bool TryParseCondition(std::string_view condition, std::string& type, std::vector<std::string>& wantedValues);
 
+    // What a content's preparation loads for this script, in row order: the words of the
+    // "#actor" cell of the SCENE rows, of the THEME rows, and of the SPAWN rows each cut at its
+    // first "_" (an actor instance cook_2 is the template cook).
+    std::vector<std::string> GetAllScenes() const;
+    std::vector<std::string> GetAllThemes() const;
+    std::vector<std::string> GetAllActors() const;
+
     std::vector<Row> data;
     bool IsGameCutscene = false;
     CutsceneType cutsceneType = CutsceneType::None;

@@ -35,7 +35,8 @@ public:
     std::string BalanceSheetName = "Balance";
     std::string GameplaySpreadSheetName = "GameplayDocument";
     std::string StorySpreadSheetName = "StoryDocument";
-    std::string cutscenesSceneName = "00_cutscenes";
+    static inline const std::string DefaultCutscenesSceneName = "00_cutscenes";
+    std::string cutscenesSceneName = DefaultCutscenesSceneName;
 
     // Levels and progress
     std::string lastLevel;

@@ -6,12 +6,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
 
 void LoadingDim::SetActive(bool active, const std::string& text) {
     GetGameObject().SetActive(active);
     if (!active) return;
+    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->AddFontHandler(message.Get());
     if (engine::Transform* icon = loadingIcon.Get()) icon->SetLocalRotation(0);
     SetMessage(text);
 }

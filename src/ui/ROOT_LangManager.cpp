@@ -24,9 +24,14 @@ void ROOT_LangManager::ChangeLanguage(CONSTANTS::SupportedLanguages, CONSTANTS::
 std::string ROOT_LangManager::operator[](const std::string& key) const {
     const std::string trimmed = Trimmed(key);
     if (trimmed.empty()) return {};
-    if (auto it = translations.find(trimmed); it != translations.end()) return it->second;
-    if (auto it = commonTranslations.find(trimmed); it != commonTranslations.end()) return it->second;
-    return trimmed;
+    const std::string* found = nullptr;
+    if (auto it = translations.find(trimmed); it != translations.end()) found = &it->second;
+    else if (auto common = commonTranslations.find(trimmed); common != commonTranslations.end()) found = &common->second;
+    // The configured signs let testers see which texts are translated and which are not.
+    if (!found)
+        return CONSTANTS::IF_SHOW_MISSING_TRANSLATION ? CONSTANTS::MISSING_TRANSLATION_SIGN + trimmed + CONSTANTS::MISSING_TRANSLATION_SIGN
+                                                      : trimmed;
+    return CONSTANTS::IF_SHOW_TRANSLATION ? CONSTANTS::TRANSLATION_SIGN + *found + CONSTANTS::TRANSLATION_SIGN : *found;
 }
 
 std::string ROOT_LangManager::Translate(const std::string& key) {

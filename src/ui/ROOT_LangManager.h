@@ -15,8 +15,10 @@ public:
     std::map<std::string, std::string> commonTranslations;
     bool isReloadingLanguage = false;
     // The translation of a key: the trimmed key in the project's translations, then the
-    // shared ones; "" for an empty key; a missing key comes back as itself. Least form:
-    // platform flags and the show-translation signs come with the UI toolkit.
+    // shared ones; "" for an empty key; a missing key comes back as itself. Found texts are
+    // wrapped in TRANSLATION_SIGN when IF_SHOW_TRANSLATION is on, missing keys in
+    // MISSING_TRANSLATION_SIGN when IF_SHOW_MISSING_TRANSLATION is on. Least form: platform
+    // flags inside texts come with the UI toolkit.
     std::string operator[](const std::string& key) const;
     // The lookup of the loaded scenes' translations; the key itself when there are none.
     static std::string Translate(const std::string& key);

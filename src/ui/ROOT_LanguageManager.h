@@ -24,6 +24,8 @@ public:
     // starts the reload of the language sheets. Subscribes to LanguageChanged.
     virtual void Init();
     bool Initialized() const { return initialized_; }
+    // The language manager of the loaded scenes; null when none.
+    static ROOT_LanguageManager* Current();
 
     // The font the UI uses for the current language; empty for the default font.
     std::string LanguageFont() const override { return languageFont_; }
@@ -31,7 +33,7 @@ public:
     // The language sprite of that name (file name without extension); empty when none.
     engine::Sprite GetLanguageSprite(const std::string& name) const;
 
-    // Texts that take the language's font as it changes (destroyed ones drop out).
+    // Texts that take the language's font, now and as it changes (destroyed ones drop out).
     void AddFontHandler(engine::Text* text);
 
     // Asks for the language's sprites and font, applies them (texts, LanguageSpritesLoaded),

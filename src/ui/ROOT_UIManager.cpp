@@ -73,11 +73,11 @@ void ROOT_UIManager::ShowLoadingDimOnTop() {
     if (!dim) return;
     // Shown before Init (the base download runs early): its place is the one it has now.
     if (loadingDimSiblingIndex_ < 0) RecordLoadingDimPlace();
+    engine::GameObject& object = dim->GetGameObject();
     engine::GameObject* bubbles = UITutorialBubbleCanvas.Get();
-    if (engine::GameObject* parent = bubbles ? bubbles->Parent() : nullptr) {
-        dim->GetGameObject().SetParent(parent, false);
-        dim->GetGameObject().SetAsLastSibling();
-    }
+    if (engine::GameObject* parent = bubbles ? bubbles->Parent() : nullptr) object.SetParent(parent, false);
+    // Without tutorial bubbles it still covers what sits beside it.
+    object.SetAsLastSibling();
     dim->SetActive(true, "");
 }
 

@@ -175,6 +175,7 @@ TEST_F(BundleContent, TemplatesTheGameAsksForBuildFromTheirBundles) {
         const char* name;
     };
     for (const Case c : {Case{"ab_default_assets", "mia"}, Case{"ab_default_assets", "4_1"}, Case{"ab_default_assets", "4_2"},
+                         Case{"ab_default_assets", "Intro"}, Case{"ab_default_assets", "Outro"}, Case{"ab_default_assets", "Credits"},
                          Case{"ab_ep1", "tom"}, Case{"ab_loading", "loadingCharacter"},
                          Case{"ab_theme_assets", "cafe_morning"}, Case{"ab_theme_assets", "workshop_day"}}) {
         auto bundle = Open(c.bundle);

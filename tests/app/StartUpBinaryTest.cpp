@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/io/SettingsStore.h"
+#include "support/SceneBundles.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ fs::path CopyOfData(const fs::path& root) {
     fs::create_directories(data);
     for (const char* folder : {"main", "lang_project", "lang_common", "scenes", "templates"})
         fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data / folder, fs::copy_options::recursive);
+    testsupport::CopyBundleFolders(GAME_TEST_DATA_DIR, data);
     return data;
 }
 
@@ -104,7 +106,9 @@ TEST_P(BrokenSceneBinaryTest, ExitsWithOneAndKeepsTheProfile) {
     fs::copy(root / "good-save", root / "save", fs::copy_options::recursive);
     fs::remove_all(root / "save" / "log");
 
-    std::ofstream(data / "scenes" / (std::string(c.file) + ".json"), std::ios::trunc) << c.text;
+    // The app scene is a loose file; every other scene comes from its bundle.
+    if (std::string(c.file) == "base") std::ofstream(data / "scenes" / "base.json", std::ios::trunc) << c.text;
+    else testsupport::WriteSceneBundle(data, c.file, c.text);
     EXPECT_EQ(RunGame(data, root / "save"), 1) << c.label;
     const std::string log = LogText(root / "save");
     EXPECT_NE(log.find(std::string(";Error;") + c.logLine), std::string::npos) << c.label << "\n" << log;

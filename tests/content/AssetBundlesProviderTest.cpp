@@ -205,6 +205,11 @@ TEST_F(Downloads, TheRecordIsReadBackAtTheNextStartSoNothingIsDownloadedAgain) {
     Ref<Root::ROOT_AssetBundlesManager::LoadRequest> request;
     world.Run(second->GetBundleRequestForNonScene("ab_theme_assets", request));
     EXPECT_TRUE(request.Value);
+    // Asked by name, a downloaded bundle opens from where the record says it lies.
+    Ref<std::shared_ptr<engine::AssetBundle>> byName;
+    world.Run(second->RequestAssetBundle("ab_default_assets", byName));
+    ASSERT_TRUE(byName.Value);
+    EXPECT_EQ(byName.Value->File(), world.data.Root() / "packs" / "base_pack" / "ab_default_assets");
     EXPECT_EQ(world.delivery->batches.size(), 2u) << "the second start asks for no pack";
 }
 

@@ -81,7 +81,6 @@ public:
     bool InitActor(engine::GameObject&) override { return false; }
     void SetActorSkeleton(engine::GameObject&, int) override {}
     void AddSceneTogglable(engine::GameObject&, bool) override {}
-    void InitClipSets(engine::GameObject&) override {}
 
 private:
     std::string episode_;

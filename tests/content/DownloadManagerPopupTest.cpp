@@ -6,6 +6,9 @@
 #include "engine/ui/Text.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/DownloadManagerPopup.h"
+#include "ui/DownloadViews.h"
+#include "ui/LoadingDim.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace content_test {
 namespace {
@@ -80,6 +83,49 @@ TEST(ConfirmationPopup, TheOneButtonFormRunsItsActionOnceAndCloses) {
     popup->Open(nullptr, "t", "m", "ok", true, false);
     popup->confirmButton->Press();  // no action: nothing to run, and nothing fails
     EXPECT_FALSE(popup->IsOpen());
+}
+
+}  // namespace
+}  // namespace content_test
+
+namespace content_test {
+namespace {
+
+// The UI's side of downloads: the popups are made once, on first use, and kept by the UI
+// manager; the dim is the UI manager's own.
+TEST(DownloadViews, MakeEachPopupOnceAndDriveTheUIManagersDim) {
+    RoutineHost host;
+    auto* ui = host.World().CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    engine::GameObject* dimObject = host.World().CreateObject("LoadingDim", nullptr, true);
+    auto* dim = dimObject->AddComponent<Root::LoadingDim>();
+    dim->message.Reset(dimObject->AddComponent<engine::Text>());
+    ui->loadingDim.Reset(dim);
+    Root::DownloadViews views;
+
+    views.OpenDownloadPopup(0, true, "h", "m");
+    DownloadManagerPopup* popup = ui->downloadPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    views.SetDownloadPopupTargetProgress(8);
+    views.SetDownloadPopupProgress(0.5f, false);
+    EXPECT_EQ(popup->_downloadProgressText->text, "4 / 8 MB");
+    views.CloseDownloadPopup();
+    EXPECT_FALSE(popup->IsOpen());
+    views.OpenDownloadPopup(0, true, "h", "m");
+    EXPECT_EQ(ui->downloadPopup.Get(), popup) << "the same popup again";
+
+    views.OpenConfirmationPopup(nullptr, "t", "text", "ok", true, false);
+    Root::ConfirmationPopup* confirmation = ui->confirmationPopup.Get();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->IsOpen());
+    EXPECT_EQ(confirmation->description->text, "text");
+
+    views.SetLoadingDim(true, "");
+    EXPECT_TRUE(dimObject->ActiveSelf());
+    views.SetLoadingDimMessage("Downloading assets... 1 / 2MB");
+    EXPECT_EQ(dim->message->text, "Downloading assets... 1 / 2MB");
+    views.SetLoadingDim(false, "");
+    EXPECT_FALSE(dimObject->ActiveSelf());
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +45,17 @@ protected:
                  {"assetNames", nlohmann::json::array()}, {"sha256", *engine::Sha256::HexOfFile(file)},
                  {"sizeInBytes", std::filesystem::file_size(file)}});
         }
+        // The scene bundles of the base pack (configuration, spawned objects, splash) as shipped:
+        // the start-up loads its scenes from them once the base download is done.
+        const nlohmann::json shipped = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(GAME_TEST_DATA_DIR) / "resources" / "Settings" / "AssetBundlesSettings.json"));
+        for (const auto& scene : shipped["sceneBundlesSettings"])
+            if (scene.value("providerTag", "") == "base_pack") {
+                settings["sceneBundlesSettings"].push_back(scene);
+                basePackTags_.push_back("base_pack");
+                const std::string name = scene.value("assetBundleName", "");
+                if (shipped["bundleHashes"].contains(name)) settings["bundleHashes"][name] = shipped["bundleHashes"][name];
+            }
         std::filesystem::create_directories(data_ / "resources" / "Settings");
         std::ofstream(data_ / "resources" / "Settings" / "AssetBundlesSettings.json") << settings.dump(2);
         delivery_ = std::make_shared<testsupport::FakePackDelivery>(data_ / "packs");
@@ -56,6 +71,7 @@ protected:
         world_ = std::make_unique<engine::World>();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
+        if (resolver_) engine::SceneFiles::Of(*world_).SetSceneResolver(resolver_);
         engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
         store.Open(saveDir_);
         if (!storedVersion.empty()) store.SetString(ROOT_MainManager::GAME_VERSION_KEY, storedVersion);
@@ -63,8 +79,28 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Managers::MainManager() && Managers::MainManager()->InitialDownloadDone; }));
         return Managers::MainManager();
     }
+    // Serves "base" from a copy of the game's base scene without the bundle manager.
+    void BaseWithoutBundleManager() {
+        std::ifstream in(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes" / "base.json");
+        nlohmann::json base = nlohmann::json::parse(in);
+        for (auto& object : base["objects"]) {
+            auto& components = object["components"];
+            for (auto it = components.begin(); it != components.end();)
+                it = (*it)["type"] == "ROOT_AssetBundlesManager" ? components.erase(it) : it + 1;
+        }
+        const auto path = WriteScene("base_without_bundles", base.dump());
+        const auto folder = std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes";
+        resolver_ = [path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
+            if (name == "base") return path;
+            return folder / (std::string(name) + ".json");
+        };
+    }
+    std::function<std::optional<std::filesystem::path>(std::string_view)> resolver_;
     std::filesystem::path data_;
     std::shared_ptr<testsupport::FakePackDelivery> delivery_;
+    // The base download names the base pack once for its own bundle and once per scene bundle
+    // it brings along.
+    std::vector<std::string> basePackTags_{"base_pack"};
 };
 
 TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresTheVersion) {
@@ -73,7 +109,7 @@ TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresT
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(capture.Contains("Downloading AssetBundles for: ab_default_assets and ab_theme_assets"));
     EXPECT_TRUE(capture.Contains("AssetBundles initialised. AssetBundlesProvidingActive: True"));
-    EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{{"base_pack"}, {"theme_pack"}}));
+    EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{basePackTags_, {"theme_pack"}}));
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, "<none>"), main->BuildVersion);
     EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
     EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_theme_assets"));
@@ -98,9 +134,20 @@ TEST_F(BaseDownloadTest, ADifferentStoredBuildDownloadsBothAgain) {
     ROOT_MainManager* second = Start("0.0 (old build)");
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(delivery_->batches.size(), 4u);
-    EXPECT_EQ(delivery_->batches[2], std::vector<std::string>{"base_pack"});
+    EXPECT_EQ(delivery_->batches[2], basePackTags_);
     EXPECT_EQ(delivery_->batches[3], std::vector<std::string>{"theme_pack"});
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), second->BuildVersion);
+}
+
+TEST_F(BaseDownloadTest, WithoutTheBundleManagerNothingIsDownloadedAndTheStoredVersionStays) {
+    BaseWithoutBundleManager();
+    ROOT_MainManager* main = Start("0.0 (old build)");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->InitialDownloadDone);
+    EXPECT_TRUE(delivery_->batches.empty());
+    EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, ""), "0.0 (old build)");
+    const auto& errors = Root::ROOT_DebugManager::errorLog();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "ROOT_AssetBundlesManager is missing from the base scene"), errors.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "CoreTestSupport.h"
+#include "support/SceneBundles.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_BaseSceneLauncher.h"
@@ -36,14 +37,15 @@ protected:
     void Step() {
         world_->Step(1.0f / 60.0f);
     }
-    // Serves "config" from a scene text of the test's own.
-    void ConfigScene(const std::string& json) {
-        const auto path = WriteScene("config_under_test", json);
-        const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
-        engine::SceneFiles::Of(*world_).SetSceneResolver([path, folder](std::string_view name) -> std::optional<std::filesystem::path> {
-            if (name == "config") return path;
-            return folder / (std::string(name) + ".json");
-        });
+    // Serves "config" from a scene text of the test's own, in its bundle in a copy of the data
+    // folder; without text the configuration's bundle is missing.
+    void ConfigScene(const std::optional<std::string>& json) {
+        const std::filesystem::path data = saveDir_ / "data";
+        std::filesystem::copy(GAME_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
+        engine::Paths::SetDataFolder(data);
+        engine::SceneFiles::Of(*world_).SetSceneFolder(data / "scenes");
+        engine::SceneFiles::Of(*world_).SetTemplateFolder(data / "templates");
+        testsupport::WriteSceneBundle(data, "config", json);
     }
     static std::string ConfigWithDebug(bool debug) {
         return R"({"objects":[{"name":"MainConfig","components":[
@@ -185,16 +187,7 @@ class ConfigFailureTest : public StartUpTest, public ::testing::WithParamInterfa
 // in the window, a headless run quitting with 1, and nothing loaded after the configuration.
 TEST_P(ConfigFailureTest, EndsTheStartWithStatusOne) {
     const ConfigFailure& c = GetParam();
-    if (c.text) {
-        ConfigScene(*c.text);
-    } else {
-        const auto folder = engine::SceneFiles::Of(*world_).SceneFolder();
-        const auto missing = saveDir_ / "no_such_config.json";
-        engine::SceneFiles::Of(*world_).SetSceneResolver([missing, folder](std::string_view name) -> std::optional<std::filesystem::path> {
-            if (name == "config") return missing;
-            return folder / (std::string(name) + ".json");
-        });
-    }
+    ConfigScene(c.text);
     if (c.continueInDebugMode) {
         engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", 1);
         engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", "2_1");

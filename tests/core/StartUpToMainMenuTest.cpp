@@ -19,6 +19,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/SlotJsonConverter.h"
+#include "support/SceneBundles.h"
 #include "support/SettingsFile.h"
 #include "ui/ROOT_LangManager.h"
 
@@ -42,6 +43,7 @@ protected:
         for (const char* folder :
              {"main", "cutscenes", "lang_project", "lang_common", "scenes", "templates", "e_config", "workshop_gameplay"})
             fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
+        testsupport::CopyBundleFolders(GAME_TEST_DATA_DIR, data_);
         save_ = saveDir_ / "save";
         fs::create_directories(save_);
         UseData(data_);
@@ -228,7 +230,7 @@ TEST_F(StartUpToMainMenuTest, AFailedStartNeverSavesTheProfileOnQuit) {
     ASSERT_TRUE(MainMenuReached());
     const std::string before = Stored("PlayerProfile0");
 
-    std::ofstream(data_ / "scenes" / "config.json", std::ios::trunc) << "not json";
+    testsupport::WriteSceneBundle(data_, "config", "not json");
     NewRun();
     auto held = std::make_shared<Root::ROOT_PlayerProfile>();
     held->SelectSlot(0);
@@ -401,7 +403,8 @@ namespace {
 // The splash's images fade in and out in name order while start-up goes on; the back key
 // cannot leave it before the game is loaded, and the menu comes only after the last image.
 TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheGameIsLoaded) {
-    fs::copy(fs::path(GAME_TEST_DATA_DIR) / "resources", data_ / "resources", fs::copy_options::recursive);
+    fs::copy(fs::path(GAME_TEST_DATA_DIR) / "resources", data_ / "resources",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     NewRun();
     ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     std::vector<std::string> shown;
@@ -482,7 +485,7 @@ TEST_P(SplashPolicyTest, StartsThePublisherUnlessAPolicyIsStillOpen) {
     ASSERT_NE(config.find(from), std::string::npos);
     config.replace(config.find(from), from.size(),
                    std::string(R"({"type": "PolicyPublisher", "requirePolicy": )") + (c.required ? "true" : "false") + "}");
-    std::ofstream(data_ / "scenes" / "config.json") << config;
+    testsupport::WriteSceneBundle(data_, "config", config);
     NewRun();
     engine::SettingsStore::Of(*world_).SetInt("PRIVACY_POLISY", c.accepted);
     PolicyPublisher::starts = 0;

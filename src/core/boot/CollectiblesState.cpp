@@ -2,7 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
-#include "core/boot/AppScenes.h"
+#include "content/ROOT_ScenesManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
@@ -13,7 +13,7 @@
 namespace Root {
 
 engine::Routine CollectiblesState::Init() {
-    co_await AppScenes::LoadSceneWithoutBar(GetWorld(), COLLECTIBLES_SCENE_NAME);
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
         hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
@@ -25,7 +25,7 @@ engine::Routine CollectiblesState::Init() {
 
 void CollectiblesState::Clear() {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    AppScenes::StartUnload(GetWorld(), COLLECTIBLES_SCENE_NAME);
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
 }
 
 void CollectiblesState::OnResume() {

@@ -2,7 +2,9 @@
 
 #include "content/AudioComponents.h"
 #include "content/ROOT_AssetBundlesManager.h"
+#include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_DownloadManager.h"
+#include "content/ROOT_ScenesManager.h"
 #include "content/ROOT_StreamingAssetsManager.h"
 #include "core/boot/DebugLevelState.h"
 #include "core/boot/CollectiblesState.h"
@@ -27,7 +29,10 @@
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
@@ -49,9 +54,17 @@
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_SummaryManager.h"
+#include "story/Actor.h"
 #include "story/ROOT_TutorialManager.h"
+#include "story/SimpleTogglable.h"
+#include "story/Togglable.h"
 #include "ui/InputManager.h"
+#include "ui/LoadingDim.h"
+#include "ui/LoadingMenu.h"
+#include "ui/Menu.h"
+#include "ui/SkeletonPoseGraphic.h"
 #include "core/CustomPrefabsConfig.h"
+#include "core/FUNCTIONS.h"
 #include "core/LanguageConfig.h"
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
@@ -103,6 +116,32 @@ struct FieldCodec<Root::AspectRatioSettings> {
                 {"boosterUIOffset", FieldCodec<Vec2>::Write(v.boosterUIOffset, ctx)},
                 {"minBonusLabelCanvasOffset", v.minBonusLabelCanvasOffset},
                 {"additionalHudWidth", v.additionalHudWidth}};
+    }
+};
+
+// A font-list entry: {"language": "zh-Hans", "fontName": "DroidSansFallback"}; the language
+// by its name, as the settings store keeps it.
+template <>
+struct FieldCodec<Root::LanguageFontEntry> {
+    static bool Read(const nlohmann::json& j, Root::LanguageFontEntry& v, LoadContext& ctx) {
+        if (!j.is_object() || !j.contains("language") || !j["language"].is_string() || !j.contains("fontName") ||
+            !j["fontName"].is_string()) {
+            ctx.Error("expects a language font {\"language\": \"zh-Hans\", \"fontName\": ..}, got " + JsonFile::Preview(j));
+            return false;
+        }
+        const std::string name = j["language"].get<std::string>();
+        for (int i = 0; i < Root::CONSTANTS::SupportedLanguagesCount; ++i) {
+            const auto language = static_cast<Root::CONSTANTS::SupportedLanguages>(i);
+            if (Root::FUNCTIONS::GetLanguageName(language) != name) continue;
+            v.language = language;
+            v.fontName = j["fontName"].get<std::string>();
+            return true;
+        }
+        ctx.Error("unknown language " + JsonFile::Preview(j["language"]));
+        return false;
+    }
+    static nlohmann::json Write(const Root::LanguageFontEntry& v, SaveContext&) {
+        return {{"language", Root::FUNCTIONS::GetLanguageName(v.language)}, {"fontName", v.fontName}};
     }
 };
 
@@ -248,10 +287,30 @@ void RegisterCoreComponents() {
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("useSystemLangOnMobile", &LanguageConfig::useSystemLangOnMobile)
         .Field("langDocument", &LanguageConfig::langDocument)
-        .Field("commonLangDocument", &LanguageConfig::commonLangDocument);
+        .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
+        .Field("languageFonts", &LanguageConfig::languageFonts);
     r.Register<ROOT_UIConfig>("ROOT_UIConfig");
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
-    r.Register<ROOT_UIManager>("ROOT_UIManager");
+    r.Register<ROOT_UIManager>("ROOT_UIManager")
+        .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
+        .Field("loadingDim", &ROOT_UIManager::loadingDim)
+        .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
+        .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
+        .Field("menus", &ROOT_UIManager::menus);
+    r.Register<Menu>("Menu");
+    r.Register<LoadingMenu>("LoadingMenu")
+        .Base<Menu>()
+        .Field("loadingVisuals", &LoadingMenu::loadingVisuals)
+        .Field("progressBar", &LoadingMenu::progressBar)
+        .Field("skeletonGraphic", &LoadingMenu::skeletonGraphic)
+        .Field("loadingHint", &LoadingMenu::loadingHint)
+        .Field("genericLoadingScreenHints", &LoadingMenu::genericLoadingScreenHints);
+    r.Register<LoadingDim>("LoadingDim")
+        .Field("message", &LoadingDim::message)
+        .Field("loadingIcon", &LoadingDim::loadingIcon)
+        .Field("rotationPerTick", &LoadingDim::rotationPerTick)
+        .Field("tickInterval", &LoadingDim::tickInterval);
+    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
@@ -260,6 +319,11 @@ void RegisterCoreComponents() {
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
     r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
     r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
+    r.Register<Actor>("Actor");
+    r.Register<Togglable>("Togglable");
+    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
+    r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
+    r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");

@@ -6,7 +6,6 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
-#include "core/boot/AppScenes.h"
 #include "core/boot/GameIntroState.h"
 #include "core/boot/MapState.h"
 #include "core/boot/Managers.h"
@@ -23,7 +22,7 @@ engine::Routine MainMenuState::Init() {
         profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
         subscribed_ = true;
     }
-    co_await AppScenes::EnterMainScene(GetWorld());
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);

@@ -3,7 +3,6 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
-#include "core/boot/AppScenes.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
@@ -13,7 +12,7 @@ namespace Root {
 
 engine::Routine MapState::Init() {
     co_await engine::WaitSeconds{0.5f};
-    co_await AppScenes::EnterMainScene(GetWorld());
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(FADE_IN_TIME);
     co_await engine::WaitSeconds{0.5f};

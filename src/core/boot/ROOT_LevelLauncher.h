@@ -1,4 +1,5 @@
 #pragma once
+#include "content/ROOT_AssetsManager.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ public:
     std::map<std::string, engine::Weak<Actor>> allActors;
     bool AreActorsPaused = false;
     std::map<std::string, engine::Weak<engine::GameObject>> SpawnedActors;
+    // The actors' templates the content preparation loaded, handed over by the app root.
+    ROOT_AssetsManager::ActorTable ActorPrefabs;
     bool StoryBubble = false;
     LevelAdditionalInfo _levelAdditionalInfo;
 

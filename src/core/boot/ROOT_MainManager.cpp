@@ -27,6 +27,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
+#include "content/ROOT_ScenesManager.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
 #include "engine/delivery/DesktopPackDelivery.h"
@@ -70,13 +71,19 @@ void ShowSaveProblem(const std::string& problem) {
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
-ROOT_MainManager::~ROOT_MainManager() = default;
+ROOT_MainManager::~ROOT_MainManager() {
+    if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
+}
 
 void ROOT_MainManager::Start() {
     InitializeMechanicsConnector();
     stateManager_.Reset(gameObject()->AddComponent<Root::StateManager>());
     IsLoadingScene = false;
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
+    IContentHost::SetCurrent(&contentHost_);
+    // Content comes from bundles: a scene or template that no open bundle holds is refused,
+    // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
+    if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
     // The store was opened before the game ran; a failure met then is handed over here.
     engine::SettingsStore::Of(GetWorld()).SetNoticeHandler(ShowSaveProblem);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->Init();
@@ -123,10 +130,10 @@ engine::Routine ROOT_MainManager::StartUp() {
         co_await engine::WaitUntil{[this] { return !splash_.Get() || splash_->SplashAssetsReady; }};
     }
     if (!configsInitialised_) {
-        co_await LoadSceneAndWait(ConfigSceneName());
+        co_await LoadConfigSceneAndWait();
         if (!startUpError_.empty() || !InitConfigs()) co_return;
     }
-    co_await LoadSceneAndWait(CONSTANTS::SpawnedObjectsSceneName);
+    co_await LoadSpawnedObjectsSceneAndWait();
     if (!startUpError_.empty()) co_return;
     co_await engine::NextFrame{};
     co_await LoadMainSheets();
@@ -163,7 +170,7 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     if (DebugLevel.empty() && continueName.empty()) co_return;
 
     // Debug mode is known only from the configuration, so it is read before anything is skipped.
-    co_await LoadSceneAndWait(ConfigSceneName());
+    co_await LoadConfigSceneAndWait();
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
     if (DebugModeForDebugLevel && !DebugLevel.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
@@ -211,13 +218,28 @@ bool ROOT_MainManager::InitConfigs() {
     return true;
 }
 
-engine::Routine ROOT_MainManager::LoadSceneAndWait(std::string name) {
-    engine::World& world = GetWorld();
-    if (world.GetSceneByName(name)) co_return;
-    auto op = engine::SceneFiles::Of(world).LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-    co_await op;
+engine::Routine ROOT_MainManager::LoadConfigSceneAndWait() {
+    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    if (!scenes) {
+        StartUpFailed("ROOT_ScenesManager is missing from the base scene. Game will not start!");
+        co_return;
+    }
+    if (scenes->IsSceneLoaded(ConfigSceneName())) co_return;
+    co_await scenes->LoadConfigScene();
     // The world has logged why; the player learns that the game cannot go on.
-    if (op->failed) StartUpFailed("Scene '" + name + "' could not be loaded. Game will not start!");
+    if (!scenes->IsConfigSceneLoaded()) StartUpFailed("Scene '" + ConfigSceneName() + "' could not be loaded. Game will not start!");
+}
+
+engine::Routine ROOT_MainManager::LoadSpawnedObjectsSceneAndWait() {
+    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    if (!scenes) {
+        StartUpFailed("ROOT_ScenesManager is missing from the base scene. Game will not start!");
+        co_return;
+    }
+    const std::string& name = CONSTANTS::SpawnedObjectsSceneName;
+    if (scenes->IsSceneLoaded(name)) co_return;
+    co_await scenes->LoadSpawnedObjectsScene();
+    if (!scenes->IsSceneLoaded(name)) StartUpFailed("Scene '" + name + "' could not be loaded. Game will not start!");
 }
 
 engine::Routine ROOT_MainManager::LoadMainSheets() {

@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
+#include "core/boot/ContentHost.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -119,6 +120,10 @@ public:
     // --- Loading and clearing ---
     virtual engine::Routine LoadLocation(std::string contentID);
     virtual engine::Routine ClearBeforeLoad(bool withScenesUnload);
+    // What the main menu and the map do on entry: save the profile, clear the last content (all
+    // of it unless the main scene stays), forget the cutscene to continue, load the main scene
+    // and announce that no content is loaded.
+    engine::Routine EnterMainScene();
     void ClearBeforePlay();
 
     // --- Screens ---
@@ -186,7 +191,9 @@ private:
     static bool RefuseContent(const std::string& contentID);
     // Stand-in for the scenes manager: loads a scene additively and waits for it; a scene
     // that cannot be loaded ends start-up.
-    engine::Routine LoadSceneAndWait(std::string name);
+    // Through the scenes manager; a scene that does not load stops the start-up.
+    engine::Routine LoadConfigSceneAndWait();
+    engine::Routine LoadSpawnedObjectsSceneAndWait();
     void ReadBuildInfo();
     // Hands the loaded story levels and locations to player progress.
     void PublishStoryLevels();
@@ -195,8 +202,7 @@ private:
     // Takes the continue-after-restart switch; the debug level is honoured only in debug mode.
     engine::Routine ResolveDebugLevel();
 
-    // The location scene that LoadLocation loaded for the content; unloaded before the next.
-    std::string contentScene_;
+    ContentHost contentHost_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

@@ -8,7 +8,9 @@
 #include "content/CutscenesSpreadSheet.h"
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
+#include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_MainSpreadSheet.h"
+#include "content/ROOT_ScenesManager.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
@@ -26,11 +28,14 @@
 #include "core/boot/StoryAchievementsState.h"
 #include "engine/core/World.h"
 #include "engine/input/InputMap.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/IMainManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "ui/LoadingMenu.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -154,41 +159,66 @@ void ROOT_MainManager::PopWithFadeOut() {
 engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     IsLoadingScene = true;
     ROOT_UIManager* ui = Managers::UIManager();
-    if (ui) ui->FadeOut(0.5f, 1);
+    if (ui) {
+        ui->HideCurrencyCanvas();
+        ui->FadeOut(0.5f, 1);
+    }
     co_await WaitForRealSeconds(0.5f);
     co_await ClearBeforeLoad(true);
+
+    engine::Weak<LoadingMenu> loading;
+    if ((ui = Managers::UIManager())) loading.Reset(ui->loadingMenu.Get());
+    if (LoadingMenu* menu = loading.Get(); menu && !menu->Initialized()) {
+        ui->ShowLoadingMenu();
+        co_await engine::WaitUntil{[&loading] { return !loading.Get() || loading->Initialized(); }};
+    }
+    if (LoadingMenu* menu = loading.Get()) menu->ShowLoadingVisuals();
     ClearBeforePlay();
+    if ((ui = Managers::UIManager())) ui->HideCurrencyCanvas();
+
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
         co_await launcher->UpdateData(contentID, StringExtension::IsBlank(DebugLevel));
-    // Content preparation is not part of the game yet: the content's location scene is
-    // loaded here, alone, so its gameplay objects are in place before the level starts.
-    if (!ROOT_LevelLauncher::IsContentCutscene(contentID))
-        if (const LocationsSheet* locations = MainLocations()) {
-            const std::string scene = locations->FindSceneForContent(contentID);
-            engine::World& world = GetWorld();
-            if (!scene.empty() && !world.GetSceneByName(scene)) {
-                auto op = engine::SceneFiles::Of(world).LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
-                co_await op;
-                if (op->failed) ROOT_DebugManager::LogError("The location scene " + scene + " could not be loaded");
-                else contentScene_ = scene;
-            }
-        }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
+        co_await assets->PrepareAssetsForContent(contentID);
+        if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
+            launcher->ActorPrefabs = assets->CurrentLoadedData().actors.value_or(ROOT_AssetsManager::ActorTable{});
+    } else {
+        ROOT_DebugManager::LogError("ROOT_AssetsManager is missing from the base scene: content " + contentID + " plays unprepared");
+    }
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded(contentID);
+    // The time scale was reset by ClearBeforePlay.
     co_await engine::WaitSeconds{0.5f};
+    if (LoadingMenu* menu = loading.Get()) menu->HideLoadingVisuals();
     if ((ui = Managers::UIManager())) ui->FadeIn(0.5f);
     IsLoadingScene = false;
 }
 
 engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->ClearAssets();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
-    engine::World& world = GetWorld();
-    if (withScenesUnload && !contentScene_.empty()) {
-        if (engine::Scene* scene = world.GetSceneByName(contentScene_)) {
-            auto op = engine::SceneFiles::Of(world).UnloadSceneAsync(scene);
-            co_await op;
-        }
-        contentScene_.clear();
+    // Renewing the spawned-objects scene removes the previous content object and whatever
+    // else was made at run time.
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) {
+        co_await scenes->UnloadSpawnedObjectsScene();
+        co_await scenes->LoadSpawnedObjectsScene();
+        if (withScenesUnload) co_await scenes->UnloadCurrentTemporaryScenesCoroutine();
     }
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->HideMenus();
+        ui->HideCurrencyCanvas();
+    }
+    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->UnloadAssetBundles();
+}
+
+engine::Routine ROOT_MainManager::EnterMainScene() {
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
+    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    const bool loaded = scenes && scenes->IsSceneInLoadedList(CONSTANTS::MainSceneName);
+    co_await ClearBeforeLoad(!loaded);
+    engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    if (!loaded)
+        if ((scenes = Managers::ScenesManager())) co_await scenes->LoadSceneWithoutBar(CONSTANTS::MainSceneName);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded("");
 }
 
 void ROOT_MainManager::ClearBeforePlay() {
@@ -255,8 +285,9 @@ void ROOT_MainManager::EscapeContent() {
 
 bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
     const LocationsSheet* locations = MainLocations();
-    if (!locations) return false;
-    const std::string scene = locations->FindSceneForContent(levelId);
+    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    if (!locations || !scenes) return false;
+    const std::string scene = scenes->GetSceneForContent(levelId);
     if (scene.empty()) return false;
     auto it = locations->rows.find(scene);
     if (it == locations->rows.end()) return false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/ROOT_ScenesManager.h"
 #include "core/CONSTANTS.h"
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
@@ -44,10 +45,8 @@ void SplashScreenState::Log(const std::string& message) { ROOT_DebugManager::NoC
 engine::Routine SplashScreenState::Init() {
     engine::World& world = GetWorld();
     const std::string& name = CONSTANTS::SplashScreenSceneName;
-    if (!world.GetSceneByName(name)) {
-        auto op = engine::SceneFiles::Of(world).LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-        co_await op;
-    }
+    if (!world.GetSceneByName(name))
+        if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadScene(name);
     co_await engine::NextFrame{};
     Log("Splash scene loaded: " + Bool(world.GetSceneByName(name) != nullptr));
     _splashScreenSettings.Reset(world.FindObjectOfType<ROOT_SplashScreenSettings>(true));
@@ -143,9 +142,8 @@ void SplashScreenState::OnTransition() {
             machine->TransitionInformation()->TryGetInformation("escapeClicked", ignored);
         return;
     }
-    engine::World& world = GetWorld();
-    if (engine::Scene* scene = world.GetSceneByName(CONSTANTS::SplashScreenSceneName))
-        engine::SceneFiles::Of(world).UnloadSceneAsync(scene);
+    // Nobody waits for the splash scene to go.
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->StartRoutine(scenes->UnloadScene(CONSTANTS::SplashScreenSceneName));
     ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && (!publishing->IfRequirePrivacyPolicy() || CONSTANTS::PRIVACY_POLICY_ACCEPTED())) publishing->Init();

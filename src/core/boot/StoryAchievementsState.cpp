@@ -2,7 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
-#include "core/boot/AppScenes.h"
+#include "content/ROOT_ScenesManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
@@ -11,13 +11,15 @@
 namespace Root {
 
 engine::Routine StoryAchievementsState::Init() {
-    co_await AppScenes::LoadSceneWithoutBar(GetWorld(), STORY_ACHIEVEMENTS_SCENE_NAME);
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(STORY_ACHIEVEMENTS_SCENE_NAME);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnStoryAchievementsLoaded();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
     co_await engine::WaitRealSeconds{0.5f};
 }
 
-void StoryAchievementsState::Clear() { AppScenes::StartUnload(GetWorld(), STORY_ACHIEVEMENTS_SCENE_NAME); }
+void StoryAchievementsState::Clear() {
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(STORY_ACHIEVEMENTS_SCENE_NAME);
+}
 
 void StoryAchievementsState::OnTransition() {
     StateManager* machine = stateManager.Get();
