@@ -59,9 +59,12 @@ protected:
 
 TEST_F(BundleHooks, TexturesComeFromTheBundleWhileItIsOpen) {
     EXPECT_EQ(Texture("art/pic.png").width, 2);
+    const size_t before = TextureCache::Global().Count();
     auto b = Open(Write(Kitchen()));
     ASSERT_TRUE(b);
+    EXPECT_EQ(TextureCache::Global().Count(), before) << "opening decodes nothing";
     const int fromBundle = TextureCache::Global().Load("art/pic.png");
+    EXPECT_EQ(TextureCache::Global().Count(), before + 1) << "only the picture asked for";
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).width, 3);
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).height, 5);
     EXPECT_EQ(TextureCache::Global().Get(fromBundle).bundle, b->Serial());
@@ -81,6 +84,20 @@ TEST_F(BundleHooks, UnloadingWithObjectsTakesTheTexturesAlong) {
     b->Unload(true);
     EXPECT_FALSE(TextureCache::Global().Get(id).ok()) << "objects holding it now draw the stand-in";
     EXPECT_EQ(Texture("art/pic.png").width, 2) << "the loose file is found again";
+}
+
+TEST_F(BundleHooks, ObjectsShowingAFreedTextureResolveAgain) {
+    auto b = Open(Write(Kitchen()));
+    ASSERT_TRUE(b);
+    engine::GameObject* obj = world.CreateObject("Shown");
+    auto* r = obj->AddComponent<engine::SpriteRenderer>();
+    r->sprite.texture = "art/pic.png";
+    EXPECT_FLOAT_EQ(r->LocalBounds().width, 0.03f);
+    EXPECT_FLOAT_EQ(r->LocalBounds().height, 0.05f);
+    b->Unload(true);
+    // The loose file of that name now, not the freed picture's old size.
+    EXPECT_FLOAT_EQ(r->LocalBounds().width, 0.02f);
+    EXPECT_FLOAT_EQ(r->LocalBounds().height, 0.02f);
 }
 
 TEST_F(BundleHooks, AllSpritesOfABundleKeepToThatBundle) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "engine/bundle/AssetBundle.h"
@@ -66,6 +67,25 @@ TEST_F(BundleOpen, ARequestDroppedBeforeItsPollOpensNothing) {
     auto request = AssetBundle::LoadFromFileAsync(Write(Sample()));
     request.reset();  // waits for the worker
     EXPECT_FALSE(OpenBundles::Any());
+}
+
+TEST_F(BundleOpen, RequestsInFlightTogetherOpenOnlyWhatIsStillAskedFor) {
+    std::vector<std::shared_ptr<engine::BundleLoadRequest>> requests;
+    for (int i = 0; i < 8; ++i) {
+        BundleFileWriter w = Sample();
+        w.name = "ab_many_" + std::to_string(i);
+        requests.push_back(AssetBundle::LoadFromFileAsync(Write(w)));
+    }
+    for (size_t i = 1; i < requests.size(); i += 2) requests[i].reset();
+    for (size_t i = 0; i < requests.size(); i += 2) {
+        WaitDone(*requests[i]);
+        EXPECT_TRUE(requests[i]->assetBundle) << i << ": " << requests[i]->error;
+    }
+    // The dropped ones' opens may still run; they never join the lookups.
+    requests.push_back(AssetBundle::LoadFromFileAsync(Write(Sample(), "last")));
+    WaitDone(*requests.back());
+    ASSERT_EQ(OpenBundles::All().size(), 5u);
+    for (size_t i = 1; i < 8; i += 2) EXPECT_FALSE(OpenBundles::Find("ab_many_" + std::to_string(i))) << i;
 }
 
 TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {
@@ -160,6 +180,17 @@ TEST_F(BundleBytes, AssetsAreCheckedWhenReadNotWhenOpened) {
     b->Unload(false);
     EXPECT_FALSE(b->ReadBytes("templates/Baker.json", &error));
     EXPECT_NE(error.find("unloaded"), std::string::npos) << error;
+}
+
+TEST_F(BundleBytes, AnUpperCaseManifestHashIsTheSameHash) {
+    BundleFileWriter w = Sample();
+    std::string upper = engine::Sha256::Hex(w.entries[4].bytes);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    w.entries[4].sha256 = upper;
+    auto b = Open(Write(w));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Assets()[4].sha256, engine::Sha256::Hex(w.entries[4].bytes));
+    EXPECT_TRUE(b->ReadBytes("data/table.csv"));
 }
 
 TEST_F(BundleBytes, CompressedEntriesReadBackWhole) {

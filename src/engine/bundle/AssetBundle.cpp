@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <atomic>
-#include <cctype>
 #include <limits>
 #include <set>
 
@@ -25,7 +24,7 @@ constexpr int kFormatVersion = 1;
 // Nothing a casual game ships comes near these; a directory claiming more is refused before
 // anything is allocated for it.
 constexpr uint64_t kMaxManifestBytes = 16u << 20;
-constexpr uint64_t kMaxAssetBytes = 1ull << 30;
+constexpr uint64_t kMaxAssetBytes = 256ull << 20;
 
 std::atomic<uint64_t> g_nextSerial{1};
 
@@ -185,7 +184,8 @@ bool AssetBundle::Open(const std::filesystem::path& file, std::string& error) {
         if (sha == e.end() || !sha->is_string() || !Sha256::IsHexDigest(sha->get<std::string>()))
             return fail(quoted + " has no \"sha256\" of 64 hex digits");
         a.sha256 = sha->get<std::string>();
-        for (char& c : a.sha256) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : a.sha256)
+            if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
         if (byPath_.count(a.path)) return fail(quoted + " is listed twice");
         const zip_int64_t index = zip_name_locate(zip, a.path.c_str(), 0);
         if (index < 0) return fail(quoted + " is named in the manifest but missing from the archive");
@@ -209,11 +209,8 @@ std::shared_ptr<BundleLoadRequest> AssetBundle::LoadFromFileAsync(std::filesyste
     std::shared_ptr<BundleLoadRequest> request(new BundleLoadRequest(std::move(file)));
     // Headless runs read files inline so that frames do not depend on thread timing; bundles
     // follow the same switch. The request still finishes at its first poll.
-    if (FileRequest::Synchronous()) {
-        request->Run();
-        return request;
-    }
-    request->worker_ = std::thread([raw = request.get()] { raw->Run(); });
+    if (FileRequest::Synchronous()) BundleLoadRequest::Run(*request->job_);
+    else BundleLoadRequest::Post(request->job_);
     return request;
 }
 

@@ -79,8 +79,9 @@ public:
     std::vector<std::string> LoadAllFonts();
 
     // Closes the archive; lookups stop finding the bundle. With unloadAllLoadedObjects every
-    // asset decoded from it goes too (textures, clips, fonts, templates: what still shows
-    // them shows the missing stand-in); without, what was decoded stays usable.
+    // asset decoded from it goes too (textures, clips, fonts, templates: sprites showing them
+    // resolve again, held clips turn silent, held templates empty); without, what was decoded
+    // stays usable.
     void Unload(bool unloadAllLoadedObjects);
     bool IsLoaded() const { return archive_ != nullptr; }
     // Unloaded with its loaded objects.

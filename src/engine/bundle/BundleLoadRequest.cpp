@@ -1,42 +1,122 @@
 #include "engine/bundle/BundleLoadRequest.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-BundleLoadRequest::BundleLoadRequest(std::filesystem::path path) : path_(std::move(path)) {}
+struct BundleLoadRequest::Job {
+    std::filesystem::path path;
+    std::mutex mutex;
+    BundleLoadRequest* owner = nullptr;  // null once the request is gone
+    std::shared_ptr<AssetBundle> opened;
+    std::string error;
+    std::atomic<bool> done{false};
+};
 
-BundleLoadRequest::~BundleLoadRequest() {
-    if (worker_.joinable()) worker_.join();
+namespace {
+
+// The thread that opens bundles. Made on the first asynchronous open; at exit it finishes the
+// open in hand and stops.
+class Opener {
+public:
+    static Opener& Get() {
+        static Opener opener;
+        return opener;
+    }
+    ~Opener() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+    void Post(std::function<void()> work) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(work));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    Opener() : thread_([this] { Loop(); }) {}
+    void Loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            auto work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool stop_ = false;
+    std::thread thread_;  // last: started after every other member exists
+};
+
+}  // namespace
+
+BundleLoadRequest::BundleLoadRequest(std::filesystem::path path) : path_(std::move(path)), job_(std::make_shared<Job>()) {
+    job_->path = path_;
+    job_->owner = this;
 }
 
-void BundleLoadRequest::Run() {
+BundleLoadRequest::~BundleLoadRequest() {
+    std::lock_guard lock(job_->mutex);
+    job_->owner = nullptr;
+}
+
+void BundleLoadRequest::Post(std::shared_ptr<Job> job) {
+    Opener::Get().Post([job = std::move(job)] { Run(*job); });
+}
+
+void BundleLoadRequest::Run(Job& job) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     std::string why;
-    if (bundle->Open(path_, why)) {
-        SetProgress(0.5f);
-        opened_ = std::move(bundle);
+    const bool ok = bundle->Open(job.path, why);
+    std::lock_guard lock(job.mutex);
+    if (!job.owner) return;  // nobody waits for it any more
+    if (ok) {
+        job.opened = std::move(bundle);
+        job.owner->SetProgress(0.5f);
     } else {
-        openError_ = std::move(why);
+        job.error = std::move(why);
     }
-    workerDone_.store(true, std::memory_order_release);
+    job.done.store(true, std::memory_order_release);
 }
 
 bool BundleLoadRequest::IsDone() const {
     if (AsyncOperation::IsDone()) return true;
-    if (!workerDone_.load(std::memory_order_acquire)) return false;
+    if (!job_->done.load(std::memory_order_acquire)) return false;
     // Polls come from the main thread; finishing there keeps every lookup change on it.
     const_cast<BundleLoadRequest*>(this)->Complete();
     return true;
 }
 
 void BundleLoadRequest::Complete() {
-    if (worker_.joinable()) worker_.join();
-    std::string why = std::move(openError_);
-    if (opened_ && OpenBundles::Add(opened_, why)) assetBundle = std::move(opened_);
-    opened_.reset();
+    std::shared_ptr<AssetBundle> opened;
+    std::string why;
+    {
+        std::lock_guard lock(job_->mutex);
+        opened = std::move(job_->opened);
+        why = std::move(job_->error);
+    }
+    if (opened && OpenBundles::Add(opened, why)) assetBundle = std::move(opened);
     if (!assetBundle) {
         error = why;
         Log::Error(error);

@@ -1,9 +1,7 @@
 #pragma once
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -13,11 +11,12 @@ class AssetBundle;
 
 // An asynchronous bundle open (AssetBundle::LoadFromFileAsync). The worker opens the archive
 // and reads its directory and manifest; the main thread's first IsDone() after that makes the
-// bundle open and finishes the request, so lookups change only on the main thread. Progress
+// bundle open and finishes the request, so lookups change only on the main thread. One thread
+// opens every bundle of the process in request order (its parser buffers stay warm). Progress
 // is 0 while the worker runs, 0.5 once it has read and checked the directory and manifest
 // (waiting for the poll), 1 when done.
 // assetBundle and error are set when done: the bundle, or null and why. Dropping the last
-// reference before then waits for the worker and discards what it opened.
+// reference before then lets the worker discard what it opens.
 class BundleLoadRequest final : public AsyncOperation {
 public:
     std::shared_ptr<AssetBundle> assetBundle;
@@ -32,15 +31,16 @@ public:
 
 private:
     friend class AssetBundle;
+    struct Job;  // shared with the thread that opens it
     explicit BundleLoadRequest(std::filesystem::path path);
-    void Run();       // worker
+    // Opens the job's bundle: on the opening thread, or inline when file reads are.
+    static void Run(Job& job);
+    // Hands the job to the one thread that opens bundles for the process, in request order.
+    static void Post(std::shared_ptr<Job> job);
     void Complete();  // main thread
 
     std::filesystem::path path_;
-    std::shared_ptr<AssetBundle> opened_;  // the worker's result, handed over by Complete()
-    std::string openError_;
-    std::atomic<bool> workerDone_{false};
-    std::thread worker_;  // last: started after every other member exists
+    std::shared_ptr<Job> job_;
 };
 
 }  // namespace engine

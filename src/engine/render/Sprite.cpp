@@ -35,6 +35,10 @@ ResolvedSprite ResolveSprite(const Sprite& sprite) {
     return r;
 }
 
+bool TextureFreed(const ResolvedSprite& resolved) {
+    return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Global().Get(resolved.texture).ok();
+}
+
 bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& ctx) {
     v = Sprite{};
     if (j.is_null()) return true;

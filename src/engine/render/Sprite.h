@@ -34,6 +34,9 @@ struct ResolvedSprite {
 
 // Resolves through the texture cache; a rect outside its texture is reported once.
 ResolvedSprite ResolveSprite(const Sprite& sprite);
+// True when the texture it was resolved to has been freed since (its bundle was unloaded with
+// its objects): whoever keeps a resolution resolves again.
+bool TextureFreed(const ResolvedSprite& resolved);
 
 // Magenta: what a missing or broken picture draws as.
 inline constexpr Color kPlaceholderColor{1, 0, 1, 1};

@@ -6,7 +6,7 @@ namespace engine {
 
 engine::Rect SpriteRenderer::LocalBounds() {
     if (sprite.Empty()) return {-size.x / 2, -size.y / 2, size.x, size.y};
-    if (!hasResolved_ || !(resolvedFor_ == sprite)) {
+    if (!hasResolved_ || !(resolvedFor_ == sprite) || TextureFreed(resolved_)) {
         resolved_ = ResolveSprite(sprite);
         resolvedFor_ = sprite;
         hasResolved_ = true;

@@ -12,7 +12,7 @@
 namespace engine {
 
 const ResolvedSprite& Image::Resolved() const {
-    if (!hasResolved_ || !(resolvedFor_ == sprite)) {
+    if (!hasResolved_ || !(resolvedFor_ == sprite) || TextureFreed(resolved_)) {
         resolved_ = ResolveSprite(sprite);
         resolvedFor_ = sprite;
         hasResolved_ = true;
