@@ -177,9 +177,9 @@ TEST(SharedAssets, LoadingCharacterComesFromItsBundleWhichStaysOpen) {
             character = std::move(t);
         }));
         EXPECT_EQ(calls, c.calls) << c.what;
-        EXPECT_EQ(character != nullptr, c.hasTemplate) << c.what;
+        EXPECT_EQ(!character.Empty(), c.hasTemplate) << c.what;
         if (character) {
-            EXPECT_EQ(character->Name(), "loadingCharacter");
+            EXPECT_EQ(character.Name(), "loadingCharacter");
         }
         EXPECT_EQ(Uses(*manager, "ab_loading"), c.bundle ? 1 : 0) << c.what << ": never released";
     }
