@@ -12,6 +12,7 @@
 #include "core/boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "engine/delivery/PackDelivery.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -51,6 +52,8 @@ protected:
         std::filesystem::remove_all(saveDir_, ec);
     }
     static void ResetGlobals() {
+        // A run's delivery service reads the data folder it was made for; the next test makes its own.
+        engine::PackDelivery::SetCurrent(nullptr);
         Root::ROOT_MainManager::DebugLevel.clear();
         Root::CONSTANTS::IF_DEBUG_MODE(false);
         Root::CONSTANTS::IF_ONLINE_MODE(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "core/boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
@@ -436,7 +437,12 @@ TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheG
     }
     ASSERT_TRUE(MainMenuReached());
     EXPECT_GT(escapesIgnored, 0);
-    EXPECT_EQ(shown, (std::vector<std::string>{"resources/SplashScreens/01_studio.png", "resources/SplashScreens/02_title.png"}));
+    // The images come from the splash bundle, in its order, and the bundle goes once the menu is set.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].starts_with("bundle:ab_splash")) << shown[0];
+    EXPECT_TRUE(shown[0].ends_with("/resources/SplashScreens/01_studio.png")) << shown[0];
+    EXPECT_TRUE(shown[1].ends_with("/resources/SplashScreens/02_title.png")) << shown[1];
+    EXPECT_EQ(engine::OpenBundles::Find("ab_splash"), nullptr);
     EXPECT_FLOAT_EQ(highestAlpha, 1);
     EXPECT_TRUE(configBeforeFirstImage);  // start-up did not wait for the images
     EXPECT_LT(loadedAt, 60);

@@ -4,16 +4,19 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_ScenesManager.h"
 #include "core/CONSTANTS.h"
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
+#include "core/Ref.h"
 #include "core/StateManager.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
@@ -82,12 +85,23 @@ engine::Routine SplashScreenState::Display() {
     Log("Directory " + (engine::Paths::DataFolder() / SPLASH_SCREENS_FOLDER).string() +
         " not found or this build is on Android.");
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
-        // No content bundle holds the splash images in this build.
         Log("Trying to load from AssetBundles.");
-        Log("AssetBundles not found.");
+        Ref<ROOT_AssetBundlesManager::BundlePtr> bundle;
+        if (ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager())
+            co_await bundles->RequestAssetBundle(CONSTANTS::ASSET_BUNDLE_PREFIX + CONSTANTS::SplashScreenSceneName, bundle,
+                                                 CONSTANTS::IF_FORCE_STREAMING_ASSETS, false);
+        _splashScreenAssetBundle = bundle.Value;
+        if (_splashScreenAssetBundle) {
+            Log("Loading from AssetBundles.");
+            _sprites = _splashScreenAssetBundle->LoadAllSprites();
+        } else {
+            Log("AssetBundles not found.");
+        }
     }
-    Log("AssetBundle loading not active or AssetBundle not found. Trying to load from resources.");
-    _sprites = GatherImages();
+    if (!_splashScreenAssetBundle) {
+        Log("AssetBundle loading not active or AssetBundle not found. Trying to load from resources.");
+        _sprites = GatherImages();
+    }
     Log("Loaded: " + std::to_string(_sprites.size()) + " sprites.");
     std::string names;
     for (const engine::Sprite& s : _sprites)
@@ -105,6 +119,13 @@ engine::Routine SplashScreenState::Display() {
         return main && main->GameLoaded;
     });
     if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    ReleaseSplashBundle();
+}
+
+void SplashScreenState::ReleaseSplashBundle() {
+    if (!_splashScreenAssetBundle) return;
+    if (ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager()) bundles->UnloadAssetBundle(_splashScreenAssetBundle);
+    _splashScreenAssetBundle = nullptr;
 }
 
 engine::Routine SplashScreenState::ShowImage(engine::Sprite sprite) {

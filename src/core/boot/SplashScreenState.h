@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@
 namespace Root {
 
 class ROOT_SplashScreenSettings;
+}  // namespace Root
+namespace engine {
+class AssetBundle;
+}
+namespace Root {
 
 // The first app state: loads the scene "splash", fades its images in and out one after the
 // other beside the rest of start-up, then hands over to the main menu once the game is loaded.
@@ -40,7 +46,12 @@ private:
     engine::Routine Fade(float source, float destination, float overtime);
     static void Log(const std::string& message);
 
+    // Hands the splash bundle back to the bundle manager, once.
+    void ReleaseSplashBundle();
+
     engine::Weak<ROOT_SplashScreenSettings> _splashScreenSettings;
+    // The bundle the images came from; none when they came from the resource folder.
+    std::shared_ptr<engine::AssetBundle> _splashScreenAssetBundle;
     std::vector<engine::Sprite> _sprites;
 };
 
