@@ -180,6 +180,7 @@ engine::Routine AndroidAssetBundlesProvider::DownloadAssetBundlesForNonScene(
 
     BatchPtr batch;
     std::optional<engine::PackError> keptError;
+    std::string keptDetail;  // the failed pack and the service's reason, for the log
     bool cancelled = false;
     float pause = firstRetryPauseSeconds;
     for (int attempt = 1;; ++attempt) {
@@ -192,10 +193,12 @@ engine::Routine AndroidAssetBundlesProvider::DownloadAssetBundlesForNonScene(
         }
         bool repeat = false;
         keptError.reset();
+        keptDetail.clear();
         for (const auto& [tag, request] : batch->Requests()) {
             const engine::PackError error = request ? request->Error() : engine::PackError::InternalError;
             if (error == engine::PackError::NoError) continue;
             keptError = error;
+            keptDetail = request && !request->Detail().empty() ? "Pack " + tag + ": " + request->Detail() : "";
             if (error != engine::PackError::InternalError) break;
             AssetBundlesLogError("Need to download again request key - " + tag);
             repeat = true;
@@ -223,6 +226,8 @@ engine::Routine AndroidAssetBundlesProvider::DownloadAssetBundlesForNonScene(
         if (ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current())
             downloads->HandleError(ErrorType::Download, nullptr, errorName, 30);
         AssetBundlesLogError("Error in AssetBundles request for " + nonSceneId + ": " + errorName);
+        // The player sees the error's name; why it happened is for whoever reads the log.
+        if (!keptDetail.empty()) AssetBundlesLogWarning(keptDetail);
         HideDownloadVisualization(downloadVisualization);
         co_return;
     }

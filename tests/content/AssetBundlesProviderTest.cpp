@@ -126,10 +126,14 @@ TEST_F(Downloads, AnOtherErrorShowsItsNameUnderTheDownloadTextOrTheNoConnectionT
         views.confirmations.clear();
         auto reachability = std::make_shared<engine::ManualNetworkReachability>(c.reachability);
         engine::NetworkReachability::SetCurrent(reachability);
-        world.delivery->script["theme_pack"] = {Outcome{PackError::InsufficientStorage}};
+        Outcome full{PackError::InsufficientStorage};
+        full.detail = "no room for ab_theme_assets";
+        world.delivery->script["theme_pack"] = {full};
         auto* manager = world.MakeManager();
         Download(manager, "ab_theme_assets", DownloadVisualization::DownloadPopup);
         engine::NetworkReachability::SetCurrent(nullptr);
+        // The service's reason reaches the log, not the player.
+        EXPECT_TRUE(world.ConsoleHas("Pack theme_pack: no room for ab_theme_assets", engine::LogLevel::Warning));
 
         ASSERT_EQ(views.confirmations.size(), 1u);
         EXPECT_EQ(views.confirmations[0].title, "ui_download_error_header");

@@ -18,6 +18,7 @@ public:
         engine::PackError error = engine::PackError::NoError;
         bool waitForWifi = false;  // held in WaitingForWifi until a confirmation is accepted
         bool hold = false;         // left Downloading: the test moves it on
+        std::string detail;        // why a failed pack failed, as the service tells it
     };
 
     explicit FakePackDelivery(std::filesystem::path packFolder) : packFolder_(std::move(packFolder)) {}
@@ -58,7 +59,7 @@ public:
             } else if (outcome.hold) {
                 request->SetStatus(engine::PackStatus::Downloading);
             } else {
-                Finish(*request, outcome.error);
+                Finish(*request, outcome.error, outcome.detail);
             }
         }
         batch->Refresh();
@@ -81,9 +82,9 @@ public:
     }
 
 private:
-    void Finish(engine::PackRequest& request, engine::PackError error) {
+    void Finish(engine::PackRequest& request, engine::PackError error, std::string detail = {}) {
         if (error != engine::PackError::NoError) {
-            request.Fail(error);
+            request.Fail(error, std::move(detail));
             return;
         }
         request.SetStatus(engine::PackStatus::Downloading);
