@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/AsciiText.h"
+
 namespace Root {
 
 namespace {
@@ -128,10 +130,7 @@ bool StringExtension::IsBlank(std::string_view text) {
 }
 
 std::string StringExtension::ToLowerInvariant(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return engine::AsciiLower(text);
 }
 
 std::string StringExtension::NumberText(double value) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -110,8 +111,7 @@ float Evaluate(Ease ease, float t) {
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     auto lower = [](std::string_view s) {
-        std::string out;
-        for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string out = AsciiLower(s);
         if (out.rfind("ease", 0) == 0 && out.size() > 4) out.erase(0, 4);
         return out;
     };

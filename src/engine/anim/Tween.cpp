@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/AsciiText.h"
 #include "engine/anim/AnimColorTarget.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/AnimReportOnce.h"
@@ -400,8 +401,7 @@ TweenId Start(GameObject* object, const TweenOptions& op, Kind kind, Channel cha
     if (const TweenValue* l = op.Find("looptype")) {
         if (auto* loop = std::get_if<TweenLoop>(l)) r.loop = *loop;
         else if (auto* s = std::get_if<std::string>(l)) {
-            std::string v = *s;
-            for (char& ch : v) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            const std::string v = AsciiLower(*s);
             if (v == "loop") r.loop = TweenLoop::Loop;
             else if (v == "pingpong") r.loop = TweenLoop::PingPong;
             else if (v != "none") OptionReports().Warn("loop:" + *s, "Tween looptype '" + *s + "' is not known");

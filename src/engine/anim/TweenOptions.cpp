@@ -2,24 +2,16 @@
 
 #include <cctype>
 
+#include "engine/core/AsciiText.h"
+
 namespace engine {
-
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
 
 TweenOptions::TweenOptions(std::initializer_list<std::pair<std::string, TweenValue>> options) {
     for (auto& [key, value] : options) Set(key, value);
 }
 
 TweenOptions& TweenOptions::Set(std::string key, TweenValue value) {
-    key = Lower(key);
+    key = AsciiLower(key);
     for (auto& e : entries_)
         if (e.first == key) {
             e.second = std::move(value);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/delivery/ContentAddress.h"
 #include "engine/delivery/DesktopNetworkReachability.h"
@@ -27,11 +28,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 bool IsPlainPackName(const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name == kPartialFolder) return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // A name from data as the log may show it: control characters written as \xNN.
@@ -75,7 +71,7 @@ bool FileMatches(const fs::path& file, const PackFile& expected) {
     const uintmax_t size = fs::file_size(file, ec);
     if (ec || size != expected.sizeInBytes) return false;
     const std::optional<std::string> digest = Sha256::HexOfFile(file);
-    return digest && Lower(*digest) == expected.sha256;
+    return digest && AsciiLower(*digest) == expected.sha256;
 }
 
 bool Exists(const fs::path& file) {
@@ -149,7 +145,7 @@ std::vector<std::string> DesktopPackDelivery::SetCatalogue(PackCatalogue catalog
         if (!IsPlainPackName(pack)) problem = "its name is not a plain folder name";
         for (PackFile& file : files) {
             if (!problem.empty()) break;
-            file.sha256 = Lower(file.sha256);
+            file.sha256 = AsciiLower(file.sha256);
             if (!Paths::JoinInside(fs::path("pack"), file.name)) {
                 problem = "file \"" + Printable(file.name) + "\" is not a path inside the pack's folder";
             } else if (!Sha256::IsHexDigest(file.sha256)) {
