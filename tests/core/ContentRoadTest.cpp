@@ -14,8 +14,6 @@
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
-#include "engine/bundle/AssetBundle.h"
-#include "engine/bundle/OpenBundles.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -37,8 +35,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
-        for (const auto& bundle : open) bundle->Unload(true);
         Root::ROOT_PlayerProfile::IsPPInitialized = false;
         Root::ROOT_PlayerProfile::SetCurrent(nullptr);
         Root::ROOT_ProgressServices::Get() = {};

@@ -12,6 +12,8 @@
 #include "core/boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/OpenBundles.h"
 #include "engine/delivery/PackDelivery.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,9 @@ protected:
     }
     void TearDown() override {
         world_.reset();
+        // Bundles are open for the whole process; one a test left open would serve the next.
+        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
+        for (const auto& bundle : open) bundle->Unload(true);
         engine::FileRequest::SetSynchronous(false);
         ResetGlobals();
         engine::Paths::SetSaveFolder({});
