@@ -46,11 +46,13 @@ std::string ROOT_LangManager::MemberName(CONSTANTS::SupportedLanguages language)
 void ROOT_LangManager::Translations(std::map<std::string, std::string> table) {
     translations = std::move(table);
     translationsSet_ = true;
+    reported_.clear();
 }
 
 void ROOT_LangManager::CommonTranslations(std::map<std::string, std::string> table) {
     commonTranslations = std::move(table);
     commonTranslationsSet_ = true;
+    reported_.clear();
 }
 
 bool ROOT_LangManager::AnyTable() const {
@@ -58,7 +60,7 @@ bool ROOT_LangManager::AnyTable() const {
 }
 
 void ROOT_LangManager::ReportOnce(const std::string& what) const {
-    if (reported_.insert(what).second) ROOT_DebugManager::LogError(what);
+    if (reported_.insert(what).second) ROOT_DebugManager::PromptWarning(what, false);
 }
 
 std::string ROOT_LangManager::operator[](const std::string& key) const {
