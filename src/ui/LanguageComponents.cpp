@@ -43,7 +43,8 @@ void RegisterLanguageComponents() {
     if (r.Find("ROOT_LangManager")) return;
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
-    r.Register<Translator>("Translator").Field("type", &Translator::type);
+    // "type" names the component in scene files.
+    r.Register<Translator>("Translator").Field("translatorType", &Translator::type);
     r.Register<LanguageFontHandler>("LanguageFontHandler").Field("fontSizes", &LanguageFontHandler::fontSizes);
     r.Register<LanguageSpriteHandler>("LanguageSpriteHandler").Field("spriteType", &LanguageSpriteHandler::spriteType);
     r.Register<LanguagePopup>("LanguagePopup")

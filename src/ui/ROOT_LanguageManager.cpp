@@ -57,15 +57,18 @@ Language ROOT_LanguageManager::ChooseStartLanguage(Language defaultLanguage, con
     }
     for (int i = 0; i < CONSTANTS::SupportedLanguagesCount; ++i)
         if (FUNCTIONS::GetLanguageName(static_cast<Language>(i)) == stored) return static_cast<Language>(i);
-    ROOT_DebugManager::LogError("The stored language \"" + stored + "\" is no language of the game; using " +
-                                FUNCTIONS::GetLanguageName(defaultLanguage));
+    ROOT_DebugManager::PromptWarning("The stored language \"" + stored + "\" is no language of the game; using " +
+                                         FUNCTIONS::GetLanguageName(defaultLanguage),
+                                     false);
     return defaultLanguage;
 }
 
 bool ROOT_LanguageManager::ExistLangSheetForLanguage(Language language) const {
     const std::string name = FUNCTIONS::GetLanguageName(language);
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
-        const auto path = engine::Paths::JoinInside(CONSTANTS::ASSET_BUNDLES_PATH(), CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX + name);
+        // Bundles are named in lower case ("ab_language_zh-hans"), as the sprite loader asks for them.
+        const auto path = engine::Paths::JoinInside(CONSTANTS::ASSET_BUNDLES_PATH(),
+                                                    CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX + StringExtension::ToLowerInvariant(name));
         return path && IsFile(*path);
     }
     const LanguageConfig* config = Config();

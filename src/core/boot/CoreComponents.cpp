@@ -289,6 +289,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
+        .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
         .Field("useSystemLangOnMobile", &LanguageConfig::useSystemLangOnMobile)
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
