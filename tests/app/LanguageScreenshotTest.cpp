@@ -49,13 +49,13 @@ void AddSampleTexts(const fs::path& data, bool withText) {
     std::ofstream(base) << scene.dump(1);
 }
 
-struct Run {
+struct GameRun {
     int status = -1;
     std::string output;
     std::string shot;
 };
 
-Run RunWithLanguage(const fs::path& root, const std::string& language, bool withText) {
+GameRun RunWithLanguage(const fs::path& root, const std::string& language, bool withText) {
     const fs::path data = root / "data", save = root / "save";
     fs::remove_all(data);
     fs::remove_all(save);
@@ -70,7 +70,7 @@ Run RunWithLanguage(const fs::path& root, const std::string& language, bool with
     const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 600 --width 1024 --height 576 --data " + data.string() +
                             " --save-dir " + save.string() + " --screenshot " + shot.string() + " > " + output.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
-    Run run;
+    GameRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = FileText(output);
     run.shot = FileText(shot);
@@ -100,14 +100,14 @@ TEST(LanguageScreenshot, TextsOfTheStoredLanguageDrawWithNoMissingGlyph) {
             EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) << text;
 
         testsupport::TempFolder root("language-shot");
-        const Run shown = RunWithLanguage(root.Path(), language, true);
+        const GameRun shown = RunWithLanguage(root.Path(), language, true);
         ASSERT_EQ(shown.status, 0) << shown.output;
         EXPECT_NE(shown.output.find("Missing glyphs: 0"), std::string::npos) << shown.output.substr(shown.output.size() > 3000 ? shown.output.size() - 3000 : 0);
         ASSERT_FALSE(shown.shot.empty());
         EXPECT_EQ(testsupport::ReadRows(root.Path() / "save" / "settings.sqlite")["LANGUAGE"].bytes, language);
 
         // The same run with the texts left empty draws another picture: the texts are on it.
-        const Run blank = RunWithLanguage(root.Path(), language, false);
+        const GameRun blank = RunWithLanguage(root.Path(), language, false);
         ASSERT_EQ(blank.status, 0) << blank.output;
         EXPECT_NE(shown.shot, blank.shot);
     }

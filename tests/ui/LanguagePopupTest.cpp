@@ -144,8 +144,10 @@ TEST_F(LanguagePopupTest, OpeningWhileTheTranslationsReloadIsIgnored) {
     EXPECT_TRUE(popup_->IsOpen());
     // Closing with the language unchanged sets nothing.
     int changes = 0;
-    Root::ROOT_EventManager::Current()->LanguageChanged.Add([&](Language, Language) { ++changes; });
+    auto& changed = Root::ROOT_EventManager::Current()->LanguageChanged;
+    const engine::Subscription counting = changed.Add([&](Language, Language) { ++changes; });
     popup_->Close();
+    changed.Remove(counting);
     EXPECT_FALSE(popup_->IsOpen());
     EXPECT_EQ(changes, 0);
 }
