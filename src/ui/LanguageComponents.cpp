@@ -13,6 +13,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/Translator.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void RegisterLanguageComponents() {
     r.Register<LanguageFontHandler>("LanguageFontHandler").Field("fontSizes", &LanguageFontHandler::fontSizes);
     r.Register<LanguageSpriteHandler>("LanguageSpriteHandler").Field("spriteType", &LanguageSpriteHandler::spriteType);
     r.Register<LanguagePopup>("LanguagePopup")
+        .Base<Popup>()
         .Field("languageButtonPrefab", &LanguagePopup::languageButtonPrefab)
         .Field("languageButtonsParent", &LanguagePopup::languageButtonsParent)
         .Field("selectableSlider", &LanguagePopup::selectableSlider);

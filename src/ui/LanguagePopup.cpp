@@ -71,12 +71,11 @@ void LanguagePopup::Open() {
 
 void LanguagePopup::Close() {
     if (isChangedLanguage_) return;
-    const bool wasOpen = IsOpen();
     Popup::Close();
-    if (wasOpen) OnClose();
 }
 
 void LanguagePopup::OnClose() {
+    Popup::OnClose();
     if (newLanguage != CONSTANTS::LANGUAGE()) CONSTANTS::LANGUAGE(newLanguage);
 }
 

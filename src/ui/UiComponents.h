@@ -10,4 +10,8 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The translations, the language manager, translators, font and sprite handlers and the
+// language popup (ui/LanguageComponents.cpp).
+void RegisterLanguageComponents();
+
 }  // namespace Root

@@ -258,7 +258,8 @@ TEST_F(BundleContent, SpriteAndFontBundlesHoldWhatTheirUsersAskFor) {
     // Every language has a font, and its bundle ("ab_font_" and the name in lower case) hands
     // out that family.
     std::set<std::string> fontLanguages;
-    for (const auto& object : ReadJson(kData / "scenes" / "config.json")["objects"])
+    const nlohmann::json config = ReadJson(kData / "scenes" / "config.json");
+    for (const auto& object : config["objects"])
         for (const auto& component : object.value("components", nlohmann::json::array()))
             if (component.value("type", "") == "LanguageConfig")
                 for (const auto& entry : component["languageFonts"]) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "ui/LanguageFontHandler.h"
+#include "ui/LanguageSpriteHandler.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -210,6 +213,51 @@ TEST(LanguageSwitch, TextsInTheDefaultFontAreLaidOutAgainInTheNewLanguagesFont) 
     // Thai is shaped in its script.
     EXPECT_EQ(plain->CurrentLayout().runs.at(0).font.script, engine::FontLibrary::ScriptTag("Thai"));
     library.SetDefaultFamily("");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageSprites, ImagesShowTheLanguagesPictureAndTheirOwnWhereItHasNone) {
+    const std::vector<std::tuple<Root::ROOT_LanguageManager::LanguageSpriteType, std::string, std::string>> names = {
+        {Root::ROOT_LanguageManager::LanguageSpriteType::Logo, "ja", "logo_ja"},
+        {Root::ROOT_LanguageManager::LanguageSpriteType::LastCustomer, "pl", "last_customer_pl"},
+        {Root::ROOT_LanguageManager::LanguageSpriteType::LevelComplete, "zh-Hant", "level_complete_zh-Hant"},
+        {Root::ROOT_LanguageManager::LanguageSpriteType::LevelCompleteGlow, "th", "level_complete_glow_th"},
+        {static_cast<Root::ROOT_LanguageManager::LanguageSpriteType>(9), "th", ""},
+    };
+    for (const auto& [type, language, name] : names)
+        EXPECT_EQ(Root::ROOT_LanguageManager::LanguageSpriteTypeToSpriteName(type, language), name) << name;
+
+    content_test::BundleWorld world("language_sprites");
+    content_test::ShipBundle(world, "ab_language_zh-hant",
+                             {{"art/languages/zh-Hant/LEVEL_COMPLETE_ZH-HANT.png", "image", content_test::SamplePng()},
+                              {"art/languages/zh-Hant/logo_zh-Hant.png", "image", content_test::SamplePng()}});
+    world.MakeManager();
+    engine::World& w = world.host.World();
+    w.CreateObject("Config")->AddComponent<Root::ROOT_ConfigManager>();
+    w.CreateObject("Assets")->AddComponent<Root::ROOT_AssetsManager>();
+    auto* manager = w.CreateObject("LanguageManager")->AddComponent<Root::ROOT_LanguageManager>();
+    engine::GameObject* logoObject = w.CreateObject("Logo", nullptr, true);
+    auto* image = logoObject->AddComponent<engine::Image>();
+    image->sprite.texture = "art/ui/star.png";
+    auto* handler = logoObject->AddComponent<Root::LanguageSpriteHandler>();
+    handler->spriteType = Root::ROOT_LanguageManager::LanguageSpriteType::LevelComplete;
+    handler->Init();
+    EXPECT_EQ(image->sprite.texture, "art/ui/star.png");
+
+    CONSTANTS::LANGUAGE(Language::zhHant);
+    world.Run(manager->SetLanguageAssets(Language::zhHant));
+    EXPECT_FALSE(manager->GetSpriteByType(Root::ROOT_LanguageManager::LanguageSpriteType::LevelComplete, Language::zhHant).Empty())
+        << "found ignoring case";
+    EXPECT_NE(image->sprite.texture.find("LEVEL_COMPLETE_ZH-HANT"), std::string::npos) << image->sprite.texture;
+
+    CONSTANTS::LANGUAGE(Language::pl);
+    world.Run(manager->SetLanguageAssets(Language::pl));
+    EXPECT_TRUE(manager->LanguageSprites().empty());
+    EXPECT_EQ(image->sprite.texture, "art/ui/star.png") << "back to its own picture";
+    CONSTANTS::LANGUAGE(Language::en);
 }
 
 }  // namespace

@@ -151,10 +151,6 @@ struct FieldCodec<Root::LanguageFontEntry> {
 
 namespace Root {
 
-// The language group's registrations (ui/LanguageComponents.cpp); declared here until the UI
-// groups' header lands.
-void RegisterLanguageComponents();
-
 void RegisterCoreComponents() {
     engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
@@ -314,7 +310,6 @@ void RegisterCoreComponents() {
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
-    RegisterLanguageComponents();
     r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
