@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
 
@@ -171,6 +172,8 @@ void ROOT_LangManager::ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage,
 engine::Routine ROOT_LangManager::ChangeLanguageRoutine(CONSTANTS::SupportedLanguages oldLanguage,
                                                        CONSTANTS::SupportedLanguages newLanguage) {
     if (IAppRoot* root = IAppRoot::Current()) co_await root->LoadLangSheets();
+    // The texts change on the announcement: their font is there first.
+    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) co_await language->PrepareLanguageFont(newLanguage);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageChanged(oldLanguage, newLanguage);
     isReloadingLanguage = false;
 }

@@ -126,8 +126,18 @@ engine::Routine ROOT_LanguageManager::GetLanguageSprites(std::string languageNam
     languageSprites = sprites ? std::move(*sprites) : std::vector<engine::Sprite>{};
 }
 
-engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
+engine::Routine ROOT_LanguageManager::PrepareLanguageFont(Language language) {
+    engine::Weak<ROOT_LanguageManager> self(this);
     co_await GetLanguageFont(language);
+    if (!self) co_return;
+    preparedFont_ = language;
+    ChangeLanguageFont(language);
+}
+
+engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
+    // Asking again for a prepared font would forget the bundle it replaced before its release.
+    if (preparedFont_ != language) co_await GetLanguageFont(language);
+    preparedFont_.reset();
     co_await GetLanguageSprites(FUNCTIONS::GetLanguageName(language));
     co_await engine::NextFrame{};
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageSpritesLoaded();

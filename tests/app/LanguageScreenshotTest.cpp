@@ -83,7 +83,8 @@ std::vector<std::string> SampleTexts(const std::string& language) {
     for (const char* folder : {"lang_project", "lang_common"}) {
         const fs::path file = fs::path(GAME_TEST_DATA_DIR) / folder / (language + ".json");
         if (!fs::exists(file)) continue;
-        for (const auto& row : nlohmann::json::parse(FileText(file))["values"])
+        const nlohmann::json sheet = nlohmann::json::parse(FileText(file));
+        for (const auto& row : sheet["values"])
             for (const std::string& key : kSampleKeys)
                 if (row.size() > 1 && row[0] == key) texts.push_back(row[1].get<std::string>());
     }
