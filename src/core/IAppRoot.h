@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 class Component;
 }
@@ -25,6 +27,8 @@ public:
     virtual bool ChapterExists(const std::string& chapterID) const = 0;
     // The back key: the top application state decides what it means.
     virtual void EscapeContent() = 0;
+    // A scene of the content road is loading (the UI's pause menu waits for it).
+    virtual bool LoadingScene() const { return false; }
     // The configuration scene start-up loads.
     virtual std::string ConfigSceneName() const { return "config"; }
     // Owns routines of objects that are not components; never unloaded.
@@ -34,6 +38,9 @@ public:
     // root implements them; an app root without one reports the request.
     virtual void ReplayContent();
     virtual void LoadMap();
+    // Loads the language sheets of the current language into the translations; an app root
+    // without sheets reports the request.
+    virtual engine::Routine LoadLangSheets();
 
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();

@@ -76,6 +76,7 @@ public:
     const std::string& StartUpError() const { return startUpError_; }
 
     std::string ConfigSceneName() const override { return "config"; }
+    bool LoadingScene() const override { return IsLoadingScene; }
     virtual engine::Routine LoadMainSheets();
     virtual engine::Routine LoadMainSpreadSheet();
     virtual void InitChapters() {}
@@ -87,7 +88,7 @@ public:
     virtual engine::Routine CheckInternetConnection();
     virtual void InitNotifications() {}
     virtual void InitManagers();
-    engine::Routine LoadLangSheets();
+    engine::Routine LoadLangSheets() override;
     // False, after ending start-up, when the configuration scene lacks what start-up needs.
     bool InitConfigs();
     // Story levels against navigation pages, both ways; throws "Levels validation error.".
