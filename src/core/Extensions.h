@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -47,6 +48,11 @@ public:
     static void SetRight(engine::RectTransform& rt, float right);
     static void SetTop(engine::RectTransform& rt, float top);
     static void SetBottom(engine::RectTransform& rt, float bottom);
+
+    // Whether every corner of the rectangle falls inside the camera's view.
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera);
+    // The same from the camera manager's gameplay camera; false without a rectangle or camera.
+    static bool IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect);
 
     static void Hide(engine::CanvasGroup& group);
     static void Show(engine::CanvasGroup& group);
