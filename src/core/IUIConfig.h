@@ -8,6 +8,8 @@ class IUIConfig {
 public:
     virtual ~IUIConfig() = default;
     virtual void Init() = 0;
+    // A location's skin is no configuration of the game: the manager passes it over.
+    virtual bool IsLocationSkin() const { return false; }
 };
 
 }  // namespace Root

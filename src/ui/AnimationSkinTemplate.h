@@ -21,6 +21,10 @@ public:
     void Init() override;
     void CaptureInto(ROOT_UIConfig& skin) override;
     void Capture(std::vector<engine::Sprite>& frames) const;
+
+private:
+    void CollectImages();
+    bool collected_ = false;
 };
 
 }  // namespace Root

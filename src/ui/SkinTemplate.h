@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "ui/SkinTypes.h"
 
 namespace Root {
 
@@ -21,6 +25,20 @@ public:
 protected:
     // The UI manager's game skin; null when there is none (nothing is captured then).
     static ROOT_UIConfig* GameSkin();
+    // A listed number that names no skin type is reported and skipped: scene data may hold
+    // a type that is gone.
+    template <class E>
+    bool KnownType(E type) const {
+        if (!SkinTypeName(type).empty()) return true;
+        ReportUnknownType(static_cast<int>(type));
+        return false;
+    }
+    // A template without the widget it reads is reported once; it captures nothing.
+    bool HasWidget(bool present, std::string_view widget) const;
+
+private:
+    void ReportUnknownType(int type) const;
+    mutable bool reportedMissingWidget_ = false;
 };
 
 }  // namespace Root

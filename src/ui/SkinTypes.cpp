@@ -628,7 +628,7 @@ TextSkinType GetTextSkinType(std::string_view name) {
 
 ImageSkinType GetImageSkinType(std::string_view name) {
     ImageSkinType type = ImageSkinType::None;
-    if (!SkinTypeByName(name, type, true)) ROOT_DebugManager::LogError("Unknown image skin type: " + std::string(name));
+    if (!SkinTypeByName(name, type, true)) ROOT_DebugManager::PromptWarning("Unknown image skin type: " + std::string(name));
     return type;
 }
 

@@ -8,6 +8,7 @@ namespace Root {
 class UILocationConfig : public ROOT_UIConfig {
 public:
     void Init() override;
+    bool IsLocationSkin() const override { return true; }
     bool Filled() const { return filled_; }
 
 private:

@@ -69,7 +69,7 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "core/ROOT_UIConfig.h"
+#include "ui/SkinComponents.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace engine {
@@ -289,7 +289,7 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
+    RegisterSkinComponents();
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
     r.Register<ROOT_UIManager>("ROOT_UIManager")
         .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
