@@ -14,6 +14,7 @@ class Camera;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -53,6 +54,10 @@ public:
     static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera);
     // The same from the camera manager's gameplay camera; false without a rectangle or camera.
     static bool IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect);
+    // The normalised scroll position (0..1, not applied) that centres target in the scroll
+    // view's viewport along one axis; the rest position (left, top) when nothing scrolls.
+    static float ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    static float ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
 
     static void Hide(engine::CanvasGroup& group);
     static void Show(engine::CanvasGroup& group);

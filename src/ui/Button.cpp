@@ -8,7 +8,10 @@
 #include "engine/core/Transform.h"
 #include "ui/ButtonSkin.h"
 #include "ui/Image.h"
+#include "ui/InputManager.h"
+#include "ui/PlatfromButtonImage.h"
 #include "ui/Text.h"
+#include "ui/Translator.h"
 
 namespace Root {
 
@@ -32,6 +35,7 @@ void SkinPart(Image* image, const ButtonSkin::ButtonImageSettings& settings, boo
 void Button::Start() {
     engine::Button::Start();
     DisplaySelectionFrame(false);
+    if (PlatfromButtonImage* picture = platformButtonImage.Get()) picture->Init();
 }
 
 void Button::Press() {
@@ -79,9 +83,14 @@ void Button::OnPointerUp(engine::PointerEventData& e) {
     isDown_ = false;
 }
 
-void Button::LockGameplayClick() {}
+void Button::LockGameplayClick() {
+    if (InputManager* input = InputManager::Current()) input->SetInputServedUI(gameObject());
+}
 
-void Button::Translate() {}
+void Button::Translate() {
+    Text* label = text.Get();
+    if (label && !label->GetComponent<Translator>()) label->gameObject()->AddComponent<Translator>();
+}
 
 void Button::DisplaySelectionFrame(bool show) {
     if (Image* frameImage = selectionFrame.Get()) frameImage->gameObject()->SetActive(show);

@@ -1,24 +1,12 @@
 #include "ui/ImageSkinTemplate.h"
 
 #include "core/CONSTANTS.h"
-#include "core/FUNCTIONS.h"
 #include "ui/Image.h"
 #include "ui/ImageSkin.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIConfig.h"
 
 namespace Root {
-
-namespace {
-
-// The language sprite's file name for a sprite kind in the current language.
-std::string LanguageSpriteName(int kind) {
-    static const char* const prefixes[] = {"logo_", "last_customer_", "level_complete_", "level_complete_glow_"};
-    if (kind < 0 || kind >= 4) return {};
-    return prefixes[kind] + FUNCTIONS::GetLanguageName(CONSTANTS::LANGUAGE());
-}
-
-}  // namespace
 
 void ImageSkinTemplate::Init() {
     SkinTemplate::Init();
@@ -53,7 +41,7 @@ void ImageSkinTemplate::Capture(ImageSkin& record) const {
     if (!languageDependent) return;
     ROOT_LanguageManager* languages = ROOT_LanguageManager::Current();
     if (!languages || !languages->Initialized()) return;
-    engine::Sprite sprite = languages->GetLanguageSprite(LanguageSpriteName(languageSpriteType));
+    engine::Sprite sprite = languages->GetSpriteByType(languageSpriteType, CONSTANTS::LANGUAGE());
     if (sprite.Empty()) return;
     record.sprite = sprite;
     record.changeSprite = true;

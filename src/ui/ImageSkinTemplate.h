@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
+#include "ui/ROOT_LanguageManager.h"
 #include "ui/SkinTemplate.h"
 #include "ui/SkinTypes.h"
 
@@ -20,7 +21,7 @@ public:
     bool changeColor = false;
     std::optional<std::vector<ImageSkinType>> imageSkinTypes;
     bool languageDependent = false;
-    int languageSpriteType = 0;  // the language manager's sprite kind
+    ROOT_LanguageManager::LanguageSpriteType languageSpriteType = ROOT_LanguageManager::LanguageSpriteType::Logo;
 
     void Init() override;
     void Refresh() override;

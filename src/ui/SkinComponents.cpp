@@ -9,6 +9,8 @@
 #include "ui/ButtonSkinTemplate.h"
 #include "ui/CheckboxSkinTemplate.h"
 #include "ui/Gradient.h"
+#include "ui/InputField.h"
+#include "ui/PlatfromButtonImage.h"
 #include "ui/ImageSkinTemplate.h"
 #include "ui/Outline.h"
 #include "ui/PanelSkinTemplate.h"
@@ -133,7 +135,9 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
         .Field("highlight", &Button::highlight)
         .Field("shine", &Button::shine)
         .Field("icon", &Button::icon)
-        .Field("text", &Button::text);
+        .Field("text", &Button::text)
+        .Field("platformButtonImage", &Button::platformButtonImage);
+    r.Register<InputField>("Root.InputField").Base<engine::InputField>();
     r.Register<Panel>("Panel").Field("background", &Panel::background).Field("frame", &Panel::frame).Field("text", &Panel::text);
     r.Register<Slider>("Root.Slider")
         .Base<engine::Slider>()
