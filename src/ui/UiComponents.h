@@ -10,4 +10,8 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The game's widgets and their skinable forms, text effects, skin templates, the UI
+// configuration and the skin registry (ui/SkinComponents.cpp).
+void RegisterSkinComponents();
+
 }  // namespace Root
