@@ -283,7 +283,8 @@ bool InputManager::IsObjectInputValid(InputMode mode) const {
     if (touches.empty()) return true;
     const engine::Touch& first = touches.front();
     if (first.phase != phase) return true;
-    return !overUi(first.id);
+    // A touch that ended has already left the objects under it, so ask where it lifted too.
+    return !overUi(first.id) && !(events && events->RaycastTopmost(first.position));
 }
 
 // --- Tutorial blocker ---

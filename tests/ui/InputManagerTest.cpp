@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
 #include "core/TimelineEvent.h"
+#include "engine/UiTestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -377,5 +379,50 @@ TEST_F(InputManagerTest, ClearingForgetsTheBlockerButKeepsTheTutorialAction) {
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(event->Finished);
 }
+
+// --- Presses meant for the UI ---
+
+struct PressCase {
+    const char* label;
+    std::function<void(engine::ScriptedInput&)> script;
+    // Frames played before asking; the last one is the frame asked about.
+    int frames;
+    Root::InputMode mode;
+    bool valid;
+};
+
+class PressOverUi : public ::testing::TestWithParam<PressCase> {};
+
+// A button fills the screen's centre (640, 320); (100, 100) is outside every UI element.
+TEST_P(PressOverUi, PressesAndReleasesOnTheUiAreNotForTheBoards) {
+    const PressCase& c = GetParam();
+    enginetest::UiWorld ui;
+    ui.Picture("Button", {0, 0}, {300, 200});
+    auto* input = ui.world.CreateObject("InputManager")->AddComponent<InputManager>();
+    engine::RenderSystem::Of(ui.world).Build();
+    c.script(ui.Script());
+    ui.Step(c.frames);
+    EXPECT_EQ(input->IsObjectInputValid(c.mode), c.valid) << c.label;
+}
+
+using Mode = Root::InputMode;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressOverUi,
+    ::testing::Values(
+        PressCase{"mouse down on the UI", [](engine::ScriptedInput& s) { s.Press({640, 320}); }, 1, Mode::DOWN, false},
+        PressCase{"mouse down outside the UI", [](engine::ScriptedInput& s) { s.Press({100, 100}); }, 1, Mode::DOWN, true},
+        PressCase{"mouse held on the UI is no new press",
+                  [](engine::ScriptedInput& s) { s.Press({640, 320}).Wait(); }, 2, Mode::DOWN, true},
+        PressCase{"mouse up on the UI", [](engine::ScriptedInput& s) { s.Press({640, 320}).Release(); }, 2, Mode::UP, false},
+        PressCase{"mouse down on the UI asked as a release",
+                  [](engine::ScriptedInput& s) { s.Press({640, 320}); }, 1, Mode::UP, true},
+        PressCase{"touch began on the UI", [](engine::ScriptedInput& s) { s.Touch(0, {640, 320}, {640, 320}, 4); }, 1,
+                  Mode::DOWN, false},
+        PressCase{"touch began outside the UI", [](engine::ScriptedInput& s) { s.Touch(0, {100, 100}, {100, 100}, 4); },
+                  1, Mode::DOWN, true},
+        PressCase{"touch held on the UI asked as a release",
+                  [](engine::ScriptedInput& s) { s.Touch(0, {640, 320}, {640, 320}, 4); }, 3, Mode::UP, true},
+        PressCase{"touch ended on the UI", [](engine::ScriptedInput& s) { s.Tap(0, {640, 320}); }, 2, Mode::UP, false},
+        PressCase{"nothing pressed", [](engine::ScriptedInput& s) { s.Wait(); }, 1, Mode::DOWN, true}));
 
 }  // namespace
