@@ -10,4 +10,9 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The input manager, input views, the free cursor and its receivers, the reticle module, the
+// controller applet and platform button images (ui/InputComponents.cpp). First: popups, menus
+// and the other views derive from InputView.
+void RegisterInputComponents();
+
 }  // namespace Root
