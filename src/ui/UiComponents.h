@@ -14,4 +14,9 @@ void RegisterPopupComponents();
 // configuration and the skin registry (ui/SkinComponents.cpp).
 void RegisterSkinComponents();
 
+// The input manager, input views, the free cursor and its receivers, the reticle module, the
+// controller applet and platform button images (ui/InputComponents.cpp). First: popups, menus
+// and the other views derive from InputView.
+void RegisterInputComponents();
+
 }  // namespace Root
