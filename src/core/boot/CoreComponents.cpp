@@ -58,6 +58,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
+#include "ui/GenericPopupComponents.h"
 #include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -290,7 +291,9 @@ void RegisterCoreComponents() {
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
     r.Register<ROOT_UIConfig>("ROOT_UIConfig");
-    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
+    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
+        .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
+        .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
     r.Register<ROOT_UIManager>("ROOT_UIManager")
         .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
         .Field("loadingDim", &ROOT_UIManager::loadingDim)
@@ -327,6 +330,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+    RegisterGenericPopupComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }
