@@ -70,8 +70,9 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "core/ROOT_UIConfig.h"
+#include "ui/SkinComponents.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -294,17 +295,11 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
+    RegisterSkinComponents();
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
-    r.Register<ROOT_UIManager>("ROOT_UIManager")
-        .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
-        .Field("loadingDim", &ROOT_UIManager::loadingDim)
-        .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
-        .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
-        .Field("menus", &ROOT_UIManager::menus);
-    r.Register<Menu>("Menu");
+    RegisterUiComponents();
     r.Register<LoadingMenu>("LoadingMenu")
         .Base<Menu>()
         .Field("loadingVisuals", &LoadingMenu::loadingVisuals)
