@@ -10,4 +10,7 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
+void RegisterSelectableComponents();
+
 }  // namespace Root
