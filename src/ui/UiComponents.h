@@ -10,6 +10,10 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The game's widgets and their skinable forms, text effects, skin templates, the UI
+// configuration and the skin registry (ui/SkinComponents.cpp).
+void RegisterSkinComponents();
+
 // Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
 void RegisterSelectableComponents();
 
