@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "ui/ControllerHintSet.h"
 
 namespace engine {
 class Canvas;
@@ -65,6 +66,7 @@ public:
     engine::Weak<engine::GameObject> storyPopupDim;  // shown by the minigame popup
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
+    std::vector<ControllerHintSet> _controllerHintSets;  // one per player (selectables show them)
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();

@@ -6,6 +6,7 @@ void RegisterUiComponents() {
     RegisterInputComponents();
     RegisterPopupComponents();
     RegisterSkinComponents();
+    RegisterSelectableComponents();
 }
 
 }  // namespace Root

@@ -19,4 +19,7 @@ void RegisterSkinComponents();
 // and the other views derive from InputView.
 void RegisterInputComponents();
 
+// Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
+void RegisterSelectableComponents();
+
 }  // namespace Root
