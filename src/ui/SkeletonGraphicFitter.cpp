@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Root {
