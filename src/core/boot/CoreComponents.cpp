@@ -150,6 +150,10 @@ struct FieldCodec<Root::LanguageFontEntry> {
 
 namespace Root {
 
+// The language group's registrations (ui/LanguageComponents.cpp); declared here until the UI
+// groups' header lands.
+void RegisterLanguageComponents();
+
 void RegisterCoreComponents() {
     engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
@@ -314,8 +318,7 @@ void RegisterCoreComponents() {
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
-    r.Register<ROOT_LangManager>("ROOT_LangManager");
-    r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
+    RegisterLanguageComponents();
     r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
