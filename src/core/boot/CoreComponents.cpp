@@ -72,6 +72,7 @@
 #include "ui/ROOT_LanguageManager.h"
 #include "core/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -298,13 +299,7 @@ void RegisterCoreComponents() {
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
-    r.Register<ROOT_UIManager>("ROOT_UIManager")
-        .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
-        .Field("loadingDim", &ROOT_UIManager::loadingDim)
-        .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
-        .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
-        .Field("menus", &ROOT_UIManager::menus);
-    r.Register<Menu>("Menu");
+    RegisterUiComponents();
     r.Register<LoadingMenu>("LoadingMenu")
         .Base<Menu>()
         .Field("loadingVisuals", &LoadingMenu::loadingVisuals)

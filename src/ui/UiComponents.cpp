@@ -1,0 +1,9 @@
+#include "ui/UiComponents.h"
+
+namespace Root {
+
+void RegisterUiComponents() {
+    RegisterPopupComponents();
+}
+
+}  // namespace Root

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Root {
+
+// Registers every UI component type the scenes hold, one group per owner of the UI
+// classes. Called once by RegisterCoreComponents, before the core's own UI types.
+void RegisterUiComponents();
+
+// Popup, Menu, the back-button menu, the menu backgrounds and the UI manager
+// (ui/PopupComponents.cpp).
+void RegisterPopupComponents();
+
+}  // namespace Root
