@@ -70,7 +70,7 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "core/ROOT_UIConfig.h"
+#include "ui/SkinComponents.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -295,7 +295,7 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
+    RegisterSkinComponents();
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
