@@ -128,6 +128,8 @@ bool Extensions::IsFullyVisibleFromGameplayCamera(const engine::RectTransform* r
     ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
     engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
     return rect && camera && IsFullyVisibleFrom(*rect, *camera);
+}
+
 namespace {
 
 // Where target's centre sits from the content's left (axis 0) or top (axis 1), with the

@@ -10,4 +10,8 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The generic popups, the button blocker and the small UI components
+// (ui/GenericPopupComponents.cpp).
+void RegisterGenericPopupComponents();
+
 }  // namespace Root

@@ -58,7 +58,6 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/GenericPopupComponents.h"
 #include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -328,7 +327,6 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
-    RegisterGenericPopupComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }
