@@ -187,7 +187,10 @@ void ConfirmationPopup::SetOnTop(bool setLast) {
     if (!layer) return;
     engine::GameObject& self = GetGameObject();
     engine::GameObject* dim = ui->popupDim.Get();
-    if (self.Parent() != layer) self.SetParent(layer, false);
+    if (self.Parent() != layer) {
+        siblingIndexBeforeTop_ = self.SiblingIndex();
+        self.SetParent(layer, false);
+    }
     if (dim && dim->Parent() != layer) dim->SetParent(layer, false);
     // Last: drawn over everything of the topmost layer; first: under it. The dim stays
     // right behind the popup either way.
@@ -202,8 +205,14 @@ void ConfirmationPopup::SetOnTop(bool setLast) {
 
 void ConfirmationPopup::Close() {
     Popup::Close();
-    if (parentKnown_ && gameObject()->Parent() != _originalParent.Get()) gameObject()->SetParent(_originalParent.Get(), false);
+    // The dim first: the popup's old place counts the dim among its siblings.
     if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RestorePopupDimPlace();
+    engine::GameObject& self = GetGameObject();
+    if (parentKnown_ && self.Parent() != _originalParent.Get()) {
+        self.SetParent(_originalParent.Get(), false);
+        if (siblingIndexBeforeTop_ >= 0) self.SetSiblingIndex(siblingIndexBeforeTop_);
+    }
+    siblingIndexBeforeTop_ = -1;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConfirmationPopupClose();
 }
 

@@ -86,6 +86,7 @@ private:
     bool buttonsBound_ = false;
     // _originalParent was taken (a popup at the root of its scene has none).
     bool parentKnown_ = false;
+    int siblingIndexBeforeTop_ = -1;  // its place under _originalParent before it went on top
 };
 
 }  // namespace Root

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "ui/InputView.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -33,6 +35,9 @@ void ScrollRectPopup::ChangeScrollPos(float val) {
 void ScrollRectPopup::PopulateElement(engine::GameObject* element) {
     if (firstElement || !element) return;
     firstElement = true;
+    // Popups become input views with the input layer; until then there is no start slot.
+    if (auto* view = dynamic_cast<InputView*>(static_cast<engine::Component*>(this)))
+        view->OverrideStartSlot(element->GetComponent<SelectableObject>());
 }
 
 void ScrollRectPopup::ResetScrollRect() {
