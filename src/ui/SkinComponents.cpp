@@ -1,4 +1,4 @@
-#include "ui/SkinComponents.h"
+#include "ui/UiComponents.h"
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
@@ -10,7 +10,7 @@
 #include "ui/CheckboxSkinTemplate.h"
 #include "ui/Gradient.h"
 #include "ui/InputField.h"
-#include "ui/PlatfromButtonImage.h"
+#include "ui/LevelMenuButtonSkin.h"
 #include "ui/ImageSkinTemplate.h"
 #include "ui/Outline.h"
 #include "ui/PanelSkinTemplate.h"
@@ -135,8 +135,7 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
         .Field("highlight", &Button::highlight)
         .Field("shine", &Button::shine)
         .Field("icon", &Button::icon)
-        .Field("text", &Button::text)
-        .Field("platformButtonImage", &Button::platformButtonImage);
+        .Field("text", &Button::text);
     r.Register<InputField>("Root.InputField").Base<engine::InputField>();
     r.Register<Panel>("Panel").Field("background", &Panel::background).Field("frame", &Panel::frame).Field("text", &Panel::text);
     r.Register<Slider>("Root.Slider")
@@ -230,6 +229,14 @@ void RegisterRegistry(engine::ComponentRegistry& r) {
         .Field("_levelRewardUIs", &Config::_levelRewardUIs)
         .Field("_resourcesUIDatas", &Config::_resourcesUIDatas);
     r.Register<UILocationConfig>("UILocationConfig").Base<ROOT_UIConfig>();
+    r.Register<LevelMenuButtonSkin>("LevelMenuButtonSkin")
+        .Field("background", &LevelMenuButtonSkin::background)
+        .Field("frame", &LevelMenuButtonSkin::frame)
+        .Field("shadow", &LevelMenuButtonSkin::shadow)
+        .Field("shine", &LevelMenuButtonSkin::shine)
+        .Field("highlight", &LevelMenuButtonSkin::highlight)
+        .Field("icon", &LevelMenuButtonSkin::icon)
+        .Field("text", &LevelMenuButtonSkin::text);
     using M = ROOT_SkinableManager;
     r.Register<M>("ROOT_SkinableManager")
         .Field("gameSkin", &M::gameSkin)

@@ -10,6 +10,10 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The game's widgets and their skinable forms, text effects, skin templates, the UI
+// configuration and the skin registry (ui/SkinComponents.cpp).
+void RegisterSkinComponents();
+
 // The generic popups, the button blocker and the small UI components
 // (ui/GenericPopupComponents.cpp).
 void RegisterGenericPopupComponents();
