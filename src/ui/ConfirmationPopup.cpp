@@ -8,8 +8,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
-#include "ui/InputManager.h"
-#include "ui/InputView.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
 
@@ -239,7 +237,7 @@ void ConfirmationPopup::OnConfirm() { RunOnce(_onConfirm); }
 
 void ConfirmationPopup::OnDecline() {
     RunOnce(_onDecline);
-    if (InputView* view = AsInputView()) view->ReturnToPreviousView();
+    ReturnToPreviousView();
 }
 
 void ConfirmationPopup::OnFacebookButtonPressed() { RunOnce(onFacebookButtonPressed); }
@@ -290,13 +288,9 @@ void ConfirmationPopup::SetInteractable(bool interactable) {
 }
 
 void ConfirmationPopup::BecomeCurrentView() {
-    InputView* view = AsInputView();
-    if (InputManager* input = view ? InputManager::Current() : nullptr) input->SetView(view);
+    // Popups become input views with the input layer; until then the selection stays where it is.
 }
 
-InputView* ConfirmationPopup::AsInputView() {
-    // Popups become input views with the input layer; until then there is none to hand on.
-    return dynamic_cast<InputView*>(static_cast<engine::Component*>(this));
-}
+void ConfirmationPopup::ReturnToPreviousView() {}
 
 }  // namespace Root

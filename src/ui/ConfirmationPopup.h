@@ -16,7 +16,6 @@ class Text;
 
 namespace Root {
 
-class InputView;
 class SkinableButton;
 
 // The game's one question dialog: yes/no, OK-only, message-only and the cloud-save sign-in
@@ -81,7 +80,7 @@ private:
     void ShowCloudButtons(bool shown);
     void SetInteractable(bool interactable);
     void BecomeCurrentView();
-    InputView* AsInputView();
+    void ReturnToPreviousView();
     void BindButtons();
     bool buttonsBound_ = false;
     // _originalParent was taken (a popup at the root of its scene has none).

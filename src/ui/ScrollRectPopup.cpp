@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "ui/InputView.h"
-#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -35,9 +33,7 @@ void ScrollRectPopup::ChangeScrollPos(float val) {
 void ScrollRectPopup::PopulateElement(engine::GameObject* element) {
     if (firstElement || !element) return;
     firstElement = true;
-    // Popups become input views with the input layer; until then there is no start slot.
-    if (auto* view = dynamic_cast<InputView*>(static_cast<engine::Component*>(this)))
-        view->OverrideStartSlot(element->GetComponent<SelectableObject>());
+    // The element's selectable becomes the view's start slot once popups are input views.
 }
 
 void ScrollRectPopup::ResetScrollRect() {
