@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -408,11 +407,9 @@ TEST_F(ScrollRectPopupTest, TheSliderReadsZeroAtTheTopAndDrivesTheList) {
 }
 
 TEST_F(ScrollRectPopupTest, WithoutASliderItSaysSoAndStillScrolls) {
-    std::vector<std::string> said;
-    const int id = engine::Log::AddListener([&said](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
+    engine::LogCapture log;
     popup_->Init();
-    engine::Log::RemoveListener(id);
-    EXPECT_NE(std::find(said.begin(), said.end(), "Can't find any slider in hierarchy"), said.end());
+    EXPECT_TRUE(log.Contains("Can't find any slider in hierarchy"));
     popup_->ChangeScrollPos(1);
     EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 0, 1e-4f);
 }
