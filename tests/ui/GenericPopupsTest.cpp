@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -408,7 +409,9 @@ TEST_F(ScrollRectPopupTest, TheSliderReadsZeroAtTheTopAndDrivesTheList) {
 
 TEST_F(ScrollRectPopupTest, WithoutASliderItSaysSoAndStillScrolls) {
     engine::LogCapture log;
+    Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade writes only in debug mode
     popup_->Init();
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
     EXPECT_TRUE(log.Contains("Can't find any slider in hierarchy"));
     popup_->ChangeScrollPos(1);
     EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 0, 1e-4f);
