@@ -7,6 +7,7 @@ void RegisterUiComponents() {
     RegisterPopupComponents();
     RegisterSkinComponents();
     RegisterSelectableComponents();
+    RegisterGenericPopupComponents();
 }
 
 }  // namespace Root

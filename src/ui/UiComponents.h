@@ -22,4 +22,8 @@ void RegisterInputComponents();
 // Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
 void RegisterSelectableComponents();
 
+// The generic popups, the button blocker and the small UI components
+// (ui/GenericPopupComponents.cpp).
+void RegisterGenericPopupComponents();
+
 }  // namespace Root

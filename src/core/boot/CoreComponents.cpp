@@ -64,7 +64,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/GenericPopupComponents.h"
+#include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -340,7 +340,6 @@ void RegisterCoreComponents() {
         .Base<SelectableSlotSelector>();
     r.Register<CurrentLocationMarkerSelectableSlotSelector>("CurrentLocationMarkerSelectableSlotSelector")
         .Base<SelectableSlotSelector>();
-    RegisterGenericPopupComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }
