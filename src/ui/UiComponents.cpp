@@ -3,8 +3,12 @@
 namespace Root {
 
 void RegisterUiComponents() {
+    RegisterInputComponents();
     RegisterPopupComponents();
     RegisterLanguageComponents();
+    RegisterSkinComponents();
+    RegisterSelectableComponents();
+    RegisterGenericPopupComponents();
 }
 
 }  // namespace Root
