@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/LanguageConfig.h"
+#include "core/boot/CoreComponents.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/LanguagePopup.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/SelectableObject.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ using Language = Root::CONSTANTS::SupportedLanguages;
 class LanguagePopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The button template is cloned with the game's components on it.
+        Root::RegisterCoreComponents();
         engine::GameObject* managers = world_.CreateObject("Managers");
         managers->AddComponent<Root::ROOT_EventManager>();
         lang_ = managers->AddComponent<Root::ROOT_LangManager>();
@@ -39,6 +43,7 @@ protected:
         engine::GameObject* list = world_.CreateObject("List", popupObject, true);
         engine::GameObject* prefab = world_.CreateObject("LanguageButton", list, true);
         prefab->AddComponent<engine::Button>();
+        prefab->AddComponent<Root::SelectableObject>();
         world_.CreateObject("Label", prefab, true)->AddComponent<engine::Text>();
         prefab->SetActive(false);
         scrollbar_ = world_.CreateObject("Scrollbar", popupObject, true)->AddComponent<engine::Scrollbar>();
@@ -103,6 +108,17 @@ TEST_F(LanguagePopupTest, HoveringAnEntryScrollsTheListAndAListOfOneStaysAtTheTo
         EXPECT_TRUE(std::isfinite(scrollbar_->value));
         EXPECT_FLOAT_EQ(scrollbar_->value, c.value);
     }
+}
+
+TEST_F(LanguagePopupTest, AControllerHoveringAnEntryScrollsToItAndTheFirstEntryStartsTheView) {
+    languages_->supportedLanguages = {Language::en, Language::de, Language::fr};
+    popup_->Init();
+    auto selectable = [&](size_t i) { return popup_->Buttons().at(i)->GetComponent<Root::SelectableObject>(); };
+    EXPECT_EQ(popup_->GetStartSelectableObject(), selectable(0));
+    selectable(2)->OnHover(0);
+    EXPECT_FLOAT_EQ(scrollbar_->value, 0.0f);
+    selectable(1)->OnHover(0);
+    EXPECT_FLOAT_EQ(scrollbar_->value, 0.5f);
 }
 
 TEST_F(LanguagePopupTest, ChoosingAnotherLanguageSetsItAndClosesThirtyTwoFramesLater) {
