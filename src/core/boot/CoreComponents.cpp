@@ -149,6 +149,9 @@ struct FieldCodec<Root::LanguageFontEntry> {
 
 namespace Root {
 
+// Moves to ui/UiComponents.h with the other UI groups.
+void RegisterControllerComponents();
+
 void RegisterCoreComponents() {
     engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
@@ -314,6 +317,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
     r.Register<InputManager>("InputManager");
+    RegisterControllerComponents();
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
