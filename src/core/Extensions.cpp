@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -111,6 +112,43 @@ engine::GameObject* Extensions::FindObjectByName(const engine::GameObject& areaT
     for (const auto& child : areaToSearch.Children())
         if (engine::GameObject* found = FindObjectByName(*child, objectName)) return found;
     return nullptr;
+}
+
+namespace {
+
+// Where target's centre sits from the content's left (axis 0) or top (axis 1), with the
+// content's and the viewport's lengths, all in the content's own units.
+struct ScrollSpan {
+    float offset = 0, content = 0, view = 0;
+};
+
+ScrollSpan SpanOf(engine::ScrollRect& scrollRect, const engine::RectTransform& target, int axis) {
+    engine::RectTransform* content = scrollRect.content.Get();
+    engine::RectTransform* view = scrollRect.viewport.Get();
+    if (!view) view = scrollRect.gameObject()->GetRectTransform();
+    if (!content || !view) return {};
+    const engine::Rect contentRect = content->GetRect();
+    const auto toContent = [content](engine::Vec2 world) { return content->InverseTransformPoint(world); };
+    const auto targetCorners = target.WorldCorners();
+    const engine::Vec2 centre = toContent((targetCorners[0] + targetCorners[2]) * 0.5f);
+    const auto viewCorners = view->WorldCorners();
+    const engine::Vec2 low = toContent(viewCorners[0]), high = toContent(viewCorners[2]);
+    if (axis == 0) return {centre.x - contentRect.xMin(), contentRect.width, std::fabs(high.x - low.x)};
+    return {contentRect.yMax() - centre.y, contentRect.height, std::fabs(high.y - low.y)};
+}
+
+}  // namespace
+
+float Extensions::ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target) {
+    const ScrollSpan span = SpanOf(scrollRect, target, 0);
+    if (span.content <= span.view) return 0;
+    return engine::Clamp01((span.offset - span.view / 2) / (span.content - span.view));
+}
+
+float Extensions::ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target) {
+    const ScrollSpan span = SpanOf(scrollRect, target, 1);
+    if (span.content <= span.view) return 1;
+    return engine::Clamp01(1 - (span.offset - span.view / 2) / (span.content - span.view));
 }
 
 }  // namespace Root

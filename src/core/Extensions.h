@@ -13,6 +13,7 @@ namespace engine {
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -47,6 +48,11 @@ public:
     static void SetRight(engine::RectTransform& rt, float right);
     static void SetTop(engine::RectTransform& rt, float top);
     static void SetBottom(engine::RectTransform& rt, float bottom);
+
+    // The normalised scroll position (0..1, not applied) that centres target in the scroll
+    // view's viewport along one axis; the rest position (left, top) when nothing scrolls.
+    static float ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    static float ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
 
     static void Hide(engine::CanvasGroup& group);
     static void Show(engine::CanvasGroup& group);

@@ -9,6 +9,11 @@ namespace Root {
 void IAppRoot::ReplayContent() { ROOT_DebugManager::LogError("ReplayContent: this app root has no content road"); }
 void IAppRoot::LoadMap() { ROOT_DebugManager::LogError("LoadMap: this app root has no content road"); }
 
+engine::Routine IAppRoot::LoadLangSheets() {
+    ROOT_DebugManager::LogError("LoadLangSheets: this app root loads no language sheets");
+    co_return;
+}
+
 IAppRoot* IAppRoot::Current() {
     static FindSlot<engine::Component> slot;
     return FindCached<IAppRoot>(slot);

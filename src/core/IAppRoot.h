@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 class Component;
 }
@@ -34,6 +36,9 @@ public:
     // root implements them; an app root without one reports the request.
     virtual void ReplayContent();
     virtual void LoadMap();
+    // Loads the language sheets of the current language into the translations; an app root
+    // without sheets reports the request.
+    virtual engine::Routine LoadLangSheets();
 
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();

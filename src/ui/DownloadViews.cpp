@@ -56,7 +56,7 @@ void DownloadViews::OpenConfirmationPopup(std::function<void()> onConfirm, const
     ROOT_UIManager* ui = UI();
     if (!ui) return;
     if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(ConfirmationPopup::Create());
-    ui->confirmationPopup->Open(std::move(onConfirm), title, message, confirm, setOnTop, setLast);
+    ui->confirmationPopup->Open(std::move(onConfirm), title, message, confirm, engine::Sprite{}, setOnTop, setLast);
 }
 
 }  // namespace Root

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -10,86 +9,219 @@
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
+#include "core/LanguageConfig.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/StringExtension.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
+#include "ui/LanguageFontHandler.h"
+#include "ui/LanguageSpriteHandler.h"
 
 namespace Root {
+
+namespace {
+
+using Language = CONSTANTS::SupportedLanguages;
+
+LanguageConfig* Config() {
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    return config ? config->languageConfig.Get() : nullptr;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
 
 ROOT_LanguageManager* ROOT_LanguageManager::Current() {
     static FindSlot<ROOT_LanguageManager> slot;
     return FindCached(slot);
 }
 
+Language ROOT_LanguageManager::ChooseStartLanguage(Language defaultLanguage, const std::string& stored,
+                                                   const std::function<bool(Language)>& sheetExists) {
+    if (stored.empty()) {
+        if (sheetExists && !sheetExists(defaultLanguage)) {
+            for (int i = 0; i < CONSTANTS::SupportedLanguagesCount; ++i)
+                if (sheetExists(static_cast<Language>(i))) return static_cast<Language>(i);
+        }
+        return defaultLanguage;
+    }
+    for (int i = 0; i < CONSTANTS::SupportedLanguagesCount; ++i)
+        if (FUNCTIONS::GetLanguageName(static_cast<Language>(i)) == stored) return static_cast<Language>(i);
+    ROOT_DebugManager::LogError("The stored language \"" + stored + "\" is no language of the game; using " +
+                                FUNCTIONS::GetLanguageName(defaultLanguage));
+    return defaultLanguage;
+}
+
+bool ROOT_LanguageManager::ExistLangSheetForLanguage(Language language) const {
+    const std::string name = FUNCTIONS::GetLanguageName(language);
+    if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
+        const auto path = engine::Paths::JoinInside(CONSTANTS::ASSET_BUNDLES_PATH(), CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX + name);
+        return path && IsFile(*path);
+    }
+    const LanguageConfig* config = Config();
+    if (!config) return false;
+    const auto project = engine::Paths::JoinInside(engine::Paths::DataFolder(), config->langDocument + "/" + name + ".json");
+    const auto common = engine::Paths::JoinInside(engine::Paths::DataFolder(), config->commonLangDocument + "/" + name + ".json");
+    return project && common && IsFile(*project) && IsFile(*common);
+}
+
 void ROOT_LanguageManager::Init() {
     if (!subscribed_) {
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-            hub->LanguageChanged.Add(this, [this](CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) {
-                OnLanguageChanged(oldLanguage, newLanguage);
-            });
+            hub->LanguageChanged.Add(this, [this](Language oldLanguage, Language newLanguage) { OnLanguageChanged(oldLanguage, newLanguage); });
             subscribed_ = true;
         }
     }
-    // An unknown or missing name falls back to the configured default.
+    const LanguageConfig* config = Config();
+    const Language defaultLanguage = config ? config->DefaultLanguage() : Language::en;
     const std::string stored = engine::SettingsStore::Of(GetWorld()).GetString(CONSTANTS::LANGUAGE_KEY, "");
-    CONSTANTS::LANGUAGE(FUNCTIONS::GetLanguageByName(stored));
-    StartLoadingLanguageAssets(CONSTANTS::LANGUAGE());
+    SetLanguage(ChooseStartLanguage(defaultLanguage, stored, [this](Language language) { return ExistLangSheetForLanguage(language); }));
     initialized_ = true;
 }
 
-void ROOT_LanguageManager::OnLanguageChanged(CONSTANTS::SupportedLanguages, CONSTANTS::SupportedLanguages newLanguage) {
-    StartLoadingLanguageAssets(newLanguage);
-}
+void ROOT_LanguageManager::SetLanguage(Language language) { CONSTANTS::LANGUAGE(language); }
 
-void ROOT_LanguageManager::StartLoadingLanguageAssets(CONSTANTS::SupportedLanguages language) {
+void ROOT_LanguageManager::OnLanguageChanged(Language, Language newLanguage) { StartSettingLanguageAssets(newLanguage); }
+
+void ROOT_LanguageManager::StartSettingLanguageAssets(Language language) {
     // A newer language wins over one still loading.
     if (loading_.IsRunning()) StopRoutine(loading_);
-    loading_ = StartRoutine(LoadLanguageAssets(language));
+    loading_ = StartRoutine(SetLanguageAssets(language));
 }
 
-engine::Routine ROOT_LanguageManager::LoadLanguageAssets(CONSTANTS::SupportedLanguages language) {
+engine::Routine ROOT_LanguageManager::GetLanguageFont(Language language) {
     ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
-    if (!assets) co_return;
-    engine::Weak<ROOT_AssetsManager> keptAssets(assets);
-    std::optional<std::vector<engine::Sprite>> sprites;
+    if (!assets) {
+        languageFont_.clear();
+        co_return;
+    }
     std::optional<std::string> font;
-    std::function<void(std::optional<std::vector<engine::Sprite>>)> spritesSetter =
-        [&sprites](std::optional<std::vector<engine::Sprite>> s) { sprites = std::move(s); };
-    std::function<void(std::optional<std::string>)> fontSetter = [&font](std::optional<std::string> f) { font = std::move(f); };
-    co_await assets->GetLanguageSpritesCoroutine(FUNCTIONS::GetLanguageName(language), spritesSetter);
-    if (!keptAssets) co_return;
-    co_await keptAssets->GetLanguageFontCoroutine(language, fontSetter);
-    languageSprites_ = sprites ? std::move(*sprites) : std::vector<engine::Sprite>{};
-    ApplyFont(font.value_or(""));
+    co_await assets->GetLanguageFontCoroutine(language, [&font](std::optional<std::string> f) { font = std::move(f); });
+    // No font entry, or no font in its bundle: texts keep their own font.
+    languageFont_ = font.value_or("");
+}
+
+engine::Routine ROOT_LanguageManager::GetLanguageSprites(std::string languageName) {
+    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    if (!assets) {
+        languageSprites.clear();
+        co_return;
+    }
+    std::optional<std::vector<engine::Sprite>> sprites;
+    co_await assets->GetLanguageSpritesCoroutine(std::move(languageName),
+                                                 [&sprites](std::optional<std::vector<engine::Sprite>> s) { sprites = std::move(s); });
+    languageSprites = sprites ? std::move(*sprites) : std::vector<engine::Sprite>{};
+}
+
+engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
+    co_await GetLanguageFont(language);
+    co_await GetLanguageSprites(FUNCTIONS::GetLanguageName(language));
+    co_await engine::NextFrame{};
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageSpritesLoaded();
+    co_await engine::NextFrame{};
+    ChangeLanguageSprites();
+    ChangeLanguageFont(language);
     // The previous language's bundles go only now that nothing shows them any more.
-    if (ROOT_AssetsManager* kept = keptAssets.Get()) {
-        kept->UnloadLanguageAssetBundle();
-        kept->UnloadFontAssetBundle();
+    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) {
+        assets->UnloadLanguageAssetBundle();
+        assets->UnloadFontAssetBundle();
     }
 }
 
-void ROOT_LanguageManager::ApplyFont(const std::string& font) {
-    languageFont_ = font;
-    std::erase_if(fontHandlers_, [](const engine::Weak<engine::Text>& text) { return !text; });
-    for (const engine::Weak<engine::Text>& text : fontHandlers_)
-        text->font = font.empty() ? engine::FontLibrary::kDefaultFont : font;
+void ROOT_LanguageManager::RegisterSpriteHandler(LanguageSpriteHandler* handler) {
+    if (!handler) return;
+    for (const auto& kept : spriteHandlers_)
+        if (kept == handler) return;
+    spriteHandlers_.emplace_back(handler);
+}
+
+void ROOT_LanguageManager::RegisterFontHandler(LanguageFontHandler* handler) {
+    if (!handler) return;
+    for (const auto& kept : fontHandlers_)
+        if (kept == handler) return;
+    fontHandlers_.emplace_back(handler);
 }
 
 void ROOT_LanguageManager::AddFontHandler(engine::Text* text) {
     if (!text) return;
-    for (const engine::Weak<engine::Text>& kept : fontHandlers_)
-        if (kept == text) return;
-    fontHandlers_.emplace_back(text);
-    text->font = languageFont_.empty() ? engine::FontLibrary::kDefaultFont : languageFont_;
+    engine::GameObject* object = text->gameObject();
+    LanguageFontHandler* handler = object->GetComponent<LanguageFontHandler>();
+    if (!handler) handler = object->AddComponent<LanguageFontHandler>();
+    if (!handler->Initialized()) handler->Init();
 }
 
-engine::Sprite ROOT_LanguageManager::GetLanguageSprite(const std::string& name) const {
-    for (const engine::Sprite& sprite : languageSprites_)
-        if (std::filesystem::path(sprite.texture).stem().string() == name) return sprite;
+void ROOT_LanguageManager::ChangeLanguageSprites() {
+    std::erase_if(spriteHandlers_, [](const engine::Weak<LanguageSpriteHandler>& handler) { return !handler; });
+    // A copy: a handler may register another while it changes.
+    const auto handlers = spriteHandlers_;
+    for (const auto& handler : handlers)
+        if (handler) handler->ChangeSprite();
+}
+
+void ROOT_LanguageManager::ChangeLanguageFont(Language language) {
+    // Texts in the default font follow the language without a handler of their own: scenes
+    // loaded later get it too.
+    engine::FontLibrary::Global().SetDefaultFamily(languageFont_);
+    ownsDefaultFamily_ = !languageFont_.empty();
+    std::erase_if(fontHandlers_, [](const engine::Weak<LanguageFontHandler>& handler) { return !handler; });
+    const auto handlers = fontHandlers_;
+    for (const auto& handler : handlers)
+        if (handler) handler->ChangeFont(language);
+}
+
+std::string ROOT_LanguageManager::LanguageSpriteTypeToSpriteName(LanguageSpriteType type, const std::string& languageName) {
+    switch (type) {
+        case LanguageSpriteType::Logo: return "logo_" + languageName;
+        case LanguageSpriteType::LastCustomer: return "last_customer_" + languageName;
+        case LanguageSpriteType::LevelComplete: return "level_complete_" + languageName;
+        case LanguageSpriteType::LevelCompleteGlow: return "level_complete_glow_" + languageName;
+    }
+    return "";
+}
+
+engine::Sprite ROOT_LanguageManager::GetSpriteByName(const std::string& name) const {
+    const std::string wanted = StringExtension::ToLowerInvariant(name);
+    for (const engine::Sprite& sprite : languageSprites)
+        if (StringExtension::ToLowerInvariant(std::filesystem::path(sprite.texture).stem().string()) == wanted) return sprite;
     return {};
+}
+
+engine::Sprite ROOT_LanguageManager::GetSpriteByType(LanguageSpriteType type, Language language) const {
+    return GetSpriteByName(LanguageSpriteTypeToSpriteName(type, FUNCTIONS::GetLanguageName(language)));
+}
+
+void ROOT_LanguageManager::OnDestroy() {
+    // The next run of scenes starts in the engine's own default font.
+    if (ownsDefaultFamily_) engine::FontLibrary::Global().SetDefaultFamily("");
+}
+
+std::vector<Language> SupportedLanguagesExtention::GetFlags(Language modKey) {
+    std::vector<Language> flags;
+    int remainder = static_cast<int>(modKey);
+    while (remainder != 0) {
+        bool took = false;
+        for (int value = CONSTANTS::SupportedLanguagesCount - 1; value > 0; --value) {
+            if ((remainder & value) != value) continue;
+            flags.push_back(static_cast<Language>(value));
+            if (remainder == value) return flags;
+            remainder &= ~value;
+            took = true;
+            break;
+        }
+        // Bits no member holds are left out.
+        if (!took) break;
+    }
+    return flags;
 }
 
 }  // namespace Root

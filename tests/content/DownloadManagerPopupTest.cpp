@@ -70,17 +70,17 @@ TEST(ConfirmationPopup, TheOneButtonFormRunsItsActionOnceAndCloses) {
     RoutineHost host;
     Root::ConfirmationPopup* popup = Root::ConfirmationPopup::Create();
     int runs = 0;
-    popup->Open([&runs] { ++runs; }, "title", "<size=30>text</size>", "ok", true, false);
+    popup->Open([&runs] { ++runs; }, "title", "<size=30>text</size>", "ok", engine::Sprite{}, true, false);
     EXPECT_TRUE(popup->IsOpen());
-    EXPECT_EQ(popup->title->text, "title");
-    EXPECT_EQ(popup->description->text, "<size=30>text</size>");
-    EXPECT_EQ(popup->confirmText->text, "ok");
+    EXPECT_EQ(popup->titleText->text, "title");
+    EXPECT_EQ(popup->descriptionText->text, "<size=30>text</size>");
+    EXPECT_EQ(popup->okText->text, "ok");
     popup->confirmButton->Press();
     popup->OnConfirm();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(popup->IsOpen());
 
-    popup->Open(nullptr, "t", "m", "ok", true, false);
+    popup->Open(nullptr, "t", "m", "ok", engine::Sprite{}, true, false);
     popup->confirmButton->Press();  // no action: nothing to run, and nothing fails
     EXPECT_FALSE(popup->IsOpen());
 }
@@ -118,7 +118,7 @@ TEST(DownloadViews, MakeEachPopupOnceAndDriveTheUIManagersDim) {
     Root::ConfirmationPopup* confirmation = ui->confirmationPopup.Get();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->IsOpen());
-    EXPECT_EQ(confirmation->description->text, "text");
+    EXPECT_EQ(confirmation->descriptionText->text, "text");
 
     views.SetLoadingDim(true, "");
     EXPECT_TRUE(dimObject->ActiveSelf());

@@ -44,7 +44,7 @@ TEST(LanguageAssets, LanguageManagerAppliesSpritesAndFontBeforeThePreviousBundle
     auto* text = w.CreateObject("Label", nullptr, true)->AddComponent<engine::Text>();
     language->AddFontHandler(text);
 
-    world.Run(language->LoadLanguageAssets(Language::ja));
+    world.Run(language->SetLanguageAssets(Language::ja));
     EXPECT_EQ(language->LanguageFont(), "TestFont");
     EXPECT_EQ(text->font, "TestFont");
     EXPECT_TRUE(language->LanguageSprites().empty()) << "ja has no sprite bundle";
@@ -52,14 +52,14 @@ TEST(LanguageAssets, LanguageManagerAppliesSpritesAndFontBeforeThePreviousBundle
     // At the moment the new sprites are announced the previous font bundle is still open.
     int usesWhenAnnounced = -1;
     world.hub->LanguageSpritesLoaded.Add([&] { usesWhenAnnounced = Uses(*manager, "ab_font_testfont"); });
-    world.Run(language->LoadLanguageAssets(Language::en));
+    world.Run(language->SetLanguageAssets(Language::en));
     EXPECT_EQ(usesWhenAnnounced, 1);
     EXPECT_EQ(Uses(*manager, "ab_font_testfont"), 0);
     EXPECT_EQ(language->LanguageFont(), "");
     EXPECT_EQ(text->font, engine::FontLibrary::kDefaultFont);
     ASSERT_EQ(language->LanguageSprites().size(), 1u);
-    EXPECT_FALSE(language->GetLanguageSprite("logo_en").Empty());
-    EXPECT_TRUE(language->GetLanguageSprite("logo_pl").Empty());
+    EXPECT_FALSE(language->GetSpriteByName("logo_en").Empty());
+    EXPECT_TRUE(language->GetSpriteByName("logo_pl").Empty());
 }
 
 TEST(LanguageAssets, LoadingMenuTakesTheCharactersSkeletonFromItsBundle) {

@@ -58,6 +58,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
+#include "ui/GenericPopupComponents.h"
 #include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -149,6 +150,9 @@ struct FieldCodec<Root::LanguageFontEntry> {
 
 namespace Root {
 
+// The language group's registrations (ui/LanguageComponents.cpp); declared here until the UI
+// groups' header lands.
+void RegisterLanguageComponents();
 // Moves to ui/UiComponents.h with the other UI groups.
 void RegisterControllerComponents();
 
@@ -293,7 +297,9 @@ void RegisterCoreComponents() {
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
     r.Register<ROOT_UIConfig>("ROOT_UIConfig");
-    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig");
+    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
+        .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
+        .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
     r.Register<ROOT_UIManager>("ROOT_UIManager")
         .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
         .Field("loadingDim", &ROOT_UIManager::loadingDim)
@@ -314,8 +320,7 @@ void RegisterCoreComponents() {
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
-    r.Register<ROOT_LangManager>("ROOT_LangManager");
-    r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
+    RegisterLanguageComponents();
     r.Register<InputManager>("InputManager");
     RegisterControllerComponents();
     RegisterAudioComponents();
@@ -331,6 +336,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+    RegisterGenericPopupComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }

@@ -1,5 +1,7 @@
 #include "core/boot/ROOT_MainManager.h"
 
+#include <map>
+
 #include "progress/ROOT_ResourcesManager.h"
 
 #include <ctime>
@@ -311,10 +313,11 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
     for (auto& r : requests) r->Dispose();
 
     if (ROOT_LangManager* lang = Managers::LangManager()) {
-        lang->translations.clear();
-        for (const auto& [key, text] : ProjectLangSheet->rows) lang->translations[std::string(key)] = text;
-        lang->commonTranslations.clear();
-        for (const auto& [key, text] : CommonLangSheet->rows) lang->commonTranslations[std::string(key)] = text;
+        std::map<std::string, std::string> project, common;
+        for (const auto& [key, text] : ProjectLangSheet->rows) project[std::string(key)] = text;
+        for (const auto& [key, text] : CommonLangSheet->rows) common[std::string(key)] = text;
+        lang->Translations(std::move(project));
+        lang->CommonTranslations(std::move(common));
     }
 }
 

@@ -87,7 +87,7 @@ public:
     virtual engine::Routine CheckInternetConnection();
     virtual void InitNotifications() {}
     virtual void InitManagers();
-    engine::Routine LoadLangSheets();
+    engine::Routine LoadLangSheets() override;
     // False, after ending start-up, when the configuration scene lacks what start-up needs.
     bool InitConfigs();
     // Story levels against navigation pages, both ways; throws "Levels validation error.".

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/bundle/AssetBundle.h"
@@ -12,6 +13,101 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The next character of UTF-8 text at i, advancing i; a broken sequence gives U+FFFD.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+        ++i;
+        return extra == 0 ? lead : 0xFFFD;
+    }
+    uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char next = byte(i + static_cast<size_t>(k));
+        if ((next & 0xC0) != 0x80) {
+            i += static_cast<size_t>(k);
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+// Characters that draw nothing and that fonts need not hold.
+bool DrawsNothing(uint32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+}
+
+}  // namespace
+
+uint32_t FontLibrary::ScriptTag(const char (&tag)[5]) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(tag[0])) << 24 | static_cast<uint32_t>(static_cast<unsigned char>(tag[1])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(tag[2])) << 8 | static_cast<uint32_t>(static_cast<unsigned char>(tag[3]));
+}
+
+uint32_t FontLibrary::GuessScript(std::string_view utf8) {
+    // Only scripts whose shaping changes what is drawn: Thai's marks and vowels, and the
+    // stacked accents of Vietnamese. The rest keep SDL_ttf's own choice.
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = NextCodepoint(utf8, i);
+        if (cp >= 0x0E00 && cp <= 0x0E7F) return ScriptTag("Thai");
+        if ((cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1EA0 && cp <= 0x1EF9) || cp == 0x01A0 || cp == 0x01A1 || cp == 0x01AF ||
+            cp == 0x01B0)
+            return ScriptTag("Latn");
+    }
+    return 0;
+}
+
+void FontLibrary::SetDefaultFamily(std::string family) {
+    if (family == kDefaultFont) family.clear();
+    if (family == defaultFamily_) return;
+    defaultFamily_ = std::move(family);
+    ++generation_;
+}
+
+int FontLibrary::CountMissingGlyphs(const FontKey& key, std::string_view utf8) {
+    TTF_Font* font = Open(key);
+    if (!font) return 0;
+    int missing = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = NextCodepoint(utf8, i);
+        if (DrawsNothing(cp) || TTF_GlyphIsProvided32(font, cp)) continue;
+        ++missing;
+        if (missingSeen_.emplace(std::string(key.file), cp).second && missingSeen_.size() <= 20) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+            Log::Warning("Font '" + std::string(key.file) + "' has no glyph for " + code + "; it is drawn as a box");
+        }
+    }
+    missingGlyphs_ += missing;
+    return missing;
+}
+
+void FontLibrary::ResetMissingGlyphs() {
+    missingGlyphs_ = 0;
+    missingSeen_.clear();
+}
+
+std::string FontLibrary::MissingGlyphsReport() const {
+    std::string out = "Missing glyphs: " + std::to_string(missingGlyphs_);
+    int listed = 0;
+    for (const auto& [file, cp] : missingSeen_) {
+        if (listed++ == 10) {
+            out += ", ...";
+            break;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        out += (listed == 1 ? " (" : ", ") + std::string(code) + " in " + fs::path(file).filename().string();
+    }
+    if (listed > 0) out += ")";
+    return out;
+}
 
 FontLibrary& FontLibrary::Global() {
     static FontLibrary library;
@@ -29,9 +125,13 @@ std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
         // Which file a name means changes as bundles open and close.
         listening_ = true;
         OpenBundles::Listener listener;
-        listener.opened = [this](const AssetBundle&) { resolved_.clear(); };
+        listener.opened = [this](const AssetBundle&) {
+            resolved_.clear();
+            ++generation_;
+        };
         listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
             resolved_.clear();
+            ++generation_;
             if (droppedObjects) ReleaseBundle(bundle.Serial());
         };
         OpenBundles::AddListener(std::move(listener));
@@ -94,10 +194,12 @@ std::string FontLibrary::StyledFile(const std::string& file, int style, int& syn
     return file;
 }
 
-FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline) {
+FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline, uint32_t script) {
     FontKey key;
     key.size = size < 1 ? 1 : size;
     key.outline = outline < 0 ? 0 : outline;
+    key.script = script;
+    if ((name.empty() || name == kDefaultFont) && !defaultFamily_.empty()) name = defaultFamily_;
     const std::optional<std::string> resolved = Resolve(name.empty() ? kDefaultFont : name);
     std::string file = resolved.value_or("");
     if (file.empty()) {
@@ -143,6 +245,14 @@ TTF_Font* FontLibrary::Open(const FontKey& key) {
         TTF_SetFontStyle(font, style);
         TTF_SetFontOutline(font, key.outline);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (key.script != 0) {
+            // HarfBuzz shapes with the script's rules (Thai vowels and marks, stacked accents).
+            const char tag[5] = {static_cast<char>(key.script >> 24), static_cast<char>(key.script >> 16),
+                                 static_cast<char>(key.script >> 8), static_cast<char>(key.script), 0};
+            if (TTF_SetFontScriptName(font, tag) != 0 && reported_.insert(std::string("script:") + tag).second)
+                Log::Warning(std::string("Text in script ") + tag + " is not shaped: " + TTF_GetError());
+            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        }
     }
     return open_[key] = font;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -24,9 +25,12 @@ struct FontKey {
     int size = 24;
     int style = kFontNormal;
     int outline = 0;  // pixels; outlined glyphs are 2 * outline larger
+    // The ISO 15924 tag HarfBuzz shapes the text with ("Thai", "Latn"), packed as four bytes;
+    // 0 leaves it to SDL_ttf.
+    uint32_t script = 0;
     bool operator==(const FontKey&) const = default;
     bool operator<(const FontKey& o) const {
-        return std::tie(file, size, style, outline) < std::tie(o.file, o.size, o.style, o.outline);
+        return std::tie(file, size, style, outline, script) < std::tie(o.file, o.size, o.style, o.outline, o.script);
     }
 };
 
@@ -46,8 +50,30 @@ public:
     static FontLibrary& Global();
     ~FontLibrary();
 
-    // The key for a family name, a size and a style (bold and italic files preferred).
-    FontKey Key(std::string_view name, int size, int style = kFontNormal, int outline = 0);
+    // The key for a family name, a size and a style (bold and italic files preferred). The
+    // default family (and an empty name) means DefaultFamily().
+    FontKey Key(std::string_view name, int size, int style = kFontNormal, int outline = 0, uint32_t script = 0);
+
+    // The family texts naming kDefaultFont are drawn in (the current language's font); empty
+    // gives kDefaultFont back. Texts lay themselves out again on their next use.
+    void SetDefaultFamily(std::string family);
+    const std::string& DefaultFamily() const { return defaultFamily_; }
+    // Moves whenever a name may mean another face than before (the default family changed, a
+    // bundle with fonts opened or closed): kept layouts compare it.
+    uint64_t Generation() const { return generation_; }
+
+    // The script tag of the text's first letter of a script that shaping depends on (Thai,
+    // Latin for Vietnamese' stacked marks, ...); 0 for text of digits and punctuation only.
+    static uint32_t GuessScript(std::string_view utf8);
+    static uint32_t ScriptTag(const char (&tag)[5]);
+
+    // Glyphs laid out in a face that lacks them (drawn as boxes), since the start or the last
+    // reset. Each lack is reported once by font and character.
+    int CountMissingGlyphs(const FontKey& key, std::string_view utf8);
+    long long MissingGlyphs() const { return missingGlyphs_; }
+    void ResetMissingGlyphs();
+    // "N missing glyphs" and the first few characters and faces, for the log.
+    std::string MissingGlyphsReport() const;
     // Null when no face could be opened at all (the default font is missing too).
     TTF_Font* Open(const FontKey& key);
 
@@ -78,6 +104,10 @@ private:
     std::set<std::string> reported_;
     std::set<std::string, std::less<>> files_;  // nodes never move, so views into them stay valid
     bool ttfReady_ = false;
+    std::string defaultFamily_;
+    uint64_t generation_ = 1;
+    long long missingGlyphs_ = 0;
+    std::set<std::pair<std::string, uint32_t>> missingSeen_;  // font file, character
 };
 
 }  // namespace engine

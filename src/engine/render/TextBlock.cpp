@@ -4,8 +4,10 @@ namespace engine {
 
 const TextLayout& TextBlock::Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
     const bool sameSettings = settingsStamp ? settingsStamp == stamp_ : settings == settings_;
-    if (!valid_ || width != width_ || !sameSettings || text != text_) {
+    const uint64_t fonts = FontLibrary::Global().Generation();
+    if (!valid_ || width != width_ || !sameSettings || fonts != fontGeneration_ || text != text_) {
         layout_ = LayOutText(text, settings, width);
+        fontGeneration_ = fonts;
         text_ = text;
         settings_ = settings;
         width_ = width;

@@ -19,7 +19,8 @@ struct TextEffects {
 class TextBlock {
 public:
     // settingsStamp, when not 0, stands for the settings: a caller that changes it whenever
-    // they change saves comparing them field by field.
+    // they change saves comparing them field by field. A change of what font names mean (the
+    // language's font) lays the text out again.
     const TextLayout& Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp = 0);
     // Draws a layout with its effects; topLeft is in local space, scale turns font pixels
     // into local units.
@@ -30,6 +31,7 @@ private:
     TextSettings settings_;
     float width_ = -1;
     uint64_t stamp_ = 0;
+    uint64_t fontGeneration_ = 0;
     bool valid_ = false;
     TextLayout layout_;
 };

@@ -105,13 +105,15 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
     auto& fonts = FontLibrary::Global();
     TextLayout out;
     std::vector<Span> spans = ParseSpans(text, s);
+    // One script for the whole text: its runs are shaped alike.
+    const uint32_t script = FontLibrary::GuessScript(text);
     const bool wrap = s.wrap && width > 0;
 
     // Words: runs of non-spaces with the spaces after them; '\n' ends a line.
     std::vector<Line> lines(1);
     std::vector<Piece> word;
     float wordWidth = 0, wordTrim = 0;  // trim: width without trailing spaces
-    auto measure = [&](const Span& sp, const std::string& t) { return fonts.Measure(fonts.Key(s.font, sp.size, sp.style), t).x; };
+    auto measure = [&](const Span& sp, const std::string& t) { return fonts.Measure(fonts.Key(s.font, sp.size, sp.style, 0, script), t).x; };
     auto placeWord = [&] {
         if (word.empty()) return;
         Line& line = lines.back();
@@ -157,7 +159,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
     }
     placeWord();
 
-    const FontKey baseKey = fonts.Key(s.font, s.size, s.style);
+    const FontKey baseKey = fonts.Key(s.font, s.size, s.style, 0, script);
     float y = 0;
     for (Line& line : lines) {
         // Merge neighbouring pieces of one span into runs and measure them whole.
@@ -165,12 +167,12 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
         std::vector<std::string> texts;  // each run's characters until the run is final
         float ascent = 0, skip = 0;
         for (auto& p : line.pieces) {
-            if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == fonts.Key(s.font, p.span->size, p.span->style)) {
+            if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == fonts.Key(s.font, p.span->size, p.span->style, 0, script)) {
                 texts.back() += p.text;
                 continue;
             }
             TextRun r;
-            r.font = fonts.Key(s.font, p.span->size, p.span->style);
+            r.font = fonts.Key(s.font, p.span->size, p.span->style, 0, script);
             r.color = p.span->color;
             runs.push_back(std::move(r));
             texts.push_back(p.text);
@@ -188,6 +190,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
         for (size_t i = 0; i < runs.size(); ++i) {
             TextRun& r = runs[i];
             Vec2 m = fonts.Measure(r.font, texts[i]);
+            fonts.CountMissingGlyphs(r.font, texts[i]);
             r.text = std::make_shared<const std::string>(std::move(texts[i]));
             r.size = m;
             r.position.x = x;

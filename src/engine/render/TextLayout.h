@@ -43,7 +43,8 @@ struct TextLayout {
 };
 
 // Lays text out; width > 0 aligns lines within it and (with wrap) breaks them there.
-// Unknown tags are kept as text.
+// Unknown tags are kept as text. Thai and Vietnamese text is shaped in its script; each
+// layout adds the glyphs its faces lack to the font library's count.
 TextLayout LayOutText(std::string_view text, const TextSettings& settings, float width);
 
 // The text with rich-text tags taken out.

@@ -1,0 +1,52 @@
+#include "ui/LanguageFontHandler.h"
+
+#include "core/ROOT_ConfigManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/ROOT_LanguageManager.h"
+
+namespace Root {
+
+void LanguageFontHandler::Start() {
+    if (initialized_) return;
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    if (config && config->languageConfig) Init();
+}
+
+void LanguageFontHandler::Init() {
+    text_.Reset(gameObject()->GetComponent<engine::Text>());
+    if (engine::Text* text = text_.Get()) {
+        originalFont_ = text->font;
+        originalFontSize_ = text->fontSize;
+        originalFontStyle_ = text->fontStyle;
+    }
+    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->RegisterFontHandler(this);
+    ChangeFont(CONSTANTS::LANGUAGE());
+    initialized_ = true;
+}
+
+void LanguageFontHandler::ChangeFont(CONSTANTS::SupportedLanguages language) {
+    currentLanguage_ = language;
+    engine::Text* text = text_.Get();
+    if (!text) return;
+    const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();
+    const std::string font = manager ? manager->LanguageFont() : std::string();
+    if (!font.empty()) text->font = font;
+    else if (!originalFont_.empty()) text->font = originalFont_;
+    text->fontSize = GetFontSize(language);
+    text->fontStyle = GetFontStyle(language);
+}
+
+int LanguageFontHandler::GetFontSize(CONSTANTS::SupportedLanguages language) const {
+    for (const FontSizeOverride& entry : fontSizes)
+        if (entry.language == language) return entry.fontSize;
+    return originalFontSize_;
+}
+
+int LanguageFontHandler::GetFontStyle(CONSTANTS::SupportedLanguages language) const {
+    for (const FontSizeOverride& entry : fontSizes)
+        if (entry.language == language) return entry.style;
+    return originalFontStyle_;
+}
+
+}  // namespace Root

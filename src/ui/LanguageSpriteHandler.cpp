@@ -1,0 +1,35 @@
+#include "ui/LanguageSpriteHandler.h"
+
+#include "core/ROOT_ConfigManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace Root {
+
+void LanguageSpriteHandler::LateUpdate() {
+    if (initialized_) {
+        engine::Component::LateUpdate();  // nothing more to do each frame
+        return;
+    }
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    if (config && config->languageConfig) Init();
+}
+
+void LanguageSpriteHandler::Init() {
+    image_.Reset(gameObject()->GetComponent<engine::Image>());
+    if (engine::Image* image = image_.Get()) originalSprite_ = image->sprite;
+    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->RegisterSpriteHandler(this);
+    ChangeSprite();
+    initialized_ = true;
+}
+
+void LanguageSpriteHandler::ChangeSprite() {
+    engine::Image* image = image_.Get();
+    if (!image) return;
+    const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();
+    const engine::Sprite sprite = manager ? manager->GetSpriteByType(spriteType, CONSTANTS::LANGUAGE()) : engine::Sprite{};
+    if (!sprite.Empty()) image->sprite = sprite;
+    else if (!originalSprite_.Empty()) image->sprite = originalSprite_;
+}
+
+}  // namespace Root
