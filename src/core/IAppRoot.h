@@ -27,6 +27,8 @@ public:
     virtual bool ChapterExists(const std::string& chapterID) const = 0;
     // The back key: the top application state decides what it means.
     virtual void EscapeContent() = 0;
+    // A scene of the content road is loading (the UI's pause menu waits for it).
+    virtual bool LoadingScene() const { return false; }
     // The configuration scene start-up loads.
     virtual std::string ConfigSceneName() const { return "config"; }
     // Owns routines of objects that are not components; never unloaded.

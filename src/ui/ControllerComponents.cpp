@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/UiComponents.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputManager.h"
 #include "ui/InputView.h"

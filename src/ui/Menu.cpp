@@ -1,15 +1,48 @@
 #include "ui/Menu.h"
 
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
-void Menu::Enable() {
-    GetGameObject().SetActive(true);
-    Init();
+Menu::Menu() = default;
+
+void Menu::Init() {
+    initDone_ = true;
+    if (_isInitCamera) InitCamera();
 }
 
-void Menu::Disable() { GetGameObject().SetActive(false); }
+void Menu::InitCamera() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_CameraManager* cameras = ui ? ui->cameraManager.Get() : nullptr;
+    if (!cameras) cameras = ROOT_CameraManager::Current();
+    if (cameras) cameras->InitMenuCalculation(true);
+}
+
+void Menu::Enable(bool isInitCamera) {
+    _isInitCamera = isInitCamera;
+    Enable();
+}
+
+void Menu::Enable() {
+    initDone_ = false;
+    GetGameObject().SetActive(true);
+    // Routines run at once up to their first wait: a ready menu is initialised in this frame.
+    StopRoutine(initRoutine_);
+    initRoutine_ = StartRoutine(InitRoutine());
+}
+
+engine::Routine Menu::InitRoutine() {
+    while (!IsReadyToInit()) co_await engine::NextFrame{};
+    Init();
+    // The input manager makes the menu its current view once input views are in place.
+}
+
+void Menu::Disable(std::function<void()> onFinish) {
+    GetGameObject().SetActive(false);
+    if (onFinish) onFinish();
+}
 
 bool Menu::Shown() const { return GetGameObject().ActiveInHierarchy(); }
 

@@ -1,20 +1,40 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace Root {
 
-// Base of every menu. A menu is shown by activating its object; the UI manager keeps the
-// current one.
+// Base of every full-screen screen. Only one is shown at a time: the UI manager disables
+// all menus before it enables one.
 class Menu : public engine::Component {
 public:
-    // Runs each time the menu is shown, after its object is active. Input views and the
-    // camera set-up of menus come with the UI toolkit; the base has nothing to set up yet.
-    virtual void Init() {}
-    // Activates the menu's object and runs Init. Menus report themselves ready at once.
-    void Enable();
-    // Deactivates the menu's object.
-    void Disable();
+    Menu();
+
+    // Scene field: Init sets the camera to the menu view.
+    bool _isInitCamera = true;
+
+    // Runs each time the menu is shown, once IsReadyToInit holds.
+    virtual void Init();
+    virtual void InitCamera();
+    virtual void Enable(bool isInitCamera);
+    // Activates the object and initialises the menu: in the same frame when it is ready,
+    // else once per frame until it is.
+    virtual void Enable();
+    // Subclasses hold initialisation back until their data is ready.
+    virtual bool IsReadyToInit() const { return true; }
+    virtual engine::Routine InitRoutine();
+    // Deactivates the object, then runs onFinish when given.
+    virtual void Disable(std::function<void()> onFinish = nullptr);
+
     bool Shown() const;
+    // Init has run since the last Enable.
+    bool InitDone() const { return initDone_; }
+
+private:
+    engine::RoutineHandle initRoutine_;
+    bool initDone_ = false;
 };
 
 }  // namespace Root

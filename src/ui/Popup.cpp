@@ -1,38 +1,206 @@
 #include "ui/Popup.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/ROOT_HintManager.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/framework/MechanicsModel.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 namespace {
-// Popups set on top draw above every canvas of the scene but the start-up error window.
+
+Mechanics::ILevelManager* CurrentLevelManager() {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    return model ? model->LevelManager.Get() : nullptr;
+}
+
+// A popup that is a canvas of its own (made in code, not under the UI canvas) sorts by its
+// order rather than by its place among siblings: on top it draws over every canvas of the
+// scene but the start-up error window.
 constexpr int kOnTopSortingOrder = 31000;
+
+void HideHints() {
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->DisableHints();
+}
+
 }  // namespace
 
+Popup::Popup() = default;
+
+engine::Animator* Popup::Animator() const { return animator_.Get(); }
+engine::Canvas* Popup::PopupCanvas() const { return _canvas.Get(); }
+
+void Popup::Awake() {
+    if (!initialized) GetRequiredComponents();
+}
+
+void Popup::Start() { InitCloseButtons(); }
+
+void Popup::GetRequiredComponents() {
+    _canvas.Reset(GetComponent<engine::Canvas>());
+    animator_.Reset(GetComponent<engine::Animator>());
+    // Popups start hidden.
+    if (engine::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+    RegisterAnimationEvents();
+    initialized = true;
+}
+
+void Popup::RegisterAnimationEvents() {
+    if (eventsRegistered_ || !gameObject()) return;
+    eventsRegistered_ = true;
+    // What the authored clips call at their ends.
+    engine::AnimEventReceivers& receivers = engine::AnimEventReceivers::On(GetGameObject());
+    receivers.Add(this, "OnOpenAnimationFinish", [this](const engine::AnimationEvent&) { OnOpenAnimationFinish(); });
+    receivers.Add(this, "OnAnimationFinish", [this](const engine::AnimationEvent&) { OnAnimationFinish(); });
+    receivers.Add(this, "OnPopupShow", [this](const engine::AnimationEvent&) { OnPopupShow(); });
+    receivers.Add(this, "OnPopupClosed", [this](const engine::AnimationEvent&) { OnPopupClosed(); });
+}
+
+void Popup::InitCloseButtons() {
+    if (buttonsWired_) return;
+    buttonsWired_ = true;
+    for (const engine::Weak<engine::Button>& entry : closeButton)
+        if (engine::Button* button = entry.Get()) button->onClick.Add(this, [this] { Close(); });
+    if (engine::Button* button = _retrunBtn.Get()) button->onClick.Add(this, [this] { Return(); });
+}
+
 void Popup::Init() {
-    open_ = false;
-    gameObject()->SetActive(false);
+    if (!initialized) GetRequiredComponents();
+    isOpen = false;
+    closing_ = false;
+    pausedLevel_ = false;
+    if (engine::Animator* animator = animator_.Get()) {
+        if (IsVisible()) {
+            animator->Rebind();
+            animator->SetTrigger("Reset");
+        }
+        animator->SetEnabled(false);
+    }
+    Hide();
+    if (engine::Text* text = systemMessageText.Get()) text->text.clear();
+    ToggleSwitchObjects();
+}
+
+void Popup::OnViewReturn() {
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->UpdatePopupDim();
+}
+
+bool Popup::IsVisible() const {
+    if (const engine::Canvas* canvas = _canvas.Get()) return canvas->Enabled() && GetGameObject().ActiveInHierarchy();
+    return GetGameObject().ActiveInHierarchy();
+}
+
+void Popup::Show() {
+    // A popup made hidden by deactivating its object comes back with it.
+    GetGameObject().SetActive(true);
+    if (engine::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
+    HideHints();
+}
+
+void Popup::Hide() {
+    if (!initialized) GetRequiredComponents();
+    if (engine::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
+    // Without a canvas of its own there is nothing else to switch off.
+    else GetGameObject().SetActive(false);
+}
+
+bool Popup::PlayTrigger(const char* trigger) {
+    engine::Animator* animator = animator_.Get();
+    if (!animator || !animator->HasController()) return false;
+    const engine::AnimatorController* controller = animator->Controller();
+    if (controller->FindParameter(trigger) < 0) return false;
+    animator->SetEnabled(true);
+    animator->SetTrigger(trigger);
+    return true;
 }
 
 void Popup::Open() {
-    gameObject()->SetActive(true);
-    open_ = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        hub->OnPopupShow(this);
-        hub->OnPopupOpened(this);
+    Close(true);
+    if (!isOpen) {
+        HideHints();
+        isOpen = true;
+        closing_ = false;
+        Show();
+        bool animated = false;
+        if (engine::Animator* animator = animator_.Get()) {
+            animator->SetEnabled(true);
+            animator->Rebind();
+            animated = PlayTrigger("InState");
+        }
+        if (!animated) OnOpenAnimationFinish();
     }
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (hub) hub->OnPopupShow(this);
+    if (pauseGame) {
+        if (Mechanics::ILevelManager* level = CurrentLevelManager()) {
+            level->PauseGame(false);
+            pausedLevel_ = true;
+        }
+    }
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RegisterPopupOpen(this);
+    // The UI manager raises PopupOpened; without one the hub still hears of it.
+    else if (hub) hub->OnPopupOpened(this);
+    if (showPopupDim) ShowPopupDim();
+}
+
+void Popup::ShowPopupDim() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui) return;
+    ui->UpdatePopupDim();
+    if (engine::GameObject* dim = ui->popupDim.Get()) dim->SetActive(true);
 }
 
 void Popup::Close() {
-    if (!open_) return;
-    open_ = false;
-    gameObject()->SetActive(false);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        hub->OnPopupHide(this);
-        hub->OnPopupClosed(this);
+    // Closing what is not open, or what is already closing, changes nothing: no hide event,
+    // no resumed level, no dim change.
+    if (!isOpen || closing_) return;
+    closing_ = true;
+    const bool animated = PlayTrigger("OutState");
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (hub) hub->OnPopupHide(this);
+    // Only the popup that paused the level resumes it, and only when no other listed popup
+    // still wants it paused.
+    if (pauseGame && pausedLevel_) {
+        pausedLevel_ = false;
+        const bool otherPausing = ui && ui->IsAnyPopupPausingApartFrom(this);
+        if (!otherPausing)
+            if (Mechanics::ILevelManager* level = CurrentLevelManager()) level->PauseGame(true);
     }
+    if (ui) RemoveFromOpenPopups();
+    else if (hub) hub->OnPopupClosed(this);
+    if (ui) ui->UpdatePopupDim();
+    OnClose();
+    // Without a closing animation the close ends now.
+    if (!animated && closing_) OnAnimationFinish();
+}
+
+void Popup::Close(bool instant) {
+    if (instant) OnAnimationFinish();
+    else Close();
+}
+
+void Popup::OnAnimationFinish() {
+    isOpen = false;
+    closing_ = false;
+    Hide();
+}
+
+void Popup::RemoveFromOpenPopups() {
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RegisterPopupClose(this);
+}
+
+void Popup::Return() {
+    Close();
+    // Input goes back to the previous view with the input manager's views.
 }
 
 void Popup::Escape(bool& escapeHandled) {
@@ -41,7 +209,32 @@ void Popup::Escape(bool& escapeHandled) {
 }
 
 void Popup::SetOnTop() {
-    if (engine::Canvas* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder = kOnTopSortingOrder;
+    if (!initialized) GetRequiredComponents();
+    if (engine::Canvas* canvas = _canvas.Get(); canvas && !GetGameObject().Parent()) canvas->sortingOrder = kOnTopSortingOrder;
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui || ui->OpenedPopupsCount() <= 0) return;
+    const int index = ui->MaxOpenedPopupIndex();
+    if (index > 0 && GetGameObject().SiblingIndex() < index) GetGameObject().SetSiblingIndex(index);
+}
+
+void Popup::OnClose() {
+    if (onNextClose) {
+        std::function<void()> action = std::move(onNextClose);
+        onNextClose = nullptr;
+        action();
+    }
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RefreshOpenedPopups();
+}
+
+void Popup::OnPopupClosed() {
+    if (engine::Animator* animator = animator_.Get()) animator->SetEnabled(false);
+}
+
+void Popup::AddOnNextCloseAction(std::function<void()> action) { onNextClose = std::move(action); }
+
+void Popup::ToggleSwitchObjects() {
+    for (const engine::Weak<engine::GameObject>& entry : objectsToActivateOnSwitch)
+        if (engine::GameObject* object = entry.Get()) object->SetActive(false);
 }
 
 }  // namespace Root

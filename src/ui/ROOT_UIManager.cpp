@@ -1,64 +1,536 @@
 #include "ui/ROOT_UIManager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/FindCached.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "mechanics/framework/IUIManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/framework/MechanicsModel.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/DownloadManagerPopup.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
+#include "ui/MenuBackground.h"
+#include "ui/Popup.h"
 
 namespace Root {
+
+namespace {
+
+constexpr const char* kCurtainTween = "curtain";
+
+// Tutorial rows name popups by these field names; nothing else is looked up by name.
+struct PopupField {
+    std::string_view name;
+    Popup* (*get)(const ROOT_UIManager&);
+};
+
+template <auto Member>
+Popup* FieldPopup(const ROOT_UIManager& ui) {
+    return (ui.*Member).Get();
+}
+
+constexpr PopupField kPopupFields[] = {
+    {"briefingPopup", &FieldPopup<&ROOT_UIManager::briefingPopup>},
+    {"summaryPopup", &FieldPopup<&ROOT_UIManager::summaryPopup>},
+    {"settingsPopup", &FieldPopup<&ROOT_UIManager::settingsPopup>},
+    {"journalPopup", &FieldPopup<&ROOT_UIManager::journalPopup>},
+    {"changeProfilePopup", &FieldPopup<&ROOT_UIManager::changeProfilePopup>},
+    {"newProfilePopup", &FieldPopup<&ROOT_UIManager::newProfilePopup>},
+    {"confirmationPopup", &FieldPopup<&ROOT_UIManager::confirmationPopup>},
+    {"paymentPopup", &FieldPopup<&ROOT_UIManager::paymentPopup>},
+    {"navbarPopup", &FieldPopup<&ROOT_UIManager::navbarPopup>},
+    {"PurchasePopup", &FieldPopup<&ROOT_UIManager::PurchasePopup>},
+    {"achievementsPopup", &FieldPopup<&ROOT_UIManager::achievementsPopup>},
+    {"achievementsMessagePopup", &FieldPopup<&ROOT_UIManager::achievementsMessagePopup>},
+    {"rewardPopup", &FieldPopup<&ROOT_UIManager::rewardPopup>},
+    {"timelineRewardPopup", &FieldPopup<&ROOT_UIManager::timelineRewardPopup>},
+    {"previousGameInfoPopup", &FieldPopup<&ROOT_UIManager::previousGameInfoPopup>},
+    {"saveChoicePopup", &FieldPopup<&ROOT_UIManager::saveChoicePopup>},
+    {"codePopup", &FieldPopup<&ROOT_UIManager::codePopup>},
+    {"minigamePopup1024x768", &FieldPopup<&ROOT_UIManager::minigamePopup1024x768>},
+    {"minigameTutorialPopup", &FieldPopup<&ROOT_UIManager::minigameTutorialPopup>},
+    {"clickToContinuePopup", &FieldPopup<&ROOT_UIManager::clickToContinuePopup>},
+    {"clickToContinueTutorialPopup", &FieldPopup<&ROOT_UIManager::clickToContinueTutorialPopup>},
+    {"storyTextPopup", &FieldPopup<&ROOT_UIManager::storyTextPopup>},
+    {"languagePopup", &FieldPopup<&ROOT_UIManager::languagePopup>},
+    {"downloadPopup", &FieldPopup<&ROOT_UIManager::downloadPopup>},
+    {"privacyPolicyPopup", &FieldPopup<&ROOT_UIManager::privacyPolicyPopup>},
+    {"storyJournalPopup", &FieldPopup<&ROOT_UIManager::storyJournalPopup>},
+};
+
+template <class T>
+void AddIfSet(std::vector<engine::Weak<T>>& list, const engine::Weak<T>& field) {
+    // A field the scene never set is not part of this game; one that was set and is gone
+    // stays as an empty entry so the callers can report it.
+    if (field.WasSet()) list.push_back(field);
+}
+
+template <class T, class U>
+void AddIfSet(std::vector<engine::Weak<T>>& list, const engine::Weak<U>& field) {
+    if (field.WasSet()) list.push_back(engine::Weak<T>(field));
+}
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
 
 ROOT_UIManager* ROOT_UIManager::Current() {
     static FindSlot<ROOT_UIManager> slot;
     return FindCached(slot);
 }
 
+void ROOT_UIManager::Awake() {
+    ChangeCurtainAlpha(1);
+    DeactivateCurtain();
+    if (!cameraManager.Get())
+        cameraManager.Reset(GetGameObject().GetComponentInChildren<ROOT_CameraManager>(true));
+    HideMenus();
+    if (engine::Canvas* canvas = cursorCanvas.Get()) canvas->SetEnabled(false);
+    if (engine::Canvas* canvas = controllerHintCanvas.Get()) canvas->SetEnabled(false);
+}
+
+std::vector<engine::Weak<Popup>> ROOT_UIManager::UiPopups() const {
+    std::vector<engine::Weak<Popup>> list;
+    AddIfSet(list, briefingPopup);
+    AddIfSet(list, summaryPopup);
+    AddIfSet(list, settingsPopup);
+    AddIfSet(list, journalPopup);
+    AddIfSet(list, navbarPopup);
+    AddIfSet(list, changeProfilePopup);
+    AddIfSet(list, newProfilePopup);
+    AddIfSet(list, confirmationPopup);
+    AddIfSet(list, paymentPopup);
+    AddIfSet(list, PurchasePopup);
+    AddIfSet(list, achievementsPopup);
+    AddIfSet(list, achievementsMessagePopup);
+    AddIfSet(list, clickToContinuePopup);
+    AddIfSet(list, clickToContinueTutorialPopup);
+    AddIfSet(list, storyTextPopup);
+    AddIfSet(list, languagePopup);
+    AddIfSet(list, downloadPopup);
+    AddIfSet(list, privacyPolicyPopup);
+    AddIfSet(list, saveChoicePopup);
+    AddIfSet(list, storyJournalPopup);
+    AddIfSet(list, codePopup);
+    return list;
+}
+
+std::vector<engine::Weak<Popup>> ROOT_UIManager::MinigamePopups() const {
+    std::vector<engine::Weak<Popup>> list;
+    AddIfSet(list, minigamePopup1024x768);
+    return list;
+}
+
+std::vector<engine::Weak<Menu>> ROOT_UIManager::Menus() const {
+    std::vector<engine::Weak<Menu>> list;
+    AddIfSet(list, mainMenu);
+    AddIfSet(list, mapMenu);
+    AddIfSet(list, gamePlayMenu);
+    AddIfSet(list, loadingMenu);
+    AddIfSet(list, collectiblesMenu);
+    AddIfSet(list, storyAchievementsMenu);
+    for (const engine::Weak<Menu>& menu : menus) {
+        const bool named = menu.Get() && std::any_of(list.begin(), list.end(), [&menu](const engine::Weak<Menu>& m) { return m == menu; });
+        if (!named) list.push_back(menu);
+    }
+    return list;
+}
+
 void ROOT_UIManager::Init() {
+    ROOT_CameraManager* cameras = cameraManager.Get();
+    if (!cameras) cameras = ROOT_CameraManager::Current();
     // The cameras start in the base view with the UI.
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) cameras->Init();
+    if (cameras) cameras->Init();
+    for (const engine::Weak<Popup>& entry : UiPopups())
+        if (Popup* popup = entry.Get()) popup->Init();
+    for (const engine::Weak<Popup>& entry : MinigamePopups())
+        if (Popup* popup = entry.Get()) popup->Init();
     initialized_ = true;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnUIInitialized();
+    if (engine::GameObject* dim = popupDim.Get()) {
+        popupDimParent_.Reset(dim->Parent());
+        popupDimSiblingIndex_ = dim->SiblingIndex();
+    }
     RecordLoadingDimPlace();
 }
 
-void ROOT_UIManager::FadeOut(float duration, float intencity) {
-    ROOT_DebugManager::Log("Starting FadeOut with duration - " + std::to_string(duration));
+// --- Menus ---
+
+void ROOT_UIManager::HideMenus() {
+    for (const engine::Weak<Menu>& entry : Menus()) {
+        if (Menu* menu = entry.Get()) menu->Disable(nullptr);
+        else ROOT_DebugManager::LogError("One of the menu is not connected!");
+    }
+    currentMenu_.Reset();
+}
+
+void ROOT_UIManager::ShowMenu(Menu* menuToShow) {
+    HideMenus();
+    if (!menuToShow) {
+        ROOT_DebugManager::LogError("The menu to show is not connected");
+        return;
+    }
+    currentMenu_.Reset(menuToShow);
+    menuToShow->Enable();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMenuShown(menuToShow);
+}
+
+void ROOT_UIManager::ShowMainMenu() {
+    if (Popup* navbar = navbarPopup.Get()) navbar->Close(true);
+    ShowMenu(mainMenu.Get());
+}
+
+void ROOT_UIManager::ShowMapMenu() { ShowMenu(mapMenu.Get()); }
+void ROOT_UIManager::ShowGameplayMenu() { ShowMenu(gamePlayMenu.Get()); }
+void ROOT_UIManager::ShowCollectiblesMenu() { ShowMenu(collectiblesMenu.Get()); }
+void ROOT_UIManager::ShowStoryAchievementsMenu() { ShowMenu(storyAchievementsMenu.Get()); }
+
+void ROOT_UIManager::ShowLoadingMenu() {
+    if (!loadingMenu.Get()) {
+        ROOT_DebugManager::LogError("The loading menu is not connected");
+        return;
+    }
+    ShowMenu(loadingMenu.Get());
+}
+
+void ROOT_UIManager::HideAll() {
+    HideMenus();
+    HideCurrencyCanvas();
+}
+
+bool ROOT_UIManager::IsMapMenu(const Menu* menu) const { return menu && menu == mapMenu.Get(); }
+bool ROOT_UIManager::IsMainMenu(const Menu* menu) const { return menu && menu == mainMenu.Get(); }
+
+// --- Popup stack ---
+
+void ROOT_UIManager::RegisterPopupOpen(Popup* popup) {
+    if (!popup) return;
+    openedPopups_.remove_if([popup](const engine::Weak<Popup>& p) { return p.Get() == popup; });
+    openedPopups_.emplace_back(popup);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupOpened(popup);
+}
+
+void ROOT_UIManager::RegisterPopupClose(Popup* popup) {
+    auto it = std::find_if(openedPopups_.begin(), openedPopups_.end(), [popup](const engine::Weak<Popup>& p) { return p.Get() == popup; });
+    if (!popup || it == openedPopups_.end()) return;
+    openedPopups_.erase(it);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupClosed(popup);
+}
+
+std::vector<Popup*> ROOT_UIManager::OpenedPopups() const {
+    std::vector<Popup*> list;
+    for (const engine::Weak<Popup>& entry : openedPopups_)
+        if (Popup* popup = entry.Get()) list.push_back(popup);
+    return list;
+}
+
+void ROOT_UIManager::RefreshOpenedPopups() {
+    // A refresh may open or close popups: walk a copy.
+    for (Popup* popup : OpenedPopups()) popup->Refresh();
+}
+
+void ROOT_UIManager::UpdatePopupDim() {
+    engine::GameObject* dim = popupDim.Get();
+    if (!dim) return;
+    Popup* newest = nullptr;
+    for (Popup* popup : OpenedPopups())
+        if (popup->showPopupDim) newest = popup;
+    if (!newest) {
+        dim->SetActive(false);
+        return;
+    }
+    engine::GameObject& target = newest->GetGameObject();
+    const int index = target.SiblingIndex();
+    // Directly behind the popup: when the dim sits after it among the same siblings, taking
+    // the popup's place pushes the popup one on.
+    if (dim->Parent() == target.Parent() && dim->SiblingIndex() > index) dim->SetSiblingIndex(index);
+    else dim->SetSiblingIndex(std::max(index - 1, 0));
+}
+
+bool ROOT_UIManager::TryHandlingEscapeByOpenedPopups() {
+    static constexpr const char* kName = "TryHandlingEscapeByOpenedPopups";
+    ROOT_DebugManager::Log(std::string(kName) + ": openedPopups:" + std::to_string(openedPopups_.size()));
+    bool handled = false;
+    // Newest first; an escape closes popups and so changes the list: walk a copy.
+    const std::vector<Popup*> popups = OpenedPopups();
+    for (auto it = popups.rbegin(); it != popups.rend() && !handled; ++it) {
+        Popup* popup = *it;
+        // One closed by an earlier escape no longer takes the key.
+        if (std::none_of(openedPopups_.begin(), openedPopups_.end(), [popup](const engine::Weak<Popup>& p) { return p.Get() == popup; }))
+            continue;
+        popup->Escape(handled);
+    }
+    ROOT_DebugManager::Log(std::string(kName) + ": escapeHandledByPopups:" + BoolText(handled));
+    return handled;
+}
+
+std::vector<Popup*> ROOT_UIManager::CloseOpenPopups(bool withDebug, bool closeNavbar) {
+    std::vector<Popup*> collected;
+    for (auto it = openedPopups_.begin(); it != openedPopups_.end();) {
+        Popup* popup = it->Get();
+        if (!popup) {
+            it = openedPopups_.erase(it);
+            continue;
+        }
+        if (!popup->IsDebug() || withDebug) collected.push_back(popup);
+        ++it;
+    }
+    if (!closeNavbar)
+        if (Popup* navbar = navbarPopup.Get()) collected.erase(std::remove(collected.begin(), collected.end(), navbar), collected.end());
+    for (Popup* popup : collected) popup->Close();
+    return collected;
+}
+
+void ROOT_UIManager::CloseAll() {
+    HideCurrencyCanvas();
+    CloseOpenPopups(false, true);
+}
+
+int ROOT_UIManager::MaxOpenedPopupIndex() const {
+    int index = 0;
+    for (Popup* popup : OpenedPopups()) index = std::max(index, popup->GetGameObject().SiblingIndex());
+    return index;
+}
+
+bool ROOT_UIManager::AreOpenedPopupsBlockingInput() const {
+    for (Popup* popup : OpenedPopups())
+        if (popup->blockGameplayControl && popup->GetGameObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
+bool ROOT_UIManager::IsPopupOpened(std::string_view popupName) const {
+    for (Popup* popup : OpenedPopups())
+        if (popup->GetGameObject().Name() == popupName) return true;
+    return false;
+}
+
+bool ROOT_UIManager::IsAnyPopupPausingApartFrom(const Popup* popup) const {
+    for (Popup* listed : OpenedPopups())
+        if (listed != popup && listed->pauseGame) return true;
+    return false;
+}
+
+bool ROOT_UIManager::IsAnyPausingPopupOpen() const {
+    for (const engine::Weak<Popup>& entry : UiPopups())
+        if (Popup* popup = entry.Get(); popup && popup->isOpen && popup->pauseGame) return true;
+    return false;
+}
+
+Popup* ROOT_UIManager::GetPopupByName(std::string_view parameter) const {
+    for (const PopupField& field : kPopupFields)
+        if (field.name == parameter) return field.get(*this);
+    return nullptr;
+}
+
+// --- Curtain ---
+
+void ROOT_UIManager::ActivateCurtain() {
     curtainShown = true;
-    curtainOpacity = intencity;
+    if (engine::RawImage* image = curtain.Get()) image->GetGameObject().SetActive(true);
+}
+
+void ROOT_UIManager::DeactivateCurtain() {
+    curtainShown = false;
+    if (engine::RawImage* image = curtain.Get()) image->GetGameObject().SetActive(false);
+}
+
+void ROOT_UIManager::ChangeCurtainAlpha(float value) {
+    curtainOpacity = value;
+    if (engine::RawImage* image = curtain.Get()) image->color = engine::Color{0, 0, 0, value};
+}
+
+void ROOT_UIManager::FadeOut(float duration, float intencity) {
+    if (CurtainIgnoresFades()) return;
+    ROOT_DebugManager::Log("Starting FadeOut with duration - " + std::to_string(duration));
+    ActivateCurtain();
+    engine::Tween::StopByName(gameObject(), kCurtainTween);
+    if (duration <= 0) {
+        ChangeCurtainAlpha(intencity);
+        return;
+    }
+    engine::TweenOptions options{{"name", std::string(kCurtainTween)},
+                                 {"from", curtainOpacity},
+                                 {"to", intencity},
+                                 {"time", duration},
+                                 {"onupdate", std::function<void(float)>([this](float value) { ChangeCurtainAlpha(value); })}};
+    engine::Tween::ValueTo(gameObject(), options);
 }
 
 void ROOT_UIManager::FadeIn(float duration) {
+    if (CurtainIgnoresFades()) return;
     ROOT_DebugManager::Log("Starting FadeIn with duration - " + std::to_string(duration));
-    curtainOpacity = 0;
-    curtainShown = false;
+    if (duration <= 0) {
+        ChangeCurtainAlpha(0);
+        DeactivateCurtain();
+        return;
+    }
+    ActivateCurtain();
+    engine::Tween::StopByName(gameObject(), kCurtainTween);
+    engine::TweenOptions options{{"name", std::string(kCurtainTween)},
+                                 {"from", curtainOpacity},
+                                 {"to", 0.0f},
+                                 {"time", duration},
+                                 {"onupdate", std::function<void(float)>([this](float value) { ChangeCurtainAlpha(value); })},
+                                 {"oncomplete", std::function<void()>([this] { DeactivateCurtain(); })}};
+    engine::Tween::ValueTo(gameObject(), options);
 }
 
-void ROOT_UIManager::HideMenus() {
-    for (const engine::Weak<Menu>& entry : menus) {
-        if (Menu* menu = entry.Get()) menu->Disable();
-        else ROOT_DebugManager::LogError("One of the menu is not connected!");
-    }
-    // The loading menu is a menu even when the scene did not list it.
-    if (LoadingMenu* loading = loadingMenu.Get()) loading->Disable();
-    currentMenu_.Reset();
+void ROOT_UIManager::SheetFadeOut(float duration) {
+    _curtainSheetLock = true;
+    _curtainSheetContext = true;
+    FadeOut(duration, 1);
+    _curtainSheetContext = false;
 }
+
+void ROOT_UIManager::SheetFadeIn(float duration) {
+    _curtainSheetLock = false;
+    _curtainSheetContext = true;
+    FadeIn(duration);
+    _curtainSheetContext = false;
+}
+
+engine::Routine ROOT_UIManager::FadeInWithDelay(float delay, float duration) {
+    ROOT_DebugManager::Log("Starting FadeIn with delay - " + std::to_string(delay));
+    co_await engine::WaitRealSeconds{delay};
+    FadeIn(duration);
+}
+
+// --- Backgrounds ---
+
+void ROOT_UIManager::AddBackground(MenuBackground* background) {
+    if (background) _backgrounds.emplace_back(background);
+}
+
+void ROOT_UIManager::RemoveBackground(MenuBackground* background) {
+    std::erase_if(_backgrounds, [background](const engine::Weak<MenuBackground>& b) { return !b.Get() || b.Get() == background; });
+}
+
+std::vector<MenuBackground*> ROOT_UIManager::Backgrounds() const {
+    std::vector<MenuBackground*> list;
+    for (const engine::Weak<MenuBackground>& entry : _backgrounds)
+        if (MenuBackground* background = entry.Get()) list.push_back(background);
+    return list;
+}
+
+MenuBackground* ROOT_UIManager::PrevBackground() const { return prevBackground_.Get(); }
+
+void ROOT_UIManager::ShowPreparedBackground(MenuBackground* background, bool cameFromGameplay) {
+    background->GetGameObject().SetActive(true);
+    background->Init(cameFromGameplay);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMenuBackgroundShown(background);
+}
+
+void ROOT_UIManager::PrepareBackground(MenuBackground* menuBackground, bool cameFromGameplay) {
+    if (!menuBackground) return;
+    const std::vector<MenuBackground*> listed = Backgrounds();
+    if (std::find(listed.begin(), listed.end(), menuBackground) == listed.end()) {
+        for (MenuBackground* other : listed) other->GetGameObject().SetActive(false);
+        AddBackground(menuBackground);
+        ShowPreparedBackground(menuBackground, cameFromGameplay);
+        return;
+    }
+    for (MenuBackground* background : listed) {
+        if (background == menuBackground) ShowPreparedBackground(background, cameFromGameplay);
+        else background->GetGameObject().SetActive(false);
+    }
+}
+
+void ROOT_UIManager::ShowFirstBackground(bool cameFromGameplay) {
+    const std::vector<MenuBackground*> listed = Backgrounds();
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (i == 0) ShowPreparedBackground(listed[i], cameFromGameplay);
+        else listed[i]->GetGameObject().SetActive(false);
+    }
+}
+
+void ROOT_UIManager::HideBackgrounds() {
+    for (MenuBackground* background : Backgrounds()) {
+        if (background->GetGameObject().ActiveSelf()) prevBackground_.Reset(background);
+        background->GetGameObject().SetActive(false);
+    }
+}
+
+void ROOT_UIManager::RestorePrevBackground(bool cameFromGameplay) {
+    if (MenuBackground* background = prevBackground_.Get()) ShowPreparedBackground(background, cameFromGameplay);
+    prevBackground_.Reset();
+}
+
+void ROOT_UIManager::ShowBackground(MenuBackground* menuBackground) {
+    if (menuBackground) menuBackground->Show();
+}
+
+// --- Pause ---
+
+void ROOT_UIManager::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    ROOT_DebugManager::Log(std::string("OnApplicationFocus ") + BoolText(focused));
+    PauseGame();
+}
+
+void ROOT_UIManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    ROOT_DebugManager::Log(std::string("OnApplicationPause ") + BoolText(paused));
+    PauseGame();
+}
+
+void ROOT_UIManager::PauseGame() {
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!launcher || !launcher->IsDuringLevel()) return;
+    if (IsAnyPausingPopupOpen()) return;
+    if (IAppRoot* root = IAppRoot::Current(); root && root->LoadingScene()) return;
+    // During a level without a current mechanic there is nobody to ask: no pause menu.
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    Mechanics::IUIManager* mechanicUI = model ? model->UIManager.Get() : nullptr;
+    if (!mechanicUI || !mechanicUI->CanPauseGame()) return;
+    Popup* settings = settingsPopup.Get();
+    if (!settings) return;
+    ROOT_DebugManager::Log("PauseGame");
+    settings->Open();
+}
+
+// --- Other ---
 
 void ROOT_UIManager::HideCurrencyCanvas() {
     if (engine::GameObject* currency = currencyCanvas.Get()) currency->SetActive(false);
 }
 
-void ROOT_UIManager::ShowLoadingMenu() {
-    LoadingMenu* loading = loadingMenu.Get();
-    if (!loading) {
-        ROOT_DebugManager::LogError("The loading menu is not connected");
-        return;
-    }
-    currentMenu_.Reset(loading);
-    loading->Enable();
+void ROOT_UIManager::Clear() {
+    for (const engine::Weak<Popup>& entry : MinigamePopups())
+        if (Popup* popup = entry.Get()) popup->Close(true);
+}
+
+void ROOT_UIManager::OnLoadGameContent() {
+    if (Popup* popup = clickToContinuePopup.Get()) popup->Close(true);
+    if (Popup* popup = clickToContinueTutorialPopup.Get()) popup->Close(true);
+}
+
+float ROOT_UIManager::ReferenceWidth() const {
+    const engine::CanvasScaler* scaler = UICanvasScaler.Get();
+    return scaler ? scaler->referenceResolution.x : 0;
+}
+
+float ROOT_UIManager::ReferenceHeight() const {
+    const engine::CanvasScaler* scaler = UICanvasScaler.Get();
+    return scaler ? scaler->referenceResolution.y : 0;
+}
+
+void ROOT_UIManager::RestorePopupDimPlace() {
+    engine::GameObject* dim = popupDim.Get();
+    if (!dim || popupDimSiblingIndex_ < 0) return;
+    if (dim->Parent() != popupDimParent_.Get()) dim->SetParent(popupDimParent_.Get(), false);
+    dim->SetSiblingIndex(popupDimSiblingIndex_);
 }
 
 void ROOT_UIManager::RecordLoadingDimPlace() {

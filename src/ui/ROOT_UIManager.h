@@ -1,9 +1,19 @@
 #pragma once
+#include <list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+
+namespace engine {
+class Canvas;
+class CanvasScaler;
+class RawImage;
+}  // namespace engine
 
 namespace Root {
 
@@ -12,56 +22,185 @@ class DownloadManagerPopup;
 class LoadingDim;
 class LoadingMenu;
 class Menu;
+class MenuBackground;
+class Popup;
+class ROOT_CameraManager;
+class ROOT_SkinableManager;
 
-// The UI manager. Its popups and curtain animation come with the UI toolkit; for now the
-// curtain is a value that fades take at once. It keeps the menus, the current one, and the
-// two loading screens.
+// The one holder of the core's menus, popups and UI canvases, and of the shared UI state:
+// the current menu, the stack of open popups with the dim behind the newest dim-wanting
+// one, the back key's road through the open popups, the black curtain of the fades with
+// the story script's lock, the menu backgrounds, the loading dim and the pause on focus
+// loss. Tutorial rows name popups by the names of the fields below (GetPopupByName).
 class ROOT_UIManager : public engine::Component {
 public:
-    float curtainOpacity = 0;
-    bool curtainShown = false;
+    // --- Scene fields ---
+    engine::Weak<ROOT_CameraManager> cameraManager;  // found among the children when not set
+    engine::Weak<engine::RawImage> curtain;           // may be absent: the fade is then a value
+    engine::Weak<engine::CanvasScaler> UICanvasScaler;
+
+    // Menus. Screens of other subsystems that are not built yet are held as plain menus.
+    engine::Weak<Menu> mainMenu, mapMenu;
+    engine::Weak<LoadingMenu> loadingMenu;
+    engine::Weak<Menu> gamePlayMenu, collectiblesMenu, storyAchievementsMenu;
+
+    // Popups, by the names tutorial rows use. Those whose classes are not built yet are
+    // held as plain popups.
+    engine::Weak<Popup> briefingPopup, summaryPopup, settingsPopup, journalPopup, changeProfilePopup, newProfilePopup;
     // Made on first use when the scene has none (ui/DownloadViews).
     engine::Weak<ConfirmationPopup> confirmationPopup;
+    engine::Weak<Popup> paymentPopup, navbarPopup, PurchasePopup, achievementsPopup, achievementsMessagePopup,
+        rewardPopup, timelineRewardPopup, previousGameInfoPopup, saveChoicePopup, codePopup, minigamePopup1024x768,
+        minigameTutorialPopup, clickToContinuePopup, clickToContinueTutorialPopup, storyTextPopup, languagePopup;
     engine::Weak<DownloadManagerPopup> downloadPopup;
+    engine::Weak<Popup> privacyPolicyPopup, storyJournalPopup;
 
-    // Scene fields.
-    engine::Weak<LoadingMenu> loadingMenu;
-    engine::Weak<LoadingDim> loadingDim;
-    // The dim is shown beside this object's parent's children, last, so it covers them.
-    engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
     engine::Weak<engine::GameObject> currencyCanvas;  // may be absent
-    std::vector<engine::Weak<Menu>> menus;            // the registered menus
+    engine::Weak<engine::Canvas> cursorCanvas, controllerHintCanvas;  // disabled at creation
+    // Its parent is the topmost UI layer that on-top placements use.
+    engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
+    engine::Weak<engine::Component> buttonBlocker;  // initialised with the popups
+    engine::Weak<LoadingDim> loadingDim;
+    engine::Weak<engine::GameObject> popupDim;       // the shared dim behind popups
+    engine::Weak<engine::GameObject> storyPopupDim;  // shown by the minigame popup
+    // Further menus that HideMenus disables, after the named ones.
+    std::vector<engine::Weak<Menu>> menus;
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();
 
-    // Marks the UI ready, raises UIInitialized and records where the loading dim sits.
+    // --- Life cycle ---
+    // Creation: curtain black and hidden, the skin registry and cameras looked up, menus
+    // hidden.
+    void Awake() override;
+    // Start-up: cameras, every listed popup's Init, the blocker; UIInitialized; where the
+    // dims sit is remembered.
     void Init();
     bool Initialized() const { return initialized_; }
+    // The popups Init sets up and the pause looks at, in their fixed order; fields the
+    // scene never set are left out, set ones that are gone stay as empty entries.
+    std::vector<engine::Weak<Popup>> UiPopups() const;
+    std::vector<engine::Weak<Popup>> MinigamePopups() const;
+    // The named menus the scene set, then `menus`.
+    std::vector<engine::Weak<Menu>> Menus() const;
 
-    // Curtain to `intencity` (1 = opaque).
-    void FadeOut(float duration, float intencity);
-    // Curtain to 0 and hidden.
-    void FadeIn(float duration);
-
-    // Disables every registered menu; no menu is current afterwards.
+    // --- Menus ---
+    // Disables every menu; none is current afterwards.
     void HideMenus();
-    void HideCurrencyCanvas();
-    // Shows the loading menu as the current menu.
+    void ShowMenu(Menu* menuToShow);
+    void ShowMainMenu();
+    void ShowMapMenu();
+    void ShowGameplayMenu();
     void ShowLoadingMenu();
+    void ShowCollectiblesMenu();
+    void ShowStoryAchievementsMenu();
+    void HideAll();
     Menu* CurrentMenu() const { return currentMenu_.Get(); }
+    bool IsMapMenu(const Menu* menu) const;
+    bool IsMainMenu(const Menu* menu) const;
+    bool IsMapOrMainMenu(const Menu* menu) const { return IsMapMenu(menu) || IsMainMenu(menu); }
+    bool IsCurrentMapMenu() const { return IsMapMenu(CurrentMenu()); }
+    bool IsCurrentMainMenu() const { return IsMainMenu(CurrentMenu()); }
 
+    // --- Popup stack (oldest first, newest last) ---
+    // Listed once, at the end; PopupOpened.
+    void RegisterPopupOpen(Popup* popup);
+    // Only a listed popup is removed; PopupClosed.
+    void RegisterPopupClose(Popup* popup);
+    // Refresh of every listed popup, oldest first.
+    void RefreshOpenedPopups();
+    // The dim behind the newest listed popup that wants it, or hidden when none does.
+    void UpdatePopupDim();
+    // Offers the back key to the open popups, newest first; true when one took it.
+    bool TryHandlingEscapeByOpenedPopups();
+    // Closes the listed popups (debug ones only withDebug, the navbar only closeNavbar) and
+    // returns them; entries whose popup is gone are dropped.
+    std::vector<Popup*> CloseOpenPopups(bool withDebug, bool closeNavbar);
+    void CloseAll();
+    int OpenedPopupsCount() const { return static_cast<int>(openedPopups_.size()); }
+    std::vector<Popup*> OpenedPopups() const;
+    int MaxOpenedPopupIndex() const;
+    bool AreOpenedPopupsBlockingInput() const;
+    bool IsPopupOpened(std::string_view popupName) const;
+    bool IsAnyPopupPausingApartFrom(const Popup* popup) const;
+    bool IsAnyPausingPopupOpen() const;
+    // The popup held by the field of that exact name; null for any other name.
+    Popup* GetPopupByName(std::string_view parameter) const;
+
+    // --- Curtain ---
+    // Covers the screen to `intencity` (1 = black) over duration seconds.
+    void FadeOut(float duration, float intencity);
+    // Uncovers it; the curtain is switched off at the end.
+    void FadeIn(float duration);
+    // The story script's fades: a sheet fade-out locks the curtain against ordinary fades
+    // until a sheet fade-in or UnlockCurtain.
+    void SheetFadeOut(float duration);
+    void SheetFadeIn(float duration);
+    void UnlockCurtain() { _curtainSheetLock = false; }
+    bool CurtainLocked() const { return _curtainSheetLock; }
+    // Waits delay seconds of real time, then FadeIn(duration); the caller starts it.
+    engine::Routine FadeInWithDelay(float delay, float duration);
+    void ActivateCurtain();
+    void DeactivateCurtain();
+    void ChangeCurtainAlpha(float value);
+    // The curtain's state, kept also without a curtain image.
+    float curtainOpacity = 0;
+    bool curtainShown = false;
+
+    // --- Backgrounds ---
+    void AddBackground(MenuBackground* background);
+    void RemoveBackground(MenuBackground* background);
+    void PrepareBackground(MenuBackground* menuBackground, bool cameFromGameplay);
+    void ShowFirstBackground(bool cameFromGameplay);
+    void HideBackgrounds();
+    void RestorePrevBackground(bool cameFromGameplay);
+    void ShowBackground(MenuBackground* menuBackground);
+    std::vector<MenuBackground*> Backgrounds() const;
+    MenuBackground* PrevBackground() const;
+
+    // --- Pause ---
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    // Opens the settings popup as the pause menu, unless a level is not running, a pausing
+    // popup is open, a scene is loading, the button blocker is up, no mechanic is current or
+    // the current mechanic's UI refuses.
+    void PauseGame();
+
+    // --- Other ---
+    void HideCurrencyCanvas();
     // Moves the loading dim last under the tutorial bubble canvas's parent and shows it
     // with an empty message.
     void ShowLoadingDimOnTop();
     // Puts the loading dim back where Init found it and hides it.
     void HideLoadingDim();
+    // Where Init found the popup dim; a popup that moved it (a confirmation set on top)
+    // puts it back with RestorePopupDimPlace.
+    engine::GameObject* OriginalParentPopupDim() const { return popupDimParent_.Get(); }
+    int OriginalSiblingIndexPopupDim() const { return popupDimSiblingIndex_; }
+    void RestorePopupDimPlace();
+    // Instant close of the minigame popups.
+    void Clear();
+    void OnLoadGameContent();
+    // The skin registry on this object (owner: skins); null when there is none.
+    ROOT_SkinableManager* SkinableManager() const { return _skinableManager.Get(); }
+    float ReferenceWidth() const;
+    float ReferenceHeight() const;
 
 private:
     void RecordLoadingDimPlace();
+    void ShowPreparedBackground(MenuBackground* background, bool cameFromGameplay);
+    bool CurtainIgnoresFades() const { return _curtainSheetLock && !_curtainSheetContext; }
 
+    bool _curtainSheetLock = false;
+    bool _curtainSheetContext = false;
     bool initialized_ = false;
     engine::Weak<Menu> currentMenu_;
+    std::vector<engine::Weak<MenuBackground>> _backgrounds;
+    engine::Weak<MenuBackground> prevBackground_;
+    std::list<engine::Weak<Popup>> openedPopups_;
+    engine::Weak<ROOT_SkinableManager> _skinableManager;
+    engine::Weak<engine::GameObject> popupDimParent_;
+    int popupDimSiblingIndex_ = -1;
     engine::Weak<engine::GameObject> loadingDimParent_;
     int loadingDimSiblingIndex_ = -1;
 };

@@ -72,6 +72,7 @@
 #include "ui/ROOT_LanguageManager.h"
 #include "core/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -153,8 +154,6 @@ namespace Root {
 // The language group's registrations (ui/LanguageComponents.cpp); declared here until the UI
 // groups' header lands.
 void RegisterLanguageComponents();
-// Moves to ui/UiComponents.h with the other UI groups.
-void RegisterControllerComponents();
 
 void RegisterCoreComponents() {
     engine::RegisterEngineComponents();
@@ -300,13 +299,7 @@ void RegisterCoreComponents() {
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
-    r.Register<ROOT_UIManager>("ROOT_UIManager")
-        .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
-        .Field("loadingDim", &ROOT_UIManager::loadingDim)
-        .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
-        .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
-        .Field("menus", &ROOT_UIManager::menus);
-    r.Register<Menu>("Menu");
+    RegisterUiComponents();
     r.Register<LoadingMenu>("LoadingMenu")
         .Base<Menu>()
         .Field("loadingVisuals", &LoadingMenu::loadingVisuals)
@@ -322,7 +315,6 @@ void RegisterCoreComponents() {
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
     RegisterLanguageComponents();
     r.Register<InputManager>("InputManager");
-    RegisterControllerComponents();
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");

@@ -76,6 +76,7 @@ public:
     const std::string& StartUpError() const { return startUpError_; }
 
     std::string ConfigSceneName() const override { return "config"; }
+    bool LoadingScene() const override { return IsLoadingScene; }
     virtual engine::Routine LoadMainSheets();
     virtual engine::Routine LoadMainSpreadSheet();
     virtual void InitChapters() {}

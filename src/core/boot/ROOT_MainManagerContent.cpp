@@ -263,6 +263,8 @@ bool ROOT_MainManager::CameFromGameplay() const {
 
 void ROOT_MainManager::EscapeContent() {
     if (IsLoadingScene) return;
+    // Open popups take the key first, newest first; only an unhandled key reaches the state.
+    if (ROOT_UIManager* ui = Managers::UIManager(); ui && ui->TryHandlingEscapeByOpenedPopups()) return;
     // Until start-up has finished there is nothing the back key may leave (the splash among
     // others): a transition now would skip the rest of start-up.
     if (!GameLoaded) return;

@@ -1,0 +1,10 @@
+#include "ui/UiComponents.h"
+
+namespace Root {
+
+void RegisterUiComponents() {
+    RegisterPopupComponents();
+    RegisterControllerComponents();
+}
+
+}  // namespace Root

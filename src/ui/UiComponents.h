@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Root {
+
+// Registers every UI component type the scenes hold, one group per owner of the UI
+// classes. Called once by RegisterCoreComponents, before the core's own UI types.
+void RegisterUiComponents();
+
+// Popup, Menu, the back-button menu, the menu backgrounds and the UI manager
+// (ui/PopupComponents.cpp).
+void RegisterPopupComponents();
+// Click callbacks, the slot ray-cast selector and its proxies, the scene input starter
+// (ui/ControllerComponents.cpp).
+void RegisterControllerComponents();
+
+}  // namespace Root
