@@ -13,11 +13,11 @@ class PlatfromButtonImage : public engine::Component {
 public:
     PlatfromControllerButton button = PlatfromControllerButton::None;
 
-    // Called by the button widget when it starts: shows the picture and follows control changes.
+    // Called by the button widget when it starts: shows the picture and follows control changes
+    // for as long as this component lives.
     void Init();
     // The configured getter's sprite for the button; the object is active exactly when there is one.
     void DisplayImage();
-    void OnDestroy() override;
 
 private:
     engine::Weak<Image> _image;
