@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/ROOT_CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +114,20 @@ engine::GameObject* Extensions::FindObjectByName(const engine::GameObject& areaT
     for (const auto& child : areaToSearch.Children())
         if (engine::GameObject* found = FindObjectByName(*child, objectName)) return found;
     return nullptr;
+}
+
+bool Extensions::IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera) {
+    for (engine::Vec2 corner : rect.WorldCorners()) {
+        const engine::Vec2 p = camera.WorldToViewportPoint({corner.x, corner.y, 0});
+        if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) return false;
+    }
+    return true;
+}
+
+bool Extensions::IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect) {
+    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
+    return rect && camera && IsFullyVisibleFrom(*rect, *camera);
 }
 
 namespace {

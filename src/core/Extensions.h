@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -49,6 +50,10 @@ public:
     static void SetTop(engine::RectTransform& rt, float top);
     static void SetBottom(engine::RectTransform& rt, float bottom);
 
+    // Whether every corner of the rectangle falls inside the camera's view.
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera);
+    // The same from the camera manager's gameplay camera; false without a rectangle or camera.
+    static bool IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect);
     // The normalised scroll position (0..1, not applied) that centres target in the scroll
     // view's viewport along one axis; the rest position (left, top) when nothing scrolls.
     static float ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);

@@ -59,6 +59,7 @@ public:
     engine::Weak<engine::Canvas> cursorCanvas, controllerHintCanvas;  // disabled at creation
     // Its parent is the topmost UI layer that on-top placements use.
     engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
+    engine::Weak<engine::GameObject> buttonsAboveButtonBlockerParent;  // its parent's children stay clickable above the blocker
     engine::Weak<engine::Component> buttonBlocker;  // initialised with the popups
     engine::Weak<LoadingDim> loadingDim;
     engine::Weak<engine::GameObject> popupDim;       // the shared dim behind popups

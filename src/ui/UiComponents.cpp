@@ -4,6 +4,7 @@ namespace Root {
 
 void RegisterUiComponents() {
     RegisterPopupComponents();
+    RegisterGenericPopupComponents();
     RegisterControllerComponents();
 }
 

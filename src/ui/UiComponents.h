@@ -13,4 +13,8 @@ void RegisterPopupComponents();
 // (ui/ControllerComponents.cpp).
 void RegisterControllerComponents();
 
+// The generic popups, the button blocker and the small UI components
+// (ui/GenericPopupComponents.cpp).
+void RegisterGenericPopupComponents();
+
 }  // namespace Root

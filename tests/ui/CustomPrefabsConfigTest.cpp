@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
-#include "ui/GenericPopupComponents.h"
+#include "ui/UiComponents.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST_F(CustomPrefabsConfigTest, BadEntriesAreReportedAndLeaveTheSceneAsItWas) {
 }
 
 TEST(CustomPrefabsConfig, TypeByNameTakesOnlyARegisteredNameExactly) {
-    Root::RegisterGenericPopupComponents();
+    Root::RegisterUiComponents();
     const engine::ComponentType* confirmation = engine::ComponentRegistry::Global().Find("ConfirmationPopup");
     ASSERT_NE(confirmation, nullptr);
     const std::pair<const char*, const engine::ComponentType*> cases[] = {

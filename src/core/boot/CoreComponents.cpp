@@ -58,7 +58,6 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/GenericPopupComponents.h"
 #include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -70,7 +69,7 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "core/ROOT_UIConfig.h"
+#include "ui/SkinComponents.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -295,7 +294,7 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
+    RegisterSkinComponents();
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
@@ -328,7 +327,6 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
-    RegisterGenericPopupComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }
