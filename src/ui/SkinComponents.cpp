@@ -10,6 +10,7 @@
 #include "ui/CheckboxSkinTemplate.h"
 #include "ui/Gradient.h"
 #include "ui/InputField.h"
+#include "ui/LevelMenuButtonSkin.h"
 #include "ui/PlatfromButtonImage.h"
 #include "ui/ImageSkinTemplate.h"
 #include "ui/Outline.h"
@@ -230,6 +231,14 @@ void RegisterRegistry(engine::ComponentRegistry& r) {
         .Field("_levelRewardUIs", &Config::_levelRewardUIs)
         .Field("_resourcesUIDatas", &Config::_resourcesUIDatas);
     r.Register<UILocationConfig>("UILocationConfig").Base<ROOT_UIConfig>();
+    r.Register<LevelMenuButtonSkin>("LevelMenuButtonSkin")
+        .Field("background", &LevelMenuButtonSkin::background)
+        .Field("frame", &LevelMenuButtonSkin::frame)
+        .Field("shadow", &LevelMenuButtonSkin::shadow)
+        .Field("shine", &LevelMenuButtonSkin::shine)
+        .Field("highlight", &LevelMenuButtonSkin::highlight)
+        .Field("icon", &LevelMenuButtonSkin::icon)
+        .Field("text", &LevelMenuButtonSkin::text);
     using M = ROOT_SkinableManager;
     r.Register<M>("ROOT_SkinableManager")
         .Field("gameSkin", &M::gameSkin)

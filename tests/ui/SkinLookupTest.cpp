@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "tests/ui/SkinFixture.h"
 #include "ui/ImageSkinTemplate.h"
+#include "ui/LevelMenuButtonSkin.h"
 #include "ui/SkinTypes.h"
 #include "ui/UILocationConfig.h"
 
@@ -143,6 +144,34 @@ TEST_F(SkinLookupTest, ALocationSkinCapturesItsOwnTemplatesAndLeavesTheGameSkinA
     EXPECT_FALSE(image->gameObject()->ActiveSelf());
     EXPECT_EQ(skins_->GetImage(ImageSkinType::HudStarEasy).texture, "local_star.png");
     EXPECT_FALSE(config_->GetImageSkin(ImageSkinType::HudStarEasy));
+}
+
+TEST_F(SkinLookupTest, ALevelButtonSkinTakesOnlyWhatTheSkinsChange) {
+    auto frameRecord = config_->GetImageSkin(ImageSkinType::PopupStarFrame, true);
+    frameRecord->changeSprite = true;
+    frameRecord->sprite = SpriteOf("skinned_frame.png");
+    frameRecord->color = Color{1, 0, 0, 1};  // not changed: the flag is off
+    auto highlightRecord = config_->GetImageSkin(ImageSkinType::PopupStarHighlight, true);
+    highlightRecord->changeColor = true;
+    highlightRecord->color = Color{0, 0, 1, 1};
+    engine::GameObject* object = world_.CreateObject("LevelButton", nullptr, true);
+    auto* skin = object->AddComponent<LevelMenuButtonSkin>();
+    Image* frame = AddImage(object, "frame", "authored_frame.png", Color{0, 1, 0, 1});
+    Image* highlight = AddImage(object, "highlight", "");
+    Image* background = AddImage(object, "background", "authored_bg.png");
+    skin->frame.Reset(frame);
+    skin->highlight.Reset(highlight);
+    skin->background.Reset(background);
+
+    engine::LogCapture log;
+    skin->SetButtonState("PopupStar", "");
+    EXPECT_EQ(frame->sprite.texture, "skinned_frame.png");
+    EXPECT_EQ(frame->color, (Color{0, 1, 0, 1}));
+    EXPECT_TRUE(frame->Enabled());
+    EXPECT_EQ(highlight->color, (Color{0, 0, 1, 1}));
+    EXPECT_FALSE(highlight->Enabled()) << "no sprite: switched off";
+    EXPECT_EQ(background->sprite.texture, "authored_bg.png") << "PopupStarBackground names no type";
+    EXPECT_TRUE(log.Contains("PopupStarBackground", engine::LogLevel::Warning));
 }
 
 TEST(SkinTypesTest, NamesKeepTheirNumbers) {
