@@ -11,6 +11,7 @@
 #include "engine/UiTestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "ui/InputManager.h"
 #include "ui/InputView.h"
@@ -67,11 +68,18 @@ protected:
     InputManager* input_ = nullptr;
 };
 
-TEST_F(InputManagerTest, StartsWithOneActiveControllerForPlayerZero) {
+// One controller, for player 0; it acts once a view lets it.
+TEST_F(InputManagerTest, StartsWithOneControllerForPlayerZero) {
     ASSERT_TRUE(input_->Initialized());
     ASSERT_EQ(input_->GetAllControllers().size(), 1u);
-    EXPECT_EQ(input_->GetActiveControllers().size(), 1u);
+    EXPECT_EQ(input_->GetAllControllers()[0]->PlayerId(), 0);
     EXPECT_EQ(input_->CurrentView.Get(), nullptr);
+    InputView* menu = MakeView("Menu", 1);
+    input_->SetView(menu);
+    EXPECT_EQ(input_->GetActiveControllers().size(), 1u);
+    menu->Control = Root::ControlType::None;
+    menu->OnViewActivate();
+    EXPECT_TRUE(input_->GetActiveControllers().empty());
 }
 
 TEST_F(InputManagerTest, ViewCollectsItsSelectablesInHierarchyOrderInactiveOnesIncluded) {
@@ -246,6 +254,21 @@ TEST_F(InputManagerTest, ViewReturnsOnlyWhenItIsTheCurrentOne) {
     EXPECT_EQ(input_->CurrentView.Get(), popup);
     popup->ReturnToPreviousView();
     EXPECT_EQ(input_->CurrentView.Get(), menu);
+}
+
+// A UI button that took the press keeps it from the controllers for that frame only.
+TEST_F(InputManagerTest, PressTakenByTheUiSkipsTheControllersForOneFrame) {
+    input_->SetView(MakeView("Menu", 1));
+    const Root::ROOT_PlayerUIController& controller = *input_->GetAllControllers()[0];
+    engine::Input::Of(world_).Script().KeyDown("Return").Wait(3);
+    input_->SetInputServedUI(nullptr);
+    ASSERT_TRUE(input_->InputServedUI());
+    world_.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input_->InputServedUI());
+    EXPECT_EQ(controller.EventType(), Root::ActionButtonEventType::None);
+    world_.Step(1.0f / 60.0f);
+    EXPECT_EQ(controller.ButtonType(), Root::ActionButtonType::ButtonDown);
+    EXPECT_EQ(controller.EventType(), Root::ActionButtonEventType::ButtonHold);
 }
 
 // --- Stick to direction ---
