@@ -5,6 +5,7 @@ namespace Root {
 void RegisterUiComponents() {
     RegisterPopupComponents();
     RegisterGenericPopupComponents();
+    RegisterSelectableComponents();
     RegisterControllerComponents();
 }
 

@@ -17,4 +17,7 @@ void RegisterControllerComponents();
 // (ui/GenericPopupComponents.cpp).
 void RegisterGenericPopupComponents();
 
+// Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
+void RegisterSelectableComponents();
+
 }  // namespace Root
