@@ -4,9 +4,11 @@
 #include "engine/core/Weak.h"
 #include "ui/InputEnums.h"
 
-namespace Root {
-
+namespace engine {
 class Image;
+}
+
+namespace Root {
 
 // Shows the picture of a controller button on a UI button; hidden when the platform has none.
 class PlatfromButtonImage : public engine::Component {
@@ -20,7 +22,8 @@ public:
     void DisplayImage();
 
 private:
-    engine::Weak<Image> _image;
+    // The image widget on the same object (the game's Image widget is one).
+    engine::Weak<engine::Image> _image;
     bool subscribed_ = false;
 };
 

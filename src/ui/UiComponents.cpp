@@ -3,6 +3,7 @@
 namespace Root {
 
 void RegisterUiComponents() {
+    RegisterInputComponents();
     RegisterPopupComponents();
     RegisterGenericPopupComponents();
     RegisterSelectableComponents();

@@ -20,4 +20,9 @@ void RegisterGenericPopupComponents();
 // Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
 void RegisterSelectableComponents();
 
+// The input manager, input views, the free cursor and its receivers, the reticle module, the
+// controller applet and platform button images (ui/InputComponents.cpp). First: popups, menus
+// and the other views derive from InputView.
+void RegisterInputComponents();
+
 }  // namespace Root

@@ -64,7 +64,6 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -319,7 +318,6 @@ void RegisterCoreComponents() {
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
     RegisterLanguageComponents();
-    r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
