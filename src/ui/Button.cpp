@@ -9,7 +9,6 @@
 #include "ui/ButtonSkin.h"
 #include "ui/Image.h"
 #include "ui/InputManager.h"
-#include "ui/PlatfromButtonImage.h"
 #include "ui/Text.h"
 #include "ui/Translator.h"
 
@@ -35,7 +34,6 @@ void SkinPart(Image* image, const ButtonSkin::ButtonImageSettings& settings, boo
 void Button::Start() {
     engine::Button::Start();
     DisplaySelectionFrame(false);
-    if (PlatfromButtonImage* picture = platformButtonImage.Get()) picture->Init();
 }
 
 void Button::Press() {

@@ -23,7 +23,10 @@ engine::Sprite FreshCopy(const engine::Sprite& chosen) {
 
 ROOT_SkinableManager* ROOT_SkinableManager::Current() {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
-    return ui ? ui->GetComponent<ROOT_SkinableManager>() : nullptr;
+    if (!ui) return nullptr;
+    if (ROOT_SkinableManager* kept = ui->SkinableManager()) return kept;
+    // Before the UI manager has looked for its registry, it is still the one on its object.
+    return ui->GetComponent<ROOT_SkinableManager>();
 }
 
 void ROOT_SkinableManager::Start() {

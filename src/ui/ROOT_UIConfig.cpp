@@ -27,8 +27,11 @@ void ROOT_UIConfig::Init() {
     for (SkinTemplate* t : engine::World::Current().FindObjectsOfType<SkinTemplate>())
         if (!UnderLocationSkin(t->gameObject())) found.push_back(t);
     Capture(found, true);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (hub && !listening_) {
         hub->LanguageSpritesLoaded.Add(this, [this] { RefreshTemplates(); });
+        listening_ = true;
+    }
 }
 
 void ROOT_UIConfig::Capture(const std::vector<SkinTemplate*>& templates, bool asGameSkin) {

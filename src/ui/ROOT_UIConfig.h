@@ -118,6 +118,9 @@ protected:
     Dictionary<ScrollbarSkinType, ScrollbarSkin> _scrollbarSkin;
     Dictionary<CheckboxSkinType, CheckboxSkin> _checkboxSkin;
     Dictionary<AnimationSkinType, AnimationSkin> _animationSkin;
+
+private:
+    bool listening_ = false;  // to LanguageSpritesLoaded, once however often Init runs
 };
 
 }  // namespace Root

@@ -1,4 +1,4 @@
-#include "ui/SkinComponents.h"
+#include "ui/UiComponents.h"
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
@@ -11,7 +11,6 @@
 #include "ui/Gradient.h"
 #include "ui/InputField.h"
 #include "ui/LevelMenuButtonSkin.h"
-#include "ui/PlatfromButtonImage.h"
 #include "ui/ImageSkinTemplate.h"
 #include "ui/Outline.h"
 #include "ui/PanelSkinTemplate.h"
@@ -136,8 +135,7 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
         .Field("highlight", &Button::highlight)
         .Field("shine", &Button::shine)
         .Field("icon", &Button::icon)
-        .Field("text", &Button::text)
-        .Field("platformButtonImage", &Button::platformButtonImage);
+        .Field("text", &Button::text);
     r.Register<InputField>("Root.InputField").Base<engine::InputField>();
     r.Register<Panel>("Panel").Field("background", &Panel::background).Field("frame", &Panel::frame).Field("text", &Panel::text);
     r.Register<Slider>("Root.Slider")

@@ -25,4 +25,8 @@ void RegisterSelectableComponents();
 // and the other views derive from InputView.
 void RegisterInputComponents();
 
+// The game's widgets and their skinable forms, text effects, skin templates, the UI
+// configuration and the skin registry (ui/SkinComponents.cpp).
+void RegisterSkinComponents();
+
 }  // namespace Root

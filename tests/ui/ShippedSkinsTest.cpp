@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
-#include "tests/ui/SkinFixture.h"
+#include "support/SkinFixture.h"
 #include "ui/SkinTemplate.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/CONSTANTS.h"
 #include "engine/core/Log.h"
-#include "tests/ui/SkinFixture.h"
+#include "support/SkinFixture.h"
 #include "ui/AnimationSkinTemplate.h"
 #include "ui/Button.h"
 #include "ui/ButtonSkinTemplate.h"

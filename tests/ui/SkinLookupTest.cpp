@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/ui/SkinFixture.h"
+#include "support/SkinFixture.h"
 #include "ui/ImageSkinTemplate.h"
 #include "ui/LevelMenuButtonSkin.h"
 #include "ui/SkinTypes.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/SkinFixture.h"
+#include "support/SkinFixture.h"
 #include "ui/Outline.h"
 #include "ui/SkinableButton.h"
 #include "ui/SkinableCheckbox.h"

@@ -74,7 +74,6 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "ui/SkinComponents.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -299,7 +298,6 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    RegisterSkinComponents();
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
