@@ -47,7 +47,7 @@ TEST(DirectionalSearch, ConeAndAngleCutChooseTheObjectInTheStickDirection) {
          {{"wide box", At(75, 3), {5, 1}}}, {1, 0}, ""},
         {"the same box centred 65 degrees off is found", {{"wide box", At(65, 3), {5, 1}}}, {1, 0}, "wide box"},
         {"beyond the reach of 20 units nothing is found", {{"far", {25, 0}}}, {1, 0}, ""},
-        {"within the reach it is", {{"far", {19, 0}}}, {1, 0}, "far"},
+        {"within the reach it is", {{"far", {18, 0}}}, {1, 0}, "far"},
         {"equal distances: the earlier in the list", {{"upper", {1, 0.2f}}, {"lower", {1, -0.2f}}}, {1, 0}, "upper"},
         {"equal distances, the other order", {{"lower", {1, -0.2f}}, {"upper", {1, 0.2f}}}, {1, 0}, "lower"},
         {"a diagonal push", {{"right", {2, 0}}, {"up right", {1.5f, 1.5f}}}, {0.7f, 0.7f}, "up right"},

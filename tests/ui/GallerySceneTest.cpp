@@ -57,7 +57,9 @@ TEST(Gallery, LoadsWithoutReportsAndDrawsEveryWidget) {
     GalleryWorld s;
     ASSERT_NE(engine::SceneFiles::Of(s.world).LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
     for (int i = 0; i < 3; ++i) s.Frame();
-    for (auto& e : log.Entries()) ADD_FAILURE() << e.message;
+    // The one line the gallery writes itself: the start selection, for scripted runs.
+    for (auto& e : log.Entries())
+        if (!(e.level == engine::LogLevel::Info && e.message == "Play Button selected")) ADD_FAILURE() << e.message;
     const engine::DrawList& list = s.Frame();
     for (const char* path : {"Canvas/Play Button", "Canvas/Slider/Handle Area/Handle", "Canvas/Scroll View/Content/Row 1",
                              "Canvas/Input Field/Placeholder", "Canvas/Dropdown/Label", "Canvas/Radial", "Canvas/Raw", "Crate", "Mesh",

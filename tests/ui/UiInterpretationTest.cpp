@@ -12,7 +12,9 @@
 #include "support/FakeLevelManager.h"
 #include "ControllerWorld.h"
 #include "ui/ClickCallback.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -54,8 +56,11 @@ protected:
         target->AddComponent<engine::BoxCollider2D>();
         clicks_ = target->AddComponent<Root::ClickCallback>();
         clicks_->callback.Add([this](engine::GameObject*) { ++picked_; });
+        MechanicsConnector::Init();
+        MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE);  // made on first request
         MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
         model_ = MechanicsConnector::CurrentMechanicsModel();
+        ASSERT_NE(model_, nullptr);
         model_->PlayerController = mechanic_;
         model_->LevelManager.Set(&level_, nullptr);
         w_.Script().MoveMouse({640, 320});
@@ -149,6 +154,40 @@ TEST_F(UiInterpretation, AFaceButtonTheSelectionLeavesGoesToEveryButtonThatNeeds
     EXPECT_EQ(hintB->buttonsOffered, (std::vector<ActionButtonType>{ActionButtonType::ButtonUp}));
     // The event belongs to the face button; the pick under the pointer still gets it.
     EXPECT_EQ(picked_, 1);
+}
+
+TEST_F(UiInterpretation, AnOpenPopupThatBlocksGameplayInputStopsThePick) {
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    auto* popup = w_.world.CreateObject("Popup")->AddComponent<Root::Popup>();
+    ui->RegisterPopupOpen(popup);
+    for (const bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "blocking" : "not blocking");
+        popup->blockGameplayControl = blocking;
+        picked_ = 0;
+        w_.Script().Press({640, 320}).Release();
+        w_.Frames(2);
+        EXPECT_EQ(picked_, blocking ? 0 : 2);
+    }
+}
+
+TEST_F(UiInterpretation, AnyPressClosesTheClickToContinuePopupsInGameplayOrOutOfIt) {
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    for (const bool gameplay : {false, true}) {
+        SCOPED_TRACE(gameplay ? "gameplay" : "menus");
+        launcher_->gameplayActive = gameplay;
+        auto* popup = w_.world.CreateObject("Tap to continue")->AddComponent<Root::Popup>();
+        popup->blockGameplayControl = false;
+        ui->clickToContinuePopup.Reset(popup);
+        popup->Open();
+        w_.Frames(2);
+        ASSERT_TRUE(popup->IsOpen());
+        w_.Script().MoveMouse({10, 10}).Wait(3);
+        w_.Frames(4);
+        EXPECT_TRUE(popup->IsOpen());  // no press, no close
+        w_.Script().Press({10, 10}).Release();
+        w_.Frames(30);
+        EXPECT_FALSE(popup->IsOpen());
+    }
 }
 
 TEST_F(UiInterpretation, AClickEndsControllerNavigation) {
