@@ -7,8 +7,9 @@ void RegisterUiComponents() {
     RegisterPopupComponents();
     RegisterLanguageComponents();
     RegisterSkinComponents();
-    RegisterSelectableComponents();
     RegisterGenericPopupComponents();
+    RegisterSelectableComponents();
+    RegisterControllerComponents();
 }
 
 }  // namespace Root
