@@ -79,6 +79,7 @@ void RegisterPopupComponents() {
         .Field("controllerHintCanvas", &ROOT_UIManager::controllerHintCanvas)
         .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
         .Field("buttonBlocker", &ROOT_UIManager::buttonBlocker)
+        .Field("buttonsAboveButtonBlockerParent", &ROOT_UIManager::buttonsAboveButtonBlockerParent)
         .Field("loadingDim", &ROOT_UIManager::loadingDim)
         .Field("popupDim", &ROOT_UIManager::popupDim)
         .Field("storyPopupDim", &ROOT_UIManager::storyPopupDim)
