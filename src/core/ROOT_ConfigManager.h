@@ -7,11 +7,11 @@ namespace Root {
 class ROOT_MainConfig;
 class IPublishingManager;
 class LanguageConfig;
-class ROOT_UIConfig;
 class CustomPrefabsConfig;
 class ROOT_CameraConfig;
 class ClipSet;
 class ThemeConfig;
+class PlatformImageGetter;
 
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
@@ -22,7 +22,7 @@ public:
     engine::Weak<ROOT_MainConfig> MainConfig;
     engine::Weak<IPublishingManager> PublishingManager;
     engine::Weak<LanguageConfig> languageConfig;
-    engine::Weak<ROOT_UIConfig> UIConfig;
+    engine::Weak<engine::Component> UIConfig;  // ui's ROOT_UIConfig, through core/IUIConfig.h
     engine::Weak<CustomPrefabsConfig> customPrefabsConfig;
     // The global camera configuration (not a location's); optional.
     engine::Weak<ROOT_CameraConfig> cameraConfig;
@@ -30,6 +30,8 @@ public:
     engine::Weak<ClipSet> animationSoundConfig;
     // The music themes of screens and levels; optional.
     engine::Weak<ThemeConfig> themeConfig;
+    // The pictures of controller buttons on this platform; none where buttons show no picture.
+    engine::Weak<PlatformImageGetter> platformImageGetter;
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();

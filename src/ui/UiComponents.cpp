@@ -3,7 +3,11 @@
 namespace Root {
 
 void RegisterUiComponents() {
+    RegisterInputComponents();
     RegisterPopupComponents();
+    RegisterSkinComponents();
+    RegisterSelectableComponents();
+    RegisterGenericPopupComponents();
 }
 
 }  // namespace Root
