@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 #include "core/ROOT_CameraManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,49 +13,11 @@
 #include "ui/Menu.h"
 #include "ui/MenuBackground.h"
 #include "ui/Popup.h"
+#include "ui/InputView.h"
 #include "ui/ROOT_BackButtonMenu.h"
+#include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
-
-namespace engine {
-
-// {"controllerHintUp": {"ref": .., "component": "RectTransform"}, ...}; a marker left out
-// stays empty.
-template <>
-struct FieldCodec<Root::ControllerHintSet> {
-    using Marker = Weak<RectTransform> Root::ControllerHintSet::*;
-    static constexpr std::pair<const char*, Marker> kMarkers[] = {
-        {"controllerHintUp", &Root::ControllerHintSet::controllerHintUp},
-        {"controllerHintDown", &Root::ControllerHintSet::controllerHintDown},
-        {"controllerHintRight", &Root::ControllerHintSet::controllerHintRight},
-        {"controllerHintLeft", &Root::ControllerHintSet::controllerHintLeft},
-        {"controllerHintAny", &Root::ControllerHintSet::controllerHintAny},
-    };
-    static bool Read(const nlohmann::json& j, Root::ControllerHintSet& v, LoadContext& ctx) {
-        if (!j.is_object()) {
-            ctx.Error("expects a controller hint set {\"controllerHintUp\": {\"ref\": ..}, ..}");
-            return false;
-        }
-        bool ok = true;
-        for (const auto& [name, member] : kMarkers)
-            if (j.contains(name)) ok = FieldCodec<Weak<RectTransform>>::Read(j[name], v.*member, ctx) && ok;
-        for (const auto& [key, value] : j.items()) {
-            const bool known = std::any_of(std::begin(kMarkers), std::end(kMarkers), [&key](const auto& m) { return key == m.first; });
-            if (!known) {
-                ctx.Error("unknown controller hint " + key);
-                ok = false;
-            }
-        }
-        return ok;
-    }
-    static nlohmann::json Write(const Root::ControllerHintSet& v, SaveContext& ctx) {
-        nlohmann::json out = nlohmann::json::object();
-        for (const auto& [name, member] : kMarkers) out[name] = FieldCodec<Weak<RectTransform>>::Write(v.*member, ctx);
-        return out;
-    }
-};
-
-}  // namespace engine
 
 namespace Root {
 
@@ -67,6 +25,7 @@ void RegisterPopupComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("Popup")) return;
     r.Register<Popup>("Popup")
+        .Base<InputView>()
         .Field("showPopupDim", &Popup::showPopupDim)
         .Field("pauseGame", &Popup::pauseGame)
         .Field("header", &Popup::header)
@@ -77,7 +36,7 @@ void RegisterPopupComponents() {
         .Field("_retrunBtn", &Popup::_retrunBtn)
         .Field("objectsToActivateOnSwitch", &Popup::objectsToActivateOnSwitch)
         .Field("isDebug", &Popup::isDebug);
-    r.Register<Menu>("Menu").Field("_isInitCamera", &Menu::_isInitCamera);
+    r.Register<Menu>("Menu").Base<InputView>().Field("_isInitCamera", &Menu::_isInitCamera);
     r.Register<ROOT_BackButtonMenu>("ROOT_BackButtonMenu").Base<Menu>().Field("backButton", &ROOT_BackButtonMenu::backButton);
     r.Register<MenuBackground>("MenuBackground").Field("transitionAnimator", &MenuBackground::transitionAnimator);
     r.Register<MainMenuBackground>("MainMenuBackground").Base<MenuBackground>();
@@ -127,7 +86,6 @@ void RegisterPopupComponents() {
         .Field("loadingDim", &ROOT_UIManager::loadingDim)
         .Field("popupDim", &ROOT_UIManager::popupDim)
         .Field("storyPopupDim", &ROOT_UIManager::storyPopupDim)
-        .Field("_controllerHintSets", &ROOT_UIManager::_controllerHintSets)
         .Field("menus", &ROOT_UIManager::menus);
 }
 
