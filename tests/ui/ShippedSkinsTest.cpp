@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/scene/SceneLoader.h"
 #include "support/SkinFixture.h"
 #include "ui/SkinTemplate.h"
 
@@ -23,14 +20,8 @@ protected:
         Root::RegisterCoreComponents();
         SkinFixture::SetUp();
         world_.Destroy(config_->gameObject());  // the scene brings its own
-        const std::filesystem::path file = std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes" / "config.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-        ASSERT_FALSE(doc.is_discarded());
-        engine::Scene& scene = world_.CreateScene("config");
-        engine::SceneLoader::Build(world_, scene, doc, file.string());
+        engine::SceneFiles::Of(world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
+        ASSERT_TRUE(engine::SceneFiles::Of(world_).LoadScene("config"));
         shipped_ = world_.FindObjectOfType<ROOT_UIConfig>();
         ASSERT_TRUE(shipped_);
         templates_ = world_.FindObjectsOfType<SkinTemplate>().size();
