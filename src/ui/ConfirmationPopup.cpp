@@ -8,8 +8,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
-#include "ui/InputManager.h"
-#include "ui/InputView.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
 
@@ -187,7 +185,10 @@ void ConfirmationPopup::SetOnTop(bool setLast) {
     if (!layer) return;
     engine::GameObject& self = GetGameObject();
     engine::GameObject* dim = ui->popupDim.Get();
-    if (self.Parent() != layer) self.SetParent(layer, false);
+    if (self.Parent() != layer) {
+        siblingIndexBeforeTop_ = self.SiblingIndex();
+        self.SetParent(layer, false);
+    }
     if (dim && dim->Parent() != layer) dim->SetParent(layer, false);
     // Last: drawn over everything of the topmost layer; first: under it. The dim stays
     // right behind the popup either way.
@@ -202,8 +203,14 @@ void ConfirmationPopup::SetOnTop(bool setLast) {
 
 void ConfirmationPopup::Close() {
     Popup::Close();
-    if (parentKnown_ && gameObject()->Parent() != _originalParent.Get()) gameObject()->SetParent(_originalParent.Get(), false);
+    // The dim first: the popup's old place counts the dim among its siblings.
     if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RestorePopupDimPlace();
+    engine::GameObject& self = GetGameObject();
+    if (parentKnown_ && self.Parent() != _originalParent.Get()) {
+        self.SetParent(_originalParent.Get(), false);
+        if (siblingIndexBeforeTop_ >= 0) self.SetSiblingIndex(siblingIndexBeforeTop_);
+    }
+    siblingIndexBeforeTop_ = -1;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConfirmationPopupClose();
 }
 
@@ -230,7 +237,7 @@ void ConfirmationPopup::OnConfirm() { RunOnce(_onConfirm); }
 
 void ConfirmationPopup::OnDecline() {
     RunOnce(_onDecline);
-    if (InputView* view = AsInputView()) view->ReturnToPreviousView();
+    ReturnToPreviousView();
 }
 
 void ConfirmationPopup::OnFacebookButtonPressed() { RunOnce(onFacebookButtonPressed); }
@@ -281,13 +288,9 @@ void ConfirmationPopup::SetInteractable(bool interactable) {
 }
 
 void ConfirmationPopup::BecomeCurrentView() {
-    InputView* view = AsInputView();
-    if (InputManager* input = view ? InputManager::Current() : nullptr) input->SetView(view);
+    // Popups become input views with the input layer; until then the selection stays where it is.
 }
 
-InputView* ConfirmationPopup::AsInputView() {
-    // Popups become input views with the input layer; until then there is none to hand on.
-    return dynamic_cast<InputView*>(static_cast<engine::Component*>(this));
-}
+void ConfirmationPopup::ReturnToPreviousView() {}
 
 }  // namespace Root

@@ -16,7 +16,6 @@ class Text;
 
 namespace Root {
 
-class InputView;
 class SkinableButton;
 
 // The game's one question dialog: yes/no, OK-only, message-only and the cloud-save sign-in
@@ -81,11 +80,12 @@ private:
     void ShowCloudButtons(bool shown);
     void SetInteractable(bool interactable);
     void BecomeCurrentView();
-    InputView* AsInputView();
+    void ReturnToPreviousView();
     void BindButtons();
     bool buttonsBound_ = false;
     // _originalParent was taken (a popup at the root of its scene has none).
     bool parentKnown_ = false;
+    int siblingIndexBeforeTop_ = -1;  // its place under _originalParent before it went on top
 };
 
 }  // namespace Root

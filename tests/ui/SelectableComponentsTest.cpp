@@ -6,15 +6,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Selectable.h"
 #include "engine/scene/SceneLoader.h"
 #include "ui/Button.h"
 #include "ui/FlyingSelectionFrame.h"
 #include "ui/InputEnums.h"
+#include "ui/ROOT_UIManager.h"
 #include "ui/SelectableButton.h"
+#include "ui/SelectableButtonGroup.h"
 #include "ui/SelectableMap.h"
 #include "ui/SelectableSlider.h"
 #include "ui/SelectableSlot.h"
+#include "ui/SelectableStation.h"
 
 namespace {
 
@@ -72,6 +77,59 @@ TEST(SelectableComponents, SceneFieldsReachTheSelectables) {
     ASSERT_EQ(map->slots.size(), 1u);
     EXPECT_FALSE(map->AllowSelectionOutsideMap());
     EXPECT_EQ(map->onCloseAction, Root::SelectableMap::OnCloseAction::CloseParentPopup);
+}
+
+// The records inside a station, a button group and the UI manager's hint sets.
+TEST(SelectableComponents, StationGroupAndHintSetRecordsComeFromTheScene) {
+    Root::RegisterCoreComponents();
+    engine::World world;
+    engine::Scene& scene = world.CreateScene("screen");
+    const nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "Oven", "components": [
+            {"type": "SelectableStation", "keyObjectType": 2,
+             "interaction1": {"interactionObject": {"ref": "Oven/Door"}},
+             "interaction2": {"interactionObject": {"ref": "Oven/Tray"}, "customInteractionButton": 4,
+                              "controllerHintPlaceTransform": {"ref": "Oven/Tray", "component": "Transform"}}}],
+         "children": [{"name": "Door"}, {"name": "Tray"}]},
+        {"name": "Canvas", "rect": {}, "children": [
+            {"name": "Offer", "rect": {}, "components": [
+                {"type": "SelectableButtonGroup", "showHints": false, "_interactions": [
+                    {"interactionButton": {"ref": "Canvas/Offer/Buy"}, "actionType": 2,
+                     "hintMatch": {"ref": "Canvas/Offer/Buy", "component": "RectTransform"}}]}],
+             "children": [{"name": "Buy", "rect": {}, "components": [{"type": "Button"}]}]},
+            {"name": "HintAny", "rect": {}}]},
+        {"name": "UI", "components": [{"type": "ROOT_UIManager", "_controllerHintSets": [
+            {"controllerHintAny": {"ref": "Canvas/HintAny", "component": "RectTransform"}}]}]}]})");
+    engine::LogCapture capture;
+    engine::SceneLoader::Build(world, scene, doc, "screen.json");
+    world.FinishSceneLoad(scene);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << "the scene loads cleanly";
+
+    engine::GameObject* oven = scene.FindRoot("Oven");
+    auto* station = oven->GetComponent<Root::SelectableStation>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->keyObjectType, Root::SelectableStation::ObjectType::Interaction2);
+    EXPECT_EQ(station->interaction1.interactionObject.Get(), oven->Find("Door"));
+    EXPECT_EQ(station->interaction2.customInteractionButton, B::ButtonUp);
+    EXPECT_EQ(station->interaction2.controllerHintPlaceTransform.Get(), &oven->Find("Tray")->GetTransform());
+    world.Step(1.0f / 60.0f);  // start: the buttons are assigned
+    ASSERT_EQ(station->Interactions().size(), 2u);
+    EXPECT_EQ(station->Interactions()[0]->interactionButton, B::ButtonLeft);
+    EXPECT_EQ(station->Interactions()[1]->interactionButton, B::ButtonUp);
+
+    engine::GameObject* offer = scene.FindRoot("Canvas")->Find("Offer");
+    auto* group = offer->GetComponent<Root::SelectableButtonGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->showHints);
+    ASSERT_EQ(group->_interactions.size(), 1u);
+    EXPECT_EQ(group->_interactions[0].ActionType(), B::ButtonRight);
+    EXPECT_EQ(group->_interactions[0].InteractionButton(), offer->Find("Buy")->GetComponent<engine::Button>());
+    EXPECT_EQ(group->_interactions[0].HintMatch(), offer->Find("Buy")->GetRectTransform());
+
+    auto* ui = scene.FindRoot("UI")->GetComponent<Root::ROOT_UIManager>();
+    ASSERT_EQ(ui->_controllerHintSets.size(), 1u);
+    EXPECT_EQ(ui->_controllerHintSets[0].controllerHintAny.Get(), scene.FindRoot("Canvas")->Find("HintAny")->GetRectTransform());
+    EXPECT_EQ(ui->_controllerHintSets[0].controllerHintUp.Get(), nullptr);
 }
 
 }  // namespace
