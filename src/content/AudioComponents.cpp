@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/AudioData.h"
+#include "core/OptionalListCodec.h"
 #include "content/LocationMusicConfig.h"
 #include "content/LocationSoundConfig.h"
 #include "content/MusicConfig.h"
@@ -33,22 +34,6 @@ struct FieldCodec<AudioClipPtr> {
         return true;
     }
     static nlohmann::json Write(const AudioClipPtr& v, SaveContext&) { return v ? nlohmann::json(v->Path()) : nlohmann::json(); }
-};
-
-// null is an absent list.
-template <class V>
-struct FieldCodec<std::optional<std::vector<V>>> {
-    static bool Read(const nlohmann::json& j, std::optional<std::vector<V>>& v, LoadContext& ctx) {
-        if (j.is_null()) {
-            v.reset();
-            return true;
-        }
-        v.emplace();
-        return FieldCodec<std::vector<V>>::Read(j, *v, ctx);
-    }
-    static nlohmann::json Write(const std::optional<std::vector<V>>& v, SaveContext& ctx) {
-        return v ? FieldCodec<std::vector<V>>::Write(*v, ctx) : nlohmann::json();
-    }
 };
 
 // {"marker": <marker value>, "clip": [paths]}

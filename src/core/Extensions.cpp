@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/ROOT_CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/GameObject.h"
@@ -79,6 +81,16 @@ std::array<engine::Vec2, 4> Extensions::GetCorners(engine::Vec2 center, engine::
             engine::Vec2{center.x + e.x, center.y - e.y}, engine::Vec2{center.x - e.x, center.y - e.y}};
 }
 
+void Extensions::MatchOther(engine::RectTransform& rt, const engine::RectTransform& other) {
+    rt.SetPivot(other.Pivot());
+    rt.SetLocalScale(other.LocalScale());
+    const engine::Vec2 size = other.Size();
+    rt.SetSizeWithCurrentAnchors(0, size.x);
+    rt.SetSizeWithCurrentAnchors(1, size.y);
+    // Last: the pivot and size above must not move it again.
+    rt.SetPosition(other.Position());
+}
+
 void Extensions::SetLeft(engine::RectTransform& rt, float left) { rt.SetOffsetMin({left, rt.OffsetMin().y}); }
 void Extensions::SetRight(engine::RectTransform& rt, float right) { rt.SetOffsetMax({-right, rt.OffsetMax().y}); }
 void Extensions::SetTop(engine::RectTransform& rt, float top) { rt.SetOffsetMax({rt.OffsetMax().x, -top}); }
@@ -112,6 +124,20 @@ engine::GameObject* Extensions::FindObjectByName(const engine::GameObject& areaT
     for (const auto& child : areaToSearch.Children())
         if (engine::GameObject* found = FindObjectByName(*child, objectName)) return found;
     return nullptr;
+}
+
+bool Extensions::IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera) {
+    for (engine::Vec2 corner : rect.WorldCorners()) {
+        const engine::Vec2 p = camera.WorldToViewportPoint({corner.x, corner.y, 0});
+        if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) return false;
+    }
+    return true;
+}
+
+bool Extensions::IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect) {
+    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
+    return rect && camera && IsFullyVisibleFrom(*rect, *camera);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -41,6 +42,9 @@ public:
     // Top-right, top-left, bottom-right, bottom-left.
     static std::array<engine::Vec2, 4> GetCorners(engine::Vec2 center, engine::Vec2 size);
     static engine::Vec2 WorldSizeToCanvasSize(engine::Vec2 size, float pixelsPerUnit) { return size * pixelsPerUnit; }
+    // Makes rt cover other: its pivot, local scale, width and height (kept on rt's own
+    // anchors) and world position.
+    static void MatchOther(engine::RectTransform& rt, const engine::RectTransform& other);
 
     // Insets from the anchors: left and bottom are the lower offsets, right and top the
     // negated upper ones.
@@ -49,6 +53,10 @@ public:
     static void SetTop(engine::RectTransform& rt, float top);
     static void SetBottom(engine::RectTransform& rt, float bottom);
 
+    // Whether every corner of the rectangle falls inside the camera's view.
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera);
+    // The same from the camera manager's gameplay camera; false without a rectangle or camera.
+    static bool IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect);
     // The normalised scroll position (0..1, not applied) that centres target in the scroll
     // view's viewport along one axis; the rest position (left, top) when nothing scrolls.
     static float ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);

@@ -7,7 +7,7 @@
 #include "core/IPublishingManager.h"
 #include "core/CustomPrefabsConfig.h"
 #include "core/LanguageConfig.h"
-#include "core/ROOT_UIConfig.h"
+#include "core/IUIConfig.h"
 #include "core/ROOT_CameraConfig.h"
 #include "core/ClipSet.h"
 #include "core/ThemeConfig.h"
@@ -48,7 +48,9 @@ bool ROOT_ConfigManager::Init() {
         ROOT_DebugManager::PromptError("LanguageConfig is missing from the configuration scene. Game will not start!");
         complete = false;
     }
-    if (ROOT_UIConfig* ui = FindInWorld(UIConfig)) ui->Init();
+    IUIConfig* ui = engine::World::Current().FindObjectOfType<IUIConfig>();
+    UIConfig.Reset(dynamic_cast<engine::Component*>(ui));
+    if (ui) ui->Init();
     if (CustomPrefabsConfig* prefabs = FindInWorld(customPrefabsConfig)) prefabs->Init();
     if (ClipSet* sounds = FindInWorld(animationSoundConfig)) sounds->Init();
     cameraConfig.Reset();

@@ -7,7 +7,6 @@ namespace Root {
 class ROOT_MainConfig;
 class IPublishingManager;
 class LanguageConfig;
-class ROOT_UIConfig;
 class CustomPrefabsConfig;
 class ROOT_CameraConfig;
 class ClipSet;
@@ -23,7 +22,7 @@ public:
     engine::Weak<ROOT_MainConfig> MainConfig;
     engine::Weak<IPublishingManager> PublishingManager;
     engine::Weak<LanguageConfig> languageConfig;
-    engine::Weak<ROOT_UIConfig> UIConfig;
+    engine::Weak<engine::Component> UIConfig;  // ui's ROOT_UIConfig, through core/IUIConfig.h
     engine::Weak<CustomPrefabsConfig> customPrefabsConfig;
     // The global camera configuration (not a location's); optional.
     engine::Weak<ROOT_CameraConfig> cameraConfig;

@@ -5,6 +5,9 @@ namespace Root {
 void RegisterUiComponents() {
     RegisterInputComponents();
     RegisterPopupComponents();
+    RegisterSkinComponents();
+    RegisterSelectableComponents();
+    RegisterGenericPopupComponents();
 }
 
 }  // namespace Root

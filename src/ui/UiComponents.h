@@ -10,9 +10,20 @@ void RegisterUiComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The game's widgets and their skinable forms, text effects, skin templates, the UI
+// configuration and the skin registry (ui/SkinComponents.cpp).
+void RegisterSkinComponents();
+
 // The input manager, input views, the free cursor and its receivers, the reticle module, the
 // controller applet and platform button images (ui/InputComponents.cpp). First: popups, menus
 // and the other views derive from InputView.
 void RegisterInputComponents();
+
+// Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
+void RegisterSelectableComponents();
+
+// The generic popups, the button blocker and the small UI components
+// (ui/GenericPopupComponents.cpp).
+void RegisterGenericPopupComponents();
 
 }  // namespace Root

@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "core/ROOT_DebugManager.h"
@@ -52,13 +53,18 @@
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
+#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
+#include "screens/CurrentLocationMarkerSelectableSlotSelector.h"
 #include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_LocationMarker.h"
+#include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/GenericPopupComponents.h"
+#include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -69,7 +75,6 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
-#include "core/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -294,7 +299,6 @@ void RegisterCoreComponents() {
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
         .Field("languageFonts", &LanguageConfig::languageFonts);
-    r.Register<ROOT_UIConfig>("ROOT_UIConfig");
     r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
         .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
         .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
@@ -326,7 +330,16 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
-    RegisterGenericPopupComponents();
+    // Map screens as far as the selection's start slots need them.
+    r.Register<ROOT_LevelButton>("ROOT_LevelButton")
+        .Field("levelName", &ROOT_LevelButton::levelName)
+        .Field("button", &ROOT_LevelButton::button);
+    r.Register<ROOT_LocationMarker>("ROOT_LocationMarker").Field("locations", &ROOT_LocationMarker::locations);
+    r.Register<ROOT_MapManager>("ROOT_MapManager").Field("locationMarkers", &ROOT_MapManager::locationMarkers);
+    r.Register<CurrentLevelButtonSelectableSlotSelector>("CurrentLevelButtonSelectableSlotSelector")
+        .Base<SelectableSlotSelector>();
+    r.Register<CurrentLocationMarkerSelectableSlotSelector>("CurrentLocationMarkerSelectableSlotSelector")
+        .Base<SelectableSlotSelector>();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }

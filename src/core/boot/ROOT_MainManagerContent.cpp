@@ -160,10 +160,12 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     IsLoadingScene = true;
     ROOT_UIManager* ui = Managers::UIManager();
     if (ui) {
-        ui->HideCurrencyCanvas();
+        ui->CloseAll();
         ui->FadeOut(0.5f, 1);
     }
     co_await WaitForRealSeconds(0.5f);
+    // A story script's fade-out must not keep the new content covered.
+    if ((ui = Managers::UIManager())) ui->UnlockCurtain();
     co_await ClearBeforeLoad(true);
 
     engine::Weak<LoadingMenu> loading;
@@ -204,8 +206,10 @@ engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
         if (withScenesUnload) co_await scenes->UnloadCurrentTemporaryScenesCoroutine();
     }
     if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->Clear();
         ui->HideMenus();
         ui->HideCurrencyCanvas();
+        ui->OnLoadGameContent();
     }
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->UnloadAssetBundles();
 }
@@ -226,6 +230,7 @@ void ROOT_MainManager::ClearBeforePlay() {
         launcher->ForceTimelineFinish();
         launcher->Cleanup();
     }
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
     engine::World& world = GetWorld();
     ROOT_TimeManager* time = Managers::TimeManager();
     if (time) time->ClearTimeFlags();
@@ -237,10 +242,14 @@ void ROOT_MainManager::ClearBeforePlay() {
 }
 
 void ROOT_MainManager::LoadMainMenu() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->CloseOpenPopups(false, true);
+    if (ui && ui->IsCurrentMainMenu()) return;
     if (!IsDuringMainMenu()) StateManager()->Set<MainMenuState>(false);
 }
 
 void ROOT_MainManager::LoadMap() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
     if (!IsDuringMap()) StateManager()->Set<MapState>(false);
 }
 

@@ -1,0 +1,49 @@
+#include "ui/PanelSkinTemplate.h"
+
+#include "ui/Image.h"
+#include "ui/Panel.h"
+#include "ui/PanelSkin.h"
+#include "ui/ROOT_UIConfig.h"
+#include "ui/TextSkinTemplate.h"
+
+namespace Root {
+
+void PanelSkinTemplate::Init() {
+    SkinTemplate::Init();
+    if (!panelSkinTypes) return;
+    _panel.Reset(GetComponent<Panel>());
+    if (ROOT_UIConfig* skin = GameSkin()) CaptureInto(*skin);
+}
+
+void PanelSkinTemplate::CaptureInto(ROOT_UIConfig& skin) {
+    if (!panelSkinTypes) return;
+    if (!_panel) _panel.Reset(GetComponent<Panel>());
+    if (!HasWidget(bool(_panel), "Panel")) return;
+    for (PanelSkinType type : *panelSkinTypes)
+        if (KnownType(type)) Capture(*skin.GetPanelSkin(type, true));
+}
+
+void PanelSkinTemplate::Capture(PanelSkin& record) const {
+    const Panel* panel = _panel.Get();
+    if (!panel) return;
+    const std::pair<Image*, PanelSkin::PanelImageSettings*> parts[] = {
+        {panel->background.Get(), &record.backgroundImageSettings},
+        {panel->frame.Get(), &record.frameSettings},
+    };
+    if (changeSprite)
+        for (auto [image, settings] : parts)
+            if (image) {
+                settings->changeSprite = true;
+                settings->sprite = image->sprite;
+                settings->spriteType = image->type;
+            }
+    if (changeColor)
+        for (auto [image, settings] : parts)
+            if (image) {
+                settings->changeColor = true;
+                settings->color = image->color;
+            }
+    if (changeText) TextSkinTemplate::CaptureBasic(panel->text.Get(), record.buttonText);
+}
+
+}  // namespace Root
