@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "ui/ConsoleImageGetter.h"
-#include "engine/ui/Image.h"
+#include "ui/Image.h"
 #include "ui/PlatfromButtonImage.h"
 #include "ui/PlatformImageGetter.h"
 
@@ -45,7 +45,7 @@ TEST_P(PlatformButtonPicture, ShowsTheButtonOnlyWhenThePlatformHasAPictureForIt)
     if (c.getter == Getter::Console) config->platformImageGetter.Reset(config->GetGameObject().AddComponent<Root::ConsoleImageGetter>());
     if (c.getter == Getter::BottomButton) config->platformImageGetter.Reset(config->GetGameObject().AddComponent<BottomButtonGetter>());
     engine::GameObject* object = world.CreateObject("Hint", nullptr, true);
-    auto* image = object->AddComponent<engine::Image>();
+    auto* image = object->AddComponent<Root::Image>();
     auto* hint = object->AddComponent<PlatfromButtonImage>();
     hint->button = c.button;
 
@@ -66,7 +66,7 @@ TEST(PlatfromButtonImage, ControlsChangingShowsThePictureAgain) {
     auto* hub = world.CreateObject("Events")->AddComponent<Root::ROOT_EventManager>();
     auto* config = world.CreateObject("Config")->AddComponent<Root::ROOT_ConfigManager>();
     engine::GameObject* object = world.CreateObject("Hint", nullptr, true);
-    object->AddComponent<engine::Image>();
+    object->AddComponent<Root::Image>();
     auto* hint = object->AddComponent<PlatfromButtonImage>();
     hint->button = PlatfromControllerButton::ActionDown;
     hint->Init();
