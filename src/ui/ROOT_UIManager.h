@@ -62,7 +62,6 @@ public:
     engine::Weak<engine::Canvas> cursorCanvas, controllerHintCanvas;  // disabled at creation
     // Its parent is the topmost UI layer that on-top placements use.
     engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
-    engine::Weak<engine::GameObject> buttonsAboveButtonBlockerParent;  // its parent's children stay clickable above the blocker
     engine::Weak<engine::Component> buttonBlocker;  // initialised with the popups
     // The children of this object's parent stay clickable above the button blocker.
     engine::Weak<engine::GameObject> buttonsAboveButtonBlockerParent;
@@ -73,7 +72,6 @@ public:
     std::vector<ControllerHintSet> _controllerHintSets;
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
-    std::vector<ControllerHintSet> _controllerHintSets;  // one per player (selectables show them)
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();

@@ -6,8 +6,9 @@ void RegisterUiComponents() {
     RegisterInputComponents();
     RegisterPopupComponents();
     RegisterSkinComponents();
-    RegisterSelectableComponents();
     RegisterGenericPopupComponents();
+    RegisterSelectableComponents();
+    RegisterControllerComponents();
 }
 
 }  // namespace Root

@@ -27,7 +27,6 @@
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/StoryAchievementsState.h"
 #include "engine/core/World.h"
-#include "engine/input/InputMap.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/ILevelManager.h"
@@ -269,16 +268,6 @@ bool ROOT_MainManager::CameFromGameplay() const {
     auto& plain = machine->TransitionInformation()->information;
     auto it = plain.find("cameFromGameplay");
     return it != plain.end() && it->second > 0;
-}
-
-void ROOT_MainManager::Update() {
-    engine::InputMap& input = engine::InputMap::Of(GetWorld());
-    if (!input.HasAction("Back")) return;
-    for (const engine::InputMap::Player& player : input.Players())
-        if (player.GetButtonDown("Back")) {
-            EscapeContent();
-            return;
-        }
 }
 
 void ROOT_MainManager::EscapeContent() {
