@@ -46,6 +46,18 @@ def rounded_rect(size, radius, border, fill, edge):
     return pixel
 
 
+def outline(size, radius, border, color):
+    # A rounded frame with a clear middle: the controller's selection frame, sliced.
+    def pixel(x, y):
+        cx = min(max(x + 0.5, radius), size - radius)
+        cy = min(max(y + 0.5, radius), size - radius)
+        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        outer = clamp((radius - d + 0.5) * 255)
+        inner = clamp((d - (radius - border) + 0.5) * 255)
+        return (color[0], color[1], color[2], min(outer, inner))
+    return pixel
+
+
 def circle(size, color):
     r = size / 2
 
@@ -171,6 +183,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "button.png"), 64, 64, rounded_rect(64, 16, 3, (255, 255, 255), (170, 170, 170)))
     write_png(os.path.join(OUT, "panel.png"), 64, 64, rounded_rect(64, 12, 4, (236, 232, 222), (120, 100, 80)))
+    write_png(os.path.join(OUT, "selection_frame.png"), 64, 64, outline(64, 16, 6, (255, 255, 255)))
     write_png(os.path.join(OUT, "knob.png"), 48, 48, circle(48, (255, 255, 255)))
     write_png(os.path.join(OUT, "checkmark.png"), 48, 48, checkmark(48))
     write_png(os.path.join(OUT, "tile.png"), 32, 32,

@@ -81,6 +81,16 @@ std::array<engine::Vec2, 4> Extensions::GetCorners(engine::Vec2 center, engine::
             engine::Vec2{center.x + e.x, center.y - e.y}, engine::Vec2{center.x - e.x, center.y - e.y}};
 }
 
+void Extensions::MatchOther(engine::RectTransform& rt, const engine::RectTransform& other) {
+    rt.SetPivot(other.Pivot());
+    rt.SetLocalScale(other.LocalScale());
+    const engine::Vec2 size = other.Size();
+    rt.SetSizeWithCurrentAnchors(0, size.x);
+    rt.SetSizeWithCurrentAnchors(1, size.y);
+    // Last: the pivot and size above must not move it again.
+    rt.SetPosition(other.Position());
+}
+
 void Extensions::SetLeft(engine::RectTransform& rt, float left) { rt.SetOffsetMin({left, rt.OffsetMin().y}); }
 void Extensions::SetRight(engine::RectTransform& rt, float right) { rt.SetOffsetMax({-right, rt.OffsetMax().y}); }
 void Extensions::SetTop(engine::RectTransform& rt, float top) { rt.SetOffsetMax({rt.OffsetMax().x, -top}); }

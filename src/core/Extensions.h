@@ -42,6 +42,9 @@ public:
     // Top-right, top-left, bottom-right, bottom-left.
     static std::array<engine::Vec2, 4> GetCorners(engine::Vec2 center, engine::Vec2 size);
     static engine::Vec2 WorldSizeToCanvasSize(engine::Vec2 size, float pixelsPerUnit) { return size * pixelsPerUnit; }
+    // Makes rt cover other: its pivot, local scale, width and height (kept on rt's own
+    // anchors) and world position.
+    static void MatchOther(engine::RectTransform& rt, const engine::RectTransform& other);
 
     // Insets from the anchors: left and bottom are the lower offsets, right and top the
     // negated upper ones.

@@ -21,6 +21,9 @@ public:
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
     virtual ROOT_Timeline* PlayingTimeline() const = 0;
+    // A story bubble waits for a press; the press that hides it goes nowhere else.
+    virtual bool StoryBubbleShown() const { return false; }
+    virtual void ClearStoryBubble() {}
 
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;

@@ -11,6 +11,7 @@ class CustomPrefabsConfig;
 class ROOT_CameraConfig;
 class ClipSet;
 class ThemeConfig;
+class PlatformImageGetter;
 
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
@@ -29,6 +30,8 @@ public:
     engine::Weak<ClipSet> animationSoundConfig;
     // The music themes of screens and levels; optional.
     engine::Weak<ThemeConfig> themeConfig;
+    // The pictures of controller buttons on this platform; none where buttons show no picture.
+    engine::Weak<PlatformImageGetter> platformImageGetter;
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();

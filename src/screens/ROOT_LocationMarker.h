@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace Root {
@@ -12,6 +15,8 @@ public:
         return names[static_cast<int>(s)];
     }
     State state = State::Locked;
+    // The story locations this marker stands for.
+    std::vector<std::string> locations;
 };
 
 }  // namespace Root

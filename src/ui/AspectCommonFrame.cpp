@@ -14,8 +14,8 @@ void AspectCommonFrame::Awake() {
 
 void AspectCommonFrame::Visit(const AspectRatioSettings& setting, float sceneScale) {
     _minSize = std::min(_minSize, setting.cameraSize);
-    const float aspect = setting.aspectX / setting.aspectY;
-    if (aspect < _minAspectRatio) {
+    const float aspect = setting.Value();
+    if (aspect > 0 && aspect < _minAspectRatio) {
         _minAspectRatio = aspect;
         _minAspectHeight = setting.cameraSize * sceneScale * 2;
         _xShift = setting.cameraPosition.x;

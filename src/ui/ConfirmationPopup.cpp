@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/SkinableButton.h"
 
 namespace Root {
 
@@ -63,9 +64,9 @@ ConfirmationPopup* ConfirmationPopup::Create() {
     popup->optionalYesImage.Reset(AddLabelIcon(confirm, "optionalYesImage"));
     popup->optionalNoImage.Reset(AddLabelIcon(decline, "optionalNoImage"));
     // Here both answers also close the popup, before their action runs: an action that opens
-    // the popup again keeps it open.
-    confirm->onClick.Add(popup, [popup] { popup->Close(); });
-    decline->onClick.Add(popup, [popup] { popup->Close(); });
+    // the popup again keeps it open. Wired now, so the popup answers before its first frame.
+    popup->closeButton = {confirm, decline};
+    popup->InitCloseButtons();
     popup->BindButtons();
     popup->Init();
     return popup;
@@ -73,7 +74,13 @@ ConfirmationPopup* ConfirmationPopup::Create() {
 
 void ConfirmationPopup::Init() {
     Popup::Init();
-    // Skin components come with the skinable widgets.
+    const auto skinOf = [](const engine::Weak<engine::Button>& button) {
+        return button ? button->GetComponent<SkinableButton>() : nullptr;
+    };
+    confirmSkinableButton.Reset(skinOf(confirmButton));
+    cancelSkinableButton.Reset(skinOf(declineButton));
+    if (SkinableButton* skin = confirmSkinableButton.Get()) defaultConfirmSkin = skin->skinType;
+    if (SkinableButton* skin = cancelSkinableButton.Get()) defaultCancelSkin = skin->skinType;
 }
 
 void ConfirmationPopup::Start() {
@@ -89,6 +96,7 @@ void ConfirmationPopup::BindButtons() {
     if (engine::Button* b = facebookButton.Get()) b->onClick.Add(this, [this] { OnFacebookButtonPressed(); });
     if (engine::Button* b = appleButton.Get()) b->onClick.Add(this, [this] { OnAppleButtonPressed(); });
     _originalParent.Reset(gameObject()->Parent());
+    parentKnown_ = true;
 }
 
 void ConfirmationPopup::Open(std::function<void()> onConfirm, std::function<void()> onDecline, const std::string& title,
@@ -169,14 +177,40 @@ void ConfirmationPopup::OpenWithCloudButtons(std::function<void()> facebookButto
     BecomeCurrentView();
 }
 
-void ConfirmationPopup::SetOnTop(bool) {
+void ConfirmationPopup::SetOnTop(bool setLast) {
     Popup::SetOnTop();
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    engine::GameObject* bubbles = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
+    engine::GameObject* layer = bubbles ? bubbles->Parent() : nullptr;
+    if (!layer) return;
+    engine::GameObject& self = GetGameObject();
+    engine::GameObject* dim = ui->popupDim.Get();
+    if (self.Parent() != layer) {
+        siblingIndexBeforeTop_ = self.SiblingIndex();
+        self.SetParent(layer, false);
+    }
+    if (dim && dim->Parent() != layer) dim->SetParent(layer, false);
+    // Last: drawn over everything of the topmost layer; first: under it. The dim stays
+    // right behind the popup either way.
+    if (setLast) {
+        if (dim) dim->SetAsLastSibling();
+        self.SetAsLastSibling();
+    } else {
+        self.SetAsFirstSibling();
+        if (dim) dim->SetAsFirstSibling();
+    }
 }
 
 void ConfirmationPopup::Close() {
     Popup::Close();
-    if (engine::GameObject* parent = _originalParent.Get(); parent && gameObject()->Parent() != parent)
-        gameObject()->SetParent(parent, false);
+    // The dim first: the popup's old place counts the dim among its siblings.
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RestorePopupDimPlace();
+    engine::GameObject& self = GetGameObject();
+    if (parentKnown_ && self.Parent() != _originalParent.Get()) {
+        self.SetParent(_originalParent.Get(), false);
+        if (siblingIndexBeforeTop_ >= 0) self.SetSiblingIndex(siblingIndexBeforeTop_);
+    }
+    siblingIndexBeforeTop_ = -1;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConfirmationPopupClose();
 }
 
@@ -203,12 +237,21 @@ void ConfirmationPopup::OnConfirm() { RunOnce(_onConfirm); }
 
 void ConfirmationPopup::OnDecline() {
     RunOnce(_onDecline);
+    ReturnToPreviousView();
 }
 
 void ConfirmationPopup::OnFacebookButtonPressed() { RunOnce(onFacebookButtonPressed); }
 void ConfirmationPopup::OnAppleButtonPressed() { RunOnce(onAppleButtonPressed); }
 
-void ConfirmationPopup::SetButtonsSkins(ButtonSkinType, ButtonSkinType) {}
+void ConfirmationPopup::SetButtonsSkins(ButtonSkinType confirmSkin, ButtonSkinType cancelSkin) {
+    const auto apply = [](SkinableButton* button, ButtonSkinType wanted) {
+        if (!button || button->skinType == wanted) return;
+        button->skinType = wanted;
+        button->UIGameSkin();
+    };
+    apply(confirmSkinableButton.Get(), confirmSkin);
+    apply(cancelSkinableButton.Get(), cancelSkin);
+}
 
 void ConfirmationPopup::SetOptionalImage(engine::Text* buttonText, engine::Image* optionalImage, const engine::Sprite& newSprite) {
     if (!optionalImage) return;
@@ -233,7 +276,9 @@ void ConfirmationPopup::ShowAnswerButtons(bool confirm, bool decline) {
     if (engine::Button* b = declineButton.Get()) SetShown(b->gameObject(), decline);
 }
 
-void ConfirmationPopup::ShowReturnButton(bool) {}
+void ConfirmationPopup::ShowReturnButton(bool shown) {
+    if (engine::Button* b = _retrunBtn.Get()) SetShown(b->gameObject(), shown);
+}
 
 void ConfirmationPopup::ShowCloudButtons(bool shown) { SetShown(cloudSaveButtonsParent.Get(), shown); }
 
@@ -242,6 +287,10 @@ void ConfirmationPopup::SetInteractable(bool interactable) {
     if (engine::Button* b = declineButton.Get()) b->interactable = interactable;
 }
 
-void ConfirmationPopup::BecomeCurrentView() {}
+void ConfirmationPopup::BecomeCurrentView() {
+    // Popups become input views with the input layer; until then the selection stays where it is.
+}
+
+void ConfirmationPopup::ReturnToPreviousView() {}
 
 }  // namespace Root

@@ -5,6 +5,7 @@
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "ui/Popup.h"
+#include "ui/SkinTypes.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,6 @@ class Text;
 namespace Root {
 
 class SkinableButton;
-enum class ButtonSkinType;
 
 // The game's one question dialog: yes/no, OK-only, message-only and the cloud-save sign-in
 // form all reuse this instance. Callers pass translated texts. Its actions are one-shot and
@@ -80,8 +80,12 @@ private:
     void ShowCloudButtons(bool shown);
     void SetInteractable(bool interactable);
     void BecomeCurrentView();
+    void ReturnToPreviousView();
     void BindButtons();
     bool buttonsBound_ = false;
+    // _originalParent was taken (a popup at the root of its scene has none).
+    bool parentKnown_ = false;
+    int siblingIndexBeforeTop_ = -1;  // its place under _originalParent before it went on top
 };
 
 }  // namespace Root

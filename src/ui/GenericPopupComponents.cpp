@@ -1,4 +1,4 @@
-#include "ui/GenericPopupComponents.h"
+#include "ui/UiComponents.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -20,15 +20,18 @@
 #include "ui/EventHandler.h"
 #include "ui/Fader.h"
 #include "ui/ListToDropdown.h"
+#include "ui/Popup.h"
 #include "ui/Notification.h"
 #include "ui/RadialSliderHandle.h"
 #include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_CoinsLabelMenu.h"
 #include "ui/ROOT_FixedScrollRect.h"
 #include "ui/ROOT_Greyscale.h"
 #include "ui/ScrollRectPopup.h"
 #include "ui/ScrollableListPopup.h"
 #include "ui/SizeAdjuster.h"
 #include "ui/SkeletonGraphicFitter.h"
+#include "ui/Text.h"
 #include "ui/ToggleHelper.h"
 #include "ui/UnlockTimer.h"
 
@@ -38,6 +41,7 @@ void RegisterGenericPopupComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("ConfirmationPopup")) return;
     r.Register<ConfirmationPopup>("ConfirmationPopup")
+        .Base<Popup>()
         .Field("titleText", &ConfirmationPopup::titleText)
         .Field("descriptionText", &ConfirmationPopup::descriptionText)
         .Field("okText", &ConfirmationPopup::okText)
@@ -50,17 +54,21 @@ void RegisterGenericPopupComponents() {
         .Field("facebookButton", &ConfirmationPopup::facebookButton)
         .Field("appleButton", &ConfirmationPopup::appleButton);
     r.Register<ContinuePopup>("ContinuePopup")
+        .Base<Popup>()
         .Field("_text", &ContinuePopup::_text)
         .Field("_switchContinueGO", &ContinuePopup::_switchContinueGO);
     r.Register<CodePopup>("CodePopup")
+        .Base<Popup>()
         .Field("headerText", &CodePopup::headerText)
         .Field("messageText", &CodePopup::messageText)
         .Field("inputField", &CodePopup::inputField)
         .Field("confirmButton", &CodePopup::confirmButton)
         .Field("cancelButton", &CodePopup::cancelButton)
         .Field("code", &CodePopup::code);
-    r.Register<ScrollRectPopup>("ScrollRectPopup").Field("firstElement", &ScrollRectPopup::firstElement);
+    r.Register<ScrollRectPopup>("ScrollRectPopup")
+        .Base<Popup>().Field("firstElement", &ScrollRectPopup::firstElement);
     r.Register<ScrollableListPopup>("ScrollableListPopup")
+        .Base<Popup>()
         .Field("scrollbar", &ScrollableListPopup::scrollbar)
         .Field("_scrollRect", &ScrollableListPopup::_scrollRect)
         .Field("scrollTime", &ScrollableListPopup::scrollTime)
@@ -91,6 +99,10 @@ void RegisterGenericPopupComponents() {
         .Field("handleSize", &ROOT_FixedScrollRect::handleSize);
     r.Register<ArrayLayoutShower>("ArrayLayoutShower");
     r.Register<EventHandler>("EventHandler");
+    r.Register<ROOT_CoinsLabelMenu>("ROOT_CoinsLabelMenu")
+        .Base<ROOT_BackButtonMenu>()
+        .Field("coinsCount", &ROOT_CoinsLabelMenu::coinsCount);
+    r.Register<ROOT_ButtonBlocker>("ROOT_ButtonBlocker");
 }
 
 }  // namespace Root

@@ -7,14 +7,20 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/ControllerCursor.h"
+#include "ui/FlyingSelectionFrame.h"
 #include "ui/InputPlayer.h"
 #include "ui/InputView.h"
+#include "ui/ROOT_PlayerUIController.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -28,17 +34,193 @@ InputManager::~InputManager() = default;
 
 bool InputManager::TutorialBlockActive() const { return _tutorialBlockActive || _tutorialTE.Get() != nullptr; }
 
-void InputManager::Init() { _initialized = true; }
+namespace {
+bool UseController() {
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    return config && config->useController;
+}
+}  // namespace
 
-void InputManager::Update() {}
+void InputManager::Init() {
+    engine::InputMap& map = engine::InputMap::Of(GetWorld());
+    _inputPlayers.clear();
+    for (const engine::InputMap::Player& listed : map.Players()) {
+        const int id = listed.Id();
+        if (id < 0) continue;
+        if (static_cast<size_t>(id) >= _inputPlayers.size()) _inputPlayers.resize(static_cast<size_t>(id) + 1);
+        if (engine::InputMap::Player* player = map.GetPlayer(id))
+            _inputPlayers[static_cast<size_t>(id)] = std::make_unique<InputPlayer>(*player);
+    }
+    SetSingleplayerInput();
+    for (PlayerConfig& config : playerConfigs)
+        if (FlyingSelectionFrame* frame = config.selectionFrame.Get()) frame->Init();
+    if (ControllerCursor* cursor = controllerCursor.Get()) cursor->SetActive(false);
+    mouse = &engine::Input::Of(GetWorld());
+    _initialized = true;
+}
+
+void InputManager::SetSingleplayerInput() {
+    currentPlayerControllers.clear();
+    AddPlayerController();
+}
+
+void InputManager::AddPlayerController() {
+    const size_t index = currentPlayerControllers.size();
+    auto controller = std::make_shared<ROOT_PlayerUIController>();
+    currentPlayerControllers.push_back(controller);
+    InputPlayer* player = index < _inputPlayers.size() ? _inputPlayers[index].get() : nullptr;
+    controller->Init(player);
+    controller->Activate();
+    if (!UseController() && index < playerConfigs.size())
+        if (FlyingSelectionFrame* frame = playerConfigs[index].selectionFrame.Get()) frame->TurnFrameOff();
+}
+
+void InputManager::Update() {
+    if (!_initialized) return;
+    if (const engine::Component* field = activeInputField.Get(); field && !field->IsActiveAndEnabled())
+        activeInputField.Reset();
+    if (_inputServedUI) {
+        // A UI button took this frame's press: gameplay does not see it.
+        _inputServedUI = false;
+        return;
+    }
+    const float deltaTime = GetWorld().GetTime().DeltaTime();
+    const size_t active = GetActiveControllers().size();
+    for (size_t i = 0; i < active && i < currentPlayerControllers.size(); ++i)
+        currentPlayerControllers[i]->HandleInput(deltaTime);
+}
+
+// --- Views ---
+
+void InputManager::SetView(InputView* view) {
+    if (view == CurrentView.Get()) return;
+    if (!_viewStack.empty() && _viewStack.back().Get() == view && view) {
+        // Back onto the view under the current one: it stays on the stack as well.
+        OnSetView(view);
+        return;
+    }
+    _viewStack.push_back(CurrentView);
+    if (InputView* current = CurrentView.Get()) {
+        const size_t active = GetActiveControllers().size();
+        for (size_t i = 0; i < active && i < currentPlayerControllers.size(); ++i)
+            current->SaveLastSeenSelectableObject(static_cast<int>(i), currentPlayerControllers[i]->CurSelectedObject());
+    }
+    DeselectSelectedObjects();
+    if (_viewStack.size() > static_cast<size_t>(kMaxViewStack)) {
+        if (InputView* oldest = _viewStack.front().Get()) oldest->Reset();
+        _viewStack.pop_front();
+    }
+    OnSetView(view);
+}
+
+void InputManager::OnSetView(InputView* view) {
+    CurrentView.Reset(view);
+    if (!view) return;
+    view->OnViewActivate();
+    const size_t active = GetActiveControllers().size();
+    for (size_t i = 0; i < active && i < currentPlayerControllers.size(); ++i) {
+        const int player = static_cast<int>(i);
+        SelectableObject* remembered =
+            i < view->LastSelectableObjects().size() ? view->LastSelectableObjects()[i].Get() : nullptr;
+        if (remembered) SetSelectableObject(player, remembered);
+        else if (SelectableObject* start = view->StartSlot.Get()) SetSelectableObject(player, start);
+        else DeselectSelectedObject(player);
+    }
+}
+
+void InputManager::ReturnToPreviousView() {
+    InputView* previous = _viewStack.empty() ? nullptr : _viewStack.back().Get();
+    if (!previous) {
+        // Nothing left to go back to (or only the empty start): keep the current view
+        // rather than leave input with no view at all.
+        ROOT_DebugManager::LogWarning("InputManager: no previous view to return to; the current view stays.");
+        return;
+    }
+    OnSetView(previous);
+    previous->OnViewReturn();
+    _viewStack.pop_back();
+}
+
+// --- Selection ---
+
+void InputManager::SetSelectableObject(int playerId, SelectableObject* selectable) {
+    if (playerId < 0) return;
+    const auto index = static_cast<size_t>(playerId);
+    if (index < playerConfigs.size())
+        if (FlyingSelectionFrame* frame = playerConfigs[index].selectionFrame.Get()) frame->TurnFrameOn();
+    if (index < currentPlayerControllers.size()) currentPlayerControllers[index]->SetSelectableObject(selectable);
+}
+
+void InputManager::SetSelectableObject(SelectableObject* selectable) {
+    const size_t active = GetActiveControllers().size();
+    for (size_t i = 0; i < active; ++i) SetSelectableObject(static_cast<int>(i), selectable);
+}
+
+void InputManager::DeselectSelectedObject(int playerId) {
+    if (playerId < 0) return;
+    const auto index = static_cast<size_t>(playerId);
+    if (index < playerConfigs.size())
+        if (FlyingSelectionFrame* frame = playerConfigs[index].selectionFrame.Get()) frame->TurnFrameOff();
+    if (index < currentPlayerControllers.size()) currentPlayerControllers[index]->DeselectSelectedObject();
+}
+
+void InputManager::DeselectSelectedObjects() {
+    for (size_t i = 0; i < currentPlayerControllers.size(); ++i) DeselectSelectedObject(static_cast<int>(i));
+}
+
+bool InputManager::CheckIfOccupy(const SelectableObject* selectable) const {
+    for (const auto& controller : currentPlayerControllers)
+        if (controller->CurSelectedObject() == selectable) return true;
+    return false;
+}
+
+void InputManager::RestetFrames() {
+    const size_t active = GetActiveControllers().size();
+    for (size_t i = 0; i < active && i < playerConfigs.size(); ++i)
+        if (FlyingSelectionFrame* frame = playerConfigs[i].selectionFrame.Get()) frame->Reset();
+}
+
+// --- Controllers ---
+
+std::vector<ROOT_PlayerUIController*> InputManager::GetActiveControllers() const {
+    std::vector<ROOT_PlayerUIController*> out;
+    for (const auto& controller : currentPlayerControllers)
+        if (controller->IsActive()) out.push_back(controller.get());
+    return out;
+}
+
+void InputManager::ActivateAll() {
+    for (const auto& controller : currentPlayerControllers) controller->Activate();
+}
+
+void InputManager::DeactivateAll() {
+    for (const auto& controller : currentPlayerControllers) controller->Deactivate();
+}
+
+void InputManager::ActivatePlayer(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= currentPlayerControllers.size()) return;
+    currentPlayerControllers[static_cast<size_t>(id)]->Activate();
+}
+
+void InputManager::RefreshPlayerControllerMechanic(const std::string& mechanic) {
+    for (const auto& controller : currentPlayerControllers) controller->RefreshMechanic(mechanic);
+}
+
+void InputManager::PassInput(MinigamePopup* popup) {
+    for (const auto& controller : currentPlayerControllers) controller->PassInput(popup);
+}
+
+void InputManager::ReleaseInput() {
+    for (const auto& controller : currentPlayerControllers) controller->ReleaseInput();
+}
 
 // --- Directions ---
 
 InputManager::AxisDirection InputManager::GetAxisDirection(engine::Vec2 axis) const {
     if (axis.Length() <= axisDeadZone) return AxisDirection::None;
     // Signed angle from up to the axis, counter-clockwise positive.
-    const float angle = std::atan2(-axis.x, axis.y) * 180.0f / std::numbers::pi_v<float>;
-    return AngleToDirection(angle);
+    const double angle = std::atan2(-static_cast<double>(axis.x), static_cast<double>(axis.y)) * 180.0 / std::numbers::pi;
+    return AngleToDirection(static_cast<float>(angle));
 }
 
 InputManager::AxisDirection InputManager::AngleToDirection(float angle) const {
@@ -101,7 +283,8 @@ bool InputManager::IsObjectInputValid(InputMode mode) const {
     if (touches.empty()) return true;
     const engine::Touch& first = touches.front();
     if (first.phase != phase) return true;
-    return !overUi(first.id);
+    // A touch that ended has already left the objects under it, so ask where it lifted too.
+    return !overUi(first.id) && !(events && events->RaycastTopmost(first.position));
 }
 
 // --- Tutorial blocker ---
@@ -135,6 +318,16 @@ void InputManager::ForceTutorialClick() {
     tutorialEvent->Finish();
     if (!target) return;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialClickForced(target);
+}
+
+engine::Routine InputManager::DebugRay(engine::Vec2 start, engine::Vec2 endA, engine::Vec2 endB) {
+    const double until = GetWorld().GetTime().RealTime() + 0.1;
+    const engine::Color red{1, 0, 0, 1};
+    while (GetWorld().GetTime().RealTime() < until) {
+        lineDrawerA.DrawLineInGameView({start.x, start.y, 0}, {endA.x, endA.y, 0}, red);
+        lineDrawerB.DrawLineInGameView({start.x, start.y, 0}, {endB.x, endB.y, 0}, red);
+        co_await engine::NextFrame{};
+    }
 }
 
 void InputManager::Clear() {

@@ -9,6 +9,7 @@ namespace Root {
 Menu::Menu() = default;
 
 void Menu::Init() {
+    InputView::Init();
     initDone_ = true;
     if (_isInitCamera) InitCamera();
 }
@@ -36,7 +37,6 @@ void Menu::Enable() {
 engine::Routine Menu::InitRoutine() {
     while (!IsReadyToInit()) co_await engine::NextFrame{};
     Init();
-    // The input manager makes the menu its current view once input views are in place.
 }
 
 void Menu::Disable(std::function<void()> onFinish) {

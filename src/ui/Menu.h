@@ -3,12 +3,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "ui/InputView.h"
 
 namespace Root {
 
 // Base of every full-screen screen. Only one is shown at a time: the UI manager disables
 // all menus before it enables one.
-class Menu : public engine::Component {
+class Menu : public InputView {
 public:
     Menu();
 
@@ -16,11 +17,11 @@ public:
     bool _isInitCamera = true;
 
     // Runs each time the menu is shown, once IsReadyToInit holds.
-    virtual void Init();
+    void Init() override;
     virtual void InitCamera();
     virtual void Enable(bool isInitCamera);
-    // Activates the object and initialises the menu: in the same frame when it is ready,
-    // else once per frame until it is.
+    // Activates the object and initialises the menu, then makes it the current input view:
+    // in the same frame when it is ready, else once per frame until it is.
     virtual void Enable();
     // Subclasses hold initialisation back until their data is ready.
     virtual bool IsReadyToInit() const { return true; }

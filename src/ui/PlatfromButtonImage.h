@@ -4,23 +4,26 @@
 #include "engine/core/Weak.h"
 #include "ui/InputEnums.h"
 
-namespace Root {
-
+namespace engine {
 class Image;
+}
+
+namespace Root {
 
 // Shows the picture of a controller button on a UI button; hidden when the platform has none.
 class PlatfromButtonImage : public engine::Component {
 public:
     PlatfromControllerButton button = PlatfromControllerButton::None;
 
-    // Called by the button widget when it starts: shows the picture and follows control changes.
+    // Called by the button widget when it starts: shows the picture and follows control changes
+    // for as long as this component lives.
     void Init();
     // The configured getter's sprite for the button; the object is active exactly when there is one.
     void DisplayImage();
-    void OnDestroy() override;
 
 private:
-    engine::Weak<Image> _image;
+    // The image widget on the same object (the game's Image widget is one).
+    engine::Weak<engine::Image> _image;
     bool subscribed_ = false;
 };
 

@@ -73,6 +73,7 @@ void Popup::InitCloseButtons() {
 }
 
 void Popup::Init() {
+    InputView::Init();
     if (!initialized) GetRequiredComponents();
     isOpen = false;
     closing_ = false;
@@ -200,7 +201,6 @@ void Popup::RemoveFromOpenPopups() {
 
 void Popup::Return() {
     Close();
-    // Input goes back to the previous view with the input manager's views.
 }
 
 void Popup::Escape(bool& escapeHandled) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
+#include "ui/InputView.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ namespace Root {
 // hides the canvas. The clips end in the animation events "OnOpenAnimationFinish" and
 // "OnAnimationFinish"; a popup without an animator (or whose state machine has no such
 // trigger) finishes its open and close at once.
-class Popup : public engine::Component {
+class Popup : public InputView {
 public:
     Popup();
 
@@ -39,9 +40,9 @@ public:
     bool isDebug = false;  // CloseOpenPopups skips it unless asked
 
     // Closed and hidden, the animator back to its first pose and switched off.
-    virtual void Init();
+    void Init() override;
     // Input returns to this popup: the dim follows the popup stack again.
-    virtual void OnViewReturn();
+    void OnViewReturn() override;
 
     // Creation step: the canvas and animator are looked up and the popup starts hidden.
     void Awake() override;

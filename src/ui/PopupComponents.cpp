@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/ControllerHintSetField.h"
 #include "ui/DownloadManagerPopup.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -38,6 +39,7 @@ void RegisterPopupComponents() {
     r.Register<MainMenuBackground>("MainMenuBackground").Base<MenuBackground>();
     r.Register<ROOT_UIManager>("ROOT_UIManager")
         .Field("cameraManager", &ROOT_UIManager::cameraManager)
+        .Field("_controllerHintSets", &ROOT_UIManager::_controllerHintSets)
         .Field("curtain", &ROOT_UIManager::curtain)
         .Field("UICanvasScaler", &ROOT_UIManager::UICanvasScaler)
         .Field("mainMenu", &ROOT_UIManager::mainMenu)
@@ -77,6 +79,7 @@ void RegisterPopupComponents() {
         .Field("controllerHintCanvas", &ROOT_UIManager::controllerHintCanvas)
         .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)
         .Field("buttonBlocker", &ROOT_UIManager::buttonBlocker)
+        .Field("buttonsAboveButtonBlockerParent", &ROOT_UIManager::buttonsAboveButtonBlockerParent)
         .Field("loadingDim", &ROOT_UIManager::loadingDim)
         .Field("popupDim", &ROOT_UIManager::popupDim)
         .Field("storyPopupDim", &ROOT_UIManager::storyPopupDim)

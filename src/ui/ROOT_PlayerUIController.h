@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/GameObject.h"
+
 #include "ui/ROOT_PlayerController.h"
 
 namespace Root {
@@ -28,6 +30,7 @@ public:
     void Deactivate() override;
     void HandleInput(float deltaTime) override;
     engine::GameObject* GetTargetSceneObject() override;
+    using ROOT_PlayerController::GetTargetSceneObject;
     void Clear() override;
     void GetInput() override;
     void InterpreteInput(float deltaTime) override;
@@ -56,7 +59,8 @@ public:
                                          engine::Vec2& intersection);
 
     // --- Minigame popups ---
-    void PassInput(MinigamePopup* popup);
+    // The popup's object gives the picture (its first child) and the popup camera.
+    void PassInput(MinigamePopup* popup, engine::GameObject* popupObject = nullptr);
     void ReleaseInput() { PassInput(nullptr); }
     MinigamePopup* ActivePopup() const { return _activePopup; }
 
@@ -93,6 +97,7 @@ private:
     float _minRepeatTime = 0.09f;
     float _repeatTimeBoost = 5;
     MinigamePopup* _activePopup = nullptr;
+    engine::Weak<engine::GameObject> _popupObject;
 };
 
 }  // namespace Root

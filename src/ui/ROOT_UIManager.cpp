@@ -22,6 +22,7 @@
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
 #include "ui/MenuBackground.h"
+#include "ui/Notification.h"
 #include "ui/Popup.h"
 
 namespace Root {
@@ -501,6 +502,41 @@ void ROOT_UIManager::PauseGame() {
 }
 
 // --- Other ---
+
+void ROOT_UIManager::ShowCurrencyCanvas(bool, bool) {
+    // The currency panel's own buttons and placement come with its screen.
+    if (engine::GameObject* currency = currencyCanvas.Get()) currency->SetActive(true);
+}
+
+void ROOT_UIManager::ShowCurrencyCanvasWithDelay(float delay, bool showAddButton, bool showOnTop) {
+    StartRoutine([](ROOT_UIManager* ui, float wait, bool add, bool top) -> engine::Routine {
+        co_await engine::WaitSeconds{wait};
+        ui->ShowCurrencyCanvas(add, top);
+    }(this, delay, showAddButton, showOnTop));
+}
+
+void ROOT_UIManager::OpenAfterIsCutsceneStandalone() {
+    if (Popup* journal = storyJournalPopup.Get()) journal->Open();
+}
+
+void ROOT_UIManager::HandleButtonNotification(engine::GameObject* button, Notification* notification, bool condition) {
+    if (!notification && button) notification = button->GetComponent<Notification>();
+    if (!notification) return;
+    if (condition) notification->StartNotification();
+    else notification->StopNotification();
+}
+
+void ROOT_UIManager::HideAllHints() {
+    for (size_t i = 0; i < _controllerHintSets.size(); ++i) HideAllHintsForPlayer(static_cast<int>(i));
+}
+
+void ROOT_UIManager::HideAllHintsForPlayer(int playerId) {
+    if (playerId < 0 || playerId >= static_cast<int>(_controllerHintSets.size())) return;
+    const ControllerHintSet& set = _controllerHintSets[static_cast<size_t>(playerId)];
+    for (const auto* marker : {&set.controllerHintUp, &set.controllerHintDown, &set.controllerHintRight, &set.controllerHintLeft,
+                               &set.controllerHintAny})
+        if (engine::RectTransform* rect = marker->Get()) rect->GetGameObject().SetActive(false);
+}
 
 void ROOT_UIManager::HideCurrencyCanvas() {
     if (engine::GameObject* currency = currencyCanvas.Get()) currency->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "ui/ControllerHintSet.h"
 
 namespace engine {
 class Canvas;
@@ -24,6 +25,8 @@ class LoadingMenu;
 class Menu;
 class MenuBackground;
 class Popup;
+class Notification;
+class ROOT_ButtonBlocker;
 class ROOT_CameraManager;
 class ROOT_SkinableManager;
 
@@ -60,9 +63,13 @@ public:
     // Its parent is the topmost UI layer that on-top placements use.
     engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
     engine::Weak<engine::Component> buttonBlocker;  // initialised with the popups
+    // The children of this object's parent stay clickable above the button blocker.
+    engine::Weak<engine::GameObject> buttonsAboveButtonBlockerParent;
     engine::Weak<LoadingDim> loadingDim;
     engine::Weak<engine::GameObject> popupDim;       // the shared dim behind popups
     engine::Weak<engine::GameObject> storyPopupDim;  // shown by the minigame popup
+    // One set of controller hint markers per player.
+    std::vector<ControllerHintSet> _controllerHintSets;
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
 
@@ -167,7 +174,18 @@ public:
     void PauseGame();
 
     // --- Other ---
+    void ShowCurrencyCanvas(bool showAddButton, bool showOnTop);
+    // Waits delay seconds of game time first.
+    void ShowCurrencyCanvasWithDelay(float delay, bool showAddButton, bool showOnTop);
     void HideCurrencyCanvas();
+    // Opens the story journal with no episode chosen.
+    void OpenAfterIsCutsceneStandalone();
+    // Starts (condition true) or stops the badge of the button, or of the given
+    // notification; a button without one is left alone.
+    void HandleButtonNotification(engine::GameObject* button, Notification* notification, bool condition);
+    const std::vector<ControllerHintSet>& ControllerHintSets() const { return _controllerHintSets; }
+    void HideAllHints();
+    void HideAllHintsForPlayer(int playerId);
     // Moves the loading dim last under the tutorial bubble canvas's parent and shows it
     // with an empty message.
     void ShowLoadingDimOnTop();

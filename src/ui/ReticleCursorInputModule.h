@@ -49,10 +49,9 @@ public:
 
 private:
     engine::Vec2 ScreenPointOf(const engine::GameObject* object) const;
-    // The submit action of a pointer index: held, and released this frame.
-    bool SubmitHeld(int index) const;
-    bool SubmitReleased(int index) const;
+    // The submit action of a pointer index, pressed and released this frame.
     bool SubmitPressed(int index) const;
+    bool SubmitReleased(int index) const;
 
     std::map<int, engine::PointerEventData> pointers_;
 };

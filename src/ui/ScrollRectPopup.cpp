@@ -33,6 +33,7 @@ void ScrollRectPopup::ChangeScrollPos(float val) {
 void ScrollRectPopup::PopulateElement(engine::GameObject* element) {
     if (firstElement || !element) return;
     firstElement = true;
+    // The element's selectable becomes the view's start slot once popups are input views.
 }
 
 void ScrollRectPopup::ResetScrollRect() {

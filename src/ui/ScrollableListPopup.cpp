@@ -1,7 +1,6 @@
 #include "ui/ScrollableListPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 
@@ -47,11 +46,6 @@ void ScrollableListPopup::UpdateButtons() {
     if (!bar) return;
     SetInteractable(nextButton, bar->value > 0);
     SetInteractable(prevButton, bar->value < 1);
-}
-
-void ScrollableListPopup::OnAnimationFinish() {
-    if (engine::Canvas* canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
-    else gameObject()->SetActive(false);
 }
 
 }  // namespace Root

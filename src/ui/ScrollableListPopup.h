@@ -31,7 +31,6 @@ public:
     void Scroll(float targetValue, float speed);
     // next while the list can go down, prev while it can go up.
     virtual void UpdateButtons();
-    void OnAnimationFinish();
 
 private:
     void ScrollTo(float targetValue);

@@ -11,16 +11,15 @@ class GameObject;
 
 namespace Root {
 
-class SelectableSlotRaycastAccessor;
-
 // Several selectables at one place of a slot-based screen: the first active one, in priority
 // order, stands for the slot when it is selected.
 class SelectableSlot : public engine::Component {
 public:
     // The candidates at this place, in priority order.
     std::vector<engine::Weak<SelectableObject>> selectableObjects;
-    // The proxy that represents this slot to the searches, or null.
-    engine::Weak<SelectableSlotRaycastAccessor> accessor;
+    // The proxy (a SelectableSlotRaycastAccessor) that represents this slot to the searches,
+    // or null. Held as its base so the slot needs nothing of the search.
+    engine::Weak<SelectableObject> accessor;
 
     // The first candidate whose CheckIfActive holds, or null.
     SelectableObject* GetActiveStation() const;

@@ -3,8 +3,12 @@
 namespace Root {
 
 void RegisterUiComponents() {
+    RegisterInputComponents();
     RegisterPopupComponents();
     RegisterSkinComponents();
+    RegisterGenericPopupComponents();
+    RegisterSelectableComponents();
+    RegisterControllerComponents();
 }
 
 }  // namespace Root

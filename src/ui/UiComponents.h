@@ -2,9 +2,14 @@
 
 namespace Root {
 
-// Registers every UI component type the scenes hold, one group per owner of the UI
-// classes. Called once by RegisterCoreComponents, before the core's own UI types.
+// Registers every UI component type the scenes hold, one group per family of UI classes.
+// Called once by RegisterCoreComponents, before the core's own UI types.
 void RegisterUiComponents();
+
+// The input manager, input views, the free cursor and its receivers, the reticle module, the
+// controller applet and platform button images (ui/InputComponents.cpp). First: popups, menus
+// and the other views derive from InputView.
+void RegisterInputComponents();
 
 // Popup, Menu, the back-button menu, the menu backgrounds and the UI manager
 // (ui/PopupComponents.cpp).
@@ -13,5 +18,16 @@ void RegisterPopupComponents();
 // The game's widgets and their skinable forms, text effects, skin templates, the UI
 // configuration and the skin registry (ui/SkinComponents.cpp).
 void RegisterSkinComponents();
+
+// Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
+void RegisterSelectableComponents();
+
+// The generic popups, the button blocker and the small UI components
+// (ui/GenericPopupComponents.cpp).
+void RegisterGenericPopupComponents();
+
+// Click callbacks, the slot ray-cast selector and its proxies, the scene input starter
+// (ui/ControllerComponents.cpp).
+void RegisterControllerComponents();
 
 }  // namespace Root

@@ -20,6 +20,9 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "engine/ui/Selectable.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -76,6 +79,29 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuQuitsNothingWithoutAConfirmation) {
     EXPECT_FALSE(Managers::UIManager()->curtainShown);  // faded back in
 }
 
+// The back key on the main menu asks before quitting: the back key again (or no) closes
+// the question, yes ends the run.
+TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
+    Main()->EscapeContent();
+    Steps(5);
+    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+    Main()->EscapeContent();
+    Steps(5);
+    EXPECT_FALSE(popup->IsOpen()) << "the second back key answers no";
+    EXPECT_FALSE(world_->QuitRequested());
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+
+    Main()->EscapeContent();
+    Steps(5);
+    ASSERT_TRUE(popup->IsOpen());
+    ASSERT_NE(popup->confirmButton.Get(), nullptr);
+    popup->confirmButton->Press();
+    EXPECT_TRUE(world_->QuitRequested());
+}
+
 TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLevel) {
     ASSERT_EQ(Slot()->isIntroWatched, 0);
     Main()->OnTransition();
@@ -130,6 +156,7 @@ TEST_F(AppStatesTest, CollectiblesPopBackToTheMapOnTheBackKey) {
     Main()->EscapeContent();
     ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr; }));
     EXPECT_EQ(Machine()->Count(), 1u);
+    Steps(60);  // the map's fade-in takes half a second
     EXPECT_FALSE(Managers::UIManager()->curtainShown);  // the map faded back in
 }
 

@@ -135,4 +135,36 @@ TEST(SceneHelpers, FindByNameSearchesChildrenBeforeGrandchildren) {
     EXPECT_EQ(area->ChildCount(), 0u);
 }
 
+// The copy sits on other anchors under another parent (same scale), so only world values can agree.
+TEST(RectHelpers, MatchOtherCoversTheOtherRectangle) {
+    engine::World world;
+    engine::GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
+    auto& canvasRect = static_cast<engine::RectTransform&>(canvas->GetTransform());
+    canvasRect.SetSizeDelta({800, 600});
+    engine::GameObject* panel = world.CreateObject("Panel", canvas, true);
+    auto& panelRect = static_cast<engine::RectTransform&>(panel->GetTransform());
+    panelRect.SetAnchoredPosition({-200, 100});
+    auto& target = static_cast<engine::RectTransform&>(world.CreateObject("Target", panel, true)->GetTransform());
+    target.SetAnchoredPosition({30, -10});
+    target.SetSizeDelta({80, 40});
+    target.SetPivot({0, 1});
+    target.SetLocalScale({1.5f, 0.5f, 1});
+    auto& frame = static_cast<engine::RectTransform&>(world.CreateObject("Frame", canvas, true)->GetTransform());
+    frame.SetAnchorMin({0, 0});
+    frame.SetAnchorMax({1, 0});  // stretched across: its width comes from the parent
+
+    Extensions::MatchOther(frame, target);
+
+    EXPECT_EQ(frame.Pivot(), target.Pivot());
+    EXPECT_EQ(frame.LocalScale(), target.LocalScale());
+    EXPECT_FLOAT_EQ(frame.Size().x, 80);
+    EXPECT_FLOAT_EQ(frame.Size().y, 40);
+    const auto want = target.WorldCorners();
+    const auto got = frame.WorldCorners();
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(got[i].x, want[i].x, 1e-3f) << "corner " << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 1e-3f) << "corner " << i;
+    }
+}
+
 }  // namespace

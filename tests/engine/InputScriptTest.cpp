@@ -36,6 +36,9 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
         {"wait 0.25", Kind::Wait, "", 0.25f, 0, 0},
         {"wait 3 # the intro", Kind::Wait, "", 3, 0, 0},
         {"\tkey Return\r", Kind::Key, "Return", 0, 0, 0},
+        {"pad dpright", Kind::Pad, "dpright", 0, 0, 0},
+        {"stick 0.5 -1 0.75", Kind::Stick, "", 0.75f, 0.5f, -1},
+        {"stick 0 1 0", Kind::Stick, "", 0, 0, 1},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,6 +71,12 @@ TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
         {"tap 5", "\"tap\" needs two numbers X Y"},
         {"tap 5 6 7", "\"tap\" needs two numbers X Y"},
         {"tap x 6", "\"tap\" needs two numbers X Y"},
+        {"pad", "\"pad\" needs a name"},
+        {"stick 1 0", "\"stick\" needs three numbers X Y SECONDS"},
+        {"stick 1 0 1 2", "\"stick\" needs three numbers X Y SECONDS"},
+        {"stick 1.5 0 1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
+        {"stick 0 -2 1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
+        {"stick 0 1 -1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
     };
     for (const auto& [line, why] : cases) {
         SCOPED_TRACE(line);
@@ -265,6 +274,52 @@ TEST(InputScriptPlayer, KeyPressesAnInputMapActionOrAKeyByName) {
 TEST(InputScriptPlayer, UnknownKeyIsReportedByLine) {
     ScriptWorld ui;
     ui.Start("wait 0\nkey NoSuchKeyOrAction");
+    ui.RunScript();
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
+    EXPECT_EQ(ui.world.ExitCode(), 1);
+}
+
+TEST(InputScriptPlayer, PadPressesAndReleasesAButtonOfControllerZeroConnectingItFirst) {
+    ScriptWorld ui;
+    Input& in = Input::Of(ui.world);
+    const int code = Input::ControllerButtonCode("dpright");
+    std::vector<std::string> edges;
+    in.polled.Add([&] {
+        if (in.GetControllerButtonDown(0, code)) edges.push_back("down");
+        if (in.GetControllerButtonUp(0, code)) edges.push_back("up");
+    });
+    EXPECT_FALSE(in.ControllerConnected(0));
+    ui.Start("pad dpright\npad dpright");
+    ui.RunScript();
+    EXPECT_TRUE(in.ControllerConnected(0));
+    EXPECT_EQ(edges, (std::vector<std::string>{"down", "up", "down", "up"}));
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+}
+
+TEST(InputScriptPlayer, StickHoldsTheLeftStickForItsSecondsThenCentresIt) {
+    ScriptWorld ui;
+    Input& in = Input::Of(ui.world);
+    const int x = Input::ControllerAxisCode("leftx"), y = Input::ControllerAxisCode("lefty");
+    int held = 0;
+    float lastX = 0, lastY = 0;
+    in.polled.Add([&] {
+        if (in.GetControllerAxis(0, x) != 0) ++held;
+        lastX = in.GetControllerAxis(0, x);
+        lastY = in.GetControllerAxis(0, y);
+    });
+    ui.Start("stick 0.5 1 0.5");
+    for (int i = 0; i < 10; ++i) ui.Step();
+    EXPECT_FLOAT_EQ(lastX, 0.5f);
+    EXPECT_FLOAT_EQ(lastY, -1);  // pads report y down
+    ui.RunScript();
+    EXPECT_NEAR(held, 30, 2);  // half a second at 60 frames a second
+    EXPECT_FLOAT_EQ(lastX, 0);
+    EXPECT_FLOAT_EQ(lastY, 0);
+}
+
+TEST(InputScriptPlayer, UnknownPadButtonIsReportedByLine) {
+    ScriptWorld ui;
+    ui.Start("wait 0\npad trigger9");
     ui.RunScript();
     EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
     EXPECT_EQ(ui.world.ExitCode(), 1);

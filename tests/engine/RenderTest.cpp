@@ -495,20 +495,7 @@ TEST(Images, FilledSlicedAndTiledGeometry) {
     EXPECT_EQ(tiles[5]->source, (Rect{0, 24, 16, 8}));  // the top row's cut tile shows the picture's bottom
 }
 
-TEST(Gallery, LoadsWithoutReportsAndDrawsEveryWidget) {
-    LogCapture log;
-    SceneWorld s;
-    ASSERT_NE(engine::SceneFiles::Of(s.world).LoadScene("ui_gallery", LoadSceneMode::Single), nullptr);
-    for (int i = 0; i < 3; ++i) s.Frame();
-    for (auto& e : log.Entries()) ADD_FAILURE() << e.message;
-    const DrawList& list = s.Frame();
-    for (const char* path : {"Canvas/Play Button", "Canvas/Slider/Handle Area/Handle", "Canvas/Scroll View/Content/Row 1",
-                             "Canvas/Input Field/Placeholder", "Canvas/Dropdown/Label", "Canvas/Radial", "Canvas/Raw", "Crate", "Mesh",
-                             "World Text"}) {
-        GameObject* o = s.world.FindByName(path);
-        ASSERT_NE(o, nullptr) << path;
-        EXPECT_FALSE(list.ItemsOf(o->InstanceId()).empty()) << path;
-    }
-}
+// The gallery holds the game's navigation parts too: its load is checked by the game's ui
+// tests (tests/ui/GallerySceneTest.cpp).
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
-#include "ui/GenericPopupComponents.h"
+#include "ui/UiComponents.h"
 
 namespace {
 
@@ -45,21 +45,6 @@ void RegisterTestTypes() {
         }});
     }
 }
-
-// Errors logged while it lives.
-class ErrorLog {
-public:
-    ErrorLog() {
-        id_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveListener(id_); }
-    std::vector<std::string> errors;
-
-private:
-    int id_ = 0;
-};
 
 // The screens' parent holds A, the framework's screen and B; the holder points at the
 // screen twice; the project's template sits in a template folder of its own.
@@ -99,9 +84,9 @@ protected:
 
 TEST_F(CustomPrefabsConfigTest, TheCopyTakesTheScreensPlaceAndEveryFieldOfItsType) {
     config_->_customPrefabs = {{"ProjectScreen", "PrefabTestHolder", "PrefabTestScreen"}};
-    ErrorLog log;
+    engine::LogCapture log;
     config_->Init();
-    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(LiveChildren(), (std::vector<std::string>{"A", "Screen_Custom", "Screen", "B"}));
     EXPECT_FALSE(original_->gameObject()->ActiveSelf());
     ASSERT_NE(holder_->first.Get(), nullptr);
@@ -134,13 +119,13 @@ TEST_F(CustomPrefabsConfigTest, BadEntriesAreReportedAndLeaveTheSceneAsItWas) {
         SCOPED_TRACE(c.what);
         original_->gameObject()->SetActive(c.screenActive);
         config_->_customPrefabs = {c.entry};
-        ErrorLog log;
+        engine::LogCapture log;
         config_->Init();
         world_.Step(0.1f);
         const std::string* reported = nullptr;
-        for (const std::string& e : log.errors)
-            if (e.find(c.error) != std::string::npos) reported = &e;
-        ASSERT_NE(reported, nullptr) << testing::PrintToString(log.errors);
+        for (const auto& entry : log.Entries())
+            if (entry.level == engine::LogLevel::Error && entry.message.find(c.error) != std::string::npos) reported = &entry.message;
+        ASSERT_NE(reported, nullptr) << c.error;
         EXPECT_NE(reported->find("(Config)"), std::string::npos) << "names the configuration's object: " << *reported;
         EXPECT_EQ(LiveChildren(), (std::vector<std::string>{"A", "Screen", "B"}));
         EXPECT_EQ(original_->gameObject()->ActiveSelf(), c.screenActive);
@@ -153,7 +138,7 @@ TEST_F(CustomPrefabsConfigTest, BadEntriesAreReportedAndLeaveTheSceneAsItWas) {
 }
 
 TEST(CustomPrefabsConfig, TypeByNameTakesOnlyARegisteredNameExactly) {
-    Root::RegisterGenericPopupComponents();
+    Root::RegisterUiComponents();
     const engine::ComponentType* confirmation = engine::ComponentRegistry::Global().Find("ConfirmationPopup");
     ASSERT_NE(confirmation, nullptr);
     const std::pair<const char*, const engine::ComponentType*> cases[] = {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Extensions.h"
+#include "core/ROOT_CameraConfig.h"
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,13 +16,16 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/AspectCommonFrame.h"
 #include "ui/Fader.h"
 #include "ui/Notification.h"
 #include "ui/RadialSliderHandle.h"
+#include "ui/ROOT_CoinsLabelMenu.h"
 #include "ui/ROOT_FixedScrollRect.h"
 #include "ui/ROOT_Greyscale.h"
 #include "ui/SizeAdjuster.h"
 #include "ui/ToggleHelper.h"
+#include "ui/Text.h"
 #include "ui/UnlockTimer.h"
 
 namespace {
@@ -190,6 +195,67 @@ TEST(Extensions, ScrollToVerticalCentreCentresTheTargetWithinTheRange) {
     }
     // Along x the content is no wider than the view: nothing scrolls.
     EXPECT_FLOAT_EQ(Root::Extensions::ScrollToHorizontalCeneter(*scroll, *row), 0);
+}
+
+// The frame of what every cutscene aspect shows: as tall as the smallest camera size of the
+// configuration in force, as wide as its narrowest aspect; the narrowest aspect seen stays
+// when the configuration changes, the size starts over.
+TEST(AspectCommonFrame, FramesWhatEveryCutsceneAspectShows) {
+    engine::World world;
+    auto* cameras = world.CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>();
+    cameras->SceneScale = 2;
+    cameras->ScenePosition = {1, 2};
+    auto* wide = world.CreateObject("Config")->AddComponent<Root::ROOT_CameraConfig>();
+    wide->maxCutsceneAspect = {2960, 1440, 3.8f, {0.5f, 0.25f}, {}, {}, 0, 0};
+    wide->minCutsceneAspect = {4, 3, 5.5f, {0.75f, 1.5f}, {}, {}, 0, 0};
+    cameras->SetGlobalCameraConfig(wide);
+    engine::GameObject* object = world.CreateObject("Frame", nullptr, true);
+    auto* frame = object->AddComponent<Root::AspectCommonFrame>();
+    frame->Update();
+    EXPECT_FLOAT_EQ(frame->Height, 3.8f * 2 * 2);
+    EXPECT_FLOAT_EQ(frame->Width, 5.5f * 2 * 2 * (4.0f / 3));
+    const engine::RectTransform* rect = object->GetRectTransform();
+    EXPECT_FLOAT_EQ(rect->SizeDelta().x, frame->Width * 100);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, frame->Height * 100);
+    EXPECT_FLOAT_EQ(rect->Position().x, 1 + 0.75f) << "x from the narrowest aspect";
+    EXPECT_FLOAT_EQ(rect->Position().y, 2 + 0.25f) << "y from the widest";
+
+    auto* other = world.CreateObject("Other")->AddComponent<Root::ROOT_CameraConfig>();
+    other->maxCutsceneAspect = {16, 9, 6, {0, 0}, {}, {}, 0, 0};
+    other->minCutsceneAspect = {16, 10, 7, {0, 0}, {}, {}, 0, 0};
+    cameras->SetGlobalCameraConfig(other);
+    frame->Update();
+    EXPECT_FLOAT_EQ(frame->Height, 6.0f * 2 * 2) << "the size starts over";
+    EXPECT_FLOAT_EQ(frame->Width, 5.5f * 2 * 2 * (4.0f / 3)) << "16:10 is wider than the 4:3 kept";
+}
+
+// A menu of the coins label kind, as the collectibles screen is one.
+struct CountingCoinsMenu : Root::ROOT_CoinsLabelMenu {
+    int backs = 0;
+    void OnBackButtonClick() override { ++backs; }
+};
+
+TEST(ROOT_CoinsLabelMenu, ShowsTheCountAndItsBackButtonWorksAgainOnceDisabled) {
+    engine::World world;
+    engine::GameObject* object = world.CreateObject("Collectibles", nullptr, true);
+    auto* menu = object->AddComponent<CountingCoinsMenu>();
+    menu->_isInitCamera = false;
+    auto* back = world.CreateObject("Back", object, true)->AddComponent<engine::Button>();
+    menu->backButton.Reset(back);
+    menu->coinsCount.Reset(world.CreateObject("Coins", object, true)->AddComponent<Root::Text>());
+    menu->Init();
+    menu->UpdateCoinsCount(1250);
+    EXPECT_EQ(menu->coinsCount->text, "1250");
+    menu->UpdateCoinsCountFromSave();
+    EXPECT_EQ(menu->coinsCount->text, "0") << "no resources manager: nothing saved";
+    back->Press();
+    back->Press();
+    EXPECT_EQ(menu->backs, 1) << "one back action at a time";
+    menu->Disable();
+    EXPECT_FALSE(object->ActiveSelf());
+    object->SetActive(true);
+    back->Press();
+    EXPECT_EQ(menu->backs, 2);
 }
 
 }  // namespace

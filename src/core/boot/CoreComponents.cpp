@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "core/ROOT_DebugManager.h"
@@ -52,14 +53,17 @@
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
+#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
+#include "screens/CurrentLocationMarkerSelectableSlotSelector.h"
 #include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_LocationMarker.h"
+#include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/ROOT_TutorialManager.h"
 #include "story/SimpleTogglable.h"
 #include "story/Togglable.h"
-#include "ui/GenericPopupComponents.h"
-#include "ui/InputManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -312,7 +316,6 @@ void RegisterCoreComponents() {
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
     RegisterLanguageComponents();
-    r.Register<InputManager>("InputManager");
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
@@ -326,7 +329,16 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
-    RegisterGenericPopupComponents();
+    // Map screens as far as the selection's start slots need them.
+    r.Register<ROOT_LevelButton>("ROOT_LevelButton")
+        .Field("levelName", &ROOT_LevelButton::levelName)
+        .Field("button", &ROOT_LevelButton::button);
+    r.Register<ROOT_LocationMarker>("ROOT_LocationMarker").Field("locations", &ROOT_LocationMarker::locations);
+    r.Register<ROOT_MapManager>("ROOT_MapManager").Field("locationMarkers", &ROOT_MapManager::locationMarkers);
+    r.Register<CurrentLevelButtonSelectableSlotSelector>("CurrentLevelButtonSelectableSlotSelector")
+        .Base<SelectableSlotSelector>();
+    r.Register<CurrentLocationMarkerSelectableSlotSelector>("CurrentLocationMarkerSelectableSlotSelector")
+        .Base<SelectableSlotSelector>();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }

@@ -13,6 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -44,19 +46,15 @@ engine::Routine MainMenuState::Reload() {
 
 void MainMenuState::OnTransition() {
     ROOT_UIManager* ui = Managers::UIManager();
-    if (ui) ui->FadeOut(0.5f, 1);
     StateManager* machine = stateManager.Get();
     if (!machine) return;
     float escape = 0;
     if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
-        // Quitting needs the player's yes; the confirmation comes with the popups, so until
-        // then the back key quits nothing and the menu comes back.
-        if (escape > 0) {
-            ROOT_DebugManager::Log("Back key on the main menu: no confirmation popup to quit");
-            if (ui) ui->FadeIn(0.5f);
-        }
+        // The back key asks before quitting; the menu stays as it is behind the question.
+        if (escape > 0) AskToQuit();
         return;
     }
+    if (ui) ui->FadeOut(0.5f, 1);
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (slot && slot->isIntroWatched == 0) {
@@ -70,6 +68,19 @@ void MainMenuState::OnTransition() {
         return;
     }
     machine->Set<MapState>(false);
+}
+
+void MainMenuState::AskToQuit() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
+    // A scene without one (tools, tests) gets the built one, as the download views do.
+    if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(ConfirmationPopup::Create());
+    ConfirmationPopup* popup = ui->confirmationPopup.Get();
+    engine::World* world = &GetWorld();
+    popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("ui_quit_title"),
+                ROOT_LangManager::Translate("ui_quit_message"), ROOT_LangManager::Translate("ui_yes"),
+                ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, popup->defaultConfirmSkin,
+                popup->defaultCancelSkin, false, false);
 }
 
 void MainMenuState::LaunchFirstLevel(const std::string& levelID) {

@@ -20,6 +20,8 @@ public:
 private:
     engine::Routine Reload();
     void LaunchFirstLevel(const std::string& levelID);
+    // The quit question: yes ends the run, no closes it.
+    void AskToQuit();
     engine::Subscription profileChanged_;
     bool subscribed_ = false;
 };

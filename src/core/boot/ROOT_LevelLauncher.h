@@ -191,6 +191,8 @@ public:
     bool HasGameplayStarted() const override { return GameplayStarted; }
     bool IsGameplayActive() const override { return GameplayIsActive; }
     ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
+    bool StoryBubbleShown() const override { return StoryBubble; }
+    void ClearStoryBubble() override { StoryBubble = false; }
 
     // The timeline component that plays now, or none.
     ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }

@@ -138,10 +138,8 @@ public:
     void LoadStoryAchievements();
     void PopWithFadeOut();
     void ResetTransitionToAdditionalScene() { transitionToAdditionalSceneActive = false; }
-    // The back key's one entry.
+    // The back key's one entry; the player's controller calls it.
     void EscapeContent() override;
-    // Hands a press of the input map's "Back" action to EscapeContent.
-    void Update() override;
 
     // --- Data ---
     // Reads every spreadsheet again while the game runs, then checks the levels; the profile

@@ -27,7 +27,6 @@
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/StoryAchievementsState.h"
 #include "engine/core/World.h"
-#include "engine/input/InputMap.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/framework/ILevelManager.h"
@@ -160,10 +159,12 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     IsLoadingScene = true;
     ROOT_UIManager* ui = Managers::UIManager();
     if (ui) {
-        ui->HideCurrencyCanvas();
+        ui->CloseAll();
         ui->FadeOut(0.5f, 1);
     }
     co_await WaitForRealSeconds(0.5f);
+    // A story script's fade-out must not keep the new content covered.
+    if ((ui = Managers::UIManager())) ui->UnlockCurtain();
     co_await ClearBeforeLoad(true);
 
     engine::Weak<LoadingMenu> loading;
@@ -204,8 +205,10 @@ engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
         if (withScenesUnload) co_await scenes->UnloadCurrentTemporaryScenesCoroutine();
     }
     if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->Clear();
         ui->HideMenus();
         ui->HideCurrencyCanvas();
+        ui->OnLoadGameContent();
     }
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->UnloadAssetBundles();
 }
@@ -226,6 +229,7 @@ void ROOT_MainManager::ClearBeforePlay() {
         launcher->ForceTimelineFinish();
         launcher->Cleanup();
     }
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
     engine::World& world = GetWorld();
     ROOT_TimeManager* time = Managers::TimeManager();
     if (time) time->ClearTimeFlags();
@@ -237,10 +241,14 @@ void ROOT_MainManager::ClearBeforePlay() {
 }
 
 void ROOT_MainManager::LoadMainMenu() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->CloseOpenPopups(false, true);
+    if (ui && ui->IsCurrentMainMenu()) return;
     if (!IsDuringMainMenu()) StateManager()->Set<MainMenuState>(false);
 }
 
 void ROOT_MainManager::LoadMap() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
     if (!IsDuringMap()) StateManager()->Set<MapState>(false);
 }
 
@@ -260,16 +268,6 @@ bool ROOT_MainManager::CameFromGameplay() const {
     auto& plain = machine->TransitionInformation()->information;
     auto it = plain.find("cameFromGameplay");
     return it != plain.end() && it->second > 0;
-}
-
-void ROOT_MainManager::Update() {
-    engine::InputMap& input = engine::InputMap::Of(GetWorld());
-    if (!input.HasAction("Back")) return;
-    for (const engine::InputMap::Player& player : input.Players())
-        if (player.GetButtonDown("Back")) {
-            EscapeContent();
-            return;
-        }
 }
 
 void ROOT_MainManager::EscapeContent() {

@@ -119,6 +119,12 @@ void InputScriptPlayer::Press(Input& input, Vec2 at) {
     };
 }
 
+void InputScriptPlayer::SetStick(Input& input, float x, float y) {
+    input.OnControllerAxis(kScriptPad, Input::ControllerAxisCode("leftx"), x);
+    // Pads report y down; scripts say it up.
+    input.OnControllerAxis(kScriptPad, Input::ControllerAxisCode("lefty"), -y);
+}
+
 void InputScriptPlayer::Fail(const InputScriptAction& action, const std::string& why) {
     Log::Error("Input script line " + std::to_string(action.line) + ": " + why);
     failed_.push_back(action.line);
@@ -166,6 +172,32 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             input.OnKey(code, true);
             Played(action, "key " + action.name);
             release_ = [code](Input& in) { in.OnKey(code, false); };
+            return true;
+        }
+        case Kind::Pad: {
+            const int code = Input::ControllerButtonCode(action.name);
+            if (code < 0) {
+                Fail(action, "no controller button named \"" + action.name + "\"");
+                return true;
+            }
+            input.OnControllerAdded(kScriptPad);
+            input.OnControllerButton(kScriptPad, code, true);
+            Played(action, "pad " + action.name);
+            release_ = [code](Input& in) { in.OnControllerButton(kScriptPad, code, false); };
+            return true;
+        }
+        case Kind::Stick: {
+            // Held for one frame at least, so a short push is seen.
+            if (!stickHeld_) {
+                input.OnControllerAdded(kScriptPad);
+                SetStick(input, action.x, action.y);
+                stickHeld_ = true;
+                Played(action, "stick");
+                return false;
+            }
+            if (gameElapsed + kEpsilon < action.seconds) return false;
+            SetStick(input, 0, 0);
+            stickHeld_ = false;
             return true;
         }
         case Kind::Click:

@@ -24,6 +24,8 @@ public:
     // The time limit counts game time, and also real time, so a stopped game clock cannot
     // leave a script waiting for ever.
     static constexpr double kTimeoutSeconds = 60;
+    // The controller that pad and stick lines press, connected on first use.
+    static constexpr int kScriptPad = 0;
 
     InputScriptPlayer(World& world, InputScript script);
 
@@ -46,6 +48,7 @@ private:
     // Runs the current action; true when it is finished and the next may start this frame.
     bool Step(Input& input, const InputScriptAction& action);
     void Press(Input& input, Vec2 at);
+    void SetStick(Input& input, float x, float y);
     void Fail(const InputScriptAction& action, const std::string& why);
     void Played(const InputScriptAction& action, const std::string& what);
     void Begin();
@@ -58,6 +61,7 @@ private:
     // The second half of a press, played on the next frame.
     std::function<void(Input&)> release_;
     std::vector<int> failed_;
+    bool stickHeld_ = false;
 };
 
 }  // namespace engine

@@ -69,8 +69,10 @@ InputScript InputScript::Parse(std::string_view text) {
         InputScriptAction action;
         action.line = lineNo;
         const std::string verb(FirstWord(line));
-        if (verb == "click" || verb == "key") {
-            action.kind = verb == "click" ? InputScriptAction::Kind::Click : InputScriptAction::Kind::Key;
+        if (verb == "click" || verb == "key" || verb == "pad") {
+            action.kind = verb == "click" ? InputScriptAction::Kind::Click
+                          : verb == "key" ? InputScriptAction::Kind::Key
+                                          : InputScriptAction::Kind::Pad;
             if (line.empty()) {
                 fail("\"" + verb + "\" needs a name");
                 continue;
@@ -100,6 +102,19 @@ InputScript InputScript::Parse(std::string_view text) {
             const std::string_view y = FirstWord(line);
             if (!line.empty() || !ReadNumber(x, action.x) || !ReadNumber(y, action.y)) {
                 fail("\"tap\" needs two numbers X Y");
+                continue;
+            }
+        } else if (verb == "stick") {
+            action.kind = InputScriptAction::Kind::Stick;
+            const std::string_view x = FirstWord(line);
+            const std::string_view y = FirstWord(line);
+            const std::string_view seconds = FirstWord(line);
+            if (!line.empty() || !ReadNumber(x, action.x) || !ReadNumber(y, action.y) || !ReadNumber(seconds, action.seconds)) {
+                fail("\"stick\" needs three numbers X Y SECONDS");
+                continue;
+            }
+            if (std::fabs(action.x) > 1 || std::fabs(action.y) > 1 || action.seconds < 0) {
+                fail("\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more");
                 continue;
             }
         } else {

@@ -16,13 +16,18 @@ namespace engine {
 //   tap X Y                press and release the pointer at screen pixel X, Y (from the
 //                          bottom-left corner, y up, as every screen point of the engine)
 //   wait SECONDS           let that much game time pass
+//   pad NAME               press and release controller 0's button NAME (SDL's game controller
+//                          name: a, b, x, y, dpleft, start, ...); the first pad line connects
+//                          controller 0, so a script can play as a gamepad-only player
+//   stick X Y SECONDS      hold controller 0's left stick at X, Y (each -1..1, y up) for SECONDS
+//                          of game time, then let it go back to the centre
 struct InputScriptAction {
-    enum class Kind { Click, ClickIf, Key, Tap, Wait };
+    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based, for reports
-    std::string name;      // click, click-if, key
-    float seconds = 0;     // click-if, wait
-    float x = 0, y = 0;    // tap
+    std::string name;      // click, click-if, key, pad
+    float seconds = 0;     // click-if, wait, stick
+    float x = 0, y = 0;    // tap, stick
 };
 
 struct InputScript {

@@ -1,0 +1,418 @@
+#include "ui/ROOT_PlayerUIController.h"
+
+#include <cmath>
+
+#include "core/FindCached.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_CameraManager.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "ui/ClickCallback.h"
+#include "ui/ControllerCursor.h"
+#include "ui/FlyingSelectionFrame.h"
+#include "ui/InputEnums.h"
+#include "ui/InputManager.h"
+#include "ui/InputPlayer.h"
+#include "ui/InputView.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+#include "ui/SelectableObject.h"
+
+namespace Root {
+
+namespace {
+
+float UnscaledFrameTime() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->GetTime().UnscaledDeltaTime() : 0;
+}
+
+FlyingSelectionFrame* FrameOf(int playerId) {
+    InputManager* manager = InputManager::Current();
+    if (!manager || playerId < 0 || playerId >= static_cast<int>(manager->playerConfigs.size())) return nullptr;
+    return manager->playerConfigs[static_cast<size_t>(playerId)].selectionFrame.Get();
+}
+
+ControllerCursor* Cursor() {
+    InputManager* manager = InputManager::Current();
+    return manager ? manager->controllerCursor.Get() : nullptr;
+}
+
+bool ClockPaused() {
+    static FindSlot<ROOT_TimeManager> slot;
+    ROOT_TimeManager* time = FindCached(slot);
+    return time && time->IsPaused;
+}
+
+}  // namespace
+
+InputView* ROOT_PlayerUIController::CurrentView() const {
+    InputManager* manager = InputManager::Current();
+    return manager ? manager->CurrentView.Get() : nullptr;
+}
+
+void ROOT_PlayerUIController::Init(InputPlayer* player) {
+    ROOT_PlayerController::Init(player);
+    SubscribeToEvents();
+}
+
+void ROOT_PlayerUIController::Clear() { UnsubscribeFromEvents(); }
+
+void ROOT_PlayerUIController::Activate() {
+    _isActive = true;
+    if (!IfUseController()) return;
+    if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) {
+        frame->TurnFrameOn();
+        frame->Color(InputManager::Current()->playerConfigs[static_cast<size_t>(PlayerId())].color);
+    }
+}
+
+void ROOT_PlayerUIController::Deactivate() {
+    _isActive = false;
+    if (IfUseController())
+        if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) frame->TurnFrameOff();
+    ClearCurSelectedObject();
+}
+
+void ROOT_PlayerUIController::HandleInput(float deltaTime) { ROOT_PlayerController::HandleInput(deltaTime); }
+
+void ROOT_PlayerUIController::GetInput() { ROOT_PlayerController::GetInput(); }
+
+void ROOT_PlayerUIController::SetSelectableObject(SelectableObject* selectable) {
+    if (selectable == CurSelectedObject()) return;
+    InputView* view = CurrentView();
+    if (!selectable || !view || !view->HasSelectableObject(selectable)) {
+        ROOT_DebugManager::LogWarning("***You are trying to select object that is not inluded in current view!");
+        return;
+    }
+    ClearCurSelectedObject();
+    _curSelectedObject.Reset(selectable);
+    selectable->OnHover(PlayerId());
+    if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) frame->SetTarget(selectable);
+}
+
+void ROOT_PlayerUIController::ClearCurSelectedObject() {
+    SelectableObject* selected = CurSelectedObject();
+    if (!selected) return;
+    selected->OnDeselect(PlayerId());
+    _curSelectedObject.Reset(nullptr);
+}
+
+bool ROOT_PlayerUIController::CanBeSelected(const SelectableObject* selectable) const {
+    if (!selectable || !selectable->CanBeSelected() || selectable == CurSelectedObject()) return false;
+    InputManager* manager = InputManager::Current();
+    return !(manager && manager->CheckIfOccupy(selectable));
+}
+
+bool ROOT_PlayerUIController::IfUseController() {
+    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    return config && config->useController;
+}
+
+bool ROOT_PlayerUIController::IfCursorActive() const {
+    ControllerCursor* cursor = Cursor();
+    return cursor && cursor->IsActive();
+}
+
+bool ROOT_PlayerUIController::IfControllerInputValid() const {
+    return CurSelectedObject() && _buttonType != ActionButtonType::None && _previousButtonType != ActionButtonType::None;
+}
+
+engine::GameObject* ROOT_PlayerUIController::GetTargetSceneObject() {
+    if (!IfUseController()) return nullptr;
+    if (!IfCursorActive()) {
+        if (!IfControllerInputValid()) return nullptr;
+        return CurSelectedObject()->GetInteractionSceneObject(_previousButtonType);
+    }
+    return Cursor()->GetReceiver();
+}
+
+bool ROOT_PlayerUIController::GetRightBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown("Show Cursor"); }
+bool ROOT_PlayerUIController::GetRightBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp("Show Cursor"); }
+bool ROOT_PlayerUIController::GetLeftBumperDown() const { return _inputPlayer && _inputPlayer->GetButtonDown("Activate Map"); }
+bool ROOT_PlayerUIController::GetLeftBumperUp() const { return _inputPlayer && _inputPlayer->GetButtonUp("Activate Map"); }
+
+void ROOT_PlayerUIController::SavePrevInput() {
+    _previousButtonType = _buttonType;
+    _previousDirection = _axisDirection;
+    _previousEventType = _actionButtonEventType;
+}
+
+// ---------------------------------------------------------------------------------------
+// The frame's interpretation outside gameplay.
+
+void ROOT_PlayerUIController::InterpreteInput(float deltaTime) {
+    ROOT_PlayerController::InterpreteInput(deltaTime);
+    const bool useController = IfUseController();
+    if (useController) HandleCursorVisibility();
+    if (useController) {
+        const engine::World* world = engine::World::CurrentOrNull();
+        const engine::Input* mouse = world ? &engine::Input::Of(const_cast<engine::World&>(*world)) : nullptr;
+        if (mouse && mouse->GetMouseButtonDown(0)) {
+            // A touch or a click ends controller navigation.
+            ClearCurSelectedObject();
+            if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) frame->TurnFrameOff();
+        }
+    }
+    if (TryHandleCurrentSelectableObject()) {
+        SavePrevInput();
+        return;
+    }
+    ProcessInputOnObjectivesUI();
+    if (InputView* view = CurrentView()) {
+        if (_buttonType != ActionButtonType::None && _actionButtonEventType != ActionButtonEventType::None)
+            view->ProcessInputForDontRequireSelectButtons(_buttonType, _actionButtonEventType);
+        else if (_axisDirection != AxisDirection::None)
+            view->ProcessDirectionInputForDontRequireSelectButtons(_axisDirection, _previousDirection, _actionButtonEventType);
+    }
+    SavePrevInput();
+    if (_activePopup && _popupObject.Get() && _popupObject->ActiveInHierarchy()) {
+        ProcessInputInPopup(_actionButtonEventType);
+        return;
+    }
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current(); ui && ui->AreOpenedPopupsBlockingInput()) return;
+    if (_actionButtonEventType == ActionButtonEventType::ButtonDown) {
+        if (ILevelLauncher* launcher = ILevelLauncher::Current(); launcher && launcher->StoryBubbleShown()) {
+            launcher->ClearStoryBubble();
+            return;
+        }
+    }
+    if (_actionButtonEventType == ActionButtonEventType::None) return;
+    if (engine::GameObject* target = GetTargetSceneObject(MousePosition())) CallMouseEvent(target, _actionButtonEventType);
+}
+
+void ROOT_PlayerUIController::HandleCursorVisibility() {
+    ControllerCursor* cursor = Cursor();
+    if (ClockPaused() || !cursor) return;
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    if (GetRightBumperDown() && timeline && timeline->IsCutscene()) {
+        if (cursor->IsActive()) return;
+        cursor->SetActive(true);
+        if (SelectableObject* selected = CurSelectedObject())
+            cursor->SetPosition(selected);
+        else
+            cursor->ResetCursorPosition();
+    } else if (GetRightBumperUp() && cursor->IsActive()) {
+        cursor->SetActive(false);
+    }
+}
+
+void ROOT_PlayerUIController::ProcessInputOnObjectivesUI() {
+    // The objectives panel belongs to the mechanics' in-game menu, which this layer cannot
+    // reach; the bumper does nothing until the menu offers it.
+}
+
+// ---------------------------------------------------------------------------------------
+// Minigame popups.
+
+void ROOT_PlayerUIController::PassInput(MinigamePopup* popup, engine::GameObject* popupObject) {
+    _activePopup = popup;
+    _popupObject.Reset(popup ? popupObject : nullptr);
+    _popupImageRectTransform.Reset(nullptr);
+    _popupCamera.Reset(nullptr);
+    if (!popup || !popupObject) return;
+    if (popupObject->ChildCount() > 0) _popupImageRectTransform.Reset(popupObject->Children().front()->GetRectTransform());
+    // Only the 1024x768 popup has a camera of its own.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    Popup* sized = ui ? ui->minigamePopup1024x768.Get() : nullptr;
+    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    if (sized && sized->gameObject() == popupObject && cameras) _popupCamera.Reset(cameras->minigamePopupCamera1024x768.Get());
+}
+
+void ROOT_PlayerUIController::ProcessInputInPopup(ActionButtonEventType eventType) {
+    if (eventType == ActionButtonEventType::None) return;
+    engine::RectTransform* picture = _popupImageRectTransform.Get();
+    engine::Camera* camera = _popupCamera.Get();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!picture || !camera || !world) return;
+    engine::Vec2 local;
+    if (!engine::ScreenPointToLocalPoint(*picture, engine::Input::Of(*world).MousePosition(), local)) return;
+    // From the centre-based local point to the picture's pixels from its lower-left corner.
+    const engine::Vec2 size = picture->Size();
+    const engine::Vec2 pixel{local.x + size.x * 0.5f, local.y + size.y * 0.5f};
+    const engine::Vec3 point = camera->ScreenToWorldPoint(pixel);
+    const std::vector<engine::Collider2D*> hits = engine::Physics2D::Get().OverlapPointAll(point.xy());
+    if (InputManager* manager = InputManager::Current()) {
+        std::function<void()> action;
+        engine::GameObject* target = nullptr;
+        manager->GetTutorialBlocker(action, target);
+        if (action) action();
+    }
+    for (engine::Collider2D* hit : hits) {
+        if (hit->gameObject()->Layer() != MINIGAME_MASK) continue;
+        if (ClickCallback* callback = hit->gameObject()->GetComponent<ClickCallback>()) callback->Click(eventType, point);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Stick navigation.
+
+bool ROOT_PlayerUIController::TryHandleCurrentSelectableObject() {
+    if (!IfUseController()) return false;
+    const engine::Vec2 axis = GetAxisVector();
+    const float frameTime = UnscaledFrameTime();
+    bool handled = false;
+    if (ControllerCursor* cursor = Cursor(); cursor && cursor->IsActive()) {
+        cursor->Move(axis);
+    } else {
+        InputManager* manager = InputManager::Current();
+        const AxisDirection direction = manager ? manager->GetAxisDirection(axis) : AxisDirection::None;
+        if (direction == AxisDirection::None) {
+            _currRepeatTime = 0;
+            _nextRepeatTime = kMaxRepeatTime;
+        } else {
+            if (SelectableObject* selected = CurSelectedObject())
+                handled = selected->TryHandleDirection(direction, _previousDirection, _actionButtonEventType);
+            InputView* view = CurrentView();
+            const bool repeat = view && view->SupportHoldingButton() && _currRepeatTime > _nextRepeatTime;
+            // A fresh push from neutral; turning the stick without passing neutral is none.
+            const bool fresh = direction != _previousDirection && _previousDirection == AxisDirection::None;
+            if ((repeat || fresh) && !handled) {
+                handled = TryHandleDirection(axis);
+                if (_nextRepeatTime > _minRepeatTime)
+                    _nextRepeatTime = engine::Clamp(_nextRepeatTime - frameTime * _repeatTimeBoost, _minRepeatTime, kMaxRepeatTime);
+                _currRepeatTime = 0;
+            }
+            _currRepeatTime += frameTime;
+        }
+    }
+    SelectableObject* selected = CurSelectedObject();
+    if (!selected) return handled;
+    if (_buttonType != ActionButtonType::None && _actionButtonEventType != ActionButtonEventType::None)
+        return selected->TryHandleButtonEvent(_buttonType, _actionButtonEventType);
+    return handled;
+}
+
+bool ROOT_PlayerUIController::TryHandleDirection(engine::Vec2 axis) {
+    InputView* view = CurrentView();
+    std::vector<SelectableObject*> candidates;
+    if (view)
+        for (const engine::Weak<SelectableObject>& entry : view->SelectableObjects)
+            if (SelectableObject* s = entry.Get(); s && CanBeSelected(s)) candidates.push_back(s);
+    if (candidates.empty()) {
+        ROOT_DebugManager::Log("There are no elements attached to current view!");
+        return false;
+    }
+    SelectableObject* chosen = nullptr;
+    if (!CurSelectedObject()) {
+        chosen = view->GetDefaultSelectableObject();
+    } else {
+        const float angle = std::atan2(axis.y, axis.x) * engine::kRad2Deg;
+        std::vector<int> widths{view->baseAngle};
+        widths.insert(widths.end(), view->rayiterations.begin(), view->rayiterations.end());
+        for (int width : widths) {
+            const float half = static_cast<float>(width) / 2;
+            chosen = GetClosestReachableSelectableObject(angle - half, angle + half, candidates);
+            if (chosen) break;
+        }
+    }
+    if (!chosen) {
+        ROOT_DebugManager::Log("can't find any selectable object");
+        return false;
+    }
+    SetSelectableObject(chosen);
+    return true;
+}
+
+namespace {
+
+engine::Vec2 Ray(engine::Vec2 from, float degrees, float length) {
+    const float r = degrees * engine::kDeg2Rad;
+    return from + engine::Vec2{std::cos(r), std::sin(r)} * length;
+}
+
+// Clockwise from the vertical: the x difference goes first.
+float Bearing(engine::Vec2 centre, engine::Vec2 q) { return std::atan2(centre.x - q.x, centre.y - q.y) * engine::kRad2Deg; }
+
+}  // namespace
+
+SelectableObject* ROOT_PlayerUIController::GetClosestReachableSelectableObject(float startAngle, float endAngle,
+                                                                               std::vector<SelectableObject*>& candidates) {
+    SelectableObject* selected = CurSelectedObject();
+    if (!selected) return nullptr;
+    const engine::Vec2 c = selected->GetCenter();
+    const float axisAngle = (startAngle + endAngle) / 2;
+    const float axisBearing = Bearing(c, Ray(c, axisAngle, kConeReach));
+    const float cut = _maxDeadZoneAngle;
+    // The angle cut shortens the caller's list, so the wider cones see it shortened too.
+    for (size_t i = candidates.size(); i-- > 0;) {
+        const float diff = axisBearing - Bearing(c, candidates[i]->GetCenter());
+        const bool keep = diff > 360 - cut || diff < cut - 360 || (diff > -cut && diff < cut);
+        if (!keep) candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const engine::Vec2 r1 = Ray(c, startAngle, kConeReach);
+    const engine::Vec2 r2 = Ray(c, endAngle, kConeReach);
+    std::vector<SelectableObject*> reachable;
+    for (SelectableObject* candidate : candidates) {
+        const auto corners = candidate->GetCorners();
+        if (!corners) continue;
+        for (size_t k = 0; k < corners->size(); ++k) {
+            const engine::Vec2 corner = (*corners)[k];
+            const engine::Vec2 next = (*corners)[(k + 1) % corners->size()];
+            engine::Vec2 crossing;
+            if (PointInTriangle(corner, c, r1, r2) || LineSegmentsIntersection(corner, next, c, r1, crossing) ||
+                LineSegmentsIntersection(corner, next, c, r2, crossing)) {
+                reachable.push_back(candidate);
+                break;
+            }
+        }
+    }
+    return GetClosest(c, reachable);
+}
+
+SelectableObject* ROOT_PlayerUIController::GetClosest(engine::Vec2 start, const std::vector<SelectableObject*>& candidates) {
+    SelectableObject* best = nullptr;
+    float bestDistance = 0;
+    for (SelectableObject* candidate : candidates) {
+        // The object's position, not its centre: that is what the list is ordered by.
+        const float d = GetDistance(start, candidate->GetGameObject().GetTransform().Position().xy());
+        if (!best || d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+float ROOT_PlayerUIController::Sign(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3) {
+    return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y);
+}
+
+bool ROOT_PlayerUIController::PointInTriangle(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    const float d1 = Sign(p, a, b), d2 = Sign(p, b, c), d3 = Sign(p, c, a);
+    const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+    const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(negative && positive);
+}
+
+bool ROOT_PlayerUIController::LineSegmentsIntersection(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, engine::Vec2 p4,
+                                                       engine::Vec2& intersection) {
+    const float d = (p2.x - p1.x) * (p4.y - p3.y) - (p2.y - p1.y) * (p4.x - p3.x);
+    if (d == 0) return false;
+    const float u = ((p3.x - p1.x) * (p4.y - p3.y) - (p3.y - p1.y) * (p4.x - p3.x)) / d;
+    const float v = ((p3.x - p1.x) * (p2.y - p1.y) - (p3.y - p1.y) * (p2.x - p1.x)) / d;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return false;
+    intersection = p1 + (p2 - p1) * u;
+    return true;
+}
+
+float ROOT_PlayerUIController::GetAngle(engine::Vec2 a, engine::Vec2 b) { return std::atan2(b.x - a.x, b.y - a.y) * engine::kRad2Deg; }
+
+float ROOT_PlayerUIController::GetDistance(engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 d = b - a;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace Root

@@ -1,0 +1,85 @@
+// The built game opens the widget gallery by itself and is played by the keyboard alone or by
+// a gamepad alone: the selection walks from the Play button down to Previous, right to Next,
+// and Next is pressed. The run's log says what was selected and pressed, in order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+fs::path FreshFolder(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("game-navigation-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    return dir;
+}
+
+GameRun RunGallery(const fs::path& folder, const std::string& script) {
+    const fs::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    const fs::path out = folder / "output.txt";
+    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+                            (folder / "save").string() + " --scene ui_gallery --frames 400 --input-script " + file.string() +
+                            " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+int Count(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
+struct Walk {
+    const char* label;
+    const char* script;
+};
+
+TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneWalksTheGalleryAndPressesAButton) {
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 0.5\nkey Down\nwait 0.5\nkey Right\nwait 0.5\nkey Return\nwait 0.5\n"},
+        {"gamepad", "wait 0.5\npad dpdown\nwait 0.5\npad dpright\nwait 0.5\npad b\nwait 0.5\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(walk.label);
+        const GameRun run = RunGallery(folder, walk.script);
+        ASSERT_EQ(run.status, 0) << run.output;
+        size_t at = 0;
+        for (const char* line : {"Play Button selected", "Previous Button selected", "Next Button selected", "Next Button pressed"}) {
+            const size_t found = run.output.find(line, at);
+            EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at << "\n" << run.output;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_EQ(Count(run.output, "Next Button pressed"), 1) << run.output;
+        EXPECT_EQ(Count(run.output, "Play Button pressed"), 0) << run.output;
+        EXPECT_EQ(Count(run.output, "Previous Button pressed"), 0) << run.output;
+        fs::remove_all(folder);
+    }
+}
+
+TEST(NavigationEndToEnd, AScriptNamingAPadButtonThatDoesNotExistEndsTheRun) {
+    const fs::path folder = FreshFolder("badpad");
+    const GameRun run = RunGallery(folder, "wait 0.2\npad trigger9\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CONSTANTS.h"
+#include "core/ROOT_EventManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/CodePopup.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ContinuePopup.h"
+#include "ui/ROOT_UIManager.h"
+#include "ui/ScrollRectPopup.h"
+#include "ui/ScrollableListPopup.h"
+#include "ui/SkinableButton.h"
+
+namespace {
+
+using Root::ConfirmationPopup;
+
+engine::GameObject* Ui(engine::World& world, const std::string& name, engine::GameObject* parent) {
+    return world.CreateObject(name, parent, true);
+}
+
+template <class B = engine::Button>
+B* AddButton(engine::World& world, const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* object = Ui(world, name, parent);
+    object->AddComponent<engine::Image>();
+    return object->AddComponent<B>();
+}
+
+// The base scene's layout: the popups and their dim under "Popups", the tutorial bubbles
+// (the topmost layer) under "Overlay". The confirmation popup as the scene holds it: both
+// answers are close buttons, a return button and the two sign-in buttons; the answers carry
+// skin components.
+class ConfirmationPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject* managers = world_.CreateObject("MainManager");
+        hub_ = managers->AddComponent<Root::ROOT_EventManager>();
+        ui_ = managers->AddComponent<Root::ROOT_UIManager>();
+        engine::GameObject* canvas = Ui(world_, "UICanvas", nullptr);
+        canvas->AddComponent<engine::Canvas>();
+        popups_ = Ui(world_, "Popups", canvas);
+        Ui(world_, "SettingsPopup", popups_);
+        dim_ = Ui(world_, "PopupDim", popups_);
+        engine::GameObject* object = Ui(world_, "ConfirmationPopup", popups_);
+        object->AddComponent<engine::Canvas>();
+        popup_ = object->AddComponent<ConfirmationPopup>();
+        Ui(world_, "DownloadPopup", popups_);
+        overlay_ = Ui(world_, "Overlay", canvas);
+        ui_->UITutorialBubbleCanvas.Reset(Ui(world_, "UITutorialBubbleCanvas", overlay_));
+        Ui(world_, "Cursor", overlay_);
+        ui_->popupDim.Reset(dim_);
+        ui_->confirmationPopup.Reset(popup_);
+
+        popup_->titleText.Reset(Ui(world_, "titleText", object)->AddComponent<engine::Text>());
+        popup_->descriptionText.Reset(Ui(world_, "descriptionText", object)->AddComponent<engine::Text>());
+        confirm_ = AddButton<Root::SkinableButton>(world_, "confirmButton", object);
+        decline_ = AddButton<Root::SkinableButton>(world_, "declineButton", object);
+        confirm_->skinType = decline_->skinType = Root::ButtonSkinType::normal;
+        popup_->confirmButton.Reset(confirm_);
+        popup_->declineButton.Reset(decline_);
+        popup_->okText.Reset(Ui(world_, "okText", confirm_->gameObject())->AddComponent<engine::Text>());
+        popup_->cancelText.Reset(Ui(world_, "cancelText", decline_->gameObject())->AddComponent<engine::Text>());
+        popup_->optionalYesImage.Reset(Ui(world_, "optionalYesImage", confirm_->gameObject())->AddComponent<engine::Image>());
+        popup_->optionalNoImage.Reset(Ui(world_, "optionalNoImage", decline_->gameObject())->AddComponent<engine::Image>());
+        returnButton_ = AddButton(world_, "returnButton", object);
+        popup_->_retrunBtn.Reset(returnButton_);
+        engine::GameObject* cloud = Ui(world_, "cloudSaveButtonsParent", object);
+        popup_->cloudSaveButtonsParent.Reset(cloud);
+        popup_->facebookButton.Reset(AddButton(world_, "facebookButton", cloud));
+        popup_->appleButton.Reset(AddButton(world_, "appleButton", cloud));
+        popup_->closeButton = {confirm_, decline_};
+        world_.Step(0.02f);  // starts: the buttons are wired
+        ui_->Init();
+        popup_->Init();
+    }
+
+    bool Shown(engine::Component* c) const { return c->gameObject()->ActiveSelf(); }
+    bool Shown(engine::GameObject* o) const { return o->ActiveSelf(); }
+
+    engine::World world_;
+    Root::ROOT_EventManager* hub_ = nullptr;
+    Root::ROOT_UIManager* ui_ = nullptr;
+    engine::GameObject *popups_ = nullptr, *overlay_ = nullptr, *dim_ = nullptr;
+    ConfirmationPopup* popup_ = nullptr;
+    Root::SkinableButton *confirm_ = nullptr, *decline_ = nullptr;
+    engine::Button* returnButton_ = nullptr;
+};
+
+// Each form: which buttons show, whether the answers can be pressed, and what the back key
+// does (the decline button's click, else the confirm button's, else a plain close).
+TEST_F(ConfirmationPopupTest, EachFormShowsItsButtonsAndTakesTheBackKeyItsWay) {
+    enum class Back { Decline, Confirm, Close };
+    struct Form {
+        const char* name;
+        std::function<void(ConfirmationPopup&, std::vector<std::string>&)> open;
+        bool confirm, decline, returnButton, cloud, interactable;
+        Back back;
+    };
+    const auto log = [](std::vector<std::string>& ran, const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    const Form forms[] = {
+        {"yes/no",
+         [&](ConfirmationPopup& p, std::vector<std::string>& ran) {
+             p.Open(log(ran, "yes"), log(ran, "no"), "Quit?", "Leave the game now?", "Yes", "No", {}, {},
+                    Root::ButtonSkinType::normal, Root::ButtonSkinType::normal, false, false);
+         },
+         true, true, false, false, true, Back::Decline},
+        {"OK only",
+         [&](ConfirmationPopup& p, std::vector<std::string>& ran) { p.Open(log(ran, "yes"), "Quit?", "Leave the game now?", "Yes", {}, false, false); },
+         true, false, false, false, true, Back::Confirm},
+        {"message only", [&](ConfirmationPopup& p, std::vector<std::string>&) { p.Open("Quit?", "Leave the game now?", false); },
+         false, false, true, false, true, Back::Close},
+        {"cloud save",
+         [&](ConfirmationPopup& p, std::vector<std::string>& ran) {
+             p.OpenWithCloudButtons(log(ran, "facebook"), log(ran, "apple"), "Quit?", "Leave the game now?");
+         },
+         false, false, true, true, false, Back::Close},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        std::vector<std::string> ran;
+        form.open(*popup_, ran);
+        EXPECT_TRUE(popup_->IsOpen());
+        EXPECT_EQ(popup_->titleText->text, "Quit?");
+        EXPECT_EQ(popup_->descriptionText->text, "Leave the game now?");
+        EXPECT_EQ(Shown(confirm_), form.confirm);
+        EXPECT_EQ(Shown(decline_), form.decline);
+        EXPECT_EQ(Shown(returnButton_), form.returnButton);
+        EXPECT_EQ(Shown(popup_->cloudSaveButtonsParent.Get()), form.cloud);
+        EXPECT_EQ(confirm_->interactable, form.interactable);
+        EXPECT_EQ(decline_->interactable, form.interactable);
+
+        bool handled = false;
+        popup_->Escape(handled);
+        EXPECT_TRUE(handled);
+        const std::vector<std::string> expected = form.back == Back::Decline   ? std::vector<std::string>{"no"}
+                                                  : form.back == Back::Confirm ? std::vector<std::string>{"yes"}
+                                                                               : std::vector<std::string>{};
+        EXPECT_EQ(ran, expected);
+        EXPECT_FALSE(popup_->IsOpen()) << "the answers are close buttons here; without answers the key closes";
+    }
+}
+
+TEST_F(ConfirmationPopupTest, ActionsRunOnceAndASecondQuestionReplacesTheFirst) {
+    int first = 0, second = 0, declined = 0;
+    popup_->Open([&first] { ++first; }, [&declined] { ++declined; }, "t", "m", "ok", "no", {}, {}, Root::ButtonSkinType::normal,
+                 Root::ButtonSkinType::normal, false, false);
+    popup_->Open([&second] { ++second; }, "t", "m", "ok", {}, false, false);
+    popup_->OnDecline();
+    EXPECT_EQ(declined, 0) << "the OK-only form cleared the decline action";
+    confirm_->Press();
+    popup_->OnConfirm();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    int facebook = 0;
+    popup_->OpenWithCloudButtons([&facebook] { ++facebook; }, nullptr, "t", "m");
+    popup_->facebookButton->Press();
+    popup_->facebookButton->Press();
+    popup_->appleButton->Press();  // no action: nothing to run
+    EXPECT_EQ(facebook, 1);
+}
+
+TEST_F(ConfirmationPopupTest, AnActionThatAsksAgainKeepsThePopupOpen) {
+    int asked = 0;
+    std::function<void()> askAgain = [&] {
+        if (++asked < 2) popup_->Open(askAgain, "again?", "m", "ok", {}, false, false);
+    };
+    popup_->Open(askAgain, "t", "m", "ok", {}, false, false);
+    confirm_->Press();
+    EXPECT_TRUE(popup_->IsOpen());
+    EXPECT_EQ(popup_->titleText->text, "again?");
+    confirm_->Press();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(popup_->IsOpen());
+}
+
+TEST_F(ConfirmationPopupTest, SetOnTopMovesThePopupAndItsDimIntoTheTopmostLayerUntilItCloses) {
+    std::vector<std::string> heard;
+    hub_->ConfirmationPopupSetTop.Add([&](bool setLast) {
+        heard.push_back(std::string("top ") + (setLast ? "last" : "first") + " from " + popup_->gameObject()->Parent()->Name());
+    });
+    hub_->ConfirmationPopupClose.Add([&] { heard.push_back("closed"); });
+    const auto children = [](engine::GameObject* parent) {
+        std::vector<std::string> names;
+        for (const auto& child : parent->Children()) names.push_back(child->Name());
+        return names;
+    };
+    const std::vector<std::string> popupsBefore = children(popups_);
+
+    popup_->Open(nullptr, nullptr, "t", "m", "ok", "no", {}, {}, Root::ButtonSkinType::normal, Root::ButtonSkinType::normal, true, true);
+    EXPECT_EQ(heard, std::vector<std::string>{"top last from Popups"}) << "told before it moves";
+    EXPECT_EQ(children(overlay_), (std::vector<std::string>{"UITutorialBubbleCanvas", "Cursor", "PopupDim", "ConfirmationPopup"}));
+    popup_->Close();
+    EXPECT_EQ(children(popups_), popupsBefore);
+    EXPECT_EQ(children(overlay_), (std::vector<std::string>{"UITutorialBubbleCanvas", "Cursor"}));
+
+    popup_->Open(nullptr, nullptr, "t", "m", "ok", "no", {}, {}, Root::ButtonSkinType::normal, Root::ButtonSkinType::normal, true, false);
+    EXPECT_EQ(children(overlay_), (std::vector<std::string>{"PopupDim", "ConfirmationPopup", "UITutorialBubbleCanvas", "Cursor"}));
+    popup_->Close();
+    EXPECT_EQ(children(popups_), popupsBefore);
+    EXPECT_EQ(heard, (std::vector<std::string>{"top last from Popups", "closed", "top first from Popups", "closed"}));
+
+    // The OK-only form goes on top without telling the hub.
+    popup_->Open(nullptr, "t", "m", "ok", {}, true, true);
+    EXPECT_EQ(popup_->gameObject()->Parent(), overlay_);
+    popup_->Close();
+    EXPECT_EQ(heard.size(), 5u);
+}
+
+TEST_F(ConfirmationPopupTest, AnswersTakeTheAskedSkinsAndTheOneAnswerFormsTheDefaults) {
+    EXPECT_EQ(popup_->defaultConfirmSkin, Root::ButtonSkinType::normal);
+    popup_->Open(nullptr, nullptr, "t", "m", "ok", "no", {}, {}, Root::ButtonSkinType::play, Root::ButtonSkinType::normal, false, false);
+    EXPECT_EQ(confirm_->skinType, Root::ButtonSkinType::play);
+    EXPECT_EQ(decline_->skinType, Root::ButtonSkinType::normal);
+    popup_->Open(nullptr, "t", "m", "ok", {}, false, false);
+    EXPECT_EQ(confirm_->skinType, Root::ButtonSkinType::normal);
+}
+
+// A 40-unit-wide icon beside a label: the label moves left by half the icon, the icon sits
+// half the text's width right of the centre; no sprite puts the label back and hides the icon.
+TEST_F(ConfirmationPopupTest, TheOptionalIconFollowsTheLabelAndThePairStaysCentred) {
+    engine::Text* label = popup_->okText.Get();
+    label->text = "Continue";
+    label->fontSize = 40;
+    engine::Image* icon = popup_->optionalYesImage.Get();
+    icon->gameObject()->GetRectTransform()->SetSizeDelta({40, 40});
+    const float textWidth = label->PreferredWidth();
+    ASSERT_GT(textWidth, 40);
+    engine::Sprite sprite;
+    sprite.texture = "art/ui/panel.png";
+    popup_->Open(nullptr, "t", "m", "Continue", sprite, false, false);
+    EXPECT_TRUE(Shown(icon));
+    EXPECT_EQ(icon->sprite, sprite);
+    EXPECT_EQ(label->gameObject()->GetRectTransform()->AnchoredPosition(), (engine::Vec2{-20, 0}));
+    EXPECT_EQ(icon->gameObject()->GetRectTransform()->AnchoredPosition(), (engine::Vec2{textWidth / 2, 0}));
+    EXPECT_FALSE(Shown(popup_->optionalNoImage.Get()));
+
+    popup_->Open(nullptr, "t", "m", "Continue", {}, false, false);
+    EXPECT_FALSE(Shown(icon));
+    EXPECT_EQ(label->gameObject()->GetRectTransform()->AnchoredPosition(), (engine::Vec2{0, 0}));
+    ConfirmationPopup::SetOptionalImage(label, nullptr, sprite);  // no image widget: nothing
+    EXPECT_EQ(label->gameObject()->GetRectTransform()->AnchoredPosition(), (engine::Vec2{0, 0}));
+}
+
+TEST(ContinuePopup, TheBackKeyPassesOnAndThePromptShowsWhileOpen) {
+    engine::World world;
+    engine::GameObject* object = Ui(world, "ClickToContinuePopup", nullptr);
+    object->AddComponent<engine::Canvas>();
+    auto* popup = object->AddComponent<Root::ContinuePopup>();
+    engine::GameObject* prompt = Ui(world, "ContinueText", object);
+    popup->_text.Reset(prompt->AddComponent<engine::Text>());
+    engine::GameObject* other = Ui(world, "ContinueSwitch", object);
+    popup->_switchContinueGO.Reset(other);
+    prompt->SetActive(false);
+    popup->Init();
+    popup->Open();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(prompt->ActiveSelf());
+    EXPECT_FALSE(other->ActiveSelf());
+    bool handled = true;
+    popup->Escape(handled);
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(popup->IsOpen());
+    popup->Close();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(prompt->ActiveSelf());
+}
+
+class CodePopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject* object = Ui(world_, "CodePopup", nullptr);
+        object->AddComponent<engine::Canvas>();
+        popup_ = object->AddComponent<Root::CodePopup>();
+        popup_->headerText.Reset(Ui(world_, "headerText", object)->AddComponent<engine::Text>());
+        popup_->messageText.Reset(Ui(world_, "messageText", object)->AddComponent<engine::Text>());
+        field_ = Ui(world_, "inputField", object)->AddComponent<engine::InputField>();
+        popup_->inputField.Reset(field_);
+        confirm_ = AddButton(world_, "confirmButton", object);
+        cancel_ = AddButton(world_, "cancelButton", object);
+        popup_->confirmButton.Reset(confirm_);
+        popup_->cancelButton.Reset(cancel_);
+        popup_->Init();
+        popup_->Init();  // initialised again: still one confirm listener
+    }
+    engine::World world_;
+    Root::CodePopup* popup_ = nullptr;
+    engine::InputField* field_ = nullptr;
+    engine::Button *confirm_ = nullptr, *cancel_ = nullptr;
+};
+
+TEST_F(CodePopupTest, OnlyTheExactCodeConfirms) {
+    const std::pair<const char*, bool> typed[] = {
+        {"Open Sesame", true}, {"open sesame", false}, {"Open Sesame ", false}, {"Open", false}, {"", false}};
+    for (const auto& [text, confirms] : typed) {
+        SCOPED_TRACE(text);
+        int confirmed = 0;
+        field_->SetText("left over");
+        popup_->Open("Code", "Type the code", "Open Sesame", [&confirmed] { ++confirmed; }, nullptr);
+        EXPECT_EQ(field_->text, "") << "emptied on open";
+        EXPECT_EQ(popup_->headerText->text, "Code");
+        EXPECT_EQ(popup_->messageText->text, "Type the code");
+        field_->SetText(text);
+        confirm_->Press();
+        EXPECT_EQ(confirmed, confirms ? 1 : 0);
+        EXPECT_EQ(popup_->IsOpen(), !confirms) << "a wrong code leaves it open";
+    }
+}
+
+TEST_F(CodePopupTest, EachOpenReplacesWhatCancelDoes) {
+    std::vector<std::string> cancelled;
+    popup_->Open("h", "m", "1", nullptr, [&cancelled] { cancelled.push_back("first"); });
+    popup_->Open("h", "m", "1", nullptr, [&cancelled] { cancelled.push_back("second"); });
+    cancel_->Press();
+    popup_->Open("h", "m", "1", nullptr, nullptr);
+    cancel_->Press();
+    EXPECT_EQ(cancelled, std::vector<std::string>{"second"});
+}
+
+// Next scrolls four rows down (towards 0), previous four up; the scrollbar clamps; the
+// buttons show which way is left.
+TEST(ScrollableListPopup, TheButtonsPageFourRowsAndShowWhichWayIsLeft) {
+    struct Case {
+        float start, perRow;
+        bool next;
+        float value;
+        bool nextOn, prevOn;
+    };
+    const Case cases[] = {
+        {0.1f, 0.05f, true, 0, false, true},
+        {0.5f, 0.05f, true, 0.3f, true, true},
+        {0.9f, 0.05f, false, 1, true, false},
+        {0.5f, 0.1f, false, 0.9f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << (c.next ? " next" : " prev"));
+        engine::World world;
+        engine::GameObject* object = Ui(world, "ListPopup", nullptr);
+        object->AddComponent<engine::Canvas>();
+        auto* popup = object->AddComponent<Root::ScrollableListPopup>();
+        auto* bar = Ui(world, "Scrollbar", object)->AddComponent<engine::Scrollbar>();
+        popup->scrollbar.Reset(bar);
+        popup->nextButton.Reset(AddButton(world, "nextButton", object));
+        popup->prevButton.Reset(AddButton(world, "prevButton", object));
+        popup->_scrollPerRow = c.perRow;
+        world.Step(0.02f);
+        bar->SetValue(c.start);
+        (c.next ? popup->nextButton : popup->prevButton)->Press();
+        EXPECT_NEAR(bar->value, c.value, 1e-5f);
+        EXPECT_EQ(popup->nextButton->interactable, c.nextOn);
+        EXPECT_EQ(popup->prevButton->interactable, c.prevOn);
+    }
+}
+
+// A list column twice as tall as its view, and the slider beside it.
+class ScrollRectPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject* object = Ui(world_, "ScrollPopup", nullptr);
+        object->AddComponent<engine::Canvas>();
+        popup_ = object->AddComponent<Root::ScrollRectPopup>();
+        engine::GameObject* view = Ui(world_, "View", object);
+        view->GetRectTransform()->SetSizeDelta({100, 100});
+        content_ = Ui(world_, "Content", view)->GetRectTransform();
+        content_->SetSizeDelta({300, 200});
+        scroll_ = view->AddComponent<engine::ScrollRect>();
+        scroll_->content.Reset(content_);
+        scroll_->movementType = engine::ScrollRect::MovementType::Clamped;
+    }
+    engine::World world_;
+    Root::ScrollRectPopup* popup_ = nullptr;
+    engine::Slider* slider_ = nullptr;
+    engine::ScrollRect* scroll_ = nullptr;
+    engine::RectTransform* content_ = nullptr;
+};
+
+TEST_F(ScrollRectPopupTest, TheSliderReadsZeroAtTheTopAndDrivesTheList) {
+    slider_ = Ui(world_, "Slider", popup_->gameObject())->AddComponent<engine::Slider>();
+    popup_->Init();
+    popup_->Init();
+    ASSERT_EQ(popup_->SliderView(), slider_);
+    ASSERT_EQ(popup_->ScrollRectView(), scroll_);
+    int sliderEvents = 0;
+    slider_->onValueChanged.Add([&sliderEvents](float) { ++sliderEvents; });
+    slider_->SetValue(0.25f);
+    EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 0.75f, 1e-4f);
+    EXPECT_EQ(sliderEvents, 1) << "linked once";
+    popup_->OnScrollRectValueChanged({0, 0.4f});
+    EXPECT_NEAR(slider_->value, 0.6f, 1e-5f);
+    EXPECT_EQ(sliderEvents, 1) << "set without its event";
+    popup_->ResetScrollRect();
+    EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 0, 1e-4f);
+    EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 1, 1e-4f);
+}
+
+TEST_F(ScrollRectPopupTest, WithoutASliderItSaysSoAndStillScrolls) {
+    engine::LogCapture log;
+    Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade writes only in debug mode
+    popup_->Init();
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    EXPECT_TRUE(log.Contains("Can't find any slider in hierarchy"));
+    popup_->ChangeScrollPos(1);
+    EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 0, 1e-4f);
+}
+
+// The move to a child takes 0.1 s of real time, linear, along the axes the view scrolls.
+TEST_F(ScrollRectPopupTest, MovingToATargetTakesATenthOfASecondOfRealTime) {
+    popup_->Init();
+    scroll_->vertical = false;
+    scroll_->SetHorizontalNormalizedPosition(0);
+    world_.GetTime().SetTimeScale(0);  // real time: a stopped game clock does not hold it
+    popup_->StartRoutine(popup_->MoveTo(1, scroll_->horizontal, scroll_->vertical));
+    EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 0, 1e-4f) << "the first step is at once";
+    world_.Step(0.05f);
+    EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 0.5f, 0.02f);
+    world_.Step(0.05f);
+    world_.Step(0.05f);
+    EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 1, 1e-4f);
+}
+
+}  // namespace

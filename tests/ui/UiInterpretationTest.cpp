@@ -1,0 +1,206 @@
+// Outside gameplay, and while a minigame runs, the UI controller interprets the frame itself
+// in a fixed order: the back request, the stick and the face buttons for the selection, the
+// view's buttons that need no selection, then the pick under the pointer. During gameplay it
+// hands the frame to the mechanic's controller.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mechanics/framework/IPlayerController.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "support/FakeLevelManager.h"
+#include "ControllerWorld.h"
+#include "ui/ClickCallback.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace {
+
+using controller_test::ControllerWorld;
+using controller_test::FakeAppRoot;
+using controller_test::FakeLauncher;
+using controller_test::Probe;
+using Mechanics::MechanicsConnector;
+using Mechanics::MechanicsEnum;
+using Root::ActionButtonEventType;
+using Root::ActionButtonType;
+
+class RecordingController : public Mechanics::IPlayerController {
+public:
+    std::vector<bool> escapes;
+    std::vector<ActionButtonEventType> events;
+    void InterpretInput(float, bool escapePressed, ActionButtonEventType eventType, Root::InputPlayer*, engine::Vec3) override {
+        escapes.push_back(escapePressed);
+        events.push_back(eventType);
+    }
+    void OnTutorialClickForced(engine::GameObject*, Root::InputPlayer*) override {}
+    void OnAutoplayTargetFound(engine::GameObject*, Root::InputPlayer*) override {}
+};
+
+class MinigameLevel : public testsupport::FakeLevelManager {
+public:
+    bool minigame = false;
+    bool MinigameIsActive() const override { return minigame; }
+};
+
+// A world with an app root, a level launcher, a clickable object under the pointer at the
+// screen centre and the example mechanic current with a recording controller.
+class UiInterpretation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = w_.world.CreateObject("App")->AddComponent<FakeAppRoot>();
+        launcher_ = w_.world.CreateObject("Launcher")->AddComponent<FakeLauncher>();
+        engine::GameObject* target = w_.world.CreateObject("target");
+        target->AddComponent<engine::BoxCollider2D>();
+        clicks_ = target->AddComponent<Root::ClickCallback>();
+        clicks_->callback.Add([this](engine::GameObject*) { ++picked_; });
+        MechanicsConnector::Init();
+        MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE);  // made on first request
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
+        model_ = MechanicsConnector::CurrentMechanicsModel();
+        ASSERT_NE(model_, nullptr);
+        model_->PlayerController = mechanic_;
+        model_->LevelManager.Set(&level_, nullptr);
+        w_.Script().MoveMouse({640, 320});
+        w_.Frame();
+    }
+    void TearDown() override {
+        model_->PlayerController.reset();
+        model_->LevelManager.Set(nullptr, nullptr);
+        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
+    }
+
+    ControllerWorld w_;
+    FakeAppRoot* root_ = nullptr;
+    FakeLauncher* launcher_ = nullptr;
+    Root::ClickCallback* clicks_ = nullptr;
+    int picked_ = 0;
+    Mechanics::MechanicsModel* model_ = nullptr;
+    std::shared_ptr<RecordingController> mechanic_ = std::make_shared<RecordingController>();
+    MinigameLevel level_;
+};
+
+TEST_F(UiInterpretation, TheBackKeyOutsideGameplayGoesToTheAppRoot) {
+    w_.Script().Key("Escape");
+    w_.Frames(3);
+    EXPECT_EQ(root_->escapes, 1);
+    EXPECT_TRUE(mechanic_->escapes.empty());
+}
+
+TEST_F(UiInterpretation, TheBackKeyWhileTheButtonBlockerIsShownDoesNothing) {
+    auto* blocker = w_.world.CreateObject("Blocker")->AddComponent<Root::ROOT_ButtonBlocker>();
+    blocker->blockerShown = true;
+    w_.Script().Key("Escape");
+    w_.Frames(3);
+    EXPECT_EQ(root_->escapes, 0);
+}
+
+struct GameplayCase {
+    const char* label;
+    bool minigame;
+    bool uiInterprets;
+};
+
+TEST_F(UiInterpretation, DuringGameplayTheMechanicsControllerGetsTheFrameUnlessAMinigameRuns) {
+    for (const GameplayCase& c : {GameplayCase{"gameplay", false, false}, GameplayCase{"a minigame in gameplay", true, true}}) {
+        SCOPED_TRACE(c.label);
+        launcher_->gameplayActive = true;
+        level_.minigame = c.minigame;
+        root_->escapes = 0;
+        picked_ = 0;
+        mechanic_->escapes.clear();
+        w_.Script().Key("Escape").Press({640, 320}).Release();
+        w_.Frames(4);
+        EXPECT_EQ(root_->escapes, c.uiInterprets ? 1 : 0);
+        EXPECT_EQ(picked_ > 0, c.uiInterprets);
+        if (c.uiInterprets) {
+            EXPECT_TRUE(mechanic_->escapes.empty());
+        } else {
+            // The escape flag of each frame, the press and release as events.
+            EXPECT_EQ(mechanic_->escapes, (std::vector<bool>{true, false, false, false}));
+            EXPECT_EQ(mechanic_->events[2], ActionButtonEventType::ButtonDown);
+            EXPECT_EQ(mechanic_->events[3], ActionButtonEventType::ButtonUp);
+        }
+    }
+}
+
+TEST_F(UiInterpretation, AFaceButtonTheSelectionHandlesEndsTheFrame) {
+    Probe* selected = w_.Add("selected", {-2, 0});
+    selected->handlesButtons = {ActionButtonType::ButtonRight};
+    Probe* hint = w_.Add("hint", {2, 0});
+    hint->DontRequireSelect = true;
+    w_.controller->SetSelectableObject(selected);
+    w_.Script().Key("B");
+    w_.Frames(2);
+    EXPECT_EQ(selected->buttonsOffered, (std::vector<ActionButtonType>{ActionButtonType::ButtonRight, ActionButtonType::ButtonRight}));
+    EXPECT_TRUE(hint->buttonsOffered.empty());
+    EXPECT_EQ(picked_, 0);
+}
+
+TEST_F(UiInterpretation, AFaceButtonTheSelectionLeavesGoesToEveryButtonThatNeedsNoSelectionThenToThePick) {
+    Probe* selected = w_.Add("selected", {-2, 0});
+    Probe* hintA = w_.Add("hint A", {2, 0});
+    Probe* hintB = w_.Add("hint B", {2, 2});
+    hintA->DontRequireSelect = true;
+    hintB->DontRequireSelect = true;
+    hintA->handlesButtons = {ActionButtonType::ButtonUp};
+    w_.controller->SetSelectableObject(selected);
+    w_.Script().KeyDown("Y");
+    w_.Frame();
+    EXPECT_EQ(selected->buttonsOffered, (std::vector<ActionButtonType>{ActionButtonType::ButtonUp}));
+    EXPECT_EQ(hintA->buttonsOffered, (std::vector<ActionButtonType>{ActionButtonType::ButtonUp}));
+    EXPECT_EQ(hintB->buttonsOffered, (std::vector<ActionButtonType>{ActionButtonType::ButtonUp}));
+    // The event belongs to the face button; the pick under the pointer still gets it.
+    EXPECT_EQ(picked_, 1);
+}
+
+TEST_F(UiInterpretation, AnOpenPopupThatBlocksGameplayInputStopsThePick) {
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    auto* popup = w_.world.CreateObject("Popup")->AddComponent<Root::Popup>();
+    ui->RegisterPopupOpen(popup);
+    for (const bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "blocking" : "not blocking");
+        popup->blockGameplayControl = blocking;
+        picked_ = 0;
+        w_.Script().Press({640, 320}).Release();
+        w_.Frames(2);
+        EXPECT_EQ(picked_, blocking ? 0 : 2);
+    }
+}
+
+TEST_F(UiInterpretation, AnyPressClosesTheClickToContinuePopupsInGameplayOrOutOfIt) {
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    for (const bool gameplay : {false, true}) {
+        SCOPED_TRACE(gameplay ? "gameplay" : "menus");
+        launcher_->gameplayActive = gameplay;
+        auto* popup = w_.world.CreateObject("Tap to continue")->AddComponent<Root::Popup>();
+        popup->blockGameplayControl = false;
+        ui->clickToContinuePopup.Reset(popup);
+        popup->Open();
+        w_.Frames(2);
+        ASSERT_TRUE(popup->IsOpen());
+        w_.Script().MoveMouse({10, 10}).Wait(3);
+        w_.Frames(4);
+        EXPECT_TRUE(popup->IsOpen());  // no press, no close
+        w_.Script().Press({10, 10}).Release();
+        w_.Frames(30);
+        EXPECT_FALSE(popup->IsOpen());
+    }
+}
+
+TEST_F(UiInterpretation, AClickEndsControllerNavigation) {
+    Probe* selected = w_.Add("selected", {-2, 0});
+    w_.controller->SetSelectableObject(selected);
+    w_.Script().Press({100, 100}).Release();
+    w_.Frames(2);
+    EXPECT_EQ(w_.Selected(), "");
+    w_.config->useController = false;
+    w_.controller->SetSelectableObject(selected);
+    w_.Script().Press({100, 100}).Release();
+    w_.Frames(2);
+    EXPECT_EQ(w_.Selected(), "selected");
+}
+
+}  // namespace
