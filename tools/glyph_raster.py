@@ -57,8 +57,9 @@ class _Outline(BasePen):
 
 
 class Font:
-    def __init__(self, path):
-        self.font = TTFont(path)
+    def __init__(self, path, number=-1):
+        # number picks a face of a collection (.ttc)
+        self.font = TTFont(path, fontNumber=number)
         self.glyphs = self.font.getGlyphSet()
         self.cmap = self.font.getBestCmap()
         self.units = self.font["head"].unitsPerEm

@@ -22,6 +22,8 @@ import glyph_raster  # noqa: E402
 DATA = os.path.join(HERE, "..", "data")
 LATIN_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CJK = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+THAI = "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"  # fonts-thai-tlwg
+HANGUL = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 1)  # fonts-noto-cjk, its KR face
 
 # The game's name as each language's logo writes it. Korean and Thai are left out: no
 # installed font draws Hangul or Thai (the CJK fallback font has neither).
@@ -30,6 +32,7 @@ TITLES = {
     "fr": "Ruelle des Contes", "it": "Vicolo delle Storie", "nl": "Verhalensteeg", "pt": "Beco das Histórias",
     "ru": "Улочка историй", "sv": "Sagogränd", "id": "Lorong Cerita", "ja": "ものがたり横丁",
     "vi": "Phố Câu Chuyện", "zh-Hant": "故事小巷", "zh-Hans": "故事小巷", "tr": "Hikâye Sokağı",
+    "ko": "이야기 골목", "th": "ซอยนิทาน",
 }
 
 
@@ -304,6 +307,8 @@ def story_levels():
 def main():
     latin = glyph_raster.Font(LATIN_BOLD)
     cjk = glyph_raster.Font(CJK)
+    thai = glyph_raster.Font(THAI)
+    hangul = glyph_raster.Font(*HANGUL)
     toolbox().save(os.path.join(DATA, "art", "workshop", "toolbox.png"))
     toy_car().save(os.path.join(DATA, "art", "workshop", "toy_car.png"))
     clock().save(os.path.join(DATA, "art", "workshop", "clock.png"))
@@ -313,7 +318,7 @@ def main():
     for lang, title in TITLES.items():
         if only and lang not in only:
             continue
-        font = latin if latin.has(title) else cjk
+        font = next((f for f in (latin, cjk, thai, hangul) if f.has(title)), cjk)
         if not font.has(title):
             print(f"no font draws the {lang} title; its logo is left out", file=sys.stderr)
             continue

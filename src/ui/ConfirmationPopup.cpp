@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
 
@@ -288,9 +289,7 @@ void ConfirmationPopup::SetInteractable(bool interactable) {
 }
 
 void ConfirmationPopup::BecomeCurrentView() {
-    // Popups become input views with the input layer; until then the selection stays where it is.
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
 }
-
-void ConfirmationPopup::ReturnToPreviousView() {}
 
 }  // namespace Root

@@ -80,7 +80,6 @@ private:
     void ShowCloudButtons(bool shown);
     void SetInteractable(bool interactable);
     void BecomeCurrentView();
-    void ReturnToPreviousView();
     void BindButtons();
     bool buttonsBound_ = false;
     // _originalParent was taken (a popup at the root of its scene has none).

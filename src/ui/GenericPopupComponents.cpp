@@ -28,6 +28,7 @@
 #include "ui/ROOT_FixedScrollRect.h"
 #include "ui/ROOT_Greyscale.h"
 #include "ui/ScrollRectPopup.h"
+#include "ui/SelectableSlotRaycastAccessor.h"
 #include "ui/ScrollableListPopup.h"
 #include "ui/SizeAdjuster.h"
 #include "ui/SkeletonGraphicFitter.h"
@@ -103,6 +104,8 @@ void RegisterGenericPopupComponents() {
         .Base<ROOT_BackButtonMenu>()
         .Field("coinsCount", &ROOT_CoinsLabelMenu::coinsCount);
     r.Register<ROOT_ButtonBlocker>("ROOT_ButtonBlocker");
+    r.Register<AccessorsActivatorScript>("AccessorsActivatorScript")
+        .Field("initialSlotsToActivate", &AccessorsActivatorScript::initialSlotsToActivate);
 }
 
 }  // namespace Root

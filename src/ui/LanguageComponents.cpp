@@ -13,6 +13,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/Translator.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -43,10 +44,12 @@ void RegisterLanguageComponents() {
     if (r.Find("ROOT_LangManager")) return;
     r.Register<ROOT_LangManager>("ROOT_LangManager");
     r.Register<ROOT_LanguageManager>("ROOT_LanguageManager");
-    r.Register<Translator>("Translator").Field("type", &Translator::type);
+    // "type" names the component in scene files.
+    r.Register<Translator>("Translator").Field("translatorType", &Translator::type);
     r.Register<LanguageFontHandler>("LanguageFontHandler").Field("fontSizes", &LanguageFontHandler::fontSizes);
     r.Register<LanguageSpriteHandler>("LanguageSpriteHandler").Field("spriteType", &LanguageSpriteHandler::spriteType);
     r.Register<LanguagePopup>("LanguagePopup")
+        .Base<Popup>()
         .Field("languageButtonPrefab", &LanguagePopup::languageButtonPrefab)
         .Field("languageButtonsParent", &LanguagePopup::languageButtonsParent)
         .Field("selectableSlider", &LanguagePopup::selectableSlider);

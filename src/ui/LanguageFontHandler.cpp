@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/ROOT_LanguageManager.h"
+#include "ui/SkinableText.h"
 
 namespace Root {
 
@@ -14,6 +15,7 @@ void LanguageFontHandler::Start() {
 }
 
 void LanguageFontHandler::Init() {
+    skinableText_.Reset(gameObject()->GetComponent<SkinableText>());
     text_.Reset(gameObject()->GetComponent<engine::Text>());
     if (engine::Text* text = text_.Get()) {
         originalFont_ = text->font;
@@ -27,6 +29,11 @@ void LanguageFontHandler::Init() {
 
 void LanguageFontHandler::ChangeFont(CONSTANTS::SupportedLanguages language) {
     currentLanguage_ = language;
+    // A skinable text's skin names its font per language.
+    if (SkinableText* skinable = skinableText_.Get()) {
+        skinable->UIGameSkin();
+        return;
+    }
     engine::Text* text = text_.Get();
     if (!text) return;
     const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();

@@ -12,7 +12,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -58,7 +60,11 @@ void LanguagePopup::CreateButtonForLanguage(Language language, int index) {
     if (engine::Text* label = button->GetComponentInChildren<engine::Text>(true)) label->text = "lng_" + ROOT_LangManager::MemberName(language);
     if (engine::Button* click = button->GetComponent<engine::Button>())
         click->onClick.Add(this, [this, language] { ChooseLanguage(language); });
-    (void)index;
+    if (SelectableObject* selectable = button->GetComponentInChildren<SelectableObject>(true)) {
+        // A controller moving through the list scrolls it along.
+        selectable->onHover.Add(this, [this, index] { ChangeScrollBarValue(index); });
+        if (index == 0) OverrideStartSlot(selectable);
+    }
     buttons_.emplace_back(button);
 }
 
@@ -67,16 +73,17 @@ void LanguagePopup::Open() {
     Popup::Open();
     newLanguage = CONSTANTS::LANGUAGE();
     if (engine::Scrollbar* bar = selectableSlider.Get()) bar->value = 1;
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
 }
 
 void LanguagePopup::Close() {
     if (isChangedLanguage_) return;
-    const bool wasOpen = IsOpen();
     Popup::Close();
-    if (wasOpen) OnClose();
+    ReturnToPreviousView();
 }
 
 void LanguagePopup::OnClose() {
+    Popup::OnClose();
     if (newLanguage != CONSTANTS::LANGUAGE()) CONSTANTS::LANGUAGE(newLanguage);
 }
 

@@ -32,8 +32,9 @@ public:
     void Open() override;
     // Ignored while a chosen language settles.
     void Close() override;
+    using Popup::Close;
     // Closing with another language chosen sets it.
-    void OnClose();
+    void OnClose() override;
 
     // A click on a language's button.
     void ChooseLanguage(CONSTANTS::SupportedLanguages language);

@@ -3,6 +3,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "ui/SkinableImage.h"
 
 namespace Root {
 
@@ -16,6 +17,7 @@ void LanguageSpriteHandler::LateUpdate() {
 }
 
 void LanguageSpriteHandler::Init() {
+    skinableImage_.Reset(gameObject()->GetComponent<SkinableImage>());
     image_.Reset(gameObject()->GetComponent<engine::Image>());
     if (engine::Image* image = image_.Get()) originalSprite_ = image->sprite;
     if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->RegisterSpriteHandler(this);
@@ -24,6 +26,11 @@ void LanguageSpriteHandler::Init() {
 }
 
 void LanguageSpriteHandler::ChangeSprite() {
+    // A skinable image's skin picks the language's picture.
+    if (SkinableImage* skinable = skinableImage_.Get()) {
+        skinable->UIGameSkin();
+        return;
+    }
     engine::Image* image = image_.Get();
     if (!image) return;
     const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -37,6 +38,7 @@ void Menu::Enable() {
 engine::Routine Menu::InitRoutine() {
     while (!IsReadyToInit()) co_await engine::NextFrame{};
     Init();
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
 }
 
 void Menu::Disable(std::function<void()> onFinish) {

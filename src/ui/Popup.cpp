@@ -201,6 +201,7 @@ void Popup::RemoveFromOpenPopups() {
 
 void Popup::Return() {
     Close();
+    ReturnToPreviousView();
 }
 
 void Popup::Escape(bool& escapeHandled) {

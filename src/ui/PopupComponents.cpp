@@ -13,7 +13,9 @@
 #include "ui/Menu.h"
 #include "ui/MenuBackground.h"
 #include "ui/Popup.h"
+#include "ui/InputView.h"
 #include "ui/ROOT_BackButtonMenu.h"
+#include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -23,6 +25,7 @@ void RegisterPopupComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("Popup")) return;
     r.Register<Popup>("Popup")
+        .Base<InputView>()
         .Field("showPopupDim", &Popup::showPopupDim)
         .Field("pauseGame", &Popup::pauseGame)
         .Field("header", &Popup::header)
@@ -33,7 +36,7 @@ void RegisterPopupComponents() {
         .Field("_retrunBtn", &Popup::_retrunBtn)
         .Field("objectsToActivateOnSwitch", &Popup::objectsToActivateOnSwitch)
         .Field("isDebug", &Popup::isDebug);
-    r.Register<Menu>("Menu").Field("_isInitCamera", &Menu::_isInitCamera);
+    r.Register<Menu>("Menu").Base<InputView>().Field("_isInitCamera", &Menu::_isInitCamera);
     r.Register<ROOT_BackButtonMenu>("ROOT_BackButtonMenu").Base<Menu>().Field("backButton", &ROOT_BackButtonMenu::backButton);
     r.Register<MenuBackground>("MenuBackground").Field("transitionAnimator", &MenuBackground::transitionAnimator);
     r.Register<MainMenuBackground>("MainMenuBackground").Base<MenuBackground>();

@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
 
@@ -46,11 +47,13 @@ std::string ROOT_LangManager::MemberName(CONSTANTS::SupportedLanguages language)
 void ROOT_LangManager::Translations(std::map<std::string, std::string> table) {
     translations = std::move(table);
     translationsSet_ = true;
+    reported_.clear();
 }
 
 void ROOT_LangManager::CommonTranslations(std::map<std::string, std::string> table) {
     commonTranslations = std::move(table);
     commonTranslationsSet_ = true;
+    reported_.clear();
 }
 
 bool ROOT_LangManager::AnyTable() const {
@@ -58,7 +61,7 @@ bool ROOT_LangManager::AnyTable() const {
 }
 
 void ROOT_LangManager::ReportOnce(const std::string& what) const {
-    if (reported_.insert(what).second) ROOT_DebugManager::LogError(what);
+    if (reported_.insert(what).second) ROOT_DebugManager::PromptWarning(what, false);
 }
 
 std::string ROOT_LangManager::operator[](const std::string& key) const {
@@ -169,6 +172,8 @@ void ROOT_LangManager::ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage,
 engine::Routine ROOT_LangManager::ChangeLanguageRoutine(CONSTANTS::SupportedLanguages oldLanguage,
                                                        CONSTANTS::SupportedLanguages newLanguage) {
     if (IAppRoot* root = IAppRoot::Current()) co_await root->LoadLangSheets();
+    // The texts change on the announcement: their font is there first.
+    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) co_await language->PrepareLanguageFont(newLanguage);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageChanged(oldLanguage, newLanguage);
     isReloadingLanguage = false;
 }

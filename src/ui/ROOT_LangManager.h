@@ -76,8 +76,8 @@ public:
     static std::string AddTranslationSigns(const std::string& text, bool condition, const std::string& sign);
 
     // Stops a change still running, then reloads both tables in the new language through the
-    // app root's language-sheet loading and raises LanguageChanged(old, new); only the last of
-    // two changes in a row is announced.
+    // app root's language-sheet loading, has the language manager apply the language's font and
+    // raises LanguageChanged(old, new); only the last of two changes in a row is announced.
     void ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) override;
     void BeginLanguageReload() override { isReloadingLanguage = true; }
     bool IsChangingLanguage() const { return _changeLanguageRoutine.IsRunning(); }

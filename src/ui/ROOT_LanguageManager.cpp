@@ -57,15 +57,18 @@ Language ROOT_LanguageManager::ChooseStartLanguage(Language defaultLanguage, con
     }
     for (int i = 0; i < CONSTANTS::SupportedLanguagesCount; ++i)
         if (FUNCTIONS::GetLanguageName(static_cast<Language>(i)) == stored) return static_cast<Language>(i);
-    ROOT_DebugManager::LogError("The stored language \"" + stored + "\" is no language of the game; using " +
-                                FUNCTIONS::GetLanguageName(defaultLanguage));
+    ROOT_DebugManager::PromptWarning("The stored language \"" + stored + "\" is no language of the game; using " +
+                                         FUNCTIONS::GetLanguageName(defaultLanguage),
+                                     false);
     return defaultLanguage;
 }
 
 bool ROOT_LanguageManager::ExistLangSheetForLanguage(Language language) const {
     const std::string name = FUNCTIONS::GetLanguageName(language);
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
-        const auto path = engine::Paths::JoinInside(CONSTANTS::ASSET_BUNDLES_PATH(), CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX + name);
+        // Bundles are named in lower case ("ab_language_zh-hans"), as the sprite loader asks for them.
+        const auto path = engine::Paths::JoinInside(CONSTANTS::ASSET_BUNDLES_PATH(),
+                                                    CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX + StringExtension::ToLowerInvariant(name));
         return path && IsFile(*path);
     }
     const LanguageConfig* config = Config();
@@ -123,8 +126,18 @@ engine::Routine ROOT_LanguageManager::GetLanguageSprites(std::string languageNam
     languageSprites = sprites ? std::move(*sprites) : std::vector<engine::Sprite>{};
 }
 
-engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
+engine::Routine ROOT_LanguageManager::PrepareLanguageFont(Language language) {
+    engine::Weak<ROOT_LanguageManager> self(this);
     co_await GetLanguageFont(language);
+    if (!self) co_return;
+    preparedFont_ = language;
+    ChangeLanguageFont(language);
+}
+
+engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
+    // Asking again for a prepared font would forget the bundle it replaced before its release.
+    if (preparedFont_ != language) co_await GetLanguageFont(language);
+    preparedFont_.reset();
     co_await GetLanguageSprites(FUNCTIONS::GetLanguageName(language));
     co_await engine::NextFrame{};
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageSpritesLoaded();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     engine::Routine SetLanguageAssets(CONSTANTS::SupportedLanguages language);
     bool IsLoadingLanguageAssets() const { return loading_.IsRunning(); }
     engine::Routine GetLanguageFont(CONSTANTS::SupportedLanguages language);
+    // The language's font loaded and applied ahead of the language change's announcement, so
+    // no text shows its new letters in a font that lacks them; the asset swap that follows
+    // takes that font as it is.
+    engine::Routine PrepareLanguageFont(CONSTANTS::SupportedLanguages language);
     engine::Routine GetLanguageSprites(std::string languageName);
 
     // Handlers follow every swap from their first Init on; destroyed ones drop out.
@@ -85,6 +90,7 @@ private:
     // The default font was handed to the language's font by this manager.
     bool ownsDefaultFamily_ = false;
     std::string languageFont_;
+    std::optional<CONSTANTS::SupportedLanguages> preparedFont_;
     std::vector<engine::Weak<LanguageSpriteHandler>> spriteHandlers_;
     std::vector<engine::Weak<LanguageFontHandler>> fontHandlers_;
     engine::RoutineHandle loading_;

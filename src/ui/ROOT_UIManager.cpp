@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Difficulty.h"
 #include "core/FindCached.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
@@ -24,6 +25,10 @@
 #include "ui/MenuBackground.h"
 #include "ui/Notification.h"
 #include "ui/Popup.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_SkinableManager.h"
+#include "ui/ROOT_UIConfig.h"
+#include "ui/UILocationConfig.h"
 
 namespace Root {
 
@@ -95,6 +100,7 @@ ROOT_UIManager* ROOT_UIManager::Current() {
 void ROOT_UIManager::Awake() {
     ChangeCurtainAlpha(1);
     DeactivateCurtain();
+    _skinableManager.Reset(GetComponent<ROOT_SkinableManager>());
     if (!cameraManager.Get())
         cameraManager.Reset(GetGameObject().GetComponentInChildren<ROOT_CameraManager>(true));
     HideMenus();
@@ -158,6 +164,7 @@ void ROOT_UIManager::Init() {
         if (Popup* popup = entry.Get()) popup->Init();
     for (const engine::Weak<Popup>& entry : MinigamePopups())
         if (Popup* popup = entry.Get()) popup->Init();
+    if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get()) blocker->Init();
     initialized_ = true;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnUIInitialized();
     if (engine::GameObject* dim = popupDim.Get()) {
@@ -491,6 +498,7 @@ void ROOT_UIManager::PauseGame() {
     if (!launcher || !launcher->IsDuringLevel()) return;
     if (IsAnyPausingPopupOpen()) return;
     if (IAppRoot* root = IAppRoot::Current(); root && root->LoadingScene()) return;
+    if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get(); blocker && blocker->blockerShown) return;
     // During a level without a current mechanic there is nobody to ask: no pause menu.
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     Mechanics::IUIManager* mechanicUI = model ? model->UIManager.Get() : nullptr;
@@ -550,6 +558,88 @@ void ROOT_UIManager::Clear() {
 void ROOT_UIManager::OnLoadGameContent() {
     if (Popup* popup = clickToContinuePopup.Get()) popup->Close(true);
     if (Popup* popup = clickToContinueTutorialPopup.Get()) popup->Close(true);
+}
+
+// --- Skins ---
+
+ROOT_UIConfig* ROOT_UIManager::gameSkin() const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->gameSkin.Get() : nullptr;
+}
+
+void ROOT_UIManager::setGameSkin(ROOT_UIConfig* skin) {
+    if (ROOT_SkinableManager* skins = SkinableManager()) skins->gameSkin.Reset(skin);
+}
+
+UILocationConfig* ROOT_UIManager::locationSkin() const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->locationSkin.Get() : nullptr;
+}
+
+void ROOT_UIManager::setLocationSkin(UILocationConfig* skin) {
+    if (ROOT_SkinableManager* skins = SkinableManager()) skins->SetLocationSkin(skin);
+}
+
+const std::vector<engine::Sprite>* ROOT_UIManager::dotSprites() const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->GetAnimationFrames(AnimationSkinType::dot) : nullptr;
+}
+
+const std::vector<engine::Sprite>* ROOT_UIManager::paymentSprites() const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->GetAnimationFrames(AnimationSkinType::cash) : nullptr;
+}
+
+const std::vector<engine::Sprite>* ROOT_UIManager::stockerCounterSprites() const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->GetAnimationFrames(AnimationSkinType::stockerCounterStates) : nullptr;
+}
+
+engine::Sprite ROOT_UIManager::Image(ImageSkinType type) const {
+    const ROOT_SkinableManager* skins = SkinableManager();
+    return skins ? skins->GetImage(type) : engine::Sprite{};
+}
+
+engine::Sprite ROOT_UIManager::exclamationMark() const { return Image(ImageSkinType::IconExclamationMark); }
+
+engine::Sprite ROOT_UIManager::GetDifficultyStarSprite(Difficulty difficulty, bool hud) const {
+    switch (difficulty) {
+        case Difficulty::Hard: return Image(hud ? ImageSkinType::HudStarHard : ImageSkinType::PopupStarHard);
+        case Difficulty::Medium: return Image(hud ? ImageSkinType::HudStarNormal : ImageSkinType::PopupStarNormal);
+        case Difficulty::Easy: return Image(hud ? ImageSkinType::HudStarEasy : ImageSkinType::PopupStarEasy);
+    }
+    return {};
+}
+
+engine::Sprite ROOT_UIManager::GetDifficultyDiamondSprite(Difficulty difficulty, bool hud) const {
+    switch (difficulty) {
+        case Difficulty::Hard: return Image(hud ? ImageSkinType::HudCrownHard : ImageSkinType::PopupCrownHard);
+        case Difficulty::Medium: return Image(hud ? ImageSkinType::HudCrownNormal : ImageSkinType::PopupCrownNormal);
+        case Difficulty::Easy: return Image(hud ? ImageSkinType::HudCrownEasy : ImageSkinType::PopupCrownEasy);
+    }
+    return {};
+}
+
+ButtonSkinType ROOT_UIManager::GetButtonSkinType(std::string_view skinName) const { return Root::GetButtonSkinType(skinName); }
+TextSkinType ROOT_UIManager::GetTextSkinType(std::string_view skinName) const { return Root::GetTextSkinType(skinName); }
+ImageSkinType ROOT_UIManager::GetImageSkinType(std::string_view skinName) const { return Root::GetImageSkinType(skinName); }
+
+engine::Sprite ROOT_UIManager::GetButtonSprites(std::string_view buttonType, std::string_view buttonElement,
+                                                std::string_view buttonState, bool& changeSprite) const {
+    changeSprite = false;
+    const ROOT_SkinableManager* skins = SkinableManager();
+    if (!skins) return {};
+    const std::string name = std::string(buttonType) + std::string(buttonElement) + std::string(buttonState);
+    return skins->GetImage(Root::GetImageSkinType(name), changeSprite);
+}
+
+engine::Color ROOT_UIManager::GetButtonColors(std::string_view buttonType, std::string_view buttonElement,
+                                              std::string_view buttonState, bool& changeColor) const {
+    changeColor = false;
+    const ROOT_SkinableManager* skins = SkinableManager();
+    if (!skins) return engine::Color::White();
+    const std::string name = std::string(buttonType) + std::string(buttonElement) + std::string(buttonState);
+    return skins->GetColor(Root::GetImageSkinType(name), changeColor);
 }
 
 float ROOT_UIManager::ReferenceWidth() const {

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Sprite.h"
 #include "ui/ControllerHintSet.h"
+#include "ui/SkinTypes.h"
 
 namespace engine {
 class Canvas;
@@ -29,6 +31,9 @@ class Notification;
 class ROOT_ButtonBlocker;
 class ROOT_CameraManager;
 class ROOT_SkinableManager;
+class ROOT_UIConfig;
+class UILocationConfig;
+enum class Difficulty : int;
 
 // The one holder of the core's menus, popups and UI canvases, and of the shared UI state:
 // the current menu, the stack of open popups with the dim behind the newest dim-wanting
@@ -62,7 +67,7 @@ public:
     engine::Weak<engine::Canvas> cursorCanvas, controllerHintCanvas;  // disabled at creation
     // Its parent is the topmost UI layer that on-top placements use.
     engine::Weak<engine::GameObject> UITutorialBubbleCanvas;
-    engine::Weak<engine::Component> buttonBlocker;  // initialised with the popups
+    engine::Weak<ROOT_ButtonBlocker> buttonBlocker;  // initialised with the popups
     // The children of this object's parent stay clickable above the button blocker.
     engine::Weak<engine::GameObject> buttonsAboveButtonBlockerParent;
     engine::Weak<LoadingDim> loadingDim;
@@ -201,6 +206,31 @@ public:
     void OnLoadGameContent();
     // The skin registry on this object (owner: skins); null when there is none.
     ROOT_SkinableManager* SkinableManager() const { return _skinableManager.Get(); }
+    // The registry's game and location skins; none without a registry.
+    ROOT_UIConfig* gameSkin() const;
+    void setGameSkin(ROOT_UIConfig* skin);
+    UILocationConfig* locationSkin() const;
+    void setLocationSkin(UILocationConfig* skin);
+    // Pictures the screens ask for by purpose; empty without a registry.
+    const std::vector<engine::Sprite>* dotSprites() const;
+    const std::vector<engine::Sprite>* paymentSprites() const;
+    const std::vector<engine::Sprite>* stockerCounterSprites() const;
+    engine::Sprite exclamationMark() const;
+    engine::Sprite Image(ImageSkinType type) const;
+    // Hard: rainbow star, Medium: gold, Easy: silver (in their HUD form when hud); any other
+    // value gives an empty sprite. The diamond form uses the crowns.
+    engine::Sprite GetDifficultyStarSprite(Difficulty difficulty, bool hud) const;
+    engine::Sprite GetDifficultyDiamondSprite(Difficulty difficulty, bool hud) const;
+    // Names from sheet text: buttons and texts exact, else the type of value 0; images any
+    // casing, and an unknown name is reported and gives None instead of failing.
+    ButtonSkinType GetButtonSkinType(std::string_view skinName) const;
+    TextSkinType GetTextSkinType(std::string_view skinName) const;
+    ImageSkinType GetImageSkinType(std::string_view skinName) const;
+    // The three parts joined without separator name an image skin type.
+    engine::Sprite GetButtonSprites(std::string_view buttonType, std::string_view buttonElement, std::string_view buttonState,
+                                    bool& changeSprite) const;
+    engine::Color GetButtonColors(std::string_view buttonType, std::string_view buttonElement, std::string_view buttonState,
+                                  bool& changeColor) const;
     float ReferenceWidth() const;
     float ReferenceHeight() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -33,7 +34,7 @@ void ScrollRectPopup::ChangeScrollPos(float val) {
 void ScrollRectPopup::PopulateElement(engine::GameObject* element) {
     if (firstElement || !element) return;
     firstElement = true;
-    // The element's selectable becomes the view's start slot once popups are input views.
+    OverrideStartSlot(element->GetComponent<SelectableObject>());
 }
 
 void ScrollRectPopup::ResetScrollRect() {

@@ -12,7 +12,7 @@ namespace Root {
 engine::RectTransform* SelectableHints::Marker(int playerId, ActionButtonType button) {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (!ui || playerId < 0) return nullptr;
-    const auto& sets = ui->_controllerHintSets;
+    const auto& sets = ui->ControllerHintSets();
     if (static_cast<size_t>(playerId) >= sets.size()) return nullptr;
     const auto& set = sets[static_cast<size_t>(playerId)];
     switch (button) {
@@ -38,12 +38,7 @@ void SelectableHints::Show(engine::RectTransform& marker, engine::Color color) {
 }
 
 void SelectableHints::HideAllForPlayer(int playerId) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
-    if (!ui || playerId < 0 || static_cast<size_t>(playerId) >= ui->_controllerHintSets.size()) return;
-    const ControllerHintSet& set = ui->_controllerHintSets[static_cast<size_t>(playerId)];
-    for (const auto* marker : {&set.controllerHintUp, &set.controllerHintDown, &set.controllerHintRight,
-                               &set.controllerHintLeft, &set.controllerHintAny})
-        if (engine::RectTransform* rect = marker->Get()) rect->GetGameObject().SetActive(false);
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->HideAllHintsForPlayer(playerId);
 }
 
 }  // namespace Root

@@ -23,7 +23,6 @@ public:
     static engine::Color Grey(float alpha) { return {kUnusableGrey.r, kUnusableGrey.g, kUnusableGrey.b, alpha}; }
     // Colours the marker's image and shows the marker.
     static void Show(engine::RectTransform& marker, engine::Color color);
-    // Deactivates the five markers of the player's set.
     static void HideAllForPlayer(int playerId);
 };
 

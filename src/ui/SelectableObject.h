@@ -18,8 +18,8 @@ class Selectable;
 
 namespace Root {
 
-// The input layer's shared enums live in InputEnums.h; declared here so this header does not
-// wait for it. Their underlying type is int.
+// The input layer's shared enums (ui/InputEnums.h), declared only: every screen includes this
+// header, few of them need the values.
 enum class ActionButtonType : int;
 enum class ActionButtonEventType : int;
 enum class AxisDirection : int;

@@ -5,6 +5,7 @@ namespace Root {
 void RegisterUiComponents() {
     RegisterInputComponents();
     RegisterPopupComponents();
+    RegisterLanguageComponents();
     RegisterSkinComponents();
     RegisterGenericPopupComponents();
     RegisterSelectableComponents();

@@ -15,6 +15,10 @@ void RegisterInputComponents();
 // (ui/PopupComponents.cpp).
 void RegisterPopupComponents();
 
+// The translations, the language manager, translators, font and sprite handlers and the
+// language popup (ui/LanguageComponents.cpp).
+void RegisterLanguageComponents();
+
 // The game's widgets and their skinable forms, text effects, skin templates, the UI
 // configuration and the skin registry (ui/SkinComponents.cpp).
 void RegisterSkinComponents();

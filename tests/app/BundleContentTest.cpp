@@ -250,15 +250,28 @@ TEST_F(BundleContent, SpriteAndFontBundlesHoldWhatTheirUsersAskFor) {
     for (const auto& entry : fs::directory_iterator(kData / "resources" / "SplashScreens")) splash.insert(entry.path().stem().string());
     EXPECT_EQ(names(Open("ab_splash"), engine::AssetKind::Image), splash);
     // A language's sprites are named after the language ("logo_zh-Hant" in "ab_language_zh-hant").
-    for (const char* language : {"en", "ja", "zh-Hant", "zh-Hans"}) {
+    for (const char* language : {"en", "ja", "ko", "th", "zh-Hant", "zh-Hans"}) {
         std::string lower = language;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_TRUE(names(Open("ab_language_" + lower), engine::AssetKind::Image).count(std::string("logo_") + language)) << language;
     }
-    // The CJK font bundle hands out its family.
-    auto font = Open("ab_font_droidsansfallback");
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->LoadAllFonts(), std::vector<std::string>{"DroidSansFallback"});
+    // Every language has a font, and its bundle ("ab_font_" and the name in lower case) hands
+    // out that family.
+    std::set<std::string> fontLanguages;
+    const nlohmann::json config = ReadJson(kData / "scenes" / "config.json");
+    for (const auto& object : config["objects"])
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "LanguageConfig")
+                for (const auto& entry : component["languageFonts"]) {
+                    const std::string family = entry["fontName"].get<std::string>();
+                    std::string lower = family;
+                    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    fontLanguages.insert(entry["language"].get<std::string>());
+                    auto font = Open("ab_font_" + lower);
+                    ASSERT_NE(font, nullptr) << family;
+                    EXPECT_EQ(font->LoadAllFonts(), std::vector<std::string>{family});
+                }
+    EXPECT_EQ(fontLanguages.size(), 18u);
 }
 
 }  // namespace

@@ -20,9 +20,13 @@
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/LanguageConfig.h"
+#include "core/StringExtension.h"
 #include "core/boot/CoreComponents.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/render/Font.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
@@ -237,6 +241,59 @@ TEST_F(TranslationContent, ConditionalTextsLeadToTextsOfTheirLanguageInBothCases
         }
         // Every platform flag has its texts in every language.
         EXPECT_EQ(flagsUsed, allFlags) << name;
+    }
+}
+
+// Texts name the default family and are drawn in the current language's font: the first font
+// of the bundle "ab_font_" + the name the language configuration gives, or the default face
+// when it gives none. Every glyph of every text must be in that face.
+TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontHolds) {
+    engine::FontLibrary& fonts = engine::FontLibrary::Global();
+    // The font library and the data folder serve the whole test binary: put them back however
+    // this test ends.
+    struct Restore {
+        std::string family = engine::FontLibrary::Global().DefaultFamily();
+        fs::path data = engine::Paths::DataFolder();
+        ~Restore() {
+            engine::FontLibrary::Global().SetDefaultFamily(family);
+            engine::Paths::SetDataFolder(data);
+        }
+    } restore;
+    engine::Paths::SetDataFolder(kData);
+    const std::string_view defaultFile = fonts.Key(engine::FontLibrary::kDefaultFont, 24).file;
+    for (Language language : Languages()) {
+        const std::string name = Root::FUNCTIONS::GetLanguageName(language);
+        const std::string fontName = config_->GetFontNameByLanguage(language);
+        std::shared_ptr<engine::AssetBundle> bundle;
+        std::string family;
+        if (!fontName.empty()) {
+            const std::string bundleName = Root::StringExtension::ToLowerInvariant(CONSTANTS::ASSET_BUNDLE_FONT_PREFIX + fontName);
+            std::string error;
+            bundle = engine::AssetBundle::LoadFromFile(fs::path(CONSTANTS::ASSET_BUNDLES_PATH()) / bundleName, &error);
+            ASSERT_NE(bundle, nullptr) << name << ": " << bundleName << ": " << error;
+            const std::vector<std::string> families = bundle->LoadAllFonts();
+            if (families.empty()) {
+                ADD_FAILURE() << name << ": " << bundleName << " holds no font";
+                bundle->Unload(true);
+                continue;
+            }
+            family = families.front();
+        }
+        fonts.SetDefaultFamily(family);
+        const engine::FontKey key = fonts.Key(engine::FontLibrary::kDefaultFont, 24);
+        // A font that is not found is replaced by the default face: that must not pass unseen.
+        if (!fontName.empty()) {
+            EXPECT_NE(key.file, defaultFile) << name << ": " << fontName << " did not open";
+        }
+        for (const std::string& document : Documents()) {
+            const LanguageSheet sheet = Read(document, language);
+            for (const auto& [textKey, text] : sheet.sheet->rows) {
+                // Conditional texts are never drawn: the texts they lead to are.
+                if (text.rfind("FLAG_", 0) == 0) continue;
+                EXPECT_EQ(fonts.CountMissingGlyphs(key, text), 0) << name << " " << textKey << " in " << key.file << ": " << text;
+            }
+        }
+        if (bundle) bundle->Unload(true);
     }
 }
 

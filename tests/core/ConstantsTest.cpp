@@ -39,7 +39,7 @@ TEST_F(ConstantsTest, LanguageStoresItsNameAndStartsTheReload) {
     CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::zhHant);
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("LANGUAGE"), "zh-Hant");
     EXPECT_EQ(CONSTANTS::LANGUAGE(), CONSTANTS::SupportedLanguages::zhHant);
-    EXPECT_EQ(lang->CurrentLanguage, "zh-Hant");
+    EXPECT_EQ(lang->CurrentLanguage, "zhHant");
     CONSTANTS::LANGUAGE(CONSTANTS::SupportedLanguages::en);
 }
 

@@ -109,6 +109,25 @@ TEST(UiEvents, TheTopmostElementWinsAcrossSiblingsAndCanvases) {
     EXPECT_EQ(hits, (std::vector<std::string>{"First", "Second", "Overlay"}));
 }
 
+// A popup hides by switching off its own canvas inside the UI canvas: its subtree then
+// takes no clicks and lets them reach what lies under it; switched on again, it takes them.
+TEST(UiEvents, ASwitchedOffNestedCanvasTakesNoClicks) {
+    UiWorld ui;
+    Button* under = MakeButton(ui, "Under", {0, 0}, {400, 300});
+    GameObject* popup = ui.Box("Popup", {0, 0}, {300, 200});
+    Canvas* canvas = popup->AddComponent<Canvas>();
+    Button* inside = MakeButton(ui, "Inside", {0, 0}, {200, 100}, popup);
+    std::vector<std::string> hits;
+    for (Button* b : {under, inside}) b->onClick.Add([&hits, b] { hits.push_back(b->GetGameObject().Name()); });
+    canvas->SetEnabled(false);
+    ui.Script().Click({640, 320});
+    ui.Play();
+    canvas->SetEnabled(true);
+    ui.Script().Click({640, 320});
+    ui.Play();
+    EXPECT_EQ(hits, (std::vector<std::string>{"Under", "Inside"}));
+}
+
 TEST(UiEvents, PointerOverUiForTheMouseAndForATouch) {
     UiWorld ui;
     ui.Picture("Panel", {0, 0}, {200, 100});

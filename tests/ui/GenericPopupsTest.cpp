@@ -23,6 +23,9 @@
 #include "ui/ROOT_UIManager.h"
 #include "ui/ScrollRectPopup.h"
 #include "ui/ScrollableListPopup.h"
+#include "ui/InputManager.h"
+#include "ui/InputView.h"
+#include "ui/SelectableButton.h"
 #include "ui/SkinableButton.h"
 
 namespace {
@@ -50,6 +53,7 @@ protected:
         engine::GameObject* managers = world_.CreateObject("MainManager");
         hub_ = managers->AddComponent<Root::ROOT_EventManager>();
         ui_ = managers->AddComponent<Root::ROOT_UIManager>();
+        input_ = managers->AddComponent<Root::InputManager>();
         engine::GameObject* canvas = Ui(world_, "UICanvas", nullptr);
         canvas->AddComponent<engine::Canvas>();
         popups_ = Ui(world_, "Popups", canvas);
@@ -94,6 +98,7 @@ protected:
     engine::World world_;
     Root::ROOT_EventManager* hub_ = nullptr;
     Root::ROOT_UIManager* ui_ = nullptr;
+    Root::InputManager* input_ = nullptr;
     engine::GameObject *popups_ = nullptr, *overlay_ = nullptr, *dim_ = nullptr;
     ConfirmationPopup* popup_ = nullptr;
     Root::SkinableButton *confirm_ = nullptr, *decline_ = nullptr;
@@ -172,6 +177,29 @@ TEST_F(ConfirmationPopupTest, ActionsRunOnceAndASecondQuestionReplacesTheFirst) 
     popup_->facebookButton->Press();
     popup_->appleButton->Press();  // no action: nothing to run
     EXPECT_EQ(facebook, 1);
+}
+
+// Every form takes the input; declining hands it back to the view that had it, confirming
+// leaves that to whoever closes the popup.
+TEST_F(ConfirmationPopupTest, TheQuestionTakesTheInputAndDecliningGivesItBack) {
+    auto* menu = Ui(world_, "MainMenu", nullptr)->AddComponent<Root::InputView>();
+    input_->SetView(menu);
+    popup_->Open(nullptr, nullptr, "t", "m", "ok", "no", {}, {}, Root::ButtonSkinType::normal, Root::ButtonSkinType::normal,
+                 false, false);
+    EXPECT_EQ(input_->CurrentView.Get(), popup_);
+    decline_->Press();
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+
+    popup_->Open(nullptr, "t", "m", "ok", {}, false, false);
+    EXPECT_EQ(input_->CurrentView.Get(), popup_);
+    confirm_->Press();
+    EXPECT_EQ(input_->CurrentView.Get(), popup_);
+    input_->SetView(menu);
+    popup_->OnDecline();  // the popup is not the current view: nothing to give back
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+
+    popup_->OpenWithCloudButtons(nullptr, nullptr, "t", "m");
+    EXPECT_EQ(input_->CurrentView.Get(), popup_);
 }
 
 TEST_F(ConfirmationPopupTest, AnActionThatAsksAgainKeepsThePopupOpen) {
@@ -405,6 +433,15 @@ TEST_F(ScrollRectPopupTest, TheSliderReadsZeroAtTheTopAndDrivesTheList) {
     popup_->ResetScrollRect();
     EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 0, 1e-4f);
     EXPECT_NEAR(scroll_->VerticalNormalizedPosition(), 1, 1e-4f);
+}
+
+TEST_F(ScrollRectPopupTest, TheFirstPopulatedElementIsWhereTheSelectionStarts) {
+    auto* first = Ui(world_, "Row0", content_->gameObject())->AddComponent<Root::SelectableButton>();
+    auto* second = Ui(world_, "Row1", content_->gameObject())->AddComponent<Root::SelectableButton>();
+    popup_->PopulateElement(first->gameObject());
+    popup_->PopulateElement(second->gameObject());
+    EXPECT_TRUE(popup_->firstElement);
+    EXPECT_EQ(popup_->GetStartSelectableObject(), first);
 }
 
 TEST_F(ScrollRectPopupTest, WithoutASliderItSaysSoAndStillScrolls) {

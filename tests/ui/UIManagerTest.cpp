@@ -20,6 +20,9 @@
 #include "ui/Popup.h"
 #include "ui/ROOT_BackButtonMenu.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/SkinTypes.h"
+#include "core/Difficulty.h"
+#include "core/ROOT_DebugManager.h"
 
 namespace {
 
@@ -302,6 +305,24 @@ TEST_F(UIManagerTest, InitInitialisesTheListedPopupsAndRemembersWhereTheDimSits)
     ui_->RestorePopupDimPlace();
     EXPECT_EQ(dim->Parent(), parent);
     EXPECT_EQ(dim->SiblingIndex(), 1);
+}
+
+// Skin names come from sheet text: a wrong one is reported and gives the empty type instead
+// of failing.
+TEST_F(UIManagerTest, SkinTypeNamesFromSheetTextNeverFail) {
+    Root::ROOT_DebugManager::warningLog().clear();
+    EXPECT_EQ(ui_->GetImageSkinType("popupstareasy"), Root::ImageSkinType::PopupStarEasy) << "images: any casing";
+    EXPECT_EQ(ui_->GetImageSkinType("NoSuchImage"), Root::ImageSkinType::None);
+    ASSERT_EQ(Root::ROOT_DebugManager::warningLog().size(), 1u);
+    EXPECT_NE(Root::ROOT_DebugManager::warningLog()[0].find("NoSuchImage"), std::string::npos);
+    EXPECT_EQ(ui_->GetButtonSkinType("play"), Root::ButtonSkinType::play);
+    EXPECT_EQ(ui_->GetButtonSkinType("Play"), Root::ButtonSkinType::none) << "buttons: exact names only";
+    EXPECT_EQ(ui_->GetTextSkinType("popupContent"), Root::TextSkinType::popupContent);
+    EXPECT_EQ(ui_->GetTextSkinType("nope"), Root::TextSkinType::none);
+    bool changed = true;
+    EXPECT_TRUE(ui_->GetButtonSprites("No", "Such", "Button", changed).Empty()) << "no skin registry here";
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(ui_->GetDifficultyStarSprite(static_cast<Root::Difficulty>(7), false).Empty());
 }
 
 }  // namespace

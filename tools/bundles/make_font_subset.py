@@ -1,60 +1,141 @@
 #!/usr/bin/python3
-"""Writes data/art/fonts/DroidSansFallback.ttf: the CJK font of the languages that need their own
-(zh-Hans, zh-Hant, ja, ko), cut down to the characters the sample's texts and logos use plus a
-basic set, so its bundle stays small. Needs Debian's python3-fonttools and fonts-droid-fallback;
-run it with /usr/bin/python3 after changing a translation or a logo title.
-It stays out of data/fonts, where the loose font lookup would find it: only its bundle
-hands it to the game.
+"""Writes the font of every language, cut down to the characters its texts use, and rebuilds
+the content bundles, so each language's font bundle stays small.
+
+    /usr/bin/python3 tools/bundles/make_font_subset.py               # every language, then the bundles
+    /usr/bin/python3 tools/bundles/make_font_subset.py ja th         # only these languages
+    /usr/bin/python3 tools/bundles/make_font_subset.py --no-bundles  # fonts only
+
+A language's characters are those of data/lang_project/<language>.json and
+data/lang_common/<language>.json, printable ASCII and common punctuation. Rerun it after
+changing a translation. Characters a source font lacks are named (the game would draw them as
+boxes) and the run exits with 1 after writing everything else.
+
+Sources are Debian's fonts-dejavu-core (Latin and Cyrillic languages), fonts-noto-cjk (ja,
+ko, zh-Hans, zh-Hant) and fonts-thai-tlwg (th); python3-fonttools cuts them. The fonts stay out
+of data/fonts, where the loose font lookup would find them: only their bundles hand them to
+the game. The languages, families and bundles are in FONTS below, the configuration's
+language font list (data/scenes/config.json) and tools/bundles/bundles.json.
 """
-import glob
+import argparse
 import json
 import os
 import sys
 
 from fontTools import subset
+from fontTools.ttLib import TTCollection
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
-SOURCE = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
-OUT = os.path.join(DATA, "art", "fonts", "DroidSansFallback.ttf")
+OUT_DIR = os.path.join(DATA, "art", "fonts")
 
-# Printable ASCII, Latin-1, general punctuation, CJK punctuation, kana, full-width forms.
-BASIC_RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x2010, 0x2027), (0x3000, 0x303F), (0x3040, 0x309F),
-                (0x30A0, 0x30FF), (0xFF01, 0xFF5E)]
+DEJAVU = ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", None)
+NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+THAI = ("/usr/share/fonts/truetype/tlwg/Loma.ttf", None)
+
+# language (sheet name) -> (family of the written font, source file, face of a collection)
+FONTS = {
+    "en": ("DejaVuSans_en",) + DEJAVU, "pl": ("DejaVuSans_pl",) + DEJAVU, "de": ("DejaVuSans_de",) + DEJAVU,
+    "es": ("DejaVuSans_es",) + DEJAVU, "fr": ("DejaVuSans_fr",) + DEJAVU, "it": ("DejaVuSans_it",) + DEJAVU,
+    "nl": ("DejaVuSans_nl",) + DEJAVU, "pt": ("DejaVuSans_pt",) + DEJAVU, "ru": ("DejaVuSans_ru",) + DEJAVU,
+    "sv": ("DejaVuSans_sv",) + DEJAVU, "id": ("DejaVuSans_id",) + DEJAVU, "tr": ("DejaVuSans_tr",) + DEJAVU,
+    "vi": ("DejaVuSans_vi",) + DEJAVU,
+    "ja": ("NotoSansCJK_ja", NOTO_CJK, "Noto Sans CJK JP"), "ko": ("NotoSansCJK_ko", NOTO_CJK, "Noto Sans CJK KR"),
+    "zh-Hans": ("NotoSansCJK_zh-Hans", NOTO_CJK, "Noto Sans CJK SC"),
+    "zh-Hant": ("NotoSansCJK_zh-Hant", NOTO_CJK, "Noto Sans CJK TC"),
+    "th": ("Loma_th",) + THAI,
+}
+
+# Printable ASCII, the no-break space, dashes, quotes, ellipsis, bullets, guillemets and a few signs.
+BASIC = set(range(0x20, 0x7F)) | {0xA0, 0xA9, 0xAB, 0xAE, 0xB0, 0xB7, 0xBB, 0xBF, 0xA1, 0xD7, 0x2013, 0x2014, 0x2018,
+                                   0x2019, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x20AC, 0x2122}
+# CJK punctuation and full-width forms, for the languages that write them.
+CJK_BASIC = set(range(0x3000, 0x3040)) | set(range(0xFF01, 0xFF5F))
+# The letters of a script are few: a name or a new text in them draws without a new font.
+LATIN = set(range(0xC0, 0x180))
+SCRIPT = {
+    "ru": set(range(0x400, 0x460)),
+    "vi": LATIN | {0x1A0, 0x1A1, 0x1AF, 0x1B0} | set(range(0x1EA0, 0x1EFA)) | {0x300, 0x301, 0x303, 0x309, 0x323},
+    "th": set(range(0xE01, 0xE5C)),
+}
+for _language in ("en", "pl", "de", "es", "fr", "it", "nl", "pt", "sv", "id", "tr"):
+    SCRIPT[_language] = LATIN
 
 
-def sample_text():
-    """Every text of the language sheets, plus the logo titles."""
+def language_text(language):
+    """Every text of the language's sheets; keys are never shown."""
     texts = []
-    for path in sorted(glob.glob(os.path.join(DATA, "lang_*", "*.json"))):
+    for folder in ("lang_project", "lang_common"):
+        path = os.path.join(DATA, folder, language + ".json")
+        if not os.path.isfile(path):
+            continue
         with open(path, encoding="utf-8") as f:
-            for row in json.load(f).get("values", []):
-                texts.extend(cell for cell in row if isinstance(cell, str))
-    sys.dont_write_bytecode = True
-    sys.path.insert(0, os.path.join(HERE, ".."))
-    from make_bundle_art import TITLES
-    texts.extend(TITLES.values())
+            rows = json.load(f).get("values", [])
+        texts.extend(row[1] for row in rows[1:] if len(row) > 1 and isinstance(row[1], str))
     return "".join(texts)
 
 
-def main():
-    codepoints = {c for lo, hi in BASIC_RANGES for c in range(lo, hi + 1)}
-    codepoints |= {ord(ch) for ch in sample_text() if ord(ch) >= 0x20}
+def load_source(path, face):
+    options = subset.Options()
+    if face is None:
+        return subset.load_font(path, options)
+    for font in TTCollection(path).fonts:
+        if font["name"].getDebugName(1) == face:
+            return font
+    raise SystemExit(f"make_font_subset: {path} has no face '{face}'")
+
+
+def make_font(language):
+    family, path, face = FONTS[language]
+    used = {ord(ch) for ch in language_text(language) if ord(ch) >= 0x20}
+    wanted = BASIC | SCRIPT.get(language, set()) | used
+    if path == NOTO_CJK:
+        wanted |= CJK_BASIC
+    font = load_source(path, face)
+    cmap = font.getBestCmap()
+    lacking = sorted(c for c in used if c not in cmap)
     options = subset.Options()
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.hinting = False
-    options.drop_tables += ["DSIG"]
-    font = subset.load_font(SOURCE, options)
+    # Thai and Vietnamese need the shaping tables whole.
+    options.layout_features = ["*"]
+    options.drop_tables += ["DSIG", "FFTM"]
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=sorted(codepoints))
+    subsetter.populate(unicodes=sorted(c for c in wanted if c in cmap))
     subsetter.subset(font)
     # A fixed modification time keeps the file the same from run to run.
     font["head"].modified = font["head"].created
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    subset.save_font(font, OUT, options)
-    print(f"{os.path.relpath(OUT, DATA)}: {len(font.getGlyphOrder())} glyphs, {os.path.getsize(OUT)} bytes")
+    extension = ".otf" if "CFF " in font else ".ttf"
+    out = os.path.join(OUT_DIR, family + extension)
+    os.makedirs(OUT_DIR, exist_ok=True)
+    font.save(out)
+    print(f"{os.path.relpath(out, DATA)}: {len(font.getGlyphOrder())} glyphs, {os.path.getsize(out)} bytes")
+    return [f"U+{c:04X} {chr(c)}" for c in lacking]
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("languages", nargs="*", help="languages to write (default: all)")
+    parser.add_argument("--no-bundles", action="store_true", help="do not rebuild the content bundles")
+    args = parser.parse_args(argv)
+    unknown = [language for language in args.languages if language not in FONTS]
+    if unknown:
+        print(f"make_font_subset: unknown languages {', '.join(unknown)}; known: {', '.join(FONTS)}", file=sys.stderr)
+        return 2
+    status = 0
+    for language in args.languages or list(FONTS):
+        lacking = make_font(language)
+        if lacking:
+            status = 1
+            print(f"{language}: the font lacks {', '.join(lacking)}", file=sys.stderr)
+    if not args.no_bundles:
+        sys.dont_write_bytecode = True
+        sys.path.insert(0, HERE)
+        import build_bundles
+        status = build_bundles.main([]) or status
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -154,10 +154,6 @@ struct FieldCodec<Root::LanguageFontEntry> {
 
 namespace Root {
 
-// The language group's registrations (ui/LanguageComponents.cpp); declared here until the UI
-// groups' header lands.
-void RegisterLanguageComponents();
-
 void RegisterCoreComponents() {
     engine::RegisterEngineComponents();
     auto& r = engine::ComponentRegistry::Global();
@@ -294,6 +290,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
+        .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
         .Field("useSystemLangOnMobile", &LanguageConfig::useSystemLangOnMobile)
         .Field("langDocument", &LanguageConfig::langDocument)
         .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
@@ -315,7 +312,6 @@ void RegisterCoreComponents() {
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
     r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
-    RegisterLanguageComponents();
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");

@@ -14,6 +14,7 @@
 #include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/Menu.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -25,6 +26,7 @@ engine::Routine MainMenuState::Init() {
         subscribed_ = true;
     }
     if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
+    ShowMainMenu();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
@@ -68,6 +70,23 @@ void MainMenuState::OnTransition() {
         return;
     }
     machine->Set<MapState>(false);
+}
+
+void MainMenuState::ShowMainMenu() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
+    // The main scene's menu root carries no screen class of its own yet: it becomes a plain
+    // menu, so that input has a current view and the back key reaches the popups and states.
+    if (!ui->mainMenu.Get())
+        if (engine::GameObject* root = GetWorld().FindByName("MainMenuRoot", true)) {
+            Menu* menu = root->GetComponent<Menu>();
+            if (!menu) {
+                menu = root->AddComponent<Menu>();
+                menu->_isInitCamera = false;
+            }
+            ui->mainMenu.Reset(menu);
+        }
+    if (ui->mainMenu.Get()) ui->ShowMainMenu();
 }
 
 void MainMenuState::AskToQuit() {

@@ -20,6 +20,8 @@ public:
 private:
     engine::Routine Reload();
     void LaunchFirstLevel(const std::string& levelID);
+    // The main menu becomes the UI's current menu and input view.
+    void ShowMainMenu();
     // The quit question: yes ends the run, no closes it.
     void AskToQuit();
     engine::Subscription profileChanged_;

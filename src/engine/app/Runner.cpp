@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/render/Font.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -116,6 +117,8 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             if (world.ExitCode() == 0) world.RequestQuit(1);
         }
     }
+    // Letters drawn as boxes are a content fault the run's log names.
+    if (headless) Log::Info(FontLibrary::Global().MissingGlyphsReport());
     world.NotifyQuit();
     SettingsStore::Of(world).Save();
     return world.ExitCode();

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-Canvas::Canvas() : layout_(std::make_unique<LayoutTree>()) {}
+Canvas::Canvas() : layout_(std::make_unique<LayoutTree>()) { AddKindBits(kUiCanvas); }
 Canvas::~Canvas() = default;
 
 uint64_t Canvas::LayoutPasses() const { return layout_->Passes(); }
@@ -112,12 +112,14 @@ struct Walker {
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
-    void Walk(GameObject& o, float alpha, bool blocks, engine::Rect clip) {
+    void Walk(GameObject& o, float alpha, bool blocks, engine::Rect clip, bool root = false) {
         if (!o.ActiveSelf() || !o.IsAlive()) return;
         RectTransform* rt = o.GetRectTransform();
         const auto& components = o.Components();
         for (auto& c : components) {
             const uint32_t kind = c->KindBits();  // before liveness, which is a load further away
+            // A switched-off canvas inside another hides its subtree: nothing drawn, no hits.
+            if ((kind & kUiCanvas) && !root && c->IsAlive() && !c->Enabled()) return;
             if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
             if (kind & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(c.get());
@@ -165,7 +167,7 @@ struct Walker {
 
 void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
     Walker w{context, system, pass, EventCamera()};
-    w.Walk(GetGameObject(), 1.0f, true, context.clip);
+    w.Walk(GetGameObject(), 1.0f, true, context.clip, true);
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {

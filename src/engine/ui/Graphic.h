@@ -19,7 +19,7 @@ public:
 };
 
 // Kind bits of the UI's types (Component::KindBits), for the canvas walk.
-enum UiKind : uint32_t { kUiGraphic = 1u << 0, kUiCanvasGroup = 1u << 1, kUiRectMask = 1u << 2 };
+enum UiKind : uint32_t { kUiGraphic = 1u << 0, kUiCanvasGroup = 1u << 1, kUiRectMask = 1u << 2, kUiCanvas = 1u << 3 };
 
 // Base of UI parts that draw in a canvas: a colour, a state tint that selectables set, and
 // whether pointer hits stop at it.

@@ -1,0 +1,117 @@
+// The built game started headless with a language stored in its settings: the language's
+// font reaches the texts, every letter of them is in it, and the screenshot shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/SettingsFile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kSampleKeys = {"ui_language", "ui_please_wait", "ui_yes", "ui_no"};
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A canvas over everything with one translated text per key, in the copy's base scene.
+void AddSampleTexts(const fs::path& data, bool withText) {
+    const fs::path base = data / "scenes" / "base.json";
+    nlohmann::json scene = nlohmann::json::parse(FileText(base));
+    nlohmann::json sample = {
+        {"name", "LanguageSample"},
+        {"rect", {{"sizeDelta", {2048, 1152}}}},
+        {"components",
+         {{{"type", "Canvas"}, {"sortingOrder", 32000}},
+          {{"type", "CanvasScaler"}, {"uiScaleMode", 1}, {"referenceResolution", {2048, 1152}}, {"matchWidthOrHeight", 0.5}}}},
+        {"children", nlohmann::json::array()}};
+    for (size_t i = 0; i < kSampleKeys.size(); ++i)
+        sample["children"].push_back(
+            {{"name", "Sample" + std::to_string(i)},
+             {"rect", {{"sizeDelta", {1900, 150}}, {"anchoredPosition", {0, 360 - static_cast<int>(i) * 220}}}},
+             {"components",
+              {{{"type", "Text"}, {"text", withText ? kSampleKeys[i] : ""}, {"fontSize", 80}, {"alignment", 4}, {"color", "#FFFFFFFF"}},
+               {{"type", "Translator"}}}}});
+    scene["objects"].push_back(sample);
+    std::ofstream(base) << scene.dump(1);
+}
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+    std::string shot;
+};
+
+GameRun RunWithLanguage(const fs::path& root, const std::string& language, bool withText) {
+    const fs::path data = root / "data", save = root / "save";
+    fs::remove_all(data);
+    fs::remove_all(save);
+    fs::copy(GAME_TEST_DATA_DIR, data, fs::copy_options::recursive);
+    AddSampleTexts(data, withText);
+    fs::create_directories(save);
+    testsupport::RunSql(save / "settings.sqlite",
+                        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+                        "INSERT INTO settings VALUES('LANGUAGE', 'string', " + testsupport::SqlQuoted(language) + ");");
+    const fs::path shot = root / "shot.png", output = root / "output.txt";
+    fs::remove(shot);
+    const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 600 --width 1024 --height 576 --data " + data.string() +
+                            " --save-dir " + save.string() + " --screenshot " + shot.string() + " > " + output.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    GameRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = FileText(output);
+    run.shot = FileText(shot);
+    return run;
+}
+
+// The language's texts of the sample keys, as the translators show them.
+std::vector<std::string> SampleTexts(const std::string& language) {
+    std::vector<std::string> texts;
+    for (const char* folder : {"lang_project", "lang_common"}) {
+        const fs::path file = fs::path(GAME_TEST_DATA_DIR) / folder / (language + ".json");
+        if (!fs::exists(file)) continue;
+        const nlohmann::json sheet = nlohmann::json::parse(FileText(file));
+        for (const auto& row : sheet["values"])
+            for (const std::string& key : kSampleKeys)
+                if (row.size() > 1 && row[0] == key) texts.push_back(row[1].get<std::string>());
+    }
+    return texts;
+}
+
+TEST(LanguageScreenshot, TextsOfTheStoredLanguageDrawWithNoMissingGlyph) {
+    for (const char* language : {"ja", "th", "ru"}) {
+        SCOPED_TRACE(language);
+        // The sample shows real letters of the language, not keys or ASCII.
+        const std::vector<std::string> texts = SampleTexts(language);
+        ASSERT_EQ(texts.size(), kSampleKeys.size());
+        for (const std::string& text : texts)
+            EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) << text;
+
+        testsupport::TempFolder root("language-shot");
+        const GameRun shown = RunWithLanguage(root.Path(), language, true);
+        ASSERT_EQ(shown.status, 0) << shown.output;
+        EXPECT_NE(shown.output.find("Missing glyphs: 0"), std::string::npos) << shown.output.substr(shown.output.size() > 3000 ? shown.output.size() - 3000 : 0);
+        ASSERT_FALSE(shown.shot.empty());
+        EXPECT_EQ(testsupport::ReadRows(root.Path() / "save" / "settings.sqlite")["LANGUAGE"].bytes, language);
+
+        // The same run with the texts left empty draws another picture: the texts are on it.
+        const GameRun blank = RunWithLanguage(root.Path(), language, false);
+        ASSERT_EQ(blank.status, 0) << blank.output;
+        EXPECT_NE(shown.shot, blank.shot);
+    }
+}
+
+}  // namespace
