@@ -9,6 +9,7 @@
 #include "ui/ButtonSkin.h"
 #include "ui/Image.h"
 #include "ui/InputManager.h"
+#include "ui/PlatfromButtonImage.h"
 #include "ui/Text.h"
 #include "ui/Translator.h"
 
@@ -34,6 +35,7 @@ void SkinPart(Image* image, const ButtonSkin::ButtonImageSettings& settings, boo
 void Button::Start() {
     engine::Button::Start();
     DisplaySelectionFrame(false);
+    if (PlatfromButtonImage* picture = platformButtonImage.Get()) picture->Init();
 }
 
 void Button::Press() {

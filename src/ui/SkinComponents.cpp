@@ -14,6 +14,7 @@
 #include "ui/ImageSkinTemplate.h"
 #include "ui/Outline.h"
 #include "ui/PanelSkinTemplate.h"
+#include "ui/PlatfromButtonImage.h"
 #include "ui/ROOT_SkinableManager.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ScrollbarSkinTemplate.h"
@@ -135,7 +136,8 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
         .Field("highlight", &Button::highlight)
         .Field("shine", &Button::shine)
         .Field("icon", &Button::icon)
-        .Field("text", &Button::text);
+        .Field("text", &Button::text)
+        .Field("platformButtonImage", &Button::platformButtonImage);
     r.Register<InputField>("Root.InputField").Base<engine::InputField>();
     r.Register<Panel>("Panel").Field("background", &Panel::background).Field("frame", &Panel::frame).Field("text", &Panel::text);
     r.Register<Slider>("Root.Slider")
