@@ -214,7 +214,7 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
     };
     auto isMainMenu = [this] { return dynamic_cast<Root::MainMenuState*>(TopState()) != nullptr; };
     const std::vector<Case> cases = {
-        // The quit confirmation comes with the popups: the main menu stays.
+        // The main menu asks before quitting: it stays, with the question open.
         {"main menu", [main] { main->LoadMainMenu(); }, isMainMenu},
         {"map", [main] { main->LoadMap(); }, isMainMenu},
         // An additional screen goes back to the screen it was opened from.

@@ -11,6 +11,9 @@
 namespace Root {
 
 engine::Routine MapState::Init() {
+    // The map shares its scene with the main menu: from the moment the map is the state, the
+    // main menu is no longer the shown menu, or the back key would find it already current.
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
     co_await engine::WaitSeconds{0.5f};
     if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
