@@ -3,6 +3,7 @@
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "core/IPublishingManager.h"
 #include "core/CustomPrefabsConfig.h"

@@ -1,5 +1,6 @@
 #include "ui/AnimatorTriggerer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
 
 namespace Root {

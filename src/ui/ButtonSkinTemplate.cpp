@@ -1,5 +1,7 @@
 #include "ui/ButtonSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include <array>
 
 #include "ui/Button.h"

@@ -1,6 +1,7 @@
 #include "ui/CanvasCameraSetter.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace Root {

@@ -1,5 +1,7 @@
 #include "ui/CheckboxSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/Checkbox.h"
 #include "ui/CheckboxSkin.h"
 #include "ui/ImageSkinTemplate.h"

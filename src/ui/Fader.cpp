@@ -1,5 +1,6 @@
 #include "ui/Fader.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 

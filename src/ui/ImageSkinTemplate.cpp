@@ -1,5 +1,7 @@
 #include "ui/ImageSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include "core/CONSTANTS.h"
 #include "ui/Image.h"
 #include "ui/ImageSkin.h"

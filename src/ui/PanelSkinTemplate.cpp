@@ -1,5 +1,7 @@
 #include "ui/PanelSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/Image.h"
 #include "ui/Panel.h"
 #include "ui/PanelSkin.h"

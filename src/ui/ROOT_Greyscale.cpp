@@ -1,5 +1,6 @@
 #include "ui/ROOT_Greyscale.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace Root {

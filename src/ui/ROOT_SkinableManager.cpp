@@ -1,5 +1,7 @@
 #include "ui/ROOT_SkinableManager.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UILocationConfig.h"

@@ -11,6 +11,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
+#include "engine/core/GameObject.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

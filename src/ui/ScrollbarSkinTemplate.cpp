@@ -1,5 +1,7 @@
 #include "ui/ScrollbarSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/ImageSkinTemplate.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/Scrollbar.h"

@@ -1,5 +1,6 @@
 #include "ui/SelectableScrollRect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "ui/InputEnums.h"

@@ -1,5 +1,7 @@
 #include "ui/TextSkinTemplate.h"
 
+#include "engine/core/GameObject.h"
+
 #include "ui/Gradient.h"
 #include "ui/Outline.h"
 #include "ui/ROOT_LanguageManager.h"
