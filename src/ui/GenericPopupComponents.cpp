@@ -12,7 +12,7 @@
 #include "ui/AccessorsActivatorScript.h"
 #include "ui/AnimatorTriggerer.h"
 #include "ui/ArrayLayoutShower.h"
-#include "ui/AspectCommonFrame.h"
+#include "ui/CutsceneCommonFrame.h"
 #include "ui/CanvasCameraSetter.h"
 #include "ui/CodePopup.h"
 #include "ui/ConfirmationPopup.h"

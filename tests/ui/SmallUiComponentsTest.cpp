@@ -16,7 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/AspectCommonFrame.h"
+#include "ui/CutsceneCommonFrame.h"
 #include "ui/Fader.h"
 #include "ui/Notification.h"
 #include "ui/RadialSliderHandle.h"

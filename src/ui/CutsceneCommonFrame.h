@@ -11,7 +11,7 @@ class RectTransform;
 namespace Root {
 
 // Debug frame of the area that every cutscene aspect ratio shows; the debug manager's frame
-// toggle switches it.
+// toggle switches it. The file is named after what it frames, the cutscenes.
 class AspectCommonFrame : public engine::Component {
 public:
     float _minTop = 0, _maxBottom = 0, _minRight = 0, _maxLeft = 0;  // kept for scenes; not used

@@ -1,4 +1,4 @@
-#include "ui/AspectCommonFrame.h"
+#include "ui/CutsceneCommonFrame.h"
 
 #include <algorithm>
 
