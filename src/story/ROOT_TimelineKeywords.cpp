@@ -14,17 +14,13 @@
 #include "story/TimelineEventCLOCKTIME.h"
 #include "story/TimelineEventDummy.h"
 #include "story/TimelineEventENDLEVEL.h"
+#include "story/TimelineKeywordTable.h"
 
 namespace Root {
 
 namespace {
 
 constexpr std::string_view kJoin = "...";
-
-// Builds the event of one base keyword, or none (the row then goes to the mechanic). A
-// keyword whose event kind the game does not have yet is not in the table, so its rows are
-// reported and played empty like any unknown keyword.
-using Builder = std::function<TimelineEvent*(ROOT_Timeline&, TimelineSheetRow&, int)>;
 
 TimelineEvent* BuildClockTime(ROOT_Timeline& timeline, TimelineSheetRow& row, int) {
     if (row.args.empty()) {
@@ -45,11 +41,17 @@ TimelineEvent* BuildEndLevel(ROOT_Timeline& timeline, TimelineSheetRow&, int) {
     return timeline.GetGameObject().AddComponent<TimelineEventENDLEVEL>();
 }
 
-const std::unordered_map<std::string, Builder>& BaseKeywords() {
-    static const std::unordered_map<std::string, Builder> table = {
-        {"CLOCK_TIME", BuildClockTime},
-        {"ENDLEVEL", BuildEndLevel},
-    };
+// A keyword whose event kind the game does not have yet is not in the table, so its rows are
+// reported and played empty like any unknown keyword.
+const TimelineKeywordTable& BaseKeywords() {
+    static const TimelineKeywordTable table = [] {
+        TimelineKeywordTable made;
+        AddTimeKeywords(made);
+        AddActorKeywords(made);
+        AddPresentationKeywords(made);
+        AddGameplayKeywords(made);
+        return made;
+    }();
     return table;
 }
 
@@ -61,6 +63,11 @@ int ActorTimelineNumber(const std::string& id) {
 }
 
 }  // namespace
+
+void AddTimeKeywords(TimelineKeywordTable& table) {
+    table.emplace("CLOCK_TIME", BuildClockTime);
+    table.emplace("ENDLEVEL", BuildEndLevel);
+}
 
 void ROOT_Timeline::PrepareCreateEvent(TimelineSheetRow& row, BlockType& eventType, std::string& actorTimelineId) {
     eventType = ContinueBlock ? BlockType::CurrentBlock : BlockType::NewBlock;
