@@ -60,10 +60,6 @@
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_SummaryManager.h"
-#include "story/Actor.h"
-#include "story/ROOT_TutorialManager.h"
-#include "story/SimpleTogglable.h"
-#include "story/Togglable.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -75,6 +71,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
+#include "story/StoryComponents.h"
 #include "ui/UiComponents.h"
 
 namespace engine {
@@ -316,10 +313,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
     r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
-    r.Register<ROOT_TutorialManager>("ROOT_TutorialManager");
-    r.Register<Actor>("Actor");
-    r.Register<Togglable>("Togglable");
-    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
+    RegisterStoryComponents();
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
