@@ -115,6 +115,7 @@ private:
     engine::Rect canvasR{};
     int pauseGamePopupsOpened = 0;
     bool setUp_ = false;
+    bool listedEmptySpeaker_ = false;
     engine::Subscription screenSub_, openedSub_, closedSub_;
 };
 
