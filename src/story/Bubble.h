@@ -158,7 +158,8 @@ public:
     const std::vector<engine::Weak<engine::RectTransform>>& NextOrderMarkers() const { return _nextOrdersMarkers; }
 
     // --- Plain state ---
-    BubbleComponent* Component() const;
+    // The kind component now in use.
+    BubbleComponent* KindComponent() const;
     bool BlockMaskUpdate = false;
     bool IsOnCheckout = false;
     bool IsHiding = false;
