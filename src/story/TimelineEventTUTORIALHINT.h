@@ -38,13 +38,13 @@ public:
     engine::GameObject* HintedObject() const { return _hintedObject.Get(); }
     BubbleSpeaker* Speaker() const { return _bubbleSpeaker.Get(); }
 
+    const std::string& SpeakerName() const { return speakerName_; }
+    const FUNCTIONS::ParamTable& Arg() const { return _arg; }
+
 protected:
     // Derived hints put back an earlier blocker when they finish.
     engine::Weak<TimelineEvent> _prevBlockerTE;
     engine::Weak<engine::GameObject> _prevBlockerGO;
-
-    const std::string& SpeakerName() const { return speakerName_; }
-    const FUNCTIONS::ParamTable& Arg() const { return _arg; }
 
 private:
     void ShowBubble(const std::string& text, bool noTip);

@@ -166,6 +166,9 @@ TEST_F(PathGraphTest, GuideTreesOnFixtureGraphs) {
          {"Node A cannot be reached from any node of graph graph"}},
     };
     for (const Case& c : cases) {
+        // One world at a time: the old one goes before the next is made.
+        hub = nullptr;
+        world.reset();
         world = std::make_unique<engine::World>();
         nodes.clear();
         c.build(*this);
