@@ -1,8 +1,8 @@
 #include "screens/ROOT_MainMenu.h"
 
 #include "core/IAppRoot.h"
-#include "core/ROOT_EventManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
