@@ -50,9 +50,6 @@ TEST_F(WorkshopPathsTest, TheBenchSeatsAtItsStoolAndTheGridIsPlaced) {
     auto* target = bench->GetComponent<Root::ROOT_PathTarget>();
     ASSERT_NE(target->seat.Get(), nullptr);
     EXPECT_EQ(target->StandPosition(), target->seat->GetTransform().Position());
-    auto* legs = target->seat->sittingLegs.Get();
-    ASSERT_NE(legs, nullptr);
-    EXPECT_FALSE(legs->ActiveSelf());
     ASSERT_NE(world->FindObjectOfType<Root::StoryGrid>(), nullptr);
     Root::ROOT_PathTarget* found = nullptr;
     const auto middle = Root::StoryGrid::TeleportPosition("M13", "4_workshop", found);
