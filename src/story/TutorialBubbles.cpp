@@ -3,14 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "story/BubbleSpeaker.h"
 
 namespace Root {
 
 Bubble* TutorialBubbles::Show(const TutorialBubble& bubble) {
     engine::World* world = engine::World::CurrentOrNull();
-    engine::GameObject* object = world && !bubble.SpeakerID.empty() ? world->FindByName(bubble.SpeakerID) : nullptr;
-    if (!object || !object->GetComponent<BubbleSpeaker>()) {
+    engine::GameObject* speaker = world && !bubble.SpeakerID.empty() ? world->FindByName(bubble.SpeakerID) : nullptr;
+    if (!speaker) {
         engine::Log::Error("Couldn't find bubble with id - " + bubble.SpeakerID);
         return nullptr;
     }
