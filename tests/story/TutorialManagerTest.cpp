@@ -120,6 +120,8 @@ TEST_F(TutorialFixture, ActivationStoppedEarlyLeavesNoTutorialActive) {
     EXPECT_EQ(input->_tutorialGO.Get(), dummy);
     Frames(1);
     Find("late")->Refresh();
+    Frames(1);  // the wait ends with the next frame, not with the delay
+    EXPECT_FALSE(manager->IsTutorialActive());
     Frames(6);
     EXPECT_EQ(manager->CurrentTutorial, nullptr);
     EXPECT_FALSE(manager->IsTutorialActive());
