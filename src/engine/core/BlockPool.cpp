@@ -65,15 +65,8 @@ void* BlockPool::Allocate(std::size_t size) {
         POOL_UNPOISON(b, bytes);
         t.free[c] = b->next;
         // The next block's link is read by the next allocation of this size: fetched now,
-        // so reusing a scene's worth of freed blocks is not a chain of cache misses. The one
-        // after it is asked for too (the next block was fetched by the last allocation), so a
-        // fetch has two allocations' time to arrive.
-        if (FreeBlock* next = t.free[c]) {
-            __builtin_prefetch(next);
-#ifndef ENGINE_POOL_POISON
-            if (next->next) __builtin_prefetch(next->next);
-#endif
-        }
+        // so reusing a scene's worth of freed blocks is not a chain of cache misses.
+        if (t.free[c]) __builtin_prefetch(t.free[c]);
         return b;
     }
     if (t.cursor[c] == nullptr || static_cast<std::size_t>(t.end[c] - t.cursor[c]) < bytes) {

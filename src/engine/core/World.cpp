@@ -9,24 +9,6 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
-// Unloading walks every object of a scene twice (marking, then hooks and freeing), and a large
-// scene does not stay in the cache between the walks: while one root is worked on, the parts
-// of those a few places ahead are fetched, each stage reading what the one before fetched.
-void PrefetchRoots(const std::vector<std::unique_ptr<GameObject>>& roots, size_t at,
-                   const std::vector<std::unique_ptr<Component>>& (*components)(const GameObject&)) {
-    constexpr size_t kObject = 12, kList = 8, kComponents = 4;
-    if (at + kObject < roots.size()) {
-        const char* o = reinterpret_cast<const char*>(roots[at + kObject].get());
-        for (size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(o + line);
-    }
-    if (at + kList < roots.size()) __builtin_prefetch(components(*roots[at + kList]).data());
-    if (at + kComponents < roots.size())
-        for (const auto& c : components(*roots[at + kComponents])) {
-            __builtin_prefetch(c.get());
-            __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64);
-        }
-}
-
 template <class F>
 void Guarded(const char* hook, Component& c, F&& f) {
     try {
@@ -461,19 +443,14 @@ void World::UnloadNow(Scene* scene) {
     // Queued destroys inside this scene die with it; leaving them queued would free twice.
     std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
     std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
-    const auto components = [](const GameObject& o) -> const std::vector<std::unique_ptr<Component>>& { return o.components_; };
-    for (size_t i = 0; i < scene->roots_.size(); ++i) {
-        PrefetchRoots(scene->roots_, i, components);
-        MarkTreeDead(*scene->roots_[i]);
-    }
+    for (auto& r : scene->roots_) MarkTreeDead(*r);
     // Taken out whole, then freed root by root after its hooks: detaching roots one at a
     // time from the front of the list would make an unload quadratic.
     std::vector<std::unique_ptr<GameObject>> roots = std::move(scene->roots_);
     scene->roots_.clear();
-    for (size_t i = 0; i < roots.size(); ++i) {
-        PrefetchRoots(roots, i, components);
-        RunDestroyHooks(*roots[i]);
-        roots[i].reset();
+    for (auto& r : roots) {
+        RunDestroyHooks(*r);
+        r.reset();
     }
     scene->roots_.clear();
     if (dontDestroyScene_ == scene) dontDestroyScene_ = nullptr;
