@@ -154,6 +154,93 @@ TEST_F(SkeletonFixture, DrawsItsBonesAndLabel) {
     EXPECT_EQ(label, 1);
 }
 
+// A character drawn with shapes: the bones draw nothing, the slots' attachments do.
+constexpr const char* kDoll = R"({
+  "bones": [{"name": "root", "length": 0, "width": 0},
+            {"name": "neck", "parent": "root", "y": 1, "rotation": 90, "length": 0, "width": 0}],
+  "slots": [{"name": "head", "bone": "neck", "attachment": "face"}, {"name": "hat", "bone": "neck"}],
+  "skins": {"default": {"head": {"face": {"shape": "ellipse", "x": 0.3, "width": 0.6, "height": 0.4,
+                                          "color": [1, 0.8, 0.6], "shade": [0.5, 0.4, 0.3], "line": 0.05}},
+                        "hat": {"cap": {"shape": "polygon", "points": [[0, -0.2], [0.3, 0], [0, 0.2]], "color": [0, 0, 1]}}},
+            "winter": {"head": {"face": {"shape": "rect", "width": 0.5, "height": 0.5, "color": [0, 1, 0]}}}}})";
+
+TEST_F(SkeletonFixture, ShapedAttachmentsDrawInSlotOrderAndSkinsSwapThem) {
+    skel->SetSkeletonData(SkeletonData::Parse(kDoll, "doll.skeleton.json"));
+    ASSERT_TRUE(skel->Data());
+    auto* cam = tw.world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->GetTransform().SetPosition({0, 0, -10});
+    auto& render = RenderSystem::Of(tw.world);
+    struct Drawn {
+        int solids = 0;
+        std::vector<Color> meshes;
+        Rect bounds{};
+    };
+    auto draw = [&] {
+        tw.Step();
+        render.Build();
+        Drawn d;
+        for (auto* item : render.GetDrawList().ItemsOf(skel->gameObject()->InstanceId())) {
+            d.solids += item->kind == DrawKind::Solid;
+            if (item->kind != DrawKind::Mesh) continue;
+            const auto& list = render.GetDrawList();
+            // The shade runs across the bone, which points up: its far side (the left) has the
+            // fill's own colour.
+            const DrawVertex* left = &list.vertices[item->firstVertex];
+            for (uint32_t v = 0; v < item->vertexCount; ++v)
+                if (list.vertices[item->firstVertex + v].world.x < left->world.x) left = &list.vertices[item->firstVertex + v];
+            d.meshes.push_back(left->color);
+        }
+        d.bounds = skel->Bounds();
+        return d;
+    };
+    const Color ink{0, 0, 0, 1}, skin{1, 0.8f, 0.6f, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    Drawn plain = draw();
+    EXPECT_EQ(plain.solids, 0);  // zero-sized bones
+    EXPECT_EQ(plain.meshes, (std::vector<Color>{ink, skin}));  // the outline behind the face
+    // The face stands on the neck: up the bone, 0.3 + 0.3 (+ the line) above the neck at y = 1.
+    EXPECT_NEAR(plain.bounds.yMax(), 1.65f, 1e-3f);
+
+    EXPECT_TRUE(skel->SetAttachment("hat", "cap"));
+    EXPECT_EQ(draw().meshes, (std::vector<Color>{ink, skin, blue}));
+    EXPECT_TRUE(skel->SetSkin("winter"));
+    EXPECT_EQ(draw().meshes, (std::vector<Color>{green, blue}));  // the hat comes from the default skin
+    EXPECT_TRUE(skel->SetAttachment("head", ""));
+    EXPECT_EQ(draw().meshes, (std::vector<Color>{blue}));
+}
+
+TEST(SkeletonDataTest, ShapedAttachmentsWithBadFieldsAreReported) {
+    struct Case {
+        const char* attachment;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"shape": "star", "width": 1, "height": 1})", "unknown shape 'star'"},
+        {R"({"width": 1, "height": 1})", "/skins/default/s/a"},
+        {R"({"shape": "ellipse", "width": 0, "height": 1})", "greater than 0"},
+        {R"({"shape": "polygon", "points": [[0, 0], [1, 0]]})", "at least three points"},
+        {R"({"shape": "polygon", "points": [[0, 0], [1], [1, 1]]})", "/points/1"},
+        {R"({"shape": "image", "width": 1, "height": 1})", "names its sprite"},
+        {R"({"shape": "rect", "color": [1, 2]})", "a colour is"},
+        {R"(7)", "an attachment is an object"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b"}], "skins": {"default": {"s": {"a": )" +
+                                 std::string(c.attachment) + "}}}}";
+        LogCapture capture;
+        EXPECT_EQ(SkeletonData::Parse(text, "shapes.skeleton.json"), nullptr) << c.attachment;
+        EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << c.fragment;
+    }
+    auto image = SkeletonData::Parse(
+        R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "a"}],
+            "skins": {"default": {"s": {"a": {"shape": "image", "sprite": "art/ui/knob.png", "width": 1, "height": 2}}}}})",
+        "image.skeleton.json");
+    ASSERT_TRUE(image);
+    const SkeletonData::Attachment* a = image->FindAttachment("winter", "s", "a");  // falls back to the default skin
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->sprite.texture, "art/ui/knob.png");
+    EXPECT_EQ(image->FindAttachment("default", "s", "b"), nullptr);
+}
+
 TEST(SkeletonDataTest, NamesFindTheirBonesAndSlots) {
     // A tree of more bones than a handful, each child naming a parent declared before it.
     std::string bones = R"({"name": "b0"})", slots, skin;

@@ -54,6 +54,7 @@ bool SkeletonAnimation::SetSkeleton(std::string_view name) {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     tracks_.clear();
+    resolvedImages_.clear();
     data_ = std::move(data);
     report_.Clear();
     skin_ = "default";
@@ -338,7 +339,60 @@ Rect SkeletonAnimation::Bounds() const {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
     }
+    for (size_t s = 0; s < data_->slots.size() && !data_->attachmentShapes.empty(); ++s) {
+        const SkeletonData::Slot& slot = data_->slots[s];
+        const SkeletonData::Attachment* a =
+            attachments_[s].empty() ? nullptr : data_->FindAttachment(skin_, slot.name, attachments_[s]);
+        if (!a || slot.bone < 0) continue;
+        for (Vec2 corner : a->outline.empty() ? a->fill : a->outline) {
+            Vec2 p = pose_[slot.bone].origin + Rotate(corner, pose_[slot.bone].rotation);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Transform::Matrix SkeletonAnimation::BoneMatrix(int bone) const {
+    const float r = pose_[bone].rotation * kDeg2Rad;
+    return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), pose_[bone].origin.x, pose_[bone].origin.y};
+}
+
+void SkeletonAnimation::AddConvex(DrawContext& ctx, const std::vector<Vec2>& points, Color bottom, Color top, float y0,
+                                  float y1) {
+    // A fan around the first point: the shapes are convex.
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    const float span = y1 - y0;
+    for (Vec2 p : points) {
+        const float u = span > 0 ? Clamp01((p.y - y0) / span) : 1.0f;
+        scratchVertices_.push_back({p, {}, Color::Lerp(bottom, top, u)});
+    }
+    for (uint32_t i = 1; i + 1 < points.size(); ++i) scratchIndices_.insert(scratchIndices_.end(), {0u, i, i + 1});
+    ctx.AddMesh(0, scratchVertices_, scratchIndices_);
+}
+
+void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
+    if (data_->attachmentShapes.empty()) return;
+    using Shape = SkeletonData::Attachment::Shape;
+    const Transform::Matrix base = ctx.matrix;
+    for (size_t s = 0; s < data_->slots.size(); ++s) {
+        if (attachments_[s].empty()) continue;
+        const SkeletonData::Slot& slot = data_->slots[s];
+        const SkeletonData::Attachment* a = data_->FindAttachment(skin_, slot.name, attachments_[s]);
+        if (!a || slot.bone < 0 || slot.bone >= static_cast<int>(pose_.size())) continue;
+        ctx.matrix = base * BoneMatrix(slot.bone);
+        if (!a->outline.empty()) AddConvex(ctx, a->outline, a->lineColor, a->lineColor, 0, 0);
+        if (a->shape != Shape::Image) {
+            AddConvex(ctx, a->fill, a->shade, a->color, a->fillBottom, a->fillTop);
+            continue;
+        }
+        auto& cached = resolvedImages_[a];
+        if (cached.texture == 0 || TextureFreed(cached)) cached = ResolveSprite(a->sprite);
+        const float r = a->rotation * kDeg2Rad;
+        ctx.matrix = ctx.matrix * Transform::Matrix{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), a->center.x, a->center.y};
+        ctx.AddSprite(cached, {-a->width / 2, -a->height / 2, a->width, a->height}, a->color);
+    }
+    ctx.matrix = base;
 }
 
 void SkeletonAnimation::Collect(DrawContext& ctx) {
@@ -352,6 +406,8 @@ void SkeletonAnimation::Collect(DrawContext& ctx) {
         ctx.matrix = base * m;
         ctx.AddSolid({0, -bone.width / 2, bone.length, bone.width}, bone.color);
     }
+    ctx.matrix = base;
+    CollectAttachments(ctx);
     ctx.matrix = base;
     auto current = GetCurrent(0);
     if (!showLabel || !current) return;
