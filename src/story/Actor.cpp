@@ -8,8 +8,7 @@
 #include "core/ClipSet.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/boot/Managers.h"
-#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/ILevelLauncher.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Animator.h"
@@ -43,8 +42,7 @@ const std::string* Param(const FUNCTIONS::ParamTable& params, const std::string&
 void Actor::Init(const std::string& initAnimationName, const std::string& initGenericName) {
     initialized_ = true;
     genericName_ = initGenericName;
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        launcher->StartRoutine(launcher->ActorNamesValidate(engine::Weak<Actor>(this)));
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ValidateActorName(*this);
     _speechVisualizer.Reset(GetComponent<SpeechVisualizer>());
     if (!skeletonAnimation) skeletonAnimation.Reset(gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true));
     if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
