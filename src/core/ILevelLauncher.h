@@ -31,7 +31,7 @@ public:
     // A story bubble waits for a press; the press that hides it goes nowhere else.
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
-    virtual void SetStoryBubbleShown(bool shown) { (void)shown; }
+    virtual void MarkStoryBubbleShown() {}
 
     // --- The story's actors, by name (the spawning and acting script events) ---
     // listed: the name is in the table of spawned actors (its object may be gone since).

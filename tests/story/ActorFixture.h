@@ -20,7 +20,7 @@ class ActorLauncher : public FakeLauncher {
 public:
     bool StoryBubbleShown() const override { return storyBubble; }
     void ClearStoryBubble() override { storyBubble = false; }
-    void SetStoryBubbleShown(bool shown) override { storyBubble = shown; }
+    void MarkStoryBubbleShown() override { storyBubble = true; }
     engine::GameObject* SpawnedActor(const std::string& name, bool& listed) const override {
         auto it = spawned.find(name);
         listed = it != spawned.end();

@@ -193,7 +193,7 @@ public:
     ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
     bool StoryBubbleShown() const override { return StoryBubble; }
     void ClearStoryBubble() override { StoryBubble = false; }
-    void SetStoryBubbleShown(bool shown) override { StoryBubble = shown; }
+    void MarkStoryBubbleShown() override { StoryBubble = true; }
     engine::GameObject* SpawnedActor(const std::string& name, bool& listed) const override;
     void SetSpawnedActor(const std::string& name, engine::GameObject* object) override;
     const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const override;
