@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -160,8 +161,9 @@ constexpr const char* kDoll = R"({
             {"name": "neck", "parent": "root", "y": 1, "rotation": 90, "length": 0, "width": 0}],
   "slots": [{"name": "head", "bone": "neck", "attachment": "face"}, {"name": "hat", "bone": "neck"}],
   "skins": {"default": {"head": {"face": {"shape": "ellipse", "x": 0.3, "width": 0.6, "height": 0.4,
-                                          "color": [1, 0.8, 0.6], "shade": [0.5, 0.4, 0.3], "line": 0.05}},
-                        "hat": {"cap": {"shape": "polygon", "points": [[0, -0.2], [0.3, 0], [0, 0.2]], "color": [0, 0, 1]}}},
+                                          "color": [1, 0.8, 0.6], "line": 0.05}},
+                        "hat": {"cap": {"shape": "polygon", "points": [[0, -0.2], [0.3, 0], [0, 0.2]],
+                                        "color": [0, 0, 1], "shade": [0, 0, 0.5]}}},
             "winter": {"head": {"face": {"shape": "rect", "width": 0.5, "height": 0.5, "color": [0, 1, 0]}}}}})";
 
 TEST_F(SkeletonFixture, ShapedAttachmentsDrawInSlotOrderAndSkinsSwapThem) {
@@ -171,41 +173,49 @@ TEST_F(SkeletonFixture, ShapedAttachmentsDrawInSlotOrderAndSkinsSwapThem) {
     cam->GetTransform().SetPosition({0, 0, -10});
     auto& render = RenderSystem::Of(tw.world);
     struct Drawn {
-        int solids = 0;
-        std::vector<Color> meshes;
+        int solids = 0, meshes = 0;
+        std::vector<Color> colors;  // of the vertices, each new colour once, in drawing order
         Rect bounds{};
     };
     auto draw = [&] {
         tw.Step();
         render.Build();
         Drawn d;
-        for (auto* item : render.GetDrawList().ItemsOf(skel->gameObject()->InstanceId())) {
+        const auto& list = render.GetDrawList();
+        for (auto* item : list.ItemsOf(skel->gameObject()->InstanceId())) {
             d.solids += item->kind == DrawKind::Solid;
             if (item->kind != DrawKind::Mesh) continue;
-            const auto& list = render.GetDrawList();
-            // The shade runs across the bone, which points up: its far side (the left) has the
-            // fill's own colour.
-            const DrawVertex* left = &list.vertices[item->firstVertex];
-            for (uint32_t v = 0; v < item->vertexCount; ++v)
-                if (list.vertices[item->firstVertex + v].world.x < left->world.x) left = &list.vertices[item->firstVertex + v];
-            d.meshes.push_back(left->color);
+            ++d.meshes;
+            for (uint32_t v = 0; v < item->vertexCount; ++v) {
+                const Color c = list.vertices[item->firstVertex + v].color;
+                if (std::find(d.colors.begin(), d.colors.end(), c) == d.colors.end()) d.colors.push_back(c);
+            }
         }
         d.bounds = skel->Bounds();
         return d;
     };
-    const Color ink{0, 0, 0, 1}, skin{1, 0.8f, 0.6f, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    const Color ink{0, 0, 0, 1}, skin{1, 0.8f, 0.6f, 1}, green{0, 1, 0, 1};
     Drawn plain = draw();
     EXPECT_EQ(plain.solids, 0);  // zero-sized bones
-    EXPECT_EQ(plain.meshes, (std::vector<Color>{ink, skin}));  // the outline behind the face
+    EXPECT_EQ(plain.meshes, 1);  // the whole skeleton in one mesh
+    EXPECT_EQ(plain.colors, (std::vector<Color>{ink, skin}));  // the outline behind the face
     // The face stands on the neck: up the bone, 0.3 + 0.3 (+ the line) above the neck at y = 1.
     EXPECT_NEAR(plain.bounds.yMax(), 1.65f, 1e-3f);
 
     EXPECT_TRUE(skel->SetAttachment("hat", "cap"));
-    EXPECT_EQ(draw().meshes, (std::vector<Color>{ink, skin, blue}));
+    Drawn capped = draw();
+    ASSERT_EQ(capped.colors.size(), 5u);  // the cap shades from dark blue at its bottom edge to blue
+    EXPECT_EQ(capped.colors[2], (Color{0, 0, 0.5f, 1}));
+    EXPECT_NEAR(capped.colors[3].b, 0.75f, 1e-5f);
+    EXPECT_NEAR(capped.colors[4].b, 1.0f, 1e-5f);
     EXPECT_TRUE(skel->SetSkin("winter"));
-    EXPECT_EQ(draw().meshes, (std::vector<Color>{green, blue}));  // the hat comes from the default skin
+    Drawn winter = draw();
+    ASSERT_EQ(winter.colors.size(), 4u);  // the hat comes from the default skin
+    EXPECT_EQ(winter.colors[0], green);
     EXPECT_TRUE(skel->SetAttachment("head", ""));
-    EXPECT_EQ(draw().meshes, (std::vector<Color>{blue}));
+    EXPECT_EQ(draw().colors.size(), 3u);
+    EXPECT_TRUE(skel->SetAttachment("hat", ""));
+    EXPECT_EQ(draw().meshes, 0);
 }
 
 TEST(SkeletonDataTest, ShapedAttachmentsWithBadFieldsAreReported) {

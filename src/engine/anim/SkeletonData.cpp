@@ -35,23 +35,24 @@ std::vector<Vec2> ShapeOutline(SkeletonData::Attachment::Shape shape, float w, f
             points = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
             break;
         case Shape::Ellipse: {
-            constexpr int kSegments = 20;
-            for (int i = 0; i < kSegments; ++i) {
-                const float a = 2 * kPi * static_cast<float>(i) / kSegments;
+            // Enough corners to look round at the size it is drawn, few enough for crowds.
+            const int segments = std::clamp(static_cast<int>(std::max(w, h) * 18), 6, 11);
+            for (int i = 0; i < segments; ++i) {
+                const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
                 points.push_back({std::cos(a) * hw, std::sin(a) * hh});
             }
             break;
         }
         case Shape::Capsule: {
             // Round ends on the shorter side.
-            constexpr int kArc = 8;
             const bool along = w >= h;
             const float r = (along ? h : w) / 2;
+            const int arc = std::clamp(static_cast<int>(r * 30), 2, 3);
             const float reach = (along ? hw : hh) - r;
             for (int end = 0; end < 2; ++end) {
                 const float base = (along ? -kPi / 2 : 0) + (end ? kPi : 0);
-                for (int i = 0; i <= kArc; ++i) {
-                    const float a = base + kPi * static_cast<float>(i) / kArc;
+                for (int i = 0; i <= arc; ++i) {
+                    const float a = base + kPi * static_cast<float>(i) / static_cast<float>(arc);
                     const Vec2 c = along ? Vec2{end ? -reach : reach, 0} : Vec2{0, end ? -reach : reach};
                     points.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
                 }
@@ -143,8 +144,9 @@ bool ReadAttachment(const nlohmann::json& def, JsonReader& file, const std::stri
     place(outline);
     a.fill = std::move(local);
     a.outline = std::move(outline);
-    a.fillBottom = a.fillTop = a.fill.front().y;
-    for (Vec2 p : a.fill) a.fillBottom = std::min(a.fillBottom, p.y), a.fillTop = std::max(a.fillTop, p.y);
+    float bottom = a.fill.front().y, top = bottom;
+    for (Vec2 p : a.fill) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    for (Vec2 p : a.fill) a.fillColors.push_back(Color::Lerp(a.shade, a.color, top > bottom ? (p.y - bottom) / (top - bottom) : 1.0f));
     return true;
 }
 

@@ -57,7 +57,7 @@ struct SkeletonData {
         float line = 0;
         // Fill and outline as convex outlines in the bone's frame (made once when read).
         std::vector<Vec2> fill, outline;
-        float fillBottom = 0, fillTop = 0;  // bone-local y range of fill, for the shade
+        std::vector<Color> fillColors;  // per fill point: shade at the lowest, colour at the highest
         Sprite sprite;                      // Image
     };
     struct Event {
