@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/PathWalker.h"
+#include "story/ROOT_PathTarget.h"  // PathWalker.h resets a target inline
+#include "story/ROOT_Movement.h"
 #include "story/ROOT_ActorStateManager.h"
 #include "story/SpeechVisualizer.h"
 
@@ -66,6 +68,7 @@ void Actor::Init(const std::string& initAnimationName, const std::string& initGe
         ToggleAnimationAttachment(states.GetActorsAnimationAttachment(initGenericName));
     if (ClipSet* clips = GetComponent<ClipSet>()) clips->Init();
     PlayAnimation(initAnimationName.empty() ? idleAnimationText : initAnimationName, true, false, 1, false);
+    _movement.Reset(GetComponent<ROOT_Movement>());
 }
 
 void Actor::ListenToStarts() {
@@ -320,9 +323,16 @@ void Actor::ClearAnimation() {
     skeleton->ClearTracks();
 }
 
-void Actor::Idle() { PlayAnimation(SkeletonType::Default, kAmbient, true, false, 1, false); }
+void Actor::Idle() { PlayAnimation(SkeletonType::Default, IdleAnimationName, true, false, 1, false); }
 
-void Actor::OnUpdate() {}
+void Actor::OnUpdate() {
+    ROOT_Movement* movement = _movement.Get();
+    if (!movement) return;
+    PathWalker* walker = _pathWalker.Get();
+    if (walker && !walker->IsActive) return;
+    if (walker) walker->OnUpdate();
+    movement->OnUpdate();
+}
 
 void Actor::OnPause() {
     if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) skeleton->SetEnabled(false);
