@@ -71,9 +71,13 @@ TimelineEvent* BuildActFamily(ROOT_Timeline& timeline, TimelineSheetRow& row, bo
                                                   "@" + movementAnimation);
         }
         TimelineEventACT::ActTarget target;
-        if (ROOT_PathTarget* pathTarget = ActivePathTarget(place)) target.pathTarget.Reset(pathTarget);
-        else if (!TimelineSheet::TryParseLocation(place, target.position) && !place.empty())
-            ROOT_DebugManager::LogTimelineError("ACT bad unknown place", place);
+        if (ROOT_PathTarget* pathTarget = ActivePathTarget(place)) {
+            target.pathTarget.Reset(pathTarget);
+        } else if (!TimelineSheet::TryParseLocation(place, target.position)) {
+            // A place nobody knows is left out of the walk rather than walked to at random.
+            if (!place.empty()) ROOT_DebugManager::LogTimelineError("ACT bad unknown place", place);
+            continue;
+        }
         places.push_back(target);
         movementAnimations.push_back(movementAnimation);
     }

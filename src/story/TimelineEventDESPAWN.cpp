@@ -56,6 +56,7 @@ void TimelineEventDESPAWN::Play() {
     }
     // The walk off goes on after the event: the timeline keeps updating its events.
     engine::Weak<TimelineEventDESPAWN> self(this);
+    walkingOff_ = true;
     Move(object, _places, [self] {
         if (TimelineEventDESPAWN* event = self.Get()) event->Remove();
     });
@@ -77,7 +78,12 @@ void TimelineEventDESPAWN::Skip() {
     TimelineEvent::Skip();
 }
 
+void TimelineEventDESPAWN::OnDestroy() {
+    if (walkingOff_ && _actorObject) Remove();
+}
+
 void TimelineEventDESPAWN::Remove() {
+    walkingOff_ = false;
     Started = true;
     if (_actorName.empty()) {
         ROOT_DebugManager::LogTimelineError("Actor name for DESPAWN event cannot be empty", _actorName, this);
