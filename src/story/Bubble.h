@@ -199,6 +199,7 @@ private:
     void BuildMissingParts();
     engine::GameObject* MakeFromTemplate(const std::string& name, engine::GameObject* parent, const char* fallbackName);
     void RereadTipParts();
+    void RefreshTipMargin();
     void ApplyTextStyle();
 
     BubbleSprites _sprites;
