@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the speech-bubble art under data/art/bubbles (PNG, RGBA): a rounded body with a dark
-outline (sliced by its 24-pixel border), its fill mask, a tail that joins the body, the longer
+outline (sliced by its 24-pixel border), its fill mask (the inside only), a tail that joins the body, the longer
 and jagged tails, the thought cloud, the mind rounds, the hearts and the check mark. Rerun to
 remake it."""
 import math
@@ -60,16 +60,21 @@ def tail(width, height, tip_x, border, fill, edge, jagged=False):
         if a == 0:
             return (0, 0, 0, 0)
         t = inner(x, y) if y > border else 1.0
+        if edge is None:  # a mask: the inside only, so a fill never covers the outline
+            return (fill[0], fill[1], fill[2], clamp(a * t * 255))
         c = tuple(int(fill[i] * t + edge[i] * (1 - t)) for i in range(3))
         return (c[0], c[1], c[2], clamp(a * 255))
     return pixel
 
 
-def mask_of(pixel):
-    def white(x, y):
-        r, g, b, a = pixel(x, y)
-        return (255, 255, 255, a)
-    return white
+def inset(pixel, size, border):
+    """The shape drawn border pixels smaller inside a transparent frame (a fill mask that
+    leaves the outline showing)."""
+    def shifted(x, y):
+        if x < border or y < border or x >= size - border or y >= size - border:
+            return (0, 0, 0, 0)
+        return pixel(x - border, y - border)
+    return shifted
 
 
 def cloud(size):
@@ -123,10 +128,11 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     body = rounded_rect(64, 22, 4, PAPER, INK)
     write_png(os.path.join(OUT, "bubble_body.png"), 64, 64, body)
-    write_png(os.path.join(OUT, "bubble_body_mask.png"), 64, 64, rounded_rect(64, 22, 4, FILL, FILL))
+    body_mask = inset(rounded_rect(56, 18, 0, FILL, FILL), 64, 4)
+    write_png(os.path.join(OUT, "bubble_body_mask.png"), 64, 64, body_mask)
     simple = tail(36, 34, 12, 4, PAPER, INK)
     write_png(os.path.join(OUT, "bubble_tip.png"), 36, 34, simple)
-    write_png(os.path.join(OUT, "bubble_tip_mask.png"), 36, 34, mask_of(simple))
+    write_png(os.path.join(OUT, "bubble_tip_mask.png"), 36, 34, tail(36, 34, 12, 4, FILL, None))
     write_png(os.path.join(OUT, "bubble_tip_long.png"), 30, 52, tail(30, 52, 6, 4, PAPER, INK))
     write_png(os.path.join(OUT, "bubble_tip_jagged.png"), 44, 40, tail(44, 40, 30, 4, PAPER, INK, jagged=True))
     write_png(os.path.join(OUT, "thought_cloud.png"), 120, 100, cloud(120))

@@ -76,7 +76,11 @@ void Bubble::BuildMissingParts() {
     if (mindTipSmall.Empty()) mindTipSmall = ArtSprite("mind_round.png", 0);
     if (mindTipBig.Empty()) mindTipBig = ArtSprite("mind_round.png", 0);
     if (checkRawTexture.empty()) checkRawTexture = "art/bubbles/check.png";
-    if (!bubbleRT) bubbleRT.Reset(MakeRect(world, "BubbleRect", self, {0.5f, 0.5f}, {0.5f, 0.5f}, bubbleSize_));
+    // The bubble's position is where its tip points: the rectangle stands on it and grows
+    // upwards, as the canvas's alignment keeps it (a position at or above the canvas bottom,
+    // one height below its top).
+    if (RectTransform* own = self->GetRectTransform()) own->SetSizeDelta({0, 0});
+    if (!bubbleRT) bubbleRT.Reset(MakeRect(world, "BubbleRect", self, {0.5f, 0.5f}, {0.5f, 0}, bubbleSize_));
     engine::GameObject* rect = bubbleRT->gameObject();
     if (!backgroundsRT) backgroundsRT.Reset(MakeRect(world, "Backgrounds", rect, {0.5f, 0}, {0.5f, 0}, bubbleSize_));
     if (!rectangularRT) {
@@ -126,7 +130,7 @@ void Bubble::BuildMissingParts() {
     if (!textT) {
         auto* text = textRT->gameObject()->AddComponent<engine::Text>();
         text->alignment = engine::TextAnchor::MiddleCenter;
-        text->color = {0.16f, 0.13f, 0.2f, 1};
+        text->color = engine::Color::White();  // a tint: the text's colour comes with its tags
         text->raycastTarget = false;
         textT.Reset(text);
     }
@@ -207,8 +211,13 @@ void Bubble::SetType(BubbleType type) {
                 parent = rectangularRT->gameObject();
             auto make = [&]<class T>(const std::string& templateName, const char* name) -> BubbleComponent* {
                 engine::GameObject* object = MakeFromTemplate(templateName, parent, name);
-                BubbleComponent* c = object->GetComponent<T>();
-                return c ? c : object->AddComponent<T>();
+                if (BubbleComponent* c = object->GetComponent<T>()) return c;
+                // Made in code: a point at its parent's origin that the component's parts hang from.
+                if (RectTransform* rt = object->GetRectTransform()) {
+                    rt->SetSizeDelta({0, 0});
+                    rt->SetPivot({0.5f, 0});
+                }
+                return object->AddComponent<T>();
             };
             switch (type) {
                 case BubbleType::Simple:
@@ -395,9 +404,11 @@ void Bubble::SetText(const std::string& text) {
     text_ = text;
     engine::Text* t = textT.Get();
     if (!t) return;
-    t->text = text;
+    // The text block's colour tints every run, so the bubble's ink is a tag around the text:
+    // colour tags inside it still show.
+    t->text = "<color=" + textColor + ">" + text + "</color>";
     // Fitted to its content; once wider than the preferred width, it wraps there.
-    const engine::RichTextFit fit = engine::FitRichText(text, t->Settings(), static_cast<float>(textRectWidth));
+    const engine::RichTextFit fit = engine::FitRichText(t->text, t->Settings(), static_cast<float>(textRectWidth));
     t->wrap = fit.wrapped;
     textRT->SetSizeDelta(fit.size);
 }

@@ -75,6 +75,8 @@ public:
     engine::Sprite normalBackground, normalBackgroundMask, mindTipSmall, mindTipBig, tutorialArrow;
     std::string font = "DejaVuSans";
     int fontSize = 25;
+    // The ink of texts: a rich-text colour (#RRGGBB or a name).
+    std::string textColor = "#2A2133";
     float iconsScale = 0.75f;
     float sideTipXAxisPosition = -3;
     int textRectWidth = 300;

@@ -42,8 +42,7 @@ void BubbleComponentHearts::BuildHearts() {
     engine::World& world = GetWorld();
     if (!heartsLayoutRT) {
         // The row sits on the body's top edge.
-        engine::RectTransform* row = Child(world, "Hearts", gameObject(), {0.5f, 1}, {0.5f, 0.5f});
-        row->SetAnchoredPosition({0, -6});
+        engine::RectTransform* row = Child(world, "Hearts", gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f});
         heartsLayoutRT.Reset(row);
     }
     if (heartContainers.empty())
@@ -156,9 +155,22 @@ void BubbleComponentHearts::ComponentSpecificUpdate() {
         }
         m = -1;
     }
-    if (owner->Size().x < heartsLayoutRT->SizeDelta().x) owner->SetSize({heartsLayoutRT->SizeDelta().x, owner->Size().y});
+    const float rowWidth = heartsLayoutRT->SizeDelta().x;
+    if (owner->Size().x < rowWidth) {
+        owner->SetSize({rowWidth, owner->Size().y});
+        // The body widens with it, so the hearts stand on it.
+        if (engine::RectTransform* rect = owner->BubbleRT()) rect->SetSizeDelta(owner->Size());
+        if (engine::RectTransform* group = owner->BackgroundsRT())
+            group->SetSizeDelta({rowWidth - owner->margins.globalWidthOffset, group->SizeDelta().y});
+    }
     switch (owner->tipPlace) {
-        case Bubble::TipPlace::Down: heartsLayoutRT->SetAnchoredPosition(defaultPosition_); break;
+        case Bubble::TipPlace::Down: {
+            // On the body's top edge: the extra height hearts bubbles have is for them.
+            engine::Vec2 p = defaultPosition_;
+            if (engine::RectTransform* group = owner->BackgroundsRT()) p.y += group->AnchoredPosition().y + group->SizeDelta().y;
+            heartsLayoutRT->SetAnchoredPosition(p);
+            break;
+        }
         case Bubble::TipPlace::Left:
         case Bubble::TipPlace::Right: {
             const float s = owner->tipPlace == Bubble::TipPlace::Left ? 1.0f : -1.0f;

@@ -60,6 +60,7 @@ void RegisterBubbleComponents() {
         .Field("tutorialArrow", &Bubble::tutorialArrow)
         .Field("font", &Bubble::font)
         .Field("fontSize", &Bubble::fontSize)
+        .Field("textColor", &Bubble::textColor)
         .Field("iconsScale", &Bubble::iconsScale)
         .Field("sideTipXAxisPosition", &Bubble::sideTipXAxisPosition)
         .Field("textRectWidth", &Bubble::textRectWidth)
