@@ -612,14 +612,12 @@ void Bubble::ShowBubble() {
     engine::Tween::ValueTo(gameObject(), {{"from", _scaleYMin}, {"to", _scaleYMax}, {"time", s}, {"easetype", "easeOutBack"},
                                           {"name", "scaleYToMax"}, {"ignoretimescale", true},
                                           {"onupdate", std::function<void(float)>([this](float v) { SetHeight(v); })}});
-    if (OpenAnimationFinishCallback) {
-        std::function<void()> callback = OpenAnimationFinishCallback;
-        StartRoutine([](Bubble* self, float wait, std::function<void()> cb) -> engine::Routine {
-            co_await engine::WaitRealSeconds{wait};
-            (void)self;
-            if (cb) cb();
-        }(this, s + alignTime, std::move(callback)));
-    }
+    if (OpenAnimationFinishCallback) StartRoutine(WaitForAnimationFinish(s + alignTime, OpenAnimationFinishCallback));
+}
+
+engine::Routine Bubble::WaitForAnimationFinish(float overTime, std::function<void()> callback) {
+    co_await engine::WaitRealSeconds{overTime};
+    if (callback) callback();
 }
 
 void Bubble::Hide() {
@@ -661,7 +659,9 @@ void Bubble::SetHeight(float height) {
     Vec3 s = rect->LocalScale();
     s.y = (s.y < 0 ? -1.0f : 1.0f) * height / _scaleYMax;
     rect->SetLocalScale(s);
-    if (BubbleCanvas* main = BubbleCanvas::Main()) main->AlignBubbles(false);
+    // Once at the end of the frame, not once per bubble opening in it: the positions are the
+    // same before the frame is drawn.
+    if (BubbleCanvas* main = BubbleCanvas::Main()) main->AlignBubbles(true);
 }
 
 void Bubble::RefreshScaleMinMax() {

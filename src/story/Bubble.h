@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "story/BubbleLayout.h"
@@ -143,6 +144,8 @@ public:
     // The kind named by text (letter case matters; a number is the kind's value), else fallback.
     static BubbleType GetBubbleTypeFromString(std::string_view text, BubbleType fallback);
     static bool AlmostEqual(engine::Vec3 a, engine::Vec3 b, float precision);
+    // Waits overTime seconds of real time (the game clock may stand still), then calls back.
+    engine::Routine WaitForAnimationFinish(float overTime, std::function<void()> callback);
 
     // --- Order content ---
     // Ticks the first icon showing the sprite (an item's inventory sprite) and drops it from

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "story/BubbleComponent.h"
 #include "story/BubbleSpeaker.h"
+#include "story/ROOT_TutorialManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -28,13 +29,19 @@ float Top(const engine::Rect& r) { return r.y + r.height; }
 float CenterX(const engine::Rect& r) { return r.x + r.width / 2; }
 
 bool TutorialActive() {
-    // The tutorial manager tells once its engine lands; until then no tutorial runs.
-    return false;
+    const ROOT_TutorialManager* tutorials = ROOT_TutorialManager::Current();
+    return tutorials && tutorials->IsTutorialActive();
 }
 
 }  // namespace
 
 BubbleCanvas* BubbleCanvas::Main() { return g_main.Get(); }
+
+BubbleCanvas* BubbleCanvas::Tutorial() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    engine::GameObject* object = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
+    return object ? object->GetComponent<BubbleCanvas>() : nullptr;
+}
 int BubbleCanvas::BubbleNumber() { return g_bubbleNumber; }
 
 void BubbleCanvas::Awake() {

@@ -13,6 +13,8 @@
 #include "story/BubbleItem.h"
 #include "story/BubbleOrderSource.h"
 #include "story/ROOT_BubbleComponentFill.h"
+#include "story/ROOT_Tutorial.h"
+#include "story/ROOT_TutorialManager.h"
 #include "story/BubbleWorld.h"
 #include "ui/Popup.h"
 
@@ -267,6 +269,21 @@ TEST(BubbleCanvas, GamePausingPopupsPauseAtTheFirstOpeningAndResumeAtTheLastClos
         EXPECT_TRUE(bubble->gameObject()->ActiveSelf());
         EXPECT_EQ(bubble->Alpha(), 1);
     }
+    // While a tutorial is up, popups neither pause nor resume the bubbles; they are counted.
+    auto* tutorials = w.world.CreateObject("Tutorials")->AddComponent<Root::ROOT_TutorialManager>();
+    Root::ROOT_Tutorial tutorial;
+    tutorials->CurrentTutorial = &tutorial;
+    ASSERT_TRUE(tutorials->IsTutorialActive());
+    w.canvas->OnPopupOpened(popups[0]);
+    EXPECT_FALSE(w.canvas->BubblesPaused());
+    EXPECT_EQ(w.canvas->PauseGamePopupsOpened(), 1);
+    tutorials->CurrentTutorial = nullptr;
+    w.canvas->OnPopupOpened(popups[1]);
+    EXPECT_FALSE(w.canvas->BubblesPaused()) << "the second popup open";
+    w.canvas->OnPopupClosed(popups[1]);
+    w.canvas->OnPopupClosed(popups[0]);
+    EXPECT_EQ(w.canvas->PauseGamePopupsOpened(), 0);
+    EXPECT_TRUE(bubble->gameObject()->ActiveSelf());
 }
 
 TEST(BubbleCanvas, HidingAndDestroyingAllBubbles) {
