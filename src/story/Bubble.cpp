@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
@@ -181,6 +182,9 @@ void Bubble::ApplyTextStyle() {
 void Bubble::RereadTipParts() {
     RectTransform* tip = TipRT.Get();
     if (!tip) return;
+    // A moving speaker updates the tip every frame: the parts are looked up once per tip.
+    if (tipPartsOf_.Get() == tip && tipImage_) return;
+    tipPartsOf_.Reset(tip);
     tipImage_.Reset(tip->gameObject()->GetComponent<engine::Image>());
     engine::GameObject* mask = tip->gameObject()->Child(0);
     tipMaskRT_.Reset(mask ? mask->GetRectTransform() : nullptr);
@@ -407,10 +411,17 @@ void Bubble::SetText(const std::string& text) {
     // The text block's colour tints every run, so the bubble's ink is a tag around the text:
     // colour tags inside it still show.
     t->text = "<color=" + textColor + ">" + text + "</color>";
+    FitText();
+}
+
+void Bubble::FitText() {
+    engine::Text* t = textT.Get();
+    if (!t || !textRT) return;
     // Fitted to its content; once wider than the preferred width, it wraps there.
     const engine::RichTextFit fit = engine::FitRichText(t->text, t->Settings(), static_cast<float>(textRectWidth));
     t->wrap = fit.wrapped;
     textRT->SetSizeDelta(fit.size);
+    _handledFontGeneration = engine::FontLibrary::Global().Generation();
 }
 
 void Bubble::SetSprites(BubbleSprites sprites) {
@@ -525,11 +536,7 @@ void Bubble::SetDefaultSize() {
 
 void Bubble::UpdateSize() {
     if (_type != BubbleType::Simple && _type != BubbleType::SimpleNoTip) return;
-    if (engine::Text* t = textT.Get()) {
-        const engine::RichTextFit fit = engine::FitRichText(t->text, t->Settings(), static_cast<float>(textRectWidth));
-        t->wrap = fit.wrapped;
-        textRT->SetSizeDelta(fit.size);
-    }
+    FitText();
     SetDefaultSize();
     UpdateMasksSize();
     UpdateTipPosition();
@@ -689,6 +696,7 @@ void Bubble::Deactivate() {
     _handledFont.clear();
     _handledFontSize = 0;
     SetSpeaker(nullptr);
+    DeactivateNextOrderMarkers();  // a pooled bubble shows no other customer's orders
     _sprites = nullptr;
     IsHiding = false;
     IsActive = false;
@@ -719,6 +727,11 @@ void Bubble::Update() {
         UpdateTipPosition();
     }
     if (engine::Text* t = textT.Get(); t && (t->font != _handledFont || t->fontSize != _handledFontSize)) UpdateSize();
+    // The language's font changed under the same font name: measured again in the new face.
+    if (!text_.empty() && _handledFontGeneration != engine::FontLibrary::Global().Generation()) {
+        FitText();
+        UpdateByType();
+    }
 }
 
 // --- Opacity ---

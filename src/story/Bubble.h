@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -205,6 +206,7 @@ private:
     engine::GameObject* MakeFromTemplate(const std::string& name, engine::GameObject* parent, const char* fallbackName);
     void RereadTipParts();
     void RefreshTipMargin();
+    void FitText();
     void ApplyTextStyle();
 
     BubbleSprites _sprites;
@@ -222,10 +224,11 @@ private:
     engine::Vec3 targetLocalPosition_{}, characterLocalPosition_{};
     engine::Weak<engine::BoxCollider2D> _boxCollider;
     engine::Weak<engine::Image> tipImage_, tipMaskImage_, mindSmallImage_, mindBigImage_;
-    engine::Weak<engine::RectTransform> tipMaskRT_, tipMaskImageRT_;
+    engine::Weak<engine::RectTransform> tipMaskRT_, tipMaskImageRT_, tipPartsOf_;
     float _scaleXMin = 0, _scaleXMax = 1, _scaleYMin = 0, _scaleYMax = 1;
     std::string _handledFont;
     int _handledFontSize = 0;
+    uint64_t _handledFontGeneration = 0;
     std::string text_;
     // Made tip instances by kind, so a kind set again reuses its tip.
     std::vector<std::pair<TipType, engine::Weak<engine::RectTransform>>> madeTips_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/ILevelLauncher.h"
 #include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,41 @@ public:
     bool NamedByServeObjective() const override { return named; }
     Root::BubbleSpeaker* OrderTargetSpeaker() const override { return target; }
 };
+
+// The running level as a story bubble tells it that a bubble waits for a press.
+class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
+public:
+    bool storyBubble = false;
+    std::string id = "4_1";
+    const std::string& LevelID() const override { return id; }
+    const std::string& ContentID() const override { return id; }
+    bool IsDuringLevel() const override { return true; }
+    bool IsPlayingGameplay() const override { return false; }
+    bool CutsceneStandalone() const override { return false; }
+    bool HasGameplayStarted() const override { return false; }
+    bool IsGameplayActive() const override { return false; }
+    bool SkippingTimeline() const override { return false; }
+    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
+    bool StoryBubbleShown() const override { return storyBubble; }
+    void ClearStoryBubble() override { storyBubble = false; }
+    void MarkStoryBubbleShown() override { storyBubble = true; }
+    void OnTransition() override {}
+    void SoftFailLevel() override {}
+    void HardFailLevel() override {}
+};
+
+TEST(BubbleCanvas, AStoryBubbleTellsTheLevelThatItWaitsForAPress) {
+    storytest::BubbleWorld w;
+    auto* launcher = w.world.CreateObject("LevelLauncher")->AddComponent<FakeLauncher>();
+    ASSERT_EQ(Root::ILevelLauncher::Current(), launcher);
+    Root::BubbleSpeaker* mia = w.Speaker("Mia", {0, 0, 0}, 60);
+    Bubble* bubble = w.canvas->ShowStoryBubble(mia, std::string("Hello!"), Kind::Simple, Tip::Simple, true, false);
+    EXPECT_TRUE(launcher->storyBubble);
+    EXPECT_TRUE(bubble->IsActive);
+    EXPECT_EQ(bubble->ShownText(), "Hello!");
+    EXPECT_LT(bubble->BubbleRT()->LocalScale().x, 0) << "flipped for a speaker facing west";
+    EXPECT_EQ(mia->bubble.Get(), bubble);
+}
 
 TEST(Bubble, SizesToItsTextAndWrapsLongTextAtItsWidth) {
     storytest::BubbleWorld w;
@@ -560,6 +596,66 @@ TEST(BubbleOrders, TheCrossFadeSwapsTheOpacitiesAtAnyFrameRate) {
         EXPECT_EQ(item->ItemImage()->color.a, 0) << dt;
         EXPECT_EQ(item->CheckImage()->color.a, 1) << dt;
         EXPECT_TRUE(log.Contains("LENGHT: ")) << dt;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BubbleTips, PlacesAndKindsSetTheTipAndTheBody) {
+    storytest::BubbleWorld w;
+    struct Place {
+        Bubble::TipPlace place;
+        Vec2 tipPivot;
+        float rotation;
+        Vec2 groupPivot;
+        Vec2 groupOffset;
+    };
+    const std::vector<Place> places = {
+        {Bubble::TipPlace::Down, {0.5f, 0.5f}, 0, {0.5f, 0}, {0, 12.5f}},
+        {Bubble::TipPlace::Right, {0.5f, 0}, 90, {1, 0.5f}, {-12.5f, 0}},
+        {Bubble::TipPlace::Left, {0.5f, 0}, -90, {0, 0.5f}, {12.5f, 0}},
+    };
+    Bubble* bubble = w.Show(nullptr, std::string("tip"));
+    for (const Place& p : places) {
+        bubble->UpdateTipPlace(p.place);
+        engine::RectTransform* tip = bubble->TipRT.Get();
+        EXPECT_EQ(tip->AnchorMin(), (Vec2{0.5f, 0})) << static_cast<int>(p.place);
+        EXPECT_EQ(tip->Pivot(), p.tipPivot) << static_cast<int>(p.place);
+        EXPECT_FLOAT_EQ(tip->LocalRotation(), p.rotation) << static_cast<int>(p.place);
+        EXPECT_EQ(bubble->BackgroundsRT()->Pivot(), p.groupPivot) << static_cast<int>(p.place);
+        EXPECT_EQ(bubble->BackgroundsRT()->AnchoredPosition(), p.groupOffset) << static_cast<int>(p.place);
+        EXPECT_EQ(bubble->tipPlace, p.place);
+    }
+
+    struct Slide {
+        const char* name;
+        Tip tip;
+        Bubble::TipPlace place;
+        float anchorX;
+        float tipX;
+        float scaleX;
+    };
+    // The bubble stands at x = 0; a = (width - 2 * 20) / 2 keeps the tip off the corners.
+    const float a = (bubble->BubbleRT()->SizeDelta().x - 2 * bubble->mindTipMinMarginX) / 2;
+    const std::vector<Slide> slides = {
+        {"simple below, toward the anchor", Tip::Simple, Bubble::TipPlace::Down, 10, 10, 1},
+        {"simple below, at most a", Tip::Simple, Bubble::TipPlace::Down, 900, a, 1},
+        {"simple left", Tip::Simple, Bubble::TipPlace::Left, 10, -3, 1},
+        {"simple right", Tip::Simple, Bubble::TipPlace::Right, 10, 3, 1},
+        {"centred", Tip::SimpleCentered, Bubble::TipPlace::Down, 10, 0, 1},
+        {"mind, right of the bubble", Tip::Mind, Bubble::TipPlace::Down, 10, 10, 1},
+        {"mind, left of the bubble: mirrored", Tip::Mind, Bubble::TipPlace::Down, -10, -10, -1},
+    };
+    for (const Slide& s : slides) {
+        bubble->SetTipType(s.tip);
+        bubble->UpdateTipPlace(s.place);
+        bubble->SetPositions({0, 0, 0}, {s.anchorX, 0, 0});
+        engine::RectTransform* tip = bubble->TipRT.Get();
+        EXPECT_FLOAT_EQ(tip->AnchoredPosition().x, s.tipX) << s.name;
+        EXPECT_FLOAT_EQ(tip->LocalScale().x, s.scaleX) << s.name;
+        EXPECT_FLOAT_EQ(bubble->margins.tipMarginY, tip->SizeDelta().y - 12.5f) << s.name;
     }
 }
 
