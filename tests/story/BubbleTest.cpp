@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -657,6 +658,25 @@ TEST(BubbleTips, PlacesAndKindsSetTheTipAndTheBody) {
         EXPECT_FLOAT_EQ(tip->LocalScale().x, s.scaleX) << s.name;
         EXPECT_FLOAT_EQ(bubble->margins.tipMarginY, tip->SizeDelta().y - 12.5f) << s.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Bubble, ANewLanguageFontResizesTheShownBubble) {
+    storytest::BubbleWorld w;
+    auto& fonts = engine::FontLibrary::Global();
+    Bubble* bubble = w.Show(nullptr, std::string("Hello there"));
+    w.Step();
+    const Vec2 before = bubble->TextRT()->SizeDelta();
+    fonts.SetDefaultFamily("DejaVuSansMono");
+    w.Step();
+    const engine::RichTextFit fit = engine::FitRichText(bubble->TextT()->text, bubble->TextT()->Settings(), 300);
+    EXPECT_NE(fit.size, before) << "the mono face measures otherwise";
+    EXPECT_EQ(bubble->TextRT()->SizeDelta(), fit.size);
+    EXPECT_EQ(bubble->Size(), Root::BubbleLayout::ForText(fit.size, bubble->margins, 0).bubble);
+    fonts.SetDefaultFamily("");
 }
 
 }  // namespace
