@@ -58,6 +58,10 @@ void BubbleCanvas::Start() {
         openedSub_ = hub->PopupOpened.Add(this, [this](Popup* p) { OnPopupOpened(p); });
         closedSub_ = hub->PopupClosed.Add(this, [this](Popup* p) { OnPopupClosed(p); });
     }
+    // Bubbles follow the camera while it moves.
+    if (isMainCanvas)
+        if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+            cameras->AlignBubbles.Add(this, [this](bool defer) { AlignBubbles(defer); });
 }
 
 void BubbleCanvas::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ILevelLauncher.h"
+#include "core/ROOT_Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
@@ -677,6 +678,21 @@ TEST(Bubble, ANewLanguageFontResizesTheShownBubble) {
     EXPECT_EQ(bubble->TextRT()->SizeDelta(), fit.size);
     EXPECT_EQ(bubble->Size(), Root::BubbleLayout::ForText(fit.size, bubble->margins, 0).bubble);
     fonts.SetDefaultFamily("");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BubbleCanvas, ClearingATimelineDestroysTheStoryBubbles) {
+    storytest::BubbleWorld w;
+    w.Show(w.Speaker("Mia", {0, 0, 0}), std::string("Bye"));
+    ASSERT_EQ(w.canvas->bubbles.size(), 1u);
+    auto* timeline = w.world.CreateObject("Timeline")->AddComponent<Root::ROOT_Timeline>();
+    timeline->Clear();
+    EXPECT_TRUE(w.canvas->bubbles.empty());
+    w.Step();
+    EXPECT_EQ(w.canvasObject->ChildCount(), 0u);
 }
 
 }  // namespace
