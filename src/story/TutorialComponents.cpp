@@ -4,6 +4,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/StoryComponents.h"
 #include "story/TutorialDynamicObject.h"
+#include "story/TutorialPoint.h"
 
 namespace Root {
 
@@ -13,6 +14,7 @@ void RegisterTutorialComponents() {
         .Field("dummyObject", &ROOT_TutorialManager::dummyObject)
         .Field("SpotLight", &ROOT_TutorialManager::SpotLight)
         .Field("SearchLight", &ROOT_TutorialManager::SearchLight);
+    r.Register<TutorialPoint>("TutorialPoint").Base<BubbleSpeaker>();
     r.Register<TutorialDynamicObject>("TutorialDynamicObject")
         .Field("exitTarget", &TutorialDynamicObject::exitTarget)
         .Field("startPosition", &TutorialDynamicObject::startPosition)
