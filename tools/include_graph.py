@@ -16,7 +16,7 @@ import sys
 # Bottom to top; a folder may include only folders of lower layers (and, for the game, the
 # engine). Folders in one inner list share a layer and must not form a circle.
 ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/scene"], ["engine/render"], ["engine/input"],
-                 ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/physics"], ["engine/delivery"],
+                 ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/video"], ["engine/physics"], ["engine/delivery"],
                  ["engine/app"]]
 GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
                ["mechanics/time_management/shell", "mechanics/time_management/model",

@@ -1,14 +1,10 @@
 #include "engine/scene/ComponentRegistry.h"
-#include "story/SimpleTogglable.h"
-#include "story/Togglable.h"
 #include "story/StoryComponents.h"
 
 namespace Root {
 
 void RegisterPresentationComponents() {
-    auto& r = engine::ComponentRegistry::Global();
-    r.Register<Togglable>("Togglable");
-    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
+    // The togglables register with the path components (story/PathComponents.cpp).
 }
 
 }  // namespace Root

@@ -30,6 +30,7 @@ void WindowRenderer::ReleaseAll() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
+    revisions_.clear();
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
 }
@@ -88,10 +89,14 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
         if (t) SDL_DestroyTexture(t);
         return t = nullptr;
     }
+    if (static_cast<size_t>(id) >= revisions_.size()) revisions_.resize(static_cast<size_t>(id) + 1, 0);
+    // A texture the program fills (a video) changed its pixels since they were uploaded.
+    if (t && revisions_[static_cast<size_t>(id)] != e.revision) SDL_UpdateTexture(t, nullptr, e.surface->pixels, e.surface->pitch);
     if (!t) {
         t = SDL_CreateTextureFromSurface(renderer_, e.surface);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
+    revisions_[static_cast<size_t>(id)] = e.revision;
     return t;
 }
 

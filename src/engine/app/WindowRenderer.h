@@ -60,6 +60,7 @@ private:
     bool ownsVideo_ = false;
     int width_ = 0, height_ = 0;
     std::vector<SDL_Texture*> textures_;  // by TextureCache id
+    std::vector<uint64_t> revisions_;     // the pixels each was made from (TextureCache revision)
     struct TextTexture {
         SDL_Texture* texture;
         int w, h;

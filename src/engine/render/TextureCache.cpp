@@ -131,6 +131,41 @@ int TextureCache::LoadFromBundle(std::string_view name) {
     return static_cast<int>(entries_.size() - 1);
 }
 
+int TextureCache::Create(std::string_view name, int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    Entry e;
+    e.path = "made:" + std::string(name);
+    e.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!e.surface) {
+        Log::Error("Texture '" + std::string(name) + "' could not be made: " + SDL_GetError());
+    } else {
+        SDL_FillRect(e.surface, nullptr, 0);
+        e.width = width;
+        e.height = height;
+    }
+    entries_.push_back(std::move(e));
+    return static_cast<int>(entries_.size() - 1);
+}
+
+uint8_t* TextureCache::Pixels(int id) {
+    if (id <= 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (!e.surface || !e.path.starts_with("made:")) return nullptr;
+    return static_cast<uint8_t*>(e.surface->pixels);
+}
+
+void TextureCache::Touch(int id) {
+    if (id > 0 && static_cast<size_t>(id) < entries_.size()) ++entries_[static_cast<size_t>(id)].revision;
+}
+
+void TextureCache::Release(int id) {
+    if (!Pixels(id)) return;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    SDL_FreeSurface(e.surface);
+    e.surface = nullptr;
+    e.width = e.height = 0;
+}
+
 void TextureCache::ReleaseBundle(uint64_t serial) {
     // The ids stay, reading as not ok: objects that hold one draw the missing stand-in.
     for (size_t id = 1; id < entries_.size(); ++id) {

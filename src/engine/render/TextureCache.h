@@ -22,6 +22,7 @@ public:
         uint64_t bundle = 0;  // AssetBundle::Serial() of the bundle it came from; 0 for a file
         int width = 0, height = 0;
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file could not be read
+        uint64_t revision = 0;  // grows with each change of a made texture's pixels
         bool ok() const { return surface != nullptr; }
     };
 
@@ -33,6 +34,15 @@ public:
     // still gets an id whose entry is not ok().
     int Load(std::string_view name);
     const Entry& Get(int id) const { return entries_[static_cast<size_t>(id)]; }
+    // A texture the program fills itself (a video's pictures): RGBA32 of the given size,
+    // transparent, under a name for reports. After changing its pixels, call Touch so window
+    // renderers upload them again. Kept until Release; 0 for a size that is not positive.
+    int Create(std::string_view name, int width, int height);
+    // The pixels of a made texture, rows top first, width * 4 bytes each; null otherwise.
+    uint8_t* Pixels(int id);
+    void Touch(int id);
+    // Frees a made texture's pixels; its id then reads as not ok.
+    void Release(int id);
     size_t Count() const { return entries_.size(); }
 
 private:
