@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "story/TimelineEventSTORYACHIEVEMENT.h"
 #include "story/TimelineEventTUTORIAL.h"
 #include "story/TimelineEventTUTORIALHINT.h"
+#include "core/ROOT_HintManager.h"
+#include "engine/scene/SceneFiles.h"
+#include "support/TempFolder.h"
 #include "ui/InputManager.h"
 
 using Root::IStoryGameplay;
@@ -332,6 +336,37 @@ TEST_F(GameplayEventsTest, AHintBlocksInputForItsObjectOrForAnyTap) {
         // The tap it waits for finishes it.
         input->ForceTutorialClick();
         EXPECT_TRUE(hint->Finished) << c.arg;
+        timeline->Clear();
+    }
+}
+
+TEST_F(GameplayEventsTest, AHintPointsAtItsTargetTurnedByItsRotation) {
+    testsupport::TempFolder templates;
+    std::ofstream(templates.Path() / "hint_pointer.json") << R"({"name": "hint_pointer", "components": []})";
+    engine::SceneFiles::Of(*world).SetTemplateFolder(templates.Path().string());
+    world->CreateObject("input")->AddComponent<Root::InputManager>();
+    engine::GameObject* counter = world->CreateObject("Counter");
+    counter->GetTransform().SetPosition({3, 4, 1});
+    engine::GameObject* shelf = world->CreateObject("Shelf");
+    shelf->GetTransform().SetPosition({-2, 1, 0});
+    world->CreateObject("hints")->AddComponent<Root::ROOT_HintManager>()->hintPointerPrefab = "hint_pointer";
+    struct Case {
+        const char* place;
+        engine::Vec3 at;
+        float rotation;
+    } const cases[] = {{"Counter(rot=90)", {3, 4, -9}, 90}, {"Counter(apt=Shelf)", {-2, 1, -9}, 0}};
+    for (const Case& c : cases) {
+        ROOT_Timeline* timeline = Build({{"TUTORIAL_HINT", "0", "", "", c.place, "", ""}, {"HOLD"}});
+        auto* hint = EventAt<Root::TimelineEventTUTORIALHINT>(timeline, 0);
+        timeline->Play(false);
+        Frames(2);
+        engine::GameObject* pointer = hint->ArrowObject();
+        ASSERT_NE(pointer, nullptr) << c.place;
+        EXPECT_EQ(pointer->GetTransform().Position(), c.at) << c.place;
+        EXPECT_FLOAT_EQ(pointer->GetTransform().Rotation(), c.rotation) << c.place;
+        EXPECT_TRUE(pointer->ActiveSelf()) << c.place;
+        hint->Finish();
+        EXPECT_EQ(hint->ArrowObject(), nullptr) << c.place;
         timeline->Clear();
     }
 }
