@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class Component;
+}
+
 namespace Root {
 
 class ROOT_Timeline;
@@ -25,6 +29,12 @@ public:
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
     virtual void MarkStoryBubbleShown() {}
+    // The level's togglable (a story Togglable) of that object name; listed tells whether the
+    // name was registered, also when its object is gone since.
+    virtual engine::Component* FindTogglable(const std::string& /*name*/, bool& listed) const {
+        listed = false;
+        return nullptr;
+    }
 
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;
