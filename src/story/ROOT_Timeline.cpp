@@ -17,6 +17,7 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
+#include "story/BubbleCanvas.h"
 #include "story/TimelineEventENDLEVEL.h"
 #include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -261,6 +262,7 @@ void ROOT_Timeline::Skip() {
     if (!isLast) ++currentBlock_;
     if (IsGameplay())
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnSkip();
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->DestroyAllBubbles();
     _skippedEvents = true;
 }
 
@@ -391,6 +393,7 @@ void ROOT_Timeline::Clear() {
     if (IsGameplay())
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);
     blockTimer = 0;
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->DestroyAllBubbles();
     _breaks.clear();
 }
 
