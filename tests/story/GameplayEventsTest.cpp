@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "TimelineFixture.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "story/Bubble.h"
+#include "story/BubbleCanvas.h"
 #include "story/IStoryGameplay.h"
 #include "story/TimelineEventAWARD.h"
 #include "story/TimelineEventDummy.h"
@@ -76,6 +81,19 @@ protected:
         IStoryGameplay::SetCurrent(&gameplay);
         for (const char* name : {"Darts", "Quiz"})
             gameplay.minigames[name] = world->CreateObject(name)->AddComponent<engine::Component>();
+    }
+    // The story's bubble canvas, where tutorial questions and hints speak without the UI's.
+    Root::BubbleCanvas* AddBubbleCanvas() {
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
+        engine::GameObject* object = world->CreateObject("BubbleCanvas", nullptr, true);
+        object->SetActive(false);
+        object->AddComponent<engine::Canvas>();
+        object->GetRectTransform()->SetSizeDelta({1280, 640});
+        auto* canvas = object->AddComponent<Root::BubbleCanvas>();
+        canvas->isMainCanvas = true;
+        object->SetActive(true);
+        return canvas;
     }
     void TearDown() override {
         IStoryGameplay::SetCurrent(nullptr);
@@ -264,14 +282,15 @@ TEST_F(GameplayEventsTest, ASkippedMinigameIsPlayedThenEndedAsSkipped) {
 
 // A tutorial question answered no (or left unanswered by a skip) skips the tutorial's rows.
 TEST_F(GameplayEventsTest, ATutorialQuestionSkipsItsRowsUnlessTheAnswerIsYes) {
+    Root::BubbleCanvas* canvas = AddBubbleCanvas();
     struct Case {
         const char* name;
         std::function<void(Root::TimelineEventTUTORIAL*)> answer;
         int firstRowAfter;
     };
     const std::vector<Case> cases = {
-        {"no", [](Root::TimelineEventTUTORIAL* t) { t->Finish(false); }, 3},
-        {"yes", [](Root::TimelineEventTUTORIAL* t) { t->Finish(true); }, 1},
+        {"no", [canvas](Root::TimelineEventTUTORIAL*) { canvas->TutorialNo(); }, 3},
+        {"yes", [canvas](Root::TimelineEventTUTORIAL*) { canvas->TutorialYes(); }, 1},
         {"skipped", [](Root::TimelineEventTUTORIAL* t) { t->Skip(); }, 3},
     };
     ConnectMechanic();
@@ -285,12 +304,40 @@ TEST_F(GameplayEventsTest, ATutorialQuestionSkipsItsRowsUnlessTheAnswerIsYes) {
         auto* tutorial = EventAt<Root::TimelineEventTUTORIAL>(timeline, 0);
         ASSERT_NE(tutorial, nullptr) << c.name;
         EXPECT_TRUE(tutorial->Started) << c.name;
+        EXPECT_NE(tutorial->QuestionBubble(), nullptr) << c.name;
+        EXPECT_FALSE(tutorial->Finished) << c.name;
         c.answer(tutorial);
         Frames(3);
         ASSERT_GT(Starts().size(), before + 1) << c.name;
         EXPECT_EQ(Starts()[before + 1].first, c.firstRowAfter) << c.name;
         timeline->Clear();
     }
+}
+
+TEST_F(GameplayEventsTest, AQuestionThatCannotBeAskedSkipsTheTutorial) {
+    ConnectMechanic();
+    ROOT_Timeline* timeline = Build({{"TUTORIAL", "0", "", "", "", "2", "q"}, {"HOLD"}, {"HOLD"}}, ROOT_Timeline::TimelineType::Gameplay);
+    timeline->Play(false);
+    Frames(3);
+    EXPECT_TRUE(timeline->events[0]->Finished);
+    ASSERT_GE(Starts().size(), 2u);
+    EXPECT_EQ(Starts()[1].first, 2);
+}
+
+TEST_F(GameplayEventsTest, AHintWithTextSpeaksInABubbleUntilItEnds) {
+    AddBubbleCanvas();
+    world->CreateObject("input")->AddComponent<Root::InputManager>();
+    world->CreateObject("Counter");
+    ROOT_Timeline* timeline = Build({{"TUTORIAL_HINT", "0", "", "", "Counter", "", "hint_key"}, {"HOLD"}});
+    auto* hint = EventAt<Root::TimelineEventTUTORIALHINT>(timeline, 0);
+    timeline->Play(false);
+    Frames(2);
+    ASSERT_NE(hint->HintBubble(), nullptr);
+    EXPECT_TRUE(hint->HintBubble()->IsActive);
+    Root::Bubble* bubble = hint->HintBubble();
+    hint->Finish();
+    EXPECT_EQ(hint->HintBubble(), nullptr);
+    EXPECT_TRUE(bubble->IsHiding || !bubble->IsActive);
 }
 
 TEST_F(GameplayEventsTest, TheDefaultQuestionIsAskedWhenTheRowHasNoText) {
