@@ -153,20 +153,7 @@ void BubbleComponentCompound::AddCompoundItem(const engine::Sprite* added, const
         rightItemRI->color.a = 1;
         rightItemRT->SetLocalPosition({0, 0, 0});
         leftItemRI->color.a = 1;
-        const engine::Vec2 before = owner->BubbleRT() ? owner->BubbleRT()->SizeDelta() : owner->Size();
-        Resize();
-        engine::GameObject* bubbleObject = owner->gameObject();
-        engine::Tween::StopByName(bubbleObject, kWidthAnimation);
-        engine::Tween::StopByName(bubbleObject, kHeightAnimation);
-        owner->IsHiding = false;
-        owner->SetAlpha(1);
-        owner->RefreshScaleMinMax();
-        engine::Tween::ValueTo(bubbleObject, {{"from", before.x}, {"to", owner->Size().x}, {"time", 0.25f},
-                                              {"easetype", "linear"}, {"name", kWidthAnimation}, {"ignoretimescale", true},
-                                              {"onupdate", std::function<void(float)>([this](float v) { SetWidth(v); })}});
-        engine::Tween::ValueTo(bubbleObject, {{"from", before.y}, {"to", owner->Size().y}, {"time", 0.25f},
-                                              {"easetype", "linear"}, {"name", kHeightAnimation}, {"ignoretimescale", true},
-                                              {"onupdate", std::function<void(float)>([this](float v) { SetHeight(v); })}});
+        GrowToNewSize(*owner);
         engine::Tween::MoveTo(rightItemRT->gameObject(),
                               {{"position", leftItemRT->LocalPosition()}, {"delay", 0.01f}, {"time", 0.5f},
                                {"easetype", "easeOutQuad"}, {"islocal", true}, {"ignoretimescale", true},
@@ -177,6 +164,24 @@ void BubbleComponentCompound::AddCompoundItem(const engine::Sprite* added, const
     if (BubbleCanvas* main = BubbleCanvas::Main()) main->AlignBubbles(false);
 }
 
+// Lays the bubble out for its new items and tweens it there from the size it had.
+void BubbleComponentCompound::GrowToNewSize(Bubble& owner) {
+    const engine::Vec2 before = owner.BubbleRT() ? owner.BubbleRT()->SizeDelta() : owner.Size();
+    Resize();
+    engine::GameObject* bubbleObject = owner.gameObject();
+    engine::Tween::StopByName(bubbleObject, kWidthAnimation);
+    engine::Tween::StopByName(bubbleObject, kHeightAnimation);
+    owner.IsHiding = false;
+    owner.SetAlpha(1);
+    owner.RefreshScaleMinMax();
+    engine::Tween::ValueTo(bubbleObject, {{"from", before.x}, {"to", owner.Size().x}, {"time", 0.25f}, {"easetype", "linear"},
+                                          {"name", kWidthAnimation}, {"ignoretimescale", true},
+                                          {"onupdate", std::function<void(float)>([this](float v) { SetWidth(v); })}});
+    engine::Tween::ValueTo(bubbleObject, {{"from", before.y}, {"to", owner.Size().y}, {"time", 0.25f}, {"easetype", "linear"},
+                                          {"name", kHeightAnimation}, {"ignoretimescale", true},
+                                          {"onupdate", std::function<void(float)>([this](float v) { SetHeight(v); })}});
+}
+
 void BubbleComponentCompound::OnMovingRightItemComplete() {
     Bubble* owner = bubble.Get();
     if (!owner) return;
@@ -185,21 +190,8 @@ void BubbleComponentCompound::OnMovingRightItemComplete() {
     if (hasUpdatedItem_) ShowIcon(leftItemRI.Get(), leftItemRT.Get(), _updatedItem);
     leftItemRI->color.a = 0;
     hasUpdatedItem_ = false;
-    const engine::Vec2 before = owner->BubbleRT() ? owner->BubbleRT()->SizeDelta() : owner->Size();
-    Resize();
-    engine::GameObject* bubbleObject = owner->gameObject();
-    engine::Tween::StopByName(bubbleObject, kWidthAnimation);
-    engine::Tween::StopByName(bubbleObject, kHeightAnimation);
-    owner->IsHiding = false;
-    owner->SetAlpha(1);
-    rightItemRI->color.a = 0;
-    owner->RefreshScaleMinMax();
-    engine::Tween::ValueTo(bubbleObject, {{"from", before.x}, {"to", owner->Size().x}, {"time", 0.25f}, {"easetype", "linear"},
-                                          {"name", kWidthAnimation}, {"ignoretimescale", true},
-                                          {"onupdate", std::function<void(float)>([this](float v) { SetWidth(v); })}});
-    engine::Tween::ValueTo(bubbleObject, {{"from", before.y}, {"to", owner->Size().y}, {"time", 0.25f}, {"easetype", "linear"},
-                                          {"name", kHeightAnimation}, {"ignoretimescale", true},
-                                          {"onupdate", std::function<void(float)>([this](float v) { SetHeight(v); })}});
+    GrowToNewSize(*owner);
+    rightItemRI->color.a = 0;  // after the bubble's own alpha, which would show it again
     const bool close = _shouldCloseAfterCombine;
     engine::Tween::ValueTo(leftItemRT->gameObject(),
                            {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.35f}, {"ignoretimescale", true},

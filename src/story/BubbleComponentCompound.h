@@ -42,6 +42,7 @@ public:
 
 private:
     void Resize();
+    void GrowToNewSize(Bubble& owner);
     void ShowIcon(engine::Image* image, engine::RectTransform* rect, const engine::Sprite& sprite);
     engine::Sprite _updatedItem;
     bool hasUpdatedItem_ = false;
