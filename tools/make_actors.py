@@ -376,10 +376,13 @@ FACINGS = {"": (front, "s"), "_e": (side, "e"), "_n": (back, "n"), "_sit": (lamb
 
 
 def template_document(name):
+    # Speech bubbles stand on the point just above the head.
     return {"name": name, "components": [
         {"type": "SkeletonAnimation", "skeleton": name, "animation": "ambient", "loop": True, "showLabel": False},
         {"type": "Actor", "idleAnimationText": "ambient", "defaultSkeleton": name, "skeletonS": name,
-         "skeletonE": name + "_e", "skeletonN": name + "_n", "skeletonSit": name + "_sit"}]}
+         "skeletonE": name + "_e", "skeletonN": name + "_n", "skeletonSit": name + "_sit"},
+        {"type": "BubbleSpeaker"}],
+        "children": [{"name": "BubblePoint", "transform": {"position": [0, 2.35, 0]}}]}
 
 
 def write_json(path, doc):
