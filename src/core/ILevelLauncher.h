@@ -24,6 +24,7 @@ public:
     // A story bubble waits for a press; the press that hides it goes nowhere else.
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
+    virtual void MarkStoryBubbleShown() {}
 
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;

@@ -53,7 +53,7 @@ std::string TimelineTypeText(const ROOT_Timeline* timeline) {
     return timeline ? ROOT_Timeline::TimelineTypeName(timeline->timelineType) : "";
 }
 
-std::string TutorialIdText(const ROOT_Tutorial* tutorial) { return tutorial ? tutorial->ID : ""; }
+std::string TutorialIdText(const ROOT_Tutorial* tutorial) { return tutorial ? tutorial->ID() : ""; }
 
 // "Root::TimelineEventACT": the C++ type with its namespace.
 std::string QualifiedTypeName(const engine::Component* c) {

@@ -193,6 +193,7 @@ public:
     ROOT_Timeline* PlayingTimeline() const override { return currentTimeline_.Get(); }
     bool StoryBubbleShown() const override { return StoryBubble; }
     void ClearStoryBubble() override { StoryBubble = false; }
+    void MarkStoryBubbleShown() override { StoryBubble = true; }
 
     // The timeline component that plays now, or none.
     ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }

@@ -13,6 +13,8 @@ public:
 
     virtual Root::ROOT_ObjectivesUI* objectives() const = 0;
     virtual void SetObjectives(Root::ROOT_ObjectivesUI* objectives) = 0;
+    // Whether the objectives panel is open (tutorial conditions ask).
+    virtual bool ObjectivesOpen() const { return false; }
     virtual Root::ROOT_HUD* currentHUD() const = 0;
     virtual void SetCurrentHUD(Root::ROOT_HUD* hud) = 0;
     virtual void DisableIngameBriefing(std::function<void()> onFinish) = 0;

@@ -88,6 +88,8 @@ void BaseIngameMenu::SetVisibleHUD() {
 
 void BaseIngameMenu::Toggle(bool on) { GetGameObject().SetActive(on); }
 
+bool BaseIngameMenu::ObjectivesOpen() const { return objectives_ && objectives_->IsOpen(); }
+
 void BaseIngameMenu::SetObjectivesUIOffset(engine::Vec2 offset) {
     Root::ROOT_ObjectivesUI* panel = objectives_.Get();
     if (!panel) return;

@@ -1,0 +1,16 @@
+#include "story/CurrentLevelCondition.h"
+
+#include "core/ILevelLauncher.h"
+#include "progress/ROOT_PlayerProfile.h"
+
+namespace Root {
+
+bool CurrentLevelCondition::Check() const {
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!profile || !launcher) return false;
+    const ROOT_LevelData* named = profile->GetLevelData(Argument());
+    return named && named == profile->GetLevelData(launcher->LevelID());
+}
+
+}  // namespace Root

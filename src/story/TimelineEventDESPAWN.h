@@ -1,0 +1,22 @@
+#pragma once
+#include "story/TimelineEventACT.h"
+
+namespace Root {
+
+// "DESPAWN": walks an actor off through its places (if any) and removes it. The event ends
+// when the walk starts; the walk goes on through the event's per-frame update.
+class TimelineEventDESPAWN : public TimelineEventACT {
+public:
+    void Init(const std::string& actorName, std::deque<ActTarget> places, const std::string& text,
+              std::deque<std::string> emotes, float duration, std::deque<std::string> movementAnimations,
+              const std::string& globalMovementAnimation, const std::string& textModifier) override;
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override {}
+    void Skip() override;
+
+private:
+    void Remove();
+};
+
+}  // namespace Root

@@ -1,0 +1,16 @@
+#include "story/TutorialButtonBlocker.h"
+
+#include "engine/core/Log.h"
+#include "progress/ROOT_PlayerProfile.h"
+
+namespace Root {
+
+// Stored as seen at once, so it never shows again; a click on the blocker ends the step,
+// and closing hides the blocker.
+void TutorialButtonBlocker::Activate() {
+    engine::Log::Info("buttonblocker show " + ID());
+    InitiateClickToContinueTutorial();
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetSeenUITutorial(ID());
+}
+
+}  // namespace Root

@@ -1,0 +1,7 @@
+#include "story/TutorialDummy.h"
+
+namespace Root {
+
+void TutorialDummy::Activate() { FinishCurrentEvent(); }
+
+}  // namespace Root

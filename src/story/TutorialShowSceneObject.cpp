@@ -1,0 +1,64 @@
+#include "story/TutorialShowSceneObject.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "story/TutorialTriggerEvent.h"
+#include "ui/Menu.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+ROOT_ButtonBlocker* Blocker() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    return ui ? ui->buttonBlocker.Get() : nullptr;
+}
+
+}  // namespace
+
+void TutorialShowSceneObject::Init(const TutorialData& data, std::unique_ptr<TutorialTriggerEvent> trigger,
+                                   std::function<void()> onActivation, ObjectAction handleAction, ObjectAction clearAction) {
+    ROOT_Tutorial::Init(data, std::move(trigger), std::move(onActivation), std::move(handleAction), std::move(clearAction));
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    Menu* map = ui ? ui->mapMenu.Get() : nullptr;
+    engine::GameObject* parent = map ? map->GetGameObject().Find(TutorialObjectsParentName) : nullptr;
+    const std::string name = _data.ObjectsToSpotlight.empty() ? std::string() : _data.ObjectsToSpotlight.front().ObjectToSelect;
+    engine::GameObject* found = TryGetCloseSceneObjectFromName(parent, name);
+    if (!found) {
+        ROOT_DebugManager::PromptError("Tutorial " + ID() + " couldn't find object to show specified as object to select in sheets: " + name +
+                                    ". It should be direct child of " + (parent ? parent->Name() : TutorialObjectsParentName));
+    } else {
+        objectToShow = found;
+        dynamicObject = found->GetComponent<TutorialDynamicObject>();
+    }
+}
+
+void TutorialShowSceneObject::Activate() {
+    if (ROOT_ButtonBlocker* blocker = Blocker()) {
+        if (engine::Button* button = blocker->Button()) {
+            DropButtonClick(button);
+            KeepButtonClick(button, button->onClick.Add([this] { FinishCurrentEvent(); }));
+        }
+        blocker->Show(static_cast<engine::Button*>(nullptr));
+    }
+    if (engine::GameObject* object = objectToShow.Get(); object && !dynamicObject) object->SetActive(true);
+}
+
+void TutorialShowSceneObject::FinishCurrentEvent() {
+    ROOT_Tutorial::FinishCurrentEvent();
+    if (TutorialDynamicObject* panel = dynamicObject.Get()) panel->Hide();
+    else if (engine::GameObject* object = objectToShow.Get()) object->SetActive(false);
+}
+
+// Only the blocker is this kind's to undo.
+void TutorialShowSceneObject::CloseTutorial() {
+    ROOT_ButtonBlocker* blocker = Blocker();
+    if (!blocker) return;
+    if (blocker->blockerShown) blocker->Hide();
+    if (engine::Button* button = blocker->Button()) DropButtonClick(button);
+}
+
+}  // namespace Root
