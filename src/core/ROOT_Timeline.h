@@ -113,6 +113,14 @@ public:
     bool firstOutroCameraEvent = true;
     engine::Event<> onQueuedEventPlayed;
     std::string CurrentSheetActiveScene;
+    // MINIGAME events, each until it ends.
+    std::vector<engine::Weak<TimelineEvent>> minigameEvents;
+    void RemoveMinigameEvent(TimelineEvent* te) { std::erase_if(minigameEvents, [te](const auto& e) { return !e || e.Get() == te; }); }
+    // A TUTORIAL row: its event and the index of the tutorial's last row.
+    void SetTutorialEvent(TimelineEvent* event, int endIndex) {
+        _tutorialEvent.Reset(event);
+        _tutorialEndIndex = endIndex;
+    }
     // Set by THEME events since the last gameplay ended; one flag for every timeline.
     static inline bool ThemeChanged = false;
 

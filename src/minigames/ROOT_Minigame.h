@@ -61,6 +61,8 @@ public:
     virtual void Clear();
     // Ends the minigame; its finish action (the nesting minigame's handling) runs once.
     virtual void OnMinigameFinish(bool interrupted);
+    // A skipped script: the minigame's own skip, then it ends as failed.
+    virtual void OnMinigameSkip() { OnMinigameFinish(false); }
     // Nests the minigame into this one: its end comes back to HandleNestedGameplayFinish and
     // it becomes the current mechanic's current gameplay.
     void NestGameplay(ROOT_Minigame* minigame);

@@ -1,16 +1,13 @@
 #include "engine/scene/ComponentRegistry.h"
-#include "story/SimpleTogglable.h"
-#include "story/StoryTextPopup.h"
-#include "story/Togglable.h"
 #include "story/StoryComponents.h"
+#include "story/StoryTextPopup.h"
 
 namespace Root {
 
 void RegisterPresentationComponents() {
     auto& r = engine::ComponentRegistry::Global();
-    r.Register<Togglable>("Togglable");
+    // The togglables register with the path components (story/PathComponents.cpp).
     r.Register<StoryTextPopup>("StoryTextPopup").Base<Popup>();
-    r.Register<SimpleTogglable>("SimpleTogglable").Base<Togglable>().Field("initState", &SimpleTogglable::initState);
 }
 
 }  // namespace Root

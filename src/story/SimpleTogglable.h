@@ -10,11 +10,11 @@ class SimpleTogglable : public Togglable {
 public:
     bool initState = true;
 
-    // The object is active exactly when initState.
-    void Init() override;
-    // Empty: flips the object; otherwise active for any integer but 0 (unreadable counts as 0).
-    // Either way the hub hears TogglableEnabled with the object.
-    void Toggle(const std::string& state) override;
+    // Empty: flips the object; otherwise on for any whole number but 0 (unreadable counts
+    // as 0). Either way the hub hears TogglableEnabled with the object.
+    void Toggle(const std::string& newState) override;
+    // The object is on exactly when initState.
+    void Reset() override;
 };
 
 }  // namespace Root

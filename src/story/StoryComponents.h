@@ -9,10 +9,10 @@ void RegisterStoryComponents();
 // Actors, their state managers, sequencers and initialisers (story/ActorComponents.cpp).
 void RegisterActorComponents();
 
-// The path graph, path targets, seats, story grids and walkers (story/PathComponents.cpp).
+// The path graph, path targets, seats, story grids, walkers and togglables (story/PathComponents.cpp).
 void RegisterPathComponents();
 
-// Togglables and the presentation events' scene parts (story/PresentationComponents.cpp).
+// The presentation events' scene parts (story/PresentationComponents.cpp).
 void RegisterPresentationComponents();
 
 // The tutorial manager, tutorials, their trigger events and kinds (story/TutorialComponents.cpp).

@@ -7,6 +7,7 @@
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
 #include "core/boot/ContentHost.h"
+#include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -202,6 +203,7 @@ private:
     engine::Routine ResolveDebugLevel();
 
     ContentHost contentHost_;
+    StoryGameplay storyGameplay_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

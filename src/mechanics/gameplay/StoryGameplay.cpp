@@ -1,0 +1,120 @@
+#include "mechanics/gameplay/StoryGameplay.h"
+
+#include <filesystem>
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/BaseIngameMenu.h"
+#include "mechanics/gameplay/ROOT_ObjectivesUI.h"
+#include "minigames/ROOT_Minigame.h"
+#include "minigames/ROOT_MinigameManager.h"
+#include "ui/Menu.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+ROOT_Minigame* AsMinigame(engine::Component& component) { return dynamic_cast<ROOT_Minigame*>(&component); }
+
+void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+engine::Component* StoryGameplay::FindMinigame(const std::string& name) {
+    ROOT_MinigameManager* manager = ROOT_MinigameManager::Current();
+    ROOT_Minigame* minigame = nullptr;
+    return manager && manager->TryGetMinigame(name, minigame) ? minigame : nullptr;
+}
+
+void StoryGameplay::InitMinigame(engine::Component& component, const MinigameStart& start) {
+    ROOT_Minigame* minigame = AsMinigame(component);
+    if (!minigame) return;
+    MinigameParameters parameters;
+    parameters.te = start.te;
+    parameters.txt = start.txt;
+    parameters.animaName = start.animaName;
+    parameters.closable = start.closable;
+    if (engine::World* world = engine::World::CurrentOrNull())
+        for (const std::string& actor : start.actors)
+            if (engine::GameObject* object = world->FindByName(actor)) parameters.actors.push_back(object);
+    if (start.onFinish) parameters.onFinish = [onFinish = start.onFinish](bool) { onFinish(); };
+    minigame->Init(parameters);
+    minigame->closeOnClick = start.closeOnClick;
+}
+
+void StoryGameplay::StartMinigame(engine::Component& component) {
+    if (ROOT_Minigame* minigame = AsMinigame(component)) minigame->OnStart();
+}
+
+void StoryGameplay::UpdateMinigame(engine::Component& component, float deltaTime) {
+    if (ROOT_Minigame* minigame = AsMinigame(component)) minigame->OnUpdate(deltaTime);
+}
+
+void StoryGameplay::SkipMinigame(engine::Component& component) {
+    if (ROOT_Minigame* minigame = AsMinigame(component)) minigame->OnMinigameSkip();
+}
+
+ROOT_ObjectivesUI* StoryGameplay::BriefingPanel() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (Menu* menu = ui ? ui->gamePlayMenu.Get() : nullptr)
+        if (auto* ingame = menu->GetGameObject().GetComponentInChildren<Mechanics::BaseIngameMenu>(true))
+            if (ROOT_ObjectivesUI* panel = ingame->ingameBriefing.Get()) return panel;
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    if (auto* ingame = model ? dynamic_cast<Mechanics::BaseIngameMenu*>(model->IngameMenu.Get()) : nullptr)
+        return ingame->ingameBriefing.Get();
+    return nullptr;
+}
+
+void StoryGameplay::HideObjective() {
+    if (ROOT_ObjectivesUI* panel = BriefingPanel()) panel->HideObjective();
+}
+
+void StoryGameplay::ShowObjective(const std::string& text, std::optional<int> progressFrame) {
+    ROOT_ObjectivesUI* panel = BriefingPanel();
+    if (!panel) return;
+    if (engine::Text* body = panel->body.Get()) body->text = text;
+    panel->ShowObjectives();
+    panel->Open(true);
+    if (progressFrame) {
+        panel->SetProgress(0);
+        panel->HandleProgressFrame(*progressFrame);
+        SetActive(panel->iconBackgroundNoProgress, false);
+    } else {
+        if (engine::Image* bar = panel->progressBar.Get()) bar->GetGameObject().SetActive(false);
+        SetActive(panel->iconBackgroundProgress, false);
+    }
+}
+
+bool StoryGameplay::HasRewardPicture(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(engine::Paths::ResourcesFolder() / "TimelineRewards" / (name + ".png"), ec);
+}
+
+void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>&, const std::string&, std::function<void()> onClaim) {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    Popup* popup = ui ? ui->timelineRewardPopup.Get() : nullptr;
+    if (!popup) {
+        // Nothing to claim in: the script goes on.
+        if (onClaim) onClaim();
+        return;
+    }
+    // Claiming closes the popup.
+    popup->AddOnNextCloseAction(std::move(onClaim));
+    popup->Open();
+}
+
+bool StoryGameplay::ScoreStoryAchievement(const std::string& title, bool) {
+    ROOT_DebugManager::PromptWarning("No story achievement titled " + title);
+    return false;
+}
+
+}  // namespace Root

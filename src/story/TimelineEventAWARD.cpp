@@ -1,0 +1,35 @@
+#include "story/TimelineEventAWARD.h"
+
+#include <algorithm>
+
+#include "engine/core/Weak.h"
+#include "ui/ROOT_LangManager.h"
+
+namespace Root {
+
+void TimelineEventAWARD::Init(const std::vector<std::string>& itemObtained, const std::string& obtainedItemName) {
+    rewards_.clear();
+    IStoryGameplay* host = IStoryGameplay::Current();
+    for (const std::string& name : itemObtained) {
+        if (name.empty()) continue;
+        const bool named = std::any_of(rewards_.begin(), rewards_.end(), [&](const IStoryGameplay::Reward& r) { return r.picture == name; });
+        if (named || !host || !host->HasRewardPicture(name)) continue;
+        rewards_.push_back({name, obtainedItemName});
+    }
+}
+
+void TimelineEventAWARD::Play() {
+    Started = true;
+    IStoryGameplay* host = IStoryGameplay::Current();
+    if (!host) {
+        Finish();
+        return;
+    }
+    // Filled now, with this event's own claim: each AWARD row finishes on its own claim.
+    engine::Weak<TimelineEventAWARD> self(this);
+    host->OpenTimelineRewards(rewards_, ROOT_LangManager::Translate(TITLE_KEY), [self] {
+        if (TimelineEventAWARD* event = self.Get(); event && !event->Finished) event->Finish();
+    });
+}
+
+}  // namespace Root

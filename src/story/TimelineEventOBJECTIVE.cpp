@@ -1,0 +1,30 @@
+#include "story/TimelineEventOBJECTIVE.h"
+
+#include "content/SheetReader.h"
+#include "story/IStoryGameplay.h"
+
+namespace Root {
+
+void TimelineEventOBJECTIVE::Init(const std::string& txt, const std::string& arg) {
+    _text = txt;
+    _params = FUNCTIONS::GetTimelineParams(arg, "");
+}
+
+void TimelineEventOBJECTIVE::Play() {
+    Started = true;
+    if (IStoryGameplay* host = IStoryGameplay::Current()) {
+        if (_text.empty()) {
+            host->HideObjective();
+        } else {
+            std::optional<int> frame;
+            if (auto it = _params.find("pgf"); it != _params.end()) {
+                int number = 0;
+                frame = SheetReader::TryParseInt(it->second, number) ? number : 0;
+            }
+            host->ShowObjective(_text, frame);
+        }
+    }
+    Finish();
+}
+
+}  // namespace Root

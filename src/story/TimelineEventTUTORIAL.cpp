@@ -1,0 +1,74 @@
+#include "story/TimelineEventTUTORIAL.h"
+
+#include "content/SheetReader.h"
+#include "core/FUNCTIONS.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "ui/ROOT_LangManager.h"
+
+namespace Root {
+
+namespace {
+
+Mechanics::ILevelManager* CurrentLevelManager() {
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return nullptr;
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    return model ? model->LevelManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void TimelineEventTUTORIAL::Init(const std::string& text, ROOT_Timeline* t, const std::string& linesToSkip,
+                                 const std::string& bubbleSpeakerName) {
+    timeline.Reset(t);
+    if (!SheetReader::TryParseInt(linesToSkip, skipLines)) skipLines = 0;
+    if (!bubbleSpeakerName.empty()) {
+        FUNCTIONS::ParamTable params = FUNCTIONS::GetTimelineParams(bubbleSpeakerName, "name");
+        speakerName_ = params["name"];
+        noTip_ = params.count("dtp") != 0;
+    }
+    _text = ROOT_LangManager::Translate(text);
+}
+
+bool TimelineEventTUTORIAL::TryPrepareForPlay() {
+    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    return !(debug && debug->autoplay);
+}
+
+void TimelineEventTUTORIAL::Play() {
+    Started = true;
+    QuestionText();
+}
+
+std::string TimelineEventTUTORIAL::QuestionText() const {
+    return ROOT_LangManager::Translate(_text.empty() ? DEFAULT_QUESTION_KEY : _text);
+}
+
+void TimelineEventTUTORIAL::Finish(bool value) {
+    if (Finished) return;
+    if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->SetShowTutorial(value);
+    Finish();
+}
+
+void TimelineEventTUTORIAL::Finish() {
+    if (Finished) return;
+    HideBubble();
+    Mechanics::ILevelManager* levelManager = CurrentLevelManager();
+    if (!levelManager || !levelManager->ShowTutorial())
+        if (ROOT_Timeline* owner = timeline.Get()) owner->TutorialSkip(skipLines);
+    TimelineEvent::Finish();
+}
+
+void TimelineEventTUTORIAL::PlayEmpty() {
+    Started = true;
+    HideBubble();
+    TimelineEvent::Finish();
+}
+
+void TimelineEventTUTORIAL::HideBubble() {}
+
+}  // namespace Root

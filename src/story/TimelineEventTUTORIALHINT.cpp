@@ -1,0 +1,110 @@
+#include "story/TimelineEventTUTORIALHINT.h"
+
+#include "content/TimelineSheet.h"
+#include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_HintManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "ui/InputManager.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+engine::GameObject* FindInLoadedScenes(const std::string& name) {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world && !name.empty() ? world->FindByName(name) : nullptr;
+}
+
+ROOT_TimeManager* TimeManager() {
+    static FindSlot<ROOT_TimeManager> slot;
+    return FindCached(slot);
+}
+
+}  // namespace
+
+void TimelineEventTUTORIALHINT::Init(const std::string& bubbleSpeakerName, const std::string& hintedObjectName,
+                                     const std::string& text, const std::string& arg) {
+    FUNCTIONS::ParamTable hinted = FUNCTIONS::GetTimelineParams(hintedObjectName, "name");
+    _hintedObjectName = hinted["name"];
+    if (auto it = hinted.find("rot"); it != hinted.end()) {
+        float degrees = 0;
+        if (TimelineSheet::TryParseNumber(it->second, degrees)) _arrowRotation = degrees;
+    }
+    if (auto it = hinted.find("apt"); it != hinted.end()) _arrowTargetObject.Reset(FindInLoadedScenes(it->second));
+    isTutorialEvent = true;
+    _hintText = ROOT_LangManager::Translate(text);
+    _arg = FUNCTIONS::GetTimelineParams(arg, "arg");
+    if (!bubbleSpeakerName.empty()) {
+        FUNCTIONS::ParamTable speaker = FUNCTIONS::GetTimelineParams(bubbleSpeakerName, "name");
+        speakerName_ = speaker["name"];
+        noTip_ = speaker.count("dtp") != 0;
+    }
+}
+
+void TimelineEventTUTORIALHINT::Play() {
+    Started = true;
+    if (!_hintedObjectName.empty()) _hintedObject.Reset(FindInLoadedScenes(_hintedObjectName));
+    if (_arg["arg"] == POINTERONLY_PARAMETER) {
+        ShowTutorial(_hintText, nullptr, noTip_);
+    } else {
+        ROOT_DebugManager::Log("default");
+        ShowTutorial(_hintText, _hintedObject.Get(), noTip_);
+    }
+}
+
+void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, engine::GameObject* clickableObject, bool noTip) {
+    if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(this, clickableObject);
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    Popup* clickToContinue = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr;
+    if (!clickableObject && clickToContinue) clickToContinue->Open();
+
+    engine::GameObject* target = _arrowTargetObject.Get() ? _arrowTargetObject.Get() : _hintedObject.Get();
+    const ROOT_HintManager* hints = ROOT_HintManager::Current();
+    if (target && hints && !hints->hintPointerPrefab.empty()) {
+        if (engine::GameObject* pointer = engine::SceneLoader::InstantiateTemplate(GetWorld(), hints->hintPointerPrefab)) {
+            const engine::Vec3 at = target->GetTransform().Position();
+            pointer->GetTransform().SetPosition({at.x, at.y, POINTER_DEPTH});
+            pointer->GetTransform().SetRotation(_arrowRotation);
+            pointer->SetActive(true);
+            _arrowObject.Reset(pointer);
+        }
+    }
+    if (!text.empty()) {
+        ShowBubble(text, noTip);
+        if (ROOT_TimeManager* time = TimeManager()) {
+            time->TimeScaleTutorial(true);
+            timePaused_ = true;
+        }
+    }
+}
+
+void TimelineEventTUTORIALHINT::Finish() {
+    if (Finished) return;
+    // Only the pause this hint made is lifted.
+    if (timePaused_) {
+        if (ROOT_TimeManager* time = TimeManager()) time->TimeScaleTutorial(false);
+        timePaused_ = false;
+    }
+    HideBubble();
+    if (engine::GameObject* pointer = _arrowObject.Get()) GetWorld().Destroy(pointer);
+    _arrowObject.Reset();
+    if (_prevBlockerTE || _prevBlockerGO) {
+        if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
+        _prevBlockerTE.Reset();
+        _prevBlockerGO.Reset();
+    }
+    TimelineEvent::Finish();
+}
+
+void TimelineEventTUTORIALHINT::ShowBubble(const std::string&, bool) {}
+
+void TimelineEventTUTORIALHINT::HideBubble() {}
+
+}  // namespace Root
