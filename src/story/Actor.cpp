@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/PathWalker.h"
+#include "story/ROOT_PathTarget.h"
 #include "story/ROOT_ActorStateManager.h"
 #include "story/SpeechVisualizer.h"
 

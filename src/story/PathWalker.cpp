@@ -146,7 +146,7 @@ void PathWalker::Fail() {
 }
 
 void PathWalker::Idle() {
-    if (Actor* actor = GetActor()) actor->Init(Actor::IdleAnimationName, actor->GenericName());
+    if (Actor* actor = GetActor()) actor->Idle();
 }
 
 void PathWalker::MoveToCurrentTarget() {
