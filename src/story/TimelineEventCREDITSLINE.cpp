@@ -26,7 +26,10 @@ void TimelineEventCREDITSLINE::Init(const std::string& key) { _text = ROOT_LangM
 engine::GameObject* TimelineEventCREDITSLINE::CreditsParent() { return _creditsParent.Get(); }
 
 bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
-    if (!LineTemplate()) return false;
+    if (!LineTemplate()) {
+        ROOT_DebugManager::PromptWarning("Credits line template (the UI manager's creditsLinePrefab) is not set!");
+        return false;
+    }
     if (!_creditsParent) _creditsParent.Reset(GetWorld().FindWithTag(CreditsParentTag));
     engine::GameObject* parent = _creditsParent.Get();
     if (!parent) {

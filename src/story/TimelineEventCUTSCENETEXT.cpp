@@ -64,7 +64,7 @@ void TimelineEventCUTSCENETEXT::Play() {
 // Without its text object the line cannot show; it is reported and finishes so the block
 // goes on rather than waiting for a skip.
 void TimelineEventCUTSCENETEXT::NotPlay() {
-    ROOT_DebugManager::LogTimelineWarning("CUTSCENETEXT has no text object to show its line in: ", _text, this);
+    ROOT_DebugManager::LogTimelineWarning("CUTSCENETEXT has no text object to show its line in", _text, this);
     Finish();
 }
 

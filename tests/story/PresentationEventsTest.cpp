@@ -205,6 +205,13 @@ TEST_F(PresentationEventsTest, ACutsceneTextWithoutItsTemplateIsReportedAndItsBl
 }
 
 TEST_F(PresentationEventsTest, CreditsLinesGoUnderTheTaggedParentTranslatedOrAreReportedWithoutIt) {
+    engine::GameObject* lineTemplate = ui->creditsLinePrefab.Get();
+    ui->creditsLinePrefab.Reset();
+    auto* untemplated = PlayOne<Root::TimelineEventCREDITSLINE>({"CREDITS_LINE", "0", "", "", "", "", "ui_credits_title"});
+    EXPECT_TRUE(untemplated->Finished);
+    EXPECT_TRUE(Warned("creditsLinePrefab"));
+    ui->creditsLinePrefab.Reset(lineTemplate);
+
     auto* missing = PlayOne<Root::TimelineEventCREDITSLINE>({"CREDITS_LINE", "0", "", "", "", "", "ui_credits_title"});
     EXPECT_TRUE(missing->Finished);
     EXPECT_TRUE(Warned("CreditsParent"));
