@@ -1,5 +1,6 @@
 // One frame of controller navigation: the cone search from the selection over a view of 500
 // selectables (a 25 x 20 grid of world objects), pushing the stick right and left in turn.
+// Aim: under 0.1 ms (Release build).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,6 +61,7 @@ void BM_DirectionalSearchOver500Selectables(benchmark::State& state) {
         benchmark::DoNotOptimize(grid.controller->TryHandleDirection({right ? 1.0f : -1.0f, 0.1f}));
         right = !right;
     }
+    state.SetLabel("aim: under 100 us");
 }
 BENCHMARK(BM_DirectionalSearchOver500Selectables)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // A language switch with 1,000 visible texts: every text takes the new language's text and
 // font and is laid out again, as the translators, the font handlers and the draw need it.
-// Aim: under 10 ms (Release build).
+// Aim: under 10 ms (Release build). The first case switches between two languages whose texts
+// have been shown before; the second gives every text a string it never had, as a switch into
+// a language not seen since the start does (its words recur, whole texts do not).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,18 +64,21 @@ struct Screen {
     }
     ~Screen() { FontLibrary::Global().SetDefaultFamily(""); }
 
-    void Switch(int side) {
+    void Switch(int side, const std::vector<std::string>* newTexts = nullptr) {
         const LanguageSide& language = sides[side];
         // The handlers follow (their texts keep the default font), then the default font becomes
         // the language's, as the language manager hands it on.
         manager->ChangeLanguageFont(side == 0 ? Root::CONSTANTS::SupportedLanguages::ja : Root::CONSTANTS::SupportedLanguages::ru);
         FontLibrary::Global().SetDefaultFamily(language.font);
-        for (size_t i = 0; i < texts.size(); ++i) texts[i]->text = language.texts[i];
+        const std::vector<std::string>& shown = newTexts ? *newTexts : language.texts;
+        for (size_t i = 0; i < texts.size(); ++i) texts[i]->text = shown[i];
         float height = 0;
         for (Text* text : texts) height += text->CurrentLayout().size.y;
         benchmark::DoNotOptimize(height);
     }
 };
+
+constexpr const char* kAim = "aim: under 10 ms";
 
 void BM_LanguageSwitchRelaysThousandTexts(benchmark::State& state) {
     Screen screen;
@@ -82,7 +87,26 @@ void BM_LanguageSwitchRelaysThousandTexts(benchmark::State& state) {
         screen.Switch(side);
         side = 1 - side;
     }
+    state.SetLabel(kAim);
 }
 BENCHMARK(BM_LanguageSwitchRelaysThousandTexts)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageSwitchRelaysThousandUnseenTexts(benchmark::State& state) {
+    Screen screen;
+    int side = 0;
+    int round = 0;
+    std::vector<std::string> unseen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string suffix = " " + std::to_string(++round);
+        unseen = screen.sides[side].texts;
+        for (std::string& text : unseen) text += suffix;
+        state.ResumeTiming();
+        screen.Switch(side, &unseen);
+        side = 1 - side;
+    }
+    state.SetLabel(kAim);
+}
+BENCHMARK(BM_LanguageSwitchRelaysThousandUnseenTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

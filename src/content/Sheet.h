@@ -26,8 +26,8 @@ struct SheetColumn {
 
 // Base of every data table read from a sheet export. A table prepares its column indexes and
 // row store, then has the text parsed into itself (SheetReader::LoadSheet), so its own
-// SetColumnNames and AddRow receive the rows. The cells are copied once into a block the
-// table owns, so a table keeps views of its cells, not strings; the text it was read from
+// SetColumnNames and AddRow receive the rows. The table keeps its own copy of the file's text
+// (or of its cells) and its cells are views into it, not strings; the text it was read from
 // may go. Tables are neither copied nor moved, so those views never point into another table.
 class Sheet {
 public:
@@ -56,8 +56,9 @@ public:
     // "sheetName - msg" as a warning.
     void LogWarning(const std::string& msg) const;
 
-    // The reader's only: the text of one read's cells, and texts of single cells, for the table
-    // to own as long as it lives. A later read's text joins the earlier ones, which stay.
+    // The reader's only: the text of one read (the file's, or its cells'), and texts of single
+    // cells, for the table to own as long as it lives. A later read's text joins the earlier
+    // ones, which stay.
     void KeepText(std::unique_ptr<char[]> text);
     void KeepTexts(std::list<std::string>& texts) { keptTexts_.splice(keptTexts_.end(), texts); }
 
@@ -76,7 +77,7 @@ public:
     bool ReadFromExport = false;
 
 private:
-    std::unique_ptr<char[]> text_;                      // the last read's cells
+    std::unique_ptr<char[]> text_;                      // the last read's text
     std::vector<std::unique_ptr<char[]>> earlierTexts_;  // moved here whole: the blocks stay where they are
     std::list<std::string> keptTexts_;                   // nodes never move, so views of them hold
 };

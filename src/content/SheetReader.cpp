@@ -2,7 +2,13 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -106,6 +112,162 @@ struct ReadRows {
     std::string badRow;  // the report for a row that is no array, which ends the reading
 };
 
+// The usual export, read straight from the table's own copy of the file's text: an object
+// whose "values" is a list of rows of strings and whose other members are strings, none of
+// them with a \u escape. Its cells are views into that copy (a cell with escapes gets a text
+// of its own). Only text that is JSON is taken, so a document parse would read the same cells.
+// Anything else (an error member, a cell of another kind, a row that is no list, no rows,
+// text that is no JSON) answers false having kept nothing, and the document reader takes the
+// text with all its reports.
+class PlainExport {
+public:
+    PlainExport(const char* text, size_t size, Scratch& work) : at_(text), end_(text + size), work_(work) {}
+
+    bool Read(ReadRows& read) {
+        if (!Take('{')) return false;
+        bool sawValues = false;
+        do {
+            std::string_view key;
+            if (!String(key, false) || !Take(':')) return false;
+            if (key == "error" || (key == "values" && sawValues)) return false;
+            if (key == "values") {
+                sawValues = true;
+                if (!Rows(read)) return false;
+            } else if (std::string_view ignored; !String(ignored, false)) {
+                return false;
+            }
+        } while (Take(','));
+        if (!Take('}')) return false;
+        SkipSpace();
+        return sawValues && read.count > 0 && at_ == end_;
+    }
+
+private:
+    void SkipSpace() {
+        while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+    bool Take(char c) {
+        SkipSpace();
+        if (at_ == end_ || *at_ != c) return false;
+        ++at_;
+        return true;
+    }
+    bool Rows(ReadRows& read) {
+        if (!Take('[')) return false;
+        if (Take(']')) return true;
+        std::vector<std::string_view>& cells = work_.cells;
+        do {
+            if (!Take('[')) return false;
+            size_t n = 0;
+            if (!Take(']')) {
+                do {
+                    std::string_view cell;
+                    if (!String(cell, true)) return false;
+                    cells.push_back(cell);
+                    ++n;
+                } while (Take(','));
+                if (!Take(']')) return false;
+            }
+            read.longest = std::max(read.longest, n);
+            work_.rowEnds.push_back(cells.size());
+            ++read.count;
+        } while (Take(','));
+        return Take(']');
+    }
+    // A string as its text: a part of the copy, or with escapes (when allowed) a text kept aside.
+    bool String(std::string_view& out, bool escapes) {
+        if (!Take('"')) return false;
+        const char* start = at_;
+        SkipPlainBytes();
+        while (at_ < end_) {
+            const unsigned char c = static_cast<unsigned char>(*at_);
+            if (c == '"') {
+                out = std::string_view(start, static_cast<size_t>(at_ - start));
+                ++at_;
+                return true;
+            }
+            if (c == '\\') return escapes && Unescape(start, out);
+            if (c < 0x20) return false;  // JSON has no raw control characters in strings
+            ++at_;
+        }
+        return false;
+    }
+    // Steps over string bytes that need no look (no quote, backslash or control character),
+    // sixteen or eight at a time; in eights the lowest byte these tests flag is always a true one.
+    void SkipPlainBytes() {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\'), control = _mm_set1_epi8(0x1f);
+        while (end_ - at_ >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_));
+            const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, control), v);  // bytes up to 0x1f
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)), low);
+            if (const int mask = _mm_movemask_epi8(hits)) {
+                at_ += std::countr_zero(static_cast<unsigned>(mask));
+                return;
+            }
+            at_ += 16;
+        }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+            while (end_ - at_ >= 8) {
+                uint64_t x;
+                std::memcpy(&x, at_, 8);
+                const uint64_t quote = x ^ (kOnes * '"'), slash = x ^ (kOnes * '\\');
+                const uint64_t hits = (((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash) | ((x - kOnes * 0x20) & ~x)) & kHigh;
+                if (hits) {
+                    at_ += std::countr_zero(hits) / 8;
+                    return;
+                }
+                at_ += 8;
+            }
+        }
+    }
+    bool Unescape(const char* start, std::string_view& out) {
+        std::string text(start, at_);
+        while (at_ < end_) {
+            const unsigned char c = static_cast<unsigned char>(*at_++);
+            if (c == '"') {
+                out = work_.owned.emplace_back(std::move(text));
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c != '\\') {
+                text += static_cast<char>(c);
+                continue;
+            }
+            if (at_ == end_) return false;
+            switch (*at_++) {
+                case '"': text += '"'; break;
+                case '\\': text += '\\'; break;
+                case '/': text += '/'; break;
+                case 'b': text += '\b'; break;
+                case 'f': text += '\f'; break;
+                case 'n': text += '\n'; break;
+                case 'r': text += '\r'; break;
+                case 't': text += '\t'; break;
+                default: return false;  // \u and anything else: the document reader decides
+            }
+        }
+        return false;
+    }
+
+    const char* at_;
+    const char* end_;
+    Scratch& work_;
+};
+
+bool ReadPlainExport(std::string_view sheet, Sheet& table, Scratch& work, ReadRows& read) {
+    // Text that is no UTF-8 is no JSON: the document reader reports it.
+    if (!simdjson::validate_utf8(sheet.data(), sheet.size())) return false;
+    auto text = std::make_unique_for_overwrite<char[]>(sheet.size());
+    std::memcpy(text.get(), sheet.data(), sheet.size());
+    if (!PlainExport(text.get(), sheet.size(), work).Read(read)) return false;
+    table.KeepText(std::move(text));
+    table.KeepTexts(work.owned);
+    return true;
+}
+
 // Hands the rows read to the table: the header, then (while the header left the table valid)
 // every data row padded to the longest row.
 void HandRows(Sheet& table, Scratch& work, const ReadRows& read) {
@@ -144,6 +306,18 @@ void SheetReader::LoadSheet(std::string_view sheet, Sheet& targetSheet, bool onl
         targetSheet.IsSheetValid = false;
     };
     if (sheet.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos) return unreadable("the export is empty");
+    try {
+        ReadRows read;
+        if (ReadPlainExport(sheet, targetSheet, lease.Work(), read)) {
+            targetSheet.ReadFromExport = true;
+            HandRows(targetSheet, lease.Work(), read);
+            return;
+        }
+        lease.Work().Clear();
+    } catch (const std::exception& e) {
+        TryToLogSheetProblem(targetSheet.sheetName, std::string("Sheet is empty. ") + e.what(), "", false);
+        return;
+    }
     simdjson::dom::element doc;
     if (lease.Get().parse(sheet.data(), sheet.size()).get(doc) != simdjson::SUCCESS) return unreadable("the export is not JSON");
     if (!doc.is_object()) return unreadable("the export is not a JSON object");

@@ -10,6 +10,7 @@ class Component;
 namespace Root {
 
 class ROOT_MainSpreadSheet;
+class StateManager;
 
 // The app root (core/boot's ROOT_MainManager) as the subsystems below the start-up reach
 // it: the main sheets that start-up loads, and a component that lasts the whole run.
@@ -33,6 +34,9 @@ public:
     virtual std::string ConfigSceneName() const { return "config"; }
     // Owns routines of objects that are not components; never unloaded.
     virtual engine::Component& RoutineHost() = 0;
+    // The application states' machine (the main menu's play button asks it for the next
+    // state); null for an app root without one.
+    virtual StateManager* MainStateMachine() const { return nullptr; }
 
     // Plays the running content again; leaves it for the map. The content road of the app
     // root implements them; an app root without one reports the request.

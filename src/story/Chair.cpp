@@ -12,11 +12,7 @@ engine::Vec3 Chair::SitPosition() const { return Position() - engine::Vec3(0, 0,
 void Chair::Sit(Actor* actor) {
     if (!actor) return;
     actor->GetTransform().SetPosition(SitPosition());
-    if (engine::GameObject* legs = sittingLegs.Get()) legs->SetActive(true);
-}
-
-void Chair::StandUp() {
-    if (engine::GameObject* legs = sittingLegs.Get()) legs->SetActive(false);
+    actor->EnableSitLegs(Position());
 }
 
 }  // namespace Root

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -19,12 +20,18 @@ public:
 
     // A step between two Flexible nodes is walked straight; every other one along the axes.
     Type type = Type::Normal;
-    std::array<engine::Weak<Node>, DIR_COUNT> _neighbours;
+    // One entry per direction in N, E, S, W order; a shorter list lacks the later ones.
+    std::vector<engine::Weak<Node>> _neighbours = std::vector<engine::Weak<Node>>(DIR_COUNT);
 
     // The neighbour in that direction, or null (also for a number out of range).
     Node* operator[](Dir d) const { return (*this)[static_cast<int>(d)]; }
-    Node* operator[](int d) const { return d >= 0 && d < DIR_COUNT ? _neighbours[static_cast<size_t>(d)].Get() : nullptr; }
-    void SetNeighbour(Dir d, Node* node) { _neighbours[static_cast<size_t>(d)].Reset(node); }
+    Node* operator[](int d) const {
+        return d >= 0 && static_cast<size_t>(d) < _neighbours.size() ? _neighbours[static_cast<size_t>(d)].Get() : nullptr;
+    }
+    void SetNeighbour(Dir d, Node* node) {
+        if (_neighbours.size() < DIR_COUNT) _neighbours.resize(DIR_COUNT);
+        _neighbours[static_cast<size_t>(d)].Reset(node);
+    }
 
     static Dir Opposite(Dir d) { return static_cast<Dir>((static_cast<int>(d) + DIR_COUNT / 2) % DIR_COUNT); }
     static bool IsVertical(Dir d) { return d == Dir::N || d == Dir::S; }

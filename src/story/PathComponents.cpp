@@ -18,18 +18,13 @@
 namespace Root {
 
 void RegisterPathComponents() {
-    using NodeList = std::vector<engine::Weak<Node>>;
     auto& r = engine::ComponentRegistry::Global();
-    // Neighbours are written as a list of up to four references in N, E, S, W order.
     r.Register<Node>("Node")
-        .Field("type", &Node::type)
-        .Property<NodeList>(
-            "_neighbours", [](const Node& n) { return NodeList(n._neighbours.begin(), n._neighbours.end()); },
-            [](Node& n, NodeList list) {
-                for (size_t i = 0; i < n._neighbours.size(); ++i) n._neighbours[i] = i < list.size() ? list[i] : nullptr;
-            });
+        // "type" names the component in scene files, so the node kind is written "nodeType".
+        .Field("nodeType", &Node::type)
+        .Field("_neighbours", &Node::_neighbours);
     r.Register<NodeGraph>("NodeGraph");
-    r.Register<Chair>("Chair").Field("sittingLegs", &Chair::sittingLegs);
+    r.Register<Chair>("Chair");
     r.Register<ROOT_PathTarget>("ROOT_PathTarget")
         .Field("node", &ROOT_PathTarget::node)
         .Field("workDirection", &ROOT_PathTarget::workDirection)

@@ -31,8 +31,11 @@ void SetAnimationTimeScale(engine::GameObject& object, float scale) {
 void PathWalker::Start() {
     actor_.Reset(GetComponent<Actor>());
     _movement.Reset(GetComponent<ROOT_Movement>());
+    if (Actor* actor = actor_.Get()) actor->SetPathWalker(this);
     IsActive = true;
 }
+
+void PathWalker::SetInitTarget(ROOT_PathTarget* target) { initTarget_.Reset(target); }
 
 Node* PathWalker::Current() const {
     Node* next = next_.Get();

@@ -26,7 +26,7 @@ public:
     Actor* GetActor() const { return actor_.Get(); }
     ROOT_Movement* Movement() const { return _movement.Get(); }
     ROOT_PathTarget* InitTarget() const { return initTarget_.Get(); }
-    void SetInitTarget(ROOT_PathTarget* target) { initTarget_.Reset(target); }
+    void SetInitTarget(ROOT_PathTarget* target);
     bool IsActive = false;
 
     // Places the walker (both equal: on that node; both null: off the graph) and drops the

@@ -95,12 +95,9 @@ void ROOT_Movement::PlayWalkAnimation() {
     Actor* actor = _actor.Get();
     if (!actor) return;
     // West is east mirrored.
-    const bool flip = _dir == Node::Dir::W;
-    Actor::SkeletonType type = Actor::SkeletonType::S;
-    if (_dir == Node::Dir::N) type = Actor::SkeletonType::N;
-    else if (_dir == Node::Dir::E || _dir == Node::Dir::W) type = Actor::SkeletonType::E;
-    _flipSkeleton = flip;
-    actor->SetSkeleton(type, flip);
+    const Actor::SkeletonType type = Actor::DirectionToSkeletonType(static_cast<int>(_dir), _flipSkeleton);
+    const float ratio = animationToMovementRatio != 0 ? animationToMovementRatio : 1;
+    actor->PlayAnimation(type, _animationName, true, _flipSkeleton, _currentSpeed / ratio, false);
 }
 
 void ROOT_Movement::Stop() {

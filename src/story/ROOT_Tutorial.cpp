@@ -169,22 +169,23 @@ void ROOT_Tutorial::InitiateClickToContinueTutorial() {
 
 void ROOT_Tutorial::SetTutorialBubbles() {
     for (const TutorialBubble& bubble : _data.Bubbles) {
-        if (Bubble* shown = TutorialBubbles::Show(bubble)) _tutorialBubbles.push_back(shown);
+        if (Bubble* shown = TutorialBubbles::Show(bubble)) _tutorialBubbles.emplace_back(shown);
     }
     TutorialBubbles::Align();
 }
 
 void ROOT_Tutorial::ShowClickToContinuePopup() {
-    if (_tutorialBubbles.empty() || !_tutorialBubbles.front()) return;
+    Bubble* first = _tutorialBubbles.empty() ? nullptr : _tutorialBubbles.front().Get();
+    if (!first) return;
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     Popup* popup = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr;
     if (!popup) return;
     popup->Open();
-    popup->GetGameObject().GetTransform().SetPosition(TutorialBubbles::PositionOf(_tutorialBubbles.front()));
+    popup->GetGameObject().GetTransform().SetPosition(TutorialBubbles::PositionOf(first));
 }
 
 void ROOT_Tutorial::RemoveAllTutorialBubbles() {
-    for (Bubble* bubble : _tutorialBubbles) TutorialBubbles::Remove(bubble);
+    for (auto& bubble : _tutorialBubbles) TutorialBubbles::Remove(bubble.Get());
     _tutorialBubbles.clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
+#include "story/Bubble.h"
 #include "story/TutorialData.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class GameObject;
 
 namespace Root {
 
-class Bubble;
 class ROOT_TutorialManager;
 class TutorialTriggerEvent;
 
@@ -87,7 +87,7 @@ public:
     bool PreparedForActivation = false;
     float TriggerDelay() const { return triggerDelay; }
     const std::vector<engine::Weak<engine::GameObject>>& ObjectsToSelect() const { return objectsToSelect; }
-    const std::vector<Bubble*>& TutorialBubbles() const { return _tutorialBubbles; }
+    const std::vector<engine::Weak<Bubble>>& TutorialBubbles() const { return _tutorialBubbles; }
 
     // Runs FinishCurrentEvent; kept by identity so the object handlers can remove it again.
     std::shared_ptr<const std::function<void()>> finishCurrentEventClickAction;
@@ -115,7 +115,7 @@ protected:
     float triggerDelay = 0;
     std::function<void()> onActivationTrigger;
     std::vector<engine::Weak<engine::GameObject>> objectsToSelect;
-    std::vector<Bubble*> _tutorialBubbles;
+    std::vector<engine::Weak<Bubble>> _tutorialBubbles;
     ObjectAction onHandleAction;
     ObjectAction onClearAction;
 

@@ -311,7 +311,8 @@ engine::Routine ROOT_TutorialManager::ActivationRoutine(ROOT_Tutorial* tutorial,
     if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(DummyObject(), {});
     float elapsed = 0;
     const float delay = tutorial->TriggerDelay();
-    while (elapsed < delay) {
+    // A refresh during the delay ends the wait at once.
+    while (elapsed < delay && tutorial->PreparedForActivation) {
         if (ROOT_TimeManager* clock = Clock(); clock && clock->IsPaused) co_await engine::NextFrame{};
         engine::World* world = engine::World::CurrentOrNull();
         elapsed += world ? world->GetTime().DeltaTime() : 0;

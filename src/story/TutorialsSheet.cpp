@@ -19,6 +19,9 @@ void TutorialsSheet::SetColumnNames(SheetRow columnNames) {
                                    {"#bubbleSpeakerId", &_bubbleSpeakerIdIx, true},
                                    {"#conditions", &_conditionsIx, true}};
     BindColumns(columnNames, columns);
+    // A missing column is reported, yet the rows are still read: a missing list column reads
+    // as empty lists, a missing text column makes each row unreadable on its own.
+    IsSheetValid = true;
 }
 
 void TutorialsSheet::AddRow(SheetRow row) {

@@ -1,6 +1,10 @@
 #include "ui/ROOT_PlayerUIController.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
@@ -295,37 +299,6 @@ bool ROOT_PlayerUIController::TryHandleCurrentSelectableObject() {
     return handled;
 }
 
-bool ROOT_PlayerUIController::TryHandleDirection(engine::Vec2 axis) {
-    InputView* view = CurrentView();
-    std::vector<SelectableObject*> candidates;
-    if (view)
-        for (const engine::Weak<SelectableObject>& entry : view->SelectableObjects)
-            if (SelectableObject* s = entry.Get(); s && CanBeSelected(s)) candidates.push_back(s);
-    if (candidates.empty()) {
-        ROOT_DebugManager::Log("There are no elements attached to current view!");
-        return false;
-    }
-    SelectableObject* chosen = nullptr;
-    if (!CurSelectedObject()) {
-        chosen = view->GetDefaultSelectableObject();
-    } else {
-        const float angle = std::atan2(axis.y, axis.x) * engine::kRad2Deg;
-        std::vector<int> widths{view->baseAngle};
-        widths.insert(widths.end(), view->rayiterations.begin(), view->rayiterations.end());
-        for (int width : widths) {
-            const float half = static_cast<float>(width) / 2;
-            chosen = GetClosestReachableSelectableObject(angle - half, angle + half, candidates);
-            if (chosen) break;
-        }
-    }
-    if (!chosen) {
-        ROOT_DebugManager::Log("can't find any selectable object");
-        return false;
-    }
-    SetSelectableObject(chosen);
-    return true;
-}
-
 namespace {
 
 engine::Vec2 Ray(engine::Vec2 from, float degrees, float length) {
@@ -336,40 +309,159 @@ engine::Vec2 Ray(engine::Vec2 from, float degrees, float length) {
 // Clockwise from the vertical: the x difference goes first.
 float Bearing(engine::Vec2 centre, engine::Vec2 q) { return std::atan2(centre.x - q.x, centre.y - q.y) * engine::kRad2Deg; }
 
+// What the cones ask of a candidate, taken once per search: its centre does not move between
+// the cones, and its bearing and corners are read only when a cone needs them.
+struct ConeCandidate {
+    SelectableObject* object = nullptr;
+    engine::Vec2 fromCentre;  // the selection's centre minus the candidate's
+    std::optional<float> bearing;
+    bool cornersTaken = false;
+    std::optional<std::array<engine::Vec2, 4>> corners;
+
+    float Bearing() {
+        if (!bearing) bearing = std::atan2(fromCentre.x, fromCentre.y) * engine::kRad2Deg;
+        return *bearing;
+    }
+    const std::optional<std::array<engine::Vec2, 4>>& Corners() {
+        if (!cornersTaken) {
+            corners = object->GetCorners();
+            cornersTaken = true;
+        }
+        return corners;
+    }
+};
+
+std::vector<ConeCandidate> ConeCandidates(engine::Vec2 c, const std::vector<SelectableObject*>& objects) {
+    std::vector<ConeCandidate> out;
+    out.reserve(objects.size());
+    for (SelectableObject* object : objects) {
+        ConeCandidate candidate;
+        candidate.object = object;
+        const engine::Vec2 p = object->GetCenter();
+        candidate.fromCentre = {c.x - p.x, c.y - p.y};
+        out.push_back(candidate);
+    }
+    return out;
+}
+
+// Whether a candidate survives the angle cut: its bearing within `cut` degrees of the axis's.
+// The angle between the two directions, from their dot product, settles every candidate clearly
+// inside or outside; only those within a few degrees of the cut (far beyond the rounding of
+// either way) take the bearings themselves, so the answer is always the bearings' answer.
+class AngleCut {
+public:
+    AngleCut(engine::Vec2 axisFromCentre, float axisBearing, float cut)
+        : axis_{axisFromCentre.x, axisFromCentre.y}, axisBearing_(axisBearing), cut_(cut) {
+        constexpr double kMargin = 3;
+        const double lo = std::max(0.0, static_cast<double>(cut) - kMargin), hi = static_cast<double>(cut) + kMargin;
+        surelyKept_ = lo > 0 ? std::cos(lo * kDegToRad) : 2;
+        surelyCut_ = hi < 180 ? std::cos(hi * kDegToRad) : -2;
+        axisLength_ = std::sqrt(axis_[0] * axis_[0] + axis_[1] * axis_[1]);
+    }
+
+    bool Keeps(ConeCandidate& candidate) const {
+        const double x = candidate.fromCentre.x, y = candidate.fromCentre.y;
+        const double length = std::sqrt(x * x + y * y) * axisLength_;
+        if (length > 1e-12) {
+            const double cosine = (x * axis_[0] + y * axis_[1]) / length;
+            if (cosine > surelyKept_) return true;
+            if (cosine < surelyCut_) return false;
+        }
+        const float diff = axisBearing_ - candidate.Bearing();
+        return diff > 360 - cut_ || diff < cut_ - 360 || (diff > -cut_ && diff < cut_);
+    }
+
+private:
+    static constexpr double kDegToRad = 3.14159265358979323846 / 180;
+    double axis_[2];
+    double axisLength_ = 0;
+    float axisBearing_;
+    float cut_;
+    double surelyKept_ = 2, surelyCut_ = -2;
+};
+
+// One cone from the selection's centre c.
+SelectableObject* SearchCone(engine::Vec2 c, float startAngle, float endAngle, float cut, std::vector<ConeCandidate>& candidates) {
+    const float axisAngle = (startAngle + endAngle) / 2;
+    const engine::Vec2 axisPoint = Ray(c, axisAngle, ROOT_PlayerUIController::kConeReach);
+    const AngleCut angleCut({c.x - axisPoint.x, c.y - axisPoint.y}, Bearing(c, axisPoint), cut);
+    // The angle cut shortens the list, so the wider cones see it shortened too.
+    std::erase_if(candidates, [&](ConeCandidate& candidate) { return !angleCut.Keeps(candidate); });
+    const engine::Vec2 r1 = Ray(c, startAngle, ROOT_PlayerUIController::kConeReach);
+    const engine::Vec2 r2 = Ray(c, endAngle, ROOT_PlayerUIController::kConeReach);
+    // The reachable one nearest c by its object's position; equal distances keep the earlier.
+    SelectableObject* best = nullptr;
+    float bestDistance = 0;
+    for (ConeCandidate& candidate : candidates) {
+        const auto& corners = candidate.Corners();
+        if (!corners) continue;
+        bool reachable = false;
+        for (size_t k = 0; k < corners->size() && !reachable; ++k) {
+            const engine::Vec2 corner = (*corners)[k];
+            const engine::Vec2 next = (*corners)[(k + 1) % corners->size()];
+            engine::Vec2 crossing;
+            reachable = ROOT_PlayerUIController::PointInTriangle(corner, c, r1, r2) ||
+                        ROOT_PlayerUIController::LineSegmentsIntersection(corner, next, c, r1, crossing) ||
+                        ROOT_PlayerUIController::LineSegmentsIntersection(corner, next, c, r2, crossing);
+        }
+        if (!reachable) continue;
+        const float d = ROOT_PlayerUIController::GetDistance(c, candidate.object->GetGameObject().GetTransform().Position().xy());
+        if (!best || d < bestDistance) {
+            best = candidate.object;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+bool ROOT_PlayerUIController::TryHandleDirection(engine::Vec2 axis) {
+    InputView* view = CurrentView();
+    std::vector<SelectableObject*> candidates;
+    if (view) {
+        candidates.reserve(view->SelectableObjects.size());
+        for (const engine::Weak<SelectableObject>& entry : view->SelectableObjects)
+            if (SelectableObject* s = entry.Get(); s && CanBeSelected(s)) candidates.push_back(s);
+    }
+    if (candidates.empty()) {
+        ROOT_DebugManager::Log("There are no elements attached to current view!");
+        return false;
+    }
+    SelectableObject* chosen = nullptr;
+    if (SelectableObject* selected = CurSelectedObject(); !selected) {
+        chosen = view->GetDefaultSelectableObject();
+    } else {
+        const float angle = std::atan2(axis.y, axis.x) * engine::kRad2Deg;
+        const engine::Vec2 c = selected->GetCenter();
+        std::vector<ConeCandidate> cone = ConeCandidates(c, candidates);
+        auto tryWidth = [&](int width) {
+            const float half = static_cast<float>(width) / 2;
+            chosen = SearchCone(c, angle - half, angle + half, _maxDeadZoneAngle, cone);
+            return chosen != nullptr;
+        };
+        if (!tryWidth(view->baseAngle))
+            for (int width : view->rayiterations)
+                if (tryWidth(width)) break;
+    }
+    if (!chosen) {
+        ROOT_DebugManager::Log("can't find any selectable object");
+        return false;
+    }
+    SetSelectableObject(chosen);
+    return true;
+}
 
 SelectableObject* ROOT_PlayerUIController::GetClosestReachableSelectableObject(float startAngle, float endAngle,
                                                                                std::vector<SelectableObject*>& candidates) {
     SelectableObject* selected = CurSelectedObject();
     if (!selected) return nullptr;
     const engine::Vec2 c = selected->GetCenter();
-    const float axisAngle = (startAngle + endAngle) / 2;
-    const float axisBearing = Bearing(c, Ray(c, axisAngle, kConeReach));
-    const float cut = _maxDeadZoneAngle;
-    // The angle cut shortens the caller's list, so the wider cones see it shortened too.
-    for (size_t i = candidates.size(); i-- > 0;) {
-        const float diff = axisBearing - Bearing(c, candidates[i]->GetCenter());
-        const bool keep = diff > 360 - cut || diff < cut - 360 || (diff > -cut && diff < cut);
-        if (!keep) candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    const engine::Vec2 r1 = Ray(c, startAngle, kConeReach);
-    const engine::Vec2 r2 = Ray(c, endAngle, kConeReach);
-    std::vector<SelectableObject*> reachable;
-    for (SelectableObject* candidate : candidates) {
-        const auto corners = candidate->GetCorners();
-        if (!corners) continue;
-        for (size_t k = 0; k < corners->size(); ++k) {
-            const engine::Vec2 corner = (*corners)[k];
-            const engine::Vec2 next = (*corners)[(k + 1) % corners->size()];
-            engine::Vec2 crossing;
-            if (PointInTriangle(corner, c, r1, r2) || LineSegmentsIntersection(corner, next, c, r1, crossing) ||
-                LineSegmentsIntersection(corner, next, c, r2, crossing)) {
-                reachable.push_back(candidate);
-                break;
-            }
-        }
-    }
-    return GetClosest(c, reachable);
+    std::vector<ConeCandidate> cone = ConeCandidates(c, candidates);
+    SelectableObject* chosen = SearchCone(c, startAngle, endAngle, _maxDeadZoneAngle, cone);
+    candidates.clear();
+    for (const ConeCandidate& candidate : cone) candidates.push_back(candidate.object);
+    return chosen;
 }
 
 SelectableObject* ROOT_PlayerUIController::GetClosest(engine::Vec2 start, const std::vector<SelectableObject*>& candidates) {

@@ -42,8 +42,10 @@ bool SelectableButton::TryHandleDirection(AxisDirection direction, AxisDirection
     return true;
 }
 
+// A click as the pointer makes it: the handlers, the hub's ButtonClick (logged) and the
+// gameplay lock.
 void SelectableButton::FireAction() {
-    if (Button* button = _button.Get()) button->onClick.Raise();
+    if (Button* button = _button.Get()) button->Press();
 }
 
 }  // namespace Root

@@ -116,4 +116,28 @@ TEST(LevelEndToEnd, AnUnknownScriptActionIsReportedWithItsLineAndEndsTheRun) {
     fs::remove_all(folder);
 }
 
+// The sheet's tutorial on 4_1 points at the complete button as gameplay starts; the click
+// finishes it, and its chain end stores it as seen in the profile.
+TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) {
+    const fs::path folder = FreshFolder("tutorial");
+    const fs::path script = WriteScript(folder, "click completeButton\nwait 3\n");
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = LogText(folder);
+    size_t at = 0;
+    for (const char* line : {"GameplayStarted", "Tutorial event finished.;TutorialId;workshop_complete",
+                             "Tutorial event finished.;TutorialId;workshop_chain_end", "Level Finished"}) {
+        const size_t found = log.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
+        if (found != std::string::npos) at = found;
+    }
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.Open(folder / "save"));
+    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
+    store.Close();
+    ASSERT_TRUE(slot.is_object());
+    EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
+    fs::remove_all(folder);
+}
+
 }  // namespace

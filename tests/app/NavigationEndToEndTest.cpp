@@ -1,6 +1,9 @@
-// The built game opens the widget gallery by itself and is played by the keyboard alone or by
-// a gamepad alone: the selection walks from the Play button down to Previous, right to Next,
-// and Next is pressed. The run's log says what was selected and pressed, in order.
+// The built game is played by the keyboard alone or by a gamepad alone. In the widget gallery
+// opened by itself, the selection walks from the Play button down to Previous, right to Next,
+// and Next is pressed; the run's output says what was selected and pressed, in order. In the
+// whole game, from the main menu, the selection goes down to the language button, presses it,
+// walks the language popup's list to German and chooses it; the CSV log shows each press, the
+// popup and the language change, and the choice is stored.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/SettingsFile.h"
 
 namespace {
 
@@ -37,6 +42,23 @@ GameRun RunGallery(const fs::path& folder, const std::string& script) {
     std::ifstream in(out);
     std::stringstream text;
     text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// The whole game from its base scene, headless; out: its CSV log.
+GameRun RunGame(const fs::path& folder, const std::string& script, int frames, std::string& log) {
+    const fs::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    const fs::path out = folder / "output.txt";
+    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+                            (folder / "save").string() + " --frames " + std::to_string(frames) + " --input-script " +
+                            file.string() + " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::stringstream text, csv;
+    text << std::ifstream(out).rdbuf();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder / "save" / "log", ec)) csv << std::ifstream(entry.path()).rdbuf();
+    log = csv.str();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
@@ -70,6 +92,35 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneWalksTheGalleryAndPresse
         EXPECT_EQ(Count(run.output, "Next Button pressed"), 1) << run.output;
         EXPECT_EQ(Count(run.output, "Play Button pressed"), 0) << run.output;
         EXPECT_EQ(Count(run.output, "Previous Button pressed"), 0) << run.output;
+        fs::remove_all(folder);
+    }
+}
+
+TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheMainMenu) {
+    // The main menu is up after about 6.5 s of game time with the play button selected.
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 8\nkey Down\nwait 0.5\nkey Return\nwait 1\nkey Down\nwait 0.3\nkey Down\nwait 0.3\nkey Return\nwait 2\n"},
+        {"gamepad", "wait 8\npad dpdown\nwait 0.5\npad b\nwait 1\npad dpdown\nwait 0.3\npad dpdown\nwait 0.3\npad b\nwait 2\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("menu-") + walk.label);
+        std::string log;
+        const GameRun run = RunGame(folder, walk.script, 840, log);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+        size_t at = 0;
+        for (const char* line : {";Menu shown;Menu;MainMenuRoot\n", ";Popup show.;Popup;LanguagePopup\n",
+                                 ";Button clicked;Button;LanguageButton\n", ";Button clicked;Button;LanguageButton_de\n",
+                                 ";Language changed;Old / New;en;de\n", ";Popup hide.;Popup;LanguagePopup\n"}) {
+            const size_t found = log.find(line, at);
+            EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at << "\n" << log;
+            if (found != std::string::npos) at = found;
+        }
+        // Only the walked-to buttons were pressed, each once.
+        EXPECT_EQ(Count(log, ";Button clicked;"), 2) << log;
+        EXPECT_EQ(Count(log, ";Button clicked;Button;PlayButton\n"), 0) << log;
+        EXPECT_EQ(testsupport::ReadRows(folder / "save" / "settings.sqlite")["LANGUAGE"].bytes, "de");
         fs::remove_all(folder);
     }
 }

@@ -1,5 +1,6 @@
 // The built game runs headless from its base scene to the main menu, driven by an input
-// script: the back key asks before quitting, and the back key again closes the question.
+// script: the back key asks before quitting, and the back key again closes the question; yes
+// ends the run, whether clicked or reached and pressed with the keyboard or a gamepad alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,31 @@ TEST(PopupEndToEnd, YesOnTheQuitQuestionEndsTheRun) {
     EXPECT_EQ(run.output.find("Input script line 6"), std::string::npos) << run.output;
     EXPECT_EQ(Count(LogText(folder), kShow), 1u);
     fs::remove_all(folder);
+}
+
+TEST(PopupEndToEnd, TheKeyboardAloneOrAGamepadAloneAnswersYesAndEndsTheRun) {
+    struct Walk {
+        const char* label;
+        const char* script;
+    };
+    // The question opens with "no" selected; one step right selects "yes".
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 8\nkey back\nwait 0.5\nkey Right\nwait 0.5\nkey Return\nwait 5\nkey back\n"},
+        {"gamepad", "wait 8\npad back\nwait 0.5\npad dpright\nwait 0.5\npad b\nwait 5\nkey back\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("yes-") + walk.label);
+        const GameRun run = RunGame(folder, walk.script, 1500);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Input script line 6"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Input script line 8"), std::string::npos) << run.output;
+        const std::string log = LogText(folder);
+        EXPECT_EQ(Count(log, kShow), 1u) << log;
+        EXPECT_EQ(Count(log, ";Button clicked;Button;confirmButton\n"), 1u) << log;
+        EXPECT_EQ(Count(log, ";Button clicked;Button;declineButton\n"), 0u) << log;
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace

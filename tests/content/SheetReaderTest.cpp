@@ -101,7 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"HeaderTextNotAnArray",
                  R"({"values": ["oops", ["a", "1"]]})",
                  {},
-                 {"Doc/S : Sheet is empty. Row 1 is not an array."}}),
+                 {"Doc/S : Sheet is empty. Row 1 is not an array."}},
+        // Any spacing JSON allows, other members, empty rows and cells, long and multi-byte cells.
+        FileCase{"SpacingMembersAndEmptyCells",
+                 "\n{ \"range\" : \"A1:B3\" ,\r\n\t\"majorDimension\": \"ROWS\", \"values\" : [ [ \"#id\" , \"#value\" ] ,"
+                 " [ ] , [ \"\xc3\xa9t\xc3\xa9\", \"\" ], [\"a cell longer than sixteen bytes\",\"x\"] ] }\n",
+                 {{"", ""}, {"\xc3\xa9t\xc3\xa9", ""}, {"a cell longer than sixteen bytes", "x"}}},
+        FileCase{"EscapesUnescaped",
+                 R"({"values": [["#id", "#value"], ["a\nb", "a long cell, then \"quoted\" \\ \/ \t end"], ["\u00e9", "x"]]})",
+                 {{"a\nb", "a long cell, then \"quoted\" \\ / \t end"}, {"\xc3\xa9", "x"}}},
+        FileCase{"EscapedMemberName", R"({"val\u0075es": [["#id", "#value"], ["a", "1"]]})", {{"a", "1"}}},
+        FileCase{"FirstOfTwoValuesMembers",
+                 R"({"values": [["#id", "#value"], ["a", "1"]], "values": [["#id", "#value"], ["b", "2"]]})",
+                 {{"a", "1"}}},
+        FileCase{"ContentAfterTheObject", R"({"values": [["#id", "#value"], ["a", "1"]]} {})", {}, {kUnreadable + "the export is not JSON"}, {}, false},
+        FileCase{"ControlCharacterInACell", "{\"values\": [[\"#id\", \"#value\"], [\"a\tb\", \"1\"]]}", {}, {kUnreadable + "the export is not JSON"}, {}, false},
+        FileCase{"NoUtf8", "{\"values\": [[\"#id\", \"#value\"], [\"\xff\", \"1\"]]}", {}, {kUnreadable + "the export is not JSON"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever a table needs from its export, a text that is no export is reported as unreadable,

@@ -20,6 +20,8 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "story/ROOT_TutorialManager.h"
+#include "story/TutorialsSheet.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_UIManager.h"
@@ -165,6 +167,33 @@ TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
     ASSERT_FALSE(events_.empty());
     EXPECT_NE(std::find(events_.begin(), events_.end(), "CreditsStarted 10"), events_.end());
+}
+
+// The back key waits while a tutorial is about to show; an activation that ends early (its
+// tutorial refreshed during the delay) gives the key back.
+TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActivationEndsEarly) {
+    Root::ROOT_TutorialManager* tutorials = Managers::TutorialManager();
+    ASSERT_NE(tutorials, nullptr);
+    Root::TutorialsSheet sheet(R"sheet({"values": [["#uniqueId", "#parameter", "#tutorialId", "#triggerEvent", "#objectToSelect",
+        "#bubbleSpeakerId", "#conditions"], ["late", "", "tut_PointOnElement()", "MapLoaded(delay=30)", "", "", ""]]})sheet",
+                               "Tutorials");
+    tutorials->InitTutorials(sheet, nullptr);
+    ASSERT_FALSE(tutorials->tutorials.empty());
+    Root::ROOT_Tutorial* late = tutorials->tutorials.back().get();
+    late->HandleAction();  // its trigger fired: the activation waits out its delay
+    ASSERT_TRUE(tutorials->IsTutorialActive());
+    Main()->EscapeContent();
+    Steps(5);
+    EXPECT_EQ(Managers::UIManager()->OpenedPopupsCount(), 0) << "the back key asked to quit during a tutorial";
+
+    late->Refresh();
+    Steps(2);
+    EXPECT_FALSE(tutorials->IsTutorialActive());
+    Main()->EscapeContent();
+    Steps(5);
+    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
 }
 
 }  // namespace

@@ -267,6 +267,31 @@ TEST_F(BundleHooks, FontsOfAnOpenBundleAreFamiliesByFileStem) {
     EXPECT_EQ(fonts.Key("Serifish", 20).file, fonts.Key(engine::FontLibrary::kDefaultFont, 20).file);
 }
 
+// Measured widths are kept with their face: a family that comes back in a bundle with other
+// bytes is measured in the new face, not with the widths of the one it replaced.
+TEST_F(BundleHooks, AFontBundleOpenedAgainWithOtherBytesIsMeasuredInItsNewFace) {
+    auto& fonts = engine::FontLibrary::Global();
+    auto widthIn = [&](const std::string& family) {
+        const std::string face = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/" + family + ".ttf");
+        EXPECT_FALSE(face.empty()) << family;
+        BundleFileWriter w;
+        w.name = "ab_font_serifish";
+        w.Add("fonts/Serifish.ttf", "font", face);
+        auto b = Open(Write(w));
+        EXPECT_TRUE(b);
+        if (!b) return 0.0f;
+        b->LoadAllFonts();
+        const float width = fonts.Measure(fonts.Key("Serifish", 20), "Wide text").x;
+        b->Unload(true);
+        return width;
+    };
+    const float serif = widthIn("DejaVuSerif");
+    const float mono = widthIn("DejaVuSansMono");
+    EXPECT_NE(serif, mono);
+    EXPECT_EQ(serif, fonts.Measure(fonts.Key("DejaVuSerif", 20), "Wide text").x);
+    EXPECT_EQ(mono, fonts.Measure(fonts.Key("DejaVuSansMono", 20), "Wide text").x);
+}
+
 TEST_F(BundleHooks, BundleModeRefusesLooseScenesAndTemplatesButTheNamedOnes) {
     auto& files = SceneFiles::Of(world);
     files.RefuseLooseFiles({"base"});

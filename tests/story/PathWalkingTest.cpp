@@ -5,6 +5,7 @@
 
 #include "PathFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "story/Actor.h"
 #include "story/PathWalker.h"
 #include "story/ROOT_Movement.h"
 
@@ -127,6 +128,21 @@ TEST_F(MovementTest, AttachedObjectsFollowUntilTheyMoveOnTheirOwn) {
     world->Step(0.5f);
     master->OnUpdate();
     ExpectNear(slave->GetTransform().Position(), {5, 1, 1}, "left behind");
+}
+
+TEST_F(MovementTest, TheActorFacesEachLegWestMirroringEast) {
+    ROOT_Movement* movement = Mover({0, 0, 0});
+    auto* actor = movement->GetGameObject().AddComponent<Root::Actor>();
+    world->Step(0.01f);
+    movement->GoTo({-3, 2, 2}, nullptr, true, "walk");
+    EXPECT_EQ(movement->Dir(), Dir::W);
+    EXPECT_TRUE(actor->Flipped());
+    // Three steps of 1 west, the turn north, and the next frame shows the unmirrored skeleton.
+    for (int i = 0; i < 4; ++i) Frame(movement, 0.5f);
+    EXPECT_EQ(movement->Dir(), Dir::N);
+    EXPECT_TRUE(actor->Flipped());
+    Frame(movement, 0.5f);
+    EXPECT_FALSE(actor->Flipped());
 }
 
 TEST_F(MovementTest, StopEndsTheMoveWithoutCallingBack) {

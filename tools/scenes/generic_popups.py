@@ -41,10 +41,13 @@ def image(name, r, color, active=True, raycast=False, sprite=None):
     return o
 
 
-def button(name, r, color, children, active=True):
-    o = {"name": name, "rect": r, "components": [
+def button(path, r, color, children, active=True):
+    """A game button at path (its last part names it) that controllers select and press."""
+    o = {"name": path.rsplit("/", 1)[-1], "rect": r, "components": [
         {"type": "Image", "color": color, "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1},
-        {"type": "Button"}], "children": children}
+        {"type": "Root.Button"},
+        {"type": "SelectableButton", "FrameTargetRect": {"ref": path, "component": "RectTransform"}, "DontRequireVisibility": True}],
+        "children": children}
     if not active: o["active"] = False
     return o
 
@@ -64,7 +67,7 @@ def confirmation():
     p = ROOT + "/ConfirmationPopup"
     panel = p + "/Panel"
     answer = lambda n, label_name, label_key, icon_name, x, color: button(
-        n, rect(size=[360, 110], pos=[x, -190]), color,
+        panel + "/" + n, rect(size=[360, 110], pos=[x, -190]), color,
         [text(label_name, label_key, 40, rect(size=[300, 80]), "#FFFFFFFF"),
          image(icon_name, rect(size=[48, 48]), "#FFFFFFFF", active=False)])
     children = [
@@ -75,12 +78,12 @@ def confirmation():
         text("descriptionText", "", 40, rect(size=[1040, 280], pos=[0, 40])),
         answer("confirmButton", "okText", "ui_yes", "optionalYesImage", 220, "#3C8D4FFF"),
         answer("declineButton", "cancelText", "ui_no", "optionalNoImage", -220, "#A8433AFF"),
-        button("returnButton", rect(size=[360, 110], pos=[0, -190]), "#4A6FA5FF",
+        button(panel + "/returnButton", rect(size=[360, 110], pos=[0, -190]), "#4A6FA5FF",
                [text("returnText", "ui_back", 40, rect(size=[300, 80]), "#FFFFFFFF")], active=False),
         {"name": "cloudSaveButtonsParent", "active": False, "rect": rect(size=[900, 120], pos=[0, -60]), "children": [
-            button("facebookButton", rect(size=[400, 110], pos=[-220, 0]), "#3B5998FF",
+            button(panel + "/cloudSaveButtonsParent/facebookButton", rect(size=[400, 110], pos=[-220, 0]), "#3B5998FF",
                    [text("facebookText", "Facebook", 40, rect(size=[360, 80]), "#FFFFFFFF")]),
-            button("appleButton", rect(size=[400, 110], pos=[220, 0]), "#111111FF",
+            button(panel + "/cloudSaveButtonsParent/appleButton", rect(size=[400, 110], pos=[220, 0]), "#111111FF",
                    [text("appleText", "Apple", 40, rect(size=[360, 80]), "#FFFFFFFF")]),
         ]},
     ]
@@ -88,19 +91,21 @@ def confirmation():
     comp = {
         "type": "ConfirmationPopup",
         # Both answers also close it; the return button is the message-only and sign-in forms' way out.
-        "closeButton": [ref(panel + "/confirmButton", "Button"), ref(panel + "/declineButton", "Button")],
-        "_retrunBtn": ref(panel + "/returnButton", "Button"),
+        "closeButton": [ref(panel + "/confirmButton", "Root.Button"), ref(panel + "/declineButton", "Root.Button")],
+        "_retrunBtn": ref(panel + "/returnButton", "Root.Button"),
         "titleText": ref(panel + "/titleText", "Text"),
         "descriptionText": ref(panel + "/descriptionText", "Text"),
         "okText": ref(panel + "/confirmButton/okText", "Text"),
         "cancelText": ref(panel + "/declineButton/cancelText", "Text"),
-        "confirmButton": ref(panel + "/confirmButton", "Button"),
-        "declineButton": ref(panel + "/declineButton", "Button"),
+        "confirmButton": ref(panel + "/confirmButton", "Root.Button"),
+        "declineButton": ref(panel + "/declineButton", "Root.Button"),
         "optionalYesImage": ref(panel + "/confirmButton/optionalYesImage", "Image"),
         "optionalNoImage": ref(panel + "/declineButton/optionalNoImage", "Image"),
         "cloudSaveButtonsParent": ref(panel + "/cloudSaveButtonsParent"),
-        "facebookButton": ref(panel + "/cloudSaveButtonsParent/facebookButton", "Button"),
-        "appleButton": ref(panel + "/cloudSaveButtonsParent/appleButton", "Button"),
+        "facebookButton": ref(panel + "/cloudSaveButtonsParent/facebookButton", "Root.Button"),
+        "appleButton": ref(panel + "/cloudSaveButtonsParent/appleButton", "Root.Button"),
+        # "No" first: a controller user who presses at once does not answer yes by accident.
+        "StartSlot": ref(panel + "/declineButton", "SelectableButton"),
     }
     return popup_canvas("ConfirmationPopup", [comp], children)
 
@@ -121,10 +126,11 @@ def code():
     p = ROOT + "/CodePopup"
     panel = p + "/Panel"
     comp = {"type": "CodePopup",
-            "closeButton": [ref(panel + "/cancelButton", "Button")],
+            "closeButton": [ref(panel + "/cancelButton", "Root.Button")],
             "headerText": ref(panel + "/headerText", "Text"), "messageText": ref(panel + "/messageText", "Text"),
             "inputField": ref(panel + "/inputField", "InputField"),
-            "confirmButton": ref(panel + "/confirmButton", "Button"), "cancelButton": ref(panel + "/cancelButton", "Button")}
+            "confirmButton": ref(panel + "/confirmButton", "Root.Button"), "cancelButton": ref(panel + "/cancelButton", "Root.Button"),
+            "StartSlot": ref(panel + "/confirmButton", "SelectableButton")}
     field = {"name": "inputField", "rect": rect(size=[700, 100], pos=[0, -20]), "components": [
         {"type": "Image", "color": "#FFFFFFFF", "raycastTarget": True},
         {"type": "InputField", "textComponent": ref(panel + "/inputField/inputText", "Text")}],
@@ -133,9 +139,9 @@ def code():
         text("headerText", "", 52, rect(size=[900, 90], pos=[0, 210])),
         text("messageText", "", 38, rect(size=[900, 160], pos=[0, 100])),
         field,
-        button("confirmButton", rect(size=[320, 100], pos=[180, -190]), "#3C8D4FFF",
+        button(panel + "/confirmButton", rect(size=[320, 100], pos=[180, -190]), "#3C8D4FFF",
                [text("confirmText", "ui_ok", 40, rect(size=[280, 80]), "#FFFFFFFF")]),
-        button("cancelButton", rect(size=[320, 100], pos=[-180, -190]), "#A8433AFF",
+        button(panel + "/cancelButton", rect(size=[320, 100], pos=[-180, -190]), "#A8433AFF",
                [text("cancelText", "ui_cancel", 40, rect(size=[280, 80]), "#FFFFFFFF")]),
     ]
     panelObject = image("Panel", rect(size=[1000, 620]), "#F3EAD7FF", raycast=True, sprite="art/ui/panel.png")

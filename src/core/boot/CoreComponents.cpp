@@ -58,6 +58,7 @@
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_LocationMarker.h"
+#include "screens/ROOT_MainMenu.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "ui/LoadingDim.h"
@@ -320,6 +321,20 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
     r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
+    r.Register<ROOT_MainMenu>("ROOT_MainMenu")
+        .Base<Menu>()
+        .Field("welcomeText", &ROOT_MainMenu::welcomeText)
+        .Field("playerName", &ROOT_MainMenu::playerName)
+        .Field("logo", &ROOT_MainMenu::logo)
+        .Field("plusMinusSwitchIcon", &ROOT_MainMenu::plusMinusSwitchIcon)
+        .Field("changeProfileButton", &ROOT_MainMenu::changeProfileButton)
+        .Field("playButton", &ROOT_MainMenu::playButton)
+        .Field("cloudSaveButton", &ROOT_MainMenu::cloudSaveButton)
+        .Field("settingsButton", &ROOT_MainMenu::settingsButton)
+        .Field("multiplayerButton", &ROOT_MainMenu::multiplayerButton)
+        .Field("languageButton", &ROOT_MainMenu::languageButton)
+        .Field("publisherServicesButton", &ROOT_MainMenu::publisherServicesButton)
+        .Field("otherGamesButton", &ROOT_MainMenu::otherGamesButton);
     // Map screens as far as the selection's start slots need them.
     r.Register<ROOT_LevelButton>("ROOT_LevelButton")
         .Field("levelName", &ROOT_LevelButton::levelName)

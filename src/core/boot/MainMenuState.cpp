@@ -91,10 +91,12 @@ void MainMenuState::ShowMainMenu() {
 
 void MainMenuState::AskToQuit() {
     ROOT_UIManager* ui = Managers::UIManager();
-    if (!ui) return;
-    // A scene without one (tools, tests) gets the built one, as the download views do.
-    if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(ConfirmationPopup::Create());
-    ConfirmationPopup* popup = ui->confirmationPopup.Get();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    // The base scene holds the question; without it the back key on the main menu does nothing.
+    if (!popup) {
+        ROOT_DebugManager::LogError("Main menu: the UI manager has no confirmationPopup for the quit question");
+        return;
+    }
     engine::World* world = &GetWorld();
     popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("ui_quit_title"),
                 ROOT_LangManager::Translate("ui_quit_message"), ROOT_LangManager::Translate("ui_yes"),

@@ -61,6 +61,7 @@ public:
     Root::MainThreadActions* MainThreadActions() const { return mainThreadActions.Get(); }
 
     Root::StateManager* StateManager() const { return stateManager_.Get(); }
+    Root::StateManager* MainStateMachine() const override { return StateManager(); }
 
     // --- Data that start-up leaves behind ---
     ROOT_MainSpreadSheet* MainSpreadSheet() const override { return mainSpreadSheet.get(); }

@@ -23,6 +23,7 @@
 #include "core/boot/LevelState.h"
 #include "core/boot/MainMenuState.h"
 #include "core/boot/Managers.h"
+#include "story/ROOT_TutorialManager.h"
 #include "core/boot/MapState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/StoryAchievementsState.h"
@@ -274,6 +275,8 @@ void ROOT_MainManager::EscapeContent() {
     if (IsLoadingScene) return;
     // Open popups take the key first, newest first; only an unhandled key reaches the state.
     if (ROOT_UIManager* ui = Managers::UIManager(); ui && ui->TryHandlingEscapeByOpenedPopups()) return;
+    // A tutorial waiting to show or showing keeps the key.
+    if (ROOT_TutorialManager* tutorials = Managers::TutorialManager(); tutorials && tutorials->IsTutorialActive()) return;
     // Until start-up has finished there is nothing the back key may leave (the splash among
     // others): a transition now would skip the rest of start-up.
     if (!GameLoaded) return;

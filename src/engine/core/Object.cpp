@@ -12,7 +12,7 @@ Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(g_nextInsta
 
 Object::~Object() {
     alive_ = false;
-    life_->alive = false;
+    life_->alive.store(false, std::memory_order_release);
 }
 
 }  // namespace engine

@@ -37,9 +37,11 @@ public:
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
+    // A release store, not a fence: unloading marks every object of a scene, and a fenced
+    // store per object keeps its cache misses from overlapping.
     void MarkDead() {
         alive_ = false;
-        life_->alive = false;
+        life_->alive.store(false, std::memory_order_release);
     }
     std::string name_;
 

@@ -208,7 +208,8 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 }
 
 void Scheduler::StopAll(Component* owner) {
-    if (!owner) return;
+    // Unloading asks this of every component, and most own no routine.
+    if (!owner || (owner->routines_.empty() && finished_.empty() && stoppedRunning_.empty())) return;
     auto list = std::move(owner->routines_);
     owner->routines_.clear();
     for (auto& s : list) Kill(*s);

@@ -73,20 +73,29 @@ Shape2D Loop(const Transform& t, const std::vector<Vec2>& local, Vec2 offset) {
     return s;
 }
 
+// The rectangle around points, grown one point at a time.
+struct BoundsBuilder {
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    void Add(Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    Rect Get() const { return x0 <= x1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{}; }
+};
+
+Rect CircleBounds(Vec2 center, float radius) { return {center.x - radius, center.y - radius, radius * 2, radius * 2}; }
+
 }  // namespace
 
 void Shape2D::ComputeBounds() {
     if (circle) {
-        bounds = {center.x - radius, center.y - radius, radius * 2, radius * 2};
+        bounds = CircleBounds(center, radius);
         return;
     }
-    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    BoundsBuilder b;
     for (auto& loop : loops)
-        for (Vec2 p : loop) {
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    bounds = x0 <= x1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+        for (Vec2 p : loop) b.Add(p);
+    bounds = b.Get();
 }
 
 bool Shape2D::Contains(Vec2 p) const {
@@ -177,6 +186,15 @@ Shape2D BoxCollider2D::WorldShape() const {
     return Loop(GetTransform(), {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}}, offset);
 }
 
+Rect BoxCollider2D::Bounds() const {
+    // The same corners, in the same order, as WorldShape.
+    const float hx = size.x / 2, hy = size.y / 2;
+    const Transform::Matrix& m = GetTransform().LocalToWorld();
+    BoundsBuilder b;
+    for (Vec2 p : {Vec2{-hx, -hy}, Vec2{-hx, hy}, Vec2{hx, hy}, Vec2{hx, -hy}}) b.Add(m.Apply(p + offset));
+    return b.Get();
+}
+
 Shape2D CircleCollider2D::WorldShape() const {
     Shape2D s;
     s.circle = true;
@@ -186,6 +204,12 @@ Shape2D CircleCollider2D::WorldShape() const {
     s.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     s.ComputeBounds();
     return s;
+}
+
+Rect CircleCollider2D::Bounds() const {
+    const Transform& t = GetTransform();
+    const Vec3 scale = t.LossyScale();
+    return CircleBounds(t.TransformPoint(offset), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 Shape2D PolygonCollider2D::WorldShape() const {

@@ -64,8 +64,9 @@ public:
     void OnDestroy() override;
 
     virtual Shape2D WorldShape() const = 0;
-    // The world rectangle around the shape.
-    Rect Bounds() const { return WorldShape().bounds; }
+    // The world rectangle around the shape. Kinds with a fixed outline give it without
+    // building the shape: searches ask for it once per candidate.
+    virtual Rect Bounds() const { return WorldShape().bounds; }
     bool OverlapPoint(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
     // Marks the collider's geometry as changed for queries in this frame.
     void Changed();
@@ -79,12 +80,14 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
     Shape2D WorldShape() const override;
+    Rect Bounds() const override;
 };
 
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
     Shape2D WorldShape() const override;
+    Rect Bounds() const override;
 };
 
 // One or more closed outlines in local space.

@@ -8,6 +8,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
     i += static_cast<size_t>(extra) + 1;
     return cp;
 }
+
+// Texts kept measured over all faces; past it the measures start afresh.
+constexpr size_t kMaxMeasuredTexts = 32768;
 
 // Characters that draw nothing and that fonts need not hold.
 bool DrawsNothing(uint32_t cp) {
@@ -71,8 +75,11 @@ void FontLibrary::SetDefaultFamily(std::string family) {
 }
 
 int FontLibrary::CountMissingGlyphs(const FontKey& key, std::string_view utf8) {
-    TTF_Font* font = Open(key);
+    Face& face = FaceOf(key);
+    TTF_Font* font = face.font;
     if (!font) return 0;
+    Measured& measured = MeasuredIn(face, utf8);
+    if (measured.allGlyphs) return 0;
     int missing = 0;
     for (size_t i = 0; i < utf8.size();) {
         const uint32_t cp = NextCodepoint(utf8, i);
@@ -85,6 +92,9 @@ int FontLibrary::CountMissingGlyphs(const FontKey& key, std::string_view utf8) {
         }
     }
     missingGlyphs_ += missing;
+    // Only a text with nothing missing is remembered: one that lacks glyphs is counted (and
+    // its lacks reported after a reset) each time.
+    if (missing == 0) measured.allGlyphs = true;
     return missing;
 }
 
@@ -115,8 +125,8 @@ FontLibrary& FontLibrary::Global() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : open_)
+        if (face.font) TTF_CloseFont(face.font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -127,10 +137,12 @@ std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
         OpenBundles::Listener listener;
         listener.opened = [this](const AssetBundle&) {
             resolved_.clear();
+            styledKeys_.clear();
             ++generation_;
         };
         listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
             resolved_.clear();
+            styledKeys_.clear();
             ++generation_;
             if (droppedObjects) ReleaseBundle(bundle.Serial());
         };
@@ -200,6 +212,15 @@ FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline
     key.outline = outline < 0 ? 0 : outline;
     key.script = script;
     if ((name.empty() || name == kDefaultFont) && !defaultFamily_.empty()) name = defaultFamily_;
+    // Resolving a name looks at folders and bundles; a text asks for its keys many times.
+    const bool memo = style >= 0 && style < 4;
+    if (auto known = memo ? styledKeys_.find(name) : styledKeys_.end(); known != styledKeys_.end()) {
+        if (const StyledKey& styled = known->second[static_cast<size_t>(style)]; styled.known) {
+            key.file = styled.file;
+            key.style = styled.style;
+            return key;
+        }
+    }
     const std::optional<std::string> resolved = Resolve(name.empty() ? kDefaultFont : name);
     std::string file = resolved.value_or("");
     if (file.empty()) {
@@ -209,6 +230,11 @@ FontKey FontLibrary::Key(std::string_view name, int size, int style, int outline
         file = Resolve(kDefaultFont).value_or("");
     }
     key.file = Intern(StyledFile(file, style, key.style));
+    if (memo) {
+        auto known = styledKeys_.find(name);
+        if (known == styledKeys_.end()) known = styledKeys_.emplace(std::string(name), std::array<StyledKey, 4>{}).first;
+        known->second[static_cast<size_t>(style)] = {true, key.file, key.style};
+    }
     return key;
 }
 
@@ -217,12 +243,22 @@ std::string_view FontLibrary::Intern(std::string file) {
     return *files_.insert(std::move(file)).first;
 }
 
-TTF_Font* FontLibrary::Open(const FontKey& key) {
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+TTF_Font* FontLibrary::Open(const FontKey& key) { return FaceOf(key).font; }
+
+FontLibrary::Face& FontLibrary::FaceOf(const FontKey& key) {
+    if (lastFace_ && key == lastKey_) return *lastFace_;
+    auto it = open_.find(key);
+    if (it == open_.end()) it = open_.emplace(key, Face{OpenFace(key), {}}).first;
+    lastKey_ = it->first;
+    lastFace_ = &it->second;
+    return it->second;
+}
+
+TTF_Font* FontLibrary::OpenFace(const FontKey& key) {
     if (!ttfReady_) {
         if (TTF_Init() != 0) {
             if (reported_.insert("ttf").second) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
-            return open_[key] = nullptr;
+            return nullptr;
         }
         ttfReady_ = true;
     }
@@ -233,7 +269,18 @@ TTF_Font* FontLibrary::Open(const FontKey& key) {
         const std::string& bytes = *b->second.bytes;
         font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, key.size);
     } else if (!file.empty()) {
-        font = TTF_OpenFont(file.c_str(), key.size);
+        // A face read from a file seeks it for every glyph it loads; the bytes in memory are
+        // read once for all sizes. A file that cannot be read opens as before, and says why.
+        auto bytes = fileBytes_.find(file);
+        if (bytes == fileBytes_.end()) {
+            JsonProblem problem;
+            std::optional<std::string> text = JsonFile::ReadText(file, problem);
+            bytes = fileBytes_.emplace(file, text ? std::make_shared<const std::string>(std::move(*text)) : nullptr).first;
+        }
+        if (const std::string* text = bytes->second.get(); text && !text->empty())
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(text->data(), static_cast<int>(text->size())), 1, key.size);
+        else
+            font = TTF_OpenFont(file.c_str(), key.size);
     }
     if (!font) {
         if (reported_.insert("open:" + file).second)
@@ -254,25 +301,41 @@ TTF_Font* FontLibrary::Open(const FontKey& key) {
             TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
         }
     }
-    return open_[key] = font;
+    return font;
+}
+
+FontLibrary::Measured& FontLibrary::MeasuredIn(Face& face, std::string_view utf8) {
+    if (auto it = face.texts.find(utf8); it != face.texts.end()) return it->second;
+    if (measuredCount_ >= kMaxMeasuredTexts) {
+        for (auto& [key, open] : open_) open.texts.clear();
+        measuredCount_ = 0;
+    }
+    ++measuredCount_;
+    return face.texts.emplace(std::string(utf8), Measured{}).first->second;
 }
 
 Vec2 FontLibrary::Measure(const FontKey& key, std::string_view utf8) {
-    TTF_Font* font = Open(key);
+    Face& face = FaceOf(key);
+    TTF_Font* font = face.font;
     if (!font) return {0.55f * key.size * static_cast<float>(utf8.size()), 1.2f * key.size};
-    int w = 0, h = 0;
-    std::string s(utf8);
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+    Measured& measured = MeasuredIn(face, utf8);
+    if (!measured.sized) {
+        int w = 0, h = 0;
+        std::string s(utf8);
+        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        measured.size = {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+        measured.sized = true;
+    }
+    return measured.size;
 }
 
 float FontLibrary::LineSkip(const FontKey& key) {
-    TTF_Font* font = Open(key);
+    TTF_Font* font = FaceOf(key).font;
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.2f * key.size;
 }
 
 float FontLibrary::Ascent(const FontKey& key) {
-    TTF_Font* font = Open(key);
+    TTF_Font* font = FaceOf(key).font;
     return font ? static_cast<float>(TTF_FontAscent(font)) : 0.9f * key.size;
 }
 
@@ -287,7 +350,9 @@ void FontLibrary::ReleaseBundle(uint64_t serial) {
                 ++it;
                 continue;
             }
-            if (it->second) TTF_CloseFont(it->second);
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            measuredCount_ -= it->second.texts.size();
+            if (lastFace_ == &it->second) lastFace_ = nullptr;
             it = open_.erase(it);
         }
         b = bundleFonts_.erase(b);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -100,7 +103,38 @@ private:
     bool listening_ = false;
 
     std::map<std::string, std::optional<std::string>, std::less<>> resolved_;
-    std::map<FontKey, TTF_Font*> open_;
+    // A family name's file and synthesised style, by requested style; reset with resolved_.
+    struct StyledKey {
+        bool known = false;
+        std::string_view file;
+        int style = kFontNormal;
+    };
+    std::map<std::string, std::array<StyledKey, 4>, std::less<>> styledKeys_;
+
+    // One open face, and the texts measured in it: a language switch lays the same words out
+    // again and again, and shaping them is most of a layout's cost.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    struct Measured {
+        Vec2 size;
+        bool sized = false;
+        bool allGlyphs = false;  // counted once and none missing
+    };
+    struct Face {
+        TTF_Font* font = nullptr;
+        std::unordered_map<std::string, Measured, TextHash, std::equal_to<>> texts;
+    };
+    Face& FaceOf(const FontKey& key);
+    TTF_Font* OpenFace(const FontKey& key);
+    Measured& MeasuredIn(Face& face, std::string_view utf8);
+    std::map<FontKey, Face> open_;
+    FontKey lastKey_;  // the face asked for last, found again without the map
+    Face* lastFace_ = nullptr;
+    size_t measuredCount_ = 0;
+    // Font files' bytes, read once: faces read glyphs from memory instead of seeking the file.
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> fileBytes_;
     std::set<std::string> reported_;
     std::set<std::string, std::less<>> files_;  // nodes never move, so views into them stay valid
     bool ttfReady_ = false;

@@ -1,0 +1,170 @@
+// Tutorial conditions against the profile, the launcher, the chain and the in-game menu.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "TutorialFixture.h"
+#include "mechanics/framework/IIngameMenu.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/framework/MechanicsModel.h"
+#include "progress/ROOT_LevelData.h"
+#include "story/CurrentLevelCondition.h"
+#include "story/LevelFinishedCondition.h"
+#include "story/ObjectiveIsOpenedCondition.h"
+#include "story/TutorialSeenCondition.h"
+
+namespace storytest {
+namespace {
+
+// Levels 1_1..1_3 are known; `completed` says which of them are completed.
+struct ConditionCase {
+    std::string name;
+    std::function<std::shared_ptr<Root::TutorialCondition>()> make;
+    std::string argument;
+    std::vector<std::string> completed;
+    bool expected;
+};
+
+class TutorialConditionTest : public TutorialFixture, public ::testing::WithParamInterface<ConditionCase> {};
+
+auto Finished(bool expected) {
+    return [expected] { return std::make_shared<Root::LevelFinishedCondition>(expected); };
+}
+auto CurrentLevel() {
+    return [] { return std::make_shared<Root::CurrentLevelCondition>(); };
+}
+
+TEST_P(TutorialConditionTest, Answers) {
+    const ConditionCase& c = GetParam();
+    for (const std::string& id : c.completed) profile->GetLevelData(id)->completed = true;
+    host->contentId = "1_2";
+    auto condition = c.make();
+    condition->SetArgument(c.argument);
+    EXPECT_EQ(condition->Check(), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, TutorialConditionTest,
+    ::testing::Values(ConditionCase{"levComp on a completed level", Finished(true), "1_1", {"1_1"}, true},
+                      ConditionCase{"levComp on an open level", Finished(true), "1_1", {}, false},
+                      ConditionCase{"levNotComp on an open level", Finished(false), "1_1", {}, true},
+                      ConditionCase{"levNotComp on a completed level", Finished(false), "1_1", {"1_1"}, false},
+                      ConditionCase{"levComp on an unknown level", Finished(true), "9_9", {}, false},
+                      ConditionCase{"levNotComp on an unknown level", Finished(false), "9_9", {}, false},
+                      ConditionCase{"levComp with no argument", Finished(true), "", {"1_1"}, false},
+                      ConditionCase{"levComp [all], all completed", Finished(true), "[all]", {"1_1", "1_2", "1_3"}, true},
+                      ConditionCase{"levComp [all], one open", Finished(true), "[all]", {"1_1", "1_3"}, false},
+                      ConditionCase{"levNotComp [all], one open", Finished(false), "[all]", {"1_1", "1_3"}, true},
+                      ConditionCase{"levNotComp [all], all completed", Finished(false), "[all]", {"1_1", "1_2", "1_3"}, false},
+                      ConditionCase{"curLevel names the level played", CurrentLevel(), "1_2", {}, true},
+                      ConditionCase{"curLevel names another level", CurrentLevel(), "1_1", {}, false},
+                      ConditionCase{"curLevel with no argument", CurrentLevel(), "", {}, false}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(TutorialFixture, CurrentLevelIsFalseWithoutALevelBeingPlayed) {
+    host->contentId = "";  // the map: no level id
+    Root::CurrentLevelCondition condition;
+    condition.SetArgument("1_1");
+    EXPECT_FALSE(condition.Check());
+}
+
+TEST_F(TutorialFixture, TutorialSeenReadsTheProfileAndTheRunningChain) {
+    Root::TutorialSeenCondition any, named;
+    named.SetArgument("intro");
+    EXPECT_FALSE(any.Check());
+    EXPECT_FALSE(named.Check());
+    manager->FinishedTutorialsOnLevel.push_back("intro");  // finished earlier in the chain
+    EXPECT_TRUE(named.Check());
+    EXPECT_FALSE(any.Check());  // nothing stored yet
+    manager->FinishedTutorialsOnLevel.clear();
+    profile->SetSeenUITutorial("intro");
+    EXPECT_TRUE(named.Check());
+    EXPECT_TRUE(any.Check());
+}
+
+// Only the objectives panel's state matters here.
+class FakeIngameMenu : public Mechanics::IIngameMenu {
+public:
+    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
+    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
+    bool ObjectivesOpen() const override { return open; }
+    Root::ROOT_HUD* currentHUD() const override { return nullptr; }
+    void SetCurrentHUD(Root::ROOT_HUD*) override {}
+    void DisableIngameBriefing(std::function<void()>) override {}
+    void Toggle(bool) override {}
+    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
+    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
+    void ShowHudVerticalLeft() override {}
+    void ShowHudHorizontalBottom() override {}
+    void SetVisibleHUD() override {}
+    void StartLevelCutscene(bool, bool, bool) override {}
+    void ResizeHUDs(int, int) override {}
+    void SetObjectivesUIOffset(engine::Vec2) override {}
+    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
+    void StartMysteryLocation(bool) override {}
+    void OnMinigameFinish() override {}
+    void StartGameplay(bool) override {}
+    void SetVisibleObjective(bool) override {}
+    bool open = false;
+};
+
+TEST_F(TutorialFixture, ObjectiveIsOpenedComparesThePanelWithTheExpectedValue) {
+    FakeIngameMenu menu;
+    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
+    model->IngameMenu.Set(&menu, nullptr);
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
+    Root::ObjectiveIsOpenedCondition wantsOpen, wantsClosed;
+    wantsOpen.SetExpectedValue(true);
+    wantsClosed.SetExpectedValue(false);
+    struct Row {
+        bool open;
+        bool wantsOpen, wantsClosed;
+    };
+    for (const Row& r : {Row{true, true, false}, Row{false, false, true}}) {
+        menu.open = r.open;
+        EXPECT_EQ(wantsOpen.Check(), r.wantsOpen) << "open " << r.open;
+        EXPECT_EQ(wantsClosed.Check(), r.wantsClosed) << "open " << r.open;
+    }
+    model->IngameMenu.Set(nullptr, nullptr);
+    EXPECT_FALSE(wantsOpen.Check());  // no menu: no open panel
+    EXPECT_TRUE(wantsClosed.Check());
+}
+
+TEST_F(TutorialFixture, BaseConditionKnowsOnlyTheRepeatedCompletions) {
+    Root::ROOT_LevelData* level = profile->GetLevelData("1_1");
+    level->stars = {0, 1, -1};
+    Root::TutorialCondition condition;
+    condition.SetArgument("1_1");
+    using Type = Root::TutorialCondition::ConditionType;
+    struct Row {
+        Type type;
+        bool expected;
+    };
+    for (const Row& r : {Row{Type::LevelCompletedTwoTimes, true}, Row{Type::LevelCompletedThreeTimes, false},
+                         Row{Type::LevelComplete, false}, Row{Type::PopupOpen, false}}) {
+        condition.SetConditionType(r.type);
+        EXPECT_EQ(condition.Check(), r.expected) << static_cast<int>(r.type);
+    }
+    level->stars = {0};
+    condition.SetConditionType(Type::LevelCompletedTwoTimes);
+    EXPECT_FALSE(condition.Check());  // too few entries
+}
+
+// A tutorial whose conditions fail stays armed and is checked again at the next raise.
+TEST_F(TutorialFixture, FailingConditionKeepsTheTutorialArmed) {
+    Load({{"t", "", "tut_PointOnElement", "MapLoaded", "", "", "levComp(1_1) curLevel(1_2)"}});
+    host->contentId = "1_2";
+    hub->OnMapLoaded();
+    EXPECT_EQ(manager->CurrentTutorial, nullptr);
+    profile->GetLevelData("1_1")->completed = true;
+    hub->OnMapLoaded();
+    EXPECT_EQ(manager->CurrentTutorial, Find("t"));
+}
+
+}  // namespace
+}  // namespace storytest
