@@ -1,5 +1,6 @@
 // The built game plays level 4_1 headless with its story: the intro from its story sheet,
-// the gameplay completed by a scripted click, then the outro; the CSV log shows every step.
+// the gameplay with its tutorial completed by a scripted click, then the outro; the CSV log
+// shows every step and the profile keeps the tutorial as seen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,6 +110,11 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     for (const std::string& kind : KindsOfSheet("workshop_story/Intro 1.json")) EXPECT_TRUE(played.count(kind)) << kind;
     EXPECT_EQ(lines[introStart].back(), "4_1");
 
+    // The gameplay shows the workshop's tutorial, which the click on completeButton ends.
+    const size_t tutorial = Find(lines, "workshop_complete", gameplay);
+    ASSERT_LT(tutorial, lines.size()) << "the tutorial shows in the gameplay";
+    EXPECT_TRUE(Has(lines[tutorial], "Tutorial event finished."));
+
     // The level is won, then the outro plays as a cutscene of its own.
     const size_t won = Find(lines, "GameplayFinished", gameplay);
     const size_t outroStart = Find(lines, "CutsceneStarted", won);
@@ -124,6 +130,14 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     size_t watched = 0;
     for (const auto& line : lines) watched += Has(line, "Cutscene watched for the first time without skipping") ? 1 : 0;
     EXPECT_EQ(watched, 2u);
+
+    // The profile keeps the tutorial as seen.
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.Open(folder.Path() / "save"));
+    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
+    store.Close();
+    ASSERT_TRUE(slot.is_object());
+    EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
 }
 
 }  // namespace
