@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the skeletal characters: the story actors Mia and Tom and the loading-screen
-character, as skeletons (data/skeletons/NAME.skeleton.json) and the object templates that
-show them (data/templates/NAME.json). Rerun to remake them.
+"""Writes the loading-screen character as a skeleton (data/skeletons/NAME.skeleton.json) and
+the object template that shows it (data/templates/NAME.json). Rerun to remake it. The story
+actors, drawn with shaped attachments, come from make_actors.py.
 
 The skeleton renderer draws each bone as a filled bar, so a character is built from layered
 bars: a dark outline bar under each fill, a darker strip on the side away from the light and
@@ -160,14 +160,10 @@ ANIMATIONS = {
         "head": {"rotate": [[0, 0], [0.45, 5], [0.9, 0]]}}},
 }
 
-# Story actors need the poses the scripts play; the loading character shows all three.
+# The loading character shows all three.
 PONYTAIL_SWING = {"ponytail": {"rotate": [[0, 0], [0.8, 8], [1.6, 0]]}}
 
 LOOKS = {
-    "mia": {"skin": [0.98, 0.82, 0.68], "hair": [0.55, 0.27, 0.12], "shirt": [0.95, 0.45, 0.4],
-            "trousers": [0.3, 0.4, 0.65], "shoes": [0.35, 0.22, 0.15], "apron": [0.98, 0.95, 0.88], "ponytail": True},
-    "tom": {"skin": [0.86, 0.66, 0.5], "hair": [0.2, 0.15, 0.12], "shirt": [0.35, 0.62, 0.4],
-            "trousers": [0.45, 0.33, 0.22], "shoes": [0.2, 0.2, 0.22], "cap": [0.25, 0.45, 0.8]},
     "loadingCharacter": {"skin": [0.98, 0.84, 0.7], "hair": [0.95, 0.7, 0.25], "shirt": [0.45, 0.55, 0.95],
                          "trousers": [0.95, 0.75, 0.3], "shoes": [0.8, 0.3, 0.3], "ponytail": True,
                          "scarf": [0.3, 0.75, 0.6]},
@@ -201,8 +197,6 @@ def write_json(path, doc):
 def main():
     for name in LOOKS:
         write_json(os.path.join(SKELETONS, name + ".skeleton.json"), skeleton_document(name))
-    write_json(os.path.join(TEMPLATES, "mia.json"), template_document("mia", "idle"))
-    write_json(os.path.join(TEMPLATES, "tom.json"), template_document("tom", "idle"))
     write_json(os.path.join(TEMPLATES, "loadingCharacter.json"), template_document("loadingCharacter", "wave"))
 
 

@@ -1,8 +1,15 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class GameObject;
+class ObjectTemplate;
+}  // namespace engine
+
 namespace Root {
 
+class Actor;
+class ROOT_PathTarget;
 class ROOT_Timeline;
 
 // The level launcher (core/boot's ROOT_LevelLauncher) as the subsystems below the start-up
@@ -25,6 +32,31 @@ public:
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
     virtual void MarkStoryBubbleShown() {}
+
+    // --- The story's actors, by name (the spawning and acting script events) ---
+    // listed: the name is in the table of spawned actors (its object may be gone since).
+    virtual engine::GameObject* SpawnedActor(const std::string& name, bool& listed) const {
+        (void)name;
+        listed = false;
+        return nullptr;
+    }
+    // Enters or replaces the name's object; a null object removes the name.
+    virtual void SetSpawnedActor(const std::string& name, engine::GameObject* object) {
+        (void)name;
+        (void)object;
+    }
+    // The loaded template of the actor (named by the part of its name before the first "_").
+    virtual const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const {
+        (void)actorName;
+        return nullptr;
+    }
+    // The active registered path target of that object name; none when none.
+    virtual ROOT_PathTarget* FindActivePathTarget(const std::string& name) const {
+        (void)name;
+        return nullptr;
+    }
+    // Warns at the end of the frame when another live actor has the same object name.
+    virtual void ValidateActorName(Actor& actor) { (void)actor; }
 
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;

@@ -8,15 +8,15 @@
 #include "core/ClipSet.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/boot/Managers.h"
-#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/ILevelLauncher.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/PathWalker.h"
-#include "story/ROOT_PathTarget.h"
+#include "story/ROOT_PathTarget.h"  // PathWalker.h resets a target inline
+#include "story/ROOT_Movement.h"
 #include "story/ROOT_ActorStateManager.h"
 #include "story/SpeechVisualizer.h"
 
@@ -44,8 +44,7 @@ const std::string* Param(const FUNCTIONS::ParamTable& params, const std::string&
 void Actor::Init(const std::string& initAnimationName, const std::string& initGenericName) {
     initialized_ = true;
     genericName_ = initGenericName;
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        launcher->StartRoutine(launcher->ActorNamesValidate(engine::Weak<Actor>(this)));
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ValidateActorName(*this);
     _speechVisualizer.Reset(GetComponent<SpeechVisualizer>());
     if (!skeletonAnimation) skeletonAnimation.Reset(gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true));
     if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
@@ -69,6 +68,7 @@ void Actor::Init(const std::string& initAnimationName, const std::string& initGe
         ToggleAnimationAttachment(states.GetActorsAnimationAttachment(initGenericName));
     if (ClipSet* clips = GetComponent<ClipSet>()) clips->Init();
     PlayAnimation(initAnimationName.empty() ? idleAnimationText : initAnimationName, true, false, 1, false);
+    _movement.Reset(GetComponent<ROOT_Movement>());
 }
 
 void Actor::ListenToStarts() {
@@ -323,9 +323,16 @@ void Actor::ClearAnimation() {
     skeleton->ClearTracks();
 }
 
-void Actor::Idle() { PlayAnimation(SkeletonType::Default, kAmbient, true, false, 1, false); }
+void Actor::Idle() { PlayAnimation(SkeletonType::Default, IdleAnimationName, true, false, 1, false); }
 
-void Actor::OnUpdate() {}
+void Actor::OnUpdate() {
+    ROOT_Movement* movement = _movement.Get();
+    if (!movement) return;
+    PathWalker* walker = _pathWalker.Get();
+    if (walker && !walker->IsActive) return;
+    if (walker) walker->OnUpdate();
+    movement->OnUpdate();
+}
 
 void Actor::OnPause() {
     if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) skeleton->SetEnabled(false);

@@ -30,8 +30,11 @@ class Actor : public engine::Component {
 public:
     enum class SkeletonType { S = 0, E = 1, N = 2, Sit = 3, Boat = 4, Default = 5 };
 
+    // The animation Idle plays.
+    static inline const std::string IdleAnimationName = "ambient";
+
     // --- Scene fields ---
-    std::string idleAnimationText = "ambient";
+    std::string idleAnimationText = IdleAnimationName;
     // Skeleton data names (data/skeletons/NAME.skeleton.json) per type; empty for none.
     std::string defaultSkeleton, skeletonS, skeletonN, skeletonE, skeletonSit, skeletonBoat;
     engine::Weak<engine::SkeletonAnimation> skeletonAnimation;  // found at Init when not set

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "story/BubbleLayout.h"
@@ -75,6 +77,8 @@ public:
     engine::Sprite normalBackground, normalBackgroundMask, mindTipSmall, mindTipBig, tutorialArrow;
     std::string font = "DejaVuSans";
     int fontSize = 25;
+    // The ink of texts: a rich-text colour (#RRGGBB or a name).
+    std::string textColor = "#2A2133";
     float iconsScale = 0.75f;
     float sideTipXAxisPosition = -3;
     int textRectWidth = 300;
@@ -141,6 +145,8 @@ public:
     // The kind named by text (letter case matters; a number is the kind's value), else fallback.
     static BubbleType GetBubbleTypeFromString(std::string_view text, BubbleType fallback);
     static bool AlmostEqual(engine::Vec3 a, engine::Vec3 b, float precision);
+    // Waits overTime seconds of real time (the game clock may stand still), then calls back.
+    engine::Routine WaitForAnimationFinish(float overTime, std::function<void()> callback);
 
     // --- Order content ---
     // Ticks the first icon showing the sprite (an item's inventory sprite) and drops it from
@@ -199,6 +205,8 @@ private:
     void BuildMissingParts();
     engine::GameObject* MakeFromTemplate(const std::string& name, engine::GameObject* parent, const char* fallbackName);
     void RereadTipParts();
+    void RefreshTipMargin();
+    void FitText();
     void ApplyTextStyle();
 
     BubbleSprites _sprites;
@@ -216,10 +224,11 @@ private:
     engine::Vec3 targetLocalPosition_{}, characterLocalPosition_{};
     engine::Weak<engine::BoxCollider2D> _boxCollider;
     engine::Weak<engine::Image> tipImage_, tipMaskImage_, mindSmallImage_, mindBigImage_;
-    engine::Weak<engine::RectTransform> tipMaskRT_, tipMaskImageRT_;
+    engine::Weak<engine::RectTransform> tipMaskRT_, tipMaskImageRT_, tipPartsOf_;
     float _scaleXMin = 0, _scaleXMax = 1, _scaleYMin = 0, _scaleYMax = 1;
     std::string _handledFont;
     int _handledFontSize = 0;
+    uint64_t _handledFontGeneration = 0;
     std::string text_;
     // Made tip instances by kind, so a kind set again reuses its tip.
     std::vector<std::pair<TipType, engine::Weak<engine::RectTransform>>> madeTips_;

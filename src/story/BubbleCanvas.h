@@ -47,6 +47,8 @@ public:
 
     // The live main canvas, or null.
     static BubbleCanvas* Main();
+    // The canvas on the UI manager's tutorial bubble object, or null.
+    static BubbleCanvas* Tutorial();
     // Numbers bubble objects' names across both canvases; never reset.
     static int BubbleNumber();
 

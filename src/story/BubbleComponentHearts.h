@@ -7,10 +7,8 @@
 #include "story/BubbleComponent.h"
 
 namespace engine {
-class ContentSizeFitter;
-class HorizontalLayoutGroup;
 class RectTransform;
-}  // namespace engine
+}
 
 namespace Root {
 
@@ -23,6 +21,7 @@ public:
     static constexpr float heartMinThreshold = 0.1f;
     static constexpr float heartMaxThreshold = 0.24f;
     static constexpr int kHeartCount = 5;
+    static constexpr float kHeartSpacing = 2;
     int heartShakeDistance = 2;
     float heartShakeFrequency = 0.08f;
     engine::Sprite heartFilled, heartFillingBg, heartFilling;
@@ -46,8 +45,7 @@ public:
 
 private:
     void BuildHearts();
-    engine::Weak<engine::ContentSizeFitter> fitter_;
-    engine::Weak<engine::HorizontalLayoutGroup> layout_;
+    void LayOutRow();
     engine::Vec2 defaultPosition_{};
     int shownHearts_ = 0;
     float lastHeartFill_ = 0;

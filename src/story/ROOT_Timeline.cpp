@@ -17,6 +17,7 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
+#include "story/BubbleCanvas.h"
 #include "story/TimelineEventENDLEVEL.h"
 #include "story/Togglable.h"
 #include "ui/Popup.h"
@@ -263,6 +264,7 @@ void ROOT_Timeline::Skip() {
     if (!isLast) ++currentBlock_;
     if (IsGameplay())
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnSkip();
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->DestroyAllBubbles();
     _skippedEvents = true;
 }
 
@@ -401,6 +403,7 @@ void ROOT_Timeline::Clear() {
     if (IsGameplay())
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);
     blockTimer = 0;
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->DestroyAllBubbles();
     if (ROOT_UIManager* ui = UIManager())
         if (Popup* text = ui->storyTextPopup.Get()) text->Close();
     _breaks.clear();

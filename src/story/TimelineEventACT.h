@@ -16,7 +16,6 @@ namespace Root {
 
 class Actor;
 class Bubble;
-class ROOT_Movement;
 class ROOT_PathTarget;
 
 // "ACT", "DIALOGUE", "ACT_R": walks an actor through its places (over the path graph to path
@@ -82,7 +81,7 @@ protected:
     bool _stayAtPosition = true;
     engine::Weak<Bubble> _bubble;
     ActTarget _currentActTarget;
-    engine::Weak<ROOT_Movement> _movement;
+    bool _moving = false, _walking = false;  // a straight move or a walk over the graph is under way
     std::function<void()> _onArrived;
     bool _hasData = false;
 };

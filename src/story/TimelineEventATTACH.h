@@ -5,9 +5,11 @@
 #include "core/TimelineEvent.h"
 #include "engine/core/Weak.h"
 
-namespace Root {
+namespace engine {
+class GameObject;
+}
 
-class ROOT_Movement;
+namespace Root {
 
 // "ATTACH": the named objects ride along with the master's movement.
 class TimelineEventATTACH : public TimelineEvent {
@@ -30,7 +32,7 @@ protected:
 
     std::string _masterName;
     std::vector<std::string> _slaveNames;
-    engine::Weak<ROOT_Movement> _master;
+    engine::Weak<engine::GameObject> _master;  // carries the movement component
 };
 
 }  // namespace Root

@@ -14,9 +14,13 @@ public:
     void Play() override;
     void NotPlay() override {}
     void Skip() override;
+    // A walk off still under way when the event goes (its timeline ended) removes the actor
+    // now: nothing would be left to finish it.
+    void OnDestroy() override;
 
 private:
     void Remove();
+    bool walkingOff_ = false;
 };
 
 }  // namespace Root

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -152,6 +153,102 @@ TEST_F(SkeletonFixture, DrawsItsBonesAndLabel) {
     }
     EXPECT_EQ(bones, 2);  // the root has no length
     EXPECT_EQ(label, 1);
+}
+
+// A character drawn with shapes: the bones draw nothing, the slots' attachments do.
+constexpr const char* kDoll = R"({
+  "bones": [{"name": "root", "length": 0, "width": 0},
+            {"name": "neck", "parent": "root", "y": 1, "rotation": 90, "length": 0, "width": 0}],
+  "slots": [{"name": "head", "bone": "neck", "attachment": "face"}, {"name": "hat", "bone": "neck"}],
+  "skins": {"default": {"head": {"face": {"shape": "ellipse", "x": 0.3, "width": 0.6, "height": 0.4,
+                                          "color": [1, 0.8, 0.6], "line": 0.05}},
+                        "hat": {"cap": {"shape": "polygon", "points": [[0, -0.2], [0.3, 0], [0, 0.2]],
+                                        "color": [0, 0, 1], "shade": [0, 0, 0.5]}}},
+            "winter": {"head": {"face": {"shape": "rect", "width": 0.5, "height": 0.5, "color": [0, 1, 0]}}}}})";
+
+TEST_F(SkeletonFixture, ShapedAttachmentsDrawInSlotOrderAndSkinsSwapThem) {
+    skel->SetSkeletonData(SkeletonData::Parse(kDoll, "doll.skeleton.json"));
+    ASSERT_TRUE(skel->Data());
+    auto* cam = tw.world.CreateObject("Camera")->AddComponent<Camera>();
+    cam->GetTransform().SetPosition({0, 0, -10});
+    auto& render = RenderSystem::Of(tw.world);
+    struct Drawn {
+        int solids = 0, meshes = 0;
+        std::vector<Color> colors;  // of the vertices, each new colour once, in drawing order
+        Rect bounds{};
+    };
+    auto draw = [&] {
+        tw.Step();
+        render.Build();
+        Drawn d;
+        const auto& list = render.GetDrawList();
+        for (auto* item : list.ItemsOf(skel->gameObject()->InstanceId())) {
+            d.solids += item->kind == DrawKind::Solid;
+            if (item->kind != DrawKind::Mesh) continue;
+            ++d.meshes;
+            for (uint32_t v = 0; v < item->vertexCount; ++v) {
+                const Color c = list.vertices[item->firstVertex + v].color;
+                if (std::find(d.colors.begin(), d.colors.end(), c) == d.colors.end()) d.colors.push_back(c);
+            }
+        }
+        d.bounds = skel->Bounds();
+        return d;
+    };
+    const Color ink{0, 0, 0, 1}, skin{1, 0.8f, 0.6f, 1}, green{0, 1, 0, 1};
+    Drawn plain = draw();
+    EXPECT_EQ(plain.solids, 0);  // zero-sized bones
+    EXPECT_EQ(plain.meshes, 1);  // the whole skeleton in one mesh
+    EXPECT_EQ(plain.colors, (std::vector<Color>{ink, skin}));  // the outline behind the face
+    // The face stands on the neck: up the bone, 0.3 + 0.3 (+ the line) above the neck at y = 1.
+    EXPECT_NEAR(plain.bounds.yMax(), 1.65f, 1e-3f);
+
+    EXPECT_TRUE(skel->SetAttachment("hat", "cap"));
+    Drawn capped = draw();
+    ASSERT_EQ(capped.colors.size(), 5u);  // the cap shades from dark blue at its bottom edge to blue
+    EXPECT_EQ(capped.colors[2], (Color{0, 0, 0.5f, 1}));
+    EXPECT_NEAR(capped.colors[3].b, 0.75f, 1e-5f);
+    EXPECT_NEAR(capped.colors[4].b, 1.0f, 1e-5f);
+    EXPECT_TRUE(skel->SetSkin("winter"));
+    Drawn winter = draw();
+    ASSERT_EQ(winter.colors.size(), 4u);  // the hat comes from the default skin
+    EXPECT_EQ(winter.colors[0], green);
+    EXPECT_TRUE(skel->SetAttachment("head", ""));
+    EXPECT_EQ(draw().colors.size(), 3u);
+    EXPECT_TRUE(skel->SetAttachment("hat", ""));
+    EXPECT_EQ(draw().meshes, 0);
+}
+
+TEST(SkeletonDataTest, ShapedAttachmentsWithBadFieldsAreReported) {
+    struct Case {
+        const char* attachment;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"shape": "star", "width": 1, "height": 1})", "unknown shape 'star'"},
+        {R"({"width": 1, "height": 1})", "/skins/default/s/a"},
+        {R"({"shape": "ellipse", "width": 0, "height": 1})", "greater than 0"},
+        {R"({"shape": "polygon", "points": [[0, 0], [1, 0]]})", "at least three points"},
+        {R"({"shape": "polygon", "points": [[0, 0], [1], [1, 1]]})", "/points/1"},
+        {R"({"shape": "image", "width": 1, "height": 1})", "names its sprite"},
+        {R"({"shape": "rect", "color": [1, 2]})", "a colour is"},
+        {R"(7)", "an attachment is an object"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b"}], "skins": {"default": {"s": {"a": )" +
+                                 std::string(c.attachment) + "}}}}";
+        LogCapture capture;
+        EXPECT_EQ(SkeletonData::Parse(text, "shapes.skeleton.json"), nullptr) << c.attachment;
+        EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << c.fragment;
+    }
+    auto image = SkeletonData::Parse(
+        R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "attachment": "a"}],
+            "skins": {"default": {"s": {"a": {"shape": "image", "sprite": "art/ui/knob.png", "width": 1, "height": 2}}}}})",
+        "image.skeleton.json");
+    ASSERT_TRUE(image);
+    const SkeletonData::Attachment* a = image->FindAttachment("winter", "s", "a");  // falls back to the default skin
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->sprite.texture, "art/ui/knob.png");
+    EXPECT_EQ(image->FindAttachment("default", "s", "b"), nullptr);
 }
 
 TEST(SkeletonDataTest, NamesFindTheirBonesAndSlots) {

@@ -7,6 +7,7 @@
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/StoryLevelSheetData.h"
+#include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
@@ -278,6 +279,28 @@ engine::Routine ROOT_LevelLauncher::ActorNamesValidate(engine::Weak<Actor> actor
         co_return;
     }
     if (it->second.Get() != self) ROOT_DebugManager::LogTimelineWarning("Duplicated Actor names on the scene", name);
+}
+
+engine::GameObject* ROOT_LevelLauncher::SpawnedActor(const std::string& name, bool& listed) const {
+    auto it = SpawnedActors.find(name);
+    listed = it != SpawnedActors.end();
+    return listed ? it->second.Get() : nullptr;
+}
+
+void ROOT_LevelLauncher::SetSpawnedActor(const std::string& name, engine::GameObject* object) {
+    if (object) SpawnedActors[name] = object;
+    else SpawnedActors.erase(name);
+}
+
+const engine::ObjectTemplate* ROOT_LevelLauncher::GetActorPrefab(const std::string& actorName) const {
+    auto it = ActorPrefabs.find(FUNCTIONS::GetActorPrefabName(actorName));
+    return it == ActorPrefabs.end() || !it->second ? nullptr : &it->second;
+}
+
+void ROOT_LevelLauncher::ValidateActorName(Actor& actor) { StartRoutine(ActorNamesValidate(engine::Weak<Actor>(&actor))); }
+
+ROOT_PathTarget* ROOT_LevelLauncher::FindActivePathTarget(const std::string& name) const {
+    return FUNCTIONS::FindActiveListElementByName(&PathTargets, name);
 }
 
 std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {

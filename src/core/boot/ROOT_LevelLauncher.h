@@ -194,6 +194,11 @@ public:
     bool StoryBubbleShown() const override { return StoryBubble; }
     void ClearStoryBubble() override { StoryBubble = false; }
     void MarkStoryBubbleShown() override { StoryBubble = true; }
+    engine::GameObject* SpawnedActor(const std::string& name, bool& listed) const override;
+    void SetSpawnedActor(const std::string& name, engine::GameObject* object) override;
+    const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const override;
+    ROOT_PathTarget* FindActivePathTarget(const std::string& name) const override;
+    void ValidateActorName(Actor& actor) override;
 
     // The timeline component that plays now, or none.
     ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }

@@ -54,6 +54,8 @@ bool SkeletonAnimation::SetSkeleton(std::string_view name) {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     tracks_.clear();
+    resolvedImages_.clear();
+    shapesDirty_ = true;
     data_ = std::move(data);
     report_.Clear();
     skin_ = "default";
@@ -274,6 +276,7 @@ void SkeletonAnimation::ApplyPose() {
 }
 
 void SkeletonAnimation::SetToSetupPose() {
+    shapesDirty_ = true;
     attachments_.clear();
     if (data_)
         for (auto& s : data_->slots) attachments_.push_back(s.attachment);
@@ -289,6 +292,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
         return false;
     }
     skin_ = std::string(name);
+    shapesDirty_ = true;
     return true;
 }
 
@@ -319,6 +323,7 @@ bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
         return false;
     }
     attachments_[s] = std::string(attachment);
+    shapesDirty_ = true;
     return true;
 }
 
@@ -338,7 +343,81 @@ Rect SkeletonAnimation::Bounds() const {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
     }
+    for (size_t s = 0; s < data_->slots.size() && !data_->attachmentShapes.empty(); ++s) {
+        const SkeletonData::Slot& slot = data_->slots[s];
+        const SkeletonData::Attachment* a =
+            attachments_[s].empty() ? nullptr : data_->FindAttachment(skin_, slot.name, attachments_[s]);
+        if (!a || slot.bone < 0) continue;
+        for (Vec2 corner : a->outline.empty() ? a->fill : a->outline) {
+            Vec2 p = pose_[slot.bone].origin + Rotate(corner, pose_[slot.bone].rotation);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Transform::Matrix SkeletonAnimation::BoneMatrix(int bone) const {
+    const float r = pose_[bone].rotation * kDeg2Rad;
+    return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), pose_[bone].origin.x, pose_[bone].origin.y};
+}
+
+void SkeletonAnimation::AppendConvex(const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors,
+                                     Color color) {
+    // A fan around the first point: the shapes are convex.
+    const size_t n = points.size();
+    const uint32_t first = static_cast<uint32_t>(scratchVertices_.size());
+    scratchVertices_.resize(first + n);
+    DrawContext::Vertex* out = scratchVertices_.data() + first;
+    for (size_t i = 0; i < n; ++i) out[i] = {bone.Apply(points[i]), {}, colors ? colors[i] : color};
+    const size_t at = scratchIndices_.size();
+    scratchIndices_.resize(at + 3 * (n - 2));
+    uint32_t* idx = scratchIndices_.data() + at;
+    for (uint32_t i = 1; i + 1 < n; ++i, idx += 3) idx[0] = first, idx[1] = first + i, idx[2] = first + i + 1;
+}
+
+void SkeletonAnimation::ResolveSlotShapes() {
+    shapesDirty_ = false;
+    slotShapes_.assign(data_->slots.size(), nullptr);
+    for (size_t s = 0; s < data_->slots.size(); ++s) {
+        const SkeletonData::Slot& slot = data_->slots[s];
+        if (attachments_[s].empty() || slot.bone < 0 || slot.bone >= static_cast<int>(data_->bones.size())) continue;
+        slotShapes_[s] = data_->FindAttachment(skin_, slot.name, attachments_[s]);
+    }
+}
+
+void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
+    if (data_->attachmentShapes.empty() || pose_.size() != data_->bones.size()) return;
+    if (shapesDirty_) ResolveSlotShapes();
+    using Shape = SkeletonData::Attachment::Shape;
+    const Transform::Matrix base = ctx.matrix;
+    // The whole skeleton is one mesh (triangles keep their order); an image breaks it in two.
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    auto flush = [&] {
+        if (!scratchIndices_.empty()) ctx.AddMesh(0, scratchVertices_, scratchIndices_);
+        scratchVertices_.clear();
+        scratchIndices_.clear();
+    };
+    boneMatrices_.resize(pose_.size());
+    for (size_t b = 0; b < pose_.size(); ++b) boneMatrices_[b] = BoneMatrix(static_cast<int>(b));
+    for (size_t s = 0; s < slotShapes_.size(); ++s) {
+        const SkeletonData::Attachment* a = slotShapes_[s];
+        if (!a) continue;
+        const Transform::Matrix& bone = boneMatrices_[static_cast<size_t>(data_->slots[s].bone)];
+        if (!a->outline.empty()) AppendConvex(bone, a->outline, nullptr, a->lineColor);
+        if (a->shape != Shape::Image) {
+            AppendConvex(bone, a->fill, a->fillColors.data(), a->color);
+            continue;
+        }
+        flush();
+        auto& cached = resolvedImages_[a];
+        if (cached.texture == 0 || TextureFreed(cached)) cached = ResolveSprite(a->sprite);
+        const float r = a->rotation * kDeg2Rad;
+        ctx.matrix = base * bone * Transform::Matrix{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), a->center.x, a->center.y};
+        ctx.AddSprite(cached, {-a->width / 2, -a->height / 2, a->width, a->height}, a->color);
+        ctx.matrix = base;
+    }
+    flush();
 }
 
 void SkeletonAnimation::Collect(DrawContext& ctx) {
@@ -352,6 +431,8 @@ void SkeletonAnimation::Collect(DrawContext& ctx) {
         ctx.matrix = base * m;
         ctx.AddSolid({0, -bone.width / 2, bone.length, bone.width}, bone.color);
     }
+    ctx.matrix = base;
+    CollectAttachments(ctx);
     ctx.matrix = base;
     auto current = GetCurrent(0);
     if (!showLabel || !current) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ private:
 
 // Plays skeleton data (SkeletonData) on tracks: each track has a current animation and a
 // queue. Start, Complete (end of every pass), End (replaced or cleared) and event callbacks
-// come from both the entry and this component. With a window it draws the bones as
-// coloured bars and the name of track 0's animation; headless it only keeps time.
+// come from both the entry and this component. It draws the bones as coloured bars, then the
+// slots' attachments that have a shape or image (in slot order, the current skin's first),
+// and the name of track 0's animation.
 class SkeletonAnimation : public Renderer {
 public:
     // Scene fields.
@@ -103,6 +105,11 @@ private:
     void Finish(SkeletonTrackEntry& e);
     void Play(SkeletonTrackEntry& e, float dt);
     void ApplyPose();
+    Transform::Matrix BoneMatrix(int bone) const;
+    void CollectAttachments(DrawContext& ctx);
+    void ResolveSlotShapes();
+    // Adds a convex outline placed by bone to the mesh being built: one colour per point, or color.
+    void AppendConvex(const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors, Color color);
     void SampleBones(const SkeletonTrackEntry& e, std::vector<float>& dx, std::vector<float>& dy,
                      std::vector<float>& dr, std::vector<char>& touched) const;
     std::string Where() const;
@@ -115,6 +122,13 @@ private:
     mutable AnimReportOnce report_;
     std::string labelFor_;
     TextLayout label_;
+    std::vector<DrawContext::Vertex> scratchVertices_;
+    std::vector<uint32_t> scratchIndices_;
+    std::map<const SkeletonData::Attachment*, ResolvedSprite> resolvedImages_;
+    // Per slot, what its attachment draws (none for nothing); found again after changes.
+    std::vector<const SkeletonData::Attachment*> slotShapes_;
+    bool shapesDirty_ = true;
+    std::vector<Transform::Matrix> boneMatrices_;
 };
 
 }  // namespace engine

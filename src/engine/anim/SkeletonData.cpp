@@ -1,14 +1,154 @@
 #include "engine/anim/SkeletonData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/anim/AnimDataFile.h"
 #include "engine/io/JsonReader.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+bool ReadColor(const nlohmann::json& owner, const char* key, JsonReader& file, const std::string& at, Color& out) {
+    auto c = owner.find(key);
+    if (c == owner.end()) return false;
+    float rgba[4] = {0, 0, 0, 1};
+    bool ok = c->is_array() && (c->size() == 3 || c->size() == 4);
+    for (size_t k = 0; ok && k < c->size(); ++k) ok = JsonReader::ToFloat((*c)[k], rgba[k]);
+    if (ok) out = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    else file.Error(at + "/" + key, "a colour is [r, g, b] or [r, g, b, a]");
+    return ok;
+}
+
+// A shape's outline around its centre, unrotated: w along x, h along y.
+std::vector<Vec2> ShapeOutline(SkeletonData::Attachment::Shape shape, float w, float h) {
+    using Shape = SkeletonData::Attachment::Shape;
+    std::vector<Vec2> points;
+    const float hw = w / 2, hh = h / 2;
+    switch (shape) {
+        case Shape::Rect:
+        case Shape::Image:
+            points = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+            break;
+        case Shape::Ellipse: {
+            // Enough corners to look round at the size it is drawn, few enough for crowds.
+            const int segments = std::clamp(static_cast<int>(std::max(w, h) * 18), 6, 11);
+            for (int i = 0; i < segments; ++i) {
+                const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+                points.push_back({std::cos(a) * hw, std::sin(a) * hh});
+            }
+            break;
+        }
+        case Shape::Capsule: {
+            // Round ends on the shorter side.
+            const bool along = w >= h;
+            const float r = (along ? h : w) / 2;
+            const int arc = std::clamp(static_cast<int>(r * 30), 2, 3);
+            const float reach = (along ? hw : hh) - r;
+            for (int end = 0; end < 2; ++end) {
+                const float base = (along ? -kPi / 2 : 0) + (end ? kPi : 0);
+                for (int i = 0; i <= arc; ++i) {
+                    const float a = base + kPi * static_cast<float>(i) / static_cast<float>(arc);
+                    const Vec2 c = along ? Vec2{end ? -reach : reach, 0} : Vec2{0, end ? -reach : reach};
+                    points.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+                }
+            }
+            break;
+        }
+        case Shape::Polygon: break;
+    }
+    return points;
+}
+
+// Grows a convex outline by d: each point moves away from the centroid along its direction.
+std::vector<Vec2> Grown(const std::vector<Vec2>& points, float d) {
+    Vec2 c{};
+    for (Vec2 p : points) c = c + p;
+    if (!points.empty()) c = c * (1.0f / static_cast<float>(points.size()));
+    std::vector<Vec2> out;
+    out.reserve(points.size());
+    for (Vec2 p : points) {
+        Vec2 v = p - c;
+        const float len = std::sqrt(v.x * v.x + v.y * v.y);
+        out.push_back(len > 0 ? p + v * (d / len) : p);
+    }
+    return out;
+}
+
+bool ReadAttachment(const nlohmann::json& def, JsonReader& file, const std::string& at, SkeletonData::Attachment& a) {
+    using Shape = SkeletonData::Attachment::Shape;
+    if (!def.is_object()) {
+        file.Error(at, "an attachment is an object with a \"shape\"");
+        return false;
+    }
+    const std::string shape = file.String(def, "shape", at, true);
+    if (shape == "rect") a.shape = Shape::Rect;
+    else if (shape == "ellipse") a.shape = Shape::Ellipse;
+    else if (shape == "capsule") a.shape = Shape::Capsule;
+    else if (shape == "polygon") a.shape = Shape::Polygon;
+    else if (shape == "image") a.shape = Shape::Image;
+    else {
+        if (!shape.empty()) file.Error(at + "/shape", "unknown shape '" + shape + "' (rect, ellipse, capsule, polygon, image)");
+        return false;
+    }
+    a.center = {file.Number(def, "x", 0, at), file.Number(def, "y", 0, at)};
+    a.rotation = file.Number(def, "rotation", 0, at);
+    a.width = file.Number(def, "width", a.width, at);
+    a.height = file.Number(def, "height", a.height, at);
+    a.line = file.Number(def, "line", 0, at);
+    ReadColor(def, "color", file, at, a.color);
+    if (!ReadColor(def, "shade", file, at, a.shade)) a.shade = a.color;
+    ReadColor(def, "lineColor", file, at, a.lineColor);
+    std::vector<Vec2> local;
+    if (a.shape == Shape::Polygon) {
+        const auto& points = file.List(def, "points", at);
+        for (size_t k = 0; k < points.size(); ++k) {
+            Vec2 p;
+            const auto& v = points[k];
+            if (!v.is_array() || v.size() != 2 || !JsonReader::ToFloat(v[0], p.x) || !JsonReader::ToFloat(v[1], p.y)) {
+                file.Error(at + "/points/" + std::to_string(k), "a point is [x, y]");
+                return false;
+            }
+            local.push_back(p);
+        }
+        if (local.size() < 3) {
+            file.Error(at + "/points", "a polygon needs at least three points");
+            return false;
+        }
+    } else {
+        if (a.width <= 0 || a.height <= 0) {
+            file.Error(at, "width and height must be greater than 0");
+            return false;
+        }
+        local = ShapeOutline(a.shape, a.width, a.height);
+    }
+    if (a.shape == Shape::Image) {
+        LoadContext ctx;
+        auto sprite = def.find("sprite");
+        if (sprite == def.end() || !FieldCodec<Sprite>::Read(*sprite, a.sprite, ctx) || a.sprite.Empty()) {
+            file.Error(at + "/sprite", "an image attachment names its sprite");
+            return false;
+        }
+    }
+    std::vector<Vec2> outline = a.line > 0 ? (a.shape == Shape::Polygon ? Grown(local, a.line)
+                                                                        : ShapeOutline(a.shape, a.width + 2 * a.line, a.height + 2 * a.line))
+                                           : std::vector<Vec2>{};
+    auto place = [&](std::vector<Vec2>& points) {
+        for (Vec2& p : points) p = a.center + Rotate(p, a.rotation);
+    };
+    place(local);
+    place(outline);
+    a.fill = std::move(local);
+    a.outline = std::move(outline);
+    float bottom = a.fill.front().y, top = bottom;
+    for (Vec2 p : a.fill) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    for (Vec2 p : a.fill) a.fillColors.push_back(Color::Lerp(a.shade, a.color, top > bottom ? (p.y - bottom) / (top - bottom) : 1.0f));
+    return true;
+}
 
 std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader& file) {
     auto s = std::make_shared<SkeletonData>();
@@ -86,8 +226,19 @@ std::shared_ptr<const SkeletonData> Build(const nlohmann::json& doc, JsonReader&
                 auto& out = s->skins[skinName];
                 for (auto& [slotName, list] : skin.items()) {
                     if (find(slotIndex, slotName) < 0) file.Error(at + "/" + slotName, "unknown slot '" + slotName + "'");
+                    if (list.is_object()) {
+                        for (auto& [attachmentName, def] : list.items()) {
+                            const std::string aat = at + "/" + slotName + "/" + attachmentName;
+                            SkeletonData::Attachment attachment;
+                            if (ReadAttachment(def, file, aat, attachment)) {
+                                out[slotName].push_back(attachmentName);
+                                s->attachmentShapes[skinName][slotName].emplace(attachmentName, std::move(attachment));
+                            }
+                        }
+                        continue;
+                    }
                     if (!list.is_array()) {
-                        file.Error(at + "/" + slotName, "expects a list of attachment names");
+                        file.Error(at + "/" + slotName, "expects a list of attachment names or an object of attachments");
                         continue;
                     }
                     for (auto& a : list)
@@ -191,6 +342,19 @@ AnimDataCache<SkeletonData>& Cache() {
 const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view n) const {
     for (auto& a : animations)
         if (a.name == n) return &a;
+    return nullptr;
+}
+
+const SkeletonData::Attachment* SkeletonData::FindAttachment(std::string_view skin, std::string_view slot,
+                                                            std::string_view attachment) const {
+    for (std::string_view skinName : {skin, std::string_view("default")}) {
+        auto s = attachmentShapes.find(skinName);
+        if (s == attachmentShapes.end()) continue;
+        auto l = s->second.find(slot);
+        if (l == s->second.end()) continue;
+        auto a = l->second.find(attachment);
+        if (a != l->second.end()) return &a->second;
+    }
     return nullptr;
 }
 

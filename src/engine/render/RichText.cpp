@@ -35,7 +35,7 @@ struct NamedColor {
 constexpr float k(int v) { return static_cast<float>(v) / 255.0f; }
 
 // The names script writers use in sheets and log lines.
-constexpr std::array<NamedColor, 22> kNamedColors = {{
+constexpr std::array<NamedColor, 23> kNamedColors = {{
     {"black", {0, 0, 0, 1}},
     {"blue", {0, 0, 1, 1}},
     {"brown", {k(165), k(42), k(42), 1}},
@@ -58,6 +58,7 @@ constexpr std::array<NamedColor, 22> kNamedColors = {{
     {"silver", {k(192), k(192), k(192), 1}},
     {"teal", {0, k(128), k(128), 1}},
     {"white", {1, 1, 1, 1}},
+    {"yellow", {1, 1, 0, 1}},
 }};
 
 // Whole decimal number, with an optional sign when signs are allowed.

@@ -1,84 +1,21 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/RichText.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace engine {
 
 namespace {
 
-struct Span {
-    std::string text;
-    int style;
-    int size;
-    Color color;
-};
+using Span = RichSpan;
 
-bool ParseHexColor(std::string_view s, Color& out) {
-    if (!s.empty() && (s.front() == '"' || s.front() == '\'')) s = s.substr(1, s.size() >= 2 ? s.size() - 2 : 0);
-    if (s.size() != 7 && s.size() != 9) return false;
-    if (s[0] != '#') return false;
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-        char buf[3] = {s[1 + i * 2], s[2 + i * 2], 0};
-        char* end = nullptr;
-        long v = std::strtol(buf, &end, 16);
-        if (end != buf + 2) return false;
-        c[i] = static_cast<float>(v) / 255.0f;
-    }
-    out = {c[0], c[1], c[2], c[3]};
-    return true;
-}
-
-// Splits rich text into spans of one style; tags that do not parse stay as text.
+// Splits rich text into spans of one style (engine/render/RichText); plain text is one span.
 std::vector<Span> ParseSpans(std::string_view text, const TextSettings& s) {
+    if (s.richText) return ParseRichText(text, {s.size, s.style, s.color});
     std::vector<Span> spans;
-    std::vector<int> boldStack, italicStack, sizeStack;
-    std::vector<Color> colorStack;
-    int bold = 0, italic = 0;
-    int size = s.size;
-    Color color = s.color;
-    std::string current;
-    auto flush = [&] {
-        if (current.empty()) return;
-        int style = (bold > 0 ? kFontBold : 0) | (italic > 0 ? kFontItalic : 0) | s.style;
-        spans.push_back({std::move(current), style, size, color});
-        current.clear();
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (s.richText && text[i] == '<') {
-            size_t close = text.find('>', i);
-            if (close != std::string_view::npos) {
-                std::string_view tag = text.substr(i + 1, close - i - 1);
-                bool handled = true;
-                if (tag == "b") { flush(); ++bold; }
-                else if (tag == "/b" && bold > 0) { flush(); --bold; }
-                else if (tag == "i") { flush(); ++italic; }
-                else if (tag == "/i" && italic > 0) { flush(); --italic; }
-                else if (tag.substr(0, 6) == "color=") {
-                    Color c;
-                    if (ParseHexColor(tag.substr(6), c)) { flush(); colorStack.push_back(color); color = c; }
-                    else handled = false;
-                } else if (tag == "/color" && !colorStack.empty()) { flush(); color = colorStack.back(); colorStack.pop_back(); }
-                else if (tag.substr(0, 5) == "size=") {
-                    std::string n(tag.substr(5));
-                    char* end = nullptr;
-                    long v = std::strtol(n.c_str(), &end, 10);
-                    if (!n.empty() && end == n.c_str() + n.size() && v > 0) { flush(); sizeStack.push_back(size); size = static_cast<int>(v); }
-                    else handled = false;
-                } else if (tag == "/size" && !sizeStack.empty()) { flush(); size = sizeStack.back(); sizeStack.pop_back(); }
-                else handled = false;
-                if (handled) {
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        current += text[i++];
-    }
-    flush();
+    if (!text.empty()) spans.push_back({std::string(text), s.style, s.size, s.color});
     return spans;
 }
 

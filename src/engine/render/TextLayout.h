@@ -20,7 +20,7 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;          // break lines at the rectangle's width
     float lineSpacing = 1.0f;  // multiple of the font's line height
-    bool richText = true;      // <b> <i> <color=#RRGGBB[AA]> <size=N>
+    bool richText = true;      // the tags of engine/render/RichText.h
     bool operator==(const TextSettings&) const = default;
 };
 

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
+
+using engine::Color;
+using engine::RichSpan;
+using engine::RichStyle;
+
+namespace {
+
+constexpr int B = engine::kFontBold, I = engine::kFontItalic, N = engine::kFontNormal;
+constexpr Color W = Color::White();
+constexpr Color Red{1, 0, 0, 1};
+
+std::string Describe(const std::vector<RichSpan>& spans) {
+    std::string out;
+    for (const RichSpan& s : spans) {
+        out += "[" + s.text + "|" + std::to_string(s.style) + "|" + std::to_string(s.size) + "|" +
+               std::to_string(static_cast<int>(s.color.r * 255 + 0.5f)) + "," +
+               std::to_string(static_cast<int>(s.color.g * 255 + 0.5f)) + "," +
+               std::to_string(static_cast<int>(s.color.b * 255 + 0.5f)) + "," +
+               std::to_string(static_cast<int>(s.color.a * 255 + 0.5f)) + "]";
+    }
+    return out;
+}
+
+TEST(RichText, TagsSplitTextIntoStyledSpans) {
+    struct Case {
+        std::string text;
+        std::vector<RichSpan> spans;
+    };
+    const RichStyle base{20, N, W};
+    const std::vector<Case> cases = {
+        {"plain", {{"plain", N, 20, W}}},
+        {"", {}},
+        {"a <b>bold</b> c", {{"a ", N, 20, W}, {"bold", B, 20, W}, {" c", N, 20, W}}},
+        {"<B>upper</B>", {{"upper", B, 20, W}}},
+        {"<b><i>both</i></b>", {{"both", B | I, 20, W}}},
+        {"<b>x<b>y</b>z</b>w", {{"xyz", B, 20, W}, {"w", N, 20, W}}},
+        {"<color=red>r</color>", {{"r", N, 20, Red}}},
+        {"<color=#FF0000>r</color><color=#00FF0080>g</color>", {{"r", N, 20, Red}, {"g", N, 20, {0, 1, 0, 128 / 255.0f}}}},
+        {"<color=\"#F00\">r</color>", {{"r", N, 20, Red}}},
+        {"<color=red>a<color=blue>b</color>c</color>", {{"a", N, 20, Red}, {"b", N, 20, {0, 0, 1, 1}}, {"c", N, 20, Red}}},
+        {"<size=30>big</size>", {{"big", N, 30, W}}},
+        {"<size=150%>p</size>", {{"p", N, 30, W}}},
+        {"<size=+4>u</size><size=-4>d</size>", {{"u", N, 24, W}, {"d", N, 16, W}}},
+        {"<size=30>a<size=10>b</size>c</size>", {{"a", N, 30, W}, {"b", N, 10, W}, {"c", N, 30, W}}},
+        {"one<br>two<br/>three\nfour", {{"one\ntwo\nthree\nfour", N, 20, W}}},
+        // Tags around nothing leave no empty spans; neighbours in one style are one span.
+        {"a<b></b>b", {{"ab", N, 20, W}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Describe(engine::ParseRichText(c.text, base)), Describe(c.spans)) << c.text;
+}
+
+TEST(RichText, MalformedTagsStayAsText) {
+    const RichStyle base{20, N, W};
+    const std::vector<std::string> asText = {
+        "a < b",          "<b",           "x>y",         "</b>closing nothing", "<color=#GG0000>x",
+        "<color=#12345>", "<color=nope>", "<color=>",    "<color>",             "<size=abc>",
+        "<size=0>",       "<size=-30>",   "<size=9999>", "<size=0%>",           "<size=>",
+        "<size=3.5>",     "<u>under</u>", "<>",          "<b=1>",               "</color>",
+        "</size>",        "<br=2>",       "<<b>",
+    };
+    for (const std::string& text : asText) {
+        const auto spans = engine::ParseRichText(text, base);
+        std::string joined;
+        for (const RichSpan& s : spans) joined += s.text;
+        if (text == "<<b>") {
+            // The first '<' is text; "<b>" that follows is a tag.
+            EXPECT_EQ(Describe(spans), Describe({{"<", N, 20, W}})) << text;
+            continue;
+        }
+        EXPECT_EQ(joined, text) << "kept whole: " << text;
+        for (const RichSpan& s : spans) {
+            EXPECT_EQ(s.style, N) << text;
+            EXPECT_EQ(s.size, 20) << text;
+            EXPECT_EQ(s.color, W) << text;
+        }
+    }
+    // Crossed closings end the latest tag of their own kind; an unclosed tag runs to the end.
+    EXPECT_EQ(Describe(engine::ParseRichText("<b>a<i>b</b>c</i>d", base)),
+              Describe({{"a", B, 20, W}, {"b", B | I, 20, W}, {"c", I, 20, W}, {"d", N, 20, W}}));
+    EXPECT_EQ(Describe(engine::ParseRichText("<color=red>open", base)), Describe({{"open", N, 20, Red}}));
+}
+
+TEST(RichText, ColourValues) {
+    struct Case {
+        std::string value;
+        bool ok;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"#FFFFFF", true, {1, 1, 1, 1}},
+        {"#00000080", true, {0, 0, 0, 128 / 255.0f}},
+        {"#F80", true, {1, 136 / 255.0f, 0, 1}},
+        {"#F808", true, {1, 136 / 255.0f, 0, 136 / 255.0f}},
+        {"orange", true, {1, 165 / 255.0f, 0, 1}},
+        {"Green", true, {0, 128 / 255.0f, 0, 1}},
+        {"'yellow'", true, {1, 1, 0, 1}},
+        {"chartreuse", false, {}},  // not a name we know
+        {"#12", false, {}},
+        {"#1234567", false, {}},
+        {"FF0000", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        Color out{0.5f, 0.5f, 0.5f, 0.5f};
+        EXPECT_EQ(engine::ParseRichColor(c.value, out), c.ok) << c.value;
+        if (c.ok)
+            EXPECT_EQ(out, c.color) << c.value;
+        else
+            EXPECT_EQ(out, (Color{0.5f, 0.5f, 0.5f, 0.5f})) << "unchanged: " << c.value;
+    }
+}
+
+TEST(RichText, TheLayoutDrawsTheTagsAndMeasuresTheirSizes) {
+    engine::TextSettings s;
+    s.size = 20;
+    const engine::TextLayout layout = engine::LayOutText("a <color=orange>b</color> <size=40>c</size>", s, 0);
+    ASSERT_EQ(layout.runs.size(), 4u);  // "a ", "b", " ", "c"
+    EXPECT_EQ(layout.runs[1].color, (Color{1, 165 / 255.0f, 0, 1}));
+    EXPECT_EQ(layout.runs[3].font.size, 40);
+    EXPECT_EQ(engine::StripRichText("<b>bold</b> <br>and <u>this</u>"), "bold \nand <u>this</u>");
+    // A tag breaks lines as a new line does.
+    EXPECT_EQ(engine::LayOutText("one<br>two", s, 0).lines, 2);
+    EXPECT_EQ(engine::LayOutText("one<br>two", s, 0).size.y, engine::LayOutText("one\ntwo", s, 0).size.y);
+}
+
+TEST(RichText, FittingToAWidthWrapsOnlyWhatIsTooWide) {
+    engine::TextSettings s;
+    s.size = 24;
+    const float word = engine::LayOutText("word", s, 0).size.x;
+    const float lineHeight = engine::LayOutText("word", s, 0).size.y;
+    struct Case {
+        std::string text;
+        float maxWidth;
+        bool wrapped;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"word", 300, false, 1},
+        {"word word word word word word word word word word", 300, true, 0},  // lines counted below
+        {"word", 0, false, 1},                                                 // no limit
+        {"word<br>word", 300, false, 2},
+        {"<size=48>word</size>", word * 1.5f, true, 1},  // one word wider than the limit stays on its line
+    };
+    for (const Case& c : cases) {
+        const engine::RichTextFit fit = engine::FitRichText(c.text, s, c.maxWidth);
+        EXPECT_EQ(fit.wrapped, c.wrapped) << c.text;
+        if (c.wrapped) {
+            EXPECT_EQ(fit.size.x, c.maxWidth) << "a wrapped text fills its width: " << c.text;
+            engine::TextSettings wrapping = s;
+            EXPECT_EQ(fit.size.y, engine::LayOutText(c.text, wrapping, c.maxWidth).size.y) << c.text;
+        } else {
+            EXPECT_LE(fit.size.x, c.maxWidth > 0 ? c.maxWidth : 1e9f) << c.text;
+            EXPECT_EQ(fit.size, engine::LayOutText(c.text, s, 0).size) << c.text;
+        }
+        if (c.lines > 0) {
+            EXPECT_EQ(fit.lines, c.lines) << c.text;
+        }
+    }
+    const engine::RichTextFit longText = engine::FitRichText(cases[1].text, s, 300);
+    EXPECT_GE(longText.lines, 2);
+    EXPECT_FLOAT_EQ(longText.size.y, lineHeight * static_cast<float>(longText.lines));
+    // Bigger letters make a taller block.
+    EXPECT_GT(engine::FitRichText("<size=40>word</size>", s, 300).size.y, lineHeight);
+}
+
+}  // namespace
