@@ -96,7 +96,7 @@ TEST(BubbleLanguages, EveryLanguagesTextSizesItsBubbleInItsOwnFont) {
         SCOPED_TRACE(f.code);
         world.Run(manager->SetLanguageAssets(f.language));
         const std::string name = Translation(f.code, "ui_continue");
-        const std::string body = Translation(f.code, "ui_quit_body");
+        const std::string body = Translation(f.code, "ui_download_error_noconnection");
         ASSERT_FALSE(name.empty());
         ASSERT_FALSE(body.empty());
         const std::string text = "<b>" + name + "</b><br><color=#3A3042>" + body + "</color>";

@@ -1,9 +1,9 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/render/RichText.h"
-
 #include <algorithm>
 #include <memory>
+
+#include "engine/render/RichText.h"
 
 namespace engine {
 
