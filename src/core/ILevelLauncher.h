@@ -2,6 +2,7 @@
 #include <string>
 
 namespace engine {
+class Component;
 class GameObject;
 class ObjectTemplate;
 }  // namespace engine
@@ -32,6 +33,12 @@ public:
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
     virtual void MarkStoryBubbleShown() {}
+    // The level's togglable (a story Togglable) of that object name; listed tells whether the
+    // name was registered, also when its object is gone since.
+    virtual engine::Component* FindTogglable(const std::string& /*name*/, bool& listed) const {
+        listed = false;
+        return nullptr;
+    }
 
     // --- The story's actors, by name (the spawning and acting script events) ---
     // listed: the name is in the table of spawned actors (its object may be gone since).

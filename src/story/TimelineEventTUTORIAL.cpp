@@ -8,6 +8,9 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "story/Bubble.h"
+#include "story/BubbleCanvas.h"
+#include "story/BubbleSpeaker.h"
 #include "ui/ROOT_LangManager.h"
 
 namespace Root {
@@ -30,6 +33,7 @@ void TimelineEventTUTORIAL::Init(const std::string& text, ROOT_Timeline* t, cons
         FUNCTIONS::ParamTable params = FUNCTIONS::GetTimelineParams(bubbleSpeakerName, "name");
         speakerName_ = params["name"];
         noTip_ = params.count("dtp") != 0;
+        _bubbleSpeaker.Reset(FindSpeaker(speakerName_));
     }
     _text = ROOT_LangManager::Translate(text);
 }
@@ -41,7 +45,30 @@ bool TimelineEventTUTORIAL::TryPrepareForPlay() {
 
 void TimelineEventTUTORIAL::Play() {
     Started = true;
-    QuestionText();
+    // Without the UI's tutorial canvas the story canvas asks.
+    BubbleCanvas* canvas = BubbleCanvas::Tutorial() ? BubbleCanvas::Tutorial() : BubbleCanvas::Main();
+    if (!canvas) {
+        // Nobody can answer a question that cannot be asked: the tutorial is not shown.
+        Finish(false);
+        return;
+    }
+    engine::Weak<TimelineEventTUTORIAL> self(this);
+    const Bubble::BubbleType type = noTip_ ? Bubble::BubbleType::TutorialQuestionNoTip : Bubble::BubbleType::TutorialQuestion;
+    _bubble.Reset(canvas->ShowTutorialQuestion(
+        QuestionText(),
+        [self] {
+            if (TimelineEventTUTORIAL* event = self.Get()) event->Finish(true);
+        },
+        [self] {
+            if (TimelineEventTUTORIAL* event = self.Get()) event->Finish(false);
+        },
+        _bubbleSpeaker.Get(), type));
+}
+
+BubbleSpeaker* TimelineEventTUTORIAL::FindSpeaker(const std::string& name) {
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::GameObject* object = world && !name.empty() ? world->FindByName(name) : nullptr;
+    return object ? object->GetComponent<BubbleSpeaker>() : nullptr;
 }
 
 std::string TimelineEventTUTORIAL::QuestionText() const {
@@ -69,6 +96,9 @@ void TimelineEventTUTORIAL::PlayEmpty() {
     TimelineEvent::Finish();
 }
 
-void TimelineEventTUTORIAL::HideBubble() {}
+void TimelineEventTUTORIAL::HideBubble() {
+    if (Bubble* bubble = _bubble.Get()) bubble->Hide();
+    _bubble.Reset();
+}
 
 }  // namespace Root

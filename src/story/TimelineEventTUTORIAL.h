@@ -37,6 +37,10 @@ public:
     // The question asked: the stored text, or the default question when there is none.
     std::string QuestionText() const;
     const std::string& SpeakerName() const { return speakerName_; }
+    Bubble* QuestionBubble() const { return _bubble.Get(); }
+
+    // The bubble speaker of the scene object of that name, or null.
+    static BubbleSpeaker* FindSpeaker(const std::string& name);
 
 private:
     void HideBubble();

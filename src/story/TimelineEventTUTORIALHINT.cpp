@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
+#include "story/Bubble.h"
+#include "story/BubbleCanvas.h"
+#include "story/BubbleSpeaker.h"
+#include "story/TimelineEventTUTORIAL.h"
 #include "ui/InputManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_LangManager.h"
@@ -45,6 +49,7 @@ void TimelineEventTUTORIALHINT::Init(const std::string& bubbleSpeakerName, const
         FUNCTIONS::ParamTable speaker = FUNCTIONS::GetTimelineParams(bubbleSpeakerName, "name");
         speakerName_ = speaker["name"];
         noTip_ = speaker.count("dtp") != 0;
+        _bubbleSpeaker.Reset(TimelineEventTUTORIAL::FindSpeaker(speakerName_));
     }
 }
 
@@ -103,8 +108,21 @@ void TimelineEventTUTORIALHINT::Finish() {
     TimelineEvent::Finish();
 }
 
-void TimelineEventTUTORIALHINT::ShowBubble(const std::string&, bool) {}
+void TimelineEventTUTORIALHINT::ShowBubble(const std::string& text, bool noTip) {
+    // Without the UI's tutorial canvas the story canvas asks.
+    BubbleCanvas* canvas = BubbleCanvas::Tutorial() ? BubbleCanvas::Tutorial() : BubbleCanvas::Main();
+    if (!canvas) return;
+    _bubble.Reset(canvas->ShowTutorialBubble(_bubbleSpeaker.Get(), text,
+                                             noTip ? Bubble::BubbleType::SimpleNoTip : Bubble::BubbleType::Simple, nullptr));
+    // The tap that ends the hint lands where the bubble is.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (Popup* popup = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr)
+        if (Bubble* bubble = _bubble.Get()) popup->GetTransform().SetPosition(bubble->GetTransform().Position());
+}
 
-void TimelineEventTUTORIALHINT::HideBubble() {}
+void TimelineEventTUTORIALHINT::HideBubble() {
+    if (Bubble* bubble = _bubble.Get()) bubble->Hide();
+    _bubble.Reset();
+}
 
 }  // namespace Root

@@ -40,6 +40,7 @@ public:
 
     const std::string& SpeakerName() const { return speakerName_; }
     const FUNCTIONS::ParamTable& Arg() const { return _arg; }
+    Bubble* HintBubble() const { return _bubble.Get(); }
 
 protected:
     // Derived hints put back an earlier blocker when they finish.

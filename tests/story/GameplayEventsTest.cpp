@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "TimelineFixture.h"
+#include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "story/Bubble.h"
+#include "story/BubbleCanvas.h"
 #include "story/IStoryGameplay.h"
 #include "story/TimelineEventAWARD.h"
 #include "story/TimelineEventDummy.h"
@@ -14,6 +20,9 @@
 #include "story/TimelineEventSTORYACHIEVEMENT.h"
 #include "story/TimelineEventTUTORIAL.h"
 #include "story/TimelineEventTUTORIALHINT.h"
+#include "core/ROOT_HintManager.h"
+#include "engine/scene/SceneFiles.h"
+#include "support/TempFolder.h"
 #include "ui/InputManager.h"
 
 using Root::IStoryGameplay;
@@ -72,6 +81,19 @@ protected:
         IStoryGameplay::SetCurrent(&gameplay);
         for (const char* name : {"Darts", "Quiz"})
             gameplay.minigames[name] = world->CreateObject(name)->AddComponent<engine::Component>();
+    }
+    // The story's bubble canvas, where tutorial questions and hints speak without the UI's.
+    Root::BubbleCanvas* AddBubbleCanvas() {
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
+        engine::GameObject* object = world->CreateObject("BubbleCanvas", nullptr, true);
+        object->SetActive(false);
+        object->AddComponent<engine::Canvas>();
+        object->GetRectTransform()->SetSizeDelta({1280, 640});
+        auto* canvas = object->AddComponent<Root::BubbleCanvas>();
+        canvas->isMainCanvas = true;
+        object->SetActive(true);
+        return canvas;
     }
     void TearDown() override {
         IStoryGameplay::SetCurrent(nullptr);
@@ -260,14 +282,15 @@ TEST_F(GameplayEventsTest, ASkippedMinigameIsPlayedThenEndedAsSkipped) {
 
 // A tutorial question answered no (or left unanswered by a skip) skips the tutorial's rows.
 TEST_F(GameplayEventsTest, ATutorialQuestionSkipsItsRowsUnlessTheAnswerIsYes) {
+    Root::BubbleCanvas* canvas = AddBubbleCanvas();
     struct Case {
         const char* name;
         std::function<void(Root::TimelineEventTUTORIAL*)> answer;
         int firstRowAfter;
     };
     const std::vector<Case> cases = {
-        {"no", [](Root::TimelineEventTUTORIAL* t) { t->Finish(false); }, 3},
-        {"yes", [](Root::TimelineEventTUTORIAL* t) { t->Finish(true); }, 1},
+        {"no", [canvas](Root::TimelineEventTUTORIAL*) { canvas->TutorialNo(); }, 3},
+        {"yes", [canvas](Root::TimelineEventTUTORIAL*) { canvas->TutorialYes(); }, 1},
         {"skipped", [](Root::TimelineEventTUTORIAL* t) { t->Skip(); }, 3},
     };
     ConnectMechanic();
@@ -281,12 +304,40 @@ TEST_F(GameplayEventsTest, ATutorialQuestionSkipsItsRowsUnlessTheAnswerIsYes) {
         auto* tutorial = EventAt<Root::TimelineEventTUTORIAL>(timeline, 0);
         ASSERT_NE(tutorial, nullptr) << c.name;
         EXPECT_TRUE(tutorial->Started) << c.name;
+        EXPECT_NE(tutorial->QuestionBubble(), nullptr) << c.name;
+        EXPECT_FALSE(tutorial->Finished) << c.name;
         c.answer(tutorial);
         Frames(3);
         ASSERT_GT(Starts().size(), before + 1) << c.name;
         EXPECT_EQ(Starts()[before + 1].first, c.firstRowAfter) << c.name;
         timeline->Clear();
     }
+}
+
+TEST_F(GameplayEventsTest, AQuestionThatCannotBeAskedSkipsTheTutorial) {
+    ConnectMechanic();
+    ROOT_Timeline* timeline = Build({{"TUTORIAL", "0", "", "", "", "2", "q"}, {"HOLD"}, {"HOLD"}}, ROOT_Timeline::TimelineType::Gameplay);
+    timeline->Play(false);
+    Frames(3);
+    EXPECT_TRUE(timeline->events[0]->Finished);
+    ASSERT_GE(Starts().size(), 2u);
+    EXPECT_EQ(Starts()[1].first, 2);
+}
+
+TEST_F(GameplayEventsTest, AHintWithTextSpeaksInABubbleUntilItEnds) {
+    AddBubbleCanvas();
+    world->CreateObject("input")->AddComponent<Root::InputManager>();
+    world->CreateObject("Counter");
+    ROOT_Timeline* timeline = Build({{"TUTORIAL_HINT", "0", "", "", "Counter", "", "hint_key"}, {"HOLD"}});
+    auto* hint = EventAt<Root::TimelineEventTUTORIALHINT>(timeline, 0);
+    timeline->Play(false);
+    Frames(2);
+    ASSERT_NE(hint->HintBubble(), nullptr);
+    EXPECT_TRUE(hint->HintBubble()->IsActive);
+    Root::Bubble* bubble = hint->HintBubble();
+    hint->Finish();
+    EXPECT_EQ(hint->HintBubble(), nullptr);
+    EXPECT_TRUE(bubble->IsHiding || !bubble->IsActive);
 }
 
 TEST_F(GameplayEventsTest, TheDefaultQuestionIsAskedWhenTheRowHasNoText) {
@@ -332,6 +383,37 @@ TEST_F(GameplayEventsTest, AHintBlocksInputForItsObjectOrForAnyTap) {
         // The tap it waits for finishes it.
         input->ForceTutorialClick();
         EXPECT_TRUE(hint->Finished) << c.arg;
+        timeline->Clear();
+    }
+}
+
+TEST_F(GameplayEventsTest, AHintPointsAtItsTargetTurnedByItsRotation) {
+    testsupport::TempFolder templates;
+    std::ofstream(templates.Path() / "hint_pointer.json") << R"({"name": "hint_pointer", "components": []})";
+    engine::SceneFiles::Of(*world).SetTemplateFolder(templates.Path().string());
+    world->CreateObject("input")->AddComponent<Root::InputManager>();
+    engine::GameObject* counter = world->CreateObject("Counter");
+    counter->GetTransform().SetPosition({3, 4, 1});
+    engine::GameObject* shelf = world->CreateObject("Shelf");
+    shelf->GetTransform().SetPosition({-2, 1, 0});
+    world->CreateObject("hints")->AddComponent<Root::ROOT_HintManager>()->hintPointerPrefab = "hint_pointer";
+    struct Case {
+        const char* place;
+        engine::Vec3 at;
+        float rotation;
+    } const cases[] = {{"Counter(rot=90)", {3, 4, -9}, 90}, {"Counter(apt=Shelf)", {-2, 1, -9}, 0}};
+    for (const Case& c : cases) {
+        ROOT_Timeline* timeline = Build({{"TUTORIAL_HINT", "0", "", "", c.place, "", ""}, {"HOLD"}});
+        auto* hint = EventAt<Root::TimelineEventTUTORIALHINT>(timeline, 0);
+        timeline->Play(false);
+        Frames(2);
+        engine::GameObject* pointer = hint->ArrowObject();
+        ASSERT_NE(pointer, nullptr) << c.place;
+        EXPECT_EQ(pointer->GetTransform().Position(), c.at) << c.place;
+        EXPECT_FLOAT_EQ(pointer->GetTransform().Rotation(), c.rotation) << c.place;
+        EXPECT_TRUE(pointer->ActiveSelf()) << c.place;
+        hint->Finish();
+        EXPECT_EQ(hint->ArrowObject(), nullptr) << c.place;
         timeline->Clear();
     }
 }

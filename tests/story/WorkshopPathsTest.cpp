@@ -45,7 +45,7 @@ TEST_F(WorkshopPathsTest, EveryTargetCanBeWalkedToFromEveryNode) {
 }
 
 TEST_F(WorkshopPathsTest, TheBenchSeatsAtItsStoolAndTheGridIsPlaced) {
-    engine::GameObject* bench = world->FindByName("BenchSpot");
+    engine::GameObject* bench = world->FindByName("bench");
     ASSERT_NE(bench, nullptr);
     auto* target = bench->GetComponent<Root::ROOT_PathTarget>();
     ASSERT_NE(target->seat.Get(), nullptr);
@@ -57,9 +57,9 @@ TEST_F(WorkshopPathsTest, TheBenchSeatsAtItsStoolAndTheGridIsPlaced) {
     EXPECT_EQ(found, nullptr);
     EXPECT_NEAR(middle->x, -0.6f, 1e-4f);
     EXPECT_NEAR(middle->y, 0.0f, 1e-4f);
-    const auto door = Root::StoryGrid::TeleportPosition("DoorSpot", "", found);
+    const auto door = Root::StoryGrid::TeleportPosition("door", "", found);
     ASSERT_TRUE(door.has_value());
-    EXPECT_EQ(found, world->FindByName("DoorSpot")->GetComponent<Root::ROOT_PathTarget>());
+    EXPECT_EQ(found, world->FindByName("door")->GetComponent<Root::ROOT_PathTarget>());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "story/Actor.h"
 #include "story/ROOT_PathTarget.h"
+#include "story/Togglable.h"
 
 namespace Root {
 
@@ -246,6 +247,7 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
     machine->Init();
     PrepareActors();
     PreparePathTargets();
+    PrepareTogglables();
     if (Mechanics::ILevelManager* levelManager = LevelManager()) {
         // A level without a story row (a debug level) initialises with an empty one.
         static const StoryLevelSheetData kNoRow{};
@@ -259,6 +261,21 @@ void ROOT_LevelLauncher::PrepareActors() {
     for (auto& [name, actor] : SpawnedActors)
         if (engine::GameObject* object = actor.Get()) GetWorld().Destroy(object);
     SpawnedActors.clear();
+}
+
+void ROOT_LevelLauncher::PrepareTogglables() {
+    TogglableObjects.clear();
+    // Inactive ones too: a scene switched off is still switched on by name.
+    for (Togglable* togglable : GetWorld().FindObjectsOfType<Togglable>(true)) {
+        TogglableObjects[togglable->GetGameObject().Name()].Reset(togglable);
+        togglable->Init();
+    }
+}
+
+engine::Component* ROOT_LevelLauncher::FindTogglable(const std::string& name, bool& listed) const {
+    auto it = TogglableObjects.find(name);
+    listed = it != TogglableObjects.end();
+    return listed ? it->second.Get() : nullptr;
 }
 
 void ROOT_LevelLauncher::PreparePathTargets() {

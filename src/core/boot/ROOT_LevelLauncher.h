@@ -21,6 +21,7 @@ namespace Root {
 class Actor;
 class ROOT_PathTarget;
 class StateManager;
+class Togglable;
 class StoryLevelSheetData;
 class TimelineSheet;
 
@@ -52,6 +53,8 @@ public:
     bool GameplayIsActive = false;
     bool IsCutsceneStandalone = false;
     std::vector<engine::Weak<ROOT_PathTarget>> PathTargets;
+    // The scenes' togglables by object name, each put in its first state when registered.
+    std::map<std::string, engine::Weak<Togglable>> TogglableObjects;
     std::map<std::string, engine::Weak<Actor>> allActors;
     bool AreActorsPaused = false;
     std::map<std::string, engine::Weak<engine::GameObject>> SpawnedActors;
@@ -66,6 +69,7 @@ public:
     static bool IsContentID(const std::string& contentID);
     bool IsCurrentContentCutscene() const { return IsContentCutscene(contentID_); }
     bool IsDuringLevel() const override { return !levelID_.empty(); }
+    engine::Component* FindTogglable(const std::string& name, bool& listed) const override;
     bool IsDuringContent() const { return !contentID_.empty(); }
     const std::string& LevelID() const override { return levelID_; }
     const std::string& ContentID() const override { return contentID_; }
@@ -100,6 +104,7 @@ public:
     void Init(const StoryLevelSheetData* levelSheetData);
     void PrepareActors();
     void PreparePathTargets();
+    void PrepareTogglables();
     engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
     std::vector<Actor*> GetActorsList() const;
     void ClearAllActorsDictionary() { allActors.clear(); }
