@@ -37,6 +37,9 @@ public:
     std::string StorySpreadSheetName = "StoryDocument";
     static inline const std::string DefaultCutscenesSceneName = "00_cutscenes";
     std::string cutscenesSceneName = DefaultCutscenesSceneName;
+    // Video files (paths under the data folder) that story scripts play when assets do not
+    // come from content bundles.
+    std::vector<std::string> videoClips;
 
     // Levels and progress
     std::string lastLevel;

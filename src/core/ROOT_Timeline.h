@@ -13,6 +13,7 @@ namespace Root {
 
 class TimelineSheet;
 class TimelineSheetRow;
+class Togglable;
 
 // One story script being played: a level's intro or outro, a game cutscene (played as an
 // intro) or a gameplay script. Its rows become events, grouped into blocks that play one
@@ -103,6 +104,8 @@ public:
     std::vector<engine::Weak<TimelineEvent>> events;
     std::unique_ptr<TimelineSheet> SheetWorkingCopy;
     std::vector<std::string> SpawnedActors;
+    // Togglables that TOGGLE and SCENE events changed; Clear puts them back.
+    std::vector<engine::Weak<Togglable>> usedTogglables;
     float blockTimer = 0;
     bool ContinueBlock = false;
     int CurrentStepNumber = 1;

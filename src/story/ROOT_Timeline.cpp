@@ -19,6 +19,8 @@
 #include "progress/ROOT_Slot.h"
 #include "story/BubbleCanvas.h"
 #include "story/TimelineEventENDLEVEL.h"
+#include "story/Togglable.h"
+#include "ui/Popup.h"
 #include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -368,11 +370,16 @@ void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {
     if (!slot) return;
     ILevelLauncher* launcher = ILevelLauncher::Current();
     const std::string contentId = launcher ? launcher->ContentID() : "";
-    if (slot->isIntroWatched < state && contentId != "Credits") {
+    // Each game cutscene marks only itself: the outro its own flag, the credits none, and
+    // the intro (or a script played without a level) the intro's.
+    const bool isOutro = contentId == "Outro";
+    const bool isCredits = contentId == "Credits";
+    if (isCredits) return;
+    if (!isOutro && slot->isIntroWatched < state) {
         if (!skipped && hub) hub->OnCutsceneWatchedFirstTime(std::string("Intro"), std::string("Intro"));
         profile->SetGameIntroCutsceneAsWatched(state);
     }
-    if (slot->isOutroWatched < state) {
+    if (isOutro && slot->isOutroWatched < state) {
         if (!skipped && hub) hub->OnCutsceneWatchedFirstTime(std::string("Outro"), std::string("Outro"));
         if (profile->LastLevel() == profile->LastPlayedLevel()) profile->SetGameOutroCutsceneAsWatched(state);
     }
@@ -389,11 +396,16 @@ void ROOT_Timeline::Clear() {
     events.clear();
     mechanicEvents_.clear();
     currentBlock_ = -1;
+    for (const auto& used : usedTogglables)
+        if (Togglable* togglable = used.Get()) togglable->Init();
+    usedTogglables.clear();
     RemoveSpawnedActors();
     if (IsGameplay())
         if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);
     blockTimer = 0;
     if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->DestroyAllBubbles();
+    if (ROOT_UIManager* ui = UIManager())
+        if (Popup* text = ui->storyTextPopup.Get()) text->Close();
     _breaks.clear();
 }
 

@@ -7,6 +7,7 @@
 
 namespace Root {
 
+class ROOT_Timeline;
 class Togglable;
 
 // "TOGGLE" and "SCENE": switches a togglable scene object (or a whole location scene, which
@@ -26,8 +27,14 @@ public:
     const std::deque<std::string>& States() const { return _states; }
     Togglable* Target() const { return _togglable.Get(); }
 
+    // The timeline whose rows made the event; it keeps the togglables changed.
+    engine::Weak<ROOT_Timeline> timeline;
+
 private:
     void ToggleTogglable();
+    // The state offered to the spawned actor of the event's name as an attachment to toggle;
+    // false when there is no such actor or it has no such attachment.
+    bool OfferToActor(const std::string& state);
 
     std::string _objectName;
     std::deque<std::string> _states;

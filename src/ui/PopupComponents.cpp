@@ -78,6 +78,8 @@ void RegisterPopupComponents() {
         .Field("privacyPolicyPopup", &ROOT_UIManager::privacyPolicyPopup)
         .Field("storyJournalPopup", &ROOT_UIManager::storyJournalPopup)
         .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
+        .Field("cutscenesTextPrefab", &ROOT_UIManager::cutscenesTextPrefab)
+        .Field("creditsLinePrefab", &ROOT_UIManager::creditsLinePrefab)
         .Field("cursorCanvas", &ROOT_UIManager::cursorCanvas)
         .Field("controllerHintCanvas", &ROOT_UIManager::controllerHintCanvas)
         .Field("UITutorialBubbleCanvas", &ROOT_UIManager::UITutorialBubbleCanvas)

@@ -380,13 +380,14 @@ void ROOT_UIManager::FadeOut(float duration, float intencity) {
 void ROOT_UIManager::FadeIn(float duration) {
     if (CurtainIgnoresFades()) return;
     ROOT_DebugManager::Log("Starting FadeIn with duration - " + std::to_string(duration));
+    // A fade still running would write over an instant one.
+    engine::Tween::StopByName(gameObject(), kCurtainTween);
     if (duration <= 0) {
         ChangeCurtainAlpha(0);
         DeactivateCurtain();
         return;
     }
     ActivateCurtain();
-    engine::Tween::StopByName(gameObject(), kCurtainTween);
     engine::TweenOptions options{{"name", std::string(kCurtainTween)},
                                  {"from", curtainOpacity},
                                  {"to", 0.0f},

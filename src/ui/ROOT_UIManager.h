@@ -64,6 +64,9 @@ public:
     engine::Weak<Popup> privacyPolicyPopup, storyJournalPopup;
 
     engine::Weak<engine::GameObject> currencyCanvas;  // may be absent
+    // Templates the story scripts copy: a cutscene's line of text (a text and an animator
+    // with the triggers FadeIn and FadeOut) and one line of the credits.
+    engine::Weak<engine::GameObject> cutscenesTextPrefab, creditsLinePrefab;
     engine::Weak<engine::Canvas> cursorCanvas, controllerHintCanvas;  // disabled at creation
     // Its parent is the topmost UI layer that on-top placements use.
     engine::Weak<engine::GameObject> UITutorialBubbleCanvas;

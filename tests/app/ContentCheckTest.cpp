@@ -18,6 +18,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureCache.h"
+#include "engine/video/VideoClip.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +104,9 @@ TEST(ContentCheck, EveryFileUnderDataParses) {
         } else if (ext == ".wav" || ext == ".ogg") {
             engine::AudioClipPtr clip = engine::AudioClip::Load(name);
             EXPECT_TRUE(clip && !clip->Empty()) << file << " is not a readable sound";
+        } else if (ext == ".mp4") {
+            engine::VideoClipPtr clip = engine::VideoClip::Load(name);
+            EXPECT_TRUE(clip && clip->Ok()) << file << " is not a playable video: " << (clip ? clip->Problem() : "");
         } else if (ext == ".ttf" || ext == ".otf") {
             EXPECT_TRUE(IsFontFile(ReadText(file))) << file << " is not a font file";
         } else if (IsBundleFile(name)) {

@@ -243,6 +243,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
+        .Field("videoClips", &ROOT_MainConfig::videoClips)
         .Field("onlineMode", &ROOT_MainConfig::onlineMode)
         .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
         .Field("UseAccessToken", &ROOT_MainConfig::UseAccessToken)

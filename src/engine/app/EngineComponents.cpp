@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
         RegisterAnimationComponents();
         RegisterPhysics2DComponents();
         RegisterAudioComponents();
+        RegisterVideoComponents();
     });
 }
 

@@ -97,6 +97,13 @@ AudioClipPtr AudioClip::LoadFromBundle(std::string_view path) {
     return clip;
 }
 
+AudioClipPtr AudioClip::FromWav(std::string path, std::shared_ptr<const std::string> bytes) {
+    auto clip = std::make_shared<AudioClip>(std::move(path), 0, std::move(bytes));
+    if (clip->bytes_) clip->Open();
+    else clip->empty_ = true;
+    return clip;
+}
+
 void AudioClip::Release() {
     if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;

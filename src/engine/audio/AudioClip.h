@@ -23,6 +23,9 @@ public:
     // Path relative to the data folder; null for an empty path. A path that would leave the
     // data folder (see Paths::JoinInside) is reported and gives an empty clip.
     static AudioClipPtr Load(std::string_view path);
+    // A WAV file's bytes the program made (a video's sound track), under a name for reports;
+    // not cached.
+    static AudioClipPtr FromWav(std::string path, std::shared_ptr<const std::string> bytes);
     // Frees every decoded sound (the mixer is closing); clips decode again when next played.
     static void ReleaseDecoded();
 

@@ -1,0 +1,63 @@
+#include "story/TimelineEventCREDITSLINE.h"
+
+#include "core/ROOT_CameraManager.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+engine::GameObject* LineTemplate() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    return ui ? ui->creditsLinePrefab.Get() : nullptr;
+}
+
+}  // namespace
+
+void TimelineEventCREDITSLINE::Init(const std::string& key) { _text = ROOT_LangManager::Translate(key); }
+
+engine::GameObject* TimelineEventCREDITSLINE::CreditsParent() { return _creditsParent.Get(); }
+
+bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
+    if (!LineTemplate()) {
+        ROOT_DebugManager::PromptWarning("Credits line template (the UI manager's creditsLinePrefab) is not set!");
+        return false;
+    }
+    if (!_creditsParent) _creditsParent.Reset(GetWorld().FindWithTag(CreditsParentTag));
+    engine::GameObject* parent = _creditsParent.Get();
+    if (!parent) {
+        ROOT_DebugManager::PromptWarning("Credits parent (the scene object with the \"" + CreditsParentTag +
+                                         "\" tag) was not found!");
+        return false;
+    }
+    auto* canvas = parent->GetComponent<engine::Canvas>();
+    if (!canvas) {
+        ROOT_DebugManager::PromptWarning("Credits parent doesn't have a Canvas component!");
+        return false;
+    }
+    canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) canvas->worldCamera = cameras->gameplayCamera;
+    return true;
+}
+
+void TimelineEventCREDITSLINE::Play() {
+    engine::GameObject* parent = _creditsParent.Get();
+    engine::GameObject* prefab = LineTemplate();
+    if (parent && prefab)
+        if (engine::GameObject* line = engine::SceneLoader::Clone(GetWorld(), *prefab, parent)) {
+            line->SetActive(true);
+            if (auto* text = line->GetComponentInChildren<engine::Text>(true)) text->text = _text;
+        }
+    Finish();
+}
+
+void TimelineEventCREDITSLINE::NotPlay() { Finish(); }
+
+}  // namespace Root

@@ -1,0 +1,143 @@
+// The built game plays level 4_1 headless with its story: the intro from its story sheet,
+// the gameplay with its tutorial completed by a scripted click, then the outro; the CSV log
+// shows every step and the profile keeps the tutorial as seen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/SettingsStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun RunGame(const fs::path& folder, const std::string& args) {
+    const fs::path out = folder / "output.txt";
+    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+                            (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
+}
+
+// The CSV log's lines, split at its separator.
+std::vector<std::vector<std::string>> LogLines(const fs::path& folder) {
+    std::vector<std::vector<std::string>> lines;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) {
+        std::istringstream in(FileText(e.path()));
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> cells;
+            std::istringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ';');) cells.push_back(cell);
+            lines.push_back(cells);
+        }
+    }
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& line, const std::string& cell) {
+    return std::find(line.begin(), line.end(), cell) != line.end();
+}
+
+// The first line at or after `from` holding the cell; lines.size() when none does.
+size_t Find(const std::vector<std::vector<std::string>>& lines, const std::string& cell, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (Has(lines[i], cell)) return i;
+    return lines.size();
+}
+
+// The event kinds a story sheet's rows make, by their keyword.
+std::set<std::string> KindsOfSheet(const std::string& file) {
+    static const std::map<std::string, std::string> kinds = {
+        {"SCENE", "TOGGLE"}, {"TOGGLE", "TOGGLE"}, {"CAMERA", "CAMERA"}, {"FADEIN", "FADEIN"}, {"FADEOUT", "FADEOUT"},
+        {"TEXT", "TEXT"},    {"SOUND", "SOUND"},   {"THEME", "THEME"},   {"VIDEO", "VIDEO"},   {"CUTSCENETEXT", "CUTSCENETEXT"},
+    };
+    const nlohmann::json sheet = nlohmann::json::parse(FileText(fs::path(GAME_TEST_DATA_DIR) / file));
+    std::set<std::string> out;
+    for (size_t i = 1; i < sheet["values"].size(); ++i) {
+        std::string keyword = sheet["values"][i][0].get<std::string>();
+        while (keyword.starts_with(".")) keyword.erase(0, 1);
+        while (keyword.ends_with(".")) keyword.pop_back();
+        if (auto it = kinds.find(keyword); it != kinds.end()) out.insert("Root::TimelineEvent" + it->second);
+    }
+    return out;
+}
+
+TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
+    testsupport::TempFolder folder("story-e2e");
+    fs::create_directories(folder.Path() / "save");
+    const fs::path script = folder.Path() / "script.txt";
+    std::ofstream(script) << "# let the intro play, then win the level and watch the outro\nwait 1\nclick completeButton\nwait 6\n";
+    const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 1500 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto lines = LogLines(folder.Path());
+
+    // The intro: a cutscene whose timeline starts, plays each kind its sheet uses, and ends
+    // before the gameplay starts.
+    const size_t introStart = Find(lines, "CutsceneStarted");
+    const size_t timelineStart = Find(lines, "Timeline started.", introStart);
+    const size_t introEnd = Find(lines, "CutsceneFinished", timelineStart);
+    const size_t gameplay = Find(lines, "GameplayStarted", introEnd);
+    ASSERT_LT(introStart, lines.size());
+    ASSERT_LT(timelineStart, lines.size());
+    ASSERT_LT(introEnd, lines.size());
+    ASSERT_LT(gameplay, lines.size()) << "the gameplay starts after the intro";
+    EXPECT_EQ(Find(lines, "GameplayStarted"), gameplay) << "no gameplay before the intro ended";
+    std::set<std::string> played;
+    for (size_t i = timelineStart; i < introEnd; ++i)
+        if (Has(lines[i], "Timeline event started.") && lines[i].size() >= 5) played.insert(lines[i][4]);
+    for (const std::string& kind : KindsOfSheet("workshop_story/Intro 1.json")) EXPECT_TRUE(played.count(kind)) << kind;
+    EXPECT_EQ(lines[introStart].back(), "4_1");
+
+    // The gameplay shows the workshop's tutorial, which the click on completeButton ends.
+    const size_t tutorial = Find(lines, "workshop_complete", gameplay);
+    ASSERT_LT(tutorial, lines.size()) << "the tutorial shows in the gameplay";
+    EXPECT_TRUE(Has(lines[tutorial], "Tutorial event finished."));
+
+    // The level is won, then the outro plays as a cutscene of its own.
+    const size_t won = Find(lines, "GameplayFinished", gameplay);
+    const size_t outroStart = Find(lines, "CutsceneStarted", won);
+    const size_t outroEnd = Find(lines, "CutsceneFinished", outroStart);
+    ASSERT_LT(won, lines.size());
+    ASSERT_LT(outroStart, lines.size()) << "the outro starts after the win";
+    ASSERT_LT(outroEnd, lines.size()) << "the outro ends";
+    std::set<std::string> outro;
+    for (size_t i = outroStart; i < outroEnd; ++i)
+        if (Has(lines[i], "Timeline event started.") && lines[i].size() >= 5) outro.insert(lines[i][4]);
+    for (const std::string& kind : KindsOfSheet("workshop_story/Outro 1.json")) EXPECT_TRUE(outro.count(kind)) << kind;
+    // Both were watched through, and say so once each.
+    size_t watched = 0;
+    for (const auto& line : lines) watched += Has(line, "Cutscene watched for the first time without skipping") ? 1 : 0;
+    EXPECT_EQ(watched, 2u);
+
+    // The profile keeps the tutorial as seen.
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.Open(folder.Path() / "save"));
+    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
+    store.Close();
+    ASSERT_TRUE(slot.is_object());
+    EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
+}
+
+}  // namespace
