@@ -177,12 +177,13 @@ void TimelineEventACT::OnUpdate() {
     // The walk goes on here, so it moves also where no mechanic steps the actors.
     if (engine::GameObject* object = _actorObject.Get(); object && (_moving || _walking)) ActorPlaces::Step(*object);
     if (!Started || !_animationsStarted || Finished) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
-    const bool storyBubbleOpen = launcher && launcher->StoryBubbleShown();
     if (!_animationsFinished && _timer >= _emotesDuration) {
         ShowBubble();
         _animationsFinished = true;
     }
+    // Read after showing: the bubble just shown is open, so it cannot count as dismissed in its own frame.
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    const bool storyBubbleOpen = launcher && launcher->StoryBubbleShown();
     if (_hasText && !_autoCloseBubble) {
         if (_animationsFinished && !storyBubbleOpen) Finish();
     } else if (_timer >= _duration) {

@@ -6,7 +6,9 @@
 #include "content/TimelineSheet.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "story/Actor.h"
+#include "story/BubbleCanvas.h"
 #include "story/Chair.h"
 #include "story/Node.h"
 #include "story/PathWalker.h"
@@ -283,6 +285,25 @@ TEST_F(ActorEventsTest, ATalkWaitsForThePlayerUnlessItClosesItself) {
             EXPECT_EQ(frames, c.finishFrame) << c.modifier;
         }
     }
+}
+
+TEST_F(ActorEventsTest, ATalkOnTheBubbleCanvasIsNotTakenAsDismissedInTheFrameItsBubbleOpens) {
+    // The canvas itself marks the story bubble open, as in the game: nothing is preset here.
+    engine::GameObject* canvasObject = world->CreateObject("BubbleCanvas", nullptr, true);
+    canvasObject->SetActive(false);
+    canvasObject->AddComponent<engine::Canvas>();
+    canvasObject->AddComponent<Root::BubbleCanvas>()->isMainCanvas = true;
+    canvasObject->SetActive(true);
+    Stage("mia");
+    Root::ROOT_Timeline* timeline = Build({{"DIALOGUE", "0", "1", "mia", "", "", "ui_hello"}, {"HOLD"}});
+    auto* act = EventOf<Root::TimelineEventACT>(timeline, 0);
+    timeline->Play(false);
+    Frames(20);
+    EXPECT_TRUE(launcher->storyBubble);
+    EXPECT_FALSE(act->Finished);
+    launcher->storyBubble = false;  // the player dismissed it
+    Frames(1);
+    EXPECT_TRUE(act->Finished);
 }
 
 TEST_F(ActorEventsTest, DespawnRemovesTheActorAtOnceOrWhenItHasWalkedOff) {
