@@ -76,7 +76,7 @@ std::string LogText(const fs::path& folder) {
 TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
     const fs::path folder = FreshFolder("complete");
     const fs::path script = WriteScript(folder, "# win the template level\nclick completeButton\nwait 3\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json level = SavedLevel(folder, "4_1");
     ASSERT_TRUE(level.is_object()) << "no saved record of 4_1";
@@ -97,7 +97,7 @@ TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
 TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
     const fs::path folder = FreshFolder("softfail");
     const fs::path script = WriteScript(folder, "click softFailButton\nwait 2\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json level = SavedLevel(folder, "4_1");
     if (level.is_object()) {
@@ -121,7 +121,7 @@ TEST(LevelEndToEnd, AnUnknownScriptActionIsReportedWithItsLineAndEndsTheRun) {
 TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) {
     const fs::path folder = FreshFolder("tutorial");
     const fs::path script = WriteScript(folder, "click completeButton\nwait 3\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 900 --input-script " + script.string());
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = LogText(folder);
     size_t at = 0;

@@ -72,6 +72,7 @@ std::set<std::string> KindsOfSheet(const std::string& file) {
     static const std::map<std::string, std::string> kinds = {
         {"SCENE", "TOGGLE"}, {"TOGGLE", "TOGGLE"}, {"CAMERA", "CAMERA"}, {"FADEIN", "FADEIN"}, {"FADEOUT", "FADEOUT"},
         {"TEXT", "TEXT"},    {"SOUND", "SOUND"},   {"THEME", "THEME"},   {"VIDEO", "VIDEO"},   {"CUTSCENETEXT", "CUTSCENETEXT"},
+        {"SPAWN", "SPAWN"},  {"ACT", "ACT"},       {"DIALOGUE", "ACT"},  {"DESPAWN", "DESPAWN"}, {"TELEPORT", "TELEPORT"},
     };
     const nlohmann::json sheet = nlohmann::json::parse(FileText(fs::path(GAME_TEST_DATA_DIR) / file));
     std::set<std::string> out;
@@ -89,7 +90,7 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     fs::create_directories(folder.Path() / "save");
     const fs::path script = folder.Path() / "script.txt";
     std::ofstream(script) << "# let the intro play, then win the level and watch the outro\nwait 1\nclick completeButton\nwait 6\n";
-    const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 1500 --input-script " + script.string());
+    const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const auto lines = LogLines(folder.Path());
 
