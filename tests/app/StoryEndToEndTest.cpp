@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/SettingsStore.h"
+#include "support/PngImage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -139,6 +140,33 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     store.Close();
     ASSERT_TRUE(slot.is_object());
     EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
+}
+
+// Stopped in the middle of the intro, while Tom says his line: the screenshot shows both
+// actors in their own colours and his speech bubble.
+TEST(StoryEndToEnd, AScreenshotInTheMiddleOfTheIntroShowsTheActorsAndABubble) {
+    testsupport::TempFolder folder("story-shot");
+    fs::create_directories(folder.Path() / "save");
+    const fs::path shot = folder.Path() / "intro.png";
+    const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 960 --screenshot " + shot.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The run ended inside the intro, after the second line began.
+    const auto lines = LogLines(folder.Path());
+    const size_t start = Find(lines, "CutsceneStarted");
+    ASSERT_LT(start, lines.size());
+    EXPECT_EQ(Find(lines, "CutsceneFinished", start), lines.size()) << "the intro was over before the screenshot";
+    size_t bubbles = 0;
+    for (size_t i = start; i < lines.size(); ++i) bubbles += Has(lines[i], "ClickToContinuePopup") ? 1 : 0;
+    EXPECT_GE(bubbles, 2u) << "the second line had not begun";
+
+    const testsupport::PngImage image(shot);
+    ASSERT_TRUE(image.Loaded()) << shot;
+    const int shirtMia = image.CountNear({242, 115, 102}, 20);  // her red shirt
+    const int shirtTom = image.CountNear({89, 158, 102}, 20);   // his green shirt
+    const int bubble = image.CountNear({255, 255, 250}, 8);     // the bubble's white body
+    EXPECT_GT(shirtMia, 300) << "Mia is not on screen";
+    EXPECT_GT(shirtTom, 300) << "Tom is not on screen";
+    EXPECT_GT(bubble, 5000) << "no speech bubble on screen";
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             last = now;
         }
         world.Step(dt);
-        if (window) {
+        // A headless window exists only for the screenshot: only the frame it keeps is drawn.
+        const bool lastFrame = world.QuitRequested() || (frameLimit >= 0 && frame + 1 >= frameLimit);
+        if (window && (!headless || lastFrame)) {
             window->Present(world);
             if (!headless && window->CloseRequested()) world.RequestQuit();
         }
