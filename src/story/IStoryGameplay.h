@@ -12,8 +12,9 @@ namespace Root {
 
 class TimelineEvent;
 
-// What the gameplay-linked script rows ask of the minigames, the objective panel, the reward
-// popup and the story achievements, which sit above the story in the source layers. The app
+// What the gameplay-linked script rows and tutorial conditions ask of the minigames, the
+// objective panel, the reward popup, the story achievements and the world map, which sit
+// above the story in the source layers. The app
 // wires the real one at start-up; tests hand in their own.
 class IStoryGameplay {
 public:
@@ -60,6 +61,15 @@ public:
     // --- Story achievements ---
     // Scores one step of the first story achievement with that title; false when none has it.
     virtual bool ScoreStoryAchievement(const std::string& title, bool showPopup) = 0;
+    // The type of the first story achievement with that title; none when no achievement has it.
+    virtual std::optional<std::string> StoryAchievementType(const std::string& title) = 0;
+
+    // --- The world map ---
+    // Whether a world map is among the loaded scenes.
+    virtual bool MapLoaded() = 0;
+    // The state of the map's marker for that location (ROOT_LocationMarker::State); none
+    // when no marker holds the location.
+    virtual std::optional<int> LocationMarkerState(const std::string& location) = 0;
 
 private:
     static inline IStoryGameplay* current_ = nullptr;

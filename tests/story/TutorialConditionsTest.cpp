@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeStoryGameplay.h"
 #include "TutorialFixture.h"
 #include "mechanics/framework/IIngameMenu.h"
 #include "mechanics/framework/MechanicsConnector.h"
@@ -10,7 +11,9 @@
 #include "progress/ROOT_LevelData.h"
 #include "story/CurrentLevelCondition.h"
 #include "story/LevelFinishedCondition.h"
+#include "story/LocationMarkerEnabledCondition.h"
 #include "story/ObjectiveIsOpenedCondition.h"
+#include "story/StoryAchievementsSeenCondition.h"
 #include "story/TutorialSeenCondition.h"
 
 namespace storytest {
@@ -133,6 +136,68 @@ TEST_F(TutorialFixture, ObjectiveIsOpenedComparesThePanelWithTheExpectedValue) {
     model->IngameMenu.Set(nullptr, nullptr);
     EXPECT_FALSE(wantsOpen.Check());  // no menu: no open panel
     EXPECT_TRUE(wantsClosed.Check());
+}
+
+TEST_F(TutorialFixture, LocationMarkerEnabledAsksTheMapForTheLocationsMarker) {
+    FakeStoryGameplay game;
+    Root::IStoryGameplay::SetCurrent(&game);
+    struct Case {
+        const char* name;
+        bool map;
+        std::optional<int> state;  // ROOT_LocationMarker::State of the cafe's marker
+        bool expected;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"no map, expected enabled", false, 2, true, false},
+        {"no map, expected not enabled", false, std::nullopt, false, true},
+        {"current marker", true, 2, true, true},
+        {"selected marker", true, 3, true, true},
+        {"unlocked marker", true, 1, true, false},
+        {"unlocked marker expected not enabled", true, 1, false, true},
+        {"no marker holds the location", true, std::nullopt, true, false},
+    };
+    for (const Case& c : cases) {
+        game.mapLoaded = c.map;
+        game.markerStates.clear();
+        if (c.state) game.markerStates["cafe"] = *c.state;
+        Root::LocationMarkerEnabledCondition condition;
+        condition.SetArgument("cafe");
+        condition.SetExpectedValue(c.expected);
+        EXPECT_EQ(condition.Check(), c.holds) << c.name;
+    }
+    Root::IStoryGameplay::SetCurrent(nullptr);
+}
+
+TEST_F(TutorialFixture, StoryAchievementsSeenLooksForTheTitlesTypeOrAnyStoryAchievement) {
+    FakeStoryGameplay game;
+    game.storyAchievementTypes = {{"Baker", "StoryAchievement_2"}, {"Chef", "StoryAchievement_5"}};
+    Root::IStoryGameplay::SetCurrent(&game);
+    struct Case {
+        const char* name;
+        std::vector<std::string> seen;
+        std::string title;
+        bool holds;  // expected value true
+    };
+    const Case cases[] = {
+        {"its title's achievement seen", {"StoryAchievement_2"}, "Baker", true},
+        {"another story achievement seen", {"StoryAchievement_2"}, "Chef", false},
+        {"unknown title, a story achievement seen", {"StoryAchievement_5"}, "Nobody", true},
+        {"unknown title, only plain achievements seen", {"FirstWin"}, "Nobody", false},
+        {"nothing seen", {}, "Baker", false},
+    };
+    for (const Case& c : cases) {
+        profile->SelectedSlot()->seenAchievements = {};
+        for (const std::string& id : c.seen) profile->OnAchievementSeen(id);
+        Root::StoryAchievementsSeenCondition seen, notSeen;
+        seen.SetArgument(c.title);
+        seen.SetExpectedValue(true);
+        notSeen.SetArgument(c.title);
+        notSeen.SetExpectedValue(false);
+        EXPECT_EQ(seen.Check(), c.holds) << c.name;
+        EXPECT_EQ(notSeen.Check(), !c.holds) << c.name;
+    }
+    Root::IStoryGameplay::SetCurrent(nullptr);
 }
 
 TEST_F(TutorialFixture, BaseConditionKnowsOnlyTheRepeatedCompletions) {

@@ -13,6 +13,8 @@
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameManager.h"
+#include "screens/ROOT_LocationMarker.h"
+#include "screens/ROOT_MapManager.h"
 #include "ui/Menu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
@@ -115,6 +117,17 @@ void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>&, const std::s
 bool StoryGameplay::ScoreStoryAchievement(const std::string& title, bool) {
     ROOT_DebugManager::PromptWarning("No story achievement titled " + title);
     return false;
+}
+
+std::optional<std::string> StoryGameplay::StoryAchievementType(const std::string&) { return std::nullopt; }
+
+bool StoryGameplay::MapLoaded() { return ROOT_MapManager::Current() != nullptr; }
+
+std::optional<int> StoryGameplay::LocationMarkerState(const std::string& location) {
+    ROOT_MapManager* map = ROOT_MapManager::Current();
+    ROOT_LocationMarker* marker = map ? map->GetLocationMarkerByLocationName(location) : nullptr;
+    if (!marker) return std::nullopt;
+    return static_cast<int>(marker->state);
 }
 
 }  // namespace Root

@@ -23,8 +23,13 @@ public:
     bool HasRewardPicture(const std::string& name) override;
     void OpenTimelineRewards(const std::vector<Reward>& rewards, const std::string& title, std::function<void()> onClaim) override;
 
-    // The story achievements' configuration is not part of the game yet: nothing is scored.
+    // The story achievements' configuration is not part of the game yet: nothing is scored or found.
     bool ScoreStoryAchievement(const std::string& title, bool showPopup) override;
+    std::optional<std::string> StoryAchievementType(const std::string& title) override;
+
+    // The map is loaded while its manager is.
+    bool MapLoaded() override;
+    std::optional<int> LocationMarkerState(const std::string& location) override;
 
     // The briefing panel of the game menu, or null.
     static ROOT_ObjectivesUI* BriefingPanel();

@@ -1,0 +1,20 @@
+#include "story/LocationMarkerEnabledCondition.h"
+
+#include "story/IStoryGameplay.h"
+
+namespace Root {
+
+namespace {
+// ROOT_LocationMarker::State: Current and Selected.
+constexpr int kCurrent = 2, kSelected = 3;
+}  // namespace
+
+bool LocationMarkerEnabledCondition::Check() const {
+    IStoryGameplay* game = IStoryGameplay::Current();
+    if (!game || !game->MapLoaded()) return !ExpectedValue();
+    const std::optional<int> state = game->LocationMarkerState(Argument());
+    const bool enabled = state && (*state == kCurrent || *state == kSelected);
+    return enabled == ExpectedValue();
+}
+
+}  // namespace Root
