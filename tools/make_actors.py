@@ -378,10 +378,8 @@ FACINGS = {"": (front, "s"), "_e": (side, "e"), "_n": (back, "n"), "_sit": (lamb
 def template_document(name):
     # Speech bubbles stand on the point just above the head; story rows walk actors along the
     # level's path graph, so every actor carries a movement and a walker.
-    # Their order puts them in front of the props of a location, which stand at order 1.
     return {"name": name, "components": [
-        {"type": "SkeletonAnimation", "skeleton": name, "animation": "ambient", "loop": True, "showLabel": False,
-         "sortingOrder": 2},
+        {"type": "SkeletonAnimation", "skeleton": name, "animation": "ambient", "loop": True, "showLabel": False},
         {"type": "Actor", "idleAnimationText": "ambient", "defaultSkeleton": name, "skeletonS": name,
          "skeletonE": name + "_e", "skeletonN": name + "_n", "skeletonSit": name + "_sit"},
         {"type": "BubbleSpeaker"},
