@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,8 @@ TEST(CafeIntroEndToEnd, Level1_1PlaysItsIntroInTheCafe) {
 
     // The level's own object and the café scene are both found.
     for (const auto& line : lines) {
-        EXPECT_FALSE(Mentions(line, "Togglable not found")) << line[2];
-        EXPECT_FALSE(Mentions(line, "Missing level prefab")) << line[2];
+        EXPECT_FALSE(Mentions(line, "Togglable not found")) << line.back();
+        EXPECT_FALSE(Mentions(line, "Missing level prefab")) << line.back();
     }
     EXPECT_EQ(run.output.find("Couldn't find loaded asset bundle for scene - 1_cafe"), std::string::npos) << run.output;
 }
