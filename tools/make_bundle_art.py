@@ -2,6 +2,9 @@
 """Writes the generated pictures the content bundles carry (PNG, RGBA); rerun to remake them:
 
 - data/art/workshop/: the workshop levels' props (toolbox, toy car, clock), for the level objects;
+- data/art/cafe/: the cafe's room (wall, floor, door, window, counter, register, coffee machine,
+  tables, chairs and wall decor), for its location scene; art/cafe/props/: the cafe levels'
+  props, for the level objects;
 - data/art/miniatures/<level id>.png: one miniature per level of the story-levels sheet;
 - data/art/languages/<lang>/logo_<lang>.png: the game's logo in each language that has a title.
 
@@ -178,6 +181,348 @@ def clock():
     return c
 
 
+# ---- cafe room ----
+# The cafe's location scene draws its room from these: the wall and floor fill the view, the
+# rest stand on the floor or hang on the wall. Sizes are in pixels at 60 pixels per unit.
+
+def cafe_wall():
+    """Peach wallpaper with soft stripes over a green wainscot, 24 x 7 units."""
+    w, h = 720, 210           # 30 pixels per unit: the wall is one big soft surface
+    wainscot = 150            # where the panels start, from the top
+    c = Canvas(w, h)
+
+    def paper(x, y):
+        stripe = 0.5 + 0.5 * math.cos(x / 24 * 2 * math.pi)
+        base = mix((250, 222, 190), (238, 200, 168), y / wainscot)
+        return mix(base, (255, 236, 212), stripe * 0.35)
+    c.shape(lambda x, y: -1, (0, 0, w, wainscot), paper)
+    for i in range(int(w / 60) + 1):              # a row of small dots between the stripes
+        for j in range(5):
+            d, box = ellipse(i * 60 + 12 + (j % 2) * 30, 18 + j * 27, 1.8, 1.8)
+            c.shape(d, box, lambda x, y: (226, 160, 130))
+    c.shape(lambda x, y: -1, (0, wainscot, w, h), lit(None, (96, 150, 128), (64, 112, 96), wainscot, h))
+    for i in range(12):                           # raised panels
+        d, box = rounded_box(30 + i * 60, (wainscot + h) / 2 + 2, 24, 18, 3)
+        c.shape(d, box, lit(None, (112, 168, 146), (80, 130, 112), wainscot + 10, h - 8))
+    d, box = rounded_box(w / 2, wainscot, w / 2 + 4, 3, 1)   # the rail on top of the panels
+    c.shape(d, box, lambda x, y: (236, 226, 200))
+    d, box = rounded_box(w / 2, h - 3, w / 2 + 4, 3, 1)      # the skirting board
+    c.shape(d, box, lambda x, y: (52, 88, 74))
+    return c
+
+
+def cafe_floor():
+    """A chequered tile floor, lighter toward the viewer, 24 x 4.4 units."""
+    w, h = 720, 132
+    c = Canvas(w, h)
+    tile = 33
+
+    def colour(x, y):
+        dark = (int(x // tile) + int(y // tile)) % 2
+        base = (132, 62, 52) if dark else (236, 222, 196)
+        return mix(tuple(v * 0.78 for v in base), base, y / h)
+    c.shape(lambda x, y: -1, (0, 0, w, h), colour)
+    d, box = rounded_box(w / 2, 3, w / 2 + 4, 6, 1)         # the wall's shadow along the back
+    c.shape(d, box, lambda x, y: (40, 24, 16, 80), soft=6)
+    return c
+
+
+def cafe_door():
+    """A wooden door with a glass pane and a hanging sign, 2.2 x 4.2 units."""
+    w, h = 132, 252
+    c = Canvas(w, h)
+    d, box = rounded_box(w / 2, h / 2 + 2, w / 2 - 2, h / 2 - 2, 4)     # frame
+    c.shape(d, box, lambda x, y: (236, 226, 200))
+    d, box = rounded_box(w / 2, h / 2 + 8, w / 2 - 12, h / 2 - 10, 3)   # the door leaf
+    c.shape(d, box, lit(None, (150, 92, 56), (104, 60, 34), 16, h))
+    d, box = rounded_box(w / 2, 86, 38, 56, 6)                          # the glass
+    c.shape(d, box, lit(None, (196, 230, 244), (140, 190, 214), 30, 142))
+    d, box = rounded_box(w / 2 - 14, 64, 8, 26, 4)
+    c.shape(d, box, lambda x, y: (255, 255, 255, 90), soft=3)
+    d, box = rounded_box(w / 2, 196, 38, 26, 4)                         # lower panel
+    c.shape(d, box, lit(None, (132, 78, 46), (96, 56, 32), 170, 222))
+    d, box = ellipse(w - 28, 150, 6, 6)                                 # handle
+    c.shape(d, box, lit(None, (250, 220, 120), (190, 150, 60), 144, 156))
+    d, box = rounded_box(w / 2, 58, 26, 14, 3)                          # the sign on the glass
+    c.shape(d, box, lambda x, y: (226, 70, 64))
+    d, box = rounded_box(w / 2, 58, 22, 10, 2)
+    c.shape(d, box, lambda x, y: (250, 240, 220))
+    d, box = rounded_box(w / 2 - 3, 60, 8, 5, 2)                        # a cup on the sign
+    c.shape(d, box, lambda x, y: (140, 80, 50))
+    d, box = ellipse(w / 2 + 7, 59, 3, 3)
+    c.shape(lambda x, y: abs(d(x, y)) - 1, box, lambda x, y: (140, 80, 50))
+    return c
+
+
+def cafe_window():
+    """A window onto a sunny street with a striped awning over it, 3.6 x 2.8 units."""
+    w, h = 216, 168
+    c = Canvas(w, h)
+    d, box = rounded_box(w / 2, h / 2 + 10, w / 2 - 6, h / 2 - 14, 5)    # frame
+    c.shape(d, box, lambda x, y: (236, 226, 200))
+    glass, gbox = rounded_box(w / 2, h / 2 + 10, w / 2 - 16, h / 2 - 24, 3)
+    c.shape(glass, gbox, lit(None, (130, 196, 240), (226, 240, 232), 30, h - 20))
+    for bx, bw, bh in ((40, 22, 40), (80, 18, 56), (150, 26, 46), (186, 16, 34)):   # houses across the street
+        d, box = rounded_box(bx, h - 24 - bh / 2, bw, bh / 2, 2)
+        c.shape(lambda x, y, d=d: max(d(x, y), glass(x, y)), box, lambda x, y: (214, 180, 160))
+    d, box = ellipse(160, 58, 12, 12)
+    c.shape(lambda x, y: max(d(x, y), glass(x, y)), box, lambda x, y: (255, 244, 190))
+    d, box = rounded_box(w / 2, h / 2 + 10, 3, h / 2 - 24, 1)           # mullions
+    c.shape(d, box, lambda x, y: (236, 226, 200))
+    d, box = rounded_box(w / 2, h / 2 + 10, w / 2 - 16, 3, 1)
+    c.shape(d, box, lambda x, y: (236, 226, 200))
+    d, box = rounded_box(w / 2, 70, 26, 60, 6)
+    c.shape(lambda x, y: max(d(x, y), glass(x, y)), box, lambda x, y: (255, 255, 255, 40), soft=3)
+    d, box = rounded_box(w / 2, h - 10, w / 2 - 2, 5, 2)                # sill
+    c.shape(d, box, lit(None, (246, 238, 216), (200, 186, 160), h - 15, h - 5))
+    for i in range(8):                                                  # awning with a scalloped edge
+        x0 = 4 + i * (w - 8) / 8
+        sw = (w - 8) / 8
+
+        def scallop(x, y, x0=x0, sw=sw):
+            if x < x0 or x > x0 + sw:
+                return 1
+            if y <= 24:
+                return max(-y, y - 24, x0 - x, x - x0 - sw)
+            return math.hypot(x - x0 - sw / 2, y - 24) - sw / 2
+        c.shape(scallop, (x0 - 1, 0, x0 + sw + 1, 24 + sw / 2 + 2),
+                lit(None, (236, 84, 72), (196, 52, 48), 0, 34) if i % 2 == 0 else lit(None, (255, 250, 240), (226, 218, 204), 0, 34))
+    return c
+
+
+def cafe_counter():
+    """The serving counter: marble top over panelled wood, 5.4 x 1.9 units."""
+    w, h = 324, 114
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, w / 2 - 4, 5)
+    d, box = rounded_box(w / 2, 64, w / 2 - 6, 44, 3)                   # the front
+    c.shape(d, box, lit(None, (170, 104, 62), (116, 68, 40), 20, 108))
+    for i in range(4):                                                  # panels
+        d, box = rounded_box(45 + i * 78, 66, 30, 30, 3)
+        c.shape(d, box, lit(None, (150, 90, 52), (110, 64, 38), 36, 96))
+        d, box = rounded_box(45 + i * 78, 40, 28, 2, 1)
+        c.shape(d, box, lambda x, y: (200, 140, 96, 160))
+    d, box = rounded_box(w / 2, 104, w / 2 - 8, 4, 1)                   # kick plate
+    c.shape(d, box, lambda x, y: (80, 46, 28))
+    d, box = rounded_box(w / 2, 14, w / 2 - 1, 10, 3)                   # marble top
+    c.shape(d, box, lambda x, y: mix((246, 244, 238), (210, 206, 200), 0.5 + 0.5 * math.sin(x / 9 + y / 3) * math.sin(x / 31)))
+    d, box = rounded_box(w / 2, 23, w / 2 - 1, 2, 1)
+    c.shape(d, box, lambda x, y: (170, 164, 156))
+    return c
+
+
+def cafe_register():
+    """A cash register with its keys and display, 1.4 x 1.1 units."""
+    w, h = 84, 66
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 36, 4)
+    d, box = rounded_box(w / 2 - 10, 10, 14, 8, 3)                      # display
+    c.shape(d, box, lambda x, y: (60, 64, 72))
+    d, box = rounded_box(w / 2 - 10, 10, 10, 5, 2)
+    c.shape(d, box, lambda x, y: (140, 230, 170))
+    def body_d(x, y):
+        # A wedge: lower at the front edge, the keys on its slope.
+        top = 18 + (x - 4) * 0.12
+        return max(4 - x, x - (w - 4), top - y, y - (h - 8))
+    c.shape(body_d, (0, 14, w, h), lit(None, (66, 170, 170), (36, 110, 116), 18, h - 8))
+    for r in range(2):
+        for k in range(4):
+            d, box = rounded_box(16 + k * 13, 32 + r * 10, 4.5, 3.5, 1.5)
+            c.shape(d, box, lambda x, y: (250, 246, 232))
+    d, box = rounded_box(w / 2, h - 12, w / 2 - 6, 4, 1)                # cash drawer
+    c.shape(d, box, lit(None, (46, 130, 136), (30, 92, 98), h - 16, h - 8))
+    d, box = rounded_box(w / 2, h - 12, 6, 1.5, 1)
+    c.shape(d, box, lambda x, y: (250, 220, 120))
+    return c
+
+
+def cafe_coffee_machine():
+    """An espresso machine with two spouts and cups on top, 1.8 x 1.5 units."""
+    w, h = 108, 90
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 48, 4)
+    for cx in (30, 54, 78):                                             # cups warming on top
+        d, box = rounded_box(cx, 12, 7, 6, 2)
+        c.shape(d, box, lambda x, y: (250, 248, 240))
+    d, box = rounded_box(w / 2, 50, 48, 32, 6)                          # steel body
+    c.shape(d, box, lambda x, y: mix((226, 230, 236), (150, 156, 166), abs(x - w / 2) / 48 + (y - 18) / 120))
+    d, box = rounded_box(w / 2, 30, 40, 6, 2)                           # the red band with gauges
+    c.shape(d, box, lambda x, y: (200, 58, 52))
+    for gx in (w / 2 - 14, w / 2 + 14):
+        d, box = ellipse(gx, 30, 4, 4)
+        c.shape(d, box, lambda x, y: (250, 248, 240))
+    for sx in (34, 74):                                                 # group heads and spouts
+        d, box = rounded_box(sx, 48, 10, 4, 2)
+        c.shape(d, box, lambda x, y: (80, 84, 92))
+        d, box = rounded_box(sx, 56, 2, 4, 1)
+        c.shape(d, box, lambda x, y: (80, 84, 92))
+        d, box = rounded_box(sx, 70, 7, 6, 2)                           # a cup under each
+        c.shape(d, box, lambda x, y: (250, 248, 240))
+        d, box = rounded_box(sx, 65, 6, 1.5, 1)
+        c.shape(d, box, lambda x, y: (120, 70, 40))
+    d, box = rounded_box(w / 2, h - 10, 44, 3, 1)                       # drip tray
+    c.shape(d, box, lambda x, y: (90, 94, 102))
+    return c
+
+
+def cafe_table():
+    """A round bistro table on one leg, 1.8 x 1.6 units."""
+    w, h = 108, 96
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 5, 34, 5)
+    d, box = rounded_box(w / 2, 52, 4, 34, 2)                           # leg
+    c.shape(d, box, lambda x, y: (70, 60, 58))
+    d, box = ellipse(w / 2, h - 8, 22, 5)                               # foot
+    c.shape(d, box, lambda x, y: (70, 60, 58))
+    d, box = ellipse(w / 2, 20, 50, 11)                                 # the top's edge
+    c.shape(d, box, lambda x, y: (176, 116, 72))
+    d, box = ellipse(w / 2, 16, 50, 10)                                 # the top, marble like the counter
+    c.shape(d, box, lit(None, (250, 248, 242), (214, 210, 204), 6, 26))
+    d, box = rounded_box(w / 2 + 16, 10, 6, 4, 2)                       # a little vase
+    c.shape(d, box, lambda x, y: (96, 150, 200))
+    d, box = ellipse(w / 2 + 16, 3, 4, 3)
+    c.shape(d, box, lambda x, y: (240, 96, 110))
+    return c
+
+
+def cafe_chair():
+    """A bistro chair seen from the front, 1 x 1.6 units."""
+    w, h = 60, 96
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 24, 4)
+    frame = (92, 58, 38)
+    d, box = rounded_box(w / 2, 22, 22, 18, 10)                         # the backrest's hoop
+    c.shape(lambda x, y: abs(d(x, y) + 2) - 2.5, box, lambda x, y: frame)
+    for sx in (w / 2 - 8, w / 2 + 8):
+        d, box = rounded_box(sx, 28, 1.6, 12, 1)
+        c.shape(d, box, lambda x, y: frame)
+    for lx, tilt in ((10, -0.12), (w - 10, 0.12)):                       # legs splaying out
+        def leg(x, y, lx=lx, tilt=tilt):
+            cx = lx + (y - 60) * tilt
+            return max(abs(x - cx) - 2.5, 56 - y, y - (h - 5))
+        c.shape(leg, (0, 54, w, h), lambda x, y: frame)
+    d, box = rounded_box(w / 2, 80, 18, 1.5, 1)                         # the rung
+    c.shape(d, box, lambda x, y: frame)
+    d, box = ellipse(w / 2, 56, 26, 7)                                  # seat
+    c.shape(d, box, lit(None, (214, 84, 72), (160, 52, 46), 49, 63))
+    return c
+
+
+def cafe_menu_board():
+    """A chalkboard menu with a cup, a slice of cake and chalk lines, 2.6 x 1.8 units."""
+    w, h = 156, 108
+    c = Canvas(w, h)
+    d, box = rounded_box(w / 2, h / 2, w / 2 - 2, h / 2 - 2, 5)
+    c.shape(d, box, lit(None, (176, 116, 72), (124, 78, 46), 0, h))
+    d, box = rounded_box(w / 2, h / 2, w / 2 - 10, h / 2 - 10, 3)
+    c.shape(d, box, lambda x, y: mix((56, 70, 64), (40, 52, 48), y / h))
+    chalk = (240, 240, 232, 220)
+    d, box = rounded_box(34, 40, 11, 9, 3)                              # a cup
+    c.shape(lambda x, y: abs(d(x, y)) - 1.2, box, lambda x, y: chalk)
+    d, box = ellipse(48, 39, 4, 4)
+    c.shape(lambda x, y: abs(d(x, y)) - 1.2, box, lambda x, y: chalk)
+    for k in range(3):                                                  # its steam
+        d, box = rounded_box(28 + k * 6, 24 - (k % 2) * 2, 1.1, 4, 1)
+        c.shape(d, box, lambda x, y: chalk)
+
+    def cake(x, y):
+        # A slice: a triangle pointing left.
+        if x < 24 or x > 46 or y < 62 or y > 82:
+            return 1
+        return max(24 + (82 - y) * 1.1 - x, x - 46, 62 - y, y - 82)
+    c.shape(lambda x, y: abs(cake(x, y)) - 1.2, (20, 58, 50, 86), lambda x, y: chalk)
+    d, box = rounded_box(36, 68, 8, 1, 0.5)
+    c.shape(d, box, lambda x, y: (240, 150, 160, 220))
+    for row, length in ((34, 66), (46, 52), (70, 60), (82, 44)):        # the prices, as chalk strokes
+        d, box = rounded_box(70 + length / 2, row, length / 2, 1.4, 1)
+        c.shape(d, box, lambda x, y: chalk)
+        d, box = ellipse(70 + length + 12, row, 3, 3)
+        c.shape(d, box, lambda x, y: (250, 220, 120, 220))
+    return c
+
+
+def cafe_shelf():
+    """A wall shelf with cups and jars of beans, 3.2 x 1 units."""
+    w, h = 192, 60
+    c = Canvas(w, h)
+    d, box = rounded_box(w / 2, h - 8, w / 2 - 2, 4, 1)
+    c.shape(d, box, lit(None, (176, 116, 72), (124, 78, 46), h - 12, h - 4))
+    for bx in (24, w - 24):                                             # brackets
+        d, box = rounded_box(bx, h - 2, 3, 6, 1)
+        c.shape(d, box, lambda x, y: (90, 60, 40))
+    for i, colour in enumerate(((250, 248, 240), (96, 150, 200), (250, 248, 240), (236, 84, 72))):
+        d, box = rounded_box(20 + i * 22, h - 20, 8, 8, 3)              # cups
+        c.shape(d, box, lit(None, colour, tuple(v * 0.8 for v in colour), h - 28, h - 12))
+    for i in range(2):                                                  # jars of beans
+        jx = 120 + i * 34
+        d, box = rounded_box(jx, h - 30, 12, 18, 4)
+        c.shape(d, box, lambda x, y: (220, 236, 240, 200))
+        d, box = rounded_box(jx, h - 24, 10, 11, 3)
+        c.shape(d, box, lambda x, y: (96, 56, 34))
+        d, box = rounded_box(jx, h - 48, 10, 3, 1)
+        c.shape(d, box, lambda x, y: (200, 58, 52))
+    return c
+
+
+def cafe_plant():
+    """A potted plant to stand by the wall, 1 x 1.7 units."""
+    w, h = 60, 102
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 20, 4)
+    for ang, length in ((-0.9, 34), (-0.4, 42), (0.05, 46), (0.5, 40), (0.95, 32)):
+        ax, ay = math.sin(ang), -math.cos(ang)
+        cx, cy = w / 2, 64
+
+        def leaf(x, y, ax=ax, ay=ay, length=length, cx=cx, cy=cy):
+            t = max(0, min(length, (x - cx) * ax + (y - cy) * ay))
+            width = 7 * math.sin(math.pi * t / length) + 0.5
+            return math.hypot(x - cx - t * ax, y - cy - t * ay) - width
+        c.shape(leaf, (0, 0, w, 70), lit(None, (110, 190, 90), (50, 120, 50), 10, 64))
+    d, box = rounded_box(w / 2, 82, 16, 16, 4)
+    c.shape(d, box, lit(None, (214, 110, 70), (160, 74, 46), 66, 98))
+    d, box = rounded_box(w / 2, 68, 18, 3, 1)
+    c.shape(d, box, lambda x, y: (230, 130, 90))
+    return c
+
+
+def cafe_tray():
+    """The first order ready on the counter: two coffees and a croissant on a tray, 1.6 x 0.8 units."""
+    w, h = 96, 48
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 44, 4)
+    d, box = rounded_box(w / 2, h - 8, 44, 4, 2)                        # the tray
+    c.shape(d, box, lit(None, (200, 58, 52), (150, 36, 34), h - 12, h - 4))
+    for cx in (20, 42):                                                 # cups on saucers
+        d, box = ellipse(cx, h - 13, 11, 3)
+        c.shape(d, box, lambda x, y: (236, 232, 222))
+        d, box = rounded_box(cx, h - 22, 8, 9, 3)
+        c.shape(d, box, lit(None, (255, 254, 248), (220, 216, 206), h - 31, h - 13))
+        d, box = ellipse(cx, h - 30, 7, 2)
+        c.shape(d, box, lambda x, y: (110, 62, 36))
+        d, box = ellipse(cx + 10, h - 22, 3.5, 3.5)
+        c.shape(lambda x, y, d=d: abs(d(x, y)) - 1.2, box, lambda x, y: (240, 236, 226))
+        d, box = rounded_box(cx - 2, h - 40, 1.2, 4, 1)                 # steam
+        c.shape(d, box, lambda x, y: (255, 255, 255, 150))
+
+    def croissant(x, y):
+        # A crescent: a wide ellipse with a bite taken from its top.
+        outer = math.hypot((x - 72) / 18, (y - (h - 18)) / 9) - 1
+        inner = math.hypot((x - 72) / 12, (y - (h - 27)) / 8) - 1
+        return max(outer, -inner) * 8
+    c.shape(croissant, (50, h - 30, 94, h - 8), lit(None, (246, 188, 96), (196, 120, 50), h - 28, h - 9))
+    for k in range(3):                                                  # its folds
+        d, box = rounded_box(64 + k * 8, h - 16, 0.8, 5, 0.5)
+        c.shape(d, box, lambda x, y: (176, 104, 44, 180))
+    return c
+
+
+CAFE_ART = {
+    "wall": cafe_wall, "floor": cafe_floor, "door": cafe_door, "window": cafe_window, "counter": cafe_counter,
+    "register": cafe_register, "coffee_machine": cafe_coffee_machine, "table": cafe_table, "chair": cafe_chair,
+    "menu_board": cafe_menu_board, "shelf": cafe_shelf, "plant": cafe_plant,
+}
+
+
 # ---- miniatures ----
 
 LOCATION_LOOKS = {
@@ -312,6 +657,9 @@ def main():
     toolbox().save(os.path.join(DATA, "art", "workshop", "toolbox.png"))
     toy_car().save(os.path.join(DATA, "art", "workshop", "toy_car.png"))
     clock().save(os.path.join(DATA, "art", "workshop", "clock.png"))
+    for name, make in CAFE_ART.items():
+        make().save(os.path.join(DATA, "art", "cafe", name + ".png"))
+    cafe_tray().save(os.path.join(DATA, "art", "cafe", "props", "tray.png"))
     for level_id, number in story_levels():
         miniature(level_id, number, latin).save(os.path.join(DATA, "art", "miniatures", level_id + ".png"))
     only = sys.argv[1:]

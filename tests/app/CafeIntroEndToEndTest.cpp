@@ -1,0 +1,206 @@
+// The built game plays level 1_1's intro headless in the café's own scene: the scene row
+// finds the café, the actors walk its path graph to the counter and talk in bubbles, and a
+// screenshot in the middle of the first line shows the bubble over the barista behind the
+// counter and the guest in front of it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun RunGame(const fs::path& folder, const std::string& args) {
+    const fs::path out = folder / "output.txt";
+    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+                            (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
+}
+
+// The CSV log's lines, split at its separator.
+std::vector<std::vector<std::string>> LogLines(const fs::path& folder) {
+    std::vector<std::vector<std::string>> lines;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) {
+        std::istringstream in(FileText(e.path()));
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> cells;
+            std::istringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ';');) cells.push_back(cell);
+            lines.push_back(cells);
+        }
+    }
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& line, const std::string& cell) {
+    return std::find(line.begin(), line.end(), cell) != line.end();
+}
+
+// The first line at or after `from` holding the cell; lines.size() when none does.
+size_t Find(const std::vector<std::vector<std::string>>& lines, const std::string& cell, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (Has(lines[i], cell)) return i;
+    return lines.size();
+}
+
+// Whether some cell of the line contains the text.
+bool Mentions(const std::vector<std::string>& line, const std::string& text) {
+    for (const std::string& cell : line)
+        if (cell.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(CafeIntroEndToEnd, Level1_1PlaysItsIntroInTheCafe) {
+    testsupport::TempFolder folder("cafe-intro");
+    fs::create_directories(folder.Path() / "save");
+    const GameRun run = RunGame(folder.Path(), "--level 1_1 --frames 1800");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto lines = LogLines(folder.Path());
+
+    const size_t introStart = Find(lines, "CutsceneStarted");
+    const size_t timelineStart = Find(lines, "Timeline started.", introStart);
+    const size_t introEnd = Find(lines, "CutsceneFinished", timelineStart);
+    ASSERT_LT(introStart, lines.size()) << run.output;
+    ASSERT_LT(timelineStart, lines.size());
+    ASSERT_LT(introEnd, lines.size()) << "the intro plays to its end";
+    EXPECT_EQ(lines[introStart].back(), "1_1");
+
+    // The scene row, the spawn and the walks and talks all play.
+    std::set<std::string> played;
+    for (size_t i = timelineStart; i < introEnd; ++i)
+        if (Has(lines[i], "Timeline event started.") && lines[i].size() >= 5) played.insert(lines[i][4]);
+    for (const char* kind : {"Root::TimelineEventTOGGLE", "Root::TimelineEventSPAWN", "Root::TimelineEventACT"})
+        EXPECT_TRUE(played.count(kind)) << kind;
+    const size_t enabled = Find(lines, "Item enabled: ", timelineStart);
+    ASSERT_LT(enabled, introEnd) << "the scene row switches the café on";
+    EXPECT_TRUE(Has(lines[enabled], "1_cafe"));
+
+    // Both actors walk from the door to the counter on the café's graph, and the guest
+    // then takes his seat at the table.
+    std::set<std::string> reached;
+    for (size_t i = timelineStart; i < introEnd; ++i)
+        if (Has(lines[i], "Path Walker reached target: ") && lines[i].size() >= 6) reached.insert(lines[i][4] + " " + lines[i][5]);
+    EXPECT_TRUE(reached.count("mia_1 counter"));
+    EXPECT_TRUE(reached.count("ben_1 counter"));
+    EXPECT_TRUE(reached.count("mia_1 bar"));
+    EXPECT_TRUE(reached.count("ben_1 table"));
+
+    // The level's own object and the café scene are both found.
+    for (const auto& line : lines) {
+        EXPECT_FALSE(Mentions(line, "Togglable not found")) << line.back();
+        EXPECT_FALSE(Mentions(line, "Missing level prefab")) << line.back();
+    }
+    EXPECT_EQ(run.output.find("Couldn't find loaded asset bundle for scene - 1_cafe"), std::string::npos) << run.output;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A screenshot read once, asked for colours by region.
+class Screenshot {
+public:
+    explicit Screenshot(const fs::path& png) {
+        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+            rgba_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(rgba_); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool Loaded() const { return rgba_ != nullptr; }
+    int Width() const { return rgba_ ? rgba_->w : 0; }
+    int Height() const { return rgba_ ? rgba_->h : 0; }
+
+    // How many pixels of the box [x0, x1) x [y0, y1) lie within tolerance of the colour.
+    int Count(int x0, int y0, int x1, int y1, Rgb want, int tolerance) const {
+        int found = 0;
+        for (int y = std::max(0, y0); y < std::min(Height(), y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(Width(), x1); ++x) {
+                const Uint8* p = static_cast<const Uint8*>(rgba_->pixels) + y * rgba_->pitch + x * 4;
+                if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance && std::abs(p[2] - want.b) <= tolerance)
+                    ++found;
+            }
+        return found;
+    }
+
+private:
+    SDL_Surface* rgba_ = nullptr;
+};
+
+// The colours to look for: the bubble body's fill (tools/make_bubble_art.py) and the shirts
+// of the two actors' skeletons (tools/make_actors.py).
+constexpr Rgb kBubbleFill{255, 253, 246};
+constexpr Rgb kMiaShirt{242, 115, 102};
+constexpr Rgb kBenShirt{140, 179, 224};
+
+TEST(CafeIntroEndToEnd, TheFirstLineShowsItsBubbleOverTheBaristaAndTheGuestBeforeTheCounter) {
+    testsupport::TempFolder folder("cafe-shot");
+    fs::create_directories(folder.Path() / "save");
+    const fs::path shot = folder.Path() / "shot.png";
+    // Frame 1080 (18 s) falls in the middle of mia's line: ben reaches the counter at 17 s
+    // and her bubble stays up for two seconds.
+    const GameRun run = RunGame(folder.Path(), "--level 1_1 --frames 1080 --width 1280 --height 640 --screenshot " + shot.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The run stopped inside the first line: ben is at the counter, one line is up and the
+    // reply has not come.
+    const auto lines = LogLines(folder.Path());
+    size_t reachedCounter = 0, linesUp = 0;
+    for (const auto& line : lines) {
+        reachedCounter += Has(line, "Path Walker reached target: ") && Has(line, "counter") ? 1 : 0;
+        linesUp += Has(line, "Popup show.") && Has(line, "ClickToContinuePopup") ? 1 : 0;
+    }
+    EXPECT_EQ(reachedCounter, 2u);
+    EXPECT_EQ(linesUp, 1u);
+    const Screenshot image(shot);
+    ASSERT_TRUE(image.Loaded()) << run.output;
+    ASSERT_EQ(image.Width(), 1280);
+    ASSERT_EQ(image.Height(), 640);
+
+    struct Region {
+        const char* what;
+        int x0, y0, x1, y1;
+        Rgb colour;
+        int tolerance;
+        int atLeast;
+    };
+    // The camera holds the counter: mia's bubble above her head, mia behind the counter with
+    // her shirt over its top, ben standing in front of it.
+    for (const Region& r : {Region{"the bubble", 585, 160, 765, 205, kBubbleFill, 6, 2500},
+                            Region{"mia behind the counter", 630, 260, 720, 330, kMiaShirt, 24, 200},
+                            Region{"ben before the counter", 540, 390, 650, 500, kBenShirt, 24, 600}})
+        EXPECT_GE(image.Count(r.x0, r.y0, r.x1, r.y1, r.colour, r.tolerance), r.atLeast) << r.what;
+    // Where the other one stands, neither shirt shows: the regions tell the two apart.
+    EXPECT_EQ(image.Count(540, 390, 650, 500, kMiaShirt, 24), 0);
+    EXPECT_EQ(image.Count(630, 260, 720, 330, kBenShirt, 24), 0);
+}
+
+}  // namespace
