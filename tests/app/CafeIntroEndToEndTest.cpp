@@ -4,8 +4,6 @@
 // counter and the guest in front of it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PngImage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -119,42 +118,7 @@ TEST(CafeIntroEndToEnd, Level1_1PlaysItsIntroInTheCafe) {
     EXPECT_EQ(run.output.find("Couldn't find loaded asset bundle for scene - 1_cafe"), std::string::npos) << run.output;
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A screenshot read once, asked for colours by region.
-class Screenshot {
-public:
-    explicit Screenshot(const fs::path& png) {
-        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-            rgba_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(rgba_); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    bool Loaded() const { return rgba_ != nullptr; }
-    int Width() const { return rgba_ ? rgba_->w : 0; }
-    int Height() const { return rgba_ ? rgba_->h : 0; }
-
-    // How many pixels of the box [x0, x1) x [y0, y1) lie within tolerance of the colour.
-    int Count(int x0, int y0, int x1, int y1, Rgb want, int tolerance) const {
-        int found = 0;
-        for (int y = std::max(0, y0); y < std::min(Height(), y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(Width(), x1); ++x) {
-                const Uint8* p = static_cast<const Uint8*>(rgba_->pixels) + y * rgba_->pitch + x * 4;
-                if (std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance && std::abs(p[2] - want.b) <= tolerance)
-                    ++found;
-            }
-        return found;
-    }
-
-private:
-    SDL_Surface* rgba_ = nullptr;
-};
+using Rgb = testsupport::PngImage::Rgb;
 
 // The colours to look for: the bubble body's fill (tools/make_bubble_art.py) and the shirts
 // of the two actors' skeletons (tools/make_actors.py).
@@ -180,7 +144,7 @@ TEST(CafeIntroEndToEnd, TheFirstLineShowsItsBubbleOverTheBaristaAndTheGuestBefor
     }
     EXPECT_EQ(reachedCounter, 2u);
     EXPECT_EQ(linesUp, 1u);
-    const Screenshot image(shot);
+    const testsupport::PngImage image(shot);
     ASSERT_TRUE(image.Loaded()) << run.output;
     ASSERT_EQ(image.Width(), 1280);
     ASSERT_EQ(image.Height(), 640);
@@ -197,10 +161,10 @@ TEST(CafeIntroEndToEnd, TheFirstLineShowsItsBubbleOverTheBaristaAndTheGuestBefor
     for (const Region& r : {Region{"the bubble", 585, 160, 765, 205, kBubbleFill, 6, 2500},
                             Region{"mia behind the counter", 630, 260, 720, 330, kMiaShirt, 24, 200},
                             Region{"ben before the counter", 540, 390, 650, 500, kBenShirt, 24, 600}})
-        EXPECT_GE(image.Count(r.x0, r.y0, r.x1, r.y1, r.colour, r.tolerance), r.atLeast) << r.what;
+        EXPECT_GE(image.CountNear(r.colour, r.tolerance, r.x0, r.y0, r.x1, r.y1), r.atLeast) << r.what;
     // Where the other one stands, neither shirt shows: the regions tell the two apart.
-    EXPECT_EQ(image.Count(540, 390, 650, 500, kMiaShirt, 24), 0);
-    EXPECT_EQ(image.Count(630, 260, 720, 330, kBenShirt, 24), 0);
+    EXPECT_EQ(image.CountNear(kMiaShirt, 24, 540, 390, 650, 500), 0);
+    EXPECT_EQ(image.CountNear(kBenShirt, 24, 630, 260, 720, 330), 0);
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 // the language button green. Without the skin registry in the base scene they stay grey.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,27 +10,20 @@
 #include <sstream>
 #include <string>
 
+#include "support/PngImage.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = testsupport::PngImage::Rgb;
 
 // The colour at (x, y) from the top-left corner of a PNG; {-1, -1, -1} when unreadable.
 Rgb PixelOf(const fs::path& png, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return {-1, -1, -1};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return {-1, -1, -1};
-    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const Rgb colour{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return colour;
+    const testsupport::PngImage image(png);
+    if (!image.Loaded() || x >= image.Width() || y >= image.Height()) return {-1, -1, -1};
+    return image.At(x, y);
 }
 
 ::testing::AssertionResult Near(const Rgb& got, const Rgb& want) {
