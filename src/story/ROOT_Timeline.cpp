@@ -371,11 +371,12 @@ void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {
     ILevelLauncher* launcher = ILevelLauncher::Current();
     const std::string contentId = launcher ? launcher->ContentID() : "";
     // Each game cutscene marks only itself: the outro its own flag, the credits none, and
-    // the intro (or a script played without a level) the intro's.
+    // the intro (or a script played without any content) the intro's. A level's script that
+    // plays while no mechanic runs the level marks nothing: it is not the game's intro.
     const bool isOutro = contentId == "Outro";
-    const bool isCredits = contentId == "Credits";
-    if (isCredits) return;
-    if (!isOutro && slot->isIntroWatched < state) {
+    const bool isIntro = contentId.empty() || contentId == "Intro";
+    if (!isIntro && !isOutro) return;
+    if (isIntro && slot->isIntroWatched < state) {
         if (!skipped && hub) hub->OnCutsceneWatchedFirstTime(std::string("Intro"), std::string("Intro"));
         profile->SetGameIntroCutsceneAsWatched(state);
     }

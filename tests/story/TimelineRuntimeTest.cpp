@@ -412,6 +412,7 @@ TEST_F(TimelineRuntimeTest, ClearingAGameplayScriptForgetsItsActorsAndClearsTheM
 
 TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneOnlyRises) {
     StartProfile();
+    host->contentId = "Intro";
     ROOT_Timeline* watched = Build({{"X", "0"}});
     watched->Play(false);
     Frames(4);
@@ -461,14 +462,24 @@ TEST_F(TimelineRuntimeTest, ALevelCutsceneIsMarkedInItsLevelAndAnnouncedOnlyTheF
     EXPECT_EQ(host->transitions, 4);
 }
 
-TEST_F(TimelineRuntimeTest, TheCreditsNeverMarkTheGameIntro) {
-    StartProfile();
-    host->contentId = "Credits";
-    ROOT_Timeline* timeline = Build({{"X", "0"}});
-    timeline->Play(false);
-    Frames(4);
-    ASSERT_EQ(host->transitions, 1);
-    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, 0);
+// Only the game's own intro marks the game intro: not the credits, and not a level's
+// script that plays while no mechanic runs that level.
+TEST_F(TimelineRuntimeTest, OnlyTheGameIntroMarksTheGameIntro) {
+    struct Case {
+        const char* contentId;
+        int marked;
+    };
+    for (const Case& c : {Case{"Credits", 0}, Case{"1_1", 0}, Case{"Intro", 2}}) {
+        StartProfile();
+        host->contentId = c.contentId;
+        const int transitions = host->transitions;
+        ROOT_Timeline* timeline = Build({{"X", "0"}});
+        timeline->Play(false);
+        Frames(4);
+        ASSERT_EQ(host->transitions, transitions + 1) << c.contentId;
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, c.marked) << c.contentId;
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isOutroWatched, 0) << c.contentId;
+    }
 }
 
 }  // namespace
