@@ -9,12 +9,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/DictionarySheet.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/ROOT_EventManager.h"
 #include "core/boot/CoreComponents.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,6 +33,9 @@
 #include "story/ActorSpeech.h"
 #include "story/Bubble.h"
 #include "story/BubbleCanvas.h"
+#include "ui/InputManager.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -38,22 +46,13 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr const char* kSilent = "BM_FiftyWalkingActors";
 constexpr const char* kTalking = "BM_FiftyWalkingActorsTalking";
 
-// The sample story's English lines, short to long: the longer ones wrap in their bubbles.
+// The sample story's dialogue lines, translated from the English texts: short to long (the
+// longer ones wrap in their bubbles), one of them a conditional text.
 constexpr const char* kLines[] = {
-    "The crowd is waiting. Ready?",
-    "Another day, another queue out the door.",
-    "If the café does well, the festival is ours!",
-    "You beat me fair and square.",
-    "See you at next year's festival!",
-    "Let's open up and serve our first guests.",
-    "The trees are heavy with fruit today.",
-    "The workshop's bench is ready, tools laid out in rows.",
-    "Let's build something the festival will remember.",
-    "Done! Every piece fits, and nothing is left over.",
-    "Click the parts in order, and I'll fetch more from the shelf.",
-    "Finish the toy car before the festival opens.",
-    "I'll carry it to the festival right away!",
-    "Two coffees and a croissant, please!",
+    "ui_arena_intro",          "ui_intro_line_1",     "ui_intro_line_2",         "ui_outro_line_1",
+    "ui_outro_line_2",         "ui_cafe_intro",       "ui_orchard_intro",        "ui_workshop_intro_1",
+    "ui_workshop_intro_2",     "ui_workshop_outro_1", "ui_workshop_intro_tools", "ui_workshop_intro_goal",
+    "ui_workshop_outro_2",     "ui_cafe_intro_reply",
 };
 constexpr int kLineCount = static_cast<int>(std::size(kLines));
 
@@ -69,8 +68,22 @@ struct Walker {
     float talkLeft = 0;
 };
 
-// The stage of the base scene: its main camera, the camera manager and, for talking, the
-// main bubble canvas (a screen overlay scaled from 2048 by 1152), on a 1280 by 640 screen.
+// A language sheet of the data folder as a table of key and text.
+std::map<std::string, std::string> Texts(const std::string& file) {
+    std::ifstream in(std::string(GAME_BENCH_DATA_DIR) + "/" + file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    const Root::DictionarySheet sheet(text, file);
+    std::map<std::string, std::string> table;
+    for (const auto& [key, value] : sheet.rows) table[std::string(key)] = std::string(value);
+    return table;
+}
+
+// The stage of the base scene: its main camera, the camera manager, the managers speech
+// consults (events, translations in English, UI, input, the level launcher) and, for
+// talking, the main bubble canvas (a screen overlay scaled from 2048 by 1152), on a 1280 by
+// 640 screen.
 struct Stage {
     engine::World world;
     std::vector<Walker> walkers;
@@ -88,6 +101,14 @@ struct Stage {
         auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         camera->GetTransform().SetPosition({0, 2, -10});
         camera->orthographicSize = 6;
+        engine::GameObject* managers = world.CreateObject("MainManager");
+        managers->AddComponent<Root::ROOT_EventManager>();
+        auto* lang = managers->AddComponent<Root::ROOT_LangManager>();
+        lang->Translations(Texts("lang_project/en.json"));
+        lang->CommonTranslations(Texts("lang_common/en.json"));
+        managers->AddComponent<Root::ROOT_UIManager>();
+        managers->AddComponent<Root::InputManager>();
+        world.CreateObject("LevelLauncher")->AddComponent<Root::ROOT_LevelLauncher>();
         if (talking) {
             // The bubbles' world points reach the canvas through the camera manager's camera.
             auto* cameras = world.CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>();
@@ -122,7 +143,7 @@ struct Stage {
             walkers.push_back(w);
         }
         world.Step(kDt);
-        if (talking && !Root::BubbleCanvas::Main()) return false;
+        if (talking && (!Root::BubbleCanvas::Main() || Root::ROOT_LangManager::Translate(kLines[0]) == kLines[0])) return false;
         // Into the steady run: every actor has spoken and bubbles come from the pool.
         for (int i = 0; i < 600; ++i) Frame();
         return true;
