@@ -1,5 +1,5 @@
 // One frame of a busy story scene: 50 actors made from the sample templates walk to and fro
-// across the stage, turning round at its edges, and the frame's draw list is built. The
+// across the stage, turning round at its edges, and the frame's draw list is built once. The
 // second benchmark is the same scene with every actor talking while it walks: each says a
 // line of the sample dialogue in a story bubble on the main bubble canvas, keeps it for a
 // few seconds, closes it and says the next, so bubbles open, follow their speakers, close
@@ -181,8 +181,8 @@ struct Stage {
             w.actor->PlayAnimation(Actor::SkeletonType::E, "walk", true, w.west, 1, false);
             if (talking) Talk(w, static_cast<int>(i));
         }
+        // The step builds the frame's draw list in its render phase, as a frame of the game does.
         world.Step(kDt);
-        render->Build();
     }
 };
 
