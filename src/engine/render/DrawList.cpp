@@ -104,14 +104,31 @@ void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::sp
     if (vertices.empty() || indices.size() < 3) return;
     DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
     item.texture = texture;
-    for (auto& v : vertices) {
-        Vec2 w = matrix.Apply(v.position);
-        list_.vertices.push_back({w, projection.Apply(w), v.uv, Multiply(v.color, tint)});
+    // Written in place, with the screen bounds found on the way: skeletons send a few
+    // hundred vertices each per frame.
+    const size_t n = vertices.size();
+    const size_t firstVertex = list_.vertices.size();
+    list_.vertices.resize(firstVertex + n);
+    DrawVertex* out = list_.vertices.data() + firstVertex;
+    const Transform::Matrix m = matrix;  // copies: the writes below could alias the fields
+    const Projection toScreen = projection;
+    const Color t = tint;
+    Vec2 lo, hi;
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex& v = vertices[i];
+        const Vec2 w = m.Apply(v.position);
+        const Vec2 s = toScreen.Apply(w);
+        out[i] = {w, s, v.uv, Multiply(v.color, t)};
+        lo = i == 0 ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = i == 0 ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
-    for (uint32_t i : indices) list_.indices.push_back(i < vertices.size() ? i : 0);
-    item.vertexCount = static_cast<uint32_t>(vertices.size());
+    const size_t firstIndex = list_.indices.size();
+    list_.indices.resize(firstIndex + indices.size());
+    uint32_t* idx = list_.indices.data() + firstIndex;
+    for (size_t i = 0; i < indices.size(); ++i) idx[i] = indices[i] < n ? indices[i] : 0;
+    item.vertexCount = static_cast<uint32_t>(n);
     item.indexCount = static_cast<uint32_t>(indices.size());
-    KeepIfSeen(item, list_.ScreenBounds(item));
+    KeepIfSeen(item, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {
