@@ -237,38 +237,40 @@ void SkeletonAnimation::SampleBones(const SkeletonTrackEntry& e, std::vector<flo
 void SkeletonAnimation::ApplyPose() {
     if (!data_) return;
     const size_t n = data_->bones.size();
-    std::vector<float> dx(n, 0), dy(n, 0), dr(n, 0);
-    std::vector<char> any(n, 0);
+    // The buffers are kept between frames: every pose fills them again from zero.
+    PoseScratch& p = poseScratch_;
+    p.dx.assign(n, 0), p.dy.assign(n, 0), p.dr.assign(n, 0);
+    p.any.assign(n, 0);
     for (const Track& t : tracks_) {
         if (!t.current) continue;
-        std::vector<float> cx(n, 0), cy(n, 0), cr(n, 0);
-        std::vector<char> touched(n, 0);
-        SampleBones(*t.current, cx, cy, cr, touched);
+        p.cx.assign(n, 0), p.cy.assign(n, 0), p.cr.assign(n, 0);
+        p.touched.assign(n, 0);
+        SampleBones(*t.current, p.cx, p.cy, p.cr, p.touched);
         if (t.mixingFrom && t.current->mixDuration > 0) {
-            std::vector<float> fx(n, 0), fy(n, 0), fr(n, 0);
-            SampleBones(*t.mixingFrom, fx, fy, fr, touched);
-            std::vector<float> ux(n, 0), uy(n, 0), ur(n, 0);
-            std::vector<char> cur(n, 0);
-            SampleBones(*t.current, ux, uy, ur, cur);
+            p.fx.assign(n, 0), p.fy.assign(n, 0), p.fr.assign(n, 0);
+            SampleBones(*t.mixingFrom, p.fx, p.fy, p.fr, p.touched);
+            p.ux.assign(n, 0), p.uy.assign(n, 0), p.ur.assign(n, 0);
+            p.cur.assign(n, 0);
+            SampleBones(*t.current, p.ux, p.uy, p.ur, p.cur);
             const float w = Clamp01(t.current->mixTime / t.current->mixDuration);
             for (size_t b = 0; b < n; ++b) {
-                cx[b] = Lerp(fx[b], ux[b], w);
-                cy[b] = Lerp(fy[b], uy[b], w);
-                cr[b] = Lerp(fr[b], ur[b], w);
+                p.cx[b] = Lerp(p.fx[b], p.ux[b], w);
+                p.cy[b] = Lerp(p.fy[b], p.uy[b], w);
+                p.cr[b] = Lerp(p.fr[b], p.ur[b], w);
             }
         }
         // Higher tracks override the bones they animate.
         for (size_t b = 0; b < n; ++b)
-            if (touched[b]) dx[b] = cx[b], dy[b] = cy[b], dr[b] = cr[b], any[b] = 1;
+            if (p.touched[b]) p.dx[b] = p.cx[b], p.dy[b] = p.cy[b], p.dr[b] = p.cr[b], p.any[b] = 1;
     }
     pose_.resize(n);
     for (size_t b = 0; b < n; ++b) {
         const auto& bone = data_->bones[b];
-        Vec2 local{bone.x + dx[b], bone.y + dy[b]};
-        float rot = bone.rotation + dr[b];
+        Vec2 local{bone.x + p.dx[b], bone.y + p.dy[b]};
+        float rot = bone.rotation + p.dr[b];
         if (bone.parent >= 0) {
-            const BonePose& p = pose_[bone.parent];
-            pose_[b] = {p.origin + Rotate(local, p.rotation), p.rotation + rot};
+            const BonePose& parent = pose_[bone.parent];
+            pose_[b] = {parent.origin + Rotate(local, parent.rotation), parent.rotation + rot};
         } else {
             pose_[b] = {local, rot};
         }

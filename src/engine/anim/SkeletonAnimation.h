@@ -129,6 +129,11 @@ private:
     std::vector<const SkeletonData::Attachment*> slotShapes_;
     bool shapesDirty_ = true;
     std::vector<Transform::Matrix> boneMatrices_;
+    // ApplyPose's per-bone working values, kept so a frame's pose allocates nothing.
+    struct PoseScratch {
+        std::vector<float> dx, dy, dr, cx, cy, cr, fx, fy, fr, ux, uy, ur;
+        std::vector<char> any, touched, cur;
+    } poseScratch_;
 };
 
 }  // namespace engine
