@@ -363,20 +363,6 @@ Transform::Matrix SkeletonAnimation::BoneMatrix(int bone) const {
     return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), pose_[bone].origin.x, pose_[bone].origin.y};
 }
 
-void SkeletonAnimation::AppendConvex(const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors,
-                                     Color color) {
-    // A fan around the first point: the shapes are convex.
-    const size_t n = points.size();
-    const uint32_t first = static_cast<uint32_t>(scratchVertices_.size());
-    scratchVertices_.resize(first + n);
-    DrawContext::Vertex* out = scratchVertices_.data() + first;
-    for (size_t i = 0; i < n; ++i) out[i] = {bone.Apply(points[i]), {}, colors ? colors[i] : color};
-    const size_t at = scratchIndices_.size();
-    scratchIndices_.resize(at + 3 * (n - 2));
-    uint32_t* idx = scratchIndices_.data() + at;
-    for (uint32_t i = 1; i + 1 < n; ++i, idx += 3) idx[0] = first, idx[1] = first + i, idx[2] = first + i + 1;
-}
-
 void SkeletonAnimation::ResolveSlotShapes() {
     shapesDirty_ = false;
     slotShapes_.assign(data_->slots.size(), nullptr);
@@ -392,13 +378,17 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
     if (shapesDirty_) ResolveSlotShapes();
     using Shape = SkeletonData::Attachment::Shape;
     const Transform::Matrix base = ctx.matrix;
-    // The whole skeleton is one mesh (triangles keep their order); an image breaks it in two.
-    scratchVertices_.clear();
-    scratchIndices_.clear();
+    // The whole skeleton is one mesh (triangles keep their order), written straight into the
+    // draw list; an image breaks it in two.
+    bool meshOpen = false;
+    auto shape = [&](const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors, Color color) {
+        if (!meshOpen) ctx.OpenMesh(0);
+        meshOpen = true;
+        ctx.AppendConvex(bone, points, colors, color);
+    };
     auto flush = [&] {
-        if (!scratchIndices_.empty()) ctx.AddMesh(0, scratchVertices_, scratchIndices_);
-        scratchVertices_.clear();
-        scratchIndices_.clear();
+        if (meshOpen) ctx.CloseMesh();
+        meshOpen = false;
     };
     boneMatrices_.resize(pose_.size());
     for (size_t b = 0; b < pose_.size(); ++b) boneMatrices_[b] = BoneMatrix(static_cast<int>(b));
@@ -406,9 +396,9 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
         const SkeletonData::Attachment* a = slotShapes_[s];
         if (!a) continue;
         const Transform::Matrix& bone = boneMatrices_[static_cast<size_t>(data_->slots[s].bone)];
-        if (!a->outline.empty()) AppendConvex(bone, a->outline, nullptr, a->lineColor);
+        if (!a->outline.empty()) shape(bone, a->outline, nullptr, a->lineColor);
         if (a->shape != Shape::Image) {
-            AppendConvex(bone, a->fill, a->fillColors.data(), a->color);
+            shape(bone, a->fill, a->fillColors.data(), a->color);
             continue;
         }
         flush();

@@ -131,6 +131,55 @@ void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::sp
     KeepIfSeen(item, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
+void DrawContext::OpenMesh(int texture) {
+    DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
+    item.texture = texture;
+    meshItem_ = list_.items.size() - 1;
+}
+
+void DrawContext::AppendConvex(const Transform::Matrix& part, std::span<const Vec2> points, const Color* colors,
+                               Color color) {
+    // As AddMesh would place vertices first put in local space by part.
+    DrawItem& item = list_.items[meshItem_];
+    const size_t n = points.size();
+    const uint32_t first = static_cast<uint32_t>(list_.vertices.size()) - item.firstVertex;
+    const size_t firstVertex = list_.vertices.size();
+    list_.vertices.resize(firstVertex + n);
+    DrawVertex* out = list_.vertices.data() + firstVertex;
+    const Transform::Matrix m = matrix;  // copies: the writes below could alias the fields
+    const Projection toScreen = projection;
+    const Color t = tint;
+    Vec2 lo = meshLo_, hi = meshHi_;
+    bool none = item.vertexCount == 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 w = m.Apply(part.Apply(points[i]));
+        const Vec2 s = toScreen.Apply(w);
+        out[i] = {w, s, {}, Multiply(colors ? colors[i] : color, t)};
+        lo = none ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = none ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        none = false;
+    }
+    meshLo_ = lo, meshHi_ = hi;
+    item.vertexCount += static_cast<uint32_t>(n);
+    if (n < 3) return;
+    const size_t at = list_.indices.size();
+    list_.indices.resize(at + 3 * (n - 2));
+    uint32_t* idx = list_.indices.data() + at;
+    for (uint32_t i = 1; i + 1 < n; ++i, idx += 3) idx[0] = first, idx[1] = first + i, idx[2] = first + i + 1;
+    item.indexCount += static_cast<uint32_t>(3 * (n - 2));
+}
+
+void DrawContext::CloseMesh() {
+    const DrawItem& item = list_.items[meshItem_];
+    if (item.indexCount < 3) {
+        list_.vertices.resize(item.firstVertex);
+        list_.indices.resize(item.firstIndex);
+        list_.items.pop_back();
+        return;
+    }
+    KeepIfSeen(item, {meshLo_.x, meshLo_.y, meshHi_.x - meshLo_.x, meshHi_.y - meshLo_.y});
+}
+
 void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {
     if (pts.size() < 2) return;
     std::vector<Vec2> p = pts;
