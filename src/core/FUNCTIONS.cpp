@@ -64,6 +64,11 @@ FUNCTIONS::ParamTable FUNCTIONS::GetTimelineParams(const std::string* argString,
         return table;
     }
     const std::string& text = *argString;
+    // A bare name (as walkers give every frame) has nothing to split.
+    if (text.find_first_of("@()") == std::string::npos) {
+        table[mainParamName] = text;
+        return table;
+    }
     std::vector<std::string> atParts = SplitAny(text, "@");
     table[mainParamName] = atParts[0];
     for (size_t i = 1; i < atParts.size(); ++i) {

@@ -722,8 +722,11 @@ void Bubble::Update() {
     if (!IsActive || IsHiding) return;
     const Vec3 p = GetTransform().LocalPosition();
     if (!AlmostEqual(p, targetLocalPosition_, 0.01f)) {
-        engine::Tween::MoveUpdate(gameObject(), {{"position", targetLocalPosition_}, {"time", alignTime}, {"islocal", true},
-                                                 {"ignoretimescale", true}, {"name", "moveUpdate"}});
+        // Made once: a bubble following its walking speaker glides every frame.
+        if (!moveUpdateOptions_.Has("name"))
+            moveUpdateOptions_ = {{"islocal", true}, {"ignoretimescale", true}, {"name", "moveUpdate"}};
+        moveUpdateOptions_.Set("position", targetLocalPosition_).Set("time", alignTime);
+        engine::Tween::MoveUpdate(gameObject(), moveUpdateOptions_);
         UpdateTipPosition();
     }
     if (engine::Text* t = textT.Get(); t && (t->font != _handledFont || t->fontSize != _handledFontSize)) UpdateSize();

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/anim/TweenOptions.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "story/BubbleLayout.h"
@@ -233,6 +234,7 @@ private:
     // Made tip instances by kind, so a kind set again reuses its tip.
     std::vector<std::pair<TipType, engine::Weak<engine::RectTransform>>> madeTips_;
     std::vector<std::pair<BubbleType, engine::Weak<BubbleComponent>>> madeComponents_;
+    engine::TweenOptions moveUpdateOptions_;
 };
 
 }  // namespace Root

@@ -237,38 +237,40 @@ void SkeletonAnimation::SampleBones(const SkeletonTrackEntry& e, std::vector<flo
 void SkeletonAnimation::ApplyPose() {
     if (!data_) return;
     const size_t n = data_->bones.size();
-    std::vector<float> dx(n, 0), dy(n, 0), dr(n, 0);
-    std::vector<char> any(n, 0);
+    // The buffers are kept between frames: every pose fills them again from zero.
+    PoseScratch& p = poseScratch_;
+    p.dx.assign(n, 0), p.dy.assign(n, 0), p.dr.assign(n, 0);
+    p.any.assign(n, 0);
     for (const Track& t : tracks_) {
         if (!t.current) continue;
-        std::vector<float> cx(n, 0), cy(n, 0), cr(n, 0);
-        std::vector<char> touched(n, 0);
-        SampleBones(*t.current, cx, cy, cr, touched);
+        p.cx.assign(n, 0), p.cy.assign(n, 0), p.cr.assign(n, 0);
+        p.touched.assign(n, 0);
+        SampleBones(*t.current, p.cx, p.cy, p.cr, p.touched);
         if (t.mixingFrom && t.current->mixDuration > 0) {
-            std::vector<float> fx(n, 0), fy(n, 0), fr(n, 0);
-            SampleBones(*t.mixingFrom, fx, fy, fr, touched);
-            std::vector<float> ux(n, 0), uy(n, 0), ur(n, 0);
-            std::vector<char> cur(n, 0);
-            SampleBones(*t.current, ux, uy, ur, cur);
+            p.fx.assign(n, 0), p.fy.assign(n, 0), p.fr.assign(n, 0);
+            SampleBones(*t.mixingFrom, p.fx, p.fy, p.fr, p.touched);
+            p.ux.assign(n, 0), p.uy.assign(n, 0), p.ur.assign(n, 0);
+            p.cur.assign(n, 0);
+            SampleBones(*t.current, p.ux, p.uy, p.ur, p.cur);
             const float w = Clamp01(t.current->mixTime / t.current->mixDuration);
             for (size_t b = 0; b < n; ++b) {
-                cx[b] = Lerp(fx[b], ux[b], w);
-                cy[b] = Lerp(fy[b], uy[b], w);
-                cr[b] = Lerp(fr[b], ur[b], w);
+                p.cx[b] = Lerp(p.fx[b], p.ux[b], w);
+                p.cy[b] = Lerp(p.fy[b], p.uy[b], w);
+                p.cr[b] = Lerp(p.fr[b], p.ur[b], w);
             }
         }
         // Higher tracks override the bones they animate.
         for (size_t b = 0; b < n; ++b)
-            if (touched[b]) dx[b] = cx[b], dy[b] = cy[b], dr[b] = cr[b], any[b] = 1;
+            if (p.touched[b]) p.dx[b] = p.cx[b], p.dy[b] = p.cy[b], p.dr[b] = p.cr[b], p.any[b] = 1;
     }
     pose_.resize(n);
     for (size_t b = 0; b < n; ++b) {
         const auto& bone = data_->bones[b];
-        Vec2 local{bone.x + dx[b], bone.y + dy[b]};
-        float rot = bone.rotation + dr[b];
+        Vec2 local{bone.x + p.dx[b], bone.y + p.dy[b]};
+        float rot = bone.rotation + p.dr[b];
         if (bone.parent >= 0) {
-            const BonePose& p = pose_[bone.parent];
-            pose_[b] = {p.origin + Rotate(local, p.rotation), p.rotation + rot};
+            const BonePose& parent = pose_[bone.parent];
+            pose_[b] = {parent.origin + Rotate(local, parent.rotation), parent.rotation + rot};
         } else {
             pose_[b] = {local, rot};
         }
@@ -361,20 +363,6 @@ Transform::Matrix SkeletonAnimation::BoneMatrix(int bone) const {
     return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), pose_[bone].origin.x, pose_[bone].origin.y};
 }
 
-void SkeletonAnimation::AppendConvex(const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors,
-                                     Color color) {
-    // A fan around the first point: the shapes are convex.
-    const size_t n = points.size();
-    const uint32_t first = static_cast<uint32_t>(scratchVertices_.size());
-    scratchVertices_.resize(first + n);
-    DrawContext::Vertex* out = scratchVertices_.data() + first;
-    for (size_t i = 0; i < n; ++i) out[i] = {bone.Apply(points[i]), {}, colors ? colors[i] : color};
-    const size_t at = scratchIndices_.size();
-    scratchIndices_.resize(at + 3 * (n - 2));
-    uint32_t* idx = scratchIndices_.data() + at;
-    for (uint32_t i = 1; i + 1 < n; ++i, idx += 3) idx[0] = first, idx[1] = first + i, idx[2] = first + i + 1;
-}
-
 void SkeletonAnimation::ResolveSlotShapes() {
     shapesDirty_ = false;
     slotShapes_.assign(data_->slots.size(), nullptr);
@@ -390,13 +378,17 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
     if (shapesDirty_) ResolveSlotShapes();
     using Shape = SkeletonData::Attachment::Shape;
     const Transform::Matrix base = ctx.matrix;
-    // The whole skeleton is one mesh (triangles keep their order); an image breaks it in two.
-    scratchVertices_.clear();
-    scratchIndices_.clear();
+    // The whole skeleton is one mesh (triangles keep their order), written straight into the
+    // draw list; an image breaks it in two.
+    bool meshOpen = false;
+    auto shape = [&](const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors, Color color) {
+        if (!meshOpen) ctx.OpenMesh(0);
+        meshOpen = true;
+        ctx.AppendConvex(bone, points, colors, color);
+    };
     auto flush = [&] {
-        if (!scratchIndices_.empty()) ctx.AddMesh(0, scratchVertices_, scratchIndices_);
-        scratchVertices_.clear();
-        scratchIndices_.clear();
+        if (meshOpen) ctx.CloseMesh();
+        meshOpen = false;
     };
     boneMatrices_.resize(pose_.size());
     for (size_t b = 0; b < pose_.size(); ++b) boneMatrices_[b] = BoneMatrix(static_cast<int>(b));
@@ -404,9 +396,9 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
         const SkeletonData::Attachment* a = slotShapes_[s];
         if (!a) continue;
         const Transform::Matrix& bone = boneMatrices_[static_cast<size_t>(data_->slots[s].bone)];
-        if (!a->outline.empty()) AppendConvex(bone, a->outline, nullptr, a->lineColor);
+        if (!a->outline.empty()) shape(bone, a->outline, nullptr, a->lineColor);
         if (a->shape != Shape::Image) {
-            AppendConvex(bone, a->fill, a->fillColors.data(), a->color);
+            shape(bone, a->fill, a->fillColors.data(), a->color);
             continue;
         }
         flush();

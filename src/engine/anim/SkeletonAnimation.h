@@ -108,8 +108,6 @@ private:
     Transform::Matrix BoneMatrix(int bone) const;
     void CollectAttachments(DrawContext& ctx);
     void ResolveSlotShapes();
-    // Adds a convex outline placed by bone to the mesh being built: one colour per point, or color.
-    void AppendConvex(const Transform::Matrix& bone, const std::vector<Vec2>& points, const Color* colors, Color color);
     void SampleBones(const SkeletonTrackEntry& e, std::vector<float>& dx, std::vector<float>& dy,
                      std::vector<float>& dr, std::vector<char>& touched) const;
     std::string Where() const;
@@ -122,13 +120,16 @@ private:
     mutable AnimReportOnce report_;
     std::string labelFor_;
     TextLayout label_;
-    std::vector<DrawContext::Vertex> scratchVertices_;
-    std::vector<uint32_t> scratchIndices_;
     std::map<const SkeletonData::Attachment*, ResolvedSprite> resolvedImages_;
     // Per slot, what its attachment draws (none for nothing); found again after changes.
     std::vector<const SkeletonData::Attachment*> slotShapes_;
     bool shapesDirty_ = true;
     std::vector<Transform::Matrix> boneMatrices_;
+    // ApplyPose's per-bone working values, kept so a frame's pose allocates nothing.
+    struct PoseScratch {
+        std::vector<float> dx, dy, dr, cx, cy, cr, fx, fy, fr, ux, uy, ur;
+        std::vector<char> any, touched, cur;
+    } poseScratch_;
 };
 
 }  // namespace engine

@@ -104,14 +104,80 @@ void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::sp
     if (vertices.empty() || indices.size() < 3) return;
     DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
     item.texture = texture;
-    for (auto& v : vertices) {
-        Vec2 w = matrix.Apply(v.position);
-        list_.vertices.push_back({w, projection.Apply(w), v.uv, Multiply(v.color, tint)});
+    // Written in place, with the screen bounds found on the way: skeletons send a few
+    // hundred vertices each per frame.
+    const size_t n = vertices.size();
+    const size_t firstVertex = list_.vertices.size();
+    list_.vertices.resize(firstVertex + n);
+    DrawVertex* out = list_.vertices.data() + firstVertex;
+    const Transform::Matrix m = matrix;  // copies: the writes below could alias the fields
+    const Projection toScreen = projection;
+    const Color t = tint;
+    Vec2 lo, hi;
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex& v = vertices[i];
+        const Vec2 w = m.Apply(v.position);
+        const Vec2 s = toScreen.Apply(w);
+        out[i] = {w, s, v.uv, Multiply(v.color, t)};
+        lo = i == 0 ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = i == 0 ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
-    for (uint32_t i : indices) list_.indices.push_back(i < vertices.size() ? i : 0);
-    item.vertexCount = static_cast<uint32_t>(vertices.size());
+    const size_t firstIndex = list_.indices.size();
+    list_.indices.resize(firstIndex + indices.size());
+    uint32_t* idx = list_.indices.data() + firstIndex;
+    for (size_t i = 0; i < indices.size(); ++i) idx[i] = indices[i] < n ? indices[i] : 0;
+    item.vertexCount = static_cast<uint32_t>(n);
     item.indexCount = static_cast<uint32_t>(indices.size());
-    KeepIfSeen(item, list_.ScreenBounds(item));
+    KeepIfSeen(item, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+}
+
+void DrawContext::OpenMesh(int texture) {
+    DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
+    item.texture = texture;
+    meshItem_ = list_.items.size() - 1;
+}
+
+void DrawContext::AppendConvex(const Transform::Matrix& part, std::span<const Vec2> points, const Color* colors,
+                               Color color) {
+    // As AddMesh would place vertices first put in local space by part.
+    DrawItem& item = list_.items[meshItem_];
+    const size_t n = points.size();
+    const uint32_t first = static_cast<uint32_t>(list_.vertices.size()) - item.firstVertex;
+    const size_t firstVertex = list_.vertices.size();
+    list_.vertices.resize(firstVertex + n);
+    DrawVertex* out = list_.vertices.data() + firstVertex;
+    const Transform::Matrix m = matrix;  // copies: the writes below could alias the fields
+    const Projection toScreen = projection;
+    const Color t = tint;
+    Vec2 lo = meshLo_, hi = meshHi_;
+    bool none = item.vertexCount == 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 w = m.Apply(part.Apply(points[i]));
+        const Vec2 s = toScreen.Apply(w);
+        out[i] = {w, s, {}, Multiply(colors ? colors[i] : color, t)};
+        lo = none ? s : Vec2{std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = none ? s : Vec2{std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        none = false;
+    }
+    meshLo_ = lo, meshHi_ = hi;
+    item.vertexCount += static_cast<uint32_t>(n);
+    if (n < 3) return;
+    const size_t at = list_.indices.size();
+    list_.indices.resize(at + 3 * (n - 2));
+    uint32_t* idx = list_.indices.data() + at;
+    for (uint32_t i = 1; i + 1 < n; ++i, idx += 3) idx[0] = first, idx[1] = first + i, idx[2] = first + i + 1;
+    item.indexCount += static_cast<uint32_t>(3 * (n - 2));
+}
+
+void DrawContext::CloseMesh() {
+    const DrawItem& item = list_.items[meshItem_];
+    if (item.indexCount < 3) {
+        list_.vertices.resize(item.firstVertex);
+        list_.indices.resize(item.firstIndex);
+        list_.items.pop_back();
+        return;
+    }
+    KeepIfSeen(item, {meshLo_.x, meshLo_.y, meshHi_.x - meshLo_.x, meshHi_.y - meshLo_.y});
 }
 
 void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {

@@ -118,6 +118,13 @@ public:
     }
     // Triangles; texture 0 for vertex colours only.
     void AddMesh(int texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    // The same item built in place, for renderers that make hundreds of vertices a frame:
+    // OpenMesh starts it, AppendConvex adds a convex outline (a fan round its first point)
+    // placed by part, then by matrix, with one colour per point or color; CloseMesh ends it
+    // (an item without triangles is dropped, its vertices too). One mesh open at a time.
+    void OpenMesh(int texture);
+    void AppendConvex(const Transform::Matrix& part, std::span<const Vec2> points, const Color* colors, Color color);
+    void CloseMesh();
     // A polyline of the given width; colours blend from start to end along it.
     void AddLine(const std::vector<Vec2>& points, float startWidth, float endWidth, Color start, Color end, bool loop = false);
     // Text laid out by LayOutText. topLeft is the block's top-left in local space and
@@ -136,6 +143,8 @@ private:
     void PushQuad(DrawItem& item, float x0, float y0, float x1, float y1, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
     void KeepIfSeen(const DrawItem& item, const Rect& screenBounds);  // the last use of item too
     DrawList& list_;
+    size_t meshItem_ = 0;  // the open mesh's item, with its screen bounds so far
+    Vec2 meshLo_, meshHi_;
 };
 
 inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

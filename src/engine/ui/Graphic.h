@@ -18,8 +18,15 @@ public:
     virtual int LayoutPriority() const { return 0; }
 };
 
-// Kind bits of the UI's types (Component::KindBits), for the canvas walk.
-enum UiKind : uint32_t { kUiGraphic = 1u << 0, kUiCanvasGroup = 1u << 1, kUiRectMask = 1u << 2, kUiCanvas = 1u << 3 };
+// Kind bits of the UI's types (Component::KindBits), for the canvas walk and the layout
+// (kUiLayoutController: layout groups and content size fitters).
+enum UiKind : uint32_t {
+    kUiGraphic = 1u << 0,
+    kUiCanvasGroup = 1u << 1,
+    kUiRectMask = 1u << 2,
+    kUiCanvas = 1u << 3,
+    kUiLayoutController = 1u << 4
+};
 
 // Base of UI parts that draw in a canvas: a colour, a state tint that selectables set, and
 // whether pointer hits stop at it.

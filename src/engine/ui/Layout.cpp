@@ -75,6 +75,15 @@ std::vector<LayoutSource*> SourcesOf(const GameObject& o) {
     return out;
 }
 
+// Whether any layout group or size fitter, in any state, is on the object or below it.
+bool MayHoldController(const GameObject& o) {
+    for (auto& c : o.Components())
+        if (c->KindBits() & kUiLayoutController) return true;
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        if (MayHoldController(*o.Child(i))) return true;
+    return false;
+}
+
 bool IgnoresLayout(const GameObject& o) {
     for (LayoutElement* e : o.GetComponents<LayoutElement>())
         if (e->Enabled() && e->ignoreLayout) return true;
@@ -208,6 +217,9 @@ void LayoutTree::Update(RectTransform& root) {
     bool dirty = false;
     if (!built_ || root_ != &root || world.Generation() != treeGeneration_) {
         treeGeneration_ = world.Generation();
+        // A tree without groups or fitters is never laid out, so after a change that brought
+        // none (an object shown or hidden) its node list, unused, is not built again.
+        if (built_ && root_ == &root && !anyController_ && !MayHoldController(root.GetGameObject())) return;
         Rebuild(root);
         dirty = true;
     }

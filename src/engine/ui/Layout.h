@@ -54,6 +54,7 @@ struct LayoutSettingsKey {
 // Places the active children of its object that do not ignore layout.
 class LayoutGroup : public Component, public LayoutSource {
 public:
+    LayoutGroup() { AddKindBits(kUiLayoutController); }
     virtual LayoutSettingsKey SettingsKey() const;
 
     RectOffset padding;
@@ -131,6 +132,7 @@ private:
 // Sizes its own rectangle to its content's minimum or preferred size.
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter() { AddKindBits(kUiLayoutController); }
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
