@@ -1,10 +1,17 @@
 // Loading, unloading and drawing many sprite objects: each renderer joins and leaves the
 // render system's list as it is enabled and disabled, so these should cost the same per
 // object at any count. Each figure comes with its ratio to plain components measured in
-// the same iterations.
+// the same iterations. After the runs the median of each load and unload figure is printed
+// with the ratio of 50,000 objects to 5,000; a ratio above 12 fails the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/app/EngineComponents.h"
 #include "engine/core/World.h"
@@ -74,7 +81,8 @@ void BM_LoadSprites(benchmark::State& state) {
     }
     Report(state, sprites, plain);
 }
-BENCHMARK(BM_LoadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Five repetitions: the machine may be busy with other work, and the median counts.
+BENCHMARK(BM_LoadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_UnloadSprites(benchmark::State& state) {
     Setup();
@@ -99,7 +107,7 @@ void BM_UnloadSprites(benchmark::State& state) {
     }
     Report(state, sprites, plain);
 }
-BENCHMARK(BM_UnloadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One frame's draw list over n sprites and one camera.
 void BM_SpriteFrame(benchmark::State& state) {
@@ -123,4 +131,67 @@ void BM_SpriteFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteFrame)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+constexpr int kSmall = 5000, kLarge = 50000;
+constexpr double kMostRatio = 12;
+
+// Shows every run as the console does and keeps, per benchmark and count, the time per
+// iteration of each repetition and its ratio to plain components.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            const size_t slash = name.find('/');
+            const std::string base = name.substr(0, slash);
+            if (base == "BM_SpriteFrame") continue;
+            const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
+            Figures& f = figures_[base][size];
+            f.milliseconds.push_back(run.GetAdjustedRealTime());
+            if (auto it = run.counters.find("x_plain"); it != run.counters.end()) f.xPlain.push_back(it->second.value);
+        }
+    }
+    // Prints the table; false when a figure grew by more than kMostRatio.
+    bool PrintRatios() const {
+        bool linear = true;
+        std::printf("\n%-18s %12s %12s %12s %8s %14s\n", "median of runs", "500 (ms)", "5,000 (ms)", "50,000 (ms)",
+                    "ratio", "x plain 50,000");
+        for (const auto& [base, bySize] : figures_) {
+            auto at = [&](int size) {
+                auto it = bySize.find(size);
+                return it == bySize.end() ? 0.0 : Median(it->second.milliseconds);
+            };
+            auto large = bySize.find(kLarge);
+            const double small = at(kSmall), ratio = small > 0 ? at(kLarge) / small : 0;
+            const bool ok = ratio > 0 && ratio <= kMostRatio;
+            linear = linear && ok;
+            std::printf("%-18s %12.3f %12.3f %12.3f %8.2f %14.2f%s\n", base.c_str(), at(500), small, at(kLarge), ratio,
+                        large == bySize.end() ? 0.0 : Median(large->second.xPlain), ok ? "" : "  NOT LINEAR");
+        }
+        return linear;
+    }
+
+private:
+    struct Figures {
+        std::vector<double> milliseconds, xPlain;
+    };
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        const size_t mid = v.size() / 2;
+        return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+    }
+    std::map<std::string, std::map<int, Figures>> figures_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.PrintRatios() ? 0 : 1;
+}

@@ -31,20 +31,26 @@ constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kSlabBytes = std::size_t{64} << 10;
 
-struct FreeBlock {
-    FreeBlock* next;
+// Free blocks of one size, kept as an array of addresses rather than a list threaded through
+// the blocks: taking one reads the array, which runs in order, and not the block, which has
+// mostly left the cache; a list would make a scene's worth of allocations a chain of misses.
+struct FreeStack {
+    void** items;
+    std::size_t size;
+    std::size_t capacity;
 };
 
 // Trivially destructible: blocks may be freed while threads and statics end.
 struct ThreadBlocks {
-    FreeBlock* free[kClasses];
+    FreeStack free[kClasses];
     char* cursor[kClasses];
     char* end[kClasses];
 };
 thread_local ThreadBlocks t_blocks{};
 
-// Every slab made, never given back: a block freed on another thread joins that thread's
-// list, so no slab is ever known to be unused. Reachable, so leak checks do not count them.
+// Every slab and stack made, never given back: a block freed on another thread joins that
+// thread's stack, so no slab is ever known to be unused. Reachable, so leak checks do not
+// count them.
 std::mutex& SlabsMutex() {
     static std::mutex* m = new std::mutex;
     return *m;
@@ -54,6 +60,29 @@ std::vector<void*>& Slabs() {
     return *slabs;
 }
 
+void* NewChunk(std::size_t bytes) {
+    void* chunk = ::operator new(bytes);
+    std::lock_guard<std::mutex> lock(SlabsMutex());
+    Slabs().push_back(chunk);
+    return chunk;
+}
+
+// The old array is kept (see Slabs): stacks only grow, by doubling, so little is left behind.
+void Grow(FreeStack& stack) {
+    const std::size_t capacity = stack.capacity ? stack.capacity * 2 : 256;
+    void** items = static_cast<void**>(NewChunk(capacity * sizeof(void*)));
+    for (std::size_t i = 0; i < stack.size; ++i) items[i] = stack.items[i];
+    stack.items = items;
+    stack.capacity = capacity;
+}
+
+constexpr std::size_t kAhead = 4;
+
+void PrefetchBlock(const void* block, std::size_t bytes) {
+    const char* p = static_cast<const char*>(block);
+    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at, 1);
+}
+
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t size) {
@@ -61,26 +90,24 @@ void* BlockPool::Allocate(std::size_t size) {
     const std::size_t c = size == 0 ? 0 : (size - 1) / kGrain;
     const std::size_t bytes = (c + 1) * kGrain;
     ThreadBlocks& t = t_blocks;
-    if (FreeBlock* b = t.free[c]) {
+    FreeStack& stack = t.free[c];
+    if (stack.size > 0) {
+        void* b = stack.items[--stack.size];
+        // Blocks taken one after another are written at once, and a scene's worth of them has
+        // left the cache: the block taken a few allocations from now is fetched whole, ahead.
+        if (stack.size >= kAhead) PrefetchBlock(stack.items[stack.size - kAhead], bytes);
         POOL_UNPOISON(b, bytes);
-        t.free[c] = b->next;
-        // The next block's link is read by the next allocation of this size: fetched now,
-        // so reusing a scene's worth of freed blocks is not a chain of cache misses.
-        if (t.free[c]) __builtin_prefetch(t.free[c]);
         return b;
     }
     if (t.cursor[c] == nullptr || static_cast<std::size_t>(t.end[c] - t.cursor[c]) < bytes) {
-        char* slab = static_cast<char*>(::operator new(kSlabBytes));
-        {
-            std::lock_guard<std::mutex> lock(SlabsMutex());
-            Slabs().push_back(slab);
-        }
+        char* slab = static_cast<char*>(NewChunk(kSlabBytes));
         POOL_POISON(slab, kSlabBytes);
         t.cursor[c] = slab;
         t.end[c] = slab + kSlabBytes - kSlabBytes % bytes;
     }
     char* block = t.cursor[c];
     t.cursor[c] += bytes;
+    if (static_cast<std::size_t>(t.end[c] - t.cursor[c]) >= kAhead * bytes) PrefetchBlock(t.cursor[c] + (kAhead - 1) * bytes, bytes);
     POOL_UNPOISON(block, bytes);
     return block;
 }
@@ -92,11 +119,10 @@ void BlockPool::Free(void* block, std::size_t size) noexcept {
         return;
     }
     const std::size_t c = size == 0 ? 0 : (size - 1) / kGrain;
-    ThreadBlocks& t = t_blocks;
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = t.free[c];
-    t.free[c] = b;
-    POOL_POISON(reinterpret_cast<char*>(b), (c + 1) * kGrain);
+    FreeStack& stack = t_blocks.free[c];
+    if (stack.size == stack.capacity) Grow(stack);
+    stack.items[stack.size++] = block;
+    POOL_POISON(block, (c + 1) * kGrain);
 }
 
 }  // namespace engine

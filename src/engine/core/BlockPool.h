@@ -14,4 +14,20 @@ public:
     static void Free(void* block, std::size_t size) noexcept;
 };
 
+// A standard allocator over the pool, for the small buffers that belong to one object (its
+// liveness token, its component list): they come from slabs beside the object's neighbours
+// instead of the general heap.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    static_assert(alignof(T) <= 16, "pool blocks are 16-byte aligned");
+    T* allocate(std::size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { BlockPool::Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+};
+
 }  // namespace engine

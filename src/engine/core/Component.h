@@ -82,10 +82,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
-    bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool wantsUpdate_ = true, wantsLateUpdate_ = true, wantsFixedUpdate_ = true;
     int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+    int startSlot_ = -1;  // in the world's list of components waiting for Start
     uint32_t kindBits_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -17,6 +17,9 @@ class World;
 // components. Owned by its parent (or its scene when it is a root).
 class GameObject : public Object {
 public:
+    // Mostly two entries: kept in the pool beside the components.
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     GameObject(World& world, std::string name, bool rectTransform = false);
     ~GameObject() override;
 
@@ -62,7 +65,7 @@ public:
     }
     // Takes ownership and runs the hooks the object's state calls for.
     Component* Attach(std::unique_ptr<Component> component);
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     template <class T>
     T* GetComponent() const {
@@ -134,7 +137,7 @@ private:
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

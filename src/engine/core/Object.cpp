@@ -8,7 +8,7 @@ namespace {
 std::atomic<uint64_t> g_nextInstanceId{1};
 }
 
-Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(g_nextInstanceId++) {}
+Object::Object() : life_(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>{})), instanceId_(g_nextInstanceId++) {}
 
 Object::~Object() {
     alive_ = false;

@@ -58,10 +58,7 @@ void World::EnableComponent(Component& c) {
     if (c.wantsLateUpdate_) lateUpdate_.Add(&c, c.lateSlot_);
     if (c.wantsFixedUpdate_) fixedUpdate_.Add(&c, c.fixedSlot_);
     Guarded("OnEnable", c, [&] { c.OnEnable(); });
-    if (!c.started_ && !c.startQueued_ && c.IsAlive()) {
-        c.startQueued_ = true;
-        pendingStarts_.emplace_back(&c);
-    }
+    if (!c.started_ && c.IsAlive()) pendingStarts_.Add(&c, c.startSlot_);
 }
 
 void World::DisableComponent(Component& c) {
@@ -138,6 +135,10 @@ void World::Unregister(Object& o) {
     byId_.Erase(o.InstanceId());
     ++generation_;
 }
+void World::Unregister(Component& c) {
+    pendingStarts_.Remove(c.startSlot_);  // dead ones have left already; this is for the freed
+    Unregister(static_cast<Object&>(c));
+}
 
 Object* World::FindByInstanceId(uint64_t id) const {
     Object* o = byId_.Find(id);
@@ -166,19 +167,23 @@ void World::RunSystems(FramePhase phase) {
 }
 
 void World::RunStarts() {
-    // Components enabled by another's Start start in the same pass.
-    for (int guard = 0; guard < 64 && !pendingStarts_.empty(); ++guard) {
-        scratchStarts_.clear();
-        std::swap(scratchStarts_, pendingStarts_);
-        for (auto& w : scratchStarts_) {
-            Component* c = w.Get();
+    // Components enabled by another's Start start in the same pass: each round takes those
+    // that joined before it began.
+    size_t begin = 0;
+    for (int guard = 0; guard < 64; ++guard) {
+        const size_t end = pendingStarts_.Items().size();
+        if (begin == end) break;
+        for (size_t i = begin; i < end; ++i) {
+            Component* c = pendingStarts_.Items()[i];
             if (!c) continue;
-            c->startQueued_ = false;
+            pendingStarts_.Remove(c->startSlot_);
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
             Guarded("Start", *c, [&] { c->Start(); });
         }
+        begin = end;
     }
+    pendingStarts_.Compact([](Component* c) -> int& { return c->startSlot_; });
 }
 
 void World::RunHooks(HookList& list, void (Component::*hook)(), bool Component::*wants, int Component::*slot) {
@@ -262,6 +267,7 @@ void World::MarkTreeDead(GameObject& o) {
         update_.Remove(c->updateSlot_);
         lateUpdate_.Remove(c->lateSlot_);
         fixedUpdate_.Remove(c->fixedSlot_);
+        pendingStarts_.Remove(c->startSlot_);
         scheduler_.StopAll(c.get());
     }
     for (auto& ch : o.children_) MarkTreeDead(*ch);
@@ -284,6 +290,7 @@ void World::Destroy(Component* c) {
     update_.Remove(c->updateSlot_);
     lateUpdate_.Remove(c->lateSlot_);
     fixedUpdate_.Remove(c->fixedSlot_);
+    pendingStarts_.Remove(c->startSlot_);
     scheduler_.StopAll(c);
     destroyComponents_.push_back(c);
 }

@@ -160,6 +160,7 @@ public:
     void OnComponentAttached(Component& c);
     void Register(Object& o);
     void Unregister(Object& o);
+    void Unregister(Component& c);
 
 private:
     using HookList = SlotList<Component>;
@@ -195,8 +196,8 @@ private:
     Scene* dontDestroyScene_ = nullptr;
     int nextSceneHandle_ = 1;
     HookList update_, lateUpdate_, fixedUpdate_;
-    std::vector<Weak<Component>> pendingStarts_;
-    std::vector<Weak<Component>> scratchStarts_;
+    // Left by a component when it dies, so it holds no weak reference per component.
+    HookList pendingStarts_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<Component*> destroyScratch_;
