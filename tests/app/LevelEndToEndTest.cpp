@@ -10,26 +10,14 @@
 #include <string>
 
 #include "engine/io/SettingsStore.h"
+#include "support/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
-
-GameRun RunGame(const fs::path& folder, const std::string& args) {
-    const fs::path out = folder / "output.txt";
-    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
-                            (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
+using testsupport::GameRun;
+using testsupport::RunGame;
 
 fs::path FreshFolder(const std::string& name) {
     auto dir = fs::temp_directory_path() / ("game-level-" + name + "-" + std::to_string(::getpid()));
@@ -64,12 +52,7 @@ nlohmann::json SavedLevel(const fs::path& folder, const std::string& levelId) {
 std::string LogText(const fs::path& folder) {
     std::string all;
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) {
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        all += text.str();
-    }
+    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) all += testsupport::FileText(e.path());
     return all;
 }
 

@@ -15,58 +15,20 @@
 
 #include "engine/io/SettingsStore.h"
 #include "support/PngImage.h"
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::Find;
+using testsupport::GameRun;
+using testsupport::Has;
+using testsupport::LogLines;
+using testsupport::RunGame;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
-
-GameRun RunGame(const fs::path& folder, const std::string& args) {
-    const fs::path out = folder / "output.txt";
-    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
-                            (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
-}
-
-// The CSV log's lines, split at its separator.
-std::vector<std::vector<std::string>> LogLines(const fs::path& folder) {
-    std::vector<std::vector<std::string>> lines;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(folder / "save" / "log", ec)) {
-        std::istringstream in(FileText(e.path()));
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::istringstream cellsIn(line);
-            for (std::string cell; std::getline(cellsIn, cell, ';');) cells.push_back(cell);
-            lines.push_back(cells);
-        }
-    }
-    return lines;
-}
-
-bool Has(const std::vector<std::string>& line, const std::string& cell) {
-    return std::find(line.begin(), line.end(), cell) != line.end();
-}
-
-// The first line at or after `from` holding the cell; lines.size() when none does.
-size_t Find(const std::vector<std::vector<std::string>>& lines, const std::string& cell, size_t from = 0) {
-    for (size_t i = from; i < lines.size(); ++i)
-        if (Has(lines[i], cell)) return i;
-    return lines.size();
-}
+using testsupport::FileText;
 
 // The event kinds a story sheet's rows make, by their keyword.
 std::set<std::string> KindsOfSheet(const std::string& file) {
