@@ -7,8 +7,11 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/boot/CoreComponents.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
 #include "story/Node.h"
 #include "story/NodeGraph.h"
 #include "story/ROOT_PathTarget.h"
@@ -30,6 +33,21 @@ public:
         world.reset();
         Root::ROOT_DebugManager::errorLog().clear();
         Root::ROOT_DebugManager::warningLog().clear();
+    }
+
+    // Loads a scene of the sample game with the core components, as the game does, and says
+    // whether it loaded with no error or warning reported.
+    ::testing::AssertionResult LoadSampleScene(const std::string& name) {
+        Root::RegisterCoreComponents();
+        engine::LogCapture capture;
+        engine::SceneFiles::Of(*world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
+        engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+        if (!engine::SceneFiles::Of(*world).LoadScene(name)) return ::testing::AssertionFailure() << name << " did not load";
+        world->Step(0.02f);
+        if (capture.Count(engine::LogLevel::Error) != 0) return ::testing::AssertionFailure() << "errors logged";
+        if (!Errors().empty()) return ::testing::AssertionFailure() << Errors().front();
+        if (!Warnings().empty()) return ::testing::AssertionFailure() << Warnings().front();
+        return ::testing::AssertionSuccess();
     }
 
     Root::NodeGraph* Graph(const std::string& name = "graph") {

@@ -17,15 +17,7 @@ class WorkshopPathsTest : public storytest::PathFixture {
 protected:
     void SetUp() override {
         PathFixture::SetUp();
-        Root::RegisterCoreComponents();
-        engine::LogCapture capture;
-        engine::SceneFiles::Of(*world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
-        engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
-        ASSERT_NE(engine::SceneFiles::Of(*world).LoadScene("4_workshop"), nullptr);
-        world->Step(0.02f);
-        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
-        EXPECT_TRUE(Errors().empty());
-        EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+        ASSERT_TRUE(LoadSampleScene("4_workshop"));
     }
 };
 
