@@ -53,14 +53,6 @@
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
-#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
-#include "screens/CurrentLocationMarkerSelectableSlotSelector.h"
-#include "screens/ROOT_BriefingManager.h"
-#include "screens/ROOT_LevelButton.h"
-#include "screens/ROOT_LocationMarker.h"
-#include "screens/ROOT_MainMenu.h"
-#include "screens/ROOT_MapManager.h"
-#include "screens/ROOT_SummaryManager.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
@@ -72,6 +64,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
+#include "screens/ScreenComponents.h"
 #include "story/StoryComponents.h"
 #include "ui/UiComponents.h"
 
@@ -319,32 +312,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
-    r.Register<ROOT_SummaryManager>("ROOT_SummaryManager");
-    r.Register<ROOT_BriefingManager>("ROOT_BriefingManager");
-    r.Register<ROOT_MainMenu>("ROOT_MainMenu")
-        .Base<Menu>()
-        .Field("welcomeText", &ROOT_MainMenu::welcomeText)
-        .Field("playerName", &ROOT_MainMenu::playerName)
-        .Field("logo", &ROOT_MainMenu::logo)
-        .Field("plusMinusSwitchIcon", &ROOT_MainMenu::plusMinusSwitchIcon)
-        .Field("changeProfileButton", &ROOT_MainMenu::changeProfileButton)
-        .Field("playButton", &ROOT_MainMenu::playButton)
-        .Field("cloudSaveButton", &ROOT_MainMenu::cloudSaveButton)
-        .Field("settingsButton", &ROOT_MainMenu::settingsButton)
-        .Field("multiplayerButton", &ROOT_MainMenu::multiplayerButton)
-        .Field("languageButton", &ROOT_MainMenu::languageButton)
-        .Field("publisherServicesButton", &ROOT_MainMenu::publisherServicesButton)
-        .Field("otherGamesButton", &ROOT_MainMenu::otherGamesButton);
-    // Map screens as far as the selection's start slots need them.
-    r.Register<ROOT_LevelButton>("ROOT_LevelButton")
-        .Field("levelName", &ROOT_LevelButton::levelName)
-        .Field("button", &ROOT_LevelButton::button);
-    r.Register<ROOT_LocationMarker>("ROOT_LocationMarker").Field("locations", &ROOT_LocationMarker::locations);
-    r.Register<ROOT_MapManager>("ROOT_MapManager").Field("locationMarkers", &ROOT_MapManager::locationMarkers);
-    r.Register<CurrentLevelButtonSelectableSlotSelector>("CurrentLevelButtonSelectableSlotSelector")
-        .Base<SelectableSlotSelector>();
-    r.Register<CurrentLocationMarkerSelectableSlotSelector>("CurrentLocationMarkerSelectableSlotSelector")
-        .Base<SelectableSlotSelector>();
+    RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     Example::RegisterExampleMechanic();
 }

@@ -1,0 +1,7 @@
+#include "screens/ScreenComponents.h"
+
+namespace Root {
+
+void RegisterHudComponents() {}
+
+}  // namespace Root

@@ -1,0 +1,18 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Selectable.h"
+#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ScreenComponents.h"
+
+namespace Root {
+
+void RegisterNavbarComponents() {
+    auto& r = engine::ComponentRegistry::Global();
+    r.Register<ROOT_LevelButton>("ROOT_LevelButton")
+        .Field("levelName", &ROOT_LevelButton::levelName)
+        .Field("button", &ROOT_LevelButton::button);
+    r.Register<CurrentLevelButtonSelectableSlotSelector>("CurrentLevelButtonSelectableSlotSelector")
+        .Base<SelectableSlotSelector>();
+}
+
+}  // namespace Root

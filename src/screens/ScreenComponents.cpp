@@ -1,0 +1,15 @@
+#include "screens/ScreenComponents.h"
+
+namespace Root {
+
+void RegisterScreenComponents() {
+    RegisterHudComponents();
+    RegisterRewardComponents();
+    RegisterSummaryComponents();
+    RegisterMapComponents();
+    RegisterNavbarComponents();
+    RegisterFrontEndComponents();
+    RegisterSettingsComponents();
+}
+
+}  // namespace Root
