@@ -165,6 +165,7 @@ public:
     void SoftRestart(const StoryLevelSheetData& levelData);
     void Exit();
     void EnableScoreAnimation(bool enable) { CanAnimateScore = enable; }
+    bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
     bool GameplayPlayed() const { return gameplayPlayed_; }
 

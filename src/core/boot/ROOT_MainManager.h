@@ -134,7 +134,8 @@ public:
     void LoadMap() override;
     bool IsDuringMainMenu() const;
     bool IsDuringMap() const;
-    bool CameFromGameplay() const;
+    bool CameFromGameplay() const override;
+    const ROOT_LevelsHierarchy* Hierarchy() const override { return LevelsHierarchy.get(); }
     // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
     void LoadCollectibles();
     void LoadStoryAchievements();
