@@ -80,6 +80,10 @@ public:
     std::vector<ControllerHintSet> _controllerHintSets;
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
+    // The world map: its manager registers itself when created (the map menu waits for it),
+    // and the template of the new-location label (an object with a text child) it copies.
+    engine::Weak<engine::Component> MapManager;
+    engine::Weak<engine::GameObject> newItemPopupPrefab;
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();
