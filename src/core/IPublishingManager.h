@@ -11,6 +11,12 @@ public:
     virtual bool IsOpenedWebView() const = 0;
     virtual bool IsShowingExternalPopup() const = 0;
     virtual void CloseWebView() = 0;
+
+    // The settings popup's support and social-page buttons; a build without them shows none.
+    virtual bool ShowSupportButton() const { return false; }
+    virtual void OpenSupport() {}
+    virtual bool ShowFacebookButton() const { return false; }
+    virtual void OpenFacebook() {}
 };
 
 }  // namespace Root
