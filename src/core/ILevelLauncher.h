@@ -80,6 +80,12 @@ public:
     virtual void SoftFailLevel() = 0;
     // Give up: back to the map.
     virtual void HardFailLevel() = 0;
+    // Skips the current timeline (to its next break unless ignoreBreaks); the in-game skip
+    // button passes (true, false).
+    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) {
+        (void)startNextTimeline;
+        (void)ignoreBreaks;
+    }
 
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();

@@ -185,6 +185,16 @@ public:
     // the current mechanic's UI refuses.
     void PauseGame();
 
+    // --- Level HUD (screens' in-game menu through IIngameHud; nothing without one) ---
+    // The floating score labels' canvas (screens' ScoreLabelCanvas); may be absent.
+    engine::Weak<engine::Component> scoreLabelCanvas;
+    // The connected HUD counts the gain up while its object is active.
+    void AddScore(int /*score*/) {}  // TODO(hud)
+    // The current HUD's clock prepares for the playing gameplay script, runs or halts.
+    void InitClock() {}  // TODO(hud)
+    void StartClock() {}  // TODO(hud)
+    void StopClock() {}  // TODO(hud)
+
     // --- Other ---
     void ShowCurrencyCanvas(bool showAddButton, bool showOnTop);
     // Waits delay seconds of game time first.

@@ -134,7 +134,7 @@ public:
     ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const std::shared_ptr<TimelineSheet>& sheet);
     void ClearTimelines();
     void DestroyCurrentTimeline();
-    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks);
+    void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
     bool SkippingTimeline() const override;
     virtual void ForceTimelineFinish();
     void ForceOutro() { forceOutro = true; }
