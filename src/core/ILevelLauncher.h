@@ -29,6 +29,8 @@ public:
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
     virtual ROOT_Timeline* PlayingTimeline() const = 0;
+    // The navigation bar may play the score animation of the level just played.
+    virtual bool ScoreAnimationAllowed() const { return false; }
     // A story bubble waits for a press; the press that hides it goes nowhere else.
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}

@@ -165,6 +165,7 @@ public:
     void SoftRestart(const StoryLevelSheetData& levelData);
     void Exit();
     void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
+    bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     bool IsCutsceneRunning() const override { return CutsceneRunning; }
     void SetSkipGameplay(bool skip) override { SkipGameplay = skip; }
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
