@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/Routine.h"
 
@@ -50,6 +51,18 @@ public:
     // Loads the language sheets of the current language into the translations; an app root
     // without sheets reports the request.
     virtual engine::Routine LoadLangSheets();
+
+    // --- What the settings and pause menu asks of the app root ---
+    // Leaves for the main menu; plays the game's credits. Reported by an app root without
+    // a content road.
+    virtual void LoadMainMenu();
+    virtual void PlayGameCredits();
+    // The map is the top application state.
+    virtual bool IsDuringMap() const { return false; }
+    // The packaged build version; empty when the build has none.
+    virtual std::string BuildVersionText() const { return {}; }
+    // The screen resolution recorded at start (width, height); zeros when unknown.
+    virtual std::pair<int, int> StartResolution() const { return {0, 0}; }
 
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();
