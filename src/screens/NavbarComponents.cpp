@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
 #include "screens/CurrentLevelButtonSelectableSlotSelector.h"
+#include "screens/AwardIcon.h"
 #include "screens/ROOT_COMMON_LevelMenuRow.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_NavbarPopup.h"
@@ -21,6 +22,7 @@ void RegisterNavbarComponents() {
         .Field("_button", &ROOT_LevelButton::_button)
         .Field("_animator", &ROOT_LevelButton::_animator)
         .Field("_layoutElement", &ROOT_LevelButton::_layoutElement)
+        .Field("_stars", &ROOT_LevelButton::_stars)
         .Field("_starsBackgrounds", &ROOT_LevelButton::_starsBackgrounds)
         .Field("levelNumberLabel", &ROOT_LevelButton::levelNumberLabel)
         .Field("_decreaseValue", &ROOT_LevelButton::_decreaseValue);

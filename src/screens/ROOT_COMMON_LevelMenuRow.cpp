@@ -4,7 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "core/ROOT_DebugManager.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/FindBriefingManager.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_MapManager.h"
 
 namespace Root {
 
@@ -38,7 +42,16 @@ void ROOT_COMMON_LevelMenuRow::PlayGameplay(int difficulty) { OpenBriefing(stati
 void ROOT_COMMON_LevelMenuRow::PlayOutro() { OpenBriefing(CurrentDifficulty(), true, true); }
 
 void ROOT_COMMON_LevelMenuRow::OpenBriefing(Difficulty difficulty, bool onSkipIntro, bool onSkipGameplay) {
-    (void)difficulty, (void)onSkipIntro, (void)onSkipGameplay;  // WAVE0
+    ROOT_BriefingManager* briefing = FindBriefingManager();
+    if (!briefing) {
+        ROOT_DebugManager::LogError("Level list: no briefing manager to open " + _levelName);
+        return;
+    }
+    const std::string level = _levelName;
+    briefing->OpenBriefingForLevel(level, difficulty, [level, difficulty, onSkipIntro, onSkipGameplay] {
+        if (ROOT_MapManager* map = ROOT_MapManager::Current())
+            map->OnPlayClick(level, static_cast<int>(difficulty), onSkipIntro, onSkipGameplay);
+    });
 }
 
 }  // namespace Root

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/AwardIcon.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
@@ -162,6 +163,8 @@ void ROOT_LevelButton::OnScoreAnimationEnd() {
 
 void ROOT_LevelButton::ToggleAnimator(bool show) {
     if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(show);
+    for (const engine::Weak<AwardIcon>& star : _stars)
+        if (AwardIcon* icon = star.Get()) icon->ToggleAnimator(show);
 }
 
 void ROOT_LevelButton::SetInteractable(bool interactable) {

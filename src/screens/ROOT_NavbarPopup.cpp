@@ -26,7 +26,12 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"
+#include "screens/FindBriefingManager.h"
+#include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_LocationInfoPanel.h"
+#include "screens/ROOT_MapManager.h"
+#include "screens/ROOT_MapMenu.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_ButtonBlocker.h"
@@ -617,26 +622,49 @@ bool ROOT_NavbarPopup::LauncherAllowsScoreAnimation() const {
     return launcher && launcher->ScoreAnimationAllowed();
 }
 
-}  // namespace Root
-
-namespace Root {
-
 void ROOT_NavbarPopup::SetLocationInfoPanel(ROOT_LocationMarker* marker, const engine::Sprite& sprite, bool /*locationUnlocked*/) {
+    ROOT_LocationInfoPanel* panel = _locationinfoPanel.Get();
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (!panel) return;
     const LocationStars stars = CountLocationStars(marker);
-    const std::string titleKey = PageTitleKey(CurrentPage());
-    (void)sprite, (void)stars, (void)titleKey;  // WAVE0: ROOT_LocationInfoPanel::Init
+    // The locked-location objects are always hidden here.
+    panel->Init(PageTitleKey(CurrentPage()), profile ? profile->CurrentEpisode() : "", sprite, stars.earned, stars.available,
+                stars.mysteryLocation, true, CurrentPage(), false);
 }
 
 void ROOT_NavbarPopup::SetLocationInfoPanel(ROOT_LocationMarker* marker) {
-    SetLocationInfoPanel(marker, engine::Sprite{}, marker && marker->state != ROOT_LocationMarker::State::Locked);
+    SetLocationInfoPanel(marker, marker ? marker->locationPreviewSprite : engine::Sprite{},
+                         marker && marker->state != ROOT_LocationMarker::State::Locked);
 }
 
 void ROOT_NavbarPopup::RefreshLocationInfoButtonReward(const std::string& id, const std::string& locationName) {
-    (void)id, (void)locationName;  // WAVE0
+    if (ROOT_LocationInfoPanel* panel = _locationinfoPanel.Get()) panel->RefreshReward(id, locationName);
 }
 
-void ROOT_NavbarPopup::SelectLocationMarkerOfLevel(const std::string& levelName) { (void)levelName; }  // WAVE0
-void ROOT_NavbarPopup::OpenBriefing(const std::string& levelName, Difficulty difficulty) { (void)levelName, (void)difficulty; }  // WAVE0
-void ROOT_NavbarPopup::UpdateEpisodeLabels() {}  // WAVE0
+void ROOT_NavbarPopup::SelectLocationMarkerOfLevel(const std::string& levelName) {
+    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->SelectNewLocationMarker(map->GetLocationMarkerByLevelID(levelName), false);
+}
+
+void ROOT_NavbarPopup::OpenBriefing(const std::string& levelName, Difficulty difficulty) {
+    ROOT_BriefingManager* briefing = FindBriefingManager();
+    if (!briefing) {
+        ROOT_DebugManager::LogError("Navbar: no briefing manager to open " + levelName);
+        return;
+    }
+    engine::Weak<ROOT_NavbarPopup> self(this);
+    briefing->OpenBriefingForLevel(
+        levelName, difficulty,
+        [levelName, difficulty] {
+            if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->OnPlayClick(levelName, static_cast<int>(difficulty), false, false);
+        },
+        [self] {
+            if (ROOT_NavbarPopup* bar = self.Get()) bar->ReturnLevelButtonToPreviousState();
+        });
+}
+
+void ROOT_NavbarPopup::UpdateEpisodeLabels() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (auto* menu = ui ? dynamic_cast<ROOT_MapMenu*>(ui->mapMenu.Get()) : nullptr) menu->UpdateEpisodeLabels();
+}
 
 }  // namespace Root
