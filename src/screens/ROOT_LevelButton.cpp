@@ -50,6 +50,9 @@ void ROOT_LevelButton::Init(const std::string& levelName, const LevelData& data,
     const ROOT_UIManager* ui = ROOT_UIManager::Current();
     starSprite = ui && !_starsList.empty() ? ui->GetDifficultyStarSprite(static_cast<Difficulty>(_starsList.front()), true)
                                            : engine::Sprite{};
+    // A button built while its object is inactive has not been awoken yet.
+    if (!_button) _button = GetGameObject().GetComponent<engine::Button>();
+    if (!_animator) _animator = GetGameObject().GetComponent<engine::Animator>();
     if (!_layoutElement) _layoutElement = GetGameObject().GetComponent<engine::LayoutElement>();
     _decreaseValue = decreaseValue;
     _onScoreAnimationEnd = std::move(onScoreAnimationEnd);

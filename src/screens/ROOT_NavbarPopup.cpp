@@ -214,7 +214,12 @@ void ROOT_NavbarPopup::OnCreateNavbarButton(const ROOT_LevelsPack& pack, const s
             Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsConnector::GetMechanicType(key));
         const Mechanics::IUIManager* ui = model ? model->UIManager.Get() : nullptr;
         prefab = ui ? ui->GetLevelButtonPrefab() : nullptr;
-        if (!prefab) ROOT_DebugManager::PromptError("Mechanic: " + key + " doesn't have LevelButton connected to UIManager!", true);
+        // Reported, and the level gets no button; the other mechanics' pages still build, so
+        // one mechanic without a template does not empty the whole bar.
+        if (!prefab) {
+            ROOT_DebugManager::PromptError("Mechanic: " + key + " doesn't have LevelButton connected to UIManager!");
+            return;
+        }
     }
     engine::GameObject* object = engine::SceneLoader::Clone(GetWorld(), *prefab, &pageLayout->GetGameObject());
     object->SetActive(true);
@@ -286,6 +291,8 @@ void ROOT_NavbarPopup::Open(const std::string& locationName, const engine::Sprit
         SetPageFromLocationName(locationName);
     else
         SetPageFromLevelName(levelName);
+    // The routine needs a live object; the popup's canvas keeps it hidden until it opens.
+    GetGameObject().SetActive(true);
     if (!opening_.IsRunning()) opening_ = StartRoutine(OpeningRoutine());
     if (!nextLocation.empty() && (locationName != nextLocation || !CheckIfLevelsAreOnTheSamePage(levelName, nextLevelName))) {
         engine::Weak<ROOT_NavbarPopup> self(this);

@@ -73,6 +73,7 @@ struct Pack {
     std::string episode;
     std::vector<std::string> levels;
     std::string location = "4_workshop";
+    std::string mechanic = "E";
 };
 
 // A story on the workshop location ("4_workshop", the template mechanic) cut into the given
@@ -108,7 +109,7 @@ protected:
             }
             rows += R"(, ["ch1", ")" + pack.episode + R"(", ")" + ids + R"(", "title"])";
             if (std::none_of(locations.begin(), locations.end(), [&](const auto& l) { return l.scene == pack.location; }))
-                locations.push_back({pack.location, "E", "workshop_gameplay"});
+                locations.push_back({pack.location, pack.mechanic, "workshop_gameplay"});
         }
         for (const std::string& id : extraStory) story.push_back({id, std::to_string(++number), packs.back().episode, packs.back().location});
         UseLevels(story, locations);

@@ -354,16 +354,17 @@ TEST_F(NavbarFixture, ALevelWithoutASavedRecordIsReportedAndItsButtonDoesNothing
     EXPECT_EQ(navbar->briefings.size(), 1u);
 }
 
-TEST_F(NavbarFixture, AMechanicWithoutALevelButtonTemplateStopsTheBuilding) {
-    Build({{"ep_1", {"4_1", "4_2"}}});
-    ui.prefab = nullptr;
-    try {
-        navbar->Refresh(false);
-        ADD_FAILURE() << "the building went on";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Mechanic: E doesn't have LevelButton connected to UIManager!");
-    }
-    EXPECT_FALSE(navbar->ButtonsInitialized());
+TEST_F(NavbarFixture, AMechanicWithoutALevelButtonTemplateIsReportedAndTheOthersStillBuild) {
+    // 5_garage is played with a mechanic that hands out no level-button template.
+    Build({{"ep_1", {"4_1", "4_2"}}, {"ep_1", {"5_1", "5_2"}, "5_garage", "TM"}});
+    navbar->Refresh(false);
+    EXPECT_TRUE(HasMessage(log, "Mechanic: TM doesn't have LevelButton connected to UIManager!"));
+    EXPECT_EQ(Button("5_1"), nullptr);
+    EXPECT_EQ(Button("5_2"), nullptr);
+    ASSERT_NE(Button("4_2"), nullptr);
+    EXPECT_EQ(Button("4_2")->GetGameObject().Name(), "LevelButton_4_2");
+    EXPECT_TRUE(navbar->ButtonsInitialized());
+    EXPECT_EQ(snap->PageCount(), 2);
 }
 
 TEST_F(NavbarFixture, ThePageOfALocationIsEmptyBeforeAnyPageIsBuilt) {
