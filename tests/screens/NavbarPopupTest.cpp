@@ -184,6 +184,16 @@ TEST_F(NavbarPages, TheNextPageFlagLooksAtThePageAfterTheCurrentOne) {
     EXPECT_FALSE(profile->IsAnyButtonUnlockedOnNextPage());
 }
 
+TEST_F(NavbarPages, OnlyTheCompletedLastLevelOfTheCurrentEpisodeIsItsLast) {
+    EXPECT_FALSE(navbar->IsLevelLastInEpisode("4_13"));
+    Record("4_13").completed = true;
+    Record("4_12").completed = true;
+    EXPECT_TRUE(navbar->IsLevelLastInEpisode("4_13"));
+    EXPECT_FALSE(navbar->IsLevelLastInEpisode("4_12"));
+    Record("4_15").completed = true;
+    EXPECT_FALSE(navbar->IsLevelLastInEpisode("4_15"));  // the last of another episode
+}
+
 TEST_F(NavbarPages, TheBackKeyPassesThrough) {
     bool handled = true;
     navbar->Escape(handled);

@@ -9,6 +9,7 @@
 
 #include "core/boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -40,6 +41,11 @@ engine::Scene& BuildScene(engine::World& world, const std::string& name) {
 class NavbarSceneTest : public ::testing::Test {
 protected:
     void SetUp() override { Root::RegisterCoreComponents(); }
+    // Every reference and field of the scene was read.
+    void TearDown() override {
+        for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    }
+    engine::LogCapture log;
     engine::World world;
 };
 
