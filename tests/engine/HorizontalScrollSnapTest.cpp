@@ -61,6 +61,18 @@ TEST(HorizontalScrollSnap, PagesLieSideBySideUnderTheContentAsWideAsTheView) {
     EXPECT_FALSE(f.snap->IsMoving());
 }
 
+TEST(HorizontalScrollSnap, PagesFollowAWiderView) {
+    SnapFixture f;
+    f.snap->transitionSpeed = 100;
+    f.snap->ChangePage(1);
+    f.StepUntilSettled();
+    f.snap->GetGameObject().GetRectTransform()->SetSizeDelta({600, 200});
+    f.ui.Step();
+    EXPECT_FLOAT_EQ(f.pages[2]->GetRectTransform()->AnchoredPosition().x, 1200.0f);
+    EXPECT_FLOAT_EQ(f.pages[2]->GetRectTransform()->GetRect().width, 600.0f);
+    EXPECT_FLOAT_EQ(f.content->AnchoredPosition().x, -600.0f);
+}
+
 TEST(HorizontalScrollSnap, AMoveAnnouncesItsPageAtTheStartAndAgainWhenSettled) {
     SnapFixture f;
     f.snap->ChangePage(2);

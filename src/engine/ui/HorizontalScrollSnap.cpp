@@ -40,6 +40,7 @@ void HorizontalScrollSnap::PlacePages() {
     if (!c) return;
     const float width = PageWidth();
     const int count = PageCount();
+    laidOutWidth_ = width;
     // Content and pages hang from the view's left edge and fill its height.
     c->SetAnchorMin({0, 0});
     c->SetAnchorMax({0, 1});
@@ -109,6 +110,11 @@ void HorizontalScrollSnap::ChangePage(int page) {
 }
 
 void HorizontalScrollSnap::Update() {
+    // A new screen size: the pages follow the view's width.
+    if (!dragging_ && PageWidth() != laidOutWidth_) {
+        PlacePages();
+        if (!moving_) SetContentX(-PageWidth() * static_cast<float>(currentPage_));
+    }
     if (!moving_ || dragging_) return;
     const float target = -PageWidth() * static_cast<float>(currentPage_);
     const float dt = GetWorld().GetTime().UnscaledDeltaTime();

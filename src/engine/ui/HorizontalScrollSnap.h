@@ -41,7 +41,8 @@ public:
     void PreviousScreen() { ChangePage(currentPage_ - 1); }
     // The view is still gliding towards its page.
     bool IsMoving() const { return moving_; }
-    // Places the pages again (after a change of the view's width) and jumps to the page.
+    // Places the pages again and jumps to the current page (also done when the view's width
+    // changes).
     void Relayout();
 
     void Start() override;
@@ -64,7 +65,8 @@ private:
     bool dragging_ = false;
     float dragStartX_ = 0;
     float contentStartX_ = 0;
-    int navigationState_ = -1;  // bits of the last raised navigation: 1 previous, 2 next
+    int navigationState_ = -1;
+    float laidOutWidth_ = -1;  // the view's width the pages were last placed for  // bits of the last raised navigation: 1 previous, 2 next
 };
 
 }  // namespace engine
