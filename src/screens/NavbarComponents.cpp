@@ -1,17 +1,18 @@
+#include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/HorizontalScrollSnap.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
-#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
+#include "engine/ui/Text.h"
 #include "screens/AwardIcon.h"
+#include "screens/CurrentLevelButtonSelectableSlotSelector.h"
 #include "screens/ROOT_COMMON_LevelMenuRow.h"
 #include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_LocationInfoPanel.h"
 #include "screens/ROOT_NavbarPopup.h"
+#include "screens/ScreenComponents.h"
 #include "ui/Popup.h"
 #include "ui/SkinableImage.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/HorizontalScrollSnap.h"
-#include "screens/ScreenComponents.h"
 
 namespace Root {
 
@@ -28,6 +29,7 @@ void RegisterNavbarComponents() {
         .Field("_decreaseValue", &ROOT_LevelButton::_decreaseValue);
     r.Register<ROOT_NavbarPopup>("ROOT_NavbarPopup")
         .Base<Popup>()
+        .Field("_locationinfoPanel", &ROOT_NavbarPopup::_locationinfoPanel)
         .Field("_activeLvlButtonIncreaseScaleValue", &ROOT_NavbarPopup::_activeLvlButtonIncreaseScaleValue)
         .Field("_lockedLvlButtonDecreaseScaleValue", &ROOT_NavbarPopup::_lockedLvlButtonDecreaseScaleValue)
         .Field("scrollSnap", &ROOT_NavbarPopup::scrollSnap)

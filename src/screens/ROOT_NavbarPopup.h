@@ -44,7 +44,7 @@ public:
     engine::Weak<engine::GameObject> mlLevelButtonPrefab;
     engine::Weak<engine::HorizontalLayoutGroup> pagePrefab;
     engine::Weak<engine::HorizontalLayoutGroup> levelButtonsLayout;
-    // Holds the page view and the arrow child named "next button".
+    // Holds the page view and the next-page arrow, the child named NavbarNextPageButton.
     engine::Weak<engine::GameObject> _buttonsPanel;
     // When set, the end of a score animation hides the button blocker and clears it.
     bool onBoosterUnlockInputBlock = false;

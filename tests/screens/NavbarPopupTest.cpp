@@ -8,6 +8,7 @@
 #include "NavbarFixture.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/anim/Animator.h"
+#include "screens/ROOT_LocationInfoPanel.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "engine/ui/Image.h"
 #include "mechanics/example/E_LevelButton.h"
@@ -234,6 +235,51 @@ TEST_F(NavbarPages, StarsOfTheMarkersLocationsInTheCurrentEpisode) {
     marker.locations = {"1_cafe"};
     EXPECT_EQ(navbar->CountLocationStars(&marker).available, 0);
     EXPECT_EQ(navbar->CountLocationStars(nullptr).available, 0);
+}
+
+// The location panel as the bar fills it.
+class RecordingPanel : public Root::ROOT_LocationInfoPanel {
+public:
+    struct Call {
+        std::string title, episode, sprite;
+        int earned, available;
+        bool mysteryLocation, hideLocked;
+        int page;
+        bool refreshing;
+    };
+    std::vector<Call> calls;
+    void Init(const std::string& title, const std::string& episode, const engine::Sprite& sprite, int earned, int available,
+              bool mysteryLocation, bool hideLocked, int page, bool refreshing) override {
+        calls.push_back({title, episode, sprite.texture, earned, available, mysteryLocation, hideLocked, page, refreshing});
+    }
+};
+
+TEST_F(NavbarPages, TheLocationPanelShowsThePagesTitleAndTheMarkersStars) {
+    auto* panel = world->CreateObject("Panel")->AddComponent<RecordingPanel>();
+    navbar->_locationinfoPanel = panel;
+    navbar->titles = {"ui_navbar_cafe", "ui_navbar_orchard", "ui_navbar_arena"};
+    Record("4_1").stars = {0, -1, 2};
+    Root::ROOT_LocationMarker marker;
+    marker.locations = {"4_workshop"};
+    marker.locationPreviewSprite.texture = "art/workshop.png";
+    marker.state = Root::ROOT_LocationMarker::State::Locked;
+    snap->transitionSpeed = 100;
+    snap->ChangePage(1);
+    Step();
+    navbar->SetLocationInfoPanel(&marker);
+    navbar->SetLocationInfoPanel(nullptr, {}, true);
+    ASSERT_EQ(panel->calls.size(), 2u);
+    const RecordingPanel::Call& withMarker = panel->calls[0];
+    EXPECT_EQ(withMarker.title, "ui_navbar_orchard");
+    EXPECT_EQ(withMarker.episode, "ep_1");
+    EXPECT_EQ(withMarker.sprite, "art/workshop.png");
+    EXPECT_EQ(withMarker.earned, 2);
+    EXPECT_EQ(withMarker.available, 13 * 3);
+    EXPECT_TRUE(withMarker.hideLocked);  // even for a locked location
+    EXPECT_EQ(withMarker.page, 1);
+    EXPECT_FALSE(withMarker.refreshing);
+    EXPECT_EQ(panel->calls[1].earned, 0);
+    EXPECT_EQ(panel->calls[1].available, 0);
 }
 
 // --- Clicks ---
