@@ -11,6 +11,7 @@
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/Difficulty.h"
 #include "core/boot/CoreComponents.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
@@ -131,6 +132,7 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* root = world->CreateObject("NavbarPopup", canvas, true);
         root->AddComponent<engine::Canvas>();  // the popup's own: hiding it keeps the bar alive
+        root->AddComponent<engine::Animator>()->SetController("navbar_popup");
         navbar = root->AddComponent<RecordingNavbar>();
         navbar->hierarchy = hierarchy.get();
         engine::GameObject* panel = world->CreateObject("ButtonsPanel", root, true);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/boot/CoreComponents.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,9 @@ TEST_F(NavbarSceneTest, TheBaseSceneHoldsTheBarWiredToItsParts) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->showPopupDim);
     EXPECT_FALSE(bar->pauseGame);
+    // Its open clip tells the bar it is shown.
+    ASSERT_NE(object->GetComponent<engine::Animator>(), nullptr);
+    EXPECT_EQ(object->GetComponent<engine::Animator>()->controller, "navbar_popup");
     ASSERT_NE(bar->scrollSnap.Get(), nullptr);
     ASSERT_NE(bar->pagePrefab.Get(), nullptr);
     EXPECT_FALSE(bar->pagePrefab->GetGameObject().ActiveSelf());

@@ -154,6 +154,20 @@ TEST_F(NavbarScoreSequence, ShowingTheBarOutsideGameplayPlaysTheUnlocksThatWait)
     }
 }
 
+TEST_F(NavbarScoreSequence, OpeningTheBarOnTheMapPlaysTheUnlocksThatWait) {
+    // Its open clip reports the popup shown.
+    Unlock("4_4", false);
+    navbar->Refresh(false);
+    navbar->fromGameplay = false;
+    navbar->Open("4_workshop", {}, "", "", "", true);
+    Step(2);
+    EXPECT_TRUE(navbar->IsOpen());
+    EXPECT_FALSE(Record("4_4").unlockAnimationPlayed);
+    Step(30);
+    EXPECT_TRUE(Record("4_4").unlockAnimationPlayed);
+    EXPECT_TRUE(InState("4_4", "Unlock"));
+}
+
 TEST_F(NavbarScoreSequence, AButtonFlaggedAsTheNextLevelIsNotUnlocked) {
     Unlock("4_4", false);
     navbar->Refresh(false);

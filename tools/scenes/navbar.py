@@ -81,7 +81,9 @@ def navbar():
         "_activeLvlButtonIncreaseScaleValue": 1.3,
         "_lockedLvlButtonDecreaseScaleValue": 1.3,
     }
-    return {"name": "NavbarPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp],
+    # The open clip calls OnPopupShow: the bar plays the unlocks that wait there.
+    animator = {"type": "Animator", "controller": "navbar_popup"}
+    return {"name": "NavbarPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, animator, comp],
             "children": [{"name": "Bar", "rect": rect([0.5, 0], [0.5, 0], [1800, 300], [0, 170]), "children": bar_children}]}
 
 
