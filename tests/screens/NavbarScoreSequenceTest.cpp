@@ -8,6 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "mechanics/example/E_LevelButton.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -166,6 +168,21 @@ TEST_F(NavbarScoreSequence, OpeningTheBarOnTheMapPlaysTheUnlocksThatWait) {
     Step(30);
     EXPECT_TRUE(Record("4_4").unlockAnimationPlayed);
     EXPECT_TRUE(InState("4_4", "Unlock"));
+}
+
+TEST_F(NavbarScoreSequence, TheScoreEndLiftsTheBoosterInputBlockOnce) {
+    auto* ui = world->CreateObject("UIManager")->AddComponent<Root::ROOT_UIManager>();
+    auto* blocker = world->CreateObject("ButtonBlocker", nullptr, true)->AddComponent<Root::ROOT_ButtonBlocker>();
+    ui->buttonBlocker = blocker;
+    navbar->Refresh(false);
+    for (bool blocked : {false, true}) {
+        blocker->Show(static_cast<engine::Button*>(nullptr));
+        ASSERT_TRUE(blocker->blockerShown);
+        navbar->onBoosterUnlockInputBlock = blocked;
+        navbar->OnScoreAnimationEnd("4_1");
+        EXPECT_EQ(blocker->blockerShown, !blocked) << blocked;
+        EXPECT_FALSE(navbar->onBoosterUnlockInputBlock);
+    }
 }
 
 TEST_F(NavbarScoreSequence, AButtonFlaggedAsTheNextLevelIsNotUnlocked) {
