@@ -5,11 +5,19 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_Timeline.h"
+#include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Root {
+
+void Clock::Awake() {
+    engine::AnimEventReceivers& receivers = engine::AnimEventReceivers::On(GetGameObject());
+    receivers.Add(this, "OnClockFinish", [this](const engine::AnimationEvent&) { OnClockFinish(); });
+    receivers.Add(this, "FreezeEnter", [this](const engine::AnimationEvent&) { FreezeEnter(); });
+    receivers.Add(this, "FreezeLeave", [this](const engine::AnimationEvent&) { FreezeLeave(); });
+}
 
 float Clock::SpeedFor(float wholeTime) {
     if (!std::isfinite(wholeTime) || wholeTime <= 1) return 0;

@@ -26,6 +26,9 @@ public:
 
     ClockType clockType = ClockType::Clock;
 
+    // Answers the clips' events OnClockFinish, FreezeEnter and FreezeLeave by name.
+    void Awake() override;
+
     // Prepares the countdown for the launcher's current timeline; without an animator it does
     // nothing.
     void Init();

@@ -53,7 +53,7 @@ void RegisterHudComponents() {
         .Field("scoreText", &ScoreLabel::scoreText);
     r.Register<BonusLabel>("BonusLabel")
         .Base<ScoreLabel>()
-        .Field("type", &BonusLabel::_type)
+        .Field("labelType", &BonusLabel::_type)
         .Field("title", &BonusLabel::title);
     r.Register<ScoreLabelCanvas>("ScoreLabelCanvas")
         .Field("scoreLabelPrefab", &ScoreLabelCanvas::scoreLabelPrefab)

@@ -12,6 +12,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
+#include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -100,6 +101,14 @@ void ROOT_ScoreBased_HUD::OnDestroy() {
     if (!subscribed_) return;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->SideObjectiveComplete.Remove(sideObjectiveSubscription_);
     subscribed_ = false;
+}
+
+void ROOT_ScoreBased_HUD::Awake() {
+    engine::AnimEventReceivers& receivers = engine::AnimEventReceivers::On(GetGameObject());
+    receivers.Add(this, "Show", [this](const engine::AnimationEvent&) { Show(); });
+    receivers.Add(this, "AnimateClockParticle", [this](const engine::AnimationEvent&) { AnimateClockParticle(); });
+    receivers.Add(this, "ChangeFreezeImageAlpha",
+                  [this](const engine::AnimationEvent& e) { ChangeFreezeImageAlpha(e.floatParameter); });
 }
 
 void ROOT_ScoreBased_HUD::ShowScore(int score) {

@@ -64,6 +64,8 @@ public:
     // The score shown becomes the gameplay's again; counts still running stop.
     virtual void ResetScoreView();
 
+    // Answers the animation events Show, AnimateClockParticle and ChangeFreezeImageAlpha.
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/IGameplayScore.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "screens/ScreenComponents.h"
 #include "support/FakeLevelManager.h"
 
 namespace hudtest {
@@ -43,6 +44,8 @@ public:
 class HudWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Pools copy their templates through the registry, as scenes are read.
+        Root::RegisterHudComponents();
         Mechanics::MechanicsConnector::Init();
         Root::CONSTANTS::IF_DEBUG_MODE(true);
         world = std::make_unique<engine::World>();
