@@ -302,6 +302,22 @@ TEST_F(HudOnMenuTest, ScoreReachesTheCurrentHudOnlyWhileItIsShown) {
     EXPECT_EQ(hud->DisplayedScore(), 5);
 }
 
+TEST_F(HudOnMenuTest, ADoubleClickOnTheHudsMenuButtonOpensTheSettingsPopupOnce) {
+    Build();
+    Root::ROOT_ScoreBased_HUD* hud = ConnectHud();
+    auto* button = UiObject("MenuButton", &hud->GetGameObject())->AddComponent<engine::Button>();
+    hud->menuButton.Reset(button);
+    hud->Init();
+    hud->GetGameObject().SetActive(true);
+    Frames(1);  // the HUD wires its button when it first starts
+    int opened = 0;
+    hub->PopupOpened.Add([&opened](Root::Popup*) { ++opened; });
+    button->Press();
+    button->Press();
+    EXPECT_TRUE(settings->IsOpen());
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(HudOnMenuTest, TheSlideInRunsOnRealTimeOnEveryShowingAfterInitialisation) {
     Build();
     world->CreateObject("app")->AddComponent<SheetsRoot>();
