@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "..", "data", "scenes")
+TEMPLATES = os.path.join(HERE, "..", "..", "data", "templates")
 WIDTH = 120  # a value goes on one line when it fits
 
 
@@ -145,7 +146,7 @@ def gameplay_menu():
                            "components": [text("", 30, alignment=4, bold=False)]}]},
             {"name": "StartGameplayInfo", "active": False, "rect": rect([0.5, 0.5], [0.5, 0.5], [720, 160], [0, 180]),
              "components": [image("art/hud/start_banner.png"),
-                            {"type": "Animator", "controller": "hud_banner", "updateMode": 0}],
+                            {"type": "Animator", "controller": "hud_banner"}],
              "children": [{"name": "Caption", "rect": rect([0, 0], [1, 1], [-80, -30]),
                            "components": [text("hud_start_gameplay", 54, "#7A3E1CFF"),
                                           {"type": "Translator"}]}]},
@@ -154,6 +155,35 @@ def gameplay_menu():
             round_button(MENU + "/SkipButton", "art/hud/skip_button.png", rect([1, 1], [1, 1], [120, 120], [-90, -90]),
                          active=False),
         ]}
+
+
+def label_template(name, edit=None):
+    """A copy of a label template of data/templates, so the base scene does not depend on the
+    template folder at start-up."""
+    with open(os.path.join(TEMPLATES, name + ".json"), encoding="utf-8") as f:
+        obj = json.load(f)
+    if edit:
+        edit(obj)
+    # A template's references start at its root; a scene's at the scene's.
+    root = LABELS + "/LabelTemplates/" + obj["name"]
+
+    def rebase(v):
+        if isinstance(v, dict):
+            if isinstance(v.get("ref"), str):
+                v["ref"] = root if v["ref"] == "." else root + "/" + v["ref"]
+            for x in v.values():
+                rebase(x)
+        elif isinstance(v, list):
+            for x in v:
+                rebase(x)
+    rebase(obj)
+    return obj
+
+
+def warning(obj):
+    obj["name"] = "WarningLabel"
+    component(obj, "BonusLabel").update({"labelType": 1, "lifeTime": 1.6})
+    component(child(obj, "Title"), "Text")["color"] = "#FFB4A0FF"
 
 
 def score_label_canvas():
@@ -165,11 +195,7 @@ def score_label_canvas():
                         "bonusLabelPrefab": ref(templates + "/BonusLabel"),
                         "warningLabelPrefab": ref(templates + "/WarningLabel")}],
         "children": [{"name": "LabelTemplates", "active": False, "rect": FILL, "children": [
-            {"name": "ScoreLabel", "template": "ScoreLabel"},
-            {"name": "BonusLabel", "template": "BonusLabel"},
-            {"name": "WarningLabel", "template": "BonusLabel",
-             "overrides": [{"path": ".", "type": "BonusLabel", "labelType": 1, "lifeTime": 1.6},
-                           {"path": "Title", "type": "Text", "color": "#FFB4A0FF"}]}]}]}
+            label_template("ScoreLabel"), label_template("BonusLabel"), label_template("BonusLabel", warning)]}]}
 
 
 def base(doc):
