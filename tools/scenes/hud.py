@@ -265,20 +265,20 @@ def hud(menu, name, vertical):
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], [52, -52])),
             {"name": "LevelLabel", "rect": rect([0, 1], [1, 1], [-110, 50], [40, -52]), "components": [text("", 30)]},
-            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -130]), "components": [text("0", 44)]},
-            star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -200]), 240),
+            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -180]), 240),
             clocks(rect([0.5, 0], [0.5, 0], [96, 96], [0, 90])),
-            {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-30, -200]),
+            {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-24, -180]),
              "components": [image("art/ui/skins/crown.png")]},
         ]
     else:
         fields.update({"startPositionForAnimation": [0, -140, 0], "targetPosition": [0, 0, 0]})
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 0.5], [0, 0.5], [72, 72], [50, 0])),
-            {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [150, 60], [100, 0], pivot=[0, 0.5]),
+            {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
              "components": [text("0", 40, alignment=3)]},
-            {"name": "LevelLabel", "rect": rect([1, 0.5], [1, 0.5], [150, 40], [-110, 0], pivot=[1, 0.5]),
-             "components": [text("", 26, alignment=5)]},
+            {"name": "LevelLabel", "rect": rect([0, 1], [0, 1], [220, 40], [20, 28], pivot=[0, 0.5]),
+             "components": [text("", 28, alignment=3)]},
             star_bar(path, rect([0.5, 1], [0.5, 1], [420, 30], [0, 8], pivot=[0.5, 0]), 420),
             clocks(rect([1, 0.5], [1, 0.5], [90, 90], [-56, 0])),
             {"name": "Diamond", "rect": rect([0.5, 1], [0.5, 1], [40, 40], [240, 23]),
@@ -286,6 +286,13 @@ def hud(menu, name, vertical):
         ]
     obj["components"].append(fields)
     children = obj.setdefault("children", [])
+    if vertical:
+        # The template's buttons sit a little lower, clear of the star bar.
+        child(obj, "Buttons").setdefault("rect", {})["anchoredPosition"] = [0, -20]
+    else:
+        # Narrower, so score and clock keep their room on a 4:3 screen.
+        for name_, x in (("completeButton", -215), ("softFailButton", 0), ("hardFailButton", 215)):
+            child(child(obj, "Buttons"), name_)["rect"] = {"sizeDelta": [200, 64], "anchoredPosition": [x, 0]}
     for part in parts:
         upsert(children, part, before="Buttons")
 
