@@ -14,8 +14,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "screens/Clock.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "ui/ROOT_UIConfig.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -169,6 +171,31 @@ TEST_F(HudClockTest, TheChoiceWaitsForTheUiConfiguration) {
     Frames(2);
     EXPECT_EQ(hud->Clock(), dial);
     EXPECT_FALSE(hourglass->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudClockTest, TheGameplayScriptDrivesTheCurrentHudsClockThroughTheUiManager) {
+    Configure(Clock::ClockType::Clock);
+    auto* ui = world->CreateObject("UIManager")->AddComponent<Root::ROOT_UIManager>();
+    engine::GameObject* menuObject = UiObject("GameplayMenu", nullptr);
+    ui->gamePlayMenu.Reset(menuObject->AddComponent<Root::ROOT_IngameMenu>());
+    auto* mechanic = UiObject("E_IngameMenu", nullptr)->AddComponent<hudtest::FakeMechanicMenu>();
+    Model().IngameMenu.Set(mechanic, mechanic);
+    Connect();
+    engine::GameObject* hudObject = UiObject("HUD", &mechanic->GetGameObject());
+    auto* hud = hudObject->AddComponent<Root::ROOT_ScoreBased_HUD>();
+    Clock* clock = MakeClock(hudObject, Clock::ClockType::Clock);
+    engine::Animator* animator = Animate(clock);
+    hud->Init();
+    mechanic->SetCurrentHUD(hud);
+    ASSERT_EQ(hud->Clock(), clock);
+
+    Root::ROOT_Timeline* timeline = Playing({"5", "6"});  // 11 s planned: speed 0.1
+    timeline->Play(false);
+    EXPECT_FLOAT_EQ(animator->GetFloat(Clock::COUNTDOWN_SPEED), 0.1f);
+    timeline->Pause();
+    EXPECT_FLOAT_EQ(animator->GetFloat(Clock::COUNTDOWN_SPEED), 0);
+    timeline->Resume();
+    EXPECT_FLOAT_EQ(animator->GetFloat(Clock::COUNTDOWN_SPEED), 0.1f);
 }
 
 }  // namespace

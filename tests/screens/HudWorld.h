@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CONSTANTS.h"
 #include "core/Difficulty.h"
@@ -11,11 +13,41 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "mechanics/framework/IGameplayScore.h"
+#include "mechanics/framework/IIngameMenu.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "screens/ROOT_HUD.h"
 #include "screens/ScreenComponents.h"
 #include "support/FakeLevelManager.h"
 
 namespace hudtest {
+
+// A mechanic's own in-game menu that writes down what it is asked.
+class FakeMechanicMenu : public engine::Component, public Mechanics::IIngameMenu {
+public:
+    bool initialized = true;
+    engine::Weak<Root::ROOT_HUD> hud;
+    std::vector<std::string> calls;
+    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
+    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
+    Root::ROOT_HUD* currentHUD() const override { return hud.Get(); }
+    void SetCurrentHUD(Root::ROOT_HUD* h) override { hud.Reset(h); }
+    void DisableIngameBriefing(std::function<void()>) override {}
+    void Toggle(bool on) override { GetGameObject().SetActive(on); }
+    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override { calls.push_back("offsets"); }
+    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override { calls.push_back("cutscene offsets"); }
+    void ShowHudVerticalLeft() override { calls.push_back("vertical"); }
+    void ShowHudHorizontalBottom() override { calls.push_back("horizontal"); }
+    void SetVisibleHUD() override { calls.push_back("visible"); }
+    void StartLevelCutscene(bool, bool, bool) override { calls.push_back("cutscene"); }
+    void ResizeHUDs(int, int) override { calls.push_back("resize"); }
+    void SetObjectivesUIOffset(engine::Vec2) override {}
+    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
+    void StartMysteryLocation(bool) override { calls.push_back("mystery"); }
+    void OnMinigameFinish() override { calls.push_back("minigame finished"); }
+    void StartGameplay(bool) override { calls.push_back("gameplay"); }
+    void SetVisibleObjective(bool visible) override { calls.push_back(visible ? "objective on" : "objective off"); }
+    bool Initialized() const override { return initialized; }
+};
 
 // The main gameplay's score as the test sets it.
 class FakeScore : public Mechanics::IGameplayScore {
