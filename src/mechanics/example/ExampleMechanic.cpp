@@ -12,10 +12,13 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
+#include "screens/ScreenComponents.h"
 
 namespace Example {
 
 void RegisterExampleMechanic() {
+    // The HUD's bases first: a type takes its base's fields when it is registered.
+    Root::RegisterHudComponents();
     auto& r = engine::ComponentRegistry::Global();
     if (!r.Find("E_LevelManager")) {
         r.Register<E_LevelManager>("E_LevelManager");
