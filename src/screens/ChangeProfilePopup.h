@@ -4,6 +4,7 @@
 
 #include "engine/core/Weak.h"
 #include "ui/Popup.h"
+#include "ui/SkinTypes.h"
 
 namespace engine {
 class Button;
@@ -34,14 +35,26 @@ public:
     int selectedProfileIndex = -1;
 
     // --- Popup ---
-    void Start() override {}  // TODO(settings)
+    void Start() override;
     // Fills the places from the profile's slots, then opens.
-    void Open() override {}  // TODO(settings)
+    void Open() override;
 
-    void OnClickProfile(int index) { (void)index; }  // TODO(settings)
-    void OnClickOkButton() {}  // TODO(settings)
-    void OnClickDeleteProfile() {}  // TODO(settings)
-    void OnClickResetButton() {}  // TODO(settings)
+    void OnClickProfile(int index);
+    // Nothing for an empty place or the current profile.
+    void OnClickOkButton();
+    // Asks first; the chosen profile goes only when confirmed.
+    void OnClickDeleteProfile();
+    void OnClickResetButton();
+
+    // After a profile went: a valid profile is current, the name line follows, and the
+    // unnamed slot left by deleting the last profile asks for a name.
+    static void AfterProfileDeleted();
+
+private:
+    void CollectPlaces();
+    void SetPlace(int index, ButtonSkinType skin, bool checkmark);
+    bool placesCollected_ = false;
+    bool buttonsBound_ = false;
 };
 
 }  // namespace Root
