@@ -62,10 +62,16 @@ void ChangeProfilePopup::CollectPlaces() {
         _profileButtons.emplace_back(button);
         _profileNames.emplace_back(name);
         _profileCheckmarks.emplace_back(mark ? mark->GetComponent<engine::Image>() : nullptr);
-        if (button) {
-            const int index = static_cast<int>(i);
-            button->onClick.Add(this, [this, index] { OnClickProfile(index); });
-        }
+        engine::GameObject* rowDelete = place ? place->Find(ROW_DELETE_PREFIX + std::to_string(i + 1)) : nullptr;
+        engine::Button* deleteButton = rowDelete ? rowDelete->GetComponent<engine::Button>() : nullptr;
+        _rowDeleteButtons.emplace_back(deleteButton);
+        const int index = static_cast<int>(i);
+        if (button) button->onClick.Add(this, [this, index] { OnClickProfile(index); });
+        // A row's own delete button chooses its row first.
+        if (deleteButton) deleteButton->onClick.Add(this, [this, index] {
+            OnClickProfile(index);
+            if (selectedProfileIndex == index) OnClickDeleteProfile();
+        });
     }
 }
 
@@ -82,6 +88,7 @@ void ChangeProfilePopup::Open() {
     const int places = static_cast<int>(_profileButtons.size());
     for (int i = 0; i < places; ++i) {
         if (SkinableButton* button = At(_profileButtons, i)) button->interactable = false;
+        if (engine::Button* button = At(_rowDeleteButtons, i)) button->interactable = false;
         if (engine::Text* name = At(_profileNames, i)) name->text = ROOT_LangManager::Translate("ui_empty_profile");
         SetPlace(i, ButtonSkinType::emptyProfile, false);
     }
@@ -92,6 +99,7 @@ void ChangeProfilePopup::Open() {
     const std::string current = profile ? profile->CurrentName() : std::string();
     for (int i = 0; i < std::min(places, static_cast<int>(names.size())); ++i) {
         if (SkinableButton* button = At(_profileButtons, i)) button->interactable = true;
+        if (engine::Button* button = At(_rowDeleteButtons, i)) button->interactable = true;
         const std::string& slotName = names[static_cast<size_t>(i)];
         if (engine::Text* name = At(_profileNames, i))
             name->text = slotName == CONSTANTS::DEFAULT_PLAYER_NAME ? ROOT_LangManager::Translate("default_player_name") : slotName;

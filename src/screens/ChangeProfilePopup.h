@@ -21,6 +21,8 @@ class SkinableButton;
 class ChangeProfilePopup : public Popup {
 public:
     static inline const std::string CHECKMARK_NAME = "Checkmark";
+    // A place may hold its own delete button, named with the place's number (1 to 4).
+    static inline const std::string ROW_DELETE_PREFIX = "DeleteProfileButton_";
 
     // --- Scene fields ---
     std::vector<engine::Weak<engine::GameObject>> profilesLayout;  // one place per profile
@@ -30,6 +32,7 @@ public:
     std::vector<engine::Weak<SkinableButton>> _profileButtons;
     std::vector<engine::Weak<engine::Text>> _profileNames;
     std::vector<engine::Weak<engine::Image>> _profileCheckmarks;
+    std::vector<engine::Weak<engine::Button>> _rowDeleteButtons;  // empty entries where a place has none
 
     int _currentProfile = -1;
     int selectedProfileIndex = -1;
