@@ -10,6 +10,7 @@ class Component;
 
 namespace Root {
 
+class ROOT_LevelsHierarchy;
 class ROOT_MainSpreadSheet;
 class StateManager;
 
@@ -38,6 +39,10 @@ public:
     // The application states' machine (the main menu's play button asks it for the next
     // state); null for an app root without one.
     virtual StateManager* MainStateMachine() const { return nullptr; }
+    // The level hierarchy start-up builds from the navigation sheet; null before that.
+    virtual const ROOT_LevelsHierarchy* Hierarchy() const { return nullptr; }
+    // The map was entered from a level's gameplay (the transition note "cameFromGameplay").
+    virtual bool CameFromGameplay() const { return false; }
 
     // Plays the running content again; leaves it for the map. The content road of the app
     // root implements them; an app root without one reports the request.

@@ -29,6 +29,8 @@ public:
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
     virtual ROOT_Timeline* PlayingTimeline() const = 0;
+    // The navigation bar may play the score animation of the level just played.
+    virtual bool ScoreAnimationAllowed() const { return false; }
     // A story bubble waits for a press; the press that hides it goes nowhere else.
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
@@ -80,6 +82,12 @@ public:
     virtual void SoftFailLevel() = 0;
     // Give up: back to the map.
     virtual void HardFailLevel() = 0;
+    // Skips the current timeline (to its next break unless ignoreBreaks); the in-game skip
+    // button passes (true, false).
+    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) {
+        (void)startNextTimeline;
+        (void)ignoreBreaks;
+    }
 
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();

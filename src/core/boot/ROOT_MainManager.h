@@ -136,7 +136,8 @@ public:
     bool IsDuringMap() const override;
     std::string BuildVersionText() const override { return BuildVersion; }
     std::pair<int, int> StartResolution() const override { return {OriginalResolution.width, OriginalResolution.height}; }
-    bool CameFromGameplay() const;
+    bool CameFromGameplay() const override;
+    const ROOT_LevelsHierarchy* Hierarchy() const override { return LevelsHierarchy.get(); }
     // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
     void LoadCollectibles();
     void LoadStoryAchievements();
