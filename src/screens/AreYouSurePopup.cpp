@@ -20,8 +20,17 @@ void OpenChangeProfile() {
 
 }  // namespace
 
+void AreYouSurePopup::Init() {
+    Popup::Init();
+    Bind();
+}
+
 void AreYouSurePopup::Start() {
     Popup::Start();
+    Bind();
+}
+
+void AreYouSurePopup::Bind() {
     if (buttonsBound_) return;
     buttonsBound_ = true;
     if (engine::Button* yes = yesButton.Get()) yes->onClick.Add(this, [this] { OnYes(); });

@@ -20,6 +20,8 @@ public:
     engine::Weak<engine::Button> yesButton, noButton;
 
     // --- Popup ---
+    // Both bind the buttons once, whichever comes first.
+    void Init() override;
     void Start() override;
     // The no button's answer when it is active; the popup closes.
     void Escape(bool& escapeHandled) override;
@@ -30,6 +32,7 @@ public:
     void OnNo();
 
 private:
+    void Bind();
     bool buttonsBound_ = false;
 };
 

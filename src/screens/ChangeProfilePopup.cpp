@@ -38,8 +38,17 @@ T* At(const std::vector<engine::Weak<T>>& list, int index) {
 
 }  // namespace
 
+void ChangeProfilePopup::Init() {
+    Popup::Init();
+    Bind();
+}
+
 void ChangeProfilePopup::Start() {
     Popup::Start();
+    Bind();
+}
+
+void ChangeProfilePopup::Bind() {
     CollectPlaces();
     if (buttonsBound_) return;
     buttonsBound_ = true;

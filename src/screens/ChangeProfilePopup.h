@@ -38,6 +38,8 @@ public:
     int selectedProfileIndex = -1;
 
     // --- Popup ---
+    // Both collect the places and bind the buttons once, whichever comes first.
+    void Init() override;
     void Start() override;
     // Fills the places from the profile's slots, then opens.
     void Open() override;
@@ -54,6 +56,7 @@ public:
     static void AfterProfileDeleted();
 
 private:
+    void Bind();
     void CollectPlaces();
     void SetPlace(int index, ButtonSkinType skin, bool checkmark);
     bool placesCollected_ = false;

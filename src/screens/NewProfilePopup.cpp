@@ -68,8 +68,17 @@ bool SettingsPopupShown() {
 
 }  // namespace
 
+void NewProfilePopup::Init() {
+    Popup::Init();
+    Bind();
+}
+
 void NewProfilePopup::Start() {
     Popup::Start();
+    Bind();
+}
+
+void NewProfilePopup::Bind() {
     if (started_) return;
     started_ = true;
     if (engine::InputField* input = nameInput.Get()) {

@@ -37,6 +37,8 @@ public:
     bool _accepted = false;
 
     // --- Popup ---
+    // Both bind the input and the buttons once, whichever comes first.
+    void Init() override;
     void Start() override;
     // Without a mode there is nothing to open.
     void Open() override {}
@@ -64,6 +66,7 @@ public:
     void RequestAccept();
 
 private:
+    void Bind();
     void ApplyName(const std::string& name);
     void SetAcceptInteractable(bool interactable);
     bool AcceptInteractable() const;

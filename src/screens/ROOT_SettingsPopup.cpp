@@ -28,6 +28,8 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/HowToPlayPanel.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputManager.h"
@@ -87,6 +89,12 @@ void AddSelectablesUnder(InputView& view, engine::GameObject* root) {
         view.AddSlotToView(selectable);
 }
 
+// The menu button goes back under its own parent before the level is left or restarted.
+void ResetIngameMenu() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (auto* menu = ui ? dynamic_cast<ROOT_IngameMenu*>(ui->gamePlayMenu.Get()) : nullptr) menu->ResetMenuUI();
+}
+
 SelectableObject* SelectableOf(engine::Component* component) {
     return component ? component->GetGameObject().GetComponent<SelectableObject>() : nullptr;
 }
@@ -104,6 +112,7 @@ void ROOT_SettingsPopup::Init() {
         _originalParent.Reset(GetGameObject().Parent());
         parentKnown_ = true;
     }
+    if (HowToPlayPanel* panel = howToPlayPanel.Get()) panel->Init();
     if (engine::Text* label = versionLabel.Get()) {
         IAppRoot* root = IAppRoot::Current();
         label->text = root ? root->BuildVersionText() : std::string();
@@ -171,6 +180,11 @@ void ROOT_SettingsPopup::BindButtons() {
         if (IAppRoot* root = IAppRoot::Current()) root->PlayGameCredits();
     });
     bind(quitButton.Get(), [this] { OnQuitGameButtonClick(); });
+    // The language list opens over the settings; the continue button is one of the close buttons.
+    bind(languageButton.Get(), [] {
+        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        if (Popup* languages = ui ? ui->languagePopup.Get() : nullptr) languages->Open();
+    });
     bind(copyUserIdButton.Get(), [this] { CopyUserId(); });
 }
 
@@ -297,10 +311,10 @@ void ROOT_SettingsPopup::SetupSelectables() {
     if (isHalfOpen_) {
         // The panel is about to show: its controls, and the way back.
         if (returnButton) AddSlotToView(SelectableOf(returnButton));
-        engine::Scrollbar* slider = howToPlaySlider.Get();
-        if (slider && slider->GetGameObject().ActiveInHierarchy()) {
-            AddSelectablesUnder(*this, &slider->GetGameObject());
-            if (SelectableObject* first = SelectableOf(slider)) OverrideStartSlot(first);
+        HowToPlayPanel* panel = howToPlayPanel.Get();
+        if (panel && panel->GetGameObject().ActiveInHierarchy()) {
+            AddSelectablesUnder(*this, &panel->GetGameObject());
+            if (SelectableObject* first = SelectableOf(howToPlaySlider.Get())) OverrideStartSlot(first);
         } else {
             AddSelectablesUnder(*this, settingsContent.Get());
         }
@@ -412,11 +426,11 @@ void ROOT_SettingsPopup::ShowSettings() {
 void ROOT_SettingsPopup::HideSettings() { SetShown(settingsContent.Get(), false); }
 
 void ROOT_SettingsPopup::ShowHowToPlay() {
-    if (engine::Scrollbar* slider = howToPlaySlider.Get()) slider->GetGameObject().SetActive(true);
+    if (HowToPlayPanel* panel = howToPlayPanel.Get()) panel->GetGameObject().SetActive(true);
 }
 
 void ROOT_SettingsPopup::HideHowToPlay() {
-    if (engine::Scrollbar* slider = howToPlaySlider.Get()) slider->GetGameObject().SetActive(false);
+    if (HowToPlayPanel* panel = howToPlayPanel.Get()) panel->GetGameObject().SetActive(false);
 }
 
 void ROOT_SettingsPopup::OpenDifficultySetup() {
@@ -532,6 +546,7 @@ void ROOT_SettingsPopup::OnMapButtonClick() {
 }
 
 void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
+    ResetIngameMenu();
     ILevelLauncher* launcher = ILevelLauncher::Current();
     // Kept before leaving: loading the map clears the launcher's level.
     const std::string levelID = launcher ? launcher->LevelID() : std::string();
@@ -563,6 +578,7 @@ void ROOT_SettingsPopup::OnRestartButtonClick() {
 void ROOT_SettingsPopup::SetupRestartConfirmationPopup() {
     AskConfirmation(
         [] {
+            ResetIngameMenu();
             if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->Restart();
         },
         nullptr, "ui_restart", ROOT_LangManager::Translate("ui_try_again"));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "screens/AreYouSurePopup.h"
 #include "screens/ChangeProfilePopup.h"
+#include "screens/HowToPlayPanel.h"
 #include "screens/NewProfilePopup.h"
 #include "screens/ROOT_SaveChoicePopup.h"
 #include "screens/ROOT_SaveInfoPanel.h"
@@ -24,6 +25,7 @@ void RegisterSettingsComponents() {
         .Base<Popup>()
         .Field("pauseContent", &S::pauseContent)
         .Field("settingsContent", &S::settingsContent)
+        .Field("howToPlayPanel", &S::howToPlayPanel)
         .Field("howToPlaySlider", &S::howToPlaySlider)
         .Field("musicSlider", &S::musicSlider)
         .Field("soundSlider", &S::soundSlider)
