@@ -176,12 +176,15 @@ void ROOT_SettingsPopup::BindButtons() {
     bind(facebookPageButton.Get(), [] {
         if (IPublishingManager* publishing = Publishing()) publishing->OpenFacebook();
     });
-    bind(creditsButton.Get(), [] {
+    bind(creditsButton.Get(), [this] {
+        Close();
         if (IAppRoot* root = IAppRoot::Current()) root->PlayGameCredits();
     });
     bind(quitButton.Get(), [this] { OnQuitGameButtonClick(); });
-    // The language list opens over the settings; the continue button is one of the close buttons.
-    bind(languageButton.Get(), [] {
+    // The language list takes the settings' place (it sits below the layer the settings move
+    // to while open); the continue button is one of the close buttons.
+    bind(languageButton.Get(), [this] {
+        Close();
         ROOT_UIManager* ui = ROOT_UIManager::Current();
         if (Popup* languages = ui ? ui->languagePopup.Get() : nullptr) languages->Open();
     });
