@@ -97,7 +97,8 @@ void ChangeProfilePopup::Open() {
     const int places = static_cast<int>(_profileButtons.size());
     for (int i = 0; i < places; ++i) {
         if (SkinableButton* button = At(_profileButtons, i)) button->interactable = false;
-        if (engine::Button* button = At(_rowDeleteButtons, i)) button->interactable = false;
+        // An empty place has nothing to delete.
+        if (engine::Button* button = At(_rowDeleteButtons, i)) button->GetGameObject().SetActive(false);
         if (engine::Text* name = At(_profileNames, i)) name->text = ROOT_LangManager::Translate("ui_empty_profile");
         SetPlace(i, ButtonSkinType::emptyProfile, false);
     }
@@ -108,7 +109,7 @@ void ChangeProfilePopup::Open() {
     const std::string current = profile ? profile->CurrentName() : std::string();
     for (int i = 0; i < std::min(places, static_cast<int>(names.size())); ++i) {
         if (SkinableButton* button = At(_profileButtons, i)) button->interactable = true;
-        if (engine::Button* button = At(_rowDeleteButtons, i)) button->interactable = true;
+        if (engine::Button* button = At(_rowDeleteButtons, i)) button->GetGameObject().SetActive(true);
         const std::string& slotName = names[static_cast<size_t>(i)];
         if (engine::Text* name = At(_profileNames, i))
             name->text = slotName == CONSTANTS::DEFAULT_PLAYER_NAME ? ROOT_LangManager::Translate("default_player_name") : slotName;

@@ -124,7 +124,10 @@ void ROOT_SettingsPopup::Init() {
     }
     if (engine::Toggle* toggle = fullscreenToggle.Get()) {
         toggle->GetGameObject().SetActive(false);
-        ToggleHelper::SetIsOnValue(*toggle, engine::SettingsStore::Of(GetWorld()).GetInt(CONSTANTS::FULLSCREEN_KEY, 1) == 1);
+        // Debug builds show what the window does; players see their stored choice.
+        const bool fullScreen = CONSTANTS::IF_DEBUG_MODE() ? engine::RenderSystem::Of(GetWorld()).FullScreen()
+                                                           : engine::SettingsStore::Of(GetWorld()).GetInt(CONSTANTS::FULLSCREEN_KEY, 1) == 1;
+        ToggleHelper::SetIsOnValue(*toggle, fullScreen);
     }
     SetShown(languageButton.Get(), isLanguageButtonAllowed);
     BindButtons();

@@ -239,6 +239,17 @@ TEST_F(ProfilePopupsTest, TheReturnKeyAcceptsUnlessTheSettingsPopupIsShown) {
     EXPECT_EQ(profile->SlotsNames(), (std::vector<std::string>{"Mia", "Kai"}));
 }
 
+TEST_F(ProfilePopupsTest, ForcingTheFocusPutsTheCaretAfterTheName) {
+    UseProfile({"Mia"});
+    newProfile->Open(ProfilePopupType::CREATE, nullptr);
+    ASSERT_FALSE(nameInput->IsFocused());
+    newProfile->ForceNameInputFocus();
+    EXPECT_TRUE(nameInput->IsFocused());
+    nameInput->SetCaretPosition(0);
+    world.Step(0.02f);
+    EXPECT_EQ(nameInput->CaretPosition(), static_cast<int>(nameInput->text.size()));
+}
+
 TEST_F(ProfilePopupsTest, ThePlacesShowTheProfilesAndTheChoiceIsConfirmedOnlyForAnotherProfile) {
     auto profile = UseProfile({"Mia", "Bo", "Kai"});
     const int before = ProfileChanges();

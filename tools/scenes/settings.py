@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The settings and pause popup and the profile popups in data/scenes/base.json.
 
-  tools/scenes/settings.py [BASE.json]
+  tools/scenes/settings.py [--check] [BASE.json [FIXTURE.json]]
 
 Upserts, by name, the objects SettingsPopup, NewProfilePopup, ChangeProfilePopup,
 AreYouSurePopup and SaveChoicePopup under the popup layer (right after its dim, so the
 confirmation popup and the button blocker stay above them) and the UI manager's fields that
 point at them. Every other object and field is left alone; running it twice changes nothing.
+The same popups also go, beside a UI manager and the popup layer, into a scene of their own
+for the tests (tests/fixtures/scenes/settings_popups.json). --check writes nothing and exits 1
+when either file is not what this script makes.
 """
 import json
 import os
@@ -32,7 +35,8 @@ def label(name, key, size, r, color=INK, alignment=4, translated=True, active=Tr
     o = {"name": name, "rect": r, "components": [
         {"type": "Root.Text", "text": key, "fontSize": size, "alignment": alignment, "color": color, "raycastTarget": False}]}
     if translated:
-        o["components"].append({"type": "Translator", "translatorType": 1})
+        # Translated once the translations are in; code writes finished texts itself.
+        o["components"].append({"type": "Translator"})
     if not active:
         o["active"] = False
     return o
@@ -55,6 +59,8 @@ def skin_button(path, r, skin, key, badge=None, color="#FFFFFFFF", text_size=40,
         label_rect = rect([0, 0], [1, 1], [-110, 0], [36, 0])
     if key is not None:
         children.append(label("Label", key, text_size, label_rect, "#202020FF"))
+    elif skin == CLOSE:
+        children.append(label("Cross", "X", 48, FILL, "#FFFFFFFF", translated=False))
     comps = [{"type": "SkinableButton", "skinType": skin,
               "targetGraphic": ref(path + "/Background", "Root.Image"), "background": ref(path + "/Background", "Root.Image")},
              {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}]
@@ -66,7 +72,7 @@ def skin_button(path, r, skin, key, badge=None, color="#FFFFFFFF", text_size=40,
     return o
 
 
-def toggle(path, r, key, badge=None, group=None):
+def toggle(path, r, key, badge=None, group=None, text_size=36, box_size=60):
     """A check box row: badge, label and the box on the right."""
     box = path + "/Box"
     comp = {"type": "Checkbox", "isOn": True, "targetGraphic": ref(box, "Image"), "graphic": ref(box + "/Checkmark", "Image")}
@@ -78,8 +84,9 @@ def toggle(path, r, key, badge=None, group=None):
         children.append(icon("Icon", badge, rect([0, 0.5], [0, 0.5], [64, 64], [40, 0])))
         left = 90
     children += [
-        label("Label", key, 36, rect([0, 0], [1, 1], [-left - 100, 0], [(left - 100) / 2, 0]), INK, alignment=3),
-        {"name": "Box", "rect": rect([1, 0.5], [1, 0.5], [60, 60], [-40, 0]),
+        label("Label", key, text_size, rect([0, 0], [1, 1], [-left - box_size - 30, 0], [(left - box_size - 30) / 2, 0]), INK,
+              alignment=3),
+        {"name": "Box", "rect": rect([1, 0.5], [1, 0.5], [box_size, box_size], [-box_size / 2 - 10, 0]),
          "components": [{"type": "Image", "sprite": BUTTON, "imageType": 1, "color": "#FFFFFFFF"}],
          "children": [{"name": "Checkmark", "rect": rect([0, 0], [1, 1], [-10, -10]),
                        "components": [{"type": "Image", "sprite": "art/ui/checkmark.png", "raycastTarget": False}]}]},
@@ -138,15 +145,20 @@ def settings_popup():
               ("HowToPlayButton", "ui_how_to_play", "icon_help.png", NORMAL),
               ("LanguageButton", "ui_language", "icon_language.png", NORMAL), ("CreditsButton", "ui_credits", None, NORMAL),
               ("QuitButton", "ui_quit", None, CANCEL)]
-    buttons = [skin_button(col + "/" + n, rect(size=[480, 84], pos=[0, 330 - 96 * i]), skin, key, badge)
-               for i, (n, key, badge, skin) in enumerate(column)]
+    stack = col + "/Buttons"
+    buttons = [skin_button(stack + "/" + n, rect(size=[480, 84]), skin, key, badge) for n, key, badge, skin in column]
     # Hidden in this build; the popup keeps them hidden.
-    hidden = [skin_button(col + "/" + n, rect(size=[480, 84], pos=[0, -430]), NORMAL, key, active=False)
+    hidden = [skin_button(stack + "/" + n, rect(size=[480, 84]), NORMAL, key, active=False)
               for n, key in (("SupportButton", "ui_support"), ("FacebookPageButton", "ui_facebook"),
                              ("MoreStoriesButton", "ui_more_stories"), ("CloudButton", "ui_cloud"), ("SaveButton", "ui_save"))]
+    # A stack: the buttons a place does not show leave no gap.
+    stack_object = {"name": "Buttons", "rect": rect([0.5, 1], [0.5, 1], [480, 860], [0, -110], [0.5, 1]),
+                    "components": [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": 1, "childControlWidth": True,
+                                    "childControlHeight": False, "childForceExpandWidth": True, "childForceExpandHeight": False}],
+                    "children": buttons + hidden}
     pause = panel("PauseContent", rect(size=[600, 1000], pos=[-380, 0]),
-                  [label("Title", "ui_pause_title", 56, rect(size=[520, 80], pos=[0, 430]))] + buttons + hidden +
-                  [skin_button(col + "/ReturnButton", rect(size=[84, 84], pos=[262, 452]), CLOSE, None)])
+                  [label("Title", "ui_pause_title", 56, rect(size=[520, 80], pos=[0, 430])), stack_object,
+                   skin_button(col + "/ReturnButton", rect(size=[84, 84], pos=[262, 452]), CLOSE, None)])
 
     sc = p + "/SettingsContent"
     diff = sc + "/Difficulty"
@@ -154,7 +166,7 @@ def settings_popup():
         {"type": "CanvasGroup"}, {"type": "ToggleGroup"}], "children": [
         icon("Icon", "icon_difficulty.png", rect([0, 1], [0, 1], [64, 64], [40, -32])),
         label("Label", "ui_difficulty", 36, rect([0, 1], [0, 1], [400, 60], [290, -32]), INK, alignment=3)] + [
-        toggle(diff + "/" + n, rect(size=[220, 70], pos=[-230 + 230 * i, -40]), key, group=diff)
+        toggle(diff + "/" + n, rect(size=[220, 70], pos=[-230 + 230 * i, -40]), key, group=diff, text_size=28, box_size=48)
         for i, (n, key) in enumerate((("EasyToggle", "ui_difficulty_easy"), ("MediumToggle", "ui_difficulty_medium"),
                                       ("HardToggle", "ui_difficulty_hard")))]}
     user = sc + "/UserIdPanel"
@@ -200,7 +212,7 @@ def settings_popup():
     how["components"] += how_comps
 
     comp = {"type": "ROOT_SettingsPopup",
-            "closeButton": [ref(col + "/ContinueButton", "SkinableButton")],
+            "closeButton": [ref(stack + "/ContinueButton", "SkinableButton")],
             "_retrunBtn": ref(col + "/ReturnButton", "SkinableButton"),
             "pauseContent": ref(col), "settingsContent": ref(sc),
             "howToPlaySlider": ref(htp + "/Scrollbar", "Scrollbar"),
@@ -216,13 +228,13 @@ def settings_popup():
             "versionLabel": ref(p + "/VersionLabel", "Root.Text"),
             "versionLabelOnPopup": ref(sc + "/VersionOnPopup", "Root.Text"),
             "buttonBlocker": ref(ROOT + "/ButtonBlocker", "ROOT_ButtonBlocker"),
-            "StartSlot": ref(col + "/ContinueButton", "SelectableButton")}
+            "StartSlot": ref(stack + "/ContinueButton", "SelectableButton")}
     for n in ("ContinueButton", "MainMenuButton", "RestartButton", "HowToPlayButton", "LanguageButton", "CreditsButton",
               "QuitButton", "SupportButton", "MoreStoriesButton", "CloudButton", "SaveButton"):
-        comp[n[0].lower() + n[1:]] = ref(col + "/" + n, "SkinableButton")
-    comp["mapButton"] = ref(col + "/BackToMapButton", "SkinableButton")
-    comp["settingsButton"] = ref(col + "/SettingsPanelButton", "SkinableButton")
-    comp["facebookPageButton"] = ref(col + "/FacebookPageButton", "SkinableButton")
+        comp[n[0].lower() + n[1:]] = ref(stack + "/" + n, "SkinableButton")
+    comp["mapButton"] = ref(stack + "/BackToMapButton", "SkinableButton")
+    comp["settingsButton"] = ref(stack + "/SettingsPanelButton", "SkinableButton")
+    comp["facebookPageButton"] = ref(stack + "/FacebookPageButton", "SkinableButton")
     children = [pause, settings, how,
                 label("VersionLabel", "", 26, rect([1, 0], [1, 0], [420, 40], [-220, 30]), "#FFFFFFCC", alignment=5, translated=False)]
     return {"name": "SettingsPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp], "children": children}
@@ -456,15 +468,56 @@ def upsert_ui_fields(text):
     return text
 
 
-def main(path=None):
-    path = path or os.path.join(REPO, "data", "scenes", "base.json")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    text = upsert_ui_fields(upsert_objects(text))
-    json.loads(text)  # still one document
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+def fixture():
+    """The popups in a scene of their own: a UI manager, the popup layer with its dim and
+    blocker, and the layer above the blocker."""
+    manager = {"type": "ROOT_UIManager", "popupDim": ref(ROOT + "/PopupDim"),
+               "buttonBlocker": ref(ROOT + "/ButtonBlocker", "ROOT_ButtonBlocker"),
+               "UITutorialBubbleCanvas": ref("UICanvas/Overlay/UITutorialBubbleCanvas"),
+               "buttonsAboveButtonBlockerParent": ref("UICanvas/Overlay/AboveBlocker")}
+    manager.update(UI_FIELDS)
+    blocker = {"name": "ButtonBlocker", "active": False, "rect": FILL, "components": [{"type": "ROOT_ButtonBlocker"}],
+               "children": [{"name": "Blocker", "rect": FILL, "components": [
+                   {"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "Button", "transition": 0}]}]}
+    popups = {"name": "Popups", "rect": FILL, "children": [
+        {"name": "PopupDim", "active": False, "rect": FILL, "components": [{"type": "Image", "color": "#00000099"}]}] +
+        [make() for make in OBJECTS] + [blocker]}
+    overlay = {"name": "Overlay", "rect": FILL, "children": [{"name": "UITutorialBubbleCanvas", "rect": FILL},
+                                                           {"name": "AboveBlocker", "rect": FILL}]}
+    doc = {"objects": [{"name": "MainManager", "components": [{"type": "ROOT_EventManager"}, {"type": "ROOT_LangManager"},
+                                                            {"type": "InputManager"}, manager]},
+                       {"name": "UICanvas", "rect": {"sizeDelta": [2048, 1152]}, "components": [{"type": "Canvas"}],
+                        "children": [popups, overlay]}]}
+    return layout(doc, 0) + "\n"
+
+
+def main(args):
+    check = "--check" in args
+    paths = [a for a in args if a != "--check"]
+    base = paths[0] if paths else os.path.join(REPO, "data", "scenes", "base.json")
+    test_scene = paths[1] if len(paths) > 1 else os.path.join(REPO, "tests", "fixtures", "scenes", "settings_popups.json")
+    with open(base, encoding="utf-8") as f:
+        before = f.read()
+    after = upsert_ui_fields(upsert_objects(before))
+    json.loads(after)  # still one document
+    outputs = [(base, before, after)]
+    try:
+        with open(test_scene, encoding="utf-8") as f:
+            old_fixture = f.read()
+    except OSError:
+        old_fixture = None
+    outputs.append((test_scene, old_fixture, fixture()))
+    stale = [path for path, old, new in outputs if old != new]
+    if check:
+        for path in stale:
+            print("settings.py: " + path + " is not what tools/scenes/settings.py makes; run it")
+        return 1 if stale else 0
+    for path, old, new in outputs:
+        if old != new:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(new)
+    return 0
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))
