@@ -407,6 +407,15 @@ void ROOT_SettingsPopup::Close() {
     cooldown_ = StartRoutine(CloseCooldown());
 }
 
+void ROOT_SettingsPopup::Close(bool instant) {
+    if (!instant) {
+        Close();
+        return;
+    }
+    if (isOpen || isHalfOpen_) Close();
+    OnAnimationFinish();
+}
+
 engine::Routine ROOT_SettingsPopup::CloseCooldown() {
     co_await engine::WaitRealSeconds{CloseCooldownSeconds};
     isClosedPopup = false;

@@ -75,7 +75,8 @@ public:
     void Start() override;
     void Open() override;
     void Close() override;
-    using Popup::Close;
+    // At once: the whole close (resume, blocker, place), then hidden without its clip.
+    void Close(bool instant) override;
     void OnClose() override;
     void Escape(bool& escapeHandled) override;
 

@@ -181,6 +181,20 @@ TEST_F(SettingsPopupTest, OpensInTwoStagesAboveTheBlockerAndTheBackKeyStepsBackO
     EXPECT_EQ(ui->OpenedPopupsCount(), 0);
 }
 
+TEST_F(SettingsPopupTest, AClosingAtOnceAlsoResumesTheLevelAndPutsThePopupBack) {
+    EnterLevel(true);
+    popup->Open();
+    popup->settingsButton->Press();
+    popup->Close(true);
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_FALSE(popup->IsHalfOpen());
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(levelManager.calls, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(blocker->blockerShown);
+    EXPECT_EQ(popup->GetGameObject().Parent(), popups);
+    EXPECT_EQ(ui->OpenedPopupsCount(), 0);
+}
+
 TEST_F(SettingsPopupTest, FocusLossDuringALevelOpensThePauseMenuOnce) {
     EnterLevel(true);
     ui->OnApplicationFocus(false);
