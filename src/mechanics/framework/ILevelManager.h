@@ -73,6 +73,9 @@ public:
     virtual void ClearAfterGameplay() = 0;
     virtual void Reset() = 0;
     virtual void ClearCurrentGameplay() = 0;
+    // Leaving a finished level for the map counts as having seen its summary: the main
+    // gameplay's SeenSummary is set. A level manager without a main gameplay has none to mark.
+    virtual void MarkSummarySeen() {}
 };
 
 }  // namespace Mechanics

@@ -184,6 +184,10 @@ void BaseLevelManager::BackToMainMenu() {
     if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
 }
 
+void BaseLevelManager::MarkSummarySeen() {
+    if (BaseGameplayCore* main = MainGameplay()) main->SeenSummary = true;
+}
+
 }  // namespace Mechanics
 
 namespace Mechanics {

@@ -72,6 +72,7 @@ public:
     void UpdateData() override;
     void BlockGameplay(bool block) override { GameplayBlocked = block; }
     void BackToMainMenu() override;
+    void MarkSummarySeen() override;
     void ClearCurrentGameplay() override;
     // Used by the mechanics' own level managers.
     void ClearGameplays();
