@@ -78,6 +78,7 @@ void RegisterPopupComponents() {
         .Field("privacyPolicyPopup", &ROOT_UIManager::privacyPolicyPopup)
         .Field("storyJournalPopup", &ROOT_UIManager::storyJournalPopup)
         .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
+        .Field("newItemPopupPrefab", &ROOT_UIManager::newItemPopupPrefab)
         .Field("cutscenesTextPrefab", &ROOT_UIManager::cutscenesTextPrefab)
         .Field("creditsLinePrefab", &ROOT_UIManager::creditsLinePrefab)
         .Field("cursorCanvas", &ROOT_UIManager::cursorCanvas)
