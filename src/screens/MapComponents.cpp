@@ -4,12 +4,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/CurrentLocationMarkerSelectableSlotSelector.h"
+#include "screens/LevelPopup.h"
 #include "screens/MapBackground.h"
 #include "screens/ROOT_LocationInfoPanel.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_MapMenu.h"
 #include "screens/ScreenComponents.h"
+#include "engine/ui/Layout.h"
 #include "ui/Notification.h"
 
 namespace Root {
@@ -32,7 +34,9 @@ void RegisterMapComponents() {
         .Field("_mysteryLocationNameLabel", &ROOT_LocationInfoPanel::_mysteryLocationNameLabel)
         .Field("_lockedLocationObjects", &ROOT_LocationInfoPanel::_lockedLocationObjects)
         .Field("_chaptersButton", &ROOT_LocationInfoPanel::_chaptersButton);
-    r.Register<ROOT_MapManager>("ROOT_MapManager").Field("_mapBackground", &ROOT_MapManager::_mapBackground);
+    r.Register<ROOT_MapManager>("ROOT_MapManager")
+        .Field("_mapBackground", &ROOT_MapManager::_mapBackground)
+        .Field("newLocationLabelTemplate", &ROOT_MapManager::newLocationLabelTemplate);
     r.Register<MapBackground>("MapBackground").Base<MenuBackground>();
     r.Register<ROOT_MapMenu>("ROOT_MapMenu")
         .Base<Menu>()
@@ -51,6 +55,10 @@ void RegisterMapComponents() {
         .Field("_chapterNotification", &ROOT_MapMenu::_chapterNotification)
         .Field("buttonsGroup", &ROOT_MapMenu::buttonsGroup)
         .Field("_tutorialObjectsParent", &ROOT_MapMenu::_tutorialObjectsParent);
+    r.Register<LevelPopup>("LevelPopup")
+        .Base<ScrollRectPopup>()
+        .Field("layoutGroup", &LevelPopup::layoutGroup)
+        .Field("rowTemplate", &LevelPopup::rowTemplate);
     r.Register<CurrentLocationMarkerSelectableSlotSelector>("CurrentLocationMarkerSelectableSlotSelector")
         .Base<SelectableSlotSelector>();
 }

@@ -17,6 +17,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/IMapHost.h"
 #include "screens/IMapNavbar.h"
+#include "screens/NavbarForMap.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_ButtonBlocker.h"
@@ -68,7 +69,10 @@ ROOT_MapManager* ROOT_MapManager::Current() {
 }
 
 void ROOT_MapManager::Awake() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->MapManager.Reset(this);
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui) return;
+    ui->MapManager.Reset(this);
+    if (!ui->newItemPopupPrefab && newLocationLabelTemplate) ui->newItemPopupPrefab = newLocationLabelTemplate;
 }
 
 ROOT_LocationMarker* ROOT_MapManager::SelectedLocationMarker() const { return selectedLocationMarker_.Get(); }
@@ -158,14 +162,13 @@ void ROOT_MapManager::Init(bool cameFromGameplayArg) {
     initRan_ = true;
     if (IMapNavbar* navbar = Navbar(); navbar && !pageListenersAdded_) {
         engine::Weak<ROOT_MapManager> self(this);
-        navbar->ListenToPages(
+        pageListenersAdded_ = navbar->ListenToPages(
             [self](int page) {
                 if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageStartChanging(page);
             },
             [self](int page) {
                 if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageChanged(page);
             });
-        pageListenersAdded_ = true;
     }
     IMapHost* host = IMapHost::Current();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
@@ -463,7 +466,11 @@ void ROOT_MapManager::ClearSelectedLocationMarker() { selectedLocationMarker_.Re
 
 // --- Neighbours ---
 
-IMapNavbar* ROOT_MapManager::Navbar() const { return navbarOverride_ ? navbarOverride_ : ownNavbar_.get(); }
+IMapNavbar* ROOT_MapManager::Navbar() const {
+    if (navbarOverride_) return navbarOverride_;
+    if (!ownNavbar_) ownNavbar_ = std::make_unique<NavbarForMap>();
+    return ownNavbar_.get();
+}
 
 bool ROOT_MapManager::IsNavbarOpen() const {
     const IMapNavbar* navbar = Navbar();

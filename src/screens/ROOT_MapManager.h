@@ -10,8 +10,9 @@
 #include "screens/DataForCameFromGameplay.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace Root {
 
@@ -32,6 +33,9 @@ public:
     std::vector<engine::Weak<ROOT_LocationMarker>> locationMarkers;
     // Scene field: the map's picture, which OnChapterChanged replaces.
     engine::Weak<engine::Image> _mapBackground;
+    // Scene field: the new-location label, handed to the UI manager as its new-item template
+    // when the base scene gives none (the label lives in the map's own scene).
+    engine::Weak<engine::GameObject> newLocationLabelTemplate;
     std::string nextLocation;       // location of the level the player should play next
     bool cameFromGameplay = false;  // entered from a played level, not a stand-alone cutscene
     DataForCameFromGameplay DataCameFromGameplay;
@@ -40,7 +44,8 @@ public:
     ~ROOT_MapManager() override;
 
     // --- Virtual, in slot order ---
-    // Registers the manager with the UI manager; the map menu waits for it.
+    // Registers the manager (and the label template) with the UI manager; the map menu waits
+    // for it.
     void Awake() override;
     virtual void Init(bool cameFromGameplayArg);
     // Opens the navigation bar on the location the entry decided.

@@ -91,9 +91,10 @@ public:
         return it == levelPages.end() ? -1 : it->second;
     }
     void UnlockLevel(const std::string& levelID) override { unlockAnimations.push_back(levelID); }
-    void ListenToPages(std::function<void(int)> start, std::function<void(int)> changed) override {
+    bool ListenToPages(std::function<void(int)> start, std::function<void(int)> changed) override {
         onStart = std::move(start);
         onChanged = std::move(changed);
+        return true;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/MapBackground.h"
 #include "screens/ROOT_MapManager.h"
+#include "screens/ROOT_MapMenu.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -37,6 +38,8 @@ engine::Routine MapState::Init() {
         hub->OnMapLoaded();
     }
     ROOT_UIManager* ui = Managers::UIManager();
+    // The map's menu is in the map's own scene, which the base scene cannot name.
+    if (ui && !ui->mapMenu) ui->mapMenu.Reset(GetWorld().FindObjectOfType<ROOT_MapMenu>(true));
     if (ui) ui->ShowMapMenu();
     MapBackground* background = FindBackground();
     if (ui && background) ui->PrepareBackground(background, main && main->CameFromGameplay());

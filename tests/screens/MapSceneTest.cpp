@@ -1,0 +1,93 @@
+// The map as data/scenes/main.json holds it: the markers the scripts click, their looks from
+// the shipped controller, the map menu's buttons, all wired.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "MapTestWorld.h"
+#include "core/boot/CoreComponents.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/SceneLoader.h"
+#include "screens/MapBackground.h"
+#include "screens/ROOT_MapMenu.h"
+
+namespace {
+
+using State = Root::ROOT_LocationMarker::State;
+
+class MapSceneTest : public map_test::MapWorld {
+protected:
+    void SetUp() override {
+        MapWorld::SetUp();
+        Root::RegisterCoreComponents();
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scenes/main.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto doc = nlohmann::json::parse(text.str());
+        engine::Scene& scene = world->CreateScene("main");
+        log.Clear();
+        engine::SceneLoader::Build(*world, scene, doc, "main.json");
+        world->FinishSceneLoad(scene);  // wakes the objects; nothing starts
+        root = scene.FindRoot("MapRoot");
+    }
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(MapSceneTest, TheMapLoadsWithItsMarkersAndMenu) {
+    for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* background = root->Find("MapBackground");
+    ASSERT_NE(background, nullptr);
+    auto* sceneMap = background->GetComponent<Root::ROOT_MapManager>();
+    ASSERT_NE(sceneMap, nullptr);
+    EXPECT_NE(background->GetComponent<Root::MapBackground>(), nullptr);
+    EXPECT_NE(sceneMap->_mapBackground.Get(), nullptr);
+    EXPECT_EQ(ui->MapManager.Get(), sceneMap);
+    EXPECT_NE(sceneMap->newLocationLabelTemplate.Get(), nullptr);
+    const char* locations[] = {"1_cafe", "2_orchard", "3_arena", "4_workshop"};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        engine::GameObject* o = background->Find("LocationMarker_" + std::to_string(n));
+        ASSERT_NE(o, nullptr);
+        auto* marker = o->GetComponent<Root::ROOT_LocationMarker>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->locations, std::vector<std::string>{locations[n - 1]});
+        EXPECT_NE(marker->lockImageButton.Get(), nullptr);
+        EXPECT_FALSE(marker->locationPreviewSprite.Empty());
+        EXPECT_NE(o->GetComponent<Root::SkinableButton>(), nullptr) << "the marker itself takes the click";
+    }
+    auto* menu = root->Find("MapMenu")->GetComponent<Root::ROOT_MapMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->mainMenuButton->GetGameObject().Name(), "SettingsButton");
+    EXPECT_EQ(menu->_backButton->GetGameObject().Name(), "MainMenuButton");
+    EXPECT_EQ(menu->_storyJournalButton->GetGameObject().Name(), "StoryJournalButton");
+    EXPECT_NE(menu->episodeTitleText.Get(), nullptr);
+}
+
+// A new player's map with the shipped looks: the café current with its flag, the other places
+// behind padlocks that tell the player so.
+TEST_F(MapSceneTest, ANewPlayersMapWithTheShippedLooks) {
+    ASSERT_NE(root, nullptr);
+    auto* sceneMap = root->Find("MapBackground")->GetComponent<Root::ROOT_MapManager>();
+    sceneMap->SetNavbar(&navbar);
+    sceneMap->Init(false);
+    auto part = [&](int n, const char* child) {
+        return root->Find("MapBackground/LocationMarker_" + std::to_string(n) + "/" + child);
+    };
+    for (int n = 1; n <= 4; ++n) {
+        auto* marker = root->Find("MapBackground/LocationMarker_" + std::to_string(n))->GetComponent<Root::ROOT_LocationMarker>();
+        marker->MarkerAnimator()->Advance(0.5f);
+        EXPECT_EQ(marker->state, n == 1 ? State::Current : State::Locked) << n;
+        EXPECT_EQ(part(n, "Padlock")->ActiveSelf(), n != 1) << n;
+        EXPECT_EQ(part(n, "Flag")->ActiveSelf(), n == 1) << n;
+        EXPECT_EQ(marker->Button()->IsActiveAndEnabled(), n == 1) << n;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    part(3, "Padlock")->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(confirmation->IsOpen());
+}
+
+}  // namespace
