@@ -9,6 +9,9 @@
 #include "core/boot/CoreComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 #include "screens/MapBackground.h"
 #include "screens/ROOT_MapMenu.h"
@@ -88,6 +91,37 @@ TEST_F(MapSceneTest, ANewPlayersMapWithTheShippedLooks) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     part(3, "Padlock")->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(confirmation->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn headless on a screen of the map's own shape, the picture covers the screen and is the
+// whole picture.
+TEST_F(MapSceneTest, TheMapPictureFillsTheScreen) {
+    ASSERT_NE(root, nullptr);
+    engine::RenderSystem::Of(*world).SetScreenSize({1280, 720});
+    auto* camera = world->CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    world->Step(1.0f / 60.0f);
+    const engine::GameObject* background = root->Find("MapBackground");
+    const engine::DrawList& list = engine::RenderSystem::Of(*world).GetDrawList();
+    const engine::DrawItem* picture = nullptr;
+    for (const engine::DrawItem& item : list.items)
+        if (item.object == background->InstanceId()) picture = &item;
+    ASSERT_NE(picture, nullptr);
+    float minX = 1e9f, maxX = -1e9f, minU = 1e9f, maxU = -1e9f;
+    for (uint32_t i = picture->firstVertex; i < picture->firstVertex + picture->vertexCount; ++i) {
+        const engine::DrawVertex& v = list.vertices[i];
+        minX = std::min(minX, v.screen.x), maxX = std::max(maxX, v.screen.x);
+        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+    }
+    EXPECT_NEAR(minX, 0, 1);
+    EXPECT_NEAR(maxX, 1280, 1);
+    EXPECT_NEAR(minU, 0, 0.01);
+    EXPECT_NEAR(maxU, 1, 0.01);
+    EXPECT_EQ(picture->source.x, 0);
 }
 
 }  // namespace

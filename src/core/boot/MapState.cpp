@@ -6,11 +6,13 @@
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/MapBackground.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_MapMenu.h"
+#include "ui/Menu.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -33,17 +35,22 @@ engine::Routine MapState::Init() {
     if (main) co_await main->EnterMainScene();
     // A freshly loaded background registers itself when it starts, the frame after it loads.
     for (int frame = 0; frame < 3 && !FindBackground(); ++frame) co_await engine::NextFrame{};
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        hub->OnContentLoaded("");
-        hub->OnMapLoaded();
-    }
+    // Entering the main scene has raised ContentLoaded("").
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
     ROOT_UIManager* ui = Managers::UIManager();
-    // The map's menu is in the map's own scene, which the base scene cannot name.
+    // Both menus are in the main scene, which the base scene cannot name; a freshly loaded main
+    // scene brings its main menu shown, so it has to be known to be hidden.
     if (ui && !ui->mapMenu) ui->mapMenu.Reset(GetWorld().FindObjectOfType<ROOT_MapMenu>(true));
+    if (ui && !ui->mainMenu)
+        if (engine::GameObject* root = GetWorld().FindByName("MainMenuRoot", true)) ui->mainMenu.Reset(root->GetComponent<Menu>());
     if (ui) ui->ShowMapMenu();
     MapBackground* background = FindBackground();
     if (ui && background) ui->PrepareBackground(background, main && main->CameFromGameplay());
-    if (ui) ui->FadeIn(FADE_IN_TIME);
+    // The fade-out that ended the level's script must not keep the map covered.
+    if (ui) {
+        ui->UnlockCurtain();
+        ui->FadeIn(FADE_IN_TIME);
+    }
     co_await engine::WaitSeconds{0.5f};
     ui = Managers::UIManager();
     if (ui && (background = FindBackground())) ui->ShowBackground(background);
