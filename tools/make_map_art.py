@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the world map's pictures under data/art/map (PNG, RGBA); rerun to remake them:
 
-- episode_1.png: the episode's island: meadows, a river to the sea, sandy paths between the
+- episode_1_<column>_<row>.png: the episode's island in tiles (tools/map_layout.py): meadows, a river to the sea, sandy paths between the
   café (1), the orchard (2), the arena (3) and the workshop (4), trees and hills;
 - marker_pin.png, marker_lock.png, marker_flag.png, marker_glow.png, marker_done.png: the marker's
   looks (pin, padlock, flag of the current place, glow, completed seal);
@@ -21,7 +21,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import mix  # noqa: E402
 from make_bundle_art import Canvas, ellipse, lit, rounded_box, shadow  # noqa: E402
-from map_layout import H, PLACES, W  # noqa: E402
+from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "data", "art", "map")
 
@@ -325,7 +325,13 @@ def icon(kind):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    episode_map().save(os.path.join(OUT, "episode_1.png"))
+    picture = episode_map()
+    tw, th = W // COLUMNS, H // ROWS
+    for column in range(COLUMNS):
+        for row in range(ROWS):
+            tile = Canvas(tw, th)
+            tile.px = [line[column * tw:(column + 1) * tw] for line in picture.px[row * th:(row + 1) * th]]
+            tile.save(os.path.join(OUT, "episode_1_%d_%d.png" % (column, row)))
     for n in PLACES:
         place(n).save(os.path.join(OUT, "place_%d.png" % n))
     pin().save(os.path.join(OUT, "marker_pin.png"))

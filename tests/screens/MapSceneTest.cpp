@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "MapTestWorld.h"
@@ -97,31 +98,39 @@ TEST_F(MapSceneTest, ANewPlayersMapWithTheShippedLooks) {
 
 namespace {
 
-// Drawn headless on a screen of the map's own shape, the picture covers the screen and is the
-// whole picture.
+// Drawn headless on a screen of the map's own shape, the picture's tiles cover the screen,
+// each with its whole picture.
 TEST_F(MapSceneTest, TheMapPictureFillsTheScreen) {
     ASSERT_NE(root, nullptr);
     engine::RenderSystem::Of(*world).SetScreenSize({1280, 720});
     auto* camera = world->CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->GetTransform().SetPosition({0, 0, -10});
     world->Step(1.0f / 60.0f);
-    const engine::GameObject* background = root->Find("MapBackground");
+    std::set<uint64_t> tiles;
+    for (const auto& child : root->Find("MapBackground")->Children())
+        if (child->Name().rfind("MapTile_", 0) == 0) tiles.insert(child->InstanceId());
+    EXPECT_EQ(tiles.size(), 8u);
     const engine::DrawList& list = engine::RenderSystem::Of(*world).GetDrawList();
-    const engine::DrawItem* picture = nullptr;
-    for (const engine::DrawItem& item : list.items)
-        if (item.object == background->InstanceId()) picture = &item;
-    ASSERT_NE(picture, nullptr);
-    float minX = 1e9f, maxX = -1e9f, minU = 1e9f, maxU = -1e9f;
-    for (uint32_t i = picture->firstVertex; i < picture->firstVertex + picture->vertexCount; ++i) {
-        const engine::DrawVertex& v = list.vertices[i];
-        minX = std::min(minX, v.screen.x), maxX = std::max(maxX, v.screen.x);
-        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    size_t drawn = 0;
+    for (const engine::DrawItem& item : list.items) {
+        if (!tiles.count(item.object)) continue;
+        ++drawn;
+        float minU = 1e9f, maxU = -1e9f;
+        for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+            const engine::DrawVertex& v = list.vertices[i];
+            minX = std::min(minX, v.screen.x), maxX = std::max(maxX, v.screen.x);
+            minY = std::min(minY, v.screen.y), maxY = std::max(maxY, v.screen.y);
+            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+        }
+        EXPECT_NEAR(minU, 0, 0.01);
+        EXPECT_NEAR(maxU, 1, 0.01);
     }
-    EXPECT_NEAR(minX, 0, 1);
-    EXPECT_NEAR(maxX, 1280, 1);
-    EXPECT_NEAR(minU, 0, 0.01);
-    EXPECT_NEAR(maxU, 1, 0.01);
-    EXPECT_EQ(picture->source.x, 0);
+    EXPECT_EQ(drawn, 8u);
+    EXPECT_NEAR(minX, 0, 2);
+    EXPECT_NEAR(maxX, 1280, 2);
+    EXPECT_NEAR(minY, 0, 2);
+    EXPECT_NEAR(maxY, 720, 2);
 }
 
 }  // namespace

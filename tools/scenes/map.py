@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "data")
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.dont_write_bytecode = True
-from map_layout import H, PLACES, W  # noqa: E402
+from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
 ROOT = "MapRoot"
 BACKGROUND = ROOT + "/MapBackground"
@@ -92,12 +92,22 @@ def marker(n):
     ], "children": children}
 
 
+def tile(column, row):
+    """One tile of the map picture, overlapping its neighbours by a pixel so no seam shows."""
+    return {"name": "MapTile_%d_%d" % (column, row),
+            "rect": {"anchorMin": [column / COLUMNS, 1 - (row + 1) / ROWS], "anchorMax": [(column + 1) / COLUMNS, 1 - row / ROWS],
+                     "sizeDelta": [2, 2]},
+            "components": [{"type": "Root.Image", "sprite": {"texture": "art/map/episode_1_%d_%d.png" % (column, row)},
+                            "raycastTarget": False}]}
+
+
 def map_background():
+    # The sea's colour under the tiles; the picture a chapter change sets.
     return {"name": "MapBackground", "rect": FILL, "components": [
-        {"type": "Root.Image", "sprite": {"texture": "art/map/episode_1.png"}, "raycastTarget": False},
+        {"type": "Root.Image", "color": "#3C8CCBFF", "raycastTarget": False},
         {"type": "MapBackground"},
         {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL)},
-    ], "children": [marker(n) for n in sorted(PLACES)]}
+    ], "children": [tile(c, r) for r in range(ROWS) for c in range(COLUMNS)] + [marker(n) for n in sorted(PLACES)]}
 
 
 def round_button(name, icon_key, pos, anchor):
