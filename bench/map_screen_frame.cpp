@@ -22,6 +22,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "screens/IMapNavbar.h"
+#include "screens/MapBackground.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_MapMenu.h"
@@ -66,6 +67,8 @@ struct MapScreen {
         auto* map = background ? background->GetComponent<Root::ROOT_MapManager>() : nullptr;
         if (!map) return false;
         background->SetActive(true);
+        // Without the app root a background would open the base scene when it starts.
+        if (auto* own = background->GetComponent<Root::MapBackground>()) own->SetEnabled(false);
         if (engine::GameObject* menu = root->Find("MapMenu")) menu->SetActive(true);
         using State = Root::ROOT_LocationMarker::State;
         const State states[] = {State::Unlocked, State::Unlocked, State::Current, State::Locked};
