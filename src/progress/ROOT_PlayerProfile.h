@@ -138,6 +138,9 @@ public:
     // --- Episodes, as far as level progress needs them ---
     std::vector<std::string> GetEpisodeLevels(const std::string& episodeId) const;
     std::string GetEpisodeIdFromLevelName(const std::string& levelId) const;
+    // The number after the first "_" of an episode id; an id without "_" gives its trailing
+    // digits, and one without either 0.
+    static int GetEpisodeNumberFromName(const std::string& episodeId);
     std::string GetLastLevelUnlockedOnEpisode(const std::string& episodeId) const;
     std::string LastUnlockedEpisodeName() const;
     virtual bool ShouldSetFirstEpisode() const { return currentEpisode.empty(); }

@@ -316,6 +316,18 @@ std::string ROOT_PlayerProfile::GetEpisodeIdFromLevelName(const std::string& lev
     return level ? level->episode : "";
 }
 
+int ROOT_PlayerProfile::GetEpisodeNumberFromName(const std::string& episodeId) {
+    const size_t underscore = episodeId.find('_');
+    // npos + 1 is 0: an id of digits only is its own number.
+    const size_t from = underscore == std::string::npos ? episodeId.find_last_not_of("0123456789") + 1 : underscore + 1;
+    int number = 0;
+    for (size_t i = from; i < episodeId.size() && std::isdigit(static_cast<unsigned char>(episodeId[i])); ++i) {
+        if (number > 100000000) break;
+        number = number * 10 + (episodeId[i] - '0');
+    }
+    return number;
+}
+
 std::string ROOT_PlayerProfile::GetLastLevelUnlockedOnEpisode(const std::string& episodeId) const {
     const std::vector<std::string> levels = GetEpisodeLevels(episodeId);
     if (levels.empty()) return "";

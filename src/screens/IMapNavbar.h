@@ -27,8 +27,9 @@ public:
     virtual int GetPageFromLevelID(const std::string& levelID) const = 0;
     // Plays the level button's unlock animation.
     virtual void UnlockLevel(const std::string& levelID) = 0;
-    // The page view's notifications: a page is being moved to, the view has settled.
-    virtual void ListenToPages(std::function<void(int)> onPageStartChanging, std::function<void(int)> onPageChanged) = 0;
+    // The page view's notifications: a page is being moved to, the view has settled. False
+    // when there is no page view to listen to yet.
+    virtual bool ListenToPages(std::function<void(int)> onPageStartChanging, std::function<void(int)> onPageChanged) = 0;
 };
 
 }  // namespace Root

@@ -24,11 +24,12 @@ public:
 
     using Popup::Close;
     // Opens, fills, and becomes the current input view.
-    void Open() override {}  // TODO(map)
+    void Open() override;
     // Closes, then destroys every row.
-    void Close() override {}  // TODO(map)
-    // One row per StoryLevels row, named "LevelRow_" and a counter from 1.
-    void Fill() {}  // TODO(map)
+    void Close() override;
+    // One row per StoryLevels row, named "LevelRow_" and a counter from 1; the first row's
+    // buttons are the view's start, and hovering a row scrolls it into view.
+    void Fill();
 
     const std::vector<engine::Weak<ROOT_COMMON_LevelMenuRow>>& Rows() const { return _rowList; }
 

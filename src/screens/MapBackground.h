@@ -8,9 +8,9 @@ class MapBackground : public MenuBackground {
 public:
     // Initialises the map manager and adds the background's selectable objects to the map
     // menu's view.
-    void Init(bool cameFromGameplay) override { (void)cameFromGameplay; }  // TODO(map)
+    void Init(bool cameFromGameplay) override;
     // Opens the navigation bar.
-    void Show() override {}  // TODO(map)
+    void Show() override;
 };
 
 }  // namespace Root

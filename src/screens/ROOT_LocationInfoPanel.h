@@ -27,14 +27,15 @@ public:
 
     // --- Virtual, in slot order ---
     // Drops the chapters button's listeners.
-    virtual void ResetUI() {}  // TODO(map)
+    virtual void ResetUI();
     // episodeName, the stars, the page and isRefreshing are for subclasses.
-    virtual void Init(const std::string& /*locationTitle*/, const std::string& /*episodeName*/, const engine::Sprite& /*sprite*/,
-                      int /*curStars*/, int /*maxStars*/, bool /*mlLocation*/, bool /*hideLockedLocationObjects*/,
-                      int /*currentNavbvarPage*/, bool /*isRefreshing*/) {}  // TODO(map)
+    virtual void Init(const std::string& locationTitle, const std::string& episodeName, const engine::Sprite& sprite,
+                      int curStars, int maxStars, bool mlLocation, bool hideLockedLocationObjects, int currentNavbvarPage,
+                      bool isRefreshing);
     // Nothing here: a hook for subclasses.
-    virtual void RefreshReward(const std::string& /*id*/, const std::string& /*locationName*/) {}  // TODO(map)
-    virtual void InitializeLables(const std::string& /*locationTitle*/, bool /*isMLLocation*/) {}  // TODO(map)
+    virtual void RefreshReward(const std::string& /*id*/, const std::string& /*locationName*/) {}
+    // The title, translated, on the premium label or, for a mystery location, on its own.
+    virtual void InitializeLables(const std::string& locationTitle, bool isMLLocation);
 };
 
 }  // namespace Root

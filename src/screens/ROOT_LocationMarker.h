@@ -40,23 +40,31 @@ public:
 
     // Binds the location button, the padlock and the unlocked image to the callbacks (each
     // binding replaces the one of an earlier Init) and takes the present state as resting.
-    void Init(std::function<void()> /*onClickCallback*/, std::function<void()> /*onLockedClickCallBack*/,
-              std::function<void()> /*onUnlockedClickCallBack*/) {}  // TODO(map)
-    void ShowState(State newState) { (void)newState; }  // TODO(map)
-    void Lock() {}                                       // TODO(map)
+    void Init(std::function<void()> onClickCallback, std::function<void()> onLockedClickCallBack,
+              std::function<void()> onUnlockedClickCallBack);
+    // Shows the state: look, mystery icon, location button and its skin; raises
+    // LocationMarkerStateShown while `state` still holds the resting state.
+    void ShowState(State newState);
+    void Lock() { ShowState(State::Locked); }
     // Records its locations as discovered (saved), then Current.
-    void Activate() {}                                   // TODO(map)
-    void Select(bool onChapterChange) { (void)onChapterChange; }  // TODO(map)
-    void Unlock(bool onSameEpisode) { (void)onSameEpisode; }      // TODO(map)
-    void Disable() {}                                             // TODO(map)
-    void RefreshMarker() {}                                       // TODO(map)
-    void Rebind() {}                                              // TODO(map)
+    void Activate();
+    // Nothing when already Selected; onChapterChange makes Unlocked the resting state.
+    void Select(bool onChapterChange);
+    // The resting state becomes Unlocked (same episode) or Visited, and is shown.
+    void Unlock(bool onSameEpisode);
+    void Disable() { ShowState(State::Disabled); }
+    void RefreshMarker() { ShowState(state); }
+    void Rebind();
 
     // --- Virtual, in slot order ---
     // Sets the look's trigger for the state and the boolean "current".
-    virtual void SetAnimator(State newState) { (void)newState; }  // TODO(map)
+    virtual void SetAnimator(State newState);
     // Back to the resting state after a selection ends.
-    virtual void ReturnToPreviousState() {}  // TODO(map)
+    virtual void ReturnToPreviousState();
+
+    // The six show triggers of the look.
+    static constexpr const char* kShowTriggers[] = {"show_small", "show_big", "show_current", "show_lock", "show_flag",
+                                                    "show_disabled"};
 
     bool IsLocked() const { return state == State::Locked; }
     State PrevState() const { return _prevState; }
@@ -69,11 +77,17 @@ public:
     engine::Animator* MarkerAnimator() const { return _animator.Get(); }
 
 private:
+    bool HasCurrentClip() const;
+    void ShowLocationButton(bool show);
+    void RefreshMysteryIcon();
+
     engine::Weak<engine::Animator> _animator;
     engine::Weak<SkinableButton> _locationButton;
     State _prevState = State::Locked;
     bool hideButton_ = false;
     bool initialized_ = false;
+    engine::Weak<engine::Button> boundLocationButton_, boundLockButton_, boundUnlockedButton_;
+    engine::Subscription locationClick_, lockClick_, unlockedClick_;
 };
 
 }  // namespace Root

@@ -2,13 +2,63 @@
 
 #include <algorithm>
 
+#include "content/ROOT_Episode.h"
+#include "content/ROOT_Level.h"
+#include "content/ROOT_LevelsHierarchy.h"
 #include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/StringExtension.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progress/LevelData.h"
+#include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "screens/IMapBriefing.h"
+#include "screens/IMapHost.h"
 #include "screens/IMapNavbar.h"
+#include "screens/NavbarForMap.h"
 #include "screens/ROOT_LocationMarker.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
+
+namespace {
+
+using State = ROOT_LocationMarker::State;
+
+const ROOT_LevelsHierarchy* Hierarchy() {
+    const IMapHost* host = IMapHost::Current();
+    return host ? host->LevelsHierarchy() : nullptr;
+}
+
+// The hierarchy's location of a level; the profile's (the scenes' Locations sheet) for a level
+// the hierarchy does not hold.
+std::string LocationOfLevel(const std::string& levelID) {
+    if (levelID.empty()) return "";
+    if (const ROOT_LevelsHierarchy* hierarchy = Hierarchy())
+        if (const ROOT_Level* level = hierarchy->GetLevelFromId(levelID)) return level->Location();
+    return ROOT_PlayerProfile::GetLocationNameFromLevelName(levelID);
+}
+
+bool Lists(const ROOT_LocationMarker* marker, const std::string& location) {
+    return marker && std::find(marker->locations.begin(), marker->locations.end(), location) != marker->locations.end();
+}
+
+bool Available(const ROOT_PlayerProfile* profile, const std::string& levelID) {
+    return !profile || profile->IsLevelAvailableInGame(levelID);
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
 
 ROOT_MapManager::ROOT_MapManager() = default;
 ROOT_MapManager::~ROOT_MapManager() = default;
@@ -18,24 +68,413 @@ ROOT_MapManager* ROOT_MapManager::Current() {
     return FindCached(slot);
 }
 
+void ROOT_MapManager::Awake() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui) return;
+    ui->MapManager.Reset(this);
+    if (!ui->newItemPopupPrefab && newLocationLabelTemplate) ui->newItemPopupPrefab = newLocationLabelTemplate;
+}
+
 ROOT_LocationMarker* ROOT_MapManager::SelectedLocationMarker() const { return selectedLocationMarker_.Get(); }
 ROOT_LocationMarker* ROOT_MapManager::NextLocationMarker() const { return _nextLocationMarker.Get(); }
+
+std::vector<ROOT_LocationMarker*> ROOT_MapManager::MarkersFromChildren() const {
+    std::vector<ROOT_LocationMarker*> found;
+    for (const auto& child : GetGameObject().Children())
+        for (ROOT_LocationMarker* marker : child->GetComponentsInChildren<ROOT_LocationMarker>(false)) found.push_back(marker);
+    return found;
+}
+
+std::vector<ROOT_LocationMarker*> ROOT_MapManager::Markers() const {
+    std::vector<ROOT_LocationMarker*> out;
+    for (const auto& entry : locationMarkers)
+        if (ROOT_LocationMarker* marker = entry.Get()) out.push_back(marker);
+    if (out.empty() && !initRan_) out = MarkersFromChildren();
+    return out;
+}
+
+// --- Entry ---
+
+void ROOT_MapManager::InitLocationsMarkers() {
+    const std::vector<ROOT_LocationMarker*> found = MarkersFromChildren();
+    const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+
+    std::vector<std::string> all;
+    if (hierarchy)
+        for (const ROOT_Level* level : hierarchy->Levels())
+            if (std::find(all.begin(), all.end(), level->Location()) == all.end()) all.push_back(level->Location());
+
+    for (const ROOT_LocationMarker* marker : found) {
+        const std::string& name = marker->GetGameObject().Name();
+        if (marker->locations.empty())
+            ROOT_DebugManager::PromptError("Location marker: " + name + " has no locations attached!");
+        else if (std::any_of(marker->locations.begin(), marker->locations.end(), [](const std::string& l) { return StringExtension::IsBlank(l); }))
+            ROOT_DebugManager::PromptError("Location marker: " + name + " has locations with empty names attached!");
+    }
+
+    // The walk stops at the first level the game does not offer (the configured last level).
+    std::vector<std::string> used;
+    bool walking = hierarchy != nullptr;
+    if (hierarchy)
+        for (const ROOT_Episode* episode : hierarchy->Episodes()) {
+            for (const ROOT_Level* level : episode->Levels()) {
+                if (!Available(profile, level->ID())) {
+                    walking = false;
+                    break;
+                }
+                if (std::find(used.begin(), used.end(), level->Location()) == used.end()) used.push_back(level->Location());
+            }
+            if (!walking) break;
+        }
+    auto listsUsed = [&used](const ROOT_LocationMarker* marker) {
+        return std::any_of(used.begin(), used.end(), [marker](const std::string& l) { return Lists(marker, l); });
+    };
+
+    for (ROOT_LocationMarker* marker : found)
+        if (!listsUsed(marker)) marker->GetGameObject().SetActive(false);
+    for (const ROOT_LocationMarker* marker : found)
+        for (const std::string& location : marker->locations)
+            if (std::find(all.begin(), all.end(), location) == all.end())
+                ROOT_DebugManager::PromptError("Unknown location: " + location + " in: " + marker->GetGameObject().Name() +
+                                               " location marker!");
+
+    locationMarkers.clear();
+    std::vector<std::string> covered;
+    for (ROOT_LocationMarker* marker : found) {
+        if (!listsUsed(marker)) continue;
+        locationMarkers.emplace_back(marker);
+        for (const std::string& location : marker->locations)
+            if (std::find(covered.begin(), covered.end(), location) == covered.end()) covered.push_back(location);
+    }
+    std::vector<std::string> missing;
+    for (const std::string& location : used)
+        if (std::find(covered.begin(), covered.end(), location) == covered.end()) missing.push_back(location);
+    const bool sameSets = covered.size() == used.size() && missing.empty();
+    if (locationMarkers.empty() || !sameSets) {
+        ROOT_DebugManager::PromptError("Locations markers don't cover all levels' locations!");
+        ROOT_DebugManager::PromptError("Missing locations: " + Join(missing));
+    }
+}
+
+void ROOT_MapManager::Init(bool cameFromGameplayArg) {
+    InitLocationsMarkers();
+    initRan_ = true;
+    if (IMapNavbar* navbar = Navbar(); navbar && !pageListenersAdded_) {
+        engine::Weak<ROOT_MapManager> self(this);
+        pageListenersAdded_ = navbar->ListenToPages(
+            [self](int page) {
+                if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageStartChanging(page);
+            },
+            [self](int page) {
+                if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageChanged(page);
+            });
+    }
+    IMapHost* host = IMapHost::Current();
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    cameFromGameplay = cameFromGameplayArg && !(host && host->IsCutsceneStandalone());
+
+    std::string lastLevel = host ? host->LauncherLevelID() : "";
+    if (lastLevel.empty() && profile)
+        lastLevel = cameFromGameplayArg ? profile->LastPlayedLevel().value_or("") : profile->CurrentLevel();
+    std::string lastLocation = LocationOfLevel(lastLevel);
+    if (lastLocation.empty())
+        if (const ROOT_LevelsHierarchy* hierarchy = Hierarchy(); hierarchy && !hierarchy->Episodes().empty() &&
+                                                                 !hierarchy->Episodes().front()->Levels().empty())
+            lastLocation = hierarchy->Episodes().front()->Levels().front()->Location();
+
+    const std::string current = profile ? profile->CurrentLevel() : "";
+    nextLocation = current != lastLevel && GetLocationByLevelBySheet(current, 0) ? LocationOfLevel(current) : lastLocation;
+    _moveToNextLocation = ShouldMoveToNextLocation(lastLocation, lastLevel);
+    const std::string firstLevel = profile ? profile->GetLevelByNumber(1).value_or("") : "";
+
+    SetLocationMarkers(lastLocation, nextLocation, _moveToNextLocation);
+    const ROOT_LocationMarker* pending = _nextLocationMarker.Get();
+    if (!pending || (profile && profile->IsAnyLocationDiscovered(pending->locations)))
+        SelectNewLocationMarker(GetLocationMarkerByLocationName(nextLocation), false);
+    PrepareNavbarPopup(lastLocation, lastLevel, current, firstLevel);
+}
+
+bool ROOT_MapManager::ShouldMoveToNextLocation(const std::string& lastLocation, const std::string& lastLevelID) {
+    if (nextLocation.empty() || nextLocation == lastLocation) return false;
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_LevelData* record = profile ? profile->GetLevelData(lastLevelID) : nullptr;
+    return record && record->completed;
+}
+
+void ROOT_MapManager::SetLocationMarkers(const std::string& lastLocation, const std::string& nextLocationArg,
+                                         bool moveToNextLocation) {
+    selectedLocationMarker_.Reset();
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    engine::Weak<ROOT_MapManager> self(this);
+    for (ROOT_LocationMarker* marker : Markers()) {
+        engine::Weak<ROOT_LocationMarker> weak(marker);
+        auto click = [self, weak] {
+            if (ROOT_MapManager* map = self.Get()) map->OnMarkerClick(weak.Get());
+        };
+        auto locked = [self, weak] {
+            if (ROOT_MapManager* map = self.Get()) map->OnLockedMarkerClicked(weak.Get());
+        };
+        marker->Init(click, locked, locked);
+        const bool unlocked = HasAnyLevelUnlockedOnLocation(marker);
+        if (moveToNextLocation && Lists(marker, nextLocationArg)) {
+            const bool discovered = profile && profile->IsAnyLocationDiscovered(marker->locations);
+            if (unlocked && discovered) {
+                selectedLocationMarker_.Reset(marker);
+                marker->Activate();
+            } else if (unlocked) {
+                _nextLocationMarker.Reset(marker);
+                marker->Lock();
+            } else if (AnyLevelAvailable(marker)) {
+                _nextLocationMarker.Reset(marker);  // keeps the state it shows
+            } else {
+                marker->Lock();
+            }
+        } else if (!moveToNextLocation && Lists(marker, lastLocation)) {
+            if (AnyLevelAvailable(marker)) {
+                selectedLocationMarker_.Reset(marker);
+                marker->Activate();
+            } else {
+                marker->Lock();
+            }
+        } else if (unlocked) {
+            marker->Unlock(true);
+        } else {
+            marker->Lock();
+        }
+    }
+}
+
+void ROOT_MapManager::PrepareNavbarPopup(const std::string& lastLocation, const std::string& lastLevelID,
+                                         const std::string& nextLevelID, const std::string& firstLevel) {
+    std::string last = lastLevelID;
+    std::string next = nextLevelID;
+    if (!cameFromGameplay) {
+        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        if (Available(profile, last)) {
+            if (profile && profile->GetNextLevel(last) != next) next = last;
+        } else {
+            next = profile ? profile->LastPlayedLevel().value_or("") : "";
+            if (!next.empty()) nextLocation = LocationOfLevel(next);
+        }
+        if (IMapNavbar* navbar = Navbar()) navbar->Refresh(false);
+        last = next;
+    }
+    DataCameFromGameplay = {lastLocation, last, next, firstLevel};
+}
+
+void ROOT_MapManager::ShowNavbar() {
+    const std::string location = cameFromGameplay ? DataCameFromGameplay.lastLocation : nextLocation;
+    const ROOT_LocationMarker* marker = GetLocationMarkerByLocationName(location);
+    // A location without a marker is a data fault the marker check reports; the bar still opens.
+    if (!marker) ROOT_DebugManager::LogError("World map: no location marker shows the location \"" + location + "\"");
+    if (IMapNavbar* navbar = Navbar())
+        navbar->Open(location, marker ? marker->locationPreviewSprite : engine::Sprite{}, nextLocation,
+                     DataCameFromGameplay.lastLevelID, DataCameFromGameplay.nextLevelID, true);
+}
+
+// --- Selection and clicks ---
+
+void ROOT_MapManager::SelectNewLocationMarker(ROOT_LocationMarker* marker, bool withNavbarUpdate) {
+    if (!marker || !marker->Initialized()) return;
+    if (IMapNavbar* navbar = withNavbarUpdate ? Navbar() : nullptr) {
+        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        const std::string current = profile ? profile->CurrentLevel() : "";
+        std::string level = current;
+        if (!Lists(marker, LocationOfLevel(current))) {
+            const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+            const ROOT_Level* last = hierarchy ? hierarchy->GetLastUnlockedLevelOnLocations(marker->locations) : nullptr;
+            level = last ? last->ID() : "";
+        }
+        navbar->Open("", marker->locationPreviewSprite, "", level, "", true);
+        navbar->SetLocationInfoPanel(marker);
+    }
+    _moveToNextLocation = false;
+    if (ROOT_LocationMarker* previous = selectedLocationMarker_.Get(); previous && previous != marker)
+        previous->ReturnToPreviousState();
+    selectedLocationMarker_.Reset(marker);
+    if (marker->state == State::Current) marker->RefreshMarker();
+    else marker->Select(false);
+}
+
+void ROOT_MapManager::OnMarkerClick(ROOT_LocationMarker* marker) {
+    if (!marker) return;
+    if (HasAnyLevelUnlockedOnLocation(marker)) {
+        SelectNewLocationMarker(marker, true);
+        return;
+    }
+    // A place without an open level stays closed: a click tells the player so rather than
+    // opening its first level behind the story's back.
+    OnLockedMarkerClicked(marker);
+}
+
+void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {
+    if (!marker) return;
+    if (HasAnyLevelUnlockedOnLocation(marker)) {
+        SelectNewLocationMarker(marker, true);
+        return;
+    }
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    if (!popup) {
+        ROOT_DebugManager::LogError("World map: the UI manager has no confirmationPopup for the locked-location notice");
+        return;
+    }
+    engine::Weak<ROOT_MapManager> self(this);
+    popup->Open(
+        [self] {
+            if (ROOT_MapManager* map = self.Get()) map->OnConfirmationInfoDelivered();
+        },
+        ROOT_LangManager::Translate("ui_locationMarker_locked_header"), ROOT_LangManager::Translate("ui_navbar_locked"),
+        ROOT_LangManager::Translate("ui_ok"), engine::Sprite{}, true, true);
+}
+
+void ROOT_MapManager::OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(static_cast<Difficulty>(difficulty));
+    if (IMapHost* host = IMapHost::Current()) {
+        host->SetLevelSkips(onSkipIntro, onSkipGameplay);
+        host->ResetStandaloneCutscene();
+        host->TryPlayLevel(levelID);
+    }
+    // No further click reaches the map while the level loads.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr) blocker->Show(static_cast<engine::Button*>(nullptr));
+}
+
+// --- Navigation bar pages ---
+
+void ROOT_MapManager::OnNavBarPageStartChanging(int page) {
+    IMapNavbar* navbar = Navbar();
+    if (!navbar) return;
+    ROOT_LocationMarker* marker = GetLocationMarkerByLocationName(navbar->GetLocationNameFromPage(page));
+    if (marker && !marker->IsLocked()) SelectNewLocationMarker(marker, false);
+    navbar->SetLocationInfoPanel(marker);
+    navbar->SetIsAnyButtonUnlockedOnNextPage();
+}
+
+void ROOT_MapManager::OnNavBarPageChanged(int curPage) {
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (!profile || !profile->IsLevelAvailableInGame(profile->CurrentLevel())) return;
+    const std::string current = profile->CurrentLevel();
+    IMapNavbar* navbar = Navbar();
+    if (!navbar || curPage != navbar->GetPageFromLevelID(current)) return;
+    DiscoverNewLocation();
+    const ROOT_LevelData* record = profile->GetLevelData(current);
+    if (record && record->unlocked && !record->unlockAnimationPlayed) navbar->UnlockLevel(current);
+}
+
+void ROOT_MapManager::DiscoverNewLocation() {
+    ROOT_LocationMarker* pending = _nextLocationMarker.Get();
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (!pending || (profile && profile->IsAnyLocationDiscovered(pending->locations))) return;
+    DiscoverLocation(pending);
+    SelectNewLocationMarker(pending, false);
+    _nextLocationMarker.Reset();
+}
+
+void ROOT_MapManager::DiscoverLocation(ROOT_LocationMarker* discoveredLocation) {
+    if (!discoveredLocation) return;
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (engine::GameObject* prefab = ui ? ui->newItemPopupPrefab.Get() : nullptr) {
+        engine::GameObject* label =
+            engine::SceneLoader::Clone(GetWorld(), *prefab, discoveredLocation->GetGameObject().Parent());
+        if (label) {
+            label->SetActive(true);
+            if (engine::Text* text = label->GetComponentInChildren<engine::Text>(true))
+                text->text = ROOT_LangManager::Translate("ui_new_location");
+            const engine::Vec3 at = discoveredLocation->GetTransform().Position();
+            label->GetTransform().SetPosition({at.x, at.y + discoveredLocation->unlockPopupOffset, at.z - 0.01f});
+        }
+    }
+    for (ROOT_LocationMarker* marker : Markers()) {
+        const bool listsAll = std::all_of(discoveredLocation->locations.begin(), discoveredLocation->locations.end(),
+                                          [marker](const std::string& l) { return Lists(marker, l); });
+        if (listsAll) marker->Activate();
+        else if (HasAnyLevelUnlockedOnLocation(marker)) marker->Unlock(true);
+        else marker->Lock();
+    }
+}
+
+// --- Lookups ---
+
+ROOT_LocationMarker* ROOT_MapManager::GetLocationMarkerByLocationName(const std::string& locationName) const {
+    if (locationName.empty()) return nullptr;
+    for (ROOT_LocationMarker* marker : Markers())
+        if (Lists(marker, locationName)) return marker;
+    return nullptr;
+}
+
+ROOT_LocationMarker* ROOT_MapManager::GetLocationMarkerByLevelID(const std::string& levelID) const {
+    if (levelID.empty()) return nullptr;
+    return GetLocationMarkerByLocationName(LocationOfLevel(levelID));
+}
 
 ROOT_LocationMarker* ROOT_MapManager::GetLocationByLevelBySheet(const std::string& levelName, int offset) const {
     const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return nullptr;
     const std::string level = profile->GetOffsetLevel(levelName, offset);
     if (level.empty()) return nullptr;
-    return GetLocationMarkerByLocationName(ROOT_PlayerProfile::GetLocationNameFromLevelName(level));
+    return GetLocationMarkerByLocationName(LocationOfLevel(level));
 }
 
-ROOT_LocationMarker* ROOT_MapManager::GetLocationMarkerByLocationName(const std::string& locationName) const {
-    for (const auto& entry : locationMarkers) {
-        ROOT_LocationMarker* marker = entry.Get();
-        if (marker && std::find(marker->locations.begin(), marker->locations.end(), locationName) != marker->locations.end())
-            return marker;
+std::vector<std::pair<std::string, LevelData*>> ROOT_MapManager::GetAllLevelsOnLocation(const ROOT_LocationMarker* marker) const {
+    std::vector<std::pair<std::string, LevelData*>> levels;
+    const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
+    if (!marker || !hierarchy) return levels;
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    for (const ROOT_Level* level : hierarchy->Levels())
+        if (Lists(marker, level->Location())) levels.emplace_back(level->ID(), profile ? profile->GetAllLevelData(level->ID()) : nullptr);
+    return levels;
+}
+
+bool ROOT_MapManager::HasAnyLevelUnlockedOnLocation(const ROOT_LocationMarker* marker) const {
+    for (const auto& [id, record] : GetAllLevelsOnLocation(marker))
+        if (record && record->RootData().unlocked) return true;
+    return false;
+}
+
+bool ROOT_MapManager::AnyLevelAvailable(const ROOT_LocationMarker* marker) const {
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    for (const auto& [id, record] : GetAllLevelsOnLocation(marker))
+        if (Available(profile, id)) return true;
+    return false;
+}
+
+// --- Controls bound in the scene ---
+
+void ROOT_MapManager::OnChapterChanged(const std::string&, const engine::Sprite& sprite) {
+    if (engine::Image* background = _mapBackground.Get()) background->sprite = sprite;
+}
+
+void ROOT_MapManager::DisableActiveLocationMarkers() {
+    for (ROOT_LocationMarker* marker : Markers()) marker->Lock();
+}
+
+void ROOT_MapManager::DeactivateActiveLocationMarker() {
+    for (ROOT_LocationMarker* marker : Markers()) {
+        if (marker->state == State::Current) marker->RefreshMarker();
+        else if (marker->state == State::Selected) marker->Unlock(true);
     }
-    return nullptr;
+}
+
+std::string ROOT_MapManager::GetLastLocation() const {
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    return profile ? LocationOfLevel(profile->CurrentLevel()) : "";
+}
+
+void ROOT_MapManager::ClearSelectedLocationMarker() { selectedLocationMarker_.Reset(); }
+
+// --- Neighbours ---
+
+IMapNavbar* ROOT_MapManager::Navbar() const {
+    if (navbarOverride_) return navbarOverride_;
+    if (!ownNavbar_) ownNavbar_ = std::make_unique<NavbarForMap>();
+    return ownNavbar_.get();
+}
+
+bool ROOT_MapManager::IsNavbarOpen() const {
+    const IMapNavbar* navbar = Navbar();
+    return navbar && navbar->IsOpen();
 }
 
 }  // namespace Root

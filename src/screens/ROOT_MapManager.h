@@ -10,12 +10,12 @@
 #include "screens/DataForCameFromGameplay.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace Root {
 
-class IMapBriefing;
 class IMapNavbar;
 class LevelData;
 class ROOT_LocationMarker;
@@ -33,6 +33,9 @@ public:
     std::vector<engine::Weak<ROOT_LocationMarker>> locationMarkers;
     // Scene field: the map's picture, which OnChapterChanged replaces.
     engine::Weak<engine::Image> _mapBackground;
+    // Scene field: the new-location label, handed to the UI manager as its new-item template
+    // when the base scene gives none (the label lives in the map's own scene).
+    engine::Weak<engine::GameObject> newLocationLabelTemplate;
     std::string nextLocation;       // location of the level the player should play next
     bool cameFromGameplay = false;  // entered from a played level, not a stand-alone cutscene
     DataForCameFromGameplay DataCameFromGameplay;
@@ -41,82 +44,70 @@ public:
     ~ROOT_MapManager() override;
 
     // --- Virtual, in slot order ---
-    // Registers the manager with the UI manager; the map menu waits for it.
-    void Awake() override {}  // TODO(map)
-    virtual void Init(bool cameFromGameplayArg) { (void)cameFromGameplayArg; }  // TODO(map)
-    virtual void ShowNavbar() {}                                                // TODO(map)
-    virtual bool ShouldMoveToNextLocation(const std::string& lastLocation, const std::string& lastLevelID) {
-        (void)lastLocation, (void)lastLevelID;
-        return false;  // TODO(map)
-    }
+    // Registers the manager (and the label template) with the UI manager; the map menu waits
+    // for it.
+    void Awake() override;
+    virtual void Init(bool cameFromGameplayArg);
+    // Opens the navigation bar on the location the entry decided.
+    virtual void ShowNavbar();
+    virtual bool ShouldMoveToNextLocation(const std::string& lastLocation, const std::string& lastLevelID);
     virtual void PrepareNavbarPopup(const std::string& lastLocation, const std::string& lastLevelID,
-                                    const std::string& nextLevelID, const std::string& firstLevel) {
-        (void)lastLocation, (void)lastLevelID, (void)nextLevelID, (void)firstLevel;  // TODO(map)
-    }
+                                    const std::string& nextLevelID, const std::string& firstLevel);
+    // The marker states on entry.
     virtual void SetLocationMarkers(const std::string& lastLocation, const std::string& nextLocationArg,
-                                    bool moveToNextLocation) {
-        (void)lastLocation, (void)nextLocationArg, (void)moveToNextLocation;  // TODO(map)
-    }
-    virtual void OnMarkerClick(ROOT_LocationMarker* marker) { (void)marker; }          // TODO(map)
-    virtual void OnLockedMarkerClicked(ROOT_LocationMarker* marker) { (void)marker; }  // TODO(map)
+                                    bool moveToNextLocation);
+    // A marker with an unlocked level becomes the selection; one without shows the locked notice.
+    virtual void OnMarkerClick(ROOT_LocationMarker* marker);
+    virtual void OnLockedMarkerClicked(ROOT_LocationMarker* marker);
     // The locked-location notice's answer: nothing to do.
-    virtual void OnConfirmationInfoDelivered() {}  // TODO(map)
-    virtual void OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
-        (void)levelID, (void)difficulty, (void)onSkipIntro, (void)onSkipGameplay;  // TODO(map)
-    }
-    virtual void OnNavBarPageStartChanging(int page) { (void)page; }  // TODO(map)
-    virtual void OnNavBarPageChanged(int curPage) { (void)curPage; }  // TODO(map)
+    virtual void OnConfirmationInfoDelivered() {}
+    virtual void OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay);
+    virtual void OnNavBarPageStartChanging(int page);
+    virtual void OnNavBarPageChanged(int curPage);
 
     // --- Markers ---
     ROOT_LocationMarker* SelectedLocationMarker() const;
     ROOT_LocationMarker* NextLocationMarker() const;
     bool MoveToNextLocation() const { return _moveToNextLocation; }
-    void SelectNewLocationMarker(ROOT_LocationMarker* marker, bool withNavbarUpdate) {
-        (void)marker, (void)withNavbarUpdate;  // TODO(map)
-    }
+    void SelectNewLocationMarker(ROOT_LocationMarker* marker, bool withNavbarUpdate);
     // First marker listing the location; null for an empty name. Collects the markers from
     // the children when Init has not run and none are listed.
     ROOT_LocationMarker* GetLocationMarkerByLocationName(const std::string& locationName) const;
-    ROOT_LocationMarker* GetLocationMarkerByLevelID(const std::string& levelID) const {
-        (void)levelID;
-        return nullptr;  // TODO(map)
-    }
+    // First marker listing the level's location; null for an empty id.
+    ROOT_LocationMarker* GetLocationMarkerByLevelID(const std::string& levelID) const;
     // Null when the story has no level `offset` places from levelName; otherwise the marker
     // listing that level's location.
     ROOT_LocationMarker* GetLocationByLevelBySheet(const std::string& levelName, int offset) const;
-    bool HasAnyLevelUnlockedOnLocation(const ROOT_LocationMarker* marker) const {
-        (void)marker;
-        return false;  // TODO(map)
-    }
+    bool HasAnyLevelUnlockedOnLocation(const ROOT_LocationMarker* marker) const;
     // The marker's levels in hierarchy order, each with the profile's record (null when none).
-    std::vector<std::pair<std::string, LevelData*>> GetAllLevelsOnLocation(const ROOT_LocationMarker* marker) const {
-        (void)marker;
-        return {};  // TODO(map)
-    }
-    void DiscoverLocation(ROOT_LocationMarker* discoveredLocation) { (void)discoveredLocation; }  // TODO(map)
-    void DiscoverNewLocation() {}                                                                  // TODO(map)
-    void InitLocationsMarkers() {}                                                                 // TODO(map)
+    std::vector<std::pair<std::string, LevelData*>> GetAllLevelsOnLocation(const ROOT_LocationMarker* marker) const;
+    // The new-location label over the marker, then every marker's state again.
+    void DiscoverLocation(ROOT_LocationMarker* discoveredLocation);
+    // Discovers the pending next-location marker when none of its locations is discovered.
+    void DiscoverNewLocation();
+    // The marker check that starts every entry; its faults are reported and the map goes on.
+    void InitLocationsMarkers();
 
     // --- Controls bound in the scene ---
-    void OnChapterChanged(const std::string& chapterName, const engine::Sprite& sprite) {
-        (void)chapterName, (void)sprite;  // TODO(map)
-    }
-    void DisableActiveLocationMarkers() {}    // TODO(map)
-    void DeactivateActiveLocationMarker() {}  // TODO(map)
-    std::string GetLastLocation() const { return {}; }  // TODO(map)
-    void ClearSelectedLocationMarker() {}     // TODO(map)
+    void OnChapterChanged(const std::string& chapterName, const engine::Sprite& sprite);
+    void DisableActiveLocationMarkers();
+    void DeactivateActiveLocationMarker();
+    // Location of the profile's current level.
+    std::string GetLastLocation() const;
+    void ClearSelectedLocationMarker();
 
     // --- Neighbours ---
-    // The navigation bar and the briefing the map drives; by default those of the loaded
-    // scenes. Tests hand in their own (not owned; null returns to the default).
+    // The navigation bar the map drives; by default the loaded scenes' one. Tests hand in
+    // their own (not owned; null returns to the default).
     void SetNavbar(IMapNavbar* navbar) { navbarOverride_ = navbar; }
-    void SetBriefing(IMapBriefing* briefing) { briefingOverride_ = briefing; }
-    IMapNavbar* Navbar() const { return navbarOverride_; }        // TODO(map)
-    IMapBriefing* Briefing() const { return briefingOverride_; }  // TODO(map)
-    bool IsNavbarOpen() const { return false; }                   // TODO(map)
+    IMapNavbar* Navbar() const;
+    bool IsNavbarOpen() const;
 
 private:
-    std::vector<engine::Weak<ROOT_LocationMarker>> MarkersFromChildren() const;
+    std::vector<ROOT_LocationMarker*> MarkersFromChildren() const;
+    std::vector<ROOT_LocationMarker*> Markers() const;
+    // One of the marker's levels is available in the game.
+    bool AnyLevelAvailable(const ROOT_LocationMarker* marker) const;
 
     engine::Weak<ROOT_LocationMarker> _nextLocationMarker;
     engine::Weak<ROOT_LocationMarker> selectedLocationMarker_;
@@ -124,9 +115,7 @@ private:
     bool initRan_ = false;
     bool pageListenersAdded_ = false;
     IMapNavbar* navbarOverride_ = nullptr;
-    IMapBriefing* briefingOverride_ = nullptr;
-    std::unique_ptr<IMapNavbar> ownNavbar_;
-    std::unique_ptr<IMapBriefing> ownBriefing_;
+    mutable std::unique_ptr<IMapNavbar> ownNavbar_;
 };
 
 }  // namespace Root

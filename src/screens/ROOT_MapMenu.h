@@ -45,31 +45,41 @@ public:
     // --- Menu ---
     using Menu::Enable;
     // Menu set-up, the briefing popup, the navigation bar's buttons, the switch icon.
-    void Init() override {}  // TODO(map)
-    void Enable() override {}  // TODO(map)
+    void Init() override;
+    // The buttons for what the player has, the badges, the episode title; the currency
+    // canvas hidden.
+    void Enable() override;
     // Once the UI manager has a world map manager.
-    bool IsReadyToInit() const override { return false; }  // TODO(map)
-    void Disable(std::function<void()> onFinish = nullptr) override { (void)onFinish; }  // TODO(map)
+    bool IsReadyToInit() const override;
+    void Disable(std::function<void()> onFinish = nullptr) override;
 
     // --- Virtual, in slot order ---
     // Binds the buttons, once.
-    void Start() override {}  // TODO(map)
-    virtual void ActivateObjects() {}  // TODO(map)
-    virtual void DisableAllButtons() {}  // TODO(map)
-    virtual void HandleNotifications() {}  // TODO(map)
-    virtual void UpdateEpisodeLabels() {}  // TODO(map)
+    void Start() override;
+    // The collectibles button, when collectibles are on and their level is completed (or has
+    // no record).
+    virtual void ActivateObjects();
+    // Hides the collectibles button.
+    virtual void DisableAllButtons();
+    virtual void HandleNotifications();
+    // "Episode " and the number of the profile's current episode, translated.
+    virtual void UpdateEpisodeLabels();
 
-    void HandleAchievementNotification() {}    // TODO(map)
-    void HandleCollectiblesNotification() {}   // TODO(map)
-    void RefreshCurrentEpisode() {}            // TODO(map)
+    void HandleAchievementNotification();
+    void HandleCollectiblesNotification();
+    // The profile's current episode becomes its current level's.
+    void RefreshCurrentEpisode();
     // Stops the given badge, else the one on the button.
-    void StopNotification(engine::Button* button, Notification* notification) {
-        (void)button, (void)notification;  // TODO(map)
-    }
-    void SetPlusMinusSwitchIcon() {}  // TODO(map)
+    void StopNotification(engine::Button* button, Notification* notification);
+    void SetPlusMinusSwitchIcon();
 
 private:
+    bool CollectiblesOffered() const;
+    void Bind(const engine::Weak<engine::Button>& button, std::function<void()> action);
+
     bool buttonsBound_ = false;
+    // A click that leaves the map ignores the clicks after it until the menu is shown again.
+    bool leaving_ = false;
     std::vector<engine::Subscription> buttonSubscriptions_;
 };
 

@@ -81,6 +81,7 @@ void RegisterPopupComponents() {
         .Field("privacyPolicyPopup", &ROOT_UIManager::privacyPolicyPopup)
         .Field("storyJournalPopup", &ROOT_UIManager::storyJournalPopup)
         .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
+        .Field("newItemPopupPrefab", &ROOT_UIManager::newItemPopupPrefab)
         .Field("flyingCanvas", &ROOT_UIManager::flyingCanvas)
         .Field("flyingCanvasOnTop", &ROOT_UIManager::flyingCanvasOnTop)
         .Field("cutscenesTextPrefab", &ROOT_UIManager::cutscenesTextPrefab)

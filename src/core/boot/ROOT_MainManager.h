@@ -7,6 +7,7 @@
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
 #include "core/boot/ContentHost.h"
+#include "core/boot/MapHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -208,6 +209,7 @@ private:
 
     ContentHost contentHost_;
     StoryGameplay storyGameplay_;
+    MapHost mapHost_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;
