@@ -29,15 +29,15 @@ public:
     Text* TresholdText() const { return tresholdText.Get(); }
 
     // Shown, its icon a vertical fill, then ResetUI.
-    virtual void Init() {}  // TODO(summary)
+    virtual void Init();
     // Not animating; diamond marker and threshold hidden.
-    void ResetUI() {}  // TODO(summary)
-    void ToggleDiamonMarker(bool /*show*/) {}  // TODO(summary)
-    void ToggleThreshold(bool /*show*/) {}     // TODO(summary)
-    void SetThresholdText(const std::string& /*text*/) {}  // TODO(summary)
-    void ToggleAnimationAbility(bool /*canAnimate*/) {}     // TODO(summary)
-    void SetStarSprite(const engine::Sprite& /*sprite*/) {}  // TODO(summary)
-    Image* GetIcon() const { return {}; }  // TODO(summary)
+    void ResetUI();
+    void ToggleDiamonMarker(bool show);
+    void ToggleThreshold(bool show);
+    void SetThresholdText(const std::string& text);
+    void ToggleAnimationAbility(bool canAnimate) { CanAnimate = canAnimate; }
+    void SetStarSprite(const engine::Sprite& sprite);
+    Image* GetIcon() const { return icon.Get(); }
 };
 
 }  // namespace Root

@@ -8,6 +8,7 @@
 #include "core/StateManager.h"
 #include "core/boot/ContentHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
+#include "mechanics/gameplay/SummaryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -205,6 +206,7 @@ private:
 
     ContentHost contentHost_;
     StoryGameplay storyGameplay_;
+    SummaryGameplay summaryGameplay_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;
