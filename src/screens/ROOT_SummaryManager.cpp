@@ -112,7 +112,12 @@ void ROOT_SummaryManager::SetFillStarSpriteType(SummaryStar& star, Difficulty di
     switch (difficulty) {
         case Difficulty::Easy:
         case Difficulty::Medium:
-        case Difficulty::Hard: star.SetStarSprite(ui->GetDifficultyStarSprite(difficulty, false)); break;
+        case Difficulty::Hard: {
+            // Without a skin's star the authored picture stays.
+            const engine::Sprite sprite = ui->GetDifficultyStarSprite(difficulty, false);
+            if (!sprite.Empty()) star.SetStarSprite(sprite);
+            break;
+        }
         default: break;  // no sprite of its own
     }
 }
