@@ -1,6 +1,8 @@
 #include "screens/ROOT_SummaryManager.h"
 
 #include "core/Difficulty.h"
+#include "core/Extensions.h"
+#include "core/ROOT_ConfigManager.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
@@ -8,14 +10,20 @@
 #include "progress/ROOT_ResourcesManager.h"
 #include "screens/ISummaryGameplay.h"
 #include "screens/ROOT_SummaryPopup.h"
+#include "screens/RewardPlaceHolder.h"
 #include "screens/SummaryStar.h"
+#include "ui/LevelRewardUIData.h"
+#include "ui/ROOT_CurrencyCanvas.h"
+#include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/RewardAction.h"
 
 namespace Root {
 
 namespace {
 
 constexpr float kLeaveFadeSeconds = 0.5f;
+constexpr float kFlightSpacingSeconds = 0.5f;
 const std::string kPremiumCurrency = "premium_currency";
 
 ISummaryGameplay* MainGameplay() {
@@ -177,52 +185,111 @@ engine::Routine ROOT_SummaryManager::OnReplayButtonClickedRoutine() {
     if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
 }
 
-// --- Reward placeholders and flights (their classes come with the reward screens) ---
+// --- Reward placeholders and flights ---
 
 void ROOT_SummaryManager::PrepareBonusRewards(const LevelRewardData& rewardData) {
-    if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->ToggleBonusRewards(!rewardData.BonusRewards.empty());
-    // TODO(summary): a placeholder per bonus reward with UI data
+    ROOT_SummaryPopup* popup = summaryPopup.Get();
+    if (!popup) return;
+    popup->ToggleBonusRewards(!rewardData.BonusRewards.empty());
+    for (const LevelRewardEntity& reward : rewardData.BonusRewards) {
+        const LevelRewardUIData* uiData = GetRewardUIDataByName(reward.ID);
+        if (!uiData) continue;
+        RewardPlaceHolder* placeholder = popup->CreateBonusReward(reward, uiData->RewardPrefab());
+        if (!placeholder) continue;
+        placeholder->Init();
+        PrepareBonusReward(reward, *placeholder);
+        RetrieveRewardAction(*uiData, *placeholder, reward.Amount);
+    }
 }
 
-void ROOT_SummaryManager::PrepareBonusReward(const LevelRewardEntity& /*reward*/, RewardPlaceHolder& /*placeholder*/) {
-    // TODO(summary)
+void ROOT_SummaryManager::PrepareBonusReward(const LevelRewardEntity& reward, RewardPlaceHolder& placeholder) {
+    placeholder.ToggleAmmountText(false);
+    placeholder.ToggleAdditionalRewardMainParent(true);
+    placeholder.ChangeIconSkinOnDifficulty(_currentDifficulty);
+    if (reward.IsNewlyEarned) ++_diamondsToAnimateOnPopup;
 }
 
 void ROOT_SummaryManager::PrepareAdditionalRewards(const LevelRewardData& rewardData) {
-    if (ROOT_SummaryPopup* popup = summaryPopup.Get())
-        popup->ToggleAdditionalRewards(!rewardData.AdditionalRewards.empty());
-    // TODO(summary): a placeholder per additional reward with UI data
+    ROOT_SummaryPopup* popup = summaryPopup.Get();
+    if (!popup) return;
+    popup->ToggleAdditionalRewards(!rewardData.AdditionalRewards.empty());
+    for (const LevelRewardEntity& reward : rewardData.AdditionalRewards) {
+        const LevelRewardUIData* uiData = GetRewardUIDataByName(reward.ID);
+        if (!uiData) continue;
+        RewardPlaceHolder* placeholder = popup->CreateAdditionalReward(reward, uiData->RewardPrefab());
+        if (!placeholder) continue;
+        placeholder->Init();
+        placeholder->ToggleIcon(true);
+        placeholder->ToggleAmmountText(true);
+        placeholder->SetAmmountText(std::to_string(reward.Amount));
+        RetrieveRewardAction(*uiData, *placeholder, reward.Amount);
+    }
 }
 
-const LevelRewardUIData* ROOT_SummaryManager::GetRewardUIDataByName(const std::string& /*rewardName*/) const {
-    return nullptr;  // TODO(summary)
+const LevelRewardUIData* ROOT_SummaryManager::GetRewardUIDataByName(const std::string& rewardName) const {
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    auto* ui = config ? dynamic_cast<ROOT_UIConfig*>(config->UIConfig.Get()) : nullptr;
+    if (!ui) return nullptr;
+    for (const LevelRewardUIData& data : ui->LevelRewardUIs())
+        if (data.ID() == rewardName) return &data;
+    return nullptr;
 }
 
-ROOT_SummaryManager::Action ROOT_SummaryManager::RetrieveRewardAction(const LevelRewardUIData& /*uiData*/,
-                                                                      RewardPlaceHolder& /*target*/, int /*rewardsCount*/) {
-    return {};  // TODO(summary)
+ROOT_SummaryManager::Action ROOT_SummaryManager::RetrieveRewardAction(const LevelRewardUIData& uiData,
+                                                                      RewardPlaceHolder& target, int rewardsCount) {
+    Action action;
+    const RewardAction& rewardAction = uiData.RewardAction();
+    if (rewardAction.RewardActionType() == RewardAction::ActionType::None) {
+        ROOT_DebugManager::LogWarning("Trying to retrieve reward action from unknown RewardAction of " + uiData.ID() +
+                                      " reward UI Data!");
+    } else if (rewardAction.RewardActionType() == RewardAction::ActionType::FlyToCurrencyCanvas) {
+        action = GetFlyToCurrencyCanvas(rewardAction, target, rewardsCount);
+    }
+    // Marked also without an action: the popup's action pass spends its delay on it.
+    target.SetRewardAction(action);
+    return action;
 }
 
-ROOT_SummaryManager::Action ROOT_SummaryManager::GetFlyToCurrencyCanvas(const RewardAction& /*action*/,
-                                                                        RewardPlaceHolder& /*target*/, int /*rewardsCount*/) {
-    return {};  // TODO(summary)
+ROOT_SummaryManager::Action ROOT_SummaryManager::GetFlyToCurrencyCanvas(const RewardAction& action,
+                                                                        RewardPlaceHolder& target, int rewardsCount) {
+    // Fixed now: the placeholder may move or go before the action runs.
+    RewardFlight flight;
+    flight.flyingTemplate = flyingRewardTemplate;
+    flight.count = rewardsCount;
+    flight.from = target.GetGameObject().GetTransform().Position();
+    flight.to = GetCurrencyPositionFromCanvas(action.Parameter());
+    flight.onArrive = OnFlyEndAction(action.Parameter());
+    flight.sprite = target.GetIconSprite();
+    flight.spacing = kFlightSpacingSeconds;
+    const engine::Weak<ROOT_SummaryManager> self(this);
+    return [self, flight] {
+        if (ROOT_SummaryManager* manager = self.Get()) manager->StartRewardFlight(flight);
+    };
 }
 
-ROOT_SummaryManager::Action ROOT_SummaryManager::OnFlyEndAction(const std::string& /*id*/) {
-    return {};  // TODO(summary)
+ROOT_SummaryManager::Action ROOT_SummaryManager::OnFlyEndAction(const std::string& id) {
+    return [id] {
+        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        if (ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr) canvas->AnimateCurrency(id);
+    };
 }
 
-engine::Vec3 ROOT_SummaryManager::GetCurrencyPositionFromCanvas(const std::string& /*id*/) {
-    return {};  // TODO(summary)
+engine::Vec3 ROOT_SummaryManager::GetCurrencyPositionFromCanvas(const std::string& id) {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr;
+    return canvas ? canvas->GetCurrencyPositionByID(id) : engine::Vec3{};
 }
 
-void ROOT_SummaryManager::StartRewardFlight(const RewardFlight& /*flight*/) {
-    // TODO(summary)
+void ROOT_SummaryManager::StartRewardFlight(const RewardFlight& flight) {
+    // Spaced in real time, as the shared flight does: the popup holds the game clock.
+    StartRoutine(Extensions::PlayRewardAnimation(flight.flyingTemplate.Get(), flight.count, flight.spacing, flight.from,
+                                                 flight.to, flight.onArrive, flight.sprite, false, FlyingFadeType::None));
 }
 
 void ROOT_SummaryManager::AnimatePremiumCurrencyLabel() {
     if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->IncrementCoinCountOnLabel();
-    // TODO(summary): the currency canvas's premium pop
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr) canvas->AnimatePremiumCurrency();
 }
 
 }  // namespace Root

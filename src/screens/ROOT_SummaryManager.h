@@ -12,11 +12,11 @@
 
 namespace Root {
 
+class LevelRewardUIData;
 class RewardAction;
 class RewardPlaceHolder;
 class ROOT_SummaryPopup;
 class SummaryStar;
-struct LevelRewardUIData;
 enum class Difficulty : int;
 
 // Turns a completed level's rewards into the summary popup: a star per main reward with its

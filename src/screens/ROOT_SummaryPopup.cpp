@@ -11,9 +11,12 @@
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/SceneLoader.h"
 #include "screens/ISummaryGameplay.h"
+#include "screens/RewardPlaceHolder.h"
 #include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/SummaryStar.h"
 #include "ui/Button.h"
@@ -404,28 +407,46 @@ void ROOT_SummaryPopup::RegisterReceivers() {
     plain("PlaySoundCoin", &ROOT_SummaryPopup::PlaySoundCoin);
 }
 
-// --- Reward placeholders (their class comes with the reward screens) ---
+// --- Reward placeholders ---
 
-RewardPlaceHolder* ROOT_SummaryPopup::CreateBonusReward(const LevelRewardEntity& /*entity*/,
-                                                       RewardPlaceHolder& /*rewardTemplate*/) {
-    return nullptr;  // TODO(summary)
+RewardPlaceHolder* ROOT_SummaryPopup::CreateReward(const LevelRewardEntity& entity, const std::string& rewardTemplate,
+                                                   engine::GameObject* parent, std::vector<LevelReward>& list) {
+    if (!parent) return nullptr;
+    engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(GetWorld(), rewardTemplate, parent);
+    RewardPlaceHolder* placeholder = object ? object->GetComponent<RewardPlaceHolder>() : nullptr;
+    if (!placeholder) {
+        if (object) GetWorld().Destroy(object);
+        ROOT_DebugManager::LogWarning("The reward template '" + rewardTemplate + "' holds no RewardPlaceHolder");
+        return nullptr;
+    }
+    list.push_back({entity, engine::Weak<RewardPlaceHolder>(placeholder)});
+    return placeholder;
 }
 
-RewardPlaceHolder* ROOT_SummaryPopup::CreateAdditionalReward(const LevelRewardEntity& /*entity*/,
-                                                            RewardPlaceHolder& /*rewardTemplate*/) {
-    return nullptr;  // TODO(summary)
+RewardPlaceHolder* ROOT_SummaryPopup::CreateBonusReward(const LevelRewardEntity& entity, const std::string& rewardTemplate) {
+    return CreateReward(entity, rewardTemplate, _bonusRewardsParent.Get(), _bonusRewards);
+}
+
+RewardPlaceHolder* ROOT_SummaryPopup::CreateAdditionalReward(const LevelRewardEntity& entity,
+                                                            const std::string& rewardTemplate) {
+    return CreateReward(entity, rewardTemplate, _additionalRewardsParent.Get(), _additionalRewards);
 }
 
 void ROOT_SummaryPopup::ClearRewards() {
-    _bonusRewards.clear();  // TODO(summary): destroy the placeholders
-    _additionalRewards.clear();
+    for (std::vector<LevelReward>* list : {&_bonusRewards, &_additionalRewards}) {
+        for (const LevelReward& reward : *list)
+            if (RewardPlaceHolder* placeholder = reward.rewardObj.Get()) GetWorld().Destroy(placeholder->gameObject());
+        list->clear();
+    }
     ToggleBonusRewards(false);
     ToggleAdditionalRewards(false);
 }
 
 engine::Routine ROOT_SummaryPopup::AnimateRewards(std::vector<LevelReward> rewards, float delay) {
     for (const LevelReward& reward : rewards) {
-        (void)reward;  // TODO(summary): "Show" on an earned reward's placeholder
+        if (RewardPlaceHolder* placeholder = reward.rewardObj.Get(); placeholder && reward.rewardData.IsEarned)
+            placeholder->SetAnimationTrigger("Show");
+        // Real time: the popup pauses the game clock while it is open.
         co_await engine::WaitRealSeconds{delay};
     }
     co_await engine::NextFrame{};
@@ -433,7 +454,9 @@ engine::Routine ROOT_SummaryPopup::AnimateRewards(std::vector<LevelReward> rewar
 
 engine::Routine ROOT_SummaryPopup::InvokeActions(std::vector<LevelReward> rewards, float delay) {
     for (const LevelReward& reward : rewards) {
-        (void)reward;  // TODO(summary): run the placeholder's action
+        RewardPlaceHolder* placeholder = reward.rewardObj.Get();
+        if (!placeholder || !placeholder->HasRewardAction()) continue;
+        placeholder->InvokeAction();
         co_await engine::WaitRealSeconds{delay};
     }
 }

@@ -73,7 +73,9 @@ public:
 
     // --- Own slots ---
     virtual void InitButtons() {}
-    virtual RewardPlaceHolder* CreateAdditionalReward(const LevelRewardEntity& entity, RewardPlaceHolder& rewardTemplate);
+    // A placeholder built from the named template under the additional parent, recorded with
+    // the entity; null without a parent or when the template holds no placeholder.
+    virtual RewardPlaceHolder* CreateAdditionalReward(const LevelRewardEntity& entity, const std::string& rewardTemplate);
     // The score text "0".
     virtual void OpenAnimation(int score, bool critterFound, bool diamondWon);
     // Trigger "LevelComplete" while open.
@@ -86,9 +88,8 @@ public:
     void Open(int diamondsToAnimate, Action onSingleDiamondAnimationEnd, Action onMainAnimationEnd);
     // Destroys every placeholder, empties both lists, hides both parents.
     void ClearRewards();
-    // A copy of the template under the bonus parent, recorded with the entity; null without
-    // a parent.
-    RewardPlaceHolder* CreateBonusReward(const LevelRewardEntity& entity, RewardPlaceHolder& rewardTemplate);
+    // The same under the bonus parent.
+    RewardPlaceHolder* CreateBonusReward(const LevelRewardEntity& entity, const std::string& rewardTemplate);
     void ToggleBonusRewards(bool show);
     void ToggleAdditionalRewards(bool show);
     void ToggleScorePanel(bool show);
@@ -161,7 +162,7 @@ public:
 
 protected:
     // Sets the trigger on the popup's own state machine; nothing without one.
-    void Trigger(const std::string& trigger);
+    virtual void Trigger(const std::string& trigger);
 
 private:
     void AnimateFillStar(int index);
@@ -174,6 +175,8 @@ private:
     engine::Routine WaitAndHideSideStars();
     engine::Routine VirtualCurrency(Action onEnd);
     void MakeCurrentView();
+    RewardPlaceHolder* CreateReward(const LevelRewardEntity& entity, const std::string& rewardTemplate,
+                                    engine::GameObject* parent, std::vector<LevelReward>& list);
 
     engine::Subscription continueClick_, replayClick_;
     bool receiversRegistered_ = false;

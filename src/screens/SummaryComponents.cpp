@@ -32,7 +32,8 @@ void RegisterSummaryComponents() {
         .Field("premiumCurrencyLabel", &ROOT_SummaryPopup::premiumCurrencyLabel)
         .Field("fillTriggers", &ROOT_SummaryPopup::fillTriggers);
     r.Register<SummaryStar>("SummaryStar")
-        .Field("icon", &SummaryStar::icon)
+        // The briefing star's icon, registered here until the briefing star has its own entry.
+        .Field("icon", static_cast<engine::Weak<engine::Image> SummaryStar::*>(&SummaryStar::icon))
         .Field("diamondMarker", &SummaryStar::diamondMarker)
         .Field("diamondMarkerIcon", &SummaryStar::diamondMarkerIcon)
         .Field("_threshold", &SummaryStar::_threshold)

@@ -8,7 +8,7 @@ namespace Root {
 void SummaryStar::Init() {
     GetGameObject().SetActive(true);
     // The fill clips animate the icon's fill amount upwards.
-    if (Image* image = icon.Get()) {
+    if (engine::Image* image = icon.Get()) {
         image->type = engine::Image::Type::Filled;
         image->fillMethod = engine::Image::FillMethod::Vertical;
     }
@@ -34,7 +34,7 @@ void SummaryStar::SetThresholdText(const std::string& text) {
 }
 
 void SummaryStar::SetStarSprite(const engine::Sprite& sprite) {
-    if (Image* image = icon.Get()) image->sprite = sprite;
+    if (engine::Image* image = icon.Get()) image->sprite = sprite;
 }
 
 }  // namespace Root
