@@ -61,6 +61,9 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
     InitButtons();
     PrepareCurrencyUI();
     PrepareCurrencyUIForAnimations(rewardData.CoinsGathered);
+    // The summary stands over the level, not over the black an outro's last fade left: that
+    // curtain is lifted at once (a fade would stall, the open popup stops the game clock).
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current(); ui && ui->curtainShown) ui->SheetFadeIn(0);
     // The popup's actions reach this manager through its virtual slots, and never after it is gone.
     const engine::Weak<ROOT_SummaryManager> self(this);
     popup->Open(

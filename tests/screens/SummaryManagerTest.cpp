@@ -120,6 +120,19 @@ TEST_F(SummaryManagerTest, ASummaryWithoutRewardsOpensAndItsContinueLeavesTheLev
     EXPECT_EQ(launcher_->calls, std::vector<std::string>{"OnTransition"});
 }
 
+// An outro ends on a sheet fade-out, which locks the black curtain; the summary is shown
+// over the level instead, so the curtain goes at once.
+TEST_F(SummaryManagerTest, TheSummaryLiftsACurtainAnOutroLeftLocked) {
+    ui_->SheetFadeOut(0);
+    ASSERT_TRUE(ui_->curtainShown);
+    ASSERT_TRUE(ui_->CurtainLocked());
+    Show(LevelRewardData(3));
+    EXPECT_FALSE(ui_->curtainShown);
+    EXPECT_FALSE(ui_->CurtainLocked());
+    EXPECT_FLOAT_EQ(ui_->curtainOpacity, 0);
+    EXPECT_TRUE(popup_->IsOpen());
+}
+
 struct ClicksCase {
     const char* name;
     std::vector<char> clicks;  // c continue, r replay; all inside the fade

@@ -25,10 +25,12 @@ PANEL = POPUP + "/Panel"
 ART = "art/ui/summary/"
 WIDTH = 114  # the scene file's line width
 
-STARS = [("Star1", -280, 190, 210), ("Star2", 0, 240, 250), ("Star3", 280, 190, 210)]
-LABEL_AT = (0, -130)
+# Panel coordinates. The buttons stand above the bottom strip a level's HUD may take.
+STARS = [("Star1", -280, 180, 200), ("Star2", 0, 220, 240), ("Star3", 280, 180, 200)]
+LABEL_AT = (0, -120)
 # Where each of the five drops starts: the three stars, then the bonus rewards' row.
-DROPS_FROM = [(-280, 190), (0, 240), (280, 190), (-250, -250), (250, -250)]
+DROPS_FROM = [(-280, 180), (0, 220), (280, 180), (-250, -205), (250, -205)]
+CHARACTERS = [(-760, -170), (760, -170)]  # beside the panel
 DROP_TRIGGERS = ["CoinStar1", "CoinStar2", "CoinStar3", "CoinCritter", "CoinDiamond"]
 
 
@@ -74,7 +76,7 @@ def button(name, kind, x, picture, label_key):
     comp = {"type": kind, "targetGraphic": ref(path, "Root.Image"), "background": ref(path, "Root.Image"),
             "text": ref(path + "/Label", "Root.Text"), "highlightedColor": [0.92, 0.92, 0.92, 1],
             "pressedColor": [0.75, 0.75, 0.75, 1]}
-    return {"name": name, "rect": rect([380, 120], [x, -420]), "components": [
+    return {"name": name, "rect": rect([360, 110], [x, -320]), "components": [
         {"type": "Root.Image", "sprite": {"texture": ART + picture, "border": [40, 40, 40, 40]}, "imageType": 1,
          "color": "#FFFFFFFF", "raycastTarget": True},
         comp,
@@ -95,7 +97,7 @@ def star(name, x, y, size):
                 image("Icon", FILL, "star_fill.png"),
                 image("DiamondMarker", rect([70, 70], [size * 0.38, size * 0.38]), "diamond.png", active=False,
                       children=[image("Icon", FILL, "diamond.png")]),
-                image("Threshold", rect([200, 64], [0, -size * 0.62]), "plaque.png", active=False, sliced=True,
+                image("Threshold", rect([190, 60], [0, -size * 0.6]), "plaque.png", active=False,
                       children=[text("Text", "0", 36, rect([180, 56]), "#FFF6DCFF", translate=False)]),
             ]}
 
@@ -104,13 +106,13 @@ def popup():
     drops = [image("Drop" + str(i + 1), rect([84, 84], list(DROPS_FROM[i])), "diamond.png", color="#FFFFFF00")
              for i in range(5)]
     panel_children = [
-        image("Header", rect([940, 190], [0, 450]), "ribbon.png",
+        image("Header", rect([900, 180], [0, 400]), "ribbon.png",
               children=[text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8]))]),
-        image("LaurelLeft", rect([180, 360], [-470, 210]), "laurel_left.png", active=False),
-        image("LaurelRight", rect([180, 360], [470, 210]), "laurel_right.png", active=False),
+        image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False),
+        image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False),
         {"name": "Stars", "rect": rect([1000, 400], [0, 0]), "children": [star(*s) for s in STARS]},
-        image("Comet", rect([420, 105], [-900, 380]), "comet.png", color="#FFFFFF00"),
-        image("ScorePanel", rect([620, 116], [0, -10]), "plaque.png", sliced=True, children=[
+        image("Comet", rect([420, 105], [-900, 330]), "comet.png", color="#FFFFFF00"),
+        image("ScorePanel", rect([600, 100], [0, -30]), "plaque.png", children=[
             text("ScoreLabel", "ui_score", 44, rect([260, 90], [-150, 0]), "#FFF6DCFF"),
             text("ScoreCount", "0", 52, rect([280, 90], [140, 0]), "#FFFFFFFF", translate=False)]),
         {"name": "PremiumCurrencyLabel", "rect": rect([360, 90], list(LABEL_AT)),
@@ -118,15 +120,15 @@ def popup():
                          "currencyCount": ref(PANEL + "/PremiumCurrencyLabel/Count", "Root.Text")}],
          "children": [image("Icon", rect([80, 80], [-110, 0]), "diamond.png"),
                       text("Count", "0", 50, rect([220, 80], [50, 0]), "#2A6FD0FF", translate=False)]},
-        {"name": "BonusRewards", "active": False, "rect": rect([460, 150], [-250, -250]),
+        {"name": "BonusRewards", "active": False, "rect": rect([460, 120], [-250, -205]),
          "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False}]},
-        {"name": "AdditionalRewards", "active": False, "rect": rect([460, 150], [250, -250]),
+        {"name": "AdditionalRewards", "active": False, "rect": rect([460, 120], [250, -205]),
          "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
                          "childControlWidth": False, "childControlHeight": False}]},
         {"name": "Drops", "rect": rect([0, 0]), "children": drops},
-        image("CharacterLeft", rect([230, 306], [-590, -250]), "character_left.png"),
-        image("CharacterRight", rect([230, 306], [590, -250]), "character_right.png"),
+        image("CharacterLeft", rect([230, 306], list(CHARACTERS[0])), "character_left.png"),
+        image("CharacterRight", rect([230, 306], list(CHARACTERS[1])), "character_right.png"),
         button("SummaryReplayButton", "SkinableButton", -230, "button_orange.png", "ui_replay"),
         button("SummaryContinueButton", "Root.Button", 230, "button_green.png", "ui_continue"),
     ]
@@ -150,8 +152,8 @@ def popup():
         {"type": "Animator", "controller": "summary_popup", "updateMode": "unscaledTime"},
         comp],
         "children": [
-            image("Rays", rect([1000, 1000], [0, 180]), "rays.png", active=False),
-            image("Panel", rect([1300, 920], [0, -40]), "frame.png", sliced=True, children=panel_children)]}
+            image("Rays", rect([960, 960], [0, 190]), "rays.png", active=False),
+            image("Panel", rect([1300, 820], [0, 10]), "frame.png", sliced=True, children=panel_children)]}
 
 
 def manager():
@@ -179,7 +181,7 @@ def controller():
             curve("Panel", "alpha", [[0, 0], [0.25, 1]])],
             "events": [event(0.6, "OnOpenAnimationFinish")]},
         "Comet": {"length": 0.9, "curves": [
-            curve("Panel/Comet", "position", [[0, [-900, 380]], [0.9, [900, 380]]]),
+            curve("Panel/Comet", "position", [[0, [-900, 330]], [0.9, [900, 330]]]),
             curve("Panel/Comet", "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]])],
             "events": [event(0.15, "ShowStars"), event(0.35, "AnimateFillStar1"), event(0.55, "AnimateFillStar2"),
                        event(0.75, "AnimateFillStar3")]},
@@ -266,8 +268,9 @@ def controller():
                                    for i in range(5)] +
                                   [{"from": "Pop", "to": "Idle", "hasExitTime": True, "exitTime": 1}]})
     # The code plays the pose on the layer it finds by the name "Characters2".
-    hop = lambda h: [[0, [-590, -250]], [0.2, [-590, -250 + h]], [0.4, [-590, -250]]]
-    hop_right = lambda h: [[0, [590, -250]], [0.2, [590, -250 + h]], [0.4, [590, -250]]]
+    (lx, ly), (rx, ry) = CHARACTERS
+    hop = lambda h: [[0, [lx, ly]], [0.2, [lx, ly + h]], [0.4, [lx, ly]]]
+    hop_right = lambda h: [[0, [rx, ry]], [0.2, [rx, ry + h]], [0.4, [rx, ry]]]
     clips["Characters1"] = {"length": 0.4, "curves": [curve("Panel/CharacterLeft", "position", hop(30))]}
     clips["Characters2"] = {"length": 0.4, "loop": True, "curves": [
         curve("Panel/CharacterLeft", "position", hop(50)), curve("Panel/CharacterRight", "position", hop_right(50))]}
