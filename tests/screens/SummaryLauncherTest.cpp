@@ -114,4 +114,18 @@ TEST_F(SummaryLauncherTest, WithoutRewardsOrWithoutASummaryManagerTheLevelLeaves
     }
 }
 
+// A summary manager whose scene lost its popup cannot show anything: the level leaves as
+// continue would, after its fade.
+TEST_F(SummaryLauncherTest, ASummaryManagerWithoutAPopupLetsTheLevelLeaveAfterTheFade) {
+    summary_ = world_->CreateObject("SummaryManager")->AddComponent<NotingSummaryManager>();
+    rewarding_.rewards = std::make_shared<LevelRewardData>(9);
+    WinLevel();
+    EXPECT_EQ(summary_->shownScores, std::vector<int>{9});
+    Steps(6);
+    EXPECT_FALSE(Ended());
+    Steps(40);
+    EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelEnded 4_1"), 1);
+}
+
 }  // namespace
