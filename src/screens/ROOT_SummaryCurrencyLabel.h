@@ -12,8 +12,8 @@ public:
     engine::Weak<Text> currencyCount;
 
     // The count in decimal.
-    void SetCurrencyCount(int /*count*/) {}  // TODO(summary)
-    void ToggleSceneObject(bool /*show*/) {}  // TODO(summary)
+    void SetCurrencyCount(int count);
+    void ToggleSceneObject(bool show);
 };
 
 }  // namespace Root

@@ -12,11 +12,11 @@
 
 namespace Root {
 
+class LevelRewardUIData;
 class RewardAction;
 class RewardPlaceHolder;
 class ROOT_SummaryPopup;
 class SummaryStar;
-struct LevelRewardUIData;
 enum class Difficulty : int;
 
 // Turns a completed level's rewards into the summary popup: a star per main reward with its
@@ -44,60 +44,53 @@ public:
     engine::Weak<ROOT_SummaryPopup> summaryPopup;
 
     // The UI manager's summary popup. The registry runs it once; initCount tells how often.
-    void Init() { ++initCount; }  // TODO(summary)
+    void Init();
     int initCount = 0;
 
     // Fills the popup from the rewards and opens it.
-    virtual void ShowSummaryPopup(const LevelRewardData& /*rewardData*/) {}  // TODO(summary)
+    virtual void ShowSummaryPopup(const LevelRewardData& rewardData);
 
     // Button handlers; a click while the summary is already leaving is ignored.
-    void OnContinueButtonClicked() {}  // TODO(summary)
-    void OnReplayButtonClicked() {}    // TODO(summary)
+    void OnContinueButtonClicked();
+    void OnReplayButtonClicked();
     void IncreaseDiamondsToAnimateCounter() { ++_diamondsToAnimateOnPopup; }
     // The first reward UI entry of that id; null when none.
-    const LevelRewardUIData* GetRewardUIDataByName(const std::string& /*rewardName*/) const {
-        return {};
-    }  // TODO(summary)
+    const LevelRewardUIData* GetRewardUIDataByName(const std::string& rewardName) const;
     // The placeholder is marked as having an action also when none is returned.
-    Action RetrieveRewardAction(const LevelRewardUIData& /*uiData*/, RewardPlaceHolder& /*target*/, int /*rewardsCount*/) {
-        return {};
-    }  // TODO(summary)
-    Action GetFlyToCurrencyCanvas(const RewardAction& /*action*/, RewardPlaceHolder& /*target*/, int /*rewardsCount*/) {
-        return {};
-    }  // TODO(summary)
+    Action RetrieveRewardAction(const LevelRewardUIData& uiData, RewardPlaceHolder& target, int rewardsCount);
+    Action GetFlyToCurrencyCanvas(const RewardAction& action, RewardPlaceHolder& target, int rewardsCount);
     int DiamondsToAnimateOnPopup() const { return _diamondsToAnimateOnPopup; }
     // A continue or replay has been taken for this show.
     bool IsLeaving() const { return leaving_; }
 
     // Called by the popup; public so that the popup's actions reach the overrides.
-    virtual void OnPopupMainAnimationEndAction() {}  // TODO(summary)
-    virtual void AnimatePremiumCurrencyLabel() {}    // TODO(summary)
+    virtual void OnPopupMainAnimationEndAction();
+    virtual void AnimatePremiumCurrencyLabel();
 
 protected:
-    virtual void PrepareCurrencyUIForAnimations(int /*coinsGathered*/) {}  // TODO(summary)
-    virtual void PrepareCurrencyUI() {}                                    // TODO(summary)
-    virtual void PrepareMainRewards(const LevelRewardData& /*rewardData*/) {}  // TODO(summary)
-    virtual void PrepareStarsInOrder(const std::vector<LevelRewardEntity>& /*mainRewards*/) {}  // TODO(summary)
-    virtual void SetFillStarSpriteType(SummaryStar& /*star*/, Difficulty /*difficulty*/) {}  // TODO(summary)
-    virtual void PrepareBonusReward(const LevelRewardEntity& /*reward*/, RewardPlaceHolder& /*placeholder*/) {
-    }  // TODO(summary)
-    virtual void PrepareAdditionalRewards(const LevelRewardData& /*rewardData*/) {}  // TODO(summary)
-    virtual void PrepareScore(const LevelRewardData& /*rewardData*/) {}  // TODO(summary)
-    virtual void InitButtons() {}  // TODO(summary)
-    virtual Action OnFlyEndAction(const std::string& /*id*/) { return {}; }  // TODO(summary)
-    virtual engine::Vec3 GetCurrencyPositionFromCanvas(const std::string& /*id*/) { return {}; }  // TODO(summary)
+    virtual void PrepareCurrencyUIForAnimations(int coinsGathered);
+    virtual void PrepareCurrencyUI();
+    virtual void PrepareMainRewards(const LevelRewardData& rewardData);
+    virtual void PrepareStarsInOrder(const std::vector<LevelRewardEntity>& mainRewards);
+    virtual void SetFillStarSpriteType(SummaryStar& star, Difficulty difficulty);
+    virtual void PrepareBonusReward(const LevelRewardEntity& reward, RewardPlaceHolder& placeholder);
+    virtual void PrepareAdditionalRewards(const LevelRewardData& rewardData);
+    virtual void PrepareScore(const LevelRewardData& rewardData);
+    virtual void InitButtons();
+    virtual Action OnFlyEndAction(const std::string& id);
+    virtual engine::Vec3 GetCurrencyPositionFromCanvas(const std::string& id);
     // Starts the shared reward flight on this manager; tests replace it to watch flights.
-    virtual void StartRewardFlight(const RewardFlight& /*flight*/) {}  // TODO(summary)
+    virtual void StartRewardFlight(const RewardFlight& flight);
 
-    void PrepareBonusRewards(const LevelRewardData& /*rewardData*/) {}  // TODO(summary)
+    void PrepareBonusRewards(const LevelRewardData& rewardData);
 
     int _diamondsToAnimateOnPopup = 0;
     Difficulty _currentDifficulty{1};
 
 private:
     // The 0.5 s fade, then the popup closes and the level moves on, or plays again.
-    engine::Routine FadedPlayContentAfterLevel() { co_return; }     // TODO(summary)
-    engine::Routine OnReplayButtonClickedRoutine() { co_return; }  // TODO(summary)
+    engine::Routine FadedPlayContentAfterLevel();
+    engine::Routine OnReplayButtonClickedRoutine();
 
     bool leaving_ = false;
 };

@@ -19,6 +19,7 @@ namespace Root {
 
 class Button;
 class RewardPlaceHolder;
+class SkinableButton;
 class ROOT_SummaryCurrencyLabel;
 class SummaryStar;
 class Text;
@@ -39,7 +40,7 @@ public:
     engine::Weak<engine::GameObject> _bonusRewardsParent;
     engine::Weak<engine::GameObject> _additionalRewardsParent;
     engine::Weak<Text> _scoreCount;  // its parent object is the score panel
-    engine::Weak<Button> _buttonSuccReplay;
+    engine::Weak<SkinableButton> _buttonSuccReplay;
     engine::Weak<Button> _buttonSuccContinue;
     std::vector<engine::Weak<engine::GameObject>> _winFrames;
     engine::Weak<engine::Animator> _coinAnimator;
@@ -58,112 +59,127 @@ public:
         "CoinStar1", "CoinStar2", "CoinStar3", "CoinCritter", "CoinDiamond"};
 
     // --- Popup slots ---
-    void Init() override {}  // TODO(summary)
+    void Awake() override;
+    void Init() override;
     using Popup::Close;
     // Stars reached read, the base open, the lag work-around, win frames, input view.
-    void Open() override {}  // TODO(summary)
-    // The base close, then SummaryPopupClosed.
-    void Close() override {}  // TODO(summary)
+    void Open() override;
+    // The base close, then SummaryPopupClosed; nothing when it was not open.
+    void Close() override;
     // Animation receiver: trigger "Comet", input back to this popup.
-    void OnOpenAnimationFinish() override {}  // TODO(summary)
+    void OnOpenAnimationFinish() override;
     // The back key acts as continue while continue is shown; else it is left to others.
-    void Escape(bool& /*escapeHandled*/) override {}  // TODO(summary)
+    void Escape(bool& escapeHandled) override;
 
     // --- Own slots ---
     virtual void InitButtons() {}
-    virtual RewardPlaceHolder* CreateAdditionalReward(const LevelRewardEntity& /*entity*/,
-                                                      RewardPlaceHolder& /*rewardTemplate*/) {
-        return {};
-    }  // TODO(summary)
+    // A placeholder built from the named template under the additional parent, recorded with
+    // the entity; null without a parent or when the template holds no placeholder.
+    virtual RewardPlaceHolder* CreateAdditionalReward(const LevelRewardEntity& entity, const std::string& rewardTemplate);
     // The score text "0".
-    virtual void OpenAnimation(int /*score*/, bool /*critterFound*/, bool /*diamondWon*/) {}  // TODO(summary)
+    virtual void OpenAnimation(int score, bool critterFound, bool diamondWon);
     // Trigger "LevelComplete" while open.
-    virtual void AnimateLevelComplete() {}  // TODO(summary)
+    virtual void AnimateLevelComplete();
     // Trigger "Star<i>_show" for every star widget.
-    virtual void ShowStars() {}  // TODO(summary)
+    virtual void ShowStars();
 
     // --- Used by the summary manager ---
     // Stores the count and both actions, then Open().
-    void Open(int /*diamondsToAnimate*/, Action /*onSingleDiamondAnimationEnd*/, Action /*onMainAnimationEnd*/) {
-    }  // TODO(summary)
+    void Open(int diamondsToAnimate, Action onSingleDiamondAnimationEnd, Action onMainAnimationEnd);
     // Destroys every placeholder, empties both lists, hides both parents.
-    void ClearRewards() {}  // TODO(summary)
-    // A copy of the template under the bonus parent, recorded with the entity.
-    RewardPlaceHolder* CreateBonusReward(const LevelRewardEntity& /*entity*/, RewardPlaceHolder& /*rewardTemplate*/) {
-        return {};
-    }  // TODO(summary)
-    void ToggleBonusRewards(bool /*show*/) {}       // TODO(summary)
-    void ToggleAdditionalRewards(bool /*show*/) {}  // TODO(summary)
-    void ToggleScorePanel(bool /*show*/) {}         // TODO(summary)
-    void SetScoreText(const std::string& /*text*/) {}  // TODO(summary)
+    void ClearRewards();
+    // The same under the bonus parent.
+    RewardPlaceHolder* CreateBonusReward(const LevelRewardEntity& entity, const std::string& rewardTemplate);
+    void ToggleBonusRewards(bool show);
+    void ToggleAdditionalRewards(bool show);
+    void ToggleScorePanel(bool show);
+    bool ScorePanelShown() const;
+    void SetScoreText(const std::string& text);
     // Each replaces the button's earlier handler: a click runs only the latest one.
-    void ActivateContinueButton(Action /*callback*/) {}  // TODO(summary)
+    void ActivateContinueButton(Action callback);
     // Also skins the replay button as "cancel".
-    void ActivateReplayButton(Action /*callback*/) {}  // TODO(summary)
+    void ActivateReplayButton(Action callback);
     // Arms the replay button as the double-coins offer ("ui_2xCoins", skin F2PDoubleCoins).
-    void ActivateAdButton(Action /*callback*/) {}  // TODO(summary)
-    void SetPremiumCurrencyLabelCount(int /*count*/) {}  // TODO(summary)
-    void TogglePremiumCurrencyLabel(bool /*show*/) {}   // TODO(summary)
-    SummaryStar* GetStarByIndex(int /*index*/) const { return {}; }  // TODO(summary)
+    void ActivateAdButton(Action callback);
+    void SetPremiumCurrencyLabelCount(int count);
+    int PremiumCurrencyLabelCount() const { return _premiumCurrencyCountOnLabel; }
+    void TogglePremiumCurrencyLabel(bool show);
+    // Null for an index off the row.
+    SummaryStar* GetStarByIndex(int index) const;
     SummaryStar* GetMainStar() const { return _mainStar.Get(); }
     const std::vector<engine::Weak<SummaryStar>>& Stars() const { return _stars; }
     engine::GameObject* BonusRewardsParent() const { return _bonusRewardsParent.Get(); }
     engine::GameObject* AdditionalRewardsParent() const { return _additionalRewardsParent.Get(); }
     // Resets the star and lists it to animate when earned; an index off the row logs an error.
-    void InitStarAt(int /*index*/, const LevelRewardEntity& /*entity*/) {}  // TODO(summary)
+    void InitStarAt(int index, const LevelRewardEntity& entity);
     void InitStarAt(int /*index*/, const LevelRewardEntity& /*entity*/, int /*threshold*/) {}
-    void InitMainStar(const LevelRewardEntity& /*entity*/) {}  // TODO(summary)
+    void InitMainStar(const LevelRewardEntity& entity);
     void RefreshStarsToAnimate() { _starsToAnimate.clear(); }
     // Waits for "MenuIn" past 90 %, then plays the characters' pose for the main rewards.
-    engine::Routine WaitAndSetCharactersAnimation(std::vector<LevelRewardEntity> /*mainRewards*/) {
-        co_return;
-    }  // TODO(summary)
-    void SetCharactersAnimation(const std::vector<LevelRewardEntity>& /*mainRewards*/) {}  // TODO(summary)
+    engine::Routine WaitAndSetCharactersAnimation(std::vector<LevelRewardEntity> mainRewards);
+    void SetCharactersAnimation(const std::vector<LevelRewardEntity>& mainRewards);
     // Sets the trigger, then waits overTime seconds of real time.
-    engine::Routine WaitForPremiumCurrencyAnimation(std::string /*trigger*/, float /*overTime*/) {
-        co_return;
-    }  // TODO(summary)
-    void AnimateVirtualCurrency(Action /*onEnd*/) {}  // TODO(summary)
+    engine::Routine WaitForPremiumCurrencyAnimation(std::string trigger, float overTime);
+    void AnimateVirtualCurrency(Action onEnd);
     // Back to the map, then closed.
-    void Confirmation() {}  // TODO(summary)
+    void Confirmation();
 
     // The pose state for the main rewards (stars are earned in order); empty for none.
-    static std::string CharactersPose(const std::vector<LevelRewardEntity>& /*mainRewards*/) {
-        return {};
-    }  // TODO(summary)
+    static std::string CharactersPose(const std::vector<LevelRewardEntity>& mainRewards);
     // The last entry of fillTriggers for the star whose percentage progress reaches; empty
     // when none does.
-    std::string GetTriggerForProgress(const std::string& /*starName*/, float /*progress*/) const {
-        return {};
-    }  // TODO(summary)
+    std::string GetTriggerForProgress(const std::string& starName, float progress) const;
 
     // --- Animation receivers (clips call them by name) ---
-    void AnimateFillStar1() {}  // TODO(summary)
-    void AnimateFillStar2() {}  // TODO(summary)
-    void AnimateFillStar3() {}  // TODO(summary)
-    void CollectCoin1() {}  // TODO(summary)
-    void CollectCoin2() {}  // TODO(summary)
-    void CollectCoin3() {}  // TODO(summary)
-    void CollectCoin4() {}  // TODO(summary)
-    void CollectCoin5() {}  // TODO(summary)
+    void AnimateFillStar1() { AnimateFillStar(0); }
+    void AnimateFillStar2() { AnimateFillStar(1); }
+    void AnimateFillStar3() { AnimateFillStar(2); }
+    void CollectCoin1() { Trigger("CollectCoin1"); }
+    void CollectCoin2() { Trigger("CollectCoin2"); }
+    void CollectCoin3() { Trigger("CollectCoin3"); }
+    void CollectCoin4() { Trigger("CollectCoin4"); }
+    void CollectCoin5() { Trigger("CollectCoin5"); }
     // At most five drops, delay seconds apart.
-    void AnimateDiamonds(float /*delay*/ = 0.15f) {}  // TODO(summary)
-    void OnSingleDiamondEarnedAnimationEnd() {}  // TODO(summary)
-    void OnCoinsAnimationFinish() {}  // TODO(summary)
-    void OnMainAnimationEnd() {}  // TODO(summary)
-    void AnimateBonusRewards(float /*delay*/ = 0.15f) {}       // TODO(summary)
-    void AnimateAdditionalRewards(float /*delay*/ = 0.15f) {}  // TODO(summary)
+    void AnimateDiamonds(float delay = kDefaultDelay);
+    void OnSingleDiamondEarnedAnimationEnd();
+    void OnCoinsAnimationFinish() { AnimateLevelComplete(); }
+    void OnMainAnimationEnd();
+    void AnimateBonusRewards(float delay = kDefaultDelay);
+    void AnimateAdditionalRewards(float delay = kDefaultDelay);
     // The bonus rewards' actions, then the additional ones', delay seconds apart.
-    void InvokeRewardsActions(float /*delay*/ = 0.15f) {}  // TODO(summary)
-    void HideSideStars() {}  // TODO(summary)
-    void StarAnimationFinished(const std::string& /*name*/) {}  // TODO(summary)
-    void IncrementCoinCountOnLabel() {}  // TODO(summary)
-    void PlaySoundStar1() {}  // TODO(summary)
-    void PlaySoundStar2() {}  // TODO(summary)
-    void PlaySoundStar3() {}  // TODO(summary)
-    void PlaySoundLevelComplete() {}  // TODO(summary)
-    void PlaySoundBonusReward() {}    // TODO(summary)
-    void PlaySoundCoin() {}           // TODO(summary)
+    void InvokeRewardsActions(float delay = kDefaultDelay);
+    void HideSideStars();
+    void StarAnimationFinished(const std::string& name);
+    void IncrementCoinCountOnLabel();
+    void PlaySoundStar1();
+    void PlaySoundStar2();
+    void PlaySoundStar3();
+    void PlaySoundLevelComplete();
+    void PlaySoundBonusReward();
+    void PlaySoundCoin();
+
+    static constexpr float kDefaultDelay = 0.15f;
+
+protected:
+    // Sets the trigger on the popup's own state machine; nothing without one.
+    virtual void Trigger(const std::string& trigger);
+
+private:
+    void AnimateFillStar(int index);
+    void RegisterReceivers();
+    void ShowAgainAfterLag();
+    engine::Routine LagWorkaround();
+    engine::Routine DropDiamonds(float delay);
+    engine::Routine AnimateRewards(std::vector<LevelReward> rewards, float delay);
+    engine::Routine InvokeActions(std::vector<LevelReward> rewards, float delay);
+    engine::Routine WaitAndHideSideStars();
+    engine::Routine VirtualCurrency(Action onEnd);
+    void MakeCurrentView();
+    RewardPlaceHolder* CreateReward(const LevelRewardEntity& entity, const std::string& rewardTemplate,
+                                    engine::GameObject* parent, std::vector<LevelReward>& list);
+
+    engine::Subscription continueClick_, replayClick_;
+    bool receiversRegistered_ = false;
 };
 
 }  // namespace Root

@@ -1,23 +1,25 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
+#include "screens/BriefingStar.h"
+
+namespace engine {
+class Image;
+}
 
 namespace Root {
 
 class Image;
 class Text;
 
-// One star of the summary's row: its fill icon, the diamond marker of a newly earned
-// reward and the score threshold under it. CanAnimate tells the popup's fill receivers
-// that the star was earned and plays its full fill.
-class SummaryStar : public engine::Component {
+// One star of the summary's row: its fill icon (the briefing star's), the diamond marker of
+// a newly earned reward and the score threshold under it. CanAnimate tells the popup's fill
+// receivers that the star was earned and plays its full fill.
+class SummaryStar : public BriefingStar {
 public:
-    // The briefing star's part: the star's icon.
-    engine::Weak<Image> icon;
     engine::Weak<engine::GameObject> diamondMarker;
     engine::Weak<Image> diamondMarkerIcon;
     engine::Weak<engine::GameObject> _threshold;
@@ -28,16 +30,17 @@ public:
     Image* DiamonMarkerIcon() const { return diamondMarkerIcon.Get(); }
     Text* TresholdText() const { return tresholdText.Get(); }
 
-    // Shown, its icon a vertical fill, then ResetUI.
-    virtual void Init() {}  // TODO(summary)
+    // Shown, its icon a vertical fill, then ResetUI; the briefing star's own reset is not
+    // run: the summary's clips place the star.
+    void Init() override;
     // Not animating; diamond marker and threshold hidden.
-    void ResetUI() {}  // TODO(summary)
-    void ToggleDiamonMarker(bool /*show*/) {}  // TODO(summary)
-    void ToggleThreshold(bool /*show*/) {}     // TODO(summary)
-    void SetThresholdText(const std::string& /*text*/) {}  // TODO(summary)
-    void ToggleAnimationAbility(bool /*canAnimate*/) {}     // TODO(summary)
-    void SetStarSprite(const engine::Sprite& /*sprite*/) {}  // TODO(summary)
-    Image* GetIcon() const { return {}; }  // TODO(summary)
+    void ResetUI();
+    void ToggleDiamonMarker(bool show);
+    void ToggleThreshold(bool show);
+    void SetThresholdText(const std::string& text);
+    void ToggleAnimationAbility(bool canAnimate) { CanAnimate = canAnimate; }
+    void SetStarSprite(const engine::Sprite& sprite);
+    engine::Image* GetIcon() const { return icon.Get(); }
 };
 
 }  // namespace Root

@@ -400,6 +400,8 @@ void ROOT_UIManager::FadeOut(float duration, float intencity) {
                                  {"from", curtainOpacity},
                                  {"to", intencity},
                                  {"time", duration},
+                                 // Real time: fades that leave a screen run while a popup holds the clock.
+                                 {"ignoretimescale", true},
                                  {"onupdate", std::function<void(float)>([this](float value) { ChangeCurtainAlpha(value); })}};
     engine::Tween::ValueTo(gameObject(), options);
 }
@@ -419,6 +421,8 @@ void ROOT_UIManager::FadeIn(float duration) {
                                  {"from", curtainOpacity},
                                  {"to", 0.0f},
                                  {"time", duration},
+                                 // Real time: fades that leave a screen run while a popup holds the clock.
+                                 {"ignoretimescale", true},
                                  {"onupdate", std::function<void(float)>([this](float value) { ChangeCurtainAlpha(value); })},
                                  {"oncomplete", std::function<void()>([this] { DeactivateCurtain(); })}};
     engine::Tween::ValueTo(gameObject(), options);

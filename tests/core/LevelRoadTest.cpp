@@ -20,6 +20,9 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "screens/ROOT_SummaryPopup.h"
+#include "ui/Button.h"
+#include "ui/ROOT_UIManager.h"
 
 // A location connector of the time-management mechanic, as its namespace says.
 namespace TimeManagement {
@@ -250,6 +253,10 @@ TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     ASSERT_TRUE(launcher->GameplayIsActive);
     launcher->OnTransition();  // the template's complete button
+    // The won level's summary waits for its continue button.
+    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Managers::UIManager()->summaryPopup.Get()); };
+    ASSERT_TRUE(StepUntil([&summary] { return summary() && summary()->IsOpen(); }));
+    summary()->_buttonSuccContinue->Press();
     ASSERT_TRUE(StepUntil([this] { return OnTheMap() && !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_EQ(events_, (std::vector<std::string>{
                            "ContentLoaded 4_1", "LevelStarted 4_1", "CutsceneStarted 4_1", "CutsceneFinished 4_1",

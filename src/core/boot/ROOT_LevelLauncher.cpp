@@ -30,6 +30,7 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/ROOT_PathTarget.h"
 #include "story/Togglable.h"
@@ -450,7 +451,14 @@ void ROOT_LevelLauncher::PlayGameplay() {
 void ROOT_LevelLauncher::CompleteLevel() {
     Mechanics::ILevelManager* levelManager = LevelManager();
     std::shared_ptr<LevelRewardData> rewards = levelManager ? levelManager->CollectRewards() : nullptr;
-    if (rewards) ROOT_DebugManager::Log("Level summary: the summary popup is not part of the game yet");
+    if (rewards) {
+        // The summary's continue moves the level on.
+        if (ROOT_SummaryManager* summary = Managers::SummaryManager()) {
+            summary->ShowSummaryPopup(*rewards);
+            return;
+        }
+        ROOT_DebugManager::LogWarning("Level summary: no summary manager in the scenes; the level moves on");
+    }
     // Without a summary to wait for the level moves on. The request waits a frame: asked
     // from the clear sub-state's start inside a transition, it would be dropped and the
     // level would never leave.

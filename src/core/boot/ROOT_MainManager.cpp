@@ -77,6 +77,7 @@ ROOT_MainManager::~ROOT_MainManager() {
     if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
     if (IMapHost::Current() == &mapHost_) IMapHost::SetCurrent(nullptr);
+    if (ISummaryGameplay::Current() == &summaryGameplay_) ISummaryGameplay::SetCurrent(nullptr);
 }
 
 void ROOT_MainManager::Start() {
@@ -87,6 +88,7 @@ void ROOT_MainManager::Start() {
     IContentHost::SetCurrent(&contentHost_);
     IStoryGameplay::SetCurrent(&storyGameplay_);
     IMapHost::SetCurrent(&mapHost_);
+    ISummaryGameplay::SetCurrent(&summaryGameplay_);
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});

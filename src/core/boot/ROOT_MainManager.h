@@ -9,6 +9,7 @@
 #include "core/boot/ContentHost.h"
 #include "core/boot/MapHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
+#include "mechanics/gameplay/SummaryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -210,6 +211,7 @@ private:
     ContentHost contentHost_;
     StoryGameplay storyGameplay_;
     MapHost mapHost_;
+    SummaryGameplay summaryGameplay_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

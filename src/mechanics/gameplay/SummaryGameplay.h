@@ -7,11 +7,11 @@ namespace Root {
 // MainGameplay). The app root makes it current at start-up.
 class SummaryGameplay : public ISummaryGameplay {
 public:
-    bool HasMainGameplay() const override { return false; }                    // TODO(summary)
-    Difficulty CurrentDifficulty() const override { return Difficulty{1}; }    // TODO(summary)
-    int StarsReached() const override { return 0; }                            // TODO(summary)
-    int GetThresholdByIndex(int /*index*/) const override { return 0; }        // TODO(summary)
-    void MarkSummarySeen() override {}                                         // TODO(summary)
+    bool HasMainGameplay() const override;
+    Difficulty CurrentDifficulty() const override;
+    int StarsReached() const override;
+    int GetThresholdByIndex(int index) const override;
+    void MarkSummarySeen() override;
 };
 
 }  // namespace Root

@@ -1,0 +1,157 @@
+// The summary as the base scene ships it (tools/scenes/summary.py): its objects, their wiring
+// and the clips whose events drive the sequence.
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "SummaryTestSupport.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/SceneFiles.h"
+
+namespace {
+
+using Root::LevelRewardData;
+
+nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
+    for (const nlohmann::json& o : list)
+        if (o.value("name", "") == name) return o;
+    ADD_FAILURE() << "base.json has no " << name;
+    return nlohmann::json::object();
+}
+
+// The base scene's summary objects with what they point at: the hub and the UI manager
+// (its summary popup and dim only), and the popup layer holding the dim and the popup.
+nlohmann::json SummaryScene() {
+    std::ifstream file(std::string(GAME_TEST_DATA_DIR) + "/scenes/base.json");
+    const nlohmann::json base = nlohmann::json::parse(file);
+    const nlohmann::json& objects = base["objects"];
+    const nlohmann::json mainManager = Named(objects, "MainManager");
+    nlohmann::json ui;
+    for (const nlohmann::json& c : mainManager["components"])
+        if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"summaryPopup", c["summaryPopup"]},
+                                                 {"popupDim", c["popupDim"]}};
+    nlohmann::json canvas = Named(objects, "UICanvas");
+    nlohmann::json popups = Named(canvas["children"], "Popups");
+    const nlohmann::json dim = Named(popups["children"], "PopupDim");
+    const nlohmann::json summary = Named(popups["children"], "SummaryPopup");
+    popups["children"] = nlohmann::json::array({dim, summary});
+    canvas["children"] = nlohmann::json::array({popups});
+    nlohmann::json main = nlohmann::json::object();
+    main["name"] = "MainManager";
+    main["components"] = nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui});
+    nlohmann::json scene = nlohmann::json::object();
+    scene["objects"] = nlohmann::json::array({Named(objects, "Main Camera"), main, canvas, Named(objects, "SummaryManager")});
+    return scene;
+}
+
+class SummarySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Root::RegisterCoreComponents();
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        Root::ISummaryGameplay::SetCurrent(&gameplay_);
+        ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("summary", SummaryScene(), "base.json (summary)",
+                                                                   engine::LoadSceneMode::Additive),
+                  nullptr);
+        world_.Step(1.0f / 60.0f);
+        ui_ = Root::ROOT_UIManager::Current();
+        ASSERT_NE(ui_, nullptr);
+        popup_ = dynamic_cast<Root::ROOT_SummaryPopup*>(ui_->summaryPopup.Get());
+        ASSERT_NE(popup_, nullptr);
+        popup_->Init();
+        manager_ = world_.FindObjectOfType<Root::ROOT_SummaryManager>();
+        ASSERT_NE(manager_, nullptr);
+        manager_->Init();
+    }
+    void TearDown() override {
+        Root::ISummaryGameplay::SetCurrent(nullptr);
+        engine::Paths::SetDataFolder({});
+    }
+    void StepSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world_.Step(1.0f / 60.0f);
+    }
+    std::string State(const char* layer) const {
+        engine::Animator* animator = popup_->Animator();
+        return animator->GetCurrentStateInfo(animator->GetLayerIndex(layer)).name;
+    }
+
+    engine::World world_;
+    summarytest::FakeSummaryGameplay gameplay_;
+    Root::ROOT_UIManager* ui_ = nullptr;
+    Root::ROOT_SummaryPopup* popup_ = nullptr;
+    Root::ROOT_SummaryManager* manager_ = nullptr;
+};
+
+TEST_F(SummarySceneTest, ThePopupHoldsItsStarsLabelRowsAndTheTwoButtonsByTheirStableNames) {
+    EXPECT_EQ(manager_->summaryPopup.Get(), popup_);
+    ASSERT_EQ(popup_->Stars().size(), 3u);
+    for (const auto& star : popup_->Stars()) {
+        ASSERT_NE(star.Get(), nullptr);
+        EXPECT_NE(star->GetIcon(), nullptr);
+        EXPECT_NE(star->DiamonMarker(), nullptr);
+        EXPECT_NE(star->TresholdText(), nullptr);
+    }
+    ASSERT_NE(popup_->_buttonSuccContinue.Get(), nullptr);
+    ASSERT_NE(popup_->_buttonSuccReplay.Get(), nullptr);
+    EXPECT_EQ(popup_->_buttonSuccContinue->gameObject()->Name(), "SummaryContinueButton");
+    EXPECT_EQ(popup_->_buttonSuccReplay->gameObject()->Name(), "SummaryReplayButton");
+    EXPECT_NE(popup_->premiumCurrencyLabel.Get(), nullptr);
+    EXPECT_NE(popup_->BonusRewardsParent(), nullptr);
+    EXPECT_NE(popup_->AdditionalRewardsParent(), nullptr);
+    EXPECT_NE(popup_->_scoreCount.Get(), nullptr);
+    EXPECT_EQ(popup_->_winFrames.size(), 3u);
+    ASSERT_NE(popup_->Animator(), nullptr);
+    EXPECT_EQ(popup_->Animator()->updateMode, engine::Animator::UpdateMode::UnscaledTime);
+}
+
+TEST_F(SummarySceneTest, TheClipsKnowEveryTriggerAndStateTheCodeUses) {
+    const engine::AnimatorController* controller = popup_->Animator()->Controller();
+    ASSERT_NE(controller, nullptr);
+    std::vector<std::string> triggers = {"InState", "OutState", "Reset", "Comet", "LevelComplete"};
+    for (const char* coin : {"CoinStar1", "CoinStar2", "CoinStar3", "CoinCritter", "CoinDiamond"}) triggers.push_back(coin);
+    for (int i = 1; i <= 5; ++i) triggers.push_back("CollectCoin" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i)
+        for (const char* suffix : {"_show", "_fill_full"}) triggers.push_back("Star" + std::to_string(i) + suffix);
+    for (const std::string& entry : popup_->fillTriggers) triggers.push_back(entry);
+    for (const std::string& t : triggers) EXPECT_GE(controller->FindParameter(t), 0) << t;
+    engine::Animator* animator = popup_->Animator();
+    EXPECT_TRUE(animator->HasState(0, "MenuIn"));
+    for (const char* layer : {"Star1", "Star3"}) {
+        ASSERT_GE(animator->GetLayerIndex(layer), 0) << layer;
+        EXPECT_TRUE(animator->HasState(animator->GetLayerIndex(layer), "Show"));
+        EXPECT_TRUE(animator->HasState(animator->GetLayerIndex(layer), "Hidden"));
+    }
+    const int poses = animator->GetLayerIndex("Characters2");
+    ASSERT_GE(poses, 0);
+    for (const char* pose : {"Characters1", "Characters2", "Characters3"}) EXPECT_TRUE(animator->HasState(poses, pose));
+}
+
+// The whole sequence with the game clock stopped, as the open popup stops it: the stars
+// show and fill, two diamonds drop and count the label up, the characters cheer and the
+// level-complete state ends it.
+TEST_F(SummarySceneTest, TheShippedSequencePlaysToLevelCompleteWhileTheGameClockStands) {
+    gameplay_.starsReached = 2;
+    LevelRewardData data(230);
+    data.MainRewards = {{"SummaryStar", 1, true, true, nullptr}, {"SummaryStar", 1, true, true, nullptr},
+                        {"SummaryStar", 1, false, false, nullptr}};
+    data.CoinsGathered = 2;
+    manager_->ShowSummaryPopup(data);
+    world_.GetTime().SetTimeScale(0);
+    EXPECT_EQ(popup_->PremiumCurrencyLabelCount(), -2);
+    StepSeconds(6);
+    EXPECT_EQ(State("Star1"), "Fill");
+    EXPECT_EQ(State("Star2"), "Fill");
+    EXPECT_EQ(State("Star3"), "Empty");
+    EXPECT_EQ(popup_->PremiumCurrencyLabelCount(), 0) << "one step up per dropped diamond";
+    EXPECT_EQ(State("Characters2"), "Characters2");
+    EXPECT_EQ(State("Base"), "Done");
+    EXPECT_TRUE(popup_->PopupCanvas()->Enabled());
+    for (const auto& frame : popup_->_winFrames) EXPECT_TRUE(frame->ActiveSelf());
+
+    // Continue closes it through its closing clip once the fade is done.
+    popup_->_buttonSuccContinue->Press();
+    StepSeconds(1);
+    EXPECT_FALSE(popup_->IsOpen());
+    EXPECT_FALSE(popup_->IsVisible());
+}
+
+}  // namespace

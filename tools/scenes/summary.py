@@ -1,0 +1,472 @@
+#!/usr/bin/env python3
+"""The level summary's objects in data/scenes/base.json and its animation.
+
+  tools/scenes/summary.py [--check]
+
+Upserts by name, leaving every other object and field alone (text outside them keeps its
+layout): the popup "SummaryPopup" under UICanvas/Popups (before the button blocker when new),
+the root object "SummaryManager", and the UI manager's field "summaryPopup". Also writes
+data/animation/summary_popup.controller.json, the popup's state machine whose clip events call
+its receivers. Running it twice changes nothing. --check writes nothing and exits 1 when a
+file would change.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
+SCENE = os.path.join(DATA, "scenes", "base.json")
+CONTROLLER = os.path.join(DATA, "animation", "summary_popup.controller.json")
+
+POPUPS = "UICanvas/Popups"
+POPUP = POPUPS + "/SummaryPopup"
+PANEL = POPUP + "/Panel"
+ART = "art/ui/summary/"
+WIDTH = 114  # the scene file's line width
+
+# Panel coordinates. The buttons stand above the bottom strip a level's HUD may take.
+STARS = [("Star1", -280, 180, 200), ("Star2", 0, 220, 240), ("Star3", 280, 180, 200)]
+LABEL_AT = (0, -120)
+# Where each of the five drops starts: the three stars, then the bonus rewards' row.
+DROPS_FROM = [(-280, 180), (0, 220), (280, 180), (-250, -205), (250, -205)]
+CHARACTERS = [(-760, -170), (760, -170)]  # beside the panel
+DROP_TRIGGERS = ["CoinStar1", "CoinStar2", "CoinStar3", "CoinCritter", "CoinDiamond"]
+
+
+# --- Scene objects -------------------------------------------------------------------------
+
+def rect(size=None, pos=None, anchor_min=None, anchor_max=None):
+    r = {}
+    if anchor_min is not None: r["anchorMin"] = anchor_min
+    if anchor_max is not None: r["anchorMax"] = anchor_max
+    if size is not None: r["sizeDelta"] = size
+    if pos is not None: r["anchoredPosition"] = pos
+    return r
+
+
+FILL = rect([0, 0], None, [0, 0], [1, 1])
+
+
+def ref(path, component=None):
+    j = {"ref": path}
+    if component: j["component"] = component
+    return j
+
+
+def image(name, r, picture, color="#FFFFFFFF", active=True, sliced=False, children=None):
+    comp = {"type": "Root.Image", "sprite": {"texture": ART + picture}, "color": color, "raycastTarget": False}
+    if sliced:
+        comp["sprite"]["border"] = [48, 48, 48, 48]
+        comp["imageType"] = 1
+    o = {"name": name, "rect": r, "components": [comp]}
+    if not active: o["active"] = False
+    if children: o["children"] = children
+    return o
+
+
+def text(name, key, size, r, color="#FFFFFFFF", translate=True):
+    comps = [{"type": "Root.Text", "text": key, "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False}]
+    if translate: comps.append({"type": "Translator"})
+    return {"name": name, "rect": r, "components": comps}
+
+
+def button(name, kind, x, picture, label_key):
+    path = PANEL + "/" + name
+    comp = {"type": kind, "targetGraphic": ref(path, "Root.Image"), "background": ref(path, "Root.Image"),
+            "text": ref(path + "/Label", "Root.Text"), "highlightedColor": [0.92, 0.92, 0.92, 1],
+            "pressedColor": [0.75, 0.75, 0.75, 1]}
+    return {"name": name, "rect": rect([360, 110], [x, -320]), "components": [
+        {"type": "Root.Image", "sprite": {"texture": ART + picture, "border": [40, 40, 40, 40]}, "imageType": 1,
+         "color": "#FFFFFFFF", "raycastTarget": True},
+        comp,
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
+        "children": [text("Label", label_key, 48, rect([340, 100]), "#FFFFFFFF")]}
+
+
+def star(name, x, y, size):
+    path = PANEL + "/Stars/" + name
+    return {"name": name, "rect": rect([size, size], [x, y]),
+            "components": [{"type": "SummaryStar", "icon": ref(path + "/Icon", "Root.Image"),
+                            "diamondMarker": ref(path + "/DiamondMarker"),
+                            "diamondMarkerIcon": ref(path + "/DiamondMarker/Icon", "Root.Image"),
+                            "_threshold": ref(path + "/Threshold"),
+                            "tresholdText": ref(path + "/Threshold/Text", "Root.Text")}],
+            "children": [
+                image("Slot", FILL, "star_slot.png"),
+                image("Icon", FILL, "star_fill.png"),
+                image("DiamondMarker", rect([70, 70], [size * 0.38, size * 0.38]), "diamond.png", active=False,
+                      children=[image("Icon", FILL, "diamond.png")]),
+                image("Threshold", rect([190, 60], [0, -size * 0.6]), "plaque.png", active=False,
+                      children=[text("Text", "0", 36, rect([180, 56]), "#FFF6DCFF", translate=False)]),
+            ]}
+
+
+def popup():
+    drops = [image("Drop" + str(i + 1), rect([84, 84], list(DROPS_FROM[i])), "diamond.png", color="#FFFFFF00")
+             for i in range(5)]
+    panel_children = [
+        image("Header", rect([900, 180], [0, 400]), "ribbon.png",
+              children=[text("Title", "ui_level_complete", 66, rect([720, 120], [0, 8]))]),
+        image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False),
+        image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False),
+        {"name": "Stars", "rect": rect([1000, 400], [0, 0]), "children": [star(*s) for s in STARS]},
+        image("Comet", rect([420, 105], [-900, 330]), "comet.png", color="#FFFFFF00"),
+        image("ScorePanel", rect([600, 100], [0, -30]), "plaque.png", children=[
+            text("ScoreLabel", "ui_score", 44, rect([260, 90], [-150, 0]), "#FFF6DCFF"),
+            text("ScoreCount", "0", 52, rect([280, 90], [140, 0]), "#FFFFFFFF", translate=False)]),
+        {"name": "PremiumCurrencyLabel", "rect": rect([360, 90], list(LABEL_AT)),
+         "components": [{"type": "ROOT_SummaryCurrencyLabel",
+                         "currencyCount": ref(PANEL + "/PremiumCurrencyLabel/Count", "Root.Text")}],
+         "children": [image("Icon", rect([80, 80], [-110, 0]), "diamond.png"),
+                      text("Count", "0", 50, rect([220, 80], [50, 0]), "#2A6FD0FF", translate=False)]},
+        {"name": "BonusRewards", "active": False, "rect": rect([460, 120], [-250, -205]),
+         "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
+                         "childControlWidth": False, "childControlHeight": False}]},
+        {"name": "AdditionalRewards", "active": False, "rect": rect([460, 120], [250, -205]),
+         "components": [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4,
+                         "childControlWidth": False, "childControlHeight": False}]},
+        {"name": "Drops", "rect": rect([0, 0]), "children": drops},
+        image("CharacterLeft", rect([230, 306], list(CHARACTERS[0])), "character_left.png"),
+        image("CharacterRight", rect([230, 306], list(CHARACTERS[1])), "character_right.png"),
+        button("SummaryReplayButton", "SkinableButton", -230, "button_orange.png", "ui_replay"),
+        button("SummaryContinueButton", "Root.Button", 230, "button_green.png", "ui_continue"),
+    ]
+    comp = {
+        "type": "ROOT_SummaryPopup",
+        "_stars": [ref(PANEL + "/Stars/" + s[0], "SummaryStar") for s in STARS],
+        "_bonusRewardsParent": ref(PANEL + "/BonusRewards"),
+        "_additionalRewardsParent": ref(PANEL + "/AdditionalRewards"),
+        "_scoreCount": ref(PANEL + "/ScorePanel/ScoreCount", "Root.Text"),
+        "_buttonSuccReplay": ref(PANEL + "/SummaryReplayButton", "SkinableButton"),
+        "_buttonSuccContinue": ref(PANEL + "/SummaryContinueButton", "Root.Button"),
+        "_winFrames": [ref(POPUP + "/Rays"), ref(PANEL + "/LaurelLeft"), ref(PANEL + "/LaurelRight")],
+        "premiumCurrencyLabel": ref(PANEL + "/PremiumCurrencyLabel", "ROOT_SummaryCurrencyLabel"),
+        "fillTriggers": [s[0] + "_fill_0" for s in STARS],
+        # Continue first: it is what most players want, and the back key does the same.
+        "StartSlot": ref(PANEL + "/SummaryContinueButton", "SelectableButton"),
+    }
+    return {"name": "SummaryPopup", "active": True, "rect": FILL, "components": [
+        {"type": "Canvas", "sortingOrder": 0},
+        # Unscaled: the open popup stops the game clock.
+        {"type": "Animator", "controller": "summary_popup", "updateMode": "unscaledTime"},
+        comp],
+        "children": [
+            image("Rays", rect([960, 960], [0, 190]), "rays.png", active=False),
+            image("Panel", rect([1300, 820], [0, 10]), "frame.png", sliced=True, children=panel_children)]}
+
+
+def manager():
+    return {"name": "SummaryManager", "components": [
+        {"type": "ROOT_SummaryManager", "summaryPopup": ref(POPUP, "ROOT_SummaryPopup")}]}
+
+
+# --- Animation -----------------------------------------------------------------------------
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop, "keys": keys}
+
+
+def event(time, function, **extra):
+    e = {"time": time, "function": function}
+    e.update(extra)
+    return e
+
+
+def controller():
+    triggers = ["InState", "OutState", "Reset", "Comet", "LevelComplete"]
+    clips = {
+        "MenuIn": {"length": 0.6, "curves": [
+            curve("Panel", "scale", [[0, [0.6, 0.6]], [0.4, [1.05, 1.05]], [0.6, [1, 1]]]),
+            curve("Panel", "alpha", [[0, 0], [0.25, 1]])],
+            "events": [event(0.6, "OnOpenAnimationFinish")]},
+        "Comet": {"length": 0.9, "curves": [
+            curve("Panel/Comet", "position", [[0, [-900, 330]], [0.9, [900, 330]]]),
+            curve("Panel/Comet", "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]])],
+            "events": [event(0.15, "ShowStars"), event(0.35, "AnimateFillStar1"), event(0.55, "AnimateFillStar2"),
+                       event(0.75, "AnimateFillStar3")]},
+        "Rewards": {"length": 1.2, "curves": [
+            curve("Panel/ScorePanel", "scale", [[0, [1, 1]], [0.15, [1.08, 1.08]], [0.3, [1, 1]]])],
+            "events": [event(0, "AnimateBonusRewards", float=0.15), event(0.1, "PlaySoundBonusReward"),
+                       event(0.3, "AnimateAdditionalRewards", float=0.15), event(0.5, "AnimateDiamonds", float=0.25),
+                       event(1.0, "InvokeRewardsActions", float=0.3), event(1.2, "OnMainAnimationEnd")]},
+        "LevelComplete": {"length": 0.6, "curves": [
+            curve("Panel/Header", "scale", [[0, [1, 1]], [0.2, [1.15, 1.15]], [0.6, [1, 1]]]),
+            curve("Rays", "rotation", [[0, 0], [0.6, 20]])],
+            "events": [event(0, "PlaySoundLevelComplete")]},
+        "MenuOut": {"length": 0.25, "curves": [
+            curve("Panel", "scale", [[0, [1, 1]], [0.25, [0.85, 0.85]]]), curve("Panel", "alpha", [[0, 1], [0.25, 0]])],
+            "events": [event(0.25, "OnAnimationFinish")]},
+    }
+    layers = [{"name": "Base", "default": "Hidden",
+               "states": [{"name": "Hidden"}, {"name": "MenuIn", "clip": "MenuIn"}, {"name": "Comet", "clip": "Comet"},
+                          {"name": "Rewards", "clip": "Rewards"}, {"name": "Idle"},
+                          {"name": "LevelComplete", "clip": "LevelComplete"}, {"name": "Done"},
+                          {"name": "MenuOut", "clip": "MenuOut"}],
+               "transitions": [
+                   {"from": "*", "to": "MenuIn", "conditions": [{"parameter": "InState", "mode": "if"}]},
+                   {"from": "*", "to": "MenuOut", "conditions": [{"parameter": "OutState", "mode": "if"}]},
+                   {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
+                   {"from": "MenuIn", "to": "Comet", "conditions": [{"parameter": "Comet", "mode": "if"}]},
+                   {"from": "Comet", "to": "Rewards", "hasExitTime": True, "exitTime": 1},
+                   {"from": "Rewards", "to": "Idle", "hasExitTime": True, "exitTime": 1},
+                   # Never from the closing: its end hides the popup.
+                   {"from": "Rewards", "to": "LevelComplete", "conditions": [{"parameter": "LevelComplete", "mode": "if"}]},
+                   {"from": "Idle", "to": "LevelComplete", "conditions": [{"parameter": "LevelComplete", "mode": "if"}]},
+                   {"from": "LevelComplete", "to": "Done", "hasExitTime": True, "exitTime": 1},
+                   {"from": "MenuOut", "to": "Hidden", "hasExitTime": True, "exitTime": 1}]}]
+    for name, _, _, _ in STARS:
+        path = "Panel/Stars/" + name
+        show, full, empty = name + "_show", name + "_fill_full", name + "_fill_0"
+        triggers += [show, full, empty]
+        clips[name + "Hidden"] = {"length": 0.1, "curves": [curve(path, "scale", [[0, [0, 0]], [0.1, [0, 0]]]),
+                                                             curve(path + "/Icon", "alpha", [[0, 0], [0.1, 0]])]}
+        clips[name + "Show"] = {"length": 0.3, "curves": [
+            curve(path, "scale", [[0, [0, 0]], [0.2, [1.2, 1.2]], [0.3, [1, 1]]]),
+            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]])]}
+        clips[name + "Fill"] = {"length": 0.35, "curves": [
+            curve(path, "scale", [[0, [1, 1]], [0.35, [1, 1]]]),
+            curve(path + "/Icon", "alpha", [[0, 0], [0.12, 1]]),
+            curve(path + "/Icon", "scale", [[0, [1.8, 1.8]], [0.25, [0.92, 0.92]], [0.35, [1, 1]]])],
+            "events": [event(0.05, "PlaySound" + name), event(0.35, "StarAnimationFinished", string=name)]}
+        clips[name + "Empty"] = {"length": 0.3, "curves": [
+            curve(path, "scale", [[0, [1, 1]], [0.3, [1, 1]]]),
+            curve(path, "rotation", [[0, 0], [0.1, -8], [0.2, 8], [0.3, 0]]),
+            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]])],
+            "events": [event(0.3, "StarAnimationFinished", string=name)]}
+        layers.append({"name": name, "default": "Hidden",
+                       "states": [{"name": "Hidden", "clip": name + "Hidden"}, {"name": "Show", "clip": name + "Show"},
+                                  {"name": "Fill", "clip": name + "Fill"}, {"name": "Empty", "clip": name + "Empty"}],
+                       "transitions": [
+                           {"from": "Hidden", "to": "Show", "conditions": [{"parameter": show, "mode": "if"}]},
+                           {"from": "Show", "to": "Fill", "conditions": [{"parameter": full, "mode": "if"}]},
+                           {"from": "Show", "to": "Empty", "conditions": [{"parameter": empty, "mode": "if"}]}]})
+    for i, trigger in enumerate(DROP_TRIGGERS):
+        n = str(i + 1)
+        path = "Panel/Drops/Drop" + n
+        start = list(DROPS_FROM[i])
+        triggers += [trigger, "CollectCoin" + n]
+        clips["Drop" + n + "Idle"] = {"length": 0.1, "curves": [curve(path, "alpha", [[0, 0], [0.1, 0]]),
+                                                                 curve(path, "position", [[0, start], [0.1, start]])]}
+        clips["Drop" + n] = {"length": 0.45, "curves": [
+            curve(path, "position", [[0, start], [0.45, list(LABEL_AT)]]),
+            curve(path, "scale", [[0, [1.3, 1.3]], [0.45, [0.6, 0.6]]]),
+            curve(path, "alpha", [[0, 1], [0.4, 1], [0.45, 0]])],
+            "events": [event(0.45, "PlaySoundCoin"), event(0.45, "OnSingleDiamondEarnedAnimationEnd"),
+                       event(0.45, "CollectCoin" + n)]}
+        layers.append({"name": "Coin" + n, "default": "Idle",
+                       "states": [{"name": "Idle", "clip": "Drop" + n + "Idle"}, {"name": "Drop", "clip": "Drop" + n}],
+                       "transitions": [
+                           {"from": "Idle", "to": "Drop", "conditions": [{"parameter": trigger, "mode": "if"}]},
+                           {"from": "Drop", "to": "Idle", "hasExitTime": True, "exitTime": 1}]})
+    clips["LabelPop"] = {"length": 0.2, "curves": [
+        curve("Panel/PremiumCurrencyLabel", "scale", [[0, [1, 1]], [0.08, [1.25, 1.25]], [0.2, [1, 1]]])]}
+    layers.append({"name": "Label", "default": "Idle",
+                   "states": [{"name": "Idle"}, {"name": "Pop", "clip": "LabelPop"}],
+                   "transitions": [{"from": "*", "to": "Pop", "canTransitionToSelf": True,
+                                    "conditions": [{"parameter": "CollectCoin" + str(i + 1), "mode": "if"}]}
+                                   for i in range(5)] +
+                                  [{"from": "Pop", "to": "Idle", "hasExitTime": True, "exitTime": 1}]})
+    # The code plays the pose on the layer it finds by the name "Characters2".
+    (lx, ly), (rx, ry) = CHARACTERS
+    hop = lambda h: [[0, [lx, ly]], [0.2, [lx, ly + h]], [0.4, [lx, ly]]]
+    hop_right = lambda h: [[0, [rx, ry]], [0.2, [rx, ry + h]], [0.4, [rx, ry]]]
+    clips["Characters1"] = {"length": 0.4, "curves": [curve("Panel/CharacterLeft", "position", hop(30))]}
+    clips["Characters2"] = {"length": 0.4, "loop": True, "curves": [
+        curve("Panel/CharacterLeft", "position", hop(50)), curve("Panel/CharacterRight", "position", hop_right(50))]}
+    clips["Characters3"] = {"length": 0.4, "loop": True, "curves": [
+        curve("Panel/CharacterLeft", "position", hop(90)), curve("Panel/CharacterRight", "position", hop_right(90)),
+        curve("Panel/CharacterLeft", "rotation", [[0, 0], [0.2, 8], [0.4, 0]]),
+        curve("Panel/CharacterRight", "rotation", [[0, 0], [0.2, -8], [0.4, 0]])]}
+    layers.append({"name": "Characters2", "default": "Idle",
+                   "states": [{"name": "Idle"}] + [{"name": c, "clip": c} for c in ("Characters1", "Characters2", "Characters3")],
+                   "transitions": []})
+    return {"parameters": [{"name": t, "type": "trigger"} for t in triggers], "clips": clips, "layers": layers}
+
+
+# --- Writing: a text splice checked against a plain JSON upsert ---------------------------
+
+def fmt(v, indent=0, prefix=0):
+    """The scene file's layout: a value on one line when it fits, else one entry a line."""
+    one = json.dumps(v, ensure_ascii=False)
+    if not isinstance(v, (dict, list)) or not v or prefix + len(one) <= WIDTH:
+        return one
+    pad, inner = "  " * indent, "  " * (indent + 1)
+    if isinstance(v, dict):
+        items = []
+        for k, x in v.items():
+            head = inner + json.dumps(k, ensure_ascii=False) + ": "
+            items.append(head + fmt(x, indent + 1, len(head)))
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return "[\n" + ",\n".join(inner + fmt(x, indent + 1, len(inner)) for x in v) + "\n" + pad + "]"
+
+
+def value_end(text, start):
+    """The end of the JSON value starting at start."""
+    depth, i, in_string = 0, start, False
+    while i < len(text):
+        c = text[i]
+        if in_string:
+            if c == "\\": i += 1
+            elif c == '"': in_string = False
+        elif c == '"':
+            in_string = True
+            if depth == 0:
+                end = value_end_string(text, i)
+                return end
+        elif c in "[{": depth += 1
+        elif c in "]}":
+            if depth == 0: return i
+            depth -= 1
+            if depth == 0: return i + 1
+        elif depth == 0 and c in ",\n ": return i
+        i += 1
+    return i
+
+
+def value_end_string(text, start):
+    i = start + 1
+    while text[i] != '"':
+        i += 2 if text[i] == "\\" else 1
+    return i + 1
+
+
+def members(text, start):
+    """The (key or None, value start, value end) of each member of the container at start."""
+    out, i = [], start + 1
+    is_object = text[start] == "{"
+    while True:
+        while text[i] in " \n\r\t,": i += 1
+        if text[i] in "]}": return out
+        key = None
+        if is_object:
+            key_end = value_end_string(text, i)
+            key = json.loads(text[i:key_end])
+            i = key_end
+            while text[i] in " \n:": i += 1
+        end = value_end(text, i)
+        out.append((key, i, end))
+        i = end
+
+
+def member(text, start, key):
+    for k, s, e in members(text, start):
+        if k == key: return s, e
+    return None
+
+
+def line_indent(text, at):
+    """The indent level (two blanks each) of the line holding at."""
+    line_start = text.rfind("\n", 0, at) + 1
+    blanks = len(text[line_start:at]) - len(text[line_start:at].lstrip(" "))
+    return blanks // 2
+
+
+def child_named(text, start, name):
+    """The span of the element named `name` in the array at start, or None."""
+    for _, s, e in members(text, start):
+        if text[s] == "{" and json.loads(text[s:e]).get("name") == name: return s, e
+    return None
+
+
+def upsert_element(text, array_start, obj, before=None, after=None):
+    found = child_named(text, array_start, obj["name"])
+    elements = members(text, array_start)
+    indent = line_indent(text, elements[0][1]) if elements else line_indent(text, array_start) + 1
+    body = fmt(obj, indent, indent * 2)
+    if found:
+        return text[:found[0]] + body + text[found[1]:]
+    sep = ",\n" + "  " * indent
+    if before and (span := child_named(text, array_start, before)):
+        return text[:span[0]] + body + sep + text[span[0]:]
+    if after and (span := child_named(text, array_start, after)):
+        return text[:span[1]] + sep + body + text[span[1]:]
+    last = elements[-1][2]
+    return text[:last] + sep + body + text[last:]
+
+
+def path_children(text, path):
+    """The start of the children array of the object at path ("A/B/C") in the scene text."""
+    objects = member(text, 0, "objects")[0]
+    array = objects
+    for i, part in enumerate(path.split("/")):
+        span = child_named(text, array, part)
+        if span is None: raise SystemExit("base.json has no object " + "/".join(path.split("/")[:i + 1]))
+        children = member(text, span[0], "children")
+        if children is None: raise SystemExit(path + " has no children")
+        array = children[0]
+    return array
+
+
+def set_ui_field(text, key, value):
+    objects = member(text, 0, "objects")[0]
+    span = child_named(text, objects, "MainManager")
+    comps = member(text, span[0], "components")[0]
+    for _, s, e in members(text, comps):
+        if json.loads(text[s:e]).get("type") == "ROOT_UIManager":
+            existing = member(text, s, key)
+            first = members(text, s)[0]
+            if not text.count("\n", s, e):
+                raise SystemExit("the UI manager of base.json is on one line; cannot set " + key)
+            indent = line_indent(text, first[1])
+            head = indent * 2 + len(json.dumps(key)) + 2
+            if existing:
+                return text[:existing[0]] + fmt(value, indent, head) + text[existing[1]:]
+            line = json.dumps(key) + ": " + fmt(value, indent, head)
+            return text[:first[2]] + ",\n" + "  " * indent + line + text[first[2]:]
+    raise SystemExit("base.json has no ROOT_UIManager on MainManager")
+
+
+def expected(scene):
+    """The same upsert on plain JSON, to check the splice against."""
+    def find(objs, name):
+        return next((o for o in objs if o.get("name") == name), None)
+
+    def put(objs, obj, before=None, after=None):
+        old = find(objs, obj["name"])
+        if old is not None:
+            objs[objs.index(old)] = obj
+        elif before and find(objs, before) is not None:
+            objs.insert(objs.index(find(objs, before)), obj)
+        elif after and find(objs, after) is not None:
+            objs.insert(objs.index(find(objs, after)) + 1, obj)
+        else:
+            objs.append(obj)
+    popups = find(find(scene["objects"], "UICanvas")["children"], "Popups")["children"]
+    put(popups, popup(), before="ButtonBlocker")
+    put(scene["objects"], manager(), after="LevelLauncher")
+    ui = next(c for c in find(scene["objects"], "MainManager")["components"] if c["type"] == "ROOT_UIManager")
+    ui["summaryPopup"] = ref(POPUP, "ROOT_SummaryPopup")
+    return scene
+
+
+def scene_text(text):
+    text = upsert_element(text, path_children(text, POPUPS), popup(), before="ButtonBlocker")
+    text = upsert_element(text, member(text, 0, "objects")[0], manager(), after="LevelLauncher")
+    text = set_ui_field(text, "summaryPopup", ref(POPUP, "ROOT_SummaryPopup"))
+    return text
+
+
+def main(argv):
+    check = "--check" in argv
+    with open(SCENE, encoding="utf-8") as f:
+        old_scene = f.read()
+    new_scene = scene_text(old_scene)
+    if json.loads(new_scene) != expected(json.loads(old_scene)):
+        raise SystemExit("the spliced base.json differs from the upsert it should be")
+    new_controller = json.dumps(controller(), indent=1) + "\n"
+    old_controller = open(CONTROLLER, encoding="utf-8").read() if os.path.exists(CONTROLLER) else ""
+    changed = [p for p, old, new in ((SCENE, old_scene, new_scene), (CONTROLLER, old_controller, new_controller))
+               if old != new]
+    if check:
+        for p in changed: print("would change", os.path.relpath(p, DATA))
+        return 1 if changed else 0
+    with open(SCENE, "w", encoding="utf-8") as f:
+        f.write(new_scene)
+    with open(CONTROLLER, "w", encoding="utf-8") as f:
+        f.write(new_controller)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
