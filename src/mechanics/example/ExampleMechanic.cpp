@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "mechanics/example/E_BriefingManager.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
@@ -26,6 +27,7 @@ void RegisterExampleMechanic() {
             .Field("hardFailButton", &E_HUD::hardFailButton)
             .Field("softFailButton", &E_HUD::softFailButton);
         r.Register<E_UIManager>("E_UIManager");
+        r.Register<E_BriefingManager>("E_BriefingManager");
         r.Register<E_ConfigManager>("E_ConfigManager");
         r.Register<E_BalanceConfig>("E_BalanceConfig");
         r.Register<E_BalanceManager>("E_BalanceManager");
