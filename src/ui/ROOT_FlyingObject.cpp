@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,11 @@
 namespace Root {
 
 void ROOT_FlyingObject::Awake() {
+    // The appear animation starts the flight by name.
+    engine::AnimEventReceivers& receivers = engine::AnimEventReceivers::On(GetGameObject());
+    receivers.Add(this, "OnAppearAnimationFinish", [this](const engine::AnimationEvent&) { OnAppearAnimationFinish(); });
+    receivers.Add(this, "FlyWithSpecificTime",
+                  [this](const engine::AnimationEvent& e) { FlyWithSpecificTime(e.floatParameter); });
     if (engine::Image* image = _image.Get()) {
         imageRect_ = image->gameObject()->GetRectTransform();
         image->SetEnabled(false);
