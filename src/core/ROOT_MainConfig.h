@@ -50,6 +50,8 @@ public:
     bool _enableCollectibles = true;
     std::string _collectiblesRequiredLevel;
     bool _enableScenePreview = true;
+    // The main menu asks for consent to the privacy policy before anything else.
+    bool requirePrivacyPolicy = false;
 
     // Presentation and timing
     bool debugMode = false;

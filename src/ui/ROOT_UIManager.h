@@ -85,6 +85,10 @@ public:
     std::vector<ControllerHintSet> _controllerHintSets;
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
+    // The world map: its manager registers itself when created (the map menu waits for it),
+    // and the template of the new-location label (an object with a text child) it copies.
+    engine::Weak<engine::Component> MapManager;
+    engine::Weak<engine::GameObject> newItemPopupPrefab;
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();
@@ -185,6 +189,16 @@ public:
     // popup is open, a scene is loading, the button blocker is up, no mechanic is current or
     // the current mechanic's UI refuses.
     void PauseGame();
+
+    // --- Level HUD (screens' in-game menu through IIngameHud; nothing without one) ---
+    // The floating score labels' canvas (screens' ScoreLabelCanvas); may be absent.
+    engine::Weak<engine::Component> scoreLabelCanvas;
+    // The connected HUD counts the gain up while its object is active.
+    void AddScore(int /*score*/) {}  // TODO(hud)
+    // The current HUD's clock prepares for the playing gameplay script, runs or halts.
+    void InitClock() {}  // TODO(hud)
+    void StartClock() {}  // TODO(hud)
+    void StopClock() {}  // TODO(hud)
 
     // --- Other ---
     void ShowCurrencyCanvas(bool showAddButton, bool showOnTop);
