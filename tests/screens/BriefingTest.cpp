@@ -398,4 +398,58 @@ TEST_F(BriefingTest, HowToPlayHintsShowTheirTextAndPictureOnlyWhenThereIsOne) {
     }
 }
 
+// What the configuration scene may hold for the reward displays and the how-to-play hints.
+TEST(RewardConfiguration, ReadsRewardDisplaysAndHintsAndRefusesUnknownShapes) {
+    engine::LogCapture log;
+    struct Case {
+        const char* json;
+        bool reads;
+    };
+    const std::vector<Case> displays = {
+        {R"({"id": "Diamond", "rewardTemplate": "RewardDiamond", "rewardAction": {"type": 1, "parameter": "premium_currency"}})",
+         true},
+        {R"({"id": "Star"})", true},
+        {R"({"id": "Star", "rewardAction": {"type": 2}})", false},
+        {R"({"id": "Star", "prefab": "RewardStar"})", false},
+        {R"("Star")", false},
+    };
+    for (const Case& c : displays) {
+        SCOPED_TRACE(c.json);
+        Root::LevelRewardUIData data;
+        engine::LoadContext ctx;
+        EXPECT_EQ(engine::FieldCodec<Root::LevelRewardUIData>::Read(nlohmann::json::parse(c.json), data, ctx), c.reads);
+        if (!c.reads) continue;
+        engine::SaveContext save;
+        Root::LevelRewardUIData again;
+        ASSERT_TRUE(engine::FieldCodec<Root::LevelRewardUIData>::Read(
+            engine::FieldCodec<Root::LevelRewardUIData>::Write(data, save), again, ctx));
+        EXPECT_EQ(again.ID(), data.ID());
+        EXPECT_EQ(again.RewardPrefab(), data.RewardPrefab());
+        EXPECT_EQ(again.RewardAction().RewardActionType(), data.RewardAction().RewardActionType());
+        EXPECT_EQ(again.RewardAction().Parameter(), data.RewardAction().Parameter());
+    }
+    struct HintCase {
+        const char* json;
+        bool reads;
+        const char* text;
+        const char* sprite;
+    };
+    const std::vector<HintCase> hints = {
+        {R"("Tap to serve")", true, "Tap to serve", ""},
+        {R"({"text": "Drag", "sprite": "art/ui/skins/dot.png"})", true, "Drag", "art/ui/skins/dot.png"},
+        {R"({"sprite": "art/ui/skins/dot.png"})", true, "", "art/ui/skins/dot.png"},
+        {R"({"words": "Drag"})", false, "", ""},
+        {R"(3)", false, "", ""},
+    };
+    for (const HintCase& c : hints) {
+        SCOPED_TRACE(c.json);
+        Root::HowToPlayHint hint;
+        engine::LoadContext ctx;
+        EXPECT_EQ(engine::FieldCodec<Root::HowToPlayHint>::Read(nlohmann::json::parse(c.json), hint, ctx), c.reads);
+        if (!c.reads) continue;
+        EXPECT_EQ(hint.Text(), c.text);
+        EXPECT_EQ(hint.Sprite().texture, c.sprite);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/ui/Canvas.h"
+#include "mechanics/gameplay/StoryGameplay.h"
 #include "screens/AwardIcon.h"
 #include "screens/CurrencyPlaceHolder.h"
 #include "screens/NewItemPopup.h"
@@ -230,6 +231,25 @@ TEST_F(RewardPopupsTest, TheBackKeyLeavesTheTimelineRewardPopupOpen) {
     EXPECT_TRUE(popup->isOpen);
     EXPECT_FALSE(ui_->TryHandlingEscapeByOpenedPopups());
     EXPECT_TRUE(popup->isOpen);
+}
+
+// The story script's award event reaches the popup through the story's gameplay side.
+TEST_F(RewardPopupsTest, TheStoryAwardFillsTheTimelineRewardPopupAndGoesOnWhenClaimed) {
+    Root::TimelineRewardPopup* popup = TimelinePopup();
+    ui_->timelineRewardPopup = popup;
+    Root::StoryGameplay story;
+    int finished = 0;
+    story.OpenTimelineRewards({{"cup", "x1"}, {"spoon", "x2"}}, "You found a reward!", [&] { ++finished; });
+    Steps(1);
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->header->text, "You found a reward!");
+    EXPECT_EQ(RowTexts(popup->_rewardsParent.Get()), (std::vector<std::string>{"x1", "x2"}));
+    auto* icon = popup->_rewardsParent->Child(0)->GetComponentInChildren<engine::Image>(true);
+    EXPECT_EQ(icon->sprite.texture, "resources/TimelineRewards/cup.png");
+    Click(popup->_closeButton.Get());
+    Click(popup->_closeButton.Get());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(popup->isOpen);
 }
 
 // --- The general reward popup ---

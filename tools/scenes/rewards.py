@@ -340,6 +340,9 @@ def update_base(scene):
     for popup in (briefing_popup(), reward_popup(), timeline_reward_popup()):
         scene.upsert(popups, popup, before="ButtonBlocker")
     scene.upsert(objects, briefing_manager(), after="MainManager")
+    # The template mechanic's part of its levels' briefings.
+    scene.upsert_component(lambda root: scene.named(objects(root), "Mechanic_E").member("components"),
+                           {"type": "E_BriefingManager"})
     for key, value in UI_MANAGER_FIELDS.items():
         manager = scene.named(objects(scene.root()), "MainManager").member("components")
         scene.set_member(scene.with_type(manager, "ROOT_UIManager"), key, value)

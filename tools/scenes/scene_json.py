@@ -157,6 +157,17 @@ class SceneText:
         j = self.index_named(array, after) if after else -1
         self.insert(array, j + 1 if j >= 0 else len(array.elements), obj)
 
+    def upsert_component(self, find_components, component):
+        """Replaces the component of component's type in the array find_components(root)
+        gives, or adds it last."""
+        components = find_components(self.root())
+        for node in components.elements:
+            t = node.member("type")
+            if t is not None and self.read(t) == component["type"]:
+                self.replace(node, component)
+                return
+        self.insert(components, len(components.elements), component)
+
     def insert(self, array, index, value):
         """Puts value into the array before element `index` (at the end for len)."""
         if index < len(array.elements):
