@@ -120,7 +120,7 @@ def briefing_popup():
             row("BonusRewards", rect(size=[900, 100], pos=[0, -60]), active=False),
             row("AdditionalRewards", rect(size=[900, 100], pos=[0, -60]), active=False)]},
         picture("Preview", "slot_glow.png", rect(size=[360, 220], pos=[0, 60]), active=False),
-        {"name": "MainLayout", "rect": rect(size=[900, 180], pos=[0, -150])},
+        {"name": "MainLayout", "rect": rect(size=[900, 180], pos=[0, -100])},
         button(panel + "/BriefingPlayButton", "play_button.png", rect(size=[380, 116], pos=[0, -300]),
                [label("Label", "ui_play", 52, rect(size=[340, 100]), WHITE)]),
         button(panel + "/BriefingBackButton", "counter_pill.png", rect(size=[220, 90], pos=[-420, -300]),
