@@ -6,9 +6,10 @@ data/scenes/config.json; the reward icon templates in data/templates.
 
   tools/scenes/rewards.py [DATA_DIR]
 
-Upserts by name: each object this script owns is replaced where it stands (or put in its
-place the first time), every other object is left as it is, and the UI manager's fields set
-here are the only ones touched. Running it twice changes nothing.
+Upserts by name through json_splice: each object this script owns is replaced where it
+stands (or put in its place the first time), every other byte of the files stays as it was,
+and the UI manager's fields set here are the only ones touched. Running it twice changes
+nothing.
 """
 import json
 import os
@@ -18,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import rect, ref  # noqa: E402
-from scene_json import SceneText  # noqa: E402
+import json_splice  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ART = "art/ui/rewards/"
@@ -319,50 +320,34 @@ RESOURCES_UI_DATAS = [
 
 # --- Upserting ---
 
-def update_base(scene):
-    def objects(root):
-        return root.member("objects")
-
-    def canvas_children(root):
-        return scene.named(objects(root), "UICanvas").member("children")
-
-    def popups(root):
-        return scene.named(canvas_children(root), "Popups").member("children")
-
+def update_base(doc):
     # Below the popups: the counter and the lower flights; the templates stay inactive.
-    scene.upsert(canvas_children, reward_templates(), before="Popups")
-    scene.upsert(canvas_children, currency_canvas(), before="Popups")
-    scene.upsert(canvas_children, flying_canvas("FlyingCanvas"), before="Popups")
+    for obj in (reward_templates(), currency_canvas(), flying_canvas("FlyingCanvas")):
+        doc.upsert_child(doc.object_at(CANVAS), obj, before="Popups")
     # Above them: what is lifted over a popup, and the flights that land on it.
-    scene.upsert(canvas_children, {"name": "CurrencyOnTop", "rect": FILL}, after="Popups")
-    scene.upsert(canvas_children, flying_canvas("FlyingCanvasOnTop"), after="CurrencyOnTop")
+    doc.upsert_child(doc.object_at(CANVAS), {"name": "CurrencyOnTop", "rect": FILL}, after="Popups")
+    doc.upsert_child(doc.object_at(CANVAS), flying_canvas("FlyingCanvasOnTop"), after="CurrencyOnTop")
     # The button blocker stays last so that it covers every popup.
     for popup in (briefing_popup(), reward_popup(), timeline_reward_popup()):
-        scene.upsert(popups, popup, before="ButtonBlocker")
-    scene.upsert(objects, briefing_manager(), after="MainManager")
+        doc.upsert_child(doc.object_at(POPUPS), popup, before="ButtonBlocker")
+    doc.upsert_object(briefing_manager(), after="MainManager")
     # The template mechanic's part of its levels' briefings.
-    scene.upsert_component(lambda root: scene.named(objects(root), "Mechanic_E").member("components"),
-                           {"type": "E_BriefingManager"})
+    doc.upsert_component(doc.object_at("Mechanic_E"), {"type": "E_BriefingManager"})
     for key, value in UI_MANAGER_FIELDS.items():
-        manager = scene.named(objects(scene.root()), "MainManager").member("components")
-        scene.set_member(scene.with_type(manager, "ROOT_UIManager"), key, value)
+        doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), key, value)
 
 
-def update_config(scene):
+def update_config(doc):
     for key, value in (("_levelRewardUIs", LEVEL_REWARD_UIS), ("_resourcesUIDatas", RESOURCES_UI_DATAS)):
-        ui_config = scene.named(scene.root().member("objects"), "UIConfig").member("components")
-        scene.set_member(scene.with_type(ui_config, "ROOT_UIConfig"), key, value)
+        doc.set_member(doc.component(doc.object_at("UIConfig"), "ROOT_UIConfig"), key, value)
 
 
 def rewrite(path, change):
-    with open(path) as f:
-        text = f.read()
-    scene = SceneText(text)
-    change(scene)
-    json.loads(scene.text)  # still a scene file
-    if scene.text != text:
-        with open(path, "w") as f:
-            f.write(scene.text)
+    doc = json_splice.load(path)
+    before = doc.text
+    change(doc)
+    if doc.text != before:
+        json_splice.save(path, doc)
         print("wrote", os.path.relpath(path))
 
 
