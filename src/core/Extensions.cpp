@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
 #include "engine/core/World.h"
 
 namespace Root {
@@ -112,6 +113,18 @@ void Extensions::DestroySceneObjectsFromList(std::vector<engine::GameObject*>& l
     for (engine::GameObject* go : list)
         if (go) go->GetWorld().Destroy(go);
     list.clear();
+}
+
+engine::Routine Extensions::PlayRewardAnimation(engine::GameObject* flyingTemplate, int rewardsCount, float delay,
+                                               engine::Vec3 from, engine::Vec3 to, std::function<void()> callback,
+                                               engine::Sprite image, bool scaleImage, FlyingFadeType fadeType) {
+    // The template may go while the coins are still being launched.
+    const engine::Weak<engine::GameObject> keptTemplate(flyingTemplate);
+    for (int i = 0; i < rewardsCount; ++i) {
+        if (IRewardFlight* flight = IRewardFlight::Current())
+            flight->FlyRewardOnTop(keptTemplate.Get(), from, to, callback, image, scaleImage, fadeType);
+        co_await engine::WaitRealSeconds{delay};
+    }
 }
 
 void Extensions::ClearAllChildrens(engine::GameObject& source) {

@@ -123,12 +123,9 @@ public:
     // The shared reward flight, frame-stepped (the caller starts it): rewardsCount coins
     // launched one by one on the flying canvas above the popups, each followed by `delay`
     // seconds of real time. Nothing for a count of 0 or less.
-    static engine::Routine PlayRewardAnimation(engine::GameObject* /*flyingTemplate*/, int /*rewardsCount*/,
-                                               float /*delay*/, engine::Vec3 /*from*/, engine::Vec3 /*to*/,
-                                               std::function<void()> /*callback*/, engine::Sprite /*image*/,
-                                               bool /*scaleImage*/, FlyingFadeType /*fadeType*/) {
-        co_return;  // TODO(rewards)
-    }
+    static engine::Routine PlayRewardAnimation(engine::GameObject* flyingTemplate, int rewardsCount, float delay,
+                                               engine::Vec3 from, engine::Vec3 to, std::function<void()> callback,
+                                               engine::Sprite image, bool scaleImage, FlyingFadeType fadeType);
 };
 
 }  // namespace Root

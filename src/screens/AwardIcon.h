@@ -16,10 +16,10 @@ public:
     engine::Weak<engine::Image> _iconImage;
     engine::Weak<engine::CanvasGroup> _canvasGroup;  // cached when created
 
-    void Awake() override {}  // TODO(rewards)
-    void Init(const engine::Sprite& /*image*/) {}  // TODO(rewards)
+    void Awake() override;
+    void Init(const engine::Sprite& image);
     // Visible, interactable and catching input; or none of these.
-    void SetActive(bool /*active*/) {}  // TODO(rewards)
+    void SetActive(bool active);
     // Hooks for the mechanics' icons; nothing here.
     virtual void Unlock() {}
     virtual void ToggleAnimator(bool /*enabled*/) {}

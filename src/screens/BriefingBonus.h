@@ -20,7 +20,7 @@ public:
     engine::Image* BonusIcon() const { return _icon.Get(); }
     engine::Image* LockedBonusIcon() const { return _lockedIcon.Get(); }
     // Moves the indicator to the world position of placeForUnlockerIndicator.
-    void SetUnlockerIndicator(engine::GameObject* /*indicator*/) {}  // TODO(rewards)
+    void SetUnlockerIndicator(engine::GameObject* indicator);
 };
 
 }  // namespace Root

@@ -20,9 +20,9 @@ public:
     engine::Vec3 _startPosition{};
 
     // Remembers the local position.
-    void Start() override {}  // TODO(rewards)
+    void Start() override;
     // Active again, back at the remembered position.
-    virtual void Init() {}  // TODO(rewards)
+    virtual void Init();
     virtual void RefreshBonusesOccupied() {}
 };
 

@@ -24,10 +24,10 @@ public:
     const std::string& ID() const { return id_; }
     void SetID(std::string id) { id_ = std::move(id); }
 
-    void Init(const std::string& /*id*/, const engine::Sprite& /*icon*/, int /*amount*/) {}  // TODO(rewards)
-    void SetAmmount(int /*amount*/) {}                        // TODO(rewards)
-    void PlayAnimation(const std::string& /*state*/) {}        // TODO(rewards)
-    void SetAnimatorTrigger(const std::string& /*trigger*/) {}  // TODO(rewards)
+    void Init(const std::string& id, const engine::Sprite& icon, int amount);
+    void SetAmmount(int amount);
+    void PlayAnimation(const std::string& state);
+    void SetAnimatorTrigger(const std::string& trigger);
 
 private:
     std::string id_;

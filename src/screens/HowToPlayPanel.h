@@ -19,8 +19,10 @@ public:
     engine::Weak<engine::GameObject> _hintsParent;
 
     // Spawns the hints, then deactivates the panel.
-    void Init() {}        // TODO(rewards)
-    void SpawnHints() {}  // TODO(rewards)
+    void Init();
+    // One copy of the hint template per hint: its text shown only when there is one, its
+    // own image only with a picture (keeping the picture's aspect).
+    void SpawnHints();
 };
 
 }  // namespace Root

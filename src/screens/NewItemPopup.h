@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace Root {
 
@@ -7,10 +8,13 @@ namespace Root {
 // animation, and with the level's gameplay.
 class NewItemPopup : public engine::Component {
 public:
-    void Awake() override {}      // TODO(rewards)
-    void OnDestroy() override {}  // TODO(rewards)
+    void Awake() override;
+    void OnDestroy() override;
     // Bound by name in the show animation.
-    void OnShowAnimationEnd() {}  // TODO(rewards)
+    void OnShowAnimationEnd();
+
+private:
+    engine::Subscription clear_;
 };
 
 }  // namespace Root

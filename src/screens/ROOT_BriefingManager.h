@@ -8,6 +8,10 @@
 #include "mechanics/framework/MechanicsEnum.h"
 #include "ui/LevelRewardUIData.h"
 
+namespace Mechanics {
+class IBriefingManager;
+}
+
 namespace Root {
 
 class ExternalPanel;
@@ -29,45 +33,44 @@ public:
     engine::Weak<ExternalPanel> currentExternalPanel;  // of the current opening
 
     // Takes the UI manager's briefing popup.
-    void Init() {}  // TODO(rewards)
-    bool isBriefingPopupOpen() const { return false; }  // TODO(rewards)
+    void Init();
+    bool isBriefingPopupOpen() const;
 
-    virtual void OpenBriefingForLevel(const std::string& /*levelID*/, Difficulty /*difficulty*/,
-                                      std::function<void()> /*onClickCallback*/,
-                                      std::function<void()> /*onBackCallback*/ = {}) {}  // TODO(rewards)
-    virtual void InitPlayButton(std::function<void()> /*onClickCallback*/, const std::string& /*levelID*/) {
-    }  // TODO(rewards)
+    // Clears the popup, has the level's mechanic fill it, opens it and raises
+    // BriefingPopupOpen. Without a recognised mechanic the popup opens empty, and neither the
+    // play button nor the close action keeps what an earlier opening set.
+    virtual void OpenBriefingForLevel(const std::string& levelID, Difficulty difficulty,
+                                      std::function<void()> onClickCallback, std::function<void()> onBackCallback = {});
+    virtual void InitPlayButton(std::function<void()> onClickCallback, const std::string& levelID);
     // The mechanic of the level's saved record; NONE, after an error, without one.
-    virtual Mechanics::MechanicsEnum GetMechanicTypeByLevelID(const std::string& /*levelID*/) {
-        return Mechanics::MechanicsEnum::NONE;  // TODO(rewards)
-    }
-    virtual void PrepareExternalPanel(const ROOT_LevelData* /*rootLevelData*/, const std::string& /*levelID*/) {
-    }  // TODO(rewards)
+    virtual Mechanics::MechanicsEnum GetMechanicTypeByLevelID(const std::string& levelID);
+    // The score panel: a copy under the popup's MainLayout with the level's description and
+    // best score.
+    virtual void PrepareExternalPanel(const ROOT_LevelData* rootLevelData, const std::string& levelID);
 
     // The first catalogue entry of that exact id, else the dummy entry after an error.
-    const LevelRewardUIData& GetRewardUIDataByName(const std::string& /*name*/) const {
-        return _defaultDummyUIData;  // TODO(rewards)
-    }
+    const LevelRewardUIData& GetRewardUIDataByName(const std::string& name) const;
 
     // The steps of an opening; those taking a mechanic forward to its briefing manager.
-    void ClearBriefingPopupUI() {}  // TODO(rewards)
-    void ClearExternalPanel() {}    // TODO(rewards)
-    void PrepareBriefingData(Mechanics::MechanicsEnum /*mechanicsKey*/, const std::string& /*levelID*/) {
-    }  // TODO(rewards)
-    void PreparePopupUI(Mechanics::MechanicsEnum /*mechanicsKey*/, const std::string& /*levelID*/,
-                        Difficulty /*difficulty*/, std::function<void()> /*onClickCallback*/,
-                        std::function<void()> /*onBackCallback*/) {}  // TODO(rewards)
-    void PreparePopupUI(Mechanics::MechanicsEnum /*mechanicsKey*/, const std::string& /*levelID*/,
-                        Difficulty /*difficulty*/) {}  // TODO(rewards)
-    void PrepareAndSpawnMainRewards(Mechanics::MechanicsEnum /*mechanicsKey*/, const ROOT_LevelData* /*levelData*/,
-                                    Difficulty /*difficulty*/, const std::string& /*levelID*/) {}  // TODO(rewards)
-    void PrepareBonusRewards(Mechanics::MechanicsEnum /*mechanicsKey*/, const LevelData* /*levelData*/,
-                             Difficulty /*difficulty*/, const std::string& /*levelID*/) {}  // TODO(rewards)
-    void PrepareAdditionalRewards(Mechanics::MechanicsEnum /*mechanicsKey*/, const LevelData* /*levelData*/,
-                                  Difficulty /*difficulty*/, const std::string& /*levelID*/) {}  // TODO(rewards)
-    void OnBriefingOpenAction(Mechanics::MechanicsEnum /*mechanicsKey*/, const std::string& /*levelID*/) {
-    }  // TODO(rewards)
-    void OnBriefingClosedAction(Mechanics::MechanicsEnum /*mechanicsKey*/) {}  // TODO(rewards)
+    void ClearBriefingPopupUI();
+    void ClearExternalPanel();
+    void PrepareBriefingData(Mechanics::MechanicsEnum mechanicsKey, const std::string& levelID);
+    void PreparePopupUI(Mechanics::MechanicsEnum mechanicsKey, const std::string& levelID, Difficulty difficulty,
+                        std::function<void()> onClickCallback, std::function<void()> onBackCallback);
+    void PreparePopupUI(Mechanics::MechanicsEnum mechanicsKey, const std::string& levelID, Difficulty difficulty);
+    void PrepareAndSpawnMainRewards(Mechanics::MechanicsEnum mechanicsKey, const ROOT_LevelData* levelData,
+                                    Difficulty difficulty, const std::string& levelID);
+    void PrepareBonusRewards(Mechanics::MechanicsEnum mechanicsKey, const LevelData* levelData, Difficulty difficulty,
+                             const std::string& levelID);
+    void PrepareAdditionalRewards(Mechanics::MechanicsEnum mechanicsKey, const LevelData* levelData,
+                                  Difficulty difficulty, const std::string& levelID);
+    void OnBriefingOpenAction(Mechanics::MechanicsEnum mechanicsKey, const std::string& levelID);
+    void OnBriefingClosedAction(Mechanics::MechanicsEnum mechanicsKey);
+
+private:
+    ROOT_BriefingPopup* Popup();
+    // The briefing manager of the mechanic; null for NONE or a mechanic without one.
+    static Mechanics::IBriefingManager* MechanicBriefing(Mechanics::MechanicsEnum mechanicsKey);
 };
 
 }  // namespace Root

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -38,7 +37,7 @@ public:
     engine::Weak<engine::Image> levelPreview;
     std::string _levelType;
     engine::Weak<engine::GameObject> _multiplayerPlaceForScore;
-    std::array<engine::Weak<BriefingStar>, 3> _stars;
+    std::vector<engine::Weak<BriefingStar>> _stars = std::vector<engine::Weak<BriefingStar>>(3);  // filled in the scene
 
     // --- State ---
     bool _initialized = false;
@@ -53,51 +52,59 @@ public:
     using Popup::Open;
     using Popup::Close;
 
-    void Init() override {}          // TODO(rewards)
-    void OnViewReturn() override {}  // TODO(rewards)
+    // Once, from the map menu's initialisation.
+    void Init() override;
+    // Input is back: the currency counter is refreshed too.
+    void OnViewReturn() override;
     // Wires the close buttons.
-    void Start() override {}  // TODO(rewards)
-    void Close() override {}  // TODO(rewards)
+    void Start() override;
+    // The close action runs after a close that did close, then the level is forgotten.
+    void Close() override;
     void OnOpenAnimationFinish() override {}
     // Refreshes the currency canvas.
-    void Refresh() override {}  // TODO(rewards)
-    virtual void Open(const std::string& /*levelID*/, std::function<void()> /*onClickCallback*/,
-                      std::function<void()> /*onBackCallback*/, std::function<void()> /*onCloseCallback*/) {
-    }  // TODO(rewards)
+    void Refresh() override;
+    // The return button answers onBackCallback when one is given (else it keeps what it
+    // had); onCloseCallback, when given, becomes the close action.
+    virtual void Open(const std::string& levelID, std::function<void()> onClickCallback,
+                      std::function<void()> onBackCallback, std::function<void()> onCloseCallback);
     virtual void OnStartClickCallback() {}
 
-    // The play button runs onClickCallback, then OnStartClickCallback; nothing else.
-    void InitPlayButton(std::function<void()> /*onClickCallback*/) {}  // TODO(rewards)
+    // The play button runs onClickCallback, then OnStartClickCallback, once per arming.
+    void InitPlayButton(std::function<void()> onClickCallback);
 
     // --- For the mechanics ---
     // Clone a reward icon template (a template name) into a row and list it there.
-    RewardPlaceHolder* SpawnMainReward(const std::string& /*rewardTemplate*/) { return nullptr; }        // TODO(rewards)
-    RewardPlaceHolder* SpawnBonusReward(const std::string& /*rewardTemplate*/) { return nullptr; }       // TODO(rewards)
-    RewardPlaceHolder* SpawnAdditionalReward(const std::string& /*rewardTemplate*/) { return nullptr; }  // TODO(rewards)
-    // A missing template is reported and gives a placeholder outside every row, not shown.
-    RewardPlaceHolder* SpawnReward(const std::string& /*rewardTemplate*/, engine::GameObject* /*parent*/) {
-        return nullptr;  // TODO(rewards)
-    }
-    void ToggleBonusRewardParent(bool /*show*/) {}       // TODO(rewards)
-    void ToggleAdditionalRewardParent(bool /*show*/) {}  // TODO(rewards)
-    void ToggleLevelPreview(bool /*show*/) {}            // TODO(rewards)
-    void SetLevelText(const std::string& /*val*/) {}      // TODO(rewards)
-    void ToggleLevelText(bool /*show*/) {}               // TODO(rewards)
-    void SetMLHeaderText(const std::string& /*val*/) {}   // TODO(rewards)
-    void ToggleMLHeader(bool /*show*/) {}                // TODO(rewards)
-    void SetLevelPreviewSprite(const engine::Sprite& /*sprite*/) {}  // TODO(rewards)
+    RewardPlaceHolder* SpawnMainReward(const std::string& rewardTemplate);
+    RewardPlaceHolder* SpawnBonusReward(const std::string& rewardTemplate);
+    RewardPlaceHolder* SpawnAdditionalReward(const std::string& rewardTemplate);
+    // A missing template is reported and gives a placeholder on an inactive object, shown
+    // nowhere.
+    RewardPlaceHolder* SpawnReward(const std::string& rewardTemplate, engine::GameObject* parent);
+    void ToggleBonusRewardParent(bool show);
+    void ToggleAdditionalRewardParent(bool show);
+    void ToggleLevelPreview(bool show);
+    void SetLevelText(const std::string& val);
+    void ToggleLevelText(bool show);
+    void SetMLHeaderText(const std::string& val);
+    void ToggleMLHeader(bool show);
+    void SetLevelPreviewSprite(const engine::Sprite& sprite);
 
     // 2 hides the third star; 1 moves the first to the second's place and hides the others.
-    void SetAmountOfStarsOnNavbar(int /*starsAmount*/) {}  // TODO(rewards)
+    void SetAmountOfStarsOnNavbar(int starsAmount);
     // Destroys every reward icon and the external panel object.
-    void ClearUI() {}                 // TODO(rewards)
-    void ClearAllRewardsObjects() {}  // TODO(rewards)
-    static void ClearRewardPlaceHolderList(std::vector<engine::Weak<RewardPlaceHolder>>& /*list*/) {}  // TODO(rewards)
+    void ClearUI();
+    void ClearAllRewardsObjects();
+    static void ClearRewardPlaceHolderList(std::vector<engine::Weak<RewardPlaceHolder>>& list);
     virtual void RefreshBriefingStars() {}
     virtual void ToggleBriefingContext(bool /*show*/) {}
 
 private:
+    RewardPlaceHolder* SpawnInto(std::vector<engine::Weak<RewardPlaceHolder>>& list, const std::string& rewardTemplate,
+                                 engine::GameObject* parent);
+    void RebuildRowsLayout();
+
     std::string currentlyShownLevelID_;
+    bool playPressed_ = false;
 };
 
 }  // namespace Root

@@ -19,7 +19,9 @@ public:
     engine::GameObject* BonusTickObject() const { return _tickObject.Get(); }
     engine::GameObject* BonusCrossObject() const { return _crossObject.Get(); }
 
-    virtual void ToggleBonus(bool /*show*/) {}  // TODO(rewards)
+    // Hides the bonus object whatever the flag: nothing calls it, and what the flag should
+    // do is not settled.
+    virtual void ToggleBonus(bool show);
 };
 
 }  // namespace Root

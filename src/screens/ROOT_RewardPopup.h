@@ -48,20 +48,26 @@ public:
     using Popup::Open;
     using Popup::Close;
 
-    void Start() override {}  // TODO(rewards)
-    void Close() override {}  // TODO(rewards)
-    virtual void Init(const std::vector<PlayerReward>& /*rewards*/, std::function<void()> /*onGetRewardCallback*/ = {},
-                      bool /*animateIncomingRewards*/ = true) {}  // TODO(rewards)
+    void Start() override;
+    void Close() override;
+    virtual void Init(const std::vector<PlayerReward>& rewards, std::function<void()> onGetRewardCallback = {},
+                      bool animateIncomingRewards = true);
     // One reward of an unlockable; does not run the popup base's initialisation.
-    void InitUnlockable(const engine::Sprite& /*icon*/, int /*quantity*/, const std::string& /*unlockableName*/,
-                        RewardType /*rewardType*/, const std::string& /*unlockableDescription*/,
-                        std::function<void()> /*onGetRewardCallback*/ = {},
-                        bool /*animateUnlockableReward*/ = true) {}  // TODO(rewards)
-    virtual void Open(const std::string& /*popupTitle*/, const std::string& /*popupDescription*/ = "",
-                      bool /*isAwardTimeline*/ = false, bool /*isSingleReward*/ = false, bool /*isHeaderActive*/ = true,
-                      bool /*isPresentActive*/ = true, engine::GameObject* /*sibling*/ = nullptr,
-                      bool /*isButtonBlocked*/ = false) {}  // TODO(rewards)
-    void SetStartSiblingIndex() {}  // TODO(rewards)
+    void InitUnlockable(const engine::Sprite& icon, int quantity, const std::string& unlockableName,
+                        RewardType rewardType, const std::string& unlockableDescription,
+                        std::function<void()> onGetRewardCallback = {}, bool animateUnlockableReward = true);
+    virtual void Open(const std::string& popupTitle, const std::string& popupDescription = "",
+                      bool isAwardTimeline = false, bool isSingleReward = false, bool isHeaderActive = true,
+                      bool isPresentActive = true, engine::GameObject* sibling = nullptr,
+                      bool isButtonBlocked = false);
+    void SetStartSiblingIndex();
+
+private:
+    void PlayCloseButtonAnimation();
+    // The close and claim buttons run the callback, then Close; once per opening.
+    void ArmCloseButton(std::function<void()> onGetRewardCallback);
+    void AddRow(const engine::Sprite& icon, const std::string& text);
+    void ShowHeaderPanelParts(bool show);
 };
 
 }  // namespace Root

@@ -22,15 +22,18 @@ public:
     engine::Weak<engine::Image> _image;
     engine::Weak<engine::Animator> animator;
 
-    engine::Text* GetText() const { return nullptr; }      // TODO(rewards)
-    engine::Button* GetButton() const { return nullptr; }  // TODO(rewards)
+    engine::Text* GetText() const { return _text.Get(); }
+    engine::Button* GetButton() const { return _button.Get(); }
     // Trigger "Show".
-    void OverrideSprite() {}  // TODO(rewards)
+    void OverrideSprite();
     // Trigger "Show", then the image shows the sprite, tinted green.
-    void OverrideSprite(const engine::Sprite& /*image*/) {}  // TODO(rewards)
-    void PlayAnimation(const std::string& /*trigger*/) {}     // TODO(rewards)
+    void OverrideSprite(const engine::Sprite& image);
+    void PlayAnimation(const std::string& trigger);
     // The button's object fades out and scales to 1 over 0.1 s.
-    void PlayAnimation() {}  // TODO(rewards)
+    void PlayAnimation();
+
+private:
+    void RewardCheck(const engine::Sprite& image);
 };
 
 }  // namespace Root

@@ -38,31 +38,35 @@ public:
 
     bool HasRewardAction() const { return hasRewardAction_; }
 
-    void Init() {}  // TODO(rewards)
+    void Init();
     // Easy, Medium or Hard pick the icon's skin type (another value keeps it); then applied.
-    void ChangeIconSkinOnDifficulty(Difficulty /*difficulty*/) {}  // TODO(rewards)
-    void ChangeIconSkinType(ImageSkinType /*type*/) {}             // TODO(rewards)
-    void ChangeBackgroundSkinType(ImageSkinType /*type*/) {}       // TODO(rewards)
-    void ChangeFrameSkinType(ImageSkinType /*type*/) {}            // TODO(rewards)
-    static void ChangeImageSkinType(SkinableImage* /*image*/, ImageSkinType /*type*/) {}  // TODO(rewards)
-    void ChangeIconSprite(const engine::Sprite& /*sprite*/) {}  // TODO(rewards)
-    engine::Sprite GetIconSprite() const { return {}; }          // TODO(rewards)
-    void ToggleIcon(bool /*show*/) {}                           // TODO(rewards)
-    void ToggleBackground(bool /*show*/) {}                     // TODO(rewards)
-    void ToggleFrame(bool /*show*/) {}                          // TODO(rewards)
-    void ToggleAmmountText(bool /*show*/) {}                    // TODO(rewards)
-    void SetAmmountText(const std::string& /*text*/) {}          // TODO(rewards)
-    void ToggleAnimator(bool /*enabled*/) {}                    // TODO(rewards)
-    void SetAnimationTrigger(const std::string& /*trigger*/) {}  // TODO(rewards)
-    void PlayAnimation(const std::string& /*state*/) {}          // TODO(rewards)
-    void ToggleAdditionalRewardMainParent(bool /*show*/) {}     // TODO(rewards)
-    void ToggleAdditionalReward(bool /*show*/) {}               // TODO(rewards)
+    void ChangeIconSkinOnDifficulty(Difficulty difficulty);
+    void ChangeIconSkinType(ImageSkinType type);
+    void ChangeBackgroundSkinType(ImageSkinType type);
+    void ChangeFrameSkinType(ImageSkinType type);
+    static void ChangeImageSkinType(SkinableImage* image, ImageSkinType type);
+    void ChangeIconSprite(const engine::Sprite& sprite);
+    engine::Sprite GetIconSprite() const;
+    void ToggleIcon(bool show);
+    void ToggleBackground(bool show);
+    void ToggleFrame(bool show);
+    void ToggleAmmountText(bool show);
+    void SetAmmountText(const std::string& text);
+    void ToggleAnimator(bool enabled);
+    void SetAnimationTrigger(const std::string& trigger);
+    void PlayAnimation(const std::string& state);
+    void ToggleAdditionalRewardMainParent(bool show);
+    void ToggleAdditionalReward(bool show);
     // A copy of the template under _additionalRewardParent, remembered; without a template
-    // a placeholder that is shown nowhere and not remembered.
-    RewardPlaceHolder* SpawnAdditionalReward(RewardPlaceHolder* /*rewardTemplate*/) { return nullptr; }  // TODO(rewards)
+    // (or a parent) a placeholder that is shown nowhere and not remembered.
+    RewardPlaceHolder* SpawnAdditionalReward(RewardPlaceHolder* rewardTemplate);
     // Also an empty action counts as set.
-    void SetRewardAction(std::function<void()> /*action*/) {}  // TODO(rewards)
-    void InvokeAction() {}                                     // TODO(rewards)
+    void SetRewardAction(std::function<void()> action);
+    void InvokeAction();
+
+    // A placeholder on an inactive object under owner: callers that asked for a missing
+    // template get something to talk to that goes with its owner.
+    static RewardPlaceHolder* CreateDetached(engine::GameObject& owner);
 
 private:
     bool hasRewardAction_ = false;

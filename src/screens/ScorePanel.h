@@ -18,8 +18,8 @@ public:
 
     void Show() override {}
     void Hide() override {}
-    void SetLevelDescriptionText(const std::string& /*msg*/) {}  // TODO(rewards)
-    void SetLevelScoreText(const std::string& /*scoreStr*/) {}   // TODO(rewards)
+    void SetLevelDescriptionText(const std::string& msg);
+    void SetLevelScoreText(const std::string& scoreStr);
 };
 
 }  // namespace Root

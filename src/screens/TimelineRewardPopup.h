@@ -37,11 +37,12 @@ public:
     using Popup::Close;
 
     // The rows anew, and the close button runs the callback first and the popup's Close.
-    void Init(const RewardEntries& /*rewards*/, std::function<void()> /*onGetRewardCallback*/ = {}) {}  // TODO(rewards)
+    void Init(const RewardEntries& rewards, std::function<void()> onGetRewardCallback = {});
     // The title is shown untranslated.
-    void Open(const std::string& /*popupTitle*/) {}  // TODO(rewards)
-    void Close() override {}                         // TODO(rewards)
-    void Escape(bool& /*escapeHandled*/) override {}  // TODO(rewards)
+    void Open(const std::string& popupTitle);
+    void Close() override;
+    // Not handled: the back key leaves it open.
+    void Escape(bool& escapeHandled) override;
 };
 
 }  // namespace Root

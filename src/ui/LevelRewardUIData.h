@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldCodec.h"
 #include <string>
 #include <utility>
 
@@ -24,3 +25,14 @@ public:
 };
 
 }  // namespace Root
+
+namespace engine {
+
+// {"id": .., "rewardTemplate": <template name>, "rewardAction": <reward action>}
+template <>
+struct FieldCodec<Root::LevelRewardUIData> {
+    static bool Read(const nlohmann::json& j, Root::LevelRewardUIData& v, LoadContext& ctx);
+    static nlohmann::json Write(const Root::LevelRewardUIData& v, SaveContext& ctx);
+};
+
+}  // namespace engine

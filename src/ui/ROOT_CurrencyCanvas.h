@@ -18,7 +18,8 @@ namespace Root {
 
 // The premium-currency counter: shown in a full or a simple form, the target of flying
 // currency, and it pops and counts up as currency lands. One, the UI manager's
-// currencyCanvas.
+// currencyCanvas. The game's own counters derive from it: Refresh and InitCurrencies are
+// theirs to fill.
 class ROOT_CurrencyCanvas : public engine::Component {
 public:
     // --- Scene fields ---
@@ -30,40 +31,50 @@ public:
     engine::Weak<engine::GameObject> _simplePremiumPanel;
     engine::Weak<engine::Text> _simplePremiumCountText;
     engine::Weak<engine::GameObject> _onTopCanvas;  // above the popups
-    engine::Weak<engine::Canvas> _canvas;
+    engine::Weak<engine::Canvas> _canvas;           // switched on and off; without one, the object
 
     static inline const std::string PREMIUM_CURRENCY_ID = "premium_currency";
 
     engine::GameObject* OnTopCanvas() const { return _onTopCanvas.Get(); }
 
     // Finds the count text and follows TimeRefreshed with RefreshFullPanel.
-    void Start() override {}      // TODO(rewards)
-    void OnDestroy() override {}  // TODO(rewards)
+    void Start() override;
     virtual void InitCurrencies() {}
     // showAddButton has no effect here.
-    virtual void Show(bool /*showAddButton*/ = true, bool /*showOnTop*/ = true) {}  // TODO(rewards)
-    virtual void Hide() {}                                                          // TODO(rewards)
+    virtual void Show(bool showAddButton = true, bool showOnTop = true);
+    virtual void Hide();
     virtual void Refresh() {}
-    virtual void RefreshFullPanel() {}    // TODO(rewards)
-    virtual void RefreshCurrencies() {}   // TODO(rewards)
-    virtual void RefreshSimplePanel() {}  // TODO(rewards)
-    virtual void HideAllCurrencies() {}   // TODO(rewards)
-    virtual void AnimateCurrency(const std::string& /*id*/) {}  // TODO(rewards)
+    virtual void RefreshFullPanel();
+    virtual void RefreshCurrencies();
+    virtual void RefreshSimplePanel();
+    virtual void HideAllCurrencies();
+    virtual void AnimateCurrency(const std::string& id);
     // The counter's world position for "premium_currency"; the origin for any other id.
-    virtual engine::Vec3 GetCurrencyPositionByID(const std::string& /*id*/) const { return {}; }  // TODO(rewards)
+    virtual engine::Vec3 GetCurrencyPositionByID(const std::string& id) const;
 
-    void HighlightBaseCurrencies(const std::vector<PriceCurrency>& /*currencies*/) {}     // TODO(rewards)
-    void ShowSpecificBaseCurrencies(const std::vector<PriceCurrency>& /*currencies*/) {}  // TODO(rewards)
-    void ShowBaseSimple(const std::vector<PriceCurrency>& /*currencies*/) {}              // TODO(rewards)
+    // Show with the canvas first; a Premium entry lifts the counter above the popups.
+    void HighlightBaseCurrencies(const std::vector<PriceCurrency>& currencies);
+    // Show with the canvas last and only the listed counters, above the popups.
+    void ShowSpecificBaseCurrencies(const std::vector<PriceCurrency>& currencies);
+    // The simple panel, with the premium balance for a Premium entry.
+    void ShowBaseSimple(const std::vector<PriceCurrency>& currencies);
     void ResetCurrencyAnimation() {}
     void OnCurrencyChange() { Refresh(); }
-    engine::Vec3 GetPremiumCurrencyObjectPosition() const { return {}; }  // TODO(rewards)
+    // The origin without a counter.
+    engine::Vec3 GetPremiumCurrencyObjectPosition() const;
     // "CounterPop", then a whole-number count grows by one.
-    void AnimatePremiumCurrency() {}                                  // TODO(rewards)
-    void SetPremiumCurrencyText(const std::string& /*text*/) {}        // TODO(rewards)
-    void AnimateFlyingObjects(PriceCurrency /*currency*/) {}           // TODO(rewards)
+    void AnimatePremiumCurrency();
+    void SetPremiumCurrencyText(const std::string& text);
+    // Premium: the counter's landing state from its start, unless it already plays.
+    void AnimateFlyingObjects(PriceCurrency currency);
     // The premium balance as the purchase manager reports it; 0 without a resources manager.
-    static int PremiumBalance() { return 0; }  // TODO(rewards)
+    static int PremiumBalance();
+
+private:
+    void SetCanvasOn(bool on);
+    // Back under the full panel, keeping its place on screen.
+    void ReturnCounterToFullPanel();
+    void LiftCounterOnTop();
 };
 
 }  // namespace Root

@@ -29,29 +29,26 @@ public:
     engine::Weak<engine::GameObject> starTemplate;  // the flying star
 
     // Caches the canvas's rectangle.
-    void Awake() override {}  // TODO(rewards)
-    engine::RectTransform* Rect() const { return nullptr; }  // TODO(rewards)
+    void Awake() override;
+    engine::RectTransform* Rect() const;
 
     // Copies the template under the canvas at `from` and launches it toward `to` (world
     // points); null, after an error, when the template has no ROOT_FlyingObject. A negative
     // flyingTime keeps the type's own.
-    ROOT_FlyingObject* FlyItem(engine::GameObject* /*flyingTemplate*/, FlyingObjectType /*objectType*/,
-                               engine::Vec3 /*from*/, engine::Vec3 /*to*/, const FlyArg& /*arg*/,
-                               std::function<void()> /*callback*/ = {},
-                               ROOT_FlyingObject::FadeType /*fade*/ = ROOT_FlyingObject::FadeType::None,
-                               bool /*scale*/ = false, bool /*peakInX*/ = false, bool /*scaleImage*/ = true,
-                               engine::Vec2 /*imageSizeDelta*/ = {0, 0}, float /*flyingTime*/ = -1,
-                               ROOT_FlyingObject::FlyingAnimationType /*flyingAnimationType*/ =
-                                   ROOT_FlyingObject::FlyingAnimationType::NONE) {
-        return nullptr;  // TODO(rewards)
-    }
+    ROOT_FlyingObject* FlyItem(engine::GameObject* flyingTemplate, FlyingObjectType objectType, engine::Vec3 from,
+                               engine::Vec3 to, const FlyArg& arg, std::function<void()> callback = {},
+                               ROOT_FlyingObject::FadeType fade = ROOT_FlyingObject::FadeType::None, bool scale = false,
+                               bool peakInX = false, bool scaleImage = true, engine::Vec2 imageSizeDelta = {0, 0},
+                               float flyingTime = -1,
+                               ROOT_FlyingObject::FlyingAnimationType flyingAnimationType =
+                                   ROOT_FlyingObject::FlyingAnimationType::NONE);
     // The world point seen by the main camera, taken into this canvas's rectangle through
-    // the gameplay camera; z = 0.
-    engine::Vec3 GetLocalPointFromWorld(engine::Vec3 /*point*/) const { return {}; }  // TODO(rewards)
+    // the canvas's (gameplay) camera; z = 0. Without a main camera the point's x and y are
+    // taken as the screen point.
+    engine::Vec3 GetLocalPointFromWorld(engine::Vec3 point) const;
 
     // The flight time, pulse and sprite cycle of a type.
-    static void SetFlyingObjectParams(ROOT_FlyingObject& /*flyingObject*/, FlyingObjectType /*type*/) {
-    }  // TODO(rewards)
+    static void SetFlyingObjectParams(ROOT_FlyingObject& flyingObject, FlyingObjectType type);
 
 private:
     engine::Weak<engine::RectTransform> rect_;

@@ -56,48 +56,59 @@ public:
     bool _peakInX = false;
     FlyingObjectType flyingObjectType = FlyingObjectType::Item;
 
-    // Caches the image's rectangle and hides the image.
-    void Awake() override {}  // TODO(rewards)
-    // Sprite cycling on game time, until arrival.
-    void Update() override {}  // TODO(rewards)
+    // A landing target counts as the premium counter within this many world units: both
+    // positions come out of transforms, so equality of floats would miss.
+    static constexpr float kSameTargetDistance = 0.01f;
 
-    void SetSprites(const std::vector<engine::Sprite>& /*images*/, bool /*scaleImage*/ = true,
-                    engine::Vec2 /*imageSizeDelta*/ = {0, 0}) {}  // TODO(rewards)
+    // Caches the image's rectangle and hides the image.
+    void Awake() override;
+    // Sprite cycling on game time, until arrival.
+    void Update() override;
+
+    void SetSprites(const std::vector<engine::Sprite>& images, bool scaleImage = true,
+                    engine::Vec2 imageSizeDelta = {0, 0});
     // Sets fade, pulse and the world target; launches nothing.
-    void SetParams(FadeType /*fadeType*/, bool /*pulse*/, engine::Vec3 /*to*/) {}  // TODO(rewards)
+    void SetParams(FadeType fadeType, bool pulse, engine::Vec3 to);
     // A star with an animator waits for its appear animation; everything else flies at once
     // with flyingTime.
-    void Fly(engine::Vec3 /*from*/, engine::Vec3 /*to*/, std::function<void()> /*callback*/, bool /*peakInX*/,
-             FlyingAnimationType /*flyingAnimationType*/) {}  // TODO(rewards)
-    void FlyWithSpeed(engine::Vec3 /*from*/, engine::Vec3 /*to*/, float /*flightTime*/,
-                      std::function<void()> /*callback*/, bool /*peakInX*/,
-                      FlyingAnimationType /*flyingAnimationType*/) {}  // TODO(rewards)
+    void Fly(engine::Vec3 from, engine::Vec3 to, std::function<void()> callback, bool peakInX,
+             FlyingAnimationType flyingAnimationType);
+    void FlyWithSpeed(engine::Vec3 from, engine::Vec3 to, float flightTime, std::function<void()> callback,
+                      bool peakInX, FlyingAnimationType flyingAnimationType);
     // Receivers of the object's own animation events.
-    void OnAppearAnimationFinish() {}           // TODO(rewards)
-    void FlyWithSpecificTime(float /*time*/) {}     // TODO(rewards)
+    void OnAppearAnimationFinish();
+    void FlyWithSpecificTime(float time);
 
     // Path, move, pulse, fade, then the landing routine.
-    void PlayFlyAnimation(float /*time*/) {}  // TODO(rewards)
+    void PlayFlyAnimation(float time);
     // The landing: a real-time stopwatch paces the landing states.
-    virtual engine::Routine AnimateFlyingObject() { co_return; }  // TODO(rewards)
-    void TargetReached() {}  // TODO(rewards)
+    virtual engine::Routine AnimateFlyingObject();
+    void TargetReached();
     // Only the alpha of the image's colour, clamped to [0, 1].
-    void ChangeAlpha(float /*alpha*/) {}  // TODO(rewards)
+    void ChangeAlpha(float alpha);
 
     // The five points from s to e; halfSize is half the image's height (peak above) or
     // width (peak to the side), already scaled; edge is the canvas's top or right edge.
-    static std::array<engine::Vec3, 5> CalculatePath(engine::Vec3 /*s*/, engine::Vec3 /*e*/, bool /*peakInX*/,
-                                                     float /*peakOffset*/, float /*halfSize*/, float /*edge*/) {
-        return {};  // TODO(rewards)
-    }
-    // Real seconds since the landing started; 0 before.
-    float WatchElapsed() const { return 0; }  // TODO(rewards)
+    static std::array<engine::Vec3, 5> CalculatePath(engine::Vec3 s, engine::Vec3 e, bool peakInX, float peakOffset,
+                                                     float halfSize, float edge);
+    // Real seconds since the landing started.
+    float WatchElapsed() const;
     bool WatchRunning() const { return watchRunning_; }
 
 private:
+    // Half the image's extent along the peak's axis, times the pulse when it pulses.
+    float HalfSize(bool peakInX) const;
+    // The flying canvas's top (peak above) or right edge, in its local space.
+    static float CanvasEdge(bool peakInX);
+    void PlayState(const char* state);
+    engine::Routine DestroyAfterLanding();
+
     engine::Weak<engine::RectTransform> imageRect_;
     double watchStart_ = 0;
+    float watchElapsed_ = 0;
     bool watchRunning_ = false;
+    bool landing_ = false;
+    bool flying_ = false;
 };
 
 }  // namespace Root

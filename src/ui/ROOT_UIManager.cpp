@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Difficulty.h"
+#include "core/Extensions.h"
 #include "core/FindCached.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
@@ -589,6 +590,8 @@ void ROOT_UIManager::RefreshCurrencyCanvas() {
 void ROOT_UIManager::Clear() {
     for (const engine::Weak<Popup>& entry : MinigamePopups())
         if (Popup* popup = entry.Get()) popup->Close(true);
+    // Flights of the last content end with it; those above the popups end with their flight.
+    if (ROOT_FlyingCanvas* flying = flyingCanvas.Get()) Extensions::ClearAllChildrens(flying->GetGameObject());
 }
 
 void ROOT_UIManager::OnLoadGameContent() {

@@ -224,7 +224,7 @@ public:
     engine::GameObject* OriginalParentPopupDim() const { return popupDimParent_.Get(); }
     int OriginalSiblingIndexPopupDim() const { return popupDimSiblingIndex_; }
     void RestorePopupDimPlace();
-    // Instant close of the minigame popups.
+    // Instant close of the minigame popups; every flight still on flyingCanvas ends.
     void Clear();
     void OnLoadGameContent();
     // The skin registry on this object (owner: skins); null when there is none.

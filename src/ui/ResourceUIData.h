@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldCodec.h"
 #include <string>
 #include <utility>
 
@@ -19,3 +20,14 @@ public:
 };
 
 }  // namespace Root
+
+namespace engine {
+
+// {"id": .., "icon": <sprite>}
+template <>
+struct FieldCodec<Root::ResourceUIData> {
+    static bool Read(const nlohmann::json& j, Root::ResourceUIData& v, LoadContext& ctx);
+    static nlohmann::json Write(const Root::ResourceUIData& v, SaveContext& ctx);
+};
+
+}  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldCodec.h"
 #include <string>
 
 namespace Root {
@@ -16,3 +17,14 @@ public:
 };
 
 }  // namespace Root
+
+namespace engine {
+
+// {"type": <0 None, 1 FlyToCurrencyCanvas>, "parameter": ..}
+template <>
+struct FieldCodec<Root::RewardAction> {
+    static bool Read(const nlohmann::json& j, Root::RewardAction& v, LoadContext& ctx);
+    static nlohmann::json Write(const Root::RewardAction& v, SaveContext& ctx);
+};
+
+}  // namespace engine

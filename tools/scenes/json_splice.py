@@ -119,23 +119,40 @@ class Document:
             new = ", " + json.dumps(key) + ": " + json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
         self._edit(last.end, last.end, new)
 
-    def upsert_child(self, parent, obj, after=None):
+    def upsert_child(self, parent, obj, after=None, before=None):
         """The child of the same name replaced where it stands, or inserted after the named
-        sibling (last when none)."""
+        sibling, or before it (last when neither is found)."""
         if "children" not in parent.members:
             self.set_member(parent, "children", [obj])
             return
-        children = parent.members["children"][1].elements
-        for child in children:
-            if child.value.get("name") == obj["name"]:
-                self.replace(child, obj)
+        self._upsert(parent.members["children"][1], obj, "name", after, before)
+
+    def upsert_object(self, obj, after=None, before=None):
+        """A root object of the scene, the same way."""
+        self._upsert(self.root.members["objects"][1], obj, "name", after, before)
+
+    def upsert_component(self, obj, component):
+        """The component of the same type replaced where it stands, or added last."""
+        self._upsert(obj.members["components"][1], component, "type", None, None)
+
+    def _upsert(self, array, value, key, after, before):
+        elements = array.elements
+        for element in elements:
+            if isinstance(element.value, dict) and element.value.get(key) == value[key]:
+                self.replace(element, value)
                 return
-        anchor = children[-1]
-        for child in children:
-            if child.value.get("name") == after:
-                anchor = child
+        if before is not None:
+            for element in elements:
+                if isinstance(element.value, dict) and element.value.get(key) == before:
+                    indent = self._indent_of(element)
+                    self._edit(element.start, element.start, dumps(value, indent) + ",\n" + " " * indent)
+                    return
+        anchor = elements[-1]
+        for element in elements:
+            if isinstance(element.value, dict) and element.value.get(key) == after:
+                anchor = element
         indent = self._indent_of(anchor)
-        self._edit(anchor.end, anchor.end, ",\n" + " " * indent + dumps(obj, indent))
+        self._edit(anchor.end, anchor.end, ",\n" + " " * indent + dumps(value, indent))
 
 
 def load(path):

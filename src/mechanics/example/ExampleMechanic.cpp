@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "mechanics/example/E_BriefingManager.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
@@ -36,6 +37,7 @@ void RegisterExampleMechanic() {
             .Base<Root::ROOT_LevelButton>()
             .Field("starImages", &E_LevelButton::starImages)
             .Field("lockIcon", &E_LevelButton::lockIcon);
+        r.Register<E_BriefingManager>("E_BriefingManager");
         r.Register<E_ConfigManager>("E_ConfigManager");
         r.Register<E_BalanceConfig>("E_BalanceConfig");
         r.Register<E_BalanceManager>("E_BalanceManager");

@@ -15,6 +15,7 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
+#include "screens/TimelineRewardPopup.h"
 #include "ui/Menu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
@@ -101,12 +102,22 @@ bool StoryGameplay::HasRewardPicture(const std::string& name) {
     return std::filesystem::is_regular_file(engine::Paths::ResourcesFolder() / "TimelineRewards" / (name + ".png"), ec);
 }
 
-void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>&, const std::string&, std::function<void()> onClaim) {
+void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>& rewards, const std::string& title,
+                                        std::function<void()> onClaim) {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     Popup* popup = ui ? ui->timelineRewardPopup.Get() : nullptr;
     if (!popup) {
         // Nothing to claim in: the script goes on.
         if (onClaim) onClaim();
+        return;
+    }
+    if (auto* rewardPopup = dynamic_cast<TimelineRewardPopup*>(popup)) {
+        // Its claim button runs the script's finish, then closes it.
+        TimelineRewardPopup::RewardEntries entries;
+        for (const Reward& reward : rewards)
+            entries.emplace_back(engine::Sprite{"resources/TimelineRewards/" + reward.picture + ".png"}, reward.text);
+        rewardPopup->Init(entries, std::move(onClaim));
+        rewardPopup->Open(title);
         return;
     }
     // Claiming closes the popup.

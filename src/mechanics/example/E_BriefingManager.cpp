@@ -1,0 +1,47 @@
+#include "mechanics/example/E_BriefingManager.h"
+
+#include "core/FindCached.h"
+#include "progress/ROOT_LevelData.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_BriefingPopup.h"
+#include "screens/RewardPlaceHolder.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Example {
+
+Mechanics::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnMainRewards(const Root::ROOT_LevelData* levelData,
+                                                                            Root::ROOT_BriefingPopup& popup,
+                                                                            Root::Difficulty difficulty,
+                                                                            const std::string&) {
+    Mechanics::RewardPlaceHolders placed;
+    static Root::FindSlot<Root::ROOT_BriefingManager> slot;
+    Root::ROOT_BriefingManager* briefing = Root::FindCached(slot);
+    if (!levelData || !briefing) return placed;
+    const std::string& starTemplate = briefing->GetRewardUIDataByName(STAR_REWARD_ID).RewardPrefab();
+    for (int star : levelData->stars) {
+        Root::RewardPlaceHolder* icon = popup.SpawnMainReward(starTemplate);
+        icon->Init();
+        icon->ChangeIconSkinOnDifficulty(difficulty);
+        icon->ToggleIcon(star >= 0);
+        placed.push_back(icon);
+    }
+    return placed;
+}
+
+void E_BriefingManager::PreparePlayButton(std::function<void()> onClick) {
+    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    if (auto* popup = ui ? dynamic_cast<Root::ROOT_BriefingPopup*>(ui->briefingPopup.Get()) : nullptr)
+        popup->InitPlayButton(std::move(onClick));
+}
+
+void E_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup& popup, const std::string& levelId, Root::Difficulty,
+                                       std::function<void()>, std::function<void()>) {
+    popup.ToggleMLHeader(false);
+    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const std::string number = profile ? profile->GetLevelVisibleNumber(levelId) : std::string();
+    popup.SetLevelText(Root::ROOT_LangManager::Translate("level") + " " + (number.empty() ? levelId : number));
+}
+
+}  // namespace Example
