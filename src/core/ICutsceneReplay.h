@@ -27,6 +27,8 @@ public:
     virtual void PlayGameOutro() = 0;
     // The level's location is a mystery location (or has no gameplay document).
     virtual bool IsLevelML(const std::string& levelID) const = 0;
+    // The first level of the level hierarchy; empty before it is built.
+    virtual std::string FirstLevelName() const = 0;
 
     // The host of the loaded scenes; null when none.
     static ICutsceneReplay* Current() { return current_; }

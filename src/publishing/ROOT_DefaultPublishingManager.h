@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/IPublishingManager.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Root {
 
@@ -20,19 +21,32 @@ public:
 
     // Stores the privacy policy as accepted.
     void Init() override;
-    bool IfRequirePrivacyPolicy() const override { return false; }  // TODO(frontend)
+    // The main configuration's requirePrivacyPolicy; false without a configuration.
+    bool IfRequirePrivacyPolicy() const override;
     bool IsOpenedWebView() const override { return false; }
     bool IsShowingExternalPopup() const override { return false; }
     void CloseWebView() override {}
 
-    std::vector<LinkButtonParams> GetPrivacyPolicyPopupParams() const override { return {}; }  // TODO(frontend)
-    bool AllowLanguageButton() const override { return true; }                                  // TODO(frontend)
+    std::vector<LinkButtonParams> GetPrivacyPolicyPopupParams() const override { return privacyPolicyLinks; }
+    bool AllowLanguageButton() const override { return allowLanguageButton; }
     bool ShowServicesButton() const override { return false; }
     void HandleServicesButtonClick() override {}
     bool ShowSupportButton() const override { return false; }
     void OpenSupport() override {}
-    bool ShowFacebookButton() const override { return false; }  // TODO(frontend)
-    void OpenFacebook() override {}                             // TODO(frontend)
+    bool ShowFacebookButton() const override { return showFacebookButton; }
+    // Opens facebookAddress; an empty or refused address is reported.
+    void OpenFacebook() override;
 };
 
 }  // namespace Root
+
+namespace engine {
+
+// {"text": label, "link": address}; a key left out stays empty.
+template <>
+struct FieldCodec<Root::LinkButtonParams> {
+    static bool Read(const nlohmann::json& j, Root::LinkButtonParams& v, LoadContext& ctx);
+    static nlohmann::json Write(const Root::LinkButtonParams& v, SaveContext& ctx);
+};
+
+}  // namespace engine

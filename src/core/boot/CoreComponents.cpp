@@ -51,6 +51,7 @@
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
+#include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -236,6 +237,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
+        .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
         .Field("videoClips", &ROOT_MainConfig::videoClips)
         .Field("onlineMode", &ROOT_MainConfig::onlineMode)
         .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
@@ -279,7 +281,12 @@ void RegisterCoreComponents() {
 
     // Neighbouring subsystems' components that the core scenes hold.
     r.Register<IPublishingManager>("IPublishingManager");
-    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager")
+        .Base<IPublishingManager>()
+        .Field("privacyPolicyLinks", &ROOT_DefaultPublishingManager::privacyPolicyLinks)
+        .Field("allowLanguageButton", &ROOT_DefaultPublishingManager::allowLanguageButton)
+        .Field("showFacebookButton", &ROOT_DefaultPublishingManager::showFacebookButton)
+        .Field("facebookAddress", &ROOT_DefaultPublishingManager::facebookAddress);
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
@@ -314,6 +321,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
+    TimeManagement::RegisterGuidanceComponents();
     Example::RegisterExampleMechanic();
 }
 
