@@ -61,12 +61,16 @@ void BindPopup(engine::Button* button, engine::Weak<Popup> ROOT_UIManager::* fie
     button->onClick.Add(owner, [field, fieldName] { OpenPopup(field, fieldName); });
 }
 
+// Without publishing services there is no policy to accept (and nothing its acceptance would
+// start): the menu must still play.
+bool PolicyAccepted() { return !Publishing() || CONSTANTS::PRIVACY_POLICY_ACCEPTED(); }
+
 bool IsUnnamed(const ROOT_PlayerProfile* profile) { return profile && profile->SlotsCount() > 0 && profile->CurrentName() == kBlankSlotName; }
 
 }  // namespace
 
 void ROOT_MainMenu::Start() {
-    const bool accepted = CONSTANTS::PRIVACY_POLICY_ACCEPTED();
+    const bool accepted = PolicyAccepted();
     SetShown(changeProfileButton.Get(), accepted);
     SetShown(welcomeText.Get(), accepted);
     SetShown(playerName.Get(), accepted);
@@ -99,6 +103,7 @@ void ROOT_MainMenu::Enable() {
 
 void ROOT_MainMenu::Init() {
     Menu::Init();
+    playTransitionStarted_ = false;
     UpdateProfile();
     RefreshUI();
     // Menus initialise every time they are shown: one play action however often.
@@ -119,7 +124,7 @@ void ROOT_MainMenu::UpdateProfile() {
 }
 
 void ROOT_MainMenu::RefreshUI() {
-    const bool accepted = CONSTANTS::PRIVACY_POLICY_ACCEPTED();
+    const bool accepted = PolicyAccepted();
     IPublishingManager* publishing = Publishing();
     SetShown(playButton.Get(), accepted);
     SetShown(changeProfileButton.Get(), accepted);
@@ -144,7 +149,7 @@ void ROOT_MainMenu::RefreshUI() {
 }
 
 void ROOT_MainMenu::HandleProfilePopup() {
-    if (!CONSTANTS::PRIVACY_POLICY_ACCEPTED() || !IsUnnamed(ROOT_PlayerProfile::Current())) return;
+    if (!PolicyAccepted() || !IsUnnamed(ROOT_PlayerProfile::Current())) return;
     Popup* popup = PopupOf(&ROOT_UIManager::newProfilePopup, "newProfilePopup");
     // Enable and the policy's acceptance may both ask in one frame: one opening.
     if (popup && !(popup->IsOpen() && !popup->IsClosing())) popup->Open();
@@ -171,8 +176,9 @@ void ROOT_MainMenu::OnPlayButtonClicked() {
 }
 
 void ROOT_MainMenu::OnClickPlay() {
-    if (playTransition_.IsRunning()) return;
-    playTransition_ = StartRoutine(PlayTransition());
+    if (playTransitionStarted_) return;
+    playTransitionStarted_ = true;
+    StartRoutine(PlayTransition());
 }
 
 engine::Routine ROOT_MainMenu::PlayTransition() {

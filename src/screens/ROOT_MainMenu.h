@@ -59,7 +59,7 @@ public:
     void OnPlayButtonClicked();
 
     // Bound by name in the scene.
-    // Starts PlayTransition unless it runs already.
+    // Starts PlayTransition once per showing of the menu.
     void OnClickPlay();
     // The "signToCity" animation of "MainMenuAnimation" (when there is one), then the map.
     engine::Routine PlayTransition();
@@ -75,7 +75,7 @@ private:
     engine::Subscription playSubscription_;
     engine::Subscription policiesAccepted_;
     engine::RoutineHandle refreshRoutine_;
-    engine::RoutineHandle playTransition_;
+    bool playTransitionStarted_ = false;
 };
 
 }  // namespace Root

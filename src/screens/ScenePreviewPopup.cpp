@@ -1,10 +1,8 @@
 #include "screens/ScenePreviewPopup.h"
 
-#include "content/CutscenesSpreadSheet.h"
 #include "content/ROOT_AssetsManager.h"
-#include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/IAppRoot.h"
+#include "core/ICutsceneReplay.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -82,13 +80,11 @@ void ScenePreviewPopup::AddSlot(engine::GameObject* slotTemplateObject, const st
 }
 
 void ScenePreviewPopup::Populate() {
-    const IAppRoot* app = IAppRoot::Current();
-    const ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
-    const CutscenesSpreadSheet* cutscenes = sheets ? sheets->CutscenesSpreadSheet() : nullptr;
-    if (cutscenes && cutscenes->IsIntroAvailable()) AddSlot(introSlotTemplate.Get(), "");
+    const ICutsceneReplay* story = ICutsceneReplay::Current();
+    if (story && story->IsGameIntroAvailable()) AddSlot(introSlotTemplate.Get(), "");
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
         for (const auto& entry : profile->AllLevelsDatas()) AddSlot(slotTemplate.Get(), entry.first);
-    if (cutscenes && cutscenes->IsOutroAvailable()) AddSlot(outroSlotTemplate.Get(), "");
+    if (story && story->IsGameOutroAvailable()) AddSlot(outroSlotTemplate.Get(), "");
     populated = true;
     ClearView();
     CollectSelectableObjectsFromChildren();

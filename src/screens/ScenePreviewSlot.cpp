@@ -4,9 +4,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "content/ROOT_MainSpreadSheet.h"
-#include "content/ROOT_StoryLevelsSheet.h"
-#include "core/IAppRoot.h"
 #include "core/ICutsceneReplay.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
@@ -29,16 +26,6 @@ std::string Lower(std::string text) {
 
 void Enable(engine::Component* component, bool enabled) {
     if (component) component->SetEnabled(enabled);
-}
-
-// The level's visible number from the StoryLevels sheet; empty when it has no row.
-std::string VisibleNumber(const std::string& levelName) {
-    const IAppRoot* app = IAppRoot::Current();
-    const ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
-    const ROOT_StoryLevelsSheet* levels = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
-    if (!levels) return {};
-    auto row = levels->rows.find(levelName);
-    return row == levels->rows.end() ? std::string() : std::string(row->second.number);
 }
 
 }  // namespace
@@ -142,7 +129,7 @@ void ScenePreviewSlot::UpdateState(const std::vector<engine::Sprite>& sceneMinia
     const int outroWatched = record ? record->outroWatched : 0;
     ShowHalf(IntroHalf(), introWatched <= 0, ml, introWatched > 1, !ml);
     ShowHalf(OutroHalf(), outroWatched <= 0, ml, outroWatched > 1, !ml);
-    const std::string number = VisibleNumber(_levelName);
+    const std::string number = profile ? profile->GetLevelVisibleNumber(_levelName) : std::string();
     if (ml) {
         const std::string mystery = ROOT_LangManager::Translate("mysteryLocation");
         SetText(introTitle.Get(), "");

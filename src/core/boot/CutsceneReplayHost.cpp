@@ -1,6 +1,8 @@
 #include "core/boot/CutsceneReplayHost.h"
 
+#include "content/NavbarSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
+#include "content/ROOT_MainSpreadSheet.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
@@ -56,6 +58,38 @@ bool CutsceneReplayHost::IsLevelML(const std::string& levelID) const {
 std::string CutsceneReplayHost::FirstLevelName() const {
     const ROOT_MainManager* main = Managers::MainManager();
     return main && main->LevelsHierarchy ? main->LevelsHierarchy->FirstLevelName() : std::string();
+}
+
+namespace {
+
+const CutscenesSpreadSheet* Cutscenes() {
+    const ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    return sheets ? sheets->CutscenesSpreadSheet() : nullptr;
+}
+
+}  // namespace
+
+bool CutsceneReplayHost::IsGameIntroAvailable() const {
+    const CutscenesSpreadSheet* cutscenes = Cutscenes();
+    return cutscenes && cutscenes->IsIntroAvailable();
+}
+
+bool CutsceneReplayHost::IsGameOutroAvailable() const {
+    const CutscenesSpreadSheet* cutscenes = Cutscenes();
+    return cutscenes && cutscenes->IsOutroAvailable();
+}
+
+std::vector<std::string> CutsceneReplayHost::EpisodeLevels(const std::string& episodeID) const {
+    std::vector<std::string> levels;
+    const ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    const NavbarSheet* navbars = sheets ? sheets->NavbarSheet() : nullptr;
+    if (!navbars) return levels;
+    for (const auto& entry : navbars->rows)
+        if (entry.second.episode == episodeID)
+            for (std::string_view id : entry.second.levels) levels.emplace_back(id);
+    return levels;
 }
 
 }  // namespace Root

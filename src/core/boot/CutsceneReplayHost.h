@@ -18,6 +18,9 @@ public:
     void PlayGameOutro() override;
     bool IsLevelML(const std::string& levelID) const override;
     std::string FirstLevelName() const override;
+    bool IsGameIntroAvailable() const override;
+    bool IsGameOutroAvailable() const override;
+    std::vector<std::string> EpisodeLevels(const std::string& episodeID) const override;
 };
 
 }  // namespace Root
