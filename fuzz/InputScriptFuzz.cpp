@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::InputScript script = engine::InputScript::Parse(fuzz::Text(data, size));
     for (const engine::InputScriptAction& a : script.actions) {
         // What was read is playable: a positive line, finite numbers, seconds of 0 or more.
-        const bool named = a.kind != engine::InputScriptAction::Kind::Tap && a.kind != engine::InputScriptAction::Kind::Wait;
+        using Kind = engine::InputScriptAction::Kind;
+        const bool named = a.kind != Kind::Tap && a.kind != Kind::Wait && a.kind != Kind::Stick;
         if (a.line <= 0 || !std::isfinite(a.seconds) || a.seconds < 0 || !std::isfinite(a.x) || !std::isfinite(a.y) ||
             (named && a.name.empty())) {
             std::fprintf(stderr, "InputScript: line %d was read into an action that cannot be played\n", a.line);

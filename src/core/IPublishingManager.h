@@ -21,6 +21,8 @@ public:
     virtual bool AllowLanguageButton() const { return true; }
     virtual bool ShowServicesButton() const { return false; }
     virtual void HandleServicesButtonClick() {}
+
+    // The settings popup's support and social-page buttons; a build without them shows none.
     virtual bool ShowSupportButton() const { return false; }
     virtual void OpenSupport() {}
     virtual bool ShowFacebookButton() const { return false; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
+#include "engine/app/Runner.h"
+#include "engine/app/WindowRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
+#include "support/Xvfb.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -39,6 +48,10 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
         {"pad dpright", Kind::Pad, "dpright", 0, 0, 0},
         {"stick 0.5 -1 0.75", Kind::Stick, "", 0.75f, 0.5f, -1},
         {"stick 0 1 0", Kind::Stick, "", 0, 0, 1},
+        {"type Ada Lovelace", Kind::Type, "Ada Lovelace", 0, 0, 0},
+        {"type   Zo\xC3\xAB  # the name", Kind::Type, "Zo\xC3\xAB", 0, 0, 0},
+        {"screenshot shots/menu.png", Kind::Screenshot, "shots/menu.png", 0, 0, 0},
+        {"screenshot /tmp/the map.png", Kind::Screenshot, "/tmp/the map.png", 0, 0, 0},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -77,6 +90,13 @@ TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
         {"stick 1.5 0 1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
         {"stick 0 -2 1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
         {"stick 0 1 -1", "\"stick\" needs X and Y from -1 to 1 and seconds of 0 or more"},
+        {"type", "\"type\" needs a text"},
+        {"type  # only a comment", "\"type\" needs a text"},
+        {"type Zo\xC3", "\"type\" needs UTF-8 text"},          // cut short
+        {"type \xC0\xAF", "\"type\" needs UTF-8 text"},        // overlong "/"
+        {"type \xED\xA0\x80", "\"type\" needs UTF-8 text"},    // a surrogate
+        {"type \xF4\x90\x80\x80", "\"type\" needs UTF-8 text"},  // past U+10FFFF
+        {"screenshot", "\"screenshot\" needs a file"},
     };
     for (const auto& [line, why] : cases) {
         SCOPED_TRACE(line);
@@ -350,6 +370,165 @@ TEST(InputScriptPlayer, ClickReachesAWorldObjectThroughItsColliderUnlessUiCovers
     ui.RunScript();
     EXPECT_EQ(counter->presses, 1);
     EXPECT_EQ(Input::Of(ui.world).MousePosition(), Vec2(840, 220));
+}
+
+// A name field and a second field beside it.
+struct FieldsWorld : ScriptWorld {
+    InputField* name = nullptr;
+    InputField* other = nullptr;
+    std::vector<std::string> ends;
+
+    FieldsWorld() {
+        name = MakeField("nameField", {0, 100});
+        other = MakeField("otherField", {0, -100});
+        name->onEndEdit.Add([this](const std::string& s) { ends.push_back(s); });
+    }
+    InputField* MakeField(const std::string& fieldName, Vec2 pos) {
+        GameObject* field = Picture(fieldName, pos, {300, 50})->gameObject();
+        Text* text = Box(fieldName + "Text", {0, 0}, {280, 40}, field)->AddComponent<Text>();
+        auto* input = field->AddComponent<InputField>();
+        input->textComponent = text;
+        return input;
+    }
+};
+
+TEST(InputScriptPlayer, TypeFillsTheFocusedFieldAloneAsTypedText) {
+    FieldsWorld ui;
+    ui.Start("click nameField\ntype Zo\xC3\xAB Rivers\ntype !\nkey Return");
+    ui.RunScript();
+    EXPECT_EQ(ui.name->text, "Zo\xC3\xAB Rivers!");
+    EXPECT_EQ(ui.ends, std::vector<std::string>{"Zo\xC3\xAB Rivers!"});
+    EXPECT_EQ(ui.other->text, "");
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+}
+
+TEST(InputScriptPlayer, TypeWaitsUntilAFieldTakesText) {
+    FieldsWorld ui;
+    ui.Start("type Early");
+    ui.Step(30);
+    EXPECT_FALSE(ui.player->Done());
+    EXPECT_EQ(ui.name->text, "");
+    ui.other->ActivateInputField();
+    ui.RunScript();
+    EXPECT_EQ(ui.other->text, "Early");
+    EXPECT_EQ(ui.name->text, "");
+}
+
+TEST(InputScriptPlayer, TypeWithNoFieldIsReportedByLineAndEndsAHeadlessRunWithOne) {
+    ScriptWorld ui;
+    ui.Start("wait 0\ntype lost");
+    ui.RunScript();
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
+    EXPECT_EQ(ui.world.ExitCode(), 1);
+}
+
+TEST(InputScriptPlayer, ScreenshotWithoutADrawnFrameIsReportedNotTaken) {
+    ScriptWorld ui;
+    LogCapture log;
+    ui.Start("screenshot shot.png");
+    ui.RunScript();
+    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{1});
+    EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
+}
+
+// A headless run of the engine's runner: a red panel that a button turns blue, played by a
+// script that takes screenshots on the way.
+struct ScreenshotRun {
+    testsupport::TempFolder folder{"input-script-shots"};
+    std::filesystem::path save = folder.Path() / "save";
+    int status = -1;
+
+    int Run(const std::string& script, bool withPresenter = true, bool headless = true) {
+        const std::filesystem::path file = folder.Path() / "script.txt";
+        std::ofstream(file) << script;
+        LaunchOptions options;
+        options.headless = headless;
+        options.saveDir = save.string();
+        options.inputScript = file.string();
+        options.width = 640;
+        options.height = 360;
+        auto boot = [](World& world) {
+            // Two seconds of game time, in a window real time, are enough for every script here.
+            world.AddSystem(FramePhase::Update, [&world] {
+                if (world.GetTime().GameTime() >= 2) world.RequestQuit();
+            });
+            RenderSystem::Of(world).SetScreenSize({640, 360});
+            GameObject* canvas = world.CreateObject("Canvas", nullptr, true);
+            canvas->AddComponent<Canvas>();
+            world.CreateObject("EventSystem")->AddComponent<EventSystem>();
+            GameObject* panel = world.CreateObject("panel", canvas, true);
+            panel->GetRectTransform()->SetSizeDelta({400, 200});
+            Image* image = panel->AddComponent<Image>();
+            image->color = {1, 0, 0, 1};
+            GameObject* flip = world.CreateObject("flip", canvas, true);
+            flip->GetRectTransform()->SetSizeDelta({60, 40});
+            flip->GetRectTransform()->SetAnchoredPosition({-260, 140});
+            flip->AddComponent<Image>();
+            flip->AddComponent<Button>()->onClick.Add([image] { image->color = {0, 0, 1, 1}; });
+            return true;
+        };
+        Runner::PresenterFactory presenters;
+        if (withPresenter) presenters = [] { return std::make_unique<WindowRenderer>(); };
+        status = Runner::Run(options, boot, presenters);
+        return status;
+    }
+};
+
+// Plays the panel's script and checks both pictures: red before the click, blue after it.
+void ExpectBeforeAndAfterShots(bool headless) {
+    ScreenshotRun run;
+    const std::filesystem::path absolute = run.folder.Path() / "after.png";
+    EXPECT_EQ(run.Run("wait 0.2\nscreenshot before.png\nclick flip\nwait 0.2\nscreenshot " + absolute.string() + "\n", true, headless), 0);
+    testsupport::PngImage before(run.save / "before.png"), after(absolute);
+    ASSERT_TRUE(before.Loaded());
+    ASSERT_TRUE(after.Loaded());
+    EXPECT_EQ(before.Width(), 640);
+    EXPECT_EQ(before.Height(), 360);
+    const auto b = before.At(320, 180), a = after.At(320, 180);
+    EXPECT_GT(b.r, 200);
+    EXPECT_LT(b.b, 50);
+    EXPECT_GT(a.b, 200);
+    EXPECT_LT(a.r, 50);
+}
+
+TEST(InputScriptScreenshot, WritesTheFrameOnShowMidRunBesideTheLogOrWhereAbsolute) { ExpectBeforeAndAfterShots(true); }
+
+TEST(InputScriptScreenshot, WritesTheFrameOnShowInAWindowUnderXvfb) {
+    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    testsupport::Xvfb server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    testsupport::DisplayScope display(server.Display());
+    testsupport::ForeignLeaksIgnored ignore;
+    ExpectBeforeAndAfterShots(false);
+}
+
+TEST(InputScriptScreenshot, ABadPathIsReportedWithItsLineAndEndsTheRunWithOne) {
+    struct Case {
+        std::string file;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"no/such/folder/shot.png", "screenshot folder"},
+        {".", "is a folder"},
+        {"/proc/no-shots-here.png", "screenshot could not be written to /proc/no-shots-here.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        ScreenshotRun run;
+        EXPECT_EQ(run.Run("wait 0.1\nscreenshot " + c.file + "\nclick flip\n"), 1);
+        EXPECT_TRUE(log.Contains("Input script line 2: ", LogLevel::Error));
+        EXPECT_TRUE(log.Contains(c.why, LogLevel::Error));
+        EXPECT_FALSE(log.Contains("Input script line 3: click flip"));  // the run stopped there
+    }
+}
+
+TEST(InputScriptScreenshot, ARunThatDrawsNothingReportsTheLine) {
+    LogCapture log;
+    ScreenshotRun run;
+    EXPECT_EQ(run.Run("screenshot shot.png\n", false), 1);
+    EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
+    EXPECT_FALSE(std::filesystem::exists(run.save / "shot.png"));
 }
 
 }  // namespace

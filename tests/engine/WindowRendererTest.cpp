@@ -1,39 +1,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "engine/io/Paths.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/Xvfb.h"
 
 using namespace engine;
 
 namespace {
 
-// Allocations the X11, D-Bus and GL libraries make and keep for the process are not ours
-// to free; leak checking looks away while a window is opened and drawn.
-struct ForeignLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    ForeignLeaksIgnored() { __lsan_disable(); }
-    ~ForeignLeaksIgnored() { __lsan_enable(); }
-#else
-    ~ForeignLeaksIgnored() {}  // keeps the guard a used variable without the sanitizer
-#endif
-};
+using testsupport::ForeignLeaksIgnored;
 
 struct Pixel {
     int r, g, b;
@@ -118,92 +102,21 @@ TEST(WindowRenderer, OffscreenSoftwareRendererNeedsNoDisplay) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
-// A private X server for the test's lifetime, on a display number of its own. The server is
-// asked for a fixed number and the test waits for its socket: handing the number back through
-// a pipe (-displayfd) failed now and then ("Cannot write display number"). A number another
-// server holds makes this one exit, and the next number is tried.
-class Xvfb {
-public:
-    Xvfb() {
-        const int first = 200 + static_cast<int>(getpid() % 500);
-        for (int n = first; n < first + 20 && display_.empty(); ++n) Start(n);
-    }
-    ~Xvfb() { Stop(); }
-    const std::string& Display() const { return display_; }
-
-private:
-    void Start(int number) {
-        const std::string name = ":" + std::to_string(number);
-        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::error_code ec;
-        if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock", ec)) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (pid_ < 0) return;
-        // Up to ten seconds for the server to accept clients; an exit means the number was taken.
-        for (int i = 0; i < 1000; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return;
-            }
-            if (std::filesystem::exists(socket, ec)) {
-                display_ = name;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        Stop();
-    }
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-bool HaveXvfb() {
-    for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-        if (std::filesystem::exists(std::string(dir) + "Xvfb")) return true;
-    return false;
-}
-
 TEST(WindowRenderer, DrawsTheGalleryInAWindowUnderXvfb) {
-    if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    Xvfb server;
+    if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    testsupport::Xvfb server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    const char* display = std::getenv("DISPLAY");
-    std::string saved = display ? display : "";
-    setenv("DISPLAY", server.Display().c_str(), 1);
-    {
-        ForeignLeaksIgnored ignore;
-        RenderGalleryAndCheck(WindowRenderer::Mode::Window);
-    }
-    if (saved.empty()) unsetenv("DISPLAY");
-    else setenv("DISPLAY", saved.c_str(), 1);
+    testsupport::DisplayScope display(server.Display());
+    ForeignLeaksIgnored ignore;
+    RenderGalleryAndCheck(WindowRenderer::Mode::Window);
 }
 
 TEST(WindowRenderer, OpeningAWindowWithoutADisplayFails) {
-    const char* display = std::getenv("DISPLAY");
-    std::string saved = display ? display : "";
-    setenv("DISPLAY", ":9999", 1);  // no server there
-    unsetenv("WAYLAND_DISPLAY");
-    {
-        ForeignLeaksIgnored ignore;
-        WindowRenderer renderer;
-        EXPECT_FALSE(renderer.Open(320, 200, "none", WindowRenderer::Mode::Window));
-        EXPECT_FALSE(renderer.IsOpen());
-    }
-    if (saved.empty()) unsetenv("DISPLAY");
-    else setenv("DISPLAY", saved.c_str(), 1);
+    testsupport::DisplayScope display(":9999");  // no server there
+    ForeignLeaksIgnored ignore;
+    WindowRenderer renderer;
+    EXPECT_FALSE(renderer.Open(320, 200, "none", WindowRenderer::Mode::Window));
+    EXPECT_FALSE(renderer.IsOpen());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built game headless on the sample data and reads back what it wrote: its output
-// and the CSV log under the save folder.
+// Runs the built game (headless, or in a window) on the sample data and reads back what it
+// wrote: its output and the CSV log under the save folder.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -26,9 +26,13 @@ struct GameRun {
 };
 
 // The game with these arguments, saving under folder/save; its output goes to folder/output.txt.
-inline GameRun RunGame(const std::filesystem::path& folder, const std::string& args) {
+// Headless, or in a real window on `display` (an Xvfb server's, see Xvfb.h) when one is named.
+inline GameRun RunGame(const std::filesystem::path& folder, const std::string& args, const std::string& display = {}) {
     const std::filesystem::path out = folder / "output.txt";
-    const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
+    const std::string mode = display.empty() ? " --headless" : "";
+    // The window's X11 and D-Bus libraries keep allocations for the process: no leak check there.
+    const std::string env = display.empty() ? "" : "env -u WAYLAND_DISPLAY DISPLAY=" + display + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
+    const std::string cmd = env + std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR + mode + " --save-dir " +
                             (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};

@@ -136,6 +136,36 @@ void InputScriptPlayer::Played(const InputScriptAction& action, const std::strin
     Log::Info("Input script line " + std::to_string(action.line) + ": " + what);
 }
 
+void InputScriptPlayer::SetScreenshotTaker(ScreenshotTaker taker, std::filesystem::path folder) {
+    screenshots_ = std::move(taker);
+    screenshotFolder_ = std::move(folder);
+}
+
+void InputScriptPlayer::TakeScreenshot(const InputScriptAction& action) {
+    std::filesystem::path file = action.name;
+    if (file.is_relative()) file = screenshotFolder_ / file;
+    if (!screenshots_) {
+        Fail(action, "no frame is drawn in this run to take a screenshot of");
+        return;
+    }
+    // Named before SDL is asked, so the report says what is wrong with the path.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        Fail(action, "screenshot " + file.string() + " is a folder");
+        return;
+    }
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        Fail(action, "screenshot folder " + folder.string() + " does not exist");
+        return;
+    }
+    if (!screenshots_(file.string())) {
+        Fail(action, "screenshot could not be written to " + file.string());
+        return;
+    }
+    Played(action, "screenshot " + file.string());
+}
+
 void InputScriptPlayer::Begin() {
     begun_ = true;
     startGame_ = world_.GetTime().GameTime();
@@ -152,6 +182,22 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
     switch (action.kind) {
         case Kind::Wait:
             return gameElapsed + kEpsilon >= action.seconds;
+        case Kind::Type:
+            // The platform hands typed text over only while a field asks for it.
+            if (input.TextInputActive()) {
+                input.OnText(action.name);
+                Played(action, "type " + action.name);
+                release_ = [](Input&) {};  // the field takes the text before the next line acts
+                return true;
+            }
+            if (timedOut) {
+                Fail(action, "no input field took text within " + std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
+                return true;
+            }
+            return false;
+        case Kind::Screenshot:
+            TakeScreenshot(action);
+            return true;
         case Kind::Tap:
             Press(input, {action.x, action.y});
             Played(action, "tap");
@@ -237,6 +283,7 @@ void InputScriptPlayer::Feed(Input& input) {
         if (!Step(input, script_.actions[next_])) return;
         ++next_;
         begun_ = false;
+        if (!failed_.empty() && world_.IsHeadless()) return;
         if (release_) return;  // one press a frame
     }
 }

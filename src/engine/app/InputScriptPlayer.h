@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ class World;
 // each frame, so the UI's event system, 2D picking and the input map see them as real input.
 // An action that cannot happen within kTimeoutSeconds is reported with its line; a headless
 // run then ends with status 1, a windowed one goes on with the next line. When the script
-// ends, the run goes on as usual.
+// ends, the run goes on as usual. Screenshot lines need a taker (the run's presenter).
 class InputScriptPlayer : public InputSource {
 public:
     // The time limit counts game time, and also real time, so a stopped game clock cannot
@@ -31,6 +32,12 @@ public:
 
     // Reports a script's errors (headless: exit status 1) or plays it in the world.
     static std::shared_ptr<InputScriptPlayer> Start(World& world, InputScript script);
+
+    // Writes a PNG of the frame last drawn; false when it could not.
+    using ScreenshotTaker = std::function<bool(const std::string& pngFile)>;
+    // What screenshot lines write with; relative files are taken from `folder`. Without a
+    // taker (nothing is drawn) a screenshot line fails.
+    void SetScreenshotTaker(ScreenshotTaker taker, std::filesystem::path folder);
 
     void Feed(Input& input) override;
 
@@ -51,6 +58,7 @@ private:
     void SetStick(Input& input, float x, float y);
     void Fail(const InputScriptAction& action, const std::string& why);
     void Played(const InputScriptAction& action, const std::string& what);
+    void TakeScreenshot(const InputScriptAction& action);
     void Begin();
 
     World& world_;
@@ -62,6 +70,8 @@ private:
     std::function<void(Input&)> release_;
     std::vector<int> failed_;
     bool stickHeld_ = false;
+    ScreenshotTaker screenshots_;
+    std::filesystem::path screenshotFolder_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -64,12 +65,6 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         FileRequest::SetSynchronous(true);  // same frames every run
     }
-    // Headless screenshots draw off-screen.
-    if (headless && !options.screenshot.empty() && presenters) {
-        window = presenters();
-        if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();
-    }
-
     world.SetHeadless(headless);
     // Only a person at a window gets a browser: headless and scripted runs record the address.
     AddressOpener::SetSystemOpening(!headless && options.inputScript.empty());
@@ -87,12 +82,28 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
             script.reset();
         }
     }
+    const bool scriptShoots = script && std::any_of(script->actions.begin(), script->actions.end(), [](const InputScriptAction& a) {
+        return a.kind == InputScriptAction::Kind::Screenshot;
+    });
+    // Headless screenshots draw off-screen.
+    if (headless && (!options.screenshot.empty() || scriptShoots) && presenters) {
+        window = presenters();
+        if (window && !window->Open(options.width, options.height, "Story Game", true)) window.reset();
+    }
     if (!boot(world)) {
         Log::Error("Start-up failed");
         return 1;
     }
     std::shared_ptr<InputScriptPlayer> player;
     if (script) player = InputScriptPlayer::Start(world, std::move(*script));
+    if (player && window)
+        player->SetScreenshotTaker(
+            [&window, &world, headless](const std::string& file) {
+                // Off-screen, only the frames asked for are drawn.
+                if (headless) window->Present(world);
+                return window->SaveScreenshot(file);
+            },
+            Paths::SaveFolder());
 
     const int frameLimit = options.frames >= 0 ? options.frames : (headless ? kHeadlessFrameCap : -1);
     using Clock = std::chrono::steady_clock;

@@ -52,6 +52,37 @@ bool ReadNumber(std::string_view text, float& out) {
     return true;
 }
 
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF), as the
+// platform's text input hands it over.
+bool IsUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        unsigned min = 0, cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, min = 0x80, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, min = 0x800, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, min = 0x10000, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
@@ -75,6 +106,24 @@ InputScript InputScript::Parse(std::string_view text) {
                                           : InputScriptAction::Kind::Pad;
             if (line.empty()) {
                 fail("\"" + verb + "\" needs a name");
+                continue;
+            }
+            action.name = std::string(line);
+        } else if (verb == "type") {
+            action.kind = InputScriptAction::Kind::Type;
+            if (line.empty()) {
+                fail("\"type\" needs a text");
+                continue;
+            }
+            if (!IsUtf8(line)) {
+                fail("\"type\" needs UTF-8 text");
+                continue;
+            }
+            action.name = std::string(line);
+        } else if (verb == "screenshot") {
+            action.kind = InputScriptAction::Kind::Screenshot;
+            if (line.empty()) {
+                fail("\"screenshot\" needs a file");
                 continue;
             }
             action.name = std::string(line);

@@ -21,11 +21,15 @@ namespace engine {
 //                          controller 0, so a script can play as a gamepad-only player
 //   stick X Y SECONDS      hold controller 0's left stick at X, Y (each -1..1, y up) for SECONDS
 //                          of game time, then let it go back to the centre
+//   type TEXT              wait for an input field to take text, then type TEXT into it as
+//                          the platform's text input would (the rest of the line, trimmed)
+//   screenshot FILE        write a PNG of the frame last drawn; a relative FILE is taken from
+//                          the run's save folder, where its log is
 struct InputScriptAction {
-    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick };
+    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based, for reports
-    std::string name;      // click, click-if, key, pad
+    std::string name;      // click, click-if, key, pad; the text of type, the file of screenshot
     float seconds = 0;     // click-if, wait, stick
     float x = 0, y = 0;    // tap, stick
 };
