@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/NewProfilePopup.h"
 #include "screens/PrivacyPolicyPopup.h"
 #include "story/TutorialsSheet.h"
 #include "ui/MenuBackground.h"
@@ -152,7 +153,9 @@ void ROOT_MainMenu::HandleProfilePopup() {
     if (!PolicyAccepted() || !IsUnnamed(ROOT_PlayerProfile::Current())) return;
     Popup* popup = PopupOf(&ROOT_UIManager::newProfilePopup, "newProfilePopup");
     // Enable and the policy's acceptance may both ask in one frame: one opening.
-    if (popup && !(popup->IsOpen() && !popup->IsClosing())) popup->Open();
+    if (!popup || (popup->IsOpen() && !popup->IsClosing())) return;
+    if (auto* newProfile = dynamic_cast<NewProfilePopup*>(popup)) newProfile->Open(true);
+    else popup->Open();
 }
 
 void ROOT_MainMenu::StartRefreshWithFade() {
@@ -207,7 +210,11 @@ engine::Routine ROOT_MainMenu::PlayTransition() {
 }
 
 void ROOT_MainMenu::OnClickOpenProfile() { OpenPopup(&ROOT_UIManager::changeProfilePopup, "changeProfilePopup"); }
-void ROOT_MainMenu::OnClickNewProfile() { OpenPopup(&ROOT_UIManager::newProfilePopup, "newProfilePopup"); }
+void ROOT_MainMenu::OnClickNewProfile() {
+    Popup* popup = PopupOf(&ROOT_UIManager::newProfilePopup, "newProfilePopup");
+    if (auto* newProfile = dynamic_cast<NewProfilePopup*>(popup)) newProfile->Open(ProfilePopupType::CREATE, nullptr);
+    else if (popup) popup->Open();
+}
 void ROOT_MainMenu::OnClickOpenSettings() { OpenPopup(&ROOT_UIManager::settingsPopup, "settingsPopup"); }
 
 void ROOT_MainMenu::TryToForceLaunchEpisodeZero() {

@@ -64,7 +64,7 @@ public:
     // The "signToCity" animation of "MainMenuAnimation" (when there is one), then the map.
     engine::Routine PlayTransition();
     void OnClickOpenProfile();
-    // The new-profile popup through the popup interface (its own form decides the mode).
+    // The new-profile popup in its create mode, without callback.
     void OnClickNewProfile();
     void OnClickOpenSettings();
     // Away from the first level, every tutorial of the main Tutorials sheet counts as seen.

@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_MapManager.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -72,6 +73,8 @@ void ROOT_StoryJournalRow::Init(int levelNumber, const std::string& levelName, s
 }
 
 void ROOT_StoryJournalRow::HandleClick(engine::Button* /*clickedButton*/) {
+    // The map opens its navigation bar on this level when it is entered again.
+    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->DataCameFromGameplay.lastLevelID = _levelName;
     PlayTimeline();
     Refresh();
 }

@@ -9,6 +9,7 @@
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 #include "screens/FrontEndFixture.h"
 #include "screens/ROOT_IntroStoryJournalRow.h"
+#include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_OutroStoryJournalRow.h"
 #include "screens/ROOT_StoryJournalRow.h"
 #include "ui/ConfirmationPopup.h"
@@ -219,6 +220,7 @@ TEST_F(StoryJournal, AReplayableClickPlaysOnlyThatCutsceneOnceEvenWhenClickedTwi
     SetLevel("1_1", true, true, 2, 2);
     profile->SelectedSlot()->isIntroWatched = 2;
     profile->SelectedSlot()->isOutroWatched = 2;
+    auto* map = Object("MapManager")->AddComponent<Root::ROOT_MapManager>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         replay.played.clear();
@@ -234,6 +236,9 @@ TEST_F(StoryJournal, AReplayableClickPlaysOnlyThatCutsceneOnceEvenWhenClickedTwi
         EXPECT_EQ(replay.skips, c.skips);
         // Level cutscenes come back to the journal through the standalone mark.
         EXPECT_EQ(replay.standalone, std::string(c.played) == "1_1");
+        // The map opens its bar on the replayed level afterwards.
+        EXPECT_EQ(map->DataCameFromGameplay.lastLevelID, std::string(c.played) == "1_1" ? "1_1" : "");
+        map->DataCameFromGameplay.lastLevelID.clear();
         journal_->Close();
         world.Step(0.02f);
     }
