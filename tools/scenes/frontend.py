@@ -117,11 +117,12 @@ def main_menu():
     }
     children = [
         image("Background", FILL, ART + "title_background.png"),
-        image("Logo", rect(size=[420, 280], pos=[0, 430]), ART + "logo.png", children=[
-            text("Title", "ui_game_title", 40, rect(size=[360, 60], pos=[0, -60]), "#FFF4DCFF")]),
-        text("WelcomeText", "ui_main_menu_welcome", 40, rect(size=[1200, 56], pos=[0, 272]), "#FFF4DCFF"),
-        obj("PlayerName", rect(size=[1600, 84], pos=[0, 200]),
-            [{"type": "Root.Text", "text": "", "fontSize": 60, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False}]),
+        # Hung from the top edge: on wide screens the canvas is lower and the centre rows move up.
+        image("Logo", rect([0.5, 1], [0.5, 1], [330, 220], [0, -122]), ART + "logo.png", children=[
+            text("Title", "ui_game_title", 34, rect(size=[300, 50], pos=[0, -48]), "#FFF4DCFF")]),
+        text("WelcomeText", "ui_main_menu_welcome", 38, rect([0.5, 1], [0.5, 1], [1200, 48], [0, -262]), "#FFF4DCFF"),
+        obj("PlayerName", rect([0.5, 1], [0.5, 1], [1600, 70], [0, -330]),
+            [{"type": "Root.Text", "text": "", "fontSize": 56, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False}]),
         grey_button(m + "/PlayButton", "ui_play", [520, 140], [0, 60], 2, 60),
         grey_button(m + "/LanguageButton", "ui_language", [520, 110], [0, -140], 28, 44),
         round_button(m + "/ChangeProfileButton", "icon_profile.png", [0, 0], [120, 120]),
@@ -168,9 +169,10 @@ def previous_game():
     panel = p + "/Panel"
     comp = {"type": "PreviousGameInfoPopup", "_descriptionText": ref(panel + "/Content/Description", "Text"),
             "_chapterIcon": ref(panel + "/Content/ChapterIcon", "Image"), "_actionButton": ref(panel + "/Content/PreviousGameActionButton", "Root.Button"),
-            "contentLayoutRectTransform": ref(panel + "/Content", "RectTransform"),
             "closeButton": [ref(panel + "/CloseButton", "Root.Button")],
             "StartSlot": ref(panel + "/Content/PreviousGameActionButton", "SelectableButton")}
+    # No contentLayoutRectTransform: opening parks it below the screen for an entry animation,
+    # and these popups open without one.
     content = obj("Content", FILL, children=[
         text("Header", "ui_previous_game_title", 56, rect(size=[1000, 80], pos=[0, 280])),
         image("ChapterIcon", rect(size=[360, 240], pos=[-260, 40]), ART + "logo.png"),
@@ -216,7 +218,7 @@ def journal():
             "rowTemplate": ref(t + "/LevelRow", "ROOT_StoryJournalRow"),
             "introRowTemplate": ref(t + "/IntroRow", "ROOT_IntroStoryJournalRow"),
             "outroRowTemplate": ref(t + "/OutroRow", "ROOT_OutroStoryJournalRow"),
-            "contentLayoutRectTransform": ref(panel, "RectTransform"), "header": ref(panel + "/Header", "Text"),
+            "header": ref(panel + "/Header", "Text"),
             "closeButton": [ref(panel + "/CloseButton", "Root.Button")]}
     children = [
         text("Header", "ui_storyJournal_title", 60, rect([0.5, 1], [0.5, 1], [1000, 90], [0, -70])),
