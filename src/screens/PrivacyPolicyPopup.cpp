@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "screens/ROOT_MainMenu.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/Translator.h"
 
 namespace Root {
 
@@ -47,7 +48,11 @@ void PrivacyPolicyPopup::Open(const std::vector<LinkButtonParams>& buttonParams)
         copy->SetName("PrivacyLinkButton_" + std::to_string(i));
         copy->SetActive(true);
         spawnedLinkButtons.emplace_back(copy);
-        if (engine::Text* label = copy->GetComponentInChildren<engine::Text>(true)) label->text = entry.Text();
+        if (engine::Text* label = copy->GetComponentInChildren<engine::Text>(true)) {
+            label->text = entry.Text();
+            // A label with a translator takes the entry's text as its key.
+            if (auto* translator = label->GetComponent<Translator>()) translator->Refresh();
+        }
         if (engine::Button* button = copy->GetComponentInChildren<engine::Button>(true)) {
             const std::string link = entry.Link();
             button->onClick.Add(this, [link] {

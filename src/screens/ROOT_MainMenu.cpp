@@ -20,6 +20,7 @@
 #include "screens/NewProfilePopup.h"
 #include "screens/PrivacyPolicyPopup.h"
 #include "story/TutorialsSheet.h"
+#include "ui/InputManager.h"
 #include "ui/MenuBackground.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_LangManager.h"
@@ -99,6 +100,12 @@ void ROOT_MainMenu::Start() {
 
 void ROOT_MainMenu::Enable() {
     Menu::Enable();
+    // Menu::Enable made the menu the input view after Init opened the privacy popup: the
+    // controllers belong to the popup while it asks.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    Popup* privacy = ui ? ui->privacyPolicyPopup.Get() : nullptr;
+    if (privacy && privacy->IsOpen() && !privacy->IsClosing())
+        if (InputManager* input = InputManager::Current()) input->SetView(privacy);
     HandleProfilePopup();
 }
 

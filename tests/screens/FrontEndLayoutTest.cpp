@@ -47,10 +47,14 @@ nlohmann::json FrontEndScene() {
     popups["children"] = kept;
     canvas["children"] = nlohmann::json::array({popups});
     nlohmann::json menu = *Named(main["objects"], "MainMenuRoot");
-    nlohmann::json components = nlohmann::json::array();
-    for (const auto& c : menu["components"])
-        if (c["type"] != "MainMenuBackground" && c["type"] != "CanvasCameraSetter") components.push_back(c);
-    menu["components"] = components;
+    const auto drop = [](nlohmann::json& node) {
+        nlohmann::json components = nlohmann::json::array();
+        for (const auto& c : node["components"])
+            if (c["type"] != "MainMenuBackground" && c["type"] != "CanvasCameraSetter") components.push_back(c);
+        node["components"] = components;
+    };
+    drop(menu);
+    for (auto& child : menu["children"]) drop(child);
     return {{"objects", {canvas, menu}}};
 }
 

@@ -12,6 +12,7 @@
 #include "screens/FrontEndFixture.h"
 #include "screens/PrivacyPolicyPopup.h"
 #include "screens/ROOT_MainMenu.h"
+#include "ui/InputManager.h"
 
 namespace {
 
@@ -169,6 +170,20 @@ TEST_F(MainMenuFirstStart, AcceptingRaisesTheEventOnceThenAsksForANameAndRefresh
     menu_->Enable();
     EXPECT_FALSE(privacy_->IsOpen());
     EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(MainMenuFirstStart, TheControllersBelongToThePrivacyPopupWhileItAsks) {
+    auto* input = Object("Input")->AddComponent<Root::InputManager>();
+    world.Step(0.02f);
+    publisher->requirePolicy = true;
+    Store(0);
+    UseProfile("Mia");
+    menu_->Enable();
+    EXPECT_EQ(input->CurrentView.Get(), privacy_);
+    Store(1);
+    privacy_->Close();
+    menu_->Enable();
+    EXPECT_EQ(input->CurrentView.Get(), menu_);
 }
 
 TEST_F(MainMenuFirstStart, TheBackKeyNeverClosesThePrivacyPopup) {

@@ -10,6 +10,7 @@
 #include "screens/FrontEndFixture.h"
 #include "screens/PreviousGameInfoPopup.h"
 #include "screens/PrivacyPolicyPopup.h"
+#include "ui/Translator.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ TEST_F(PolicyPopups, LinkButtonsShowTheEntriesInOrderAndReopeningDoesNotAddMore)
         privacy_->Close();
     }
     EXPECT_EQ(AddressOpener::Recorded(), (std::vector<std::string>{links[0].Link(), links[1].Link(), links[0].Link(), links[1].Link()}));
+}
+
+TEST_F(PolicyPopups, ALabelWithATranslatorShowsItsEntrysTextTranslated) {
+    lang->Translations({{"ui_privacy_policy_link", "Privacy policy"}});
+    privacy_->linkButtonTemplate->GetComponentInChildren<engine::Text>(true)->GetGameObject().AddComponent<Root::Translator>();
+    privacy_->Open({{"ui_privacy_policy_link", "https://example.com/privacy"}});
+    world.Step(0.02f);
+    ASSERT_EQ(LinkButtons().size(), 1u);
+    EXPECT_EQ(LinkButtons()[0]->GetComponentInChildren<engine::Text>()->text, "Privacy policy");
 }
 
 TEST_F(PolicyPopups, ALinkThatIsNoWebAddressIsNeverOpened) {

@@ -116,7 +116,10 @@ def main_menu():
         "startPanelRect": ref(m + "/PlayButton", "RectTransform"),
     }
     children = [
-        image("Background", FILL, ART + "title_background.png"),
+        # The menu's background on a child of its own: hiding backgrounds hides only the picture.
+        dict(image("Background", FILL, ART + "title_background.png"),
+             components=[{"type": "Image", "color": "#FFFFFFFF", "raycastTarget": False, "sprite": ART + "title_background.png"},
+                         {"type": "MainMenuBackground"}]),
         # Hung from the top edge: on wide screens the canvas is lower and the centre rows move up.
         image("Logo", rect([0.5, 1], [0.5, 1], [330, 220], [0, -122]), ART + "logo.png", children=[
             text("Title", "ui_game_title", 34, rect(size=[300, 50], pos=[0, -48]), "#FFF4DCFF")]),
@@ -134,13 +137,17 @@ def main_menu():
     return {"name": m, "rect": {"sizeDelta": [2048, 1152]}, "components": [
         {"type": "Canvas", "renderMode": 1, "planeDistance": 1, "sortingOrder": 100},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [2048, 1152], "matchWidthOrHeight": 0.5},
-        {"type": "CanvasCameraSetter"}, {"type": "MainMenuBackground"}, comp], "children": children}
+        {"type": "CanvasCameraSetter"}, comp], "children": children}
 
 
 # --- Popups ---------------------------------------------------------------------------------
 
-def label_button(path, key, size, pos, sprite=ART + "button_blue.png", font=40, active=True):
-    return button(path, rect(size=size, pos=pos), sprite, [text("Label", key, font, rect([0, 0], [1, 1], [-24, 0]), "#FFFFFFFF")], active)
+def label_button(path, key, size, pos, sprite=ART + "button_blue.png", font=40, active=True, translate=True):
+    label = text("Label", key, font, rect([0, 0], [1, 1], [-24, 0]), "#FFFFFFFF")
+    if translate and not key:
+        # The label's key comes later (a link entry's text): it still follows the language.
+        label["components"].append({"type": "Translator"})
+    return button(path, rect(size=size, pos=pos), sprite, [label], active)
 
 
 def privacy():
