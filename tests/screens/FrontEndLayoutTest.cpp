@@ -140,4 +140,26 @@ TEST_F(FrontEndLayout, TheScenePreviewWithItsSlotsIsClean) {
     ExpectCleanAt(preview->GetGameObject(), "scene preview");
 }
 
+// The scenes' close buttons, clicked twice: closed once, nothing left open or listed.
+TEST_F(FrontEndLayout, EachPopupsCloseButtonClickedTwiceClosesItOnce) {
+    int hides = 0;
+    hub->PopupHide.Add([&hides](Root::Popup*) { ++hides; });
+    for (const char* name : {"PreviousGameInfoPopup", "StoryJournalPopup", "ScenePreviewPopup"}) {
+        SCOPED_TRACE(name);
+        auto* popup = PopupNamed<Root::Popup>(name);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->closeButton.size(), 1u);
+        popup->Open();
+        world.Step(0.02f);
+        ASSERT_TRUE(popup->IsOpen());
+        hides = 0;
+        popup->closeButton[0]->Press();
+        popup->closeButton[0]->Press();
+        world.Step(0.02f);
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_EQ(hides, 1);
+        EXPECT_EQ(ui->OpenedPopupsCount(), 0);
+    }
+}
+
 }  // namespace

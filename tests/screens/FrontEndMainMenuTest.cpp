@@ -242,6 +242,14 @@ TEST_F(MainMenuFirstStart, EveryButtonClickedTwiceDoesItsOneThingTwiceAtMost) {
     menu_->publisherServicesButton->Press();
     menu_->publisherServicesButton->Press();
     EXPECT_EQ(publisher->servicesClicks, 2);
+    changeProfile_->Close();
+    auto* language = AddPopup<CountingPopup>("LanguagePopup");
+    language->Init();
+    ui->languagePopup.Reset(language);
+    menu_->languageButton->Press();
+    menu_->languageButton->Press();
+    EXPECT_EQ(language->opens, 2);
+    EXPECT_EQ(ui->OpenedPopupsCount(), 1);
 }
 
 TEST_F(MainMenuFirstStart, ThePlayTransitionWithoutAnAnimationGoesToTheMapOnce) {

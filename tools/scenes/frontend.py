@@ -316,10 +316,11 @@ UI_FIELDS = {
     "storyJournalPopup": ref(POPUPS + "/StoryJournalPopup", "TM_StoryJournalPopup"),
 }
 
+# The default publishing manager reads these from the main configuration. The default build
+# asks for no consent; a build that must sets requirePrivacyPolicy to true.
 PUBLISHING = {
-    # The default build asks for no consent; a build that must sets this to true.
-    "ROOT_MainConfig": {"requirePrivacyPolicy": False},
-    "ROOT_DefaultPublishingManager": {
+    "ROOT_MainConfig": {
+        "requirePrivacyPolicy": False,
         "privacyPolicyLinks": [{"text": "ui_privacy_policy_link", "link": "https://example.com/privacy"},
                                {"text": "ui_terms_link", "link": "https://example.com/terms"}],
         "allowLanguageButton": True, "showFacebookButton": False, "facebookAddress": "https://example.com/community"},

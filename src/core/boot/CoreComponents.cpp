@@ -238,6 +238,10 @@ void RegisterCoreComponents() {
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
         .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
+        .Field("privacyPolicyLinks", &ROOT_MainConfig::privacyPolicyLinks)
+        .Field("allowLanguageButton", &ROOT_MainConfig::allowLanguageButton)
+        .Field("showFacebookButton", &ROOT_MainConfig::showFacebookButton)
+        .Field("facebookAddress", &ROOT_MainConfig::facebookAddress)
         .Field("videoClips", &ROOT_MainConfig::videoClips)
         .Field("onlineMode", &ROOT_MainConfig::onlineMode)
         .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
@@ -281,12 +285,7 @@ void RegisterCoreComponents() {
 
     // Neighbouring subsystems' components that the core scenes hold.
     r.Register<IPublishingManager>("IPublishingManager");
-    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager")
-        .Base<IPublishingManager>()
-        .Field("privacyPolicyLinks", &ROOT_DefaultPublishingManager::privacyPolicyLinks)
-        .Field("allowLanguageButton", &ROOT_DefaultPublishingManager::allowLanguageButton)
-        .Field("showFacebookButton", &ROOT_DefaultPublishingManager::showFacebookButton)
-        .Field("facebookAddress", &ROOT_DefaultPublishingManager::facebookAddress);
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
