@@ -5,7 +5,9 @@ panel and icons, and the scene preview's frame, curtains, lock, movie and eye ic
 prologue and epilogue miniatures. Rerun to remake them."""
 import math
 import os
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -194,6 +196,52 @@ def miniature(width, height, evening):
     return pixel
 
 
+def read_png(path):
+    """8-bit RGBA PNGs as the art scripts write them: (width, height, pixel(x, y))."""
+    with open(path, "rb") as f:
+        data = f.read()
+    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
+    if depth != 8 or kind != 6:
+        raise SystemExit(path + ": not an 8-bit RGBA picture")
+    at, idat = 8, b""
+    while at < len(data):
+        length, tag = struct.unpack(">I4s", data[at:at + 8])
+        if tag == b"IDAT":
+            idat += data[at + 8:at + 8 + length]
+        at += 12 + length
+    raw, stride = zlib.decompress(idat), width * 4
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1: line[i] = (line[i] + a) & 255
+            elif kind == 2: line[i] = (line[i] + b) & 255
+            elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, lambda x, y: tuple(rows[y][x * 4:x * 4 + 4])
+
+
+def cutscene_still(pixel, evening, width, height):
+    """A level's picture as its intro (morning light) or outro (dusk) still, in a film frame."""
+    def still(x, y):
+        r, g, b, a = pixel(x, y)
+        if evening:
+            r, g, b = r * 0.55 + 20, g * 0.5 + 10, b * 0.6 + 45
+        else:
+            r, g, b = r * 0.85 + 38, g * 0.9 + 25, b * 0.9 + 10
+        if x < 4 or y < 4 or x >= width - 4 or y >= height - 4:
+            r, g, b, a = 40, 30, 28, 255
+        return (r, g, b, a)
+    return still
+
+
 def whole(pixel):
     """Channels as bytes: the shading helpers mix in floats."""
     return lambda x, y: tuple(clamp(v) for v in pixel(x, y))
@@ -224,6 +272,14 @@ def main():
     for name, (w, h, pixel) in pictures.items():
         write_png(os.path.join(OUT, name), w, h, whole(pixel))
     mini = os.path.join(HERE, "..", "data", "art", "miniatures")
+    # Each level's picture gives its intro and outro stills ("<level>_Intro", "<level>_Outro").
+    for name in sorted(os.listdir(mini)):
+        stem, ext = os.path.splitext(name)
+        if ext != ".png" or stem in ("Intro", "Outro") or stem.endswith(("_Intro", "_Outro")):
+            continue
+        w, h, pixel = read_png(os.path.join(mini, name))
+        for suffix, evening in (("_Intro", False), ("_Outro", True)):
+            write_png(os.path.join(mini, stem + suffix + ".png"), w, h, whole(cutscene_still(pixel, evening, w, h)))
     write_png(os.path.join(mini, "Intro.png"), 192, 108, whole(miniature(192, 108, False)))
     write_png(os.path.join(mini, "Outro.png"), 192, 108, whole(miniature(192, 108, True)))
 
