@@ -46,6 +46,8 @@ nlohmann::json FrontEndScene() {
     }
     popups["children"] = kept;
     canvas["children"] = nlohmann::json::array({popups});
+    // No camera in this scene: the UI canvas draws as an overlay of the screen.
+    for (auto& c : canvas["components"]) c.erase("worldCamera");
     nlohmann::json menu = *Named(main["objects"], "MainMenuRoot");
     const auto drop = [](nlohmann::json& node) {
         nlohmann::json components = nlohmann::json::array();
@@ -72,6 +74,11 @@ protected:
         engine::Scene& scene = world.CreateScene("frontend");
         engine::SceneLoader::Build(world, scene, FrontEndScene(), "frontend.json");
         world.FinishSceneLoad(scene);
+        // Every type, field and reference the generator wrote is one the game knows.
+        std::string errors;
+        for (const auto& entry : log.Entries())
+            if (entry.level == engine::LogLevel::Error) errors += entry.message + "\n";
+        ASSERT_TRUE(errors.empty()) << errors;
         menu_ = scene.FindRoot("MainMenuRoot");
         popups_ = scene.FindRoot("UICanvas")->Find("Popups");
         ASSERT_NE(menu_, nullptr);
