@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Root {
 
 // What the story journal and the scene preview ask of the app root and its level launcher
-// (core/boot) to replay one cutscene: the launcher's skip flags and standalone mark, and
-// the starts of a level and of the game's own cutscenes.
+// (core/boot) to list and replay the story's cutscenes: the launcher's skip flags and
+// standalone mark, the starts of a level and of the game's own cutscenes, and the sheets
+// that say which cutscenes exist.
 class ICutsceneReplay {
 public:
     struct Skips {
@@ -27,6 +29,13 @@ public:
     virtual void PlayGameOutro() = 0;
     // The level's location is a mystery location (or has no gameplay document).
     virtual bool IsLevelML(const std::string& levelID) const = 0;
+    // The first level of the level hierarchy; empty before it is built.
+    virtual std::string FirstLevelName() const = 0;
+    // The cutscenes document has a game intro, a game outro (a sheet with rows).
+    virtual bool IsGameIntroAvailable() const = 0;
+    virtual bool IsGameOutroAvailable() const = 0;
+    // The level ids of the Navbars rows of that episode, rows and levels in sheet order.
+    virtual std::vector<std::string> EpisodeLevels(const std::string& episodeID) const = 0;
 
     // The host of the loaded scenes; null when none.
     static ICutsceneReplay* Current() { return current_; }

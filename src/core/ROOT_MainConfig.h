@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/HowToPlayHint.h"
+#include "core/LinkButtonParams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 
@@ -50,8 +51,13 @@ public:
     bool _enableCollectibles = true;
     std::string _collectiblesRequiredLevel;
     bool _enableScenePreview = true;
-    // The main menu asks for consent to the privacy policy before anything else.
+    // What the default publishing manager offers: consent to the privacy policy before
+    // anything else in the main menu, with these links; the language button; the social page.
     bool requirePrivacyPolicy = false;
+    std::vector<LinkButtonParams> privacyPolicyLinks;
+    bool allowLanguageButton = true;
+    bool showFacebookButton = false;
+    std::string facebookAddress;  // an http or https address
 
     // Presentation and timing
     bool debugMode = false;

@@ -9,10 +9,11 @@ namespace Root {
 class Cutscene : public engine::Component {
 public:
     // Keeps onEnd, then plays.
-    virtual void Play(std::function<void()> onEnd) { (void)onEnd; }  // TODO(frontend)
+    virtual void Play(std::function<void()> onEnd);
     // The base piece has nothing to play: it finishes at once.
-    virtual void Play() {}    // TODO(frontend)
-    virtual void Finish() {}  // TODO(frontend)
+    virtual void Play();
+    // Runs the end action of the last Play(onEnd), once.
+    virtual void Finish();
 
 protected:
     std::function<void()> _onEnd;

@@ -7,7 +7,7 @@ namespace Root {
 // the intro half only.
 class IntroScenePreviewSlot : public ScenePreviewSlot {
 public:
-    void UpdateState(const std::vector<engine::Sprite>& sceneMiniatures) override { (void)sceneMiniatures; }  // TODO(frontend)
+    void UpdateState(const std::vector<engine::Sprite>& sceneMiniatures) override;
 };
 
 }  // namespace Root

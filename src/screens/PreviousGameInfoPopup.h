@@ -24,18 +24,20 @@ public:
     engine::Weak<engine::RectTransform> contentLayoutRectTransform;
     std::string _storeGameID;
 
-    void Init() override { Popup::Init(); }  // TODO(frontend)
-    void Escape(bool& escapeHandled) override { escapeHandled = false; }  // TODO(frontend)
+    // Popup::Init, then the action button (bound once).
+    void Init() override;
+    // Not handled: the key passes on.
+    void Escape(bool& escapeHandled) override { escapeHandled = false; }
 
     // description is a translation key.
-    void Open(const std::string& gameOnStoreID, const std::string& description, const engine::Sprite& chapterIcon) {  // TODO(frontend)
-        (void)gameOnStoreID;
-        (void)description;
-        (void)chapterIcon;
-    }
+    void Open(const std::string& gameOnStoreID, const std::string& description, const engine::Sprite& chapterIcon);
     using Popup::Open;
-    // The store page of the stored id; the popup stays open.
-    void OnActionButtonClick() {}  // TODO(frontend)
+    // The store page of the stored id (escaped, so no id can make another address); the
+    // popup stays open.
+    void OnActionButtonClick();
+
+private:
+    bool actionBound_ = false;
 };
 
 }  // namespace Root

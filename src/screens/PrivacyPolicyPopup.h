@@ -31,14 +31,19 @@ public:
     std::vector<engine::Weak<engine::GameObject>> spawnedLinkButtons;
 
     // The close buttons, then the accept button (reported when missing).
-    void Start() override {}  // TODO(frontend)
-    void OnAnimationFinish() override { Popup::OnAnimationFinish(); }  // TODO(frontend)
-    void Escape(bool& escapeHandled) override { escapeHandled = false; }  // TODO(frontend)
+    void Start() override;
+    // Closed and hidden; with the policy accepted the main menu refreshes behind a fade.
+    void OnAnimationFinish() override;
+    // Not handled: the key passes on.
+    void Escape(bool& escapeHandled) override { escapeHandled = false; }
 
-    // Rebuilds the link buttons, then opens.
-    void Open(const std::vector<LinkButtonParams>& buttonParams) { (void)buttonParams; }  // TODO(frontend)
+    // Rebuilds the link buttons, then opens. Only web and store links open (AddressOpener).
+    void Open(const std::vector<LinkButtonParams>& buttonParams);
     using Popup::Open;
-    void OnAcceptButtonClicked() {}  // TODO(frontend)
+    void OnAcceptButtonClicked();
+
+private:
+    bool acceptBound_ = false;
 };
 
 }  // namespace Root

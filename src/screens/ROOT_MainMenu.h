@@ -40,37 +40,42 @@ public:
     // Menu set-up, the name line, the controls, and the play button's one action.
     void Init() override;
     // Menu::Enable, then the profile step.
-    void Enable() override { Menu::Enable(); }  // TODO(frontend)
+    void Enable() override;
     using Menu::Enable;
     // Binds the popup buttons once and listens for the policy's acceptance.
     void Start() override;
     // The new-profile popup for an unnamed profile once the policy is accepted.
-    virtual void HandleProfilePopup() {}  // TODO(frontend)
+    virtual void HandleProfilePopup();
 
     // "ui_name" with the profile's name for "[name]" (the default name for a blank profile).
     void UpdateProfile();
     // Shows the controls the consent allows; opens the privacy popup while it is missing.
     void RefreshUI();
     // Curtain out, RefreshUI, curtain in (the privacy popup starts it once closed).
-    engine::Routine RefreshWithFade() { co_return; }  // TODO(frontend)
-    void StartRefreshWithFade() {}  // TODO(frontend)
-    void OnAllPoliciesAccepted() {}  // TODO(frontend)
+    engine::Routine RefreshWithFade();
+    // Starts RefreshWithFade unless one runs.
+    void StartRefreshWithFade();
+    void OnAllPoliciesAccepted() { HandleProfilePopup(); }
     void OnPlayButtonClicked();
 
     // Bound by name in the scene.
-    void OnClickPlay() {}  // TODO(frontend)
-    engine::Routine PlayTransition() { co_return; }  // TODO(frontend)
-    void OnClickOpenProfile() {}  // TODO(frontend)
-    void OnClickNewProfile() {}  // TODO(frontend)
-    void OnClickOpenSettings() {}  // TODO(frontend)
-    void TryToForceLaunchEpisodeZero() {}  // TODO(frontend)
+    // Starts PlayTransition once per showing of the menu.
+    void OnClickPlay();
+    // The "signToCity" animation of "MainMenuAnimation" (when there is one), then the map.
+    engine::Routine PlayTransition();
+    void OnClickOpenProfile();
+    // The new-profile popup in its create mode, without callback.
+    void OnClickNewProfile();
+    void OnClickOpenSettings();
+    // Away from the first level, every tutorial of the main Tutorials sheet counts as seen.
+    void TryToForceLaunchEpisodeZero();
 
 private:
     engine::Weak<engine::Button> boundPlayButton_;
     engine::Subscription playSubscription_;
     engine::Subscription policiesAccepted_;
     engine::RoutineHandle refreshRoutine_;
-    engine::RoutineHandle playTransition_;
+    bool playTransitionStarted_ = false;
 };
 
 }  // namespace Root

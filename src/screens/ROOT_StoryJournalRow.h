@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "progress/LevelData.h"
 
@@ -34,21 +35,32 @@ public:
     const std::string& LevelNumber() const { return _levelNumber; }
 
     // Binds the buttons and refreshes; rootLevel is the level's record in the selected slot.
-    virtual void Init(int levelNumber, const std::string& levelName, std::optional<LevelData> rootLevel) {  // TODO(frontend)
-        (void)levelNumber;
-        (void)levelName;
-        (void)rootLevel;
-    }
-    virtual void PlayTimeline() {}  // TODO(frontend)
-    virtual void Refresh() {}      // TODO(frontend)
+    virtual void Init(int levelNumber, const std::string& levelName, std::optional<LevelData> rootLevel);
+    virtual void PlayTimeline();
+    virtual void Refresh();
     // A replayable button's click: the map remembers the level, then the replay starts.
-    void HandleClick(engine::Button* clickedButton) { (void)clickedButton; }  // TODO(frontend)
+    void HandleClick(engine::Button* clickedButton);
+
+    // The one-button message of a cutscene not seen yet.
+    static void ShowLockedMessage();
 
 protected:
+    // Unlocked and seen at least skipped.
+    bool IntroReplayable() const;
+    bool OutroReplayable() const;
+    // Replaces this row's earlier click action of the button.
+    void BindButton(engine::Button* button, engine::Subscription& bound, bool replayable, bool skipIntro, bool skipOutro);
+    // A click of a replayable button: every skip flag reset, the given ones set.
+    void Replay(engine::Button* clicked, bool skipIntro, bool skipOutro);
+    static void SetShown(engine::GameObject* object, bool shown);
+    static void SetEye(SkinableImage* eye, bool watched);
+
     std::string _levelName;
     std::string _levelNumber;
     std::optional<LevelData> _levelData;
     engine::Weak<ROOT_Timeline> _clickedTimeline;  // kept for the scenes; nothing reads it
+    bool clicked_ = false;  // a replay has started: further clicks of this row are ignored
+    engine::Subscription introClick_, outroClick_;
 };
 
 }  // namespace Root

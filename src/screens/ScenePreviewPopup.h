@@ -30,24 +30,32 @@ public:
     bool populated = false;
     std::vector<engine::Sprite> sceneMiniatures;
 
-    void Init() override { ScrollRectPopup::Init(); }  // TODO(frontend)
-    void Open() override { Popup::Open(); }            // TODO(frontend)
-    void Close() override { Popup::Close(); }          // TODO(frontend)
+    // The scroll view, the scroller on this object, the arrows (bound once).
+    void Init() override;
+    void Open() override;
+    // Releases the miniatures; the slots stay.
+    void Close() override;
     using Popup::Close;
 
-    ScenePreviewSlot* GetSlotByLevel(const std::string& levelName) const {  // TODO(frontend)
-        (void)levelName;
-        return nullptr;
-    }
-    void SetScrollRectVelocity(float velocity) { (void)velocity; }  // TODO(frontend)
+    ScenePreviewSlot* GetSlotByLevel(const std::string& levelName) const;
+    // The scroll view's content velocity becomes (velocity, 0).
+    void SetScrollRectVelocity(float velocity);
     const std::vector<engine::Weak<ScenePreviewSlot>>& Slots() const { return _slots; }
+    IRectScroller* RectScroller() const { return _rectScroller; }
 
 protected:
-    engine::Routine OpenRoutine() { co_return; }  // TODO(frontend)
+    engine::Routine OpenRoutine();
+    // The miniatures of this opening into sceneMiniatures: the miniatures bundle's sprites
+    // through the assets manager.
+    virtual engine::Routine LoadMiniatures();
+    virtual void ReleaseMiniatures();
+    void Populate();
+    void AddSlot(engine::GameObject* slotTemplateObject, const std::string& levelName);
 
     std::vector<engine::Weak<ScenePreviewSlot>> _slots;
     IRectScroller* _rectScroller = nullptr;
     engine::RoutineHandle openRoutine_;
+    bool arrowsBound_ = false;
 };
 
 }  // namespace Root

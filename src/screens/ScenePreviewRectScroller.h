@@ -17,12 +17,12 @@ public:
     engine::Weak<engine::RectTransform> _containerRect;  // the visible area
     engine::Weak<ScenePreviewPopup> scenePreviewPopup;
 
-    void Init() override {}  // TODO(frontend)
-    bool IfObjectFitsRect(engine::GameObject* object) const override {  // TODO(frontend)
-        (void)object;
-        return false;
-    }
-    void ScrollToObject(engine::GameObject* object) override { (void)object; }  // TODO(frontend)
+    // Finds the popup on the same object.
+    void Init() override;
+    // The UI is drawn by an orthographic camera, so containment in world space is what the
+    // camera shows.
+    bool IfObjectFitsRect(engine::GameObject* object) const override;
+    void ScrollToObject(engine::GameObject* object) override;
 };
 
 }  // namespace Root

@@ -51,6 +51,7 @@
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
+#include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -236,6 +237,11 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
+        .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
+        .Field("privacyPolicyLinks", &ROOT_MainConfig::privacyPolicyLinks)
+        .Field("allowLanguageButton", &ROOT_MainConfig::allowLanguageButton)
+        .Field("showFacebookButton", &ROOT_MainConfig::showFacebookButton)
+        .Field("facebookAddress", &ROOT_MainConfig::facebookAddress)
         .Field("videoClips", &ROOT_MainConfig::videoClips)
         .Field("onlineMode", &ROOT_MainConfig::onlineMode)
         .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
@@ -314,6 +320,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
+    TimeManagement::RegisterGuidanceComponents();
     Example::RegisterExampleMechanic();
 }
 

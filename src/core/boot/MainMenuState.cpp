@@ -15,6 +15,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/Menu.h"
+#include "ui/MenuBackground.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -27,9 +28,20 @@ engine::Routine MainMenuState::Init() {
     }
     if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
     ShowMainMenu();
+    PrepareBackground();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
-    co_await engine::WaitSeconds{0.5f};
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1);
+    co_await engine::WaitRealSeconds{0.5f};
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+}
+
+void MainMenuState::PrepareBackground() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
+    for (MenuBackground* background : ui->Backgrounds())
+        if (dynamic_cast<MainMenuBackground*>(background)) {
+            ui->PrepareBackground(background, false);
+            return;
+        }
 }
 
 void MainMenuState::Clear() {
@@ -98,8 +110,8 @@ void MainMenuState::AskToQuit() {
         return;
     }
     engine::World* world = &GetWorld();
-    popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("ui_quit_title"),
-                ROOT_LangManager::Translate("ui_quit_message"), ROOT_LangManager::Translate("ui_yes"),
+    popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("escape_main_title"),
+                ROOT_LangManager::Translate("escape_main_message"), ROOT_LangManager::Translate("ui_yes"),
                 ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, popup->defaultConfirmSkin,
                 popup->defaultCancelSkin, false, false);
 }

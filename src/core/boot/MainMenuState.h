@@ -22,7 +22,10 @@ private:
     void LaunchFirstLevel(const std::string& levelID);
     // The main menu becomes the UI's current menu and input view.
     void ShowMainMenu();
-    // The quit question: yes ends the run, no closes it.
+    // The main menu's own background, when the scenes hold one.
+    void PrepareBackground();
+    // The quit question: yes ends the run, no closes it. The curtain stays open behind it:
+    // the player has to read the question.
     void AskToQuit();
     engine::Subscription profileChanged_;
     bool subscribed_ = false;

@@ -1,5 +1,7 @@
 #include "core/boot/ROOT_MainManager.h"
 
+#include "core/boot/CutsceneReplayHost.h"
+
 #include <map>
 
 #include "progress/ROOT_ResourcesManager.h"
@@ -70,6 +72,12 @@ void ShowSaveProblem(const std::string& problem) {
                        "may be lost when the game closes.\n\n" + problem);
 }
 
+// The journal's and the scene preview's replays; it keeps no state of its own.
+CutsceneReplayHost& CutsceneReplay() {
+    static CutsceneReplayHost host;
+    return host;
+}
+
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
@@ -78,6 +86,7 @@ ROOT_MainManager::~ROOT_MainManager() {
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
     if (IMapHost::Current() == &mapHost_) IMapHost::SetCurrent(nullptr);
     if (ISummaryGameplay::Current() == &summaryGameplay_) ISummaryGameplay::SetCurrent(nullptr);
+    if (ICutsceneReplay::Current() == &CutsceneReplay()) ICutsceneReplay::SetCurrent(nullptr);
 }
 
 void ROOT_MainManager::Start() {
@@ -89,6 +98,7 @@ void ROOT_MainManager::Start() {
     IStoryGameplay::SetCurrent(&storyGameplay_);
     IMapHost::SetCurrent(&mapHost_);
     ISummaryGameplay::SetCurrent(&summaryGameplay_);
+    ICutsceneReplay::SetCurrent(&CutsceneReplay());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});

@@ -9,6 +9,7 @@
 
 #include "engine/app/InputScriptPlayer.h"
 #include "engine/delivery/ContentAddress.h"
+#include "engine/io/AddressOpener.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -65,6 +66,8 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         FileRequest::SetSynchronous(true);  // same frames every run
     }
     world.SetHeadless(headless);
+    // Only a person at a window gets a browser: headless and scripted runs record the address.
+    AddressOpener::SetSystemOpening(!headless && options.inputScript.empty());
     // Read before the game starts: a broken script ends a headless run before anything runs.
     std::optional<InputScript> script;
     if (!options.inputScript.empty()) {

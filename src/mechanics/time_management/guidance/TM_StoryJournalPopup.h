@@ -9,7 +9,7 @@ namespace TimeManagement {
 // the Navbars sheet), then the game outro.
 class TM_StoryJournalPopup : public Root::ROOT_COMMON_StoryJournalPopup {
 public:
-    void FillRows(const std::string& episodeId) override { (void)episodeId; }  // TODO(frontend)
+    void FillRows(const std::string& episodeId) override;
 };
 
 }  // namespace TimeManagement

@@ -1,0 +1,153 @@
+#pragma once
+// Walks the shown UI of a screen and reports what a player would see as broken: a text with
+// no visible glyphs or an image that draws nothing (blank), an element outside the screen or
+// outside a mask above it (clipped), and two siblings that are both drawn and both clickable
+// and overlap (the player cannot tell which one a tap hits). Content inside a scroll view may
+// leave its mask: scrolling brings it in.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace testsupport {
+
+struct LayoutIssue {
+    std::string kind;  // "blank", "clipped", "overlap"
+    std::string path;
+    std::string detail;
+};
+
+class LayoutCheck {
+public:
+    // The screen sizes every screen is checked at: 16:9 small and large, and a wide phone.
+    static std::vector<engine::Vec2> Screens() { return {{1280, 720}, {1920, 1080}, {2400, 1080}}; }
+
+    // Issues below root (itself included), which must lie under a root canvas.
+    static std::vector<LayoutIssue> Check(const engine::GameObject& root) {
+        std::vector<LayoutIssue> issues;
+        const engine::Canvas* canvas = RootCanvasOf(root);
+        const engine::RectTransform* screen = canvas ? canvas->Rect() : nullptr;
+        if (!screen) {
+            issues.push_back({"clipped", PathOf(root), "not under a root canvas"});
+            return issues;
+        }
+        Walk(root, Box(*screen), {}, false, issues);
+        return issues;
+    }
+
+    static std::string Describe(const std::vector<LayoutIssue>& issues) {
+        std::ostringstream out;
+        for (const LayoutIssue& i : issues) out << i.kind << " " << i.path << ": " << i.detail << "\n";
+        return out.str();
+    }
+
+private:
+    struct Aabb {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool Contains(const Aabb& o, float slack) const {
+            return o.minX >= minX - slack && o.maxX <= maxX + slack && o.minY >= minY - slack && o.maxY <= maxY + slack;
+        }
+        bool Overlaps(const Aabb& o, float slack) const {
+            return std::min(maxX, o.maxX) - std::max(minX, o.minX) > slack && std::min(maxY, o.maxY) - std::max(minY, o.minY) > slack;
+        }
+        bool Empty() const { return maxX - minX <= 0 || maxY - minY <= 0; }
+    };
+
+    static Aabb Box(const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        Aabb box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (engine::Vec2 c : corners) {
+            box.minX = std::min(box.minX, c.x);
+            box.maxX = std::max(box.maxX, c.x);
+            box.minY = std::min(box.minY, c.y);
+            box.maxY = std::max(box.maxY, c.y);
+        }
+        return box;
+    }
+
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.Name();
+        for (const engine::GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+        return path;
+    }
+
+    static const engine::Canvas* RootCanvasOf(const engine::GameObject& object) {
+        const engine::Canvas* found = nullptr;
+        for (const engine::GameObject* o = &object; o; o = o->Parent())
+            if (auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->IsRootCanvas()) found = canvas;
+        return found;
+    }
+
+    static bool Drawn(const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<const engine::Graphic*>(component.get()); graphic && graphic->Enabled()) return true;
+        return false;
+    }
+
+    static bool Clickable(const engine::GameObject& object) {
+        auto* selectable = object.GetComponent<engine::Selectable>();
+        return selectable && selectable->Enabled() && selectable->IsInteractable();
+    }
+
+    static bool Blank(const engine::Graphic& graphic, std::string& why) {
+        if (graphic.color.a <= 0.01f) {
+            why = "transparent";
+            return true;
+        }
+        if (auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
+            const bool glyphs = std::any_of(text->text.begin(), text->text.end(), [](char c) { return c != ' ' && c != '\n' && c != '\t' && c != '\r'; });
+            if (!glyphs) why = "a text without visible glyphs";
+            return !glyphs;
+        }
+        return false;
+    }
+
+    static void Walk(const engine::GameObject& object, const Aabb& screen, std::vector<Aabb> masks, bool scrolled,
+                     std::vector<LayoutIssue>& issues) {
+        if (!object.ActiveInHierarchy()) return;
+        // A closed popup's canvas is switched off: nothing below it is shown.
+        if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->Enabled()) return;
+        const engine::RectTransform* rect = object.GetRectTransform();
+        if (rect) {
+            const Aabb box = Box(*rect);
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+                std::string why;
+                if (graphic && graphic->Enabled() && Blank(*graphic, why)) issues.push_back({"blank", PathOf(object), why});
+            }
+            if (Drawn(object) && !box.Empty()) {
+                if (!screen.Contains(box, 1)) issues.push_back({"clipped", PathOf(object), "outside the screen"});
+                else if (!scrolled)
+                    for (const Aabb& mask : masks)
+                        if (!mask.Contains(box, 1)) {
+                            issues.push_back({"clipped", PathOf(object), "outside its mask"});
+                            break;
+                        }
+            }
+            if (object.GetComponent<engine::RectMask>()) masks.push_back(box);
+        }
+        std::vector<const engine::GameObject*> pressable;
+        for (const auto& child : object.Children())
+            if (child->ActiveInHierarchy() && child->GetRectTransform() && Drawn(*child) && Clickable(*child)) pressable.push_back(child.get());
+        for (size_t i = 0; i < pressable.size(); ++i)
+            for (size_t j = i + 1; j < pressable.size(); ++j)
+                if (Box(*pressable[i]->GetRectTransform()).Overlaps(Box(*pressable[j]->GetRectTransform()), 1))
+                    issues.push_back({"overlap", PathOf(*pressable[i]), "overlaps " + pressable[j]->Name()});
+        auto* scroll = object.GetComponent<engine::ScrollRect>();
+        const engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+        for (const auto& child : object.Children())
+            Walk(*child, screen, masks, scrolled || (content && child->GetRectTransform() == content), issues);
+    }
+};
+
+}  // namespace testsupport
