@@ -65,4 +65,11 @@ inline size_t Find(const std::vector<LogLine>& lines, const std::string& cell, s
     return lines.size();
 }
 
+// The first line at or after `from` holding every one of the cells; lines.size() when none does.
+inline size_t FindLine(const std::vector<LogLine>& lines, const std::vector<std::string>& cells, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (std::all_of(cells.begin(), cells.end(), [&](const std::string& c) { return Has(lines[i], c); })) return i;
+    return lines.size();
+}
+
 }  // namespace testsupport
