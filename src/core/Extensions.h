@@ -2,12 +2,16 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <queue>
 #include <string>
 #include <vector>
 
+#include "core/IRewardFlight.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Camera;
@@ -114,6 +118,16 @@ public:
             if (it == comparedDictionary.end() || !(it->second == v)) return false;
         }
         return true;
+    }
+
+    // The shared reward flight, frame-stepped (the caller starts it): rewardsCount coins
+    // launched one by one on the flying canvas above the popups, each followed by `delay`
+    // seconds of real time. Nothing for a count of 0 or less.
+    static engine::Routine PlayRewardAnimation(engine::GameObject* /*flyingTemplate*/, int /*rewardsCount*/,
+                                               float /*delay*/, engine::Vec3 /*from*/, engine::Vec3 /*to*/,
+                                               std::function<void()> /*callback*/, engine::Sprite /*image*/,
+                                               bool /*scaleImage*/, FlyingFadeType /*fadeType*/) {
+        co_return;  // TODO(rewards)
     }
 };
 

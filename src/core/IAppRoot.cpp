@@ -8,6 +8,8 @@ namespace Root {
 
 void IAppRoot::ReplayContent() { ROOT_DebugManager::LogError("ReplayContent: this app root has no content road"); }
 void IAppRoot::LoadMap() { ROOT_DebugManager::LogError("LoadMap: this app root has no content road"); }
+void IAppRoot::LoadMainMenu() { ROOT_DebugManager::LogError("LoadMainMenu: this app root has no content road"); }
+void IAppRoot::PlayGameCredits() { ROOT_DebugManager::LogError("PlayGameCredits: this app root has no content road"); }
 
 engine::Routine IAppRoot::LoadLangSheets() {
     ROOT_DebugManager::LogError("LoadLangSheets: this app root loads no language sheets");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/Routine.h"
 
@@ -9,6 +10,7 @@ class Component;
 
 namespace Root {
 
+class ROOT_LevelsHierarchy;
 class ROOT_MainSpreadSheet;
 class StateManager;
 
@@ -37,6 +39,10 @@ public:
     // The application states' machine (the main menu's play button asks it for the next
     // state); null for an app root without one.
     virtual StateManager* MainStateMachine() const { return nullptr; }
+    // The level hierarchy start-up builds from the navigation sheet; null before that.
+    virtual const ROOT_LevelsHierarchy* Hierarchy() const { return nullptr; }
+    // The map was entered from a level's gameplay (the transition note "cameFromGameplay").
+    virtual bool CameFromGameplay() const { return false; }
 
     // Plays the running content again; leaves it for the map. The content road of the app
     // root implements them; an app root without one reports the request.
@@ -45,6 +51,18 @@ public:
     // Loads the language sheets of the current language into the translations; an app root
     // without sheets reports the request.
     virtual engine::Routine LoadLangSheets();
+
+    // --- What the settings and pause menu asks of the app root ---
+    // Leaves for the main menu; plays the game's credits. Reported by an app root without
+    // a content road.
+    virtual void LoadMainMenu();
+    virtual void PlayGameCredits();
+    // The map is the top application state.
+    virtual bool IsDuringMap() const { return false; }
+    // The packaged build version; empty when the build has none.
+    virtual std::string BuildVersionText() const { return {}; }
+    // The screen resolution recorded at start (width, height); zeros when unknown.
+    virtual std::pair<int, int> StartResolution() const { return {0, 0}; }
 
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();

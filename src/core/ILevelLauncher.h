@@ -29,6 +29,8 @@ public:
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
     virtual ROOT_Timeline* PlayingTimeline() const = 0;
+    // The navigation bar may play the score animation of the level just played.
+    virtual bool ScoreAnimationAllowed() const { return false; }
     // A story bubble waits for a press; the press that hides it goes nowhere else.
     virtual bool StoryBubbleShown() const { return false; }
     virtual void ClearStoryBubble() {}
@@ -65,12 +67,27 @@ public:
     // Warns at the end of the frame when another live actor has the same object name.
     virtual void ValidateActorName(Actor& actor) { (void)actor; }
 
+    // --- What the settings and pause menu asks of a level ---
+    virtual bool IsCutsceneRunning() const { return false; }
+    // Read when the next content plays: its gameplay is skipped.
+    virtual void SetSkipGameplay(bool skip) { (void)skip; }
+    // The level plays again from its start (the mechanic's restart).
+    virtual void Restart() {}
+    // Allows the navigation bar's score animation on the next map.
+    virtual void EnableScoreAnimation(bool enable) { (void)enable; }
+
     // The current level sub-state chooses what follows (a timeline ended, a game was won).
     virtual void OnTransition() = 0;
     // Retry: the level is played again.
     virtual void SoftFailLevel() = 0;
     // Give up: back to the map.
     virtual void HardFailLevel() = 0;
+    // Skips the current timeline (to its next break unless ignoreBreaks); the in-game skip
+    // button passes (true, false).
+    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) {
+        (void)startNextTimeline;
+        (void)ignoreBreaks;
+    }
 
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HowToPlayHint.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 
@@ -49,6 +50,8 @@ public:
     bool _enableCollectibles = true;
     std::string _collectiblesRequiredLevel;
     bool _enableScenePreview = true;
+    // The main menu asks for consent to the privacy policy before anything else.
+    bool requirePrivacyPolicy = false;
 
     // Presentation and timing
     bool debugMode = false;
@@ -61,7 +64,7 @@ public:
     float _outroDelay = 3.0f;
     float loadingScreenMinTime = 3.0f;
     std::vector<std::string> projectLoadingScreenHints;
-    std::vector<std::string> howToPlayHints;  // hint texts; their sprites come with the UI toolkit
+    std::vector<HowToPlayHint> howToPlayHints;  // the settings popup's how-to-play panel
     bool useController = false;
     bool DisallowCombo = false;
     float _inRowComboLabelExtraOffset = 20.0f;

@@ -44,6 +44,10 @@ public:
     Difficulty CurrentDifficulty() const;
     ROOT_Objective* CurrentSideObjective() const { return currentSideObjective.Get(); }
     void SetMinigameTimeTresholds(int star1, int star2, int star3) { starThresholds = {star1, star2, star3}; }
+    // The score of star 1, 2 or 3 for index 0, 1 or 2; 0 for any other index.
+    int GetThresholdByIndex(int index) const {
+        return index >= 0 && index < static_cast<int>(starThresholds.size()) ? starThresholds[static_cast<size_t>(index)] : 0;
+    }
 
     bool IsPaused() const { return paused_; }
     virtual void Pause() { paused_ = true; }

@@ -6,13 +6,13 @@
 namespace Root {
 
 void ROOT_HUD::Init() {
-    if (sizeKept_) return;
+    if (_originalSizeSet) return;
     if (engine::RectTransform* rect = GetGameObject().GetRectTransform()) {
         const engine::Vec2 size = rect->Size();
         originalWidth_ = size.x;
         originalHeight_ = size.y;
     }
-    sizeKept_ = true;
+    _originalSizeSet = true;
 }
 
 void ROOT_HUD::SetSize(float width, float height) {

@@ -6,7 +6,7 @@
 namespace Root {
 
 bool ROOT_LevelButton::Unlocked() const {
-    const engine::Button* b = button.Get();
+    const engine::Button* b = _button.Get();
     return gameObject() && gameObject()->ActiveInHierarchy() && b && b->IsInteractable();
 }
 

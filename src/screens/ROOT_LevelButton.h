@@ -1,24 +1,100 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Sprite.h"
+#include "progress/LevelData.h"
 
 namespace engine {
+class Animator;
 class Button;
-}
+class LayoutElement;
+class Text;
+}  // namespace engine
 
 namespace Root {
 
-// A level button of the navigation bar. Least form: the level it opens and its button; its
-// stars, states and score animation come with the map screens.
+class AwardIcon;
+class ROOT_LevelsPack;
+class SkinableImage;
+
+// One level's button on the navigation bar: its visible number, its state as the button skin
+// "levelButton" + state, a larger size for the current level, the unlock animation and the
+// score animation of the level just played. Each mechanic derives its own button and adds
+// stars, bonuses and the locked look; the base draws no locked look.
 class ROOT_LevelButton : public engine::Component {
 public:
-    std::string levelName;
-    engine::Weak<engine::Button> button;
+    // --- Scene fields ---
+    std::vector<engine::Weak<AwardIcon>> _stars;
+    std::vector<engine::Weak<SkinableImage>> _starsBackgrounds;
+    engine::Weak<engine::Text> levelNumberLabel;
 
+    // --- State ---
+    const ROOT_LevelsPack* pack = nullptr;  // set by the bar; the hierarchy outlives the buttons
+    // Set by a mechanic that shows the level as the next, still locked one.
+    bool IsNextLevel = false;
+    // The button and the state machine on the same object, taken at creation.
+    engine::Weak<engine::Button> _button;
+    engine::Weak<engine::Animator> _animator;
+    engine::Weak<engine::LayoutElement> _layoutElement;
+    engine::Sprite starSprite;
+    LevelData levelData;
+    std::function<void()> _onButtonUnlockCallback, _onUnlockAnimationEnd;
+    std::function<void()> _onScoreAnimationEnd, _onScoreAnimation;
+    int _index = 0;
+    bool _isCurrent = false;
+    bool _isNotML = true;
+    std::string _levelName;
+    float _increaseValue = 1;
+    float _decreaseValue = 0.7f;
+    std::vector<int> _starsList;
+
+    bool PlayingScoreAnimaton() const { return playingScoreAnimation_; }
+    void PlayingScoreAnimaton(bool value) { playingScoreAnimation_ = value; }
+    // A camera sees the button.
+    bool IsVisible() const { return visible_; }
+
+    // --- Virtual operations, in slot order ---
+    virtual void Init(const std::string& levelName, const LevelData& levelData, int index, std::function<void()> onClickCallback,
+                      std::function<void()> onScoreAnimationEnd, std::function<void()> onScoreAnimation, float increaseValue,
+                      float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged) {
+        (void)levelName, (void)levelData, (void)index, (void)onClickCallback, (void)onScoreAnimationEnd, (void)onScoreAnimation,
+            (void)increaseValue, (void)decreaseValue, (void)levelNumber, (void)onEpisodeChanged;
+    }  // TODO(navbar)
+    virtual bool IsLevelUnlocked() const { return {}; }  // TODO(navbar)
+    virtual float GettDefaultButtonScale() const { return {}; }  // TODO(navbar)
+    virtual void SetCurrentLevel(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
+    // Called by the end of the score animation or by a subclass.
+    virtual void OnScoreAnimationEnd() {}  // TODO(navbar)
+    virtual void SetButton(const std::string& buttonState) { (void)buttonState; }  // TODO(navbar)
+    virtual void HandleUnlock(std::function<void()> onButtonUnlockCallback) { (void)onButtonUnlockCallback; }  // TODO(navbar)
+    // Empty here: a mechanic starts its score animation, runs _onScoreAnimation and sets
+    // PlayingScoreAnimaton.
+    virtual void PlayButtonScoreAnimation() {}
+
+    // --- Operations ---
+    void SetButtonState(const std::string& state) { (void)state; }  // TODO(navbar)
+    void SetButtonScale(float scaleValue) { (void)scaleValue; }  // TODO(navbar)
+    void ChangeButtonScale(float scaleValue) { (void)scaleValue; }  // TODO(navbar)
+    // Called by the end of the "unlock" animation.
+    void OnUnlockAnimationEnd() {}  // TODO(navbar)
+    void ToggleAnimator(bool show) { (void)show; }  // TODO(navbar)
+    void SetInteractable(bool interactable) { (void)interactable; }  // TODO(navbar)
     // On an active object with an interactable button.
     bool Unlocked() const;
+    void OnBecameVisible() { visible_ = true; }
+    void OnBecameInvisible() { visible_ = false; }
+    void OnSelect() {}
+
+    void Awake() override {}  // TODO(navbar)
+
+private:
+    bool playingScoreAnimation_ = false;
+    bool visible_ = false;
+    bool clickBound_ = false;
 };
 
 }  // namespace Root

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/FindCached.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "screens/ROOT_LevelButton.h"
 
 namespace Root {
@@ -13,13 +14,18 @@ ROOT_NavbarPopup* ROOT_NavbarPopup::Current() {
 }
 
 void ROOT_NavbarPopup::RegisterLevelButton(const std::string& levelName, ROOT_LevelButton* button) {
-    levelButtons_[levelName].Reset(button);
+    levelButtons[levelName].Reset(button);
 }
 
 ROOT_LevelButton* ROOT_NavbarPopup::GetLevelButton(const std::string& levelName) const {
-    auto it = levelButtons_.find(levelName);
-    if (it == levelButtons_.end()) throw std::out_of_range("No level button for level " + levelName);
+    auto it = levelButtons.find(levelName);
+    if (it == levelButtons.end()) throw std::out_of_range("No level button for level " + levelName);
     return it->second.Get();
+}
+
+ROOT_LevelButton* ROOT_NavbarPopup::FindLevelButton(const std::string& levelName) const {
+    auto it = levelButtons.find(levelName);
+    return it == levelButtons.end() ? nullptr : it->second.Get();
 }
 
 }  // namespace Root

@@ -1,26 +1,105 @@
 #pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "screens/Clock.h"
 #include "screens/ROOT_HUD.h"
 
 namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
 class Text;
-}
+}  // namespace engine
 
 namespace Root {
 
-// A HUD that shows the main gameplay's score; base of the mechanics' HUDs. The clock and the
-// star bar are not built yet.
+class ROOT_Objective;
+
+// Base of the mechanics' score HUDs: the score with its count-up, three star marks on a
+// progress bar, the level caption, the clock, the side-objective diamond and a menu button.
+// It only shows what the main gameplay holds; every reference may be empty and the steps
+// that need it are skipped.
 class ROOT_ScoreBased_HUD : public ROOT_HUD {
 public:
-    // The label that shows the score, if the HUD has one.
-    engine::Weak<engine::Text> scoreLabel;
+    // The animator trigger that lights a star mark.
+    static inline const char* const Unlock = "unlock";
 
-    // Shows the score at once; counting up is not built yet.
-    void UpdateScoreLabel(int score);
-    int ShownScore() const { return shownScore_; }
+    // --- Scene fields ---
+    float _slideOutOvertime = 0.7f;  // seconds of the slide-in
+    engine::Weak<engine::Button> menuButton;
+    engine::Weak<engine::Image> diamondRawImage;
+    engine::Weak<engine::Image> star1Image, star2Image, star3Image;
+    engine::Weak<engine::Animator> star1Animator, star2Animator, star3Animator;
+    engine::Weak<engine::Slider> progressSlider;
+    engine::Weak<engine::GameObject> plusMinusSwitchIcon;
+    engine::Vec3 _startPositionForAnimation, _targetPosition;
+    float star1Progress = 0.5f, star2Progress = 0.7f, star3Progress = 0.9f;
+    engine::Weak<engine::Text> scoreLabel;
+    engine::Weak<engine::Text> levelLabel;
+    engine::Weak<engine::Image> _freezeImage;
+    // The clock's burst: activated and its animator played from the start.
+    engine::Weak<engine::GameObject> _clockParticle;
+    engine::Weak<engine::RectTransform> _boosterButtonPlaceholder;
+
+    // --- Virtual operations, in this order ---
+    void Init() override {}  // TODO(hud)
+    virtual void SetStars() {}
+    // Shows the main gameplay's score, stars and bar; runs on every activation.
+    virtual void PrepareHUDOnEnable() {}  // TODO(hud)
+    virtual void UpdateProgressBar(int /*targetScore*/) {}  // TODO(hud)
+    // Wires the menu button to the settings popup.
+    void Start() override {}  // TODO(hud)
+    virtual void ToggleStar(int /*index*/, bool /*show*/) {}
+    virtual void ResetScoreView() {}  // TODO(hud)
+
+    void OnEnable() override {}  // TODO(hud)
+    void OnDestroy() override {}  // TODO(hud)
+
+    // Lights star 1, 2 or 3 in the difficulty's colour; other numbers do nothing.
+    void DisplayStar(int /*starNumber*/) {}  // TODO(hud)
+    // Counts a gain of score points up over about two seconds of game time.
+    void UpdateScoreLabel(int /*score*/) {}  // TODO(hud)
+    // The world point at the bar's fill end, seen by the gameplay camera.
+    engine::Vec3 GetProgressBarEndPosition() const { return {}; }  // TODO(hud)
+    void OnSideObjectiveComplete(ROOT_Objective* /*objective*/, bool /*success*/) {}  // TODO(hud)
+    // Entry points of animation events and scene-wired callbacks.
+    void Show() {}  // TODO(hud)
+    void AnimateClockParticle() {}  // TODO(hud)
+    void ChangeFreezeImageAlpha(float /*targetAlpha*/) {}  // TODO(hud)
+
+    Root::Clock* Clock() const { return clock_.Get(); }
+    void SetClock(Root::Clock* clock) { clock_.Reset(clock); }
+    engine::RectTransform* BoosterButtonPlaceholder() const { return _boosterButtonPlaceholder.Get(); }
+
+    // The bar value for a score against the three thresholds and the three marks.
+    static float ProgressFor(int /*score*/, int /*t1*/, int /*t2*/, int /*t3*/, float /*p1*/, float /*p2*/,
+                             float /*p3*/) {
+        return 0;  // TODO(hud)
+    }
+
+    int DisplayedScore() const { return _displayedScore; }
+    int DisplayedStars() const { return _displayedStars; }
+    bool Initialized() const { return _initialized; }
+
+protected:
+    engine::Routine CountUp(int gain);
+    engine::Routine SlideIn();
+    engine::Routine FadeFreezeImage(float targetAlpha);
+    engine::Routine ChooseClockWhenConfigured();
 
 private:
-    int shownScore_ = 0;
+    engine::Weak<Root::Clock> clock_;
+    int _displayedStars = 0;
+    int _displayedScore = 0;
+    bool _initialized = false;
+    bool _menuButtonWired = false;
+    engine::Subscription sideObjectiveSubscription_;
+    bool subscribed_ = false;
 };
 
 }  // namespace Root

@@ -16,6 +16,8 @@
 #include "ui/InputView.h"
 #include "ui/ROOT_BackButtonMenu.h"
 #include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_CurrencyCanvas.h"
+#include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/UiComponents.h"
 
@@ -78,6 +80,8 @@ void RegisterPopupComponents() {
         .Field("privacyPolicyPopup", &ROOT_UIManager::privacyPolicyPopup)
         .Field("storyJournalPopup", &ROOT_UIManager::storyJournalPopup)
         .Field("currencyCanvas", &ROOT_UIManager::currencyCanvas)
+        .Field("flyingCanvas", &ROOT_UIManager::flyingCanvas)
+        .Field("flyingCanvasOnTop", &ROOT_UIManager::flyingCanvasOnTop)
         .Field("cutscenesTextPrefab", &ROOT_UIManager::cutscenesTextPrefab)
         .Field("creditsLinePrefab", &ROOT_UIManager::creditsLinePrefab)
         .Field("cursorCanvas", &ROOT_UIManager::cursorCanvas)

@@ -11,7 +11,9 @@
 #include "ui/ButtonSkin.h"
 #include "ui/CheckboxSkin.h"
 #include "ui/ImageSkin.h"
+#include "ui/LevelRewardUIData.h"
 #include "ui/PanelSkin.h"
+#include "ui/ResourceUIData.h"
 #include "ui/ScrollbarSkin.h"
 #include "ui/SkinTypes.h"
 #include "ui/SliderSkin.h"
@@ -29,17 +31,8 @@ class ROOT_UIConfig : public engine::Component, public IUIConfig {
 public:
     enum class ClockType { Clock = 0, Hourglass = 1 };
 
-    // What the briefing and summary show for a reward id.
-    struct LevelRewardUI {
-        std::string id;
-        std::string rewardTemplate;  // the place-holder's template name
-        std::string rewardAction;
-    };
-    // The icon of a resource id.
-    struct ResourceUIData {
-        std::string id;
-        engine::Sprite icon;
-    };
+    // What the briefing and summary show for a reward id, and the icon of a resource id.
+    using LevelRewardUI = LevelRewardUIData;
 
     ClockType clockType = ClockType::Clock;
     float _levelButtonsDefaultScale = 0.8f;
@@ -52,7 +45,7 @@ public:
     engine::Sprite boosterShopGameplayIcon;
     std::vector<engine::Weak<SkinTemplate>> skinTemplates;  // found at Init, in find order
     std::vector<engine::Sprite> payoutSpritesFlying;
-    std::vector<LevelRewardUI> _levelRewardUIs;
+    std::vector<LevelRewardUIData> _levelRewardUIs;
     std::vector<ResourceUIData> _resourcesUIDatas;
 
     float LevelButtonsDefaultScale() const { return _levelButtonsDefaultScale; }
@@ -62,7 +55,7 @@ public:
     float LockedLocationMarkerScale() const { return _lockedLocationMarkerScale; }
     float UnlockedLocationMarkerScale() const { return _unlockedLocationMarkerScale; }
     const std::vector<engine::Sprite>& PayoutSpritesFlying() const { return payoutSpritesFlying; }
-    const std::vector<LevelRewardUI>& LevelRewardUIs() const { return _levelRewardUIs; }
+    const std::vector<LevelRewardUIData>& LevelRewardUIs() const { return _levelRewardUIs; }
     const std::vector<ResourceUIData>& ResourceUIDatas() const { return _resourcesUIDatas; }
     const engine::Sprite& GetBoosterDefaultLockSprite() const { return boosterDefaultLockSprite; }
     const engine::Sprite& GetBoosterShopGameplayIcon() const { return boosterShopGameplayIcon; }

@@ -27,6 +27,8 @@
 #include "ui/Notification.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_CurrencyCanvas.h"
+#include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_SkinableManager.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/UILocationConfig.h"
@@ -513,9 +515,8 @@ void ROOT_UIManager::PauseGame() {
 
 // --- Other ---
 
-void ROOT_UIManager::ShowCurrencyCanvas(bool, bool) {
-    // The currency panel's own buttons and placement come with its screen.
-    if (engine::GameObject* currency = currencyCanvas.Get()) currency->SetActive(true);
+void ROOT_UIManager::ShowCurrencyCanvas(bool showAddButton, bool showOnTop) {
+    if (ROOT_CurrencyCanvas* currency = currencyCanvas.Get()) currency->Show(showAddButton, showOnTop);
 }
 
 void ROOT_UIManager::ShowCurrencyCanvasWithDelay(float delay, bool showAddButton, bool showOnTop) {
@@ -549,7 +550,11 @@ void ROOT_UIManager::HideAllHintsForPlayer(int playerId) {
 }
 
 void ROOT_UIManager::HideCurrencyCanvas() {
-    if (engine::GameObject* currency = currencyCanvas.Get()) currency->SetActive(false);
+    if (ROOT_CurrencyCanvas* currency = currencyCanvas.Get()) currency->Hide();
+}
+
+void ROOT_UIManager::RefreshCurrencyCanvas() {
+    if (ROOT_CurrencyCanvas* currency = currencyCanvas.Get()) currency->Refresh();
 }
 
 void ROOT_UIManager::Clear() {

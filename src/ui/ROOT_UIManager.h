@@ -30,6 +30,8 @@ class Popup;
 class Notification;
 class ROOT_ButtonBlocker;
 class ROOT_CameraManager;
+class ROOT_CurrencyCanvas;
+class ROOT_FlyingCanvas;
 class ROOT_SkinableManager;
 class ROOT_UIConfig;
 class UILocationConfig;
@@ -63,7 +65,10 @@ public:
     engine::Weak<DownloadManagerPopup> downloadPopup;
     engine::Weak<Popup> privacyPolicyPopup, storyJournalPopup;
 
-    engine::Weak<engine::GameObject> currencyCanvas;  // may be absent
+    // Rewards: the premium-currency counter and the two flying canvases (the second drawn
+    // above the popups); each may be absent.
+    engine::Weak<ROOT_CurrencyCanvas> currencyCanvas;
+    engine::Weak<ROOT_FlyingCanvas> flyingCanvas, flyingCanvasOnTop;
     // Templates the story scripts copy: a cutscene's line of text (a text and an animator
     // with the triggers FadeIn and FadeOut) and one line of the credits.
     engine::Weak<engine::GameObject> cutscenesTextPrefab, creditsLinePrefab;
@@ -80,6 +85,10 @@ public:
     std::vector<ControllerHintSet> _controllerHintSets;
     // Further menus that HideMenus disables, after the named ones.
     std::vector<engine::Weak<Menu>> menus;
+    // The world map: its manager registers itself when created (the map menu waits for it),
+    // and the template of the new-location label (an object with a text child) it copies.
+    engine::Weak<engine::Component> MapManager;
+    engine::Weak<engine::GameObject> newItemPopupPrefab;
 
     // The UI manager of the loaded scenes; null when none.
     static ROOT_UIManager* Current();
@@ -181,11 +190,22 @@ public:
     // the current mechanic's UI refuses.
     void PauseGame();
 
+    // --- Level HUD (screens' in-game menu through IIngameHud; nothing without one) ---
+    // The floating score labels' canvas (screens' ScoreLabelCanvas); may be absent.
+    engine::Weak<engine::Component> scoreLabelCanvas;
+    // The connected HUD counts the gain up while its object is active.
+    void AddScore(int /*score*/) {}  // TODO(hud)
+    // The current HUD's clock prepares for the playing gameplay script, runs or halts.
+    void InitClock() {}  // TODO(hud)
+    void StartClock() {}  // TODO(hud)
+    void StopClock() {}  // TODO(hud)
+
     // --- Other ---
     void ShowCurrencyCanvas(bool showAddButton, bool showOnTop);
     // Waits delay seconds of game time first.
     void ShowCurrencyCanvasWithDelay(float delay, bool showAddButton, bool showOnTop);
     void HideCurrencyCanvas();
+    void RefreshCurrencyCanvas();
     // Opens the story journal with no episode chosen.
     void OpenAfterIsCutsceneStandalone();
     // Starts (condition true) or stops the badge of the button, or of the given

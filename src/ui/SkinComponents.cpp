@@ -74,37 +74,65 @@ struct FieldCodec<Root::TextSkinTemplate::LanguageFontVariant> {
     }
 };
 
-// {"id": .., "rewardTemplate": .., "rewardAction": ..}
+// {"type": <0 None, 1 FlyToCurrencyCanvas>, "parameter": ..}
 template <>
-struct FieldCodec<Root::ROOT_UIConfig::LevelRewardUI> {
-    static bool Read(const nlohmann::json& j, Root::ROOT_UIConfig::LevelRewardUI& v, LoadContext& ctx) {
+struct FieldCodec<Root::RewardAction> {
+    static bool Read(const nlohmann::json& j, Root::RewardAction& v, LoadContext& ctx) {
+        return ReadMembers(j, ctx, "a reward action {\"type\": .., \"parameter\": ..}",
+                           [&](const std::string& key, const nlohmann::json& x) {
+                               if (key == "parameter") return FieldCodec<std::string>::Read(x, v._parameter, ctx);
+                               if (key == "type") {
+                                   int type = 0;
+                                   if (!FieldCodec<int>::Read(x, type, ctx)) return false;
+                                   if (type != 0 && type != 1) {
+                                       ctx.Error("unknown reward action type " + std::to_string(type));
+                                       return false;
+                                   }
+                                   v._actionType = static_cast<Root::RewardAction::ActionType>(type);
+                                   return true;
+                               }
+                               ctx.Error("unknown reward action field " + key);
+                               return false;
+                           });
+    }
+    static nlohmann::json Write(const Root::RewardAction& v, SaveContext&) {
+        return {{"type", static_cast<int>(v._actionType)}, {"parameter", v._parameter}};
+    }
+};
+
+// {"id": .., "rewardTemplate": <template name>, "rewardAction": <reward action>}
+template <>
+struct FieldCodec<Root::LevelRewardUIData> {
+    static bool Read(const nlohmann::json& j, Root::LevelRewardUIData& v, LoadContext& ctx) {
         return ReadMembers(j, ctx, "a reward display {\"id\": .., \"rewardTemplate\": .., \"rewardAction\": ..}",
                            [&](const std::string& key, const nlohmann::json& x) {
-                               std::string* field = key == "id" ? &v.id : key == "rewardTemplate" ? &v.rewardTemplate
-                                                  : key == "rewardAction" ? &v.rewardAction : nullptr;
-                               if (field) return FieldCodec<std::string>::Read(x, *field, ctx);
+                               if (key == "id") return FieldCodec<std::string>::Read(x, v._id, ctx);
+                               if (key == "rewardTemplate") return FieldCodec<std::string>::Read(x, v._rewardPrefab, ctx);
+                               if (key == "rewardAction") return FieldCodec<Root::RewardAction>::Read(x, v._rewardAction, ctx);
                                ctx.Error("unknown reward display field " + key);
                                return false;
                            });
     }
-    static nlohmann::json Write(const Root::ROOT_UIConfig::LevelRewardUI& v, SaveContext&) {
-        return {{"id", v.id}, {"rewardTemplate", v.rewardTemplate}, {"rewardAction", v.rewardAction}};
+    static nlohmann::json Write(const Root::LevelRewardUIData& v, SaveContext& ctx) {
+        return {{"id", v._id},
+                {"rewardTemplate", v._rewardPrefab},
+                {"rewardAction", FieldCodec<Root::RewardAction>::Write(v._rewardAction, ctx)}};
     }
 };
 
 // {"id": .., "icon": <sprite>}
 template <>
-struct FieldCodec<Root::ROOT_UIConfig::ResourceUIData> {
-    static bool Read(const nlohmann::json& j, Root::ROOT_UIConfig::ResourceUIData& v, LoadContext& ctx) {
+struct FieldCodec<Root::ResourceUIData> {
+    static bool Read(const nlohmann::json& j, Root::ResourceUIData& v, LoadContext& ctx) {
         return ReadMembers(j, ctx, "a resource display {\"id\": .., \"icon\": ..}", [&](const std::string& key, const nlohmann::json& x) {
-            if (key == "id") return FieldCodec<std::string>::Read(x, v.id, ctx);
-            if (key == "icon") return FieldCodec<Sprite>::Read(x, v.icon, ctx);
+            if (key == "id") return FieldCodec<std::string>::Read(x, v._id, ctx);
+            if (key == "icon") return FieldCodec<Sprite>::Read(x, v._icon, ctx);
             ctx.Error("unknown resource display field " + key);
             return false;
         });
     }
-    static nlohmann::json Write(const Root::ROOT_UIConfig::ResourceUIData& v, SaveContext& ctx) {
-        return {{"id", v.id}, {"icon", FieldCodec<Sprite>::Write(v.icon, ctx)}};
+    static nlohmann::json Write(const Root::ResourceUIData& v, SaveContext& ctx) {
+        return {{"id", v._id}, {"icon", FieldCodec<Sprite>::Write(v._icon, ctx)}};
     }
 };
 

@@ -32,8 +32,8 @@ protected:
             engine::GameObject* o = world->CreateObject("Level" + std::to_string(i + 1));
             auto* button = o->AddComponent<engine::Button>();
             auto* levelButton = o->AddComponent<Root::ROOT_LevelButton>();
-            levelButton->levelName = "1_" + std::to_string(i + 1);
-            levelButton->button.Reset(button);
+            levelButton->_levelName = "1_" + std::to_string(i + 1);
+            levelButton->_button.Reset(button);
             buttons.push_back(levelButton);
             slots.push_back(o->AddComponent<SelectableSlot>());
             map->slots.emplace_back(slots.back());
@@ -42,10 +42,10 @@ protected:
     }
     Root::ROOT_NavbarPopup* Navbar() {
         auto* navbar = world->CreateObject("Navbar")->AddComponent<Root::ROOT_NavbarPopup>();
-        for (auto* b : buttons) navbar->RegisterLevelButton(b->levelName, b);
+        for (auto* b : buttons) navbar->RegisterLevelButton(b->_levelName, b);
         return navbar;
     }
-    void Lock(int i) { buttons[static_cast<size_t>(i)]->button->interactable = false; }
+    void Lock(int i) { buttons[static_cast<size_t>(i)]->_button->interactable = false; }
 
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
     SelectableMap* map = nullptr;

@@ -134,7 +134,7 @@ public:
     ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const std::shared_ptr<TimelineSheet>& sheet);
     void ClearTimelines();
     void DestroyCurrentTimeline();
-    virtual void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks);
+    void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
     bool SkippingTimeline() const override;
     virtual void ForceTimelineFinish();
     void ForceOutro() { forceOutro = true; }
@@ -161,10 +161,13 @@ public:
     void SoftFailLevel() override;
     void HardFailLevel() override;
     virtual void OnLevelFailedOnDeclineDelegate();
-    virtual void Restart();
+    void Restart() override;
     void SoftRestart(const StoryLevelSheetData& levelData);
     void Exit();
-    void EnableScoreAnimation(bool enable) { CanAnimateScore = enable; }
+    void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
+    bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
+    bool IsCutsceneRunning() const override { return CutsceneRunning; }
+    void SetSkipGameplay(bool skip) override { SkipGameplay = skip; }
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
     bool GameplayPlayed() const { return gameplayPlayed_; }
 

@@ -118,7 +118,7 @@ public:
     // The game cutscenes, each as the only application state.
     void PlayGameIntro();
     void PlayGameOutro();
-    void PlayGameCredits();
+    void PlayGameCredits() override;
 
     // --- Loading and clearing ---
     virtual engine::Routine LoadLocation(std::string contentID);
@@ -130,11 +130,14 @@ public:
     void ClearBeforePlay();
 
     // --- Screens ---
-    void LoadMainMenu();
+    void LoadMainMenu() override;
     void LoadMap() override;
     bool IsDuringMainMenu() const;
-    bool IsDuringMap() const;
-    bool CameFromGameplay() const;
+    bool IsDuringMap() const override;
+    std::string BuildVersionText() const override { return BuildVersion; }
+    std::pair<int, int> StartResolution() const override { return {OriginalResolution.width, OriginalResolution.height}; }
+    bool CameFromGameplay() const override;
+    const ROOT_LevelsHierarchy* Hierarchy() const override { return LevelsHierarchy.get(); }
     // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
     void LoadCollectibles();
     void LoadStoryAchievements();

@@ -4,6 +4,7 @@
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
+#include "mechanics/example/E_LevelButton.h"
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_MainManager.h"
 #include "mechanics/example/E_Parts.h"

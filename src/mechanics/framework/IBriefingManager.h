@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,8 @@
 
 namespace Mechanics {
 
-using RewardPlaceHolders = std::vector<std::shared_ptr<Root::RewardPlaceHolder>>;
+// The icons a mechanic placed in the briefing; their objects own them.
+using RewardPlaceHolders = std::vector<Root::RewardPlaceHolder*>;
 
 // The mechanic's part of a level's briefing; called on the model of the level's own mechanic.
 class IBriefingManager {

@@ -7,6 +7,10 @@
 #include "mechanics/framework/MechanicsForward.h"
 
 namespace Mechanics {
+class IGameplayScore;
+}
+
+namespace Mechanics {
 
 // The mechanic's running level, as the level launcher and its sub-states drive it.
 class ILevelManager {
@@ -18,6 +22,8 @@ public:
     virtual bool IsLevelCompleted() const = 0;
     virtual bool IsDuringGameplay() const = 0;
     virtual BaseGameplayCore* MainGameplay() const = 0;
+    // The main gameplay's score and stars, for the screens below the gameplay; none by default.
+    virtual IGameplayScore* MainGameplayScore() const { return nullptr; }
     virtual void SetLocationConnector(BaseLocationConnector* connector) = 0;
     virtual std::shared_ptr<Root::LevelRewardData> RewardData() const = 0;
     // 0..2: diamond of star 1..3; 3: critter; 4: side objective.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "mechanics/framework/IGameplayScore.h"
 #include "mechanics/framework/MechanicObject.h"
 #include "minigames/ROOT_Minigame.h"
 
@@ -10,7 +11,7 @@ class ILevelManager;
 
 // Base of every mechanic's main gameplay: a minigame that the level manager ticks, without
 // the minigame popup. It holds the level's score.
-class BaseGameplayCore : public Root::ROOT_Minigame {
+class BaseGameplayCore : public Root::ROOT_Minigame, public IGameplayScore {
 public:
     static constexpr int STAR_1_DIAMOND_INDEX = 0;
     static constexpr int STAR_2_DIAMOND_INDEX = 1;
@@ -30,6 +31,14 @@ public:
     // not nested into the level.
     void Init(const Root::MinigameParameters& parameters) override;
     void HandleNestedGameplayFinish() override;
+
+    // --- IGameplayScore ---
+    int GameplayScore() const override { return score; }
+    int GameplayStarsReached() const override { return starsReached; }
+    int GameplayStarThreshold(int index) const override {
+        return index >= 0 && index < 3 ? starThresholds[static_cast<size_t>(index)] : 0;
+    }
+    Root::Difficulty GameplayDifficulty() const override { return CurrentDifficulty(); }
 
     void AddNestedScore(Root::ROOT_Minigame& nested);
     void AddNestedPremiumCurrency(Root::ROOT_Minigame& nested);

@@ -53,6 +53,7 @@ public:
     Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return boardLevelDataSheet_; }
     void SetBoardLevelDataSheet(Common::BoardLevelDataSheet* sheet) { boardLevelDataSheet_ = sheet; }
     Root::ROOT_Minigame* CurrGameplay() const override { return currGameplay_.Get(); }
+    IGameplayScore* MainGameplayScore() const override { return nullptr; }  // TODO(hud)
     void StartGameplay() override;
     void SkipGameplay() override;
     void FinishGameplay() override;

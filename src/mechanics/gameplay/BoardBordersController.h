@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
+#include "mechanics/framework/IBoardBorders.h"
 
 namespace engine {
 class Image;
@@ -10,7 +11,7 @@ class Image;
 namespace Root {
 
 // Measures a HUD's board area and the size of one board piece in world units.
-class BoardBordersController : public engine::Component {
+class BoardBordersController : public engine::Component, public Mechanics::IBoardBorders {
 public:
     static constexpr float UI_UNITS_PER_WORLD_UNIT = 100;
 
@@ -22,7 +23,7 @@ public:
     engine::Weak<engine::Image> _borderImage;
 
     // The layout's columns and rows: the area's borders, then the piece size.
-    void Init(int boardWidth, int boardHeight);
+    void Init(int boardWidth, int boardHeight) override;
     void CalculateWorldPosition();
     // The screen corners are placed by the gameplay camera, which comes with the camera
     // manager; until then they stay where they are.

@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/ROOT_CameraManager.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "ui/IIngameHud.h"
+#include "ui/Menu.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Root {
+
+class ROOT_Minigame;
+class ROOT_ObjectivesUI;
+class ROOT_ScoreBased_HUD;
+
+// The menu shown while a level's content or a game cutscene runs (the UI manager's
+// gamePlayMenu), alike for every mechanic: the script's skip button, a menu button, the
+// start-of-gameplay banner and the cutscene objectives panel. What is the mechanic's own
+// (its two HUDs, its objectives panel, the camera into gameplay) it reaches through the
+// current mechanic's IIngameMenu, never by class; without a connected mechanic nothing is
+// forwarded.
+class ROOT_IngameMenu : public Menu, public ICameraHudLayout, public IIngameHud {
+public:
+    static inline const char* const START_GAMEPLAY_STATE = "showStartGameplay";
+
+    // --- Scene fields ---
+    engine::Weak<engine::GameObject> _startGameplayInfo;
+    engine::Weak<engine::Animator> StartGameplayAnimator;
+    std::vector<engine::Weak<engine::GameObject>> objectsToActivateOnSwitch;
+    engine::Weak<engine::Button> menuButton;
+    engine::Weak<engine::Button> skipButton;
+    // The cutscene objectives panel (gameplay's ROOT_ObjectivesUI).
+    engine::Weak<engine::Component> _ingameBriefing;
+
+    // --- Read-only state ---
+    // The current mechanic's HUD when it is a score HUD; none otherwise.
+    ROOT_ScoreBased_HUD* currentHUD() const { return nullptr; }  // TODO(hud)
+    bool IsHUDConnected() const { return currentHUD() != nullptr; }
+    bool CurrentVisibilityHUD() const { return _currentVisibilityHUD; }
+    bool Initialized() const { return _initialized; }
+    ROOT_ObjectivesUI* objectives() const { return nullptr; }  // TODO(hud)
+    engine::Component* ingameBriefing() const { return _ingameBriefing.Get(); }
+    engine::Transform* MenuButtonDefaultParent() const { return _menuButtonDefaultParent.Get(); }
+
+    // --- Menu ---
+    void Init() override {}  // TODO(hud)
+    // Showing this menu never moves the camera.
+    void InitCamera() override {}
+    // Menu's enabling, then the switch to the current mechanic's own in-game menu.
+    void Enable() override {}  // TODO(hud)
+    void Disable(std::function<void()> onFinish = nullptr) override { Menu::Disable(std::move(onFinish)); }
+
+    // --- Operations this menu introduces, in this order ---
+    // Wires the buttons, remembers the menu button's parent, hears the minigame events.
+    void Start() override {}  // TODO(hud)
+    virtual void StartLevelCutscene(bool /*instant*/, bool /*showCutsceneUI*/, bool /*resetCamera*/) {}  // TODO(hud)
+    void SetMenusUIOffsets(const AspectRatioSettings* /*aspectRatioSettingsForUI*/) override {}  // TODO(hud)
+    void SetMenusCutscenesOffsets(const AspectRatioSettings* /*aspectRatioSettingsForUI*/) override {}  // TODO(hud)
+    virtual void StartGameCutscene(bool /*instant*/) {}  // TODO(hud)
+    // Lifts the menu button above the minigame's popup.
+    virtual void OnStoryMinigameStart(ROOT_Minigame* /*minigame*/) {}  // TODO(hud)
+    virtual void OnMinigameStart(ROOT_Minigame* /*minigame*/) {}
+    virtual void OnMinigameFinish() {}  // TODO(hud)
+    // The menu button back under its default parent.
+    virtual void ResetMenuUI() {}  // TODO(hud)
+    virtual void StartGameplay(bool /*instant*/) {}  // TODO(hud)
+
+    void OnDestroy() override {}  // TODO(hud)
+
+    // --- Further operations ---
+    void OnSkipClick() {}  // TODO(hud)
+    void StartMysteryLocation(bool /*instant*/) {}  // TODO(hud)
+    void ShowHudVerticalLeft(float /*sizeX*/) override {}  // TODO(hud)
+    void ShowHudHorrizontalBottom(float /*sizeY*/) override {}  // TODO(hud)
+    void SetVisibleHUD(bool /*value*/) {}  // TODO(hud)
+    void SetVisibleHUD() {}  // TODO(hud)
+    void ResizeHUDs(int /*additionalWidth*/, int /*additionalHeight*/) override {}  // TODO(hud)
+    void SetObjectivesUIOffset(engine::Vec2 /*offset*/) {}  // TODO(hud)
+    void SetObjectivesCutsceneUIOffset(engine::Vec2 /*offset*/) {}  // TODO(hud)
+    void ResetStartGameplayInfo() {}  // TODO(hud)
+    // Waits for the condition, then shows the banner; the caller starts it.
+    engine::Routine ShowStartGameplayText(std::function<bool()> condition);
+    void OnMinigamePlayFinish(ROOT_Minigame* /*minigame*/) {}  // TODO(hud)
+
+    // --- IIngameHud ---
+    void AddScore(int /*score*/) override {}  // TODO(hud)
+    void InitClock() override {}  // TODO(hud)
+    void StartClock() override {}  // TODO(hud)
+    void StopClock() override {}  // TODO(hud)
+
+    // The menu of the loaded scenes (the UI manager's gamePlayMenu); none when none.
+    static ROOT_IngameMenu* Current() { return nullptr; }  // TODO(hud)
+
+private:
+    engine::Routine SwitchMechanicsMenus();
+
+    bool _currentVisibilityHUD = true;
+    bool _initialized = false;
+    engine::Weak<engine::Transform> _menuButtonDefaultParent;
+    engine::Subscription minigameStarted_, minigameFinished_;
+    bool subscribed_ = false;
+};
+
+}  // namespace Root

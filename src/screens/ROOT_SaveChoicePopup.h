@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Weak.h"
+#include "ui/Popup.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace Root {
+
+class ROOT_SaveInfoPanel;
+class ROOT_Slot;
+
+// A choice between the save on the device and a save from the cloud. It does not close
+// itself: the callbacks decide.
+class ROOT_SaveChoicePopup : public Popup {
+public:
+    engine::Weak<engine::Button> deviceButton, cloudButton;
+    engine::Weak<ROOT_SaveInfoPanel> deviceSaveInfoPanel, cloudSaveInfoPanel;
+
+    void Init() override {}  // TODO(settings)
+
+    // --- Own virtual operations, in slot order ---
+    virtual void InitializePanels() {}  // TODO(settings)
+    // Either save may be null (shown as none); each callback runs only when given.
+    virtual void Open(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData,
+                      std::function<void()> onDeviceChosen, std::function<void()> onCloudChosen) {
+        (void)deviceSaveData;
+        (void)cloudSaveData;
+        (void)onDeviceChosen;
+        (void)onCloudChosen;
+    }  // TODO(settings)
+    virtual void OpenPanels(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData) {
+        (void)deviceSaveData;
+        (void)cloudSaveData;
+    }  // TODO(settings)
+    using Popup::Open;
+};
+
+}  // namespace Root

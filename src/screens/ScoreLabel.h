@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+class LayoutGroup;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Root {
+
+class ScoreLabelCanvas;
+
+// A floating "+points" label: it rises by moveOffsetY and fades out over lifeTime seconds of
+// game time, then goes back to its pool. Newer labels may push it aside (Move).
+class ScoreLabel : public engine::Component {
+public:
+    // --- Scene fields ---
+    float lifeTime = 1.0f;
+    int moveOffsetY = 60;
+    engine::Weak<engine::Text> scoreText;
+
+    engine::Weak<engine::RectTransform> rectTransform;
+    engine::Weak<engine::LayoutGroup> _layoutGroup;
+    engine::Vec3 startMovementPosition, endMovementPosition;
+    float elapsedTime = 0;
+
+    // Takes its own node, rectangle and layout group once.
+    void Init() {}  // TODO(hud)
+    // Starts the label's life: the points (empty for none) after the tags and a plus sign.
+    void Show(const std::string& /*score*/, engine::RectTransform* /*canvasRT*/, bool /*isBonusScoreLabel*/,
+              const std::string& /*textTags*/) {}  // TODO(hud)
+    // Pushes a living label by offset and lets it go on from there over its remaining life.
+    void Move(engine::Vec3 /*offset*/, engine::RectTransform* /*canvasRT*/) {}  // TODO(hud)
+    void ContinueNormalMovement() {}  // TODO(hud)
+    void DestroyMe() {}  // TODO(hud)
+    engine::Routine ShowScoreTextWithDelay(float delay);
+
+    // --- Virtual operations, in this order ---
+    virtual void ReturnToPool() {}  // TODO(hud)
+    // The points' transparency; at 0 or below the label ends.
+    virtual void UpdateAlpha(float /*value*/) {}  // TODO(hud)
+    void Update() override {}  // TODO(hud)
+
+    engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
+    void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }
+    bool Initialized() const { return _initialized; }
+    // The canvas that showed it last; it goes back to that canvas's pools.
+    void SetCanvas(ScoreLabelCanvas* /*canvas*/) {}  // TODO(hud)
+    ScoreLabelCanvas* Canvas() const { return nullptr; }  // TODO(hud)
+
+protected:
+    // The quartic fade of the points from `from` to 0 over `duration` seconds.
+    void StartFade(float /*from*/, float /*duration*/) {}  // TODO(hud)
+
+private:
+    engine::Weak<engine::Transform> cachedTransform_;
+    engine::Weak<ScoreLabelCanvas> canvas_;
+    bool _initialized = false;
+};
+
+}  // namespace Root

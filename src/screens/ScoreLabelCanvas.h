@@ -1,0 +1,71 @@
+#pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+#include "screens/BonusLabelPool.h"
+#include "screens/ScoreLabelPool.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace Root {
+
+class BubbleSpeaker;
+class ROOT_UIManager;
+
+// The canvas of the floating score, bonus and warning labels (the UI manager's
+// scoreLabelCanvas). Labels come from pools and are kept apart vertically: a new label stays
+// where it appears and pushes the older ones it covers.
+class ScoreLabelCanvas : public engine::Component {
+public:
+    // --- Scene fields ---
+    engine::Weak<engine::GameObject> scoreLabelPrefab, bonusLabelPrefab, warningLabelPrefab;
+
+    // On screen, newest first.
+    std::list<engine::Weak<ScoreLabel>> scoreLabels;
+    engine::Weak<engine::RectTransform> canvasRT;
+    std::unique_ptr<BonusLabelPool> bonusLabelPool, warningLabelPool;
+    std::unique_ptr<ScoreLabelPool> scoreLabelPool;
+
+    // The UI manager's canvas; none when it has none.
+    static ScoreLabelCanvas* Of(const ROOT_UIManager* /*ui*/) { return nullptr; }  // TODO(hud)
+
+    // Takes its node and rectangle and fills the three pools.
+    void Start() override {}  // TODO(hud)
+
+    // A score label at a world point.
+    void ShowScoreLabel(engine::Vec3 /*scorePosition*/, int /*score*/) {}  // TODO(hud)
+    // A bonus label titled label with the points, at the speaker's bubble point.
+    void ShowScoreLabel(BubbleSpeaker* /*bs*/, int /*score*/, const std::string& /*label*/, float /*extraOffset*/) {
+    }  // TODO(hud)
+    // A warning label titled label, without points.
+    void ShowWarningLabel(BubbleSpeaker* /*bs*/, const std::string& /*label*/) {}  // TODO(hud)
+    void ShowBonusLabel(BubbleSpeaker* /*bs*/, const std::string& /*label*/, const std::string& /*score*/,
+                        BonusLabelPool* /*pool*/, float /*extraOffset*/) {}  // TODO(hud)
+    // The point seen by the main camera, in the canvas rectangle's local units (z = 0).
+    engine::Vec3 GetLocalPointByWorldPoint(engine::Vec3 /*point*/) const { return {}; }  // TODO(hud)
+    void UpdateScoreLabelPositions(float /*extraOffset*/) {}  // TODO(hud)
+    // A label's rectangle at its local position moved by offset.
+    static engine::Rect GetRect(const ScoreLabel& /*label*/, engine::Vec2 /*offset*/) { return {}; }  // TODO(hud)
+    // Strict overlap (touching edges do not count); negative sizes are normalised first.
+    static bool Intersects(engine::Rect /*r1*/, engine::Rect /*r2*/, engine::Rect& /*area*/) {
+        return false;  // TODO(hud)
+    }
+    // A label that ended leaves the list.
+    void Forget(ScoreLabel* /*label*/) {}  // TODO(hud)
+
+    engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
+    void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }
+
+private:
+    engine::Weak<engine::Transform> cachedTransform_;
+};
+
+}  // namespace Root
