@@ -26,15 +26,10 @@ using testsupport::GameRun;
 using testsupport::LogLines;
 using testsupport::RunGame;
 
-// A new player's way in. The popups that ask for a name and for the privacy policy may come
-// before or after Play; each is clicked only when it shows.
-const char* kFreshStartScript =
-    "wait 2.5\n"
-    "screenshot splash.png\n"
-    "click-if PrivacyAcceptButton 5\n"
-    "click PlayButton\n"
-    "click-if NewProfileOkButton 5\n"
-    "click-if PrivacyAcceptButton 3\n";
+// A new player's way in: a look at the splash, the fresh save's questions when the game asks
+// them, then Play (and the questions again, should they come after it).
+const std::string kFreshStartScript = std::string("wait 2.5\nscreenshot splash.png\n") + testsupport::kFreshSavePreamble +
+                                      "click PlayButton\n" + testsupport::kFreshSavePreamble;
 
 // The mean difference per channel between the screenshot and the picture stretched over it,
 // over a grid of points away from the edges.
@@ -57,7 +52,7 @@ TEST(FreshStartEndToEnd, SplashThenMainMenuThenPlayLeadsThroughTheIntroIntoLevel
     fs::create_directories(folder.Path() / "save");
     const fs::path script = folder.Path() / "script.txt";
     std::ofstream(script) << kFreshStartScript;
-    const GameRun run = RunGame(folder.Path(), "--frames 3600 --width 1280 --height 640 --input-script " + script.string());
+    const GameRun run = RunGame(folder.Path(), "--frames 4800 --width 1280 --height 640 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
 
     // Two and a half seconds in, the splash shows the studio's picture over the whole screen.

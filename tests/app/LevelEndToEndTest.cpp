@@ -58,7 +58,7 @@ std::string LogText(const fs::path& folder) {
 
 TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
     const fs::path folder = FreshFolder("complete");
-    const fs::path script = WriteScript(folder, "# win the template level\nclick completeButton\nwait 3\n");
+    const fs::path script = WriteScript(folder, "# win the template level\nclick completeButton\nclick-if SummaryContinueButton 10\nwait 3\n");
     const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json level = SavedLevel(folder, "4_1");
@@ -103,7 +103,7 @@ TEST(LevelEndToEnd, AnUnknownScriptActionIsReportedWithItsLineAndEndsTheRun) {
 // finishes it, and its chain end stores it as seen in the profile.
 TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) {
     const fs::path folder = FreshFolder("tutorial");
-    const fs::path script = WriteScript(folder, "click completeButton\nwait 3\n");
+    const fs::path script = WriteScript(folder, "click completeButton\nclick-if SummaryContinueButton 10\nwait 3\n");
     const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = LogText(folder);

@@ -52,7 +52,8 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     testsupport::TempFolder folder("story-e2e");
     fs::create_directories(folder.Path() / "save");
     const fs::path script = folder.Path() / "script.txt";
-    std::ofstream(script) << "# let the intro play, then win the level and watch the outro\nwait 1\nclick completeButton\nwait 6\n";
+    std::ofstream(script) << "# let the intro play, then win the level and watch the outro\nwait 1\nclick completeButton\n"
+                       "click-if SummaryContinueButton 10\nwait 6\n";
     const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const auto lines = LogLines(folder.Path());

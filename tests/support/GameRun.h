@@ -38,6 +38,16 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& a
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
 }
 
+// The opening of a script on a fresh save: the privacy policy and the new profile's name are
+// answered when the game asks for them, and cost only time when it does not (at most 13 s of
+// game time; the main menu is up by then). Its lines are the script's first four.
+inline constexpr const char* kFreshSavePreamble =
+    "click-if PrivacyAcceptButton 7\n"
+    "click-if NewProfileNameInput 3\n"
+    "type Mia\n"
+    "click-if NewProfileOkButton 3\n";
+inline constexpr int kFreshSavePreambleLines = 4;
+
 using LogLine = std::vector<std::string>;
 
 // The CSV log's lines under folder/save/log, split at its separator.
