@@ -185,16 +185,23 @@ void ROOT_PlayerProfile::InitSlots() {
 
 void ROOT_PlayerProfile::DeleteSlot(int index) {
     if (SlotsCount() == 1) {
-        AddSlot(CONSTANTS::DEFAULT_PLAYER_NAME);
-        DeleteSlot(0);
-        return;
+        // The last profile gives way to an unnamed one, which the player names next.
+        slots.clear();
+        AddNewSlotWithoutChecks();
+        selectedSlot = 0;
+        Save(true);
+        SelectSlot(0);
+    } else {
+        if (index < 0 || index >= SlotsCount()) return;
+        slots.erase(slots.begin() + index);
+        const bool selectedWent = index == selectedSlot;
+        if (index < selectedSlot) --selectedSlot;  // the same profile stays selected
+        else if (selectedWent) selectedSlot = std::min(index, SlotsCount() - 1);
+        Save(true);
+        // The one now in its place (or the last) is read back, prepared and announced.
+        if (selectedWent) SelectSlot(selectedSlot);
     }
-    if (index >= 0 && index < SlotsCount()) slots.erase(slots.begin() + index);
-    Save(true);
-    if (selectedSlot == SlotsCount()) {
-        selectedSlot = SlotsCount() - 1;
-        SelectLastSlot();
-    }
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileChanged();
 }
 
 void ROOT_PlayerProfile::ResetAll() {

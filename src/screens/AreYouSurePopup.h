@@ -20,17 +20,20 @@ public:
     engine::Weak<engine::Button> yesButton, noButton;
 
     // --- Popup ---
-    void Start() override {}  // TODO(settings)
+    // Both bind the buttons once, whichever comes first.
+    void Init() override;
+    void Start() override;
     // The no button's answer when it is active; the popup closes.
-    void Escape(bool& escapeHandled) override { (void)escapeHandled; }  // TODO(settings)
+    void Escape(bool& escapeHandled) override;
 
-    void Open(InfoType type, int slotIndex) {
-        (void)type;
-        (void)slotIndex;
-    }  // TODO(settings)
+    void Open(InfoType type, int slotIndex);
     using Popup::Open;
-    void OnYes() {}  // TODO(settings)
-    void OnNo() {}  // TODO(settings)
+    void OnYes();
+    void OnNo();
+
+private:
+    void Bind();
+    bool buttonsBound_ = false;
 };
 
 }  // namespace Root

@@ -14,11 +14,10 @@ public:
     Type _type = Type::Bonus;
     engine::Weak<engine::Text> title;
 
-    void Show(const std::string& /*score*/, engine::RectTransform* /*canvasRT*/, const std::string& /*textTags*/) {
-    }  // TODO(hud)
-    void SetText(const std::string& /*titleText*/) {}  // TODO(hud)
-    void UpdateAlpha(float value) override { ScoreLabel::UpdateAlpha(value); }  // TODO(hud)
-    void ReturnToPool() override {}  // TODO(hud)
+    void Show(const std::string& score, engine::RectTransform* canvasRT, const std::string& textTags);
+    void SetText(const std::string& titleText);
+    void UpdateAlpha(float value) override;
+    void ReturnToPool() override;
 };
 
 }  // namespace Root

@@ -26,20 +26,27 @@ public:
 
     ClockType clockType = ClockType::Clock;
 
-    // Prepares the countdown for the launcher's current timeline.
-    void Init() {}  // TODO(hud)
-    void StartClock() {}  // TODO(hud)
-    void StopClock() {}  // TODO(hud)
+    // Answers the clips' events OnClockFinish, FreezeEnter and FreezeLeave by name.
+    void Awake() override;
+
+    // Prepares the countdown for the launcher's current timeline; without an animator it does
+    // nothing.
+    void Init();
+    void StartClock();
+    void StopClock();
     // Entry points of animation events and scene-wired callbacks.
-    void FreezeEnter() {}  // TODO(hud)
-    void FreezeLeave() {}  // TODO(hud)
+    void FreezeEnter();
+    void FreezeLeave();
     // Raises ClockFinished; the countdown clip calls it at its end.
-    void OnClockFinish() {}  // TODO(hud)
+    void OnClockFinish();
 
     // Countdown_Speed while the clock runs.
     float ClockSpeed() const { return _clockSpeed; }
     // The countdown speed for a planned time of wholeTime seconds.
-    static float SpeedFor(float /*wholeTime*/) { return 0; }  // TODO(hud)
+    // The countdown speed for a planned time of wholeTime seconds: a one-second clip spans
+    // the time less one second. A time of 1 s or less (no timed rows, or a single one at
+    // the start) gives 0: the clock stands still instead of dividing by zero.
+    static float SpeedFor(float wholeTime);
 
 private:
     engine::Weak<engine::Animator> _animator;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "ui/Popup.h"
 
@@ -29,43 +30,50 @@ public:
     // Removed at once when typed as the last character.
     std::vector<char> forbiddenChars{'[', ']', '(', ')', '<', '>', '{', '}', '/', '\\', '!', '@', '#', '$',
                                      '%', '^', '&', '*', '+', '=', '?', '.', ',', ';', ':', '~', '_'};
-    // Longest name in characters; the input's own limit when it has one.
+    // Longest name in characters, when the input sets no limit of its own.
     int maxCharacters = 20;
     ProfilePopupType profilePopupType = ProfilePopupType::CREATE;
     bool EditingFirstProfile = false;
     bool _accepted = false;
 
     // --- Popup ---
-    void Start() override {}  // TODO(settings)
+    // Both bind the input and the buttons once, whichever comes first.
+    void Init() override;
+    void Start() override;
     // Without a mode there is nothing to open.
-    void Open() override {}  // TODO(settings)
-    void Escape(bool& escapeHandled) override { (void)escapeHandled; }  // TODO(settings)
-    void OnPopupClosed() override {}  // TODO(settings)
-    void Update() override {}  // TODO(settings)
+    void Open() override {}
+    void Escape(bool& escapeHandled) override;
+    // The typed text goes with the popup.
+    void OnClose() override;
+    void OnPopupClosed() override;
+    // Return and keypad Enter accept while this popup is open and the settings popup is not.
+    void Update() override;
 
-    // callback (may be empty) runs after an accepted name.
-    void Open(ProfilePopupType type, std::function<void()> callback) {
-        (void)type;
-        (void)callback;
-    }  // TODO(settings)
+    // callback (may be empty) runs after an accepted name has been applied.
+    void Open(ProfilePopupType type, std::function<void()> callback);
     // For the game's first profile: CREATE without callback.
-    void Open(bool firstProfile) { (void)firstProfile; }  // TODO(settings)
-    // The name rules; validationMessage is the translated reason, empty when valid.
-    bool IsNameValid(const std::string& name, std::string& validationMessage) const {
-        (void)name;
-        (void)validationMessage;
-        return {};
-    }  // TODO(settings)
-    void ForceNameInputFocus() {}  // TODO(settings)
+    void Open(bool firstProfile);
+    // The whole name is checked, pasted text included; validationMessage is the translated
+    // reason, empty when valid.
+    bool IsNameValid(const std::string& name, std::string& validationMessage) const;
+    void ForceNameInputFocus();
+    // The longest name: the input's own limit when it has one.
+    int NameLimit() const;
 
     // The input's change and end-of-edit handlers, and the accept request.
-    void OnNameChanged(const std::string& text) { (void)text; }  // TODO(settings)
-    void OnEndEdit() {}  // TODO(settings)
-    void RequestAccept() {}  // TODO(settings)
+    void OnNameChanged(const std::string& text);
+    void OnEndEdit();
+    void RequestAccept();
 
 private:
-    void ApplyName(const std::string& name) { (void)name; }  // TODO(settings)
+    void Bind();
+    void ApplyName(const std::string& name);
+    void SetAcceptInteractable(bool interactable);
+    bool AcceptInteractable() const;
     std::function<void()> callback_;
+    std::function<void()> acceptAction_, backAction_;
+    bool started_ = false;
+    engine::RoutineHandle focusRoutine_;
 };
 
 }  // namespace Root

@@ -28,28 +28,25 @@ public:
     engine::RectTransform* ButtonsParent() const { return _buttonsParent.Get(); }
 
     // --- Virtual operations, in slot order ---
-    virtual void Init(const std::string& locationName, const std::string& levelID, const std::string& name) {
-        (void)locationName, (void)levelID, (void)name;
-    }  // TODO(navbar)
+    virtual void Init(const std::string& locationName, const std::string& levelID, const std::string& name);
     // Binds the intro and outro buttons; the debug label shows only in debug mode.
-    void Start() override {}  // TODO(navbar)
+    void Start() override;
 
     // --- Operations ---
     // Each opens the briefing for the row's level; its play starts the level with these skips.
-    void PlayIntro() {}  // TODO(navbar)
-    void PlayGameplay() {}  // TODO(navbar)
-    void PlayGameplay(int difficulty) { (void)difficulty; }  // TODO(navbar)
-    void PlayOutro() {}  // TODO(navbar)
+    void PlayIntro();
+    void PlayGameplay();
+    void PlayGameplay(int difficulty);
+    void PlayOutro();
 
 protected:
     // The briefing of the row's level, whose play action starts it with the given skips. Tests
     // stand in for it.
-    virtual void OpenBriefing(Difficulty difficulty, bool onSkipIntro, bool onSkipGameplay) {
-        (void)difficulty, (void)onSkipIntro, (void)onSkipGameplay;
-    }  // TODO(navbar)
+    virtual void OpenBriefing(Difficulty difficulty, bool onSkipIntro, bool onSkipGameplay);
 
 private:
     bool bound_ = false;
+    Difficulty CurrentDifficulty() const;
 };
 
 }  // namespace Root

@@ -17,7 +17,7 @@ public:
 
     virtual void Init();
     // Sizes the board frame; without one the console says so and nothing else happens.
-    void InitBoardBordersController(int /*boardWidth*/, int /*boardHeight*/) {}  // TODO(hud)
+    void InitBoardBordersController(int boardWidth, int boardHeight);
 
     float OriginalWidth() const { return originalWidth_; }
     float OriginalHeight() const { return originalHeight_; }
@@ -27,7 +27,7 @@ public:
 
 protected:
     // The HUD's own rectangle, taken at Init.
-    engine::RectTransform* OwnRect() const { return nullptr; }  // TODO(hud)
+    engine::RectTransform* OwnRect() const;
 
 private:
     bool _originalSizeSet = false;

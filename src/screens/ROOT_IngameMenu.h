@@ -44,62 +44,62 @@ public:
 
     // --- Read-only state ---
     // The current mechanic's HUD when it is a score HUD; none otherwise.
-    ROOT_ScoreBased_HUD* currentHUD() const { return nullptr; }  // TODO(hud)
+    ROOT_ScoreBased_HUD* currentHUD() const;
     bool IsHUDConnected() const { return currentHUD() != nullptr; }
     bool CurrentVisibilityHUD() const { return _currentVisibilityHUD; }
     bool Initialized() const { return _initialized; }
-    ROOT_ObjectivesUI* objectives() const { return nullptr; }  // TODO(hud)
+    ROOT_ObjectivesUI* objectives() const;
     engine::Component* ingameBriefing() const { return _ingameBriefing.Get(); }
     engine::Transform* MenuButtonDefaultParent() const { return _menuButtonDefaultParent.Get(); }
 
     // --- Menu ---
-    void Init() override {}  // TODO(hud)
+    void Init() override;
     // Showing this menu never moves the camera.
     void InitCamera() override {}
     // Menu's enabling, then the switch to the current mechanic's own in-game menu.
-    void Enable() override {}  // TODO(hud)
+    void Enable() override;
     void Disable(std::function<void()> onFinish = nullptr) override { Menu::Disable(std::move(onFinish)); }
 
     // --- Operations this menu introduces, in this order ---
     // Wires the buttons, remembers the menu button's parent, hears the minigame events.
-    void Start() override {}  // TODO(hud)
-    virtual void StartLevelCutscene(bool /*instant*/, bool /*showCutsceneUI*/, bool /*resetCamera*/) {}  // TODO(hud)
-    void SetMenusUIOffsets(const AspectRatioSettings* /*aspectRatioSettingsForUI*/) override {}  // TODO(hud)
-    void SetMenusCutscenesOffsets(const AspectRatioSettings* /*aspectRatioSettingsForUI*/) override {}  // TODO(hud)
-    virtual void StartGameCutscene(bool /*instant*/) {}  // TODO(hud)
+    void Start() override;
+    virtual void StartLevelCutscene(bool instant, bool showCutsceneUI, bool resetCamera);
+    void SetMenusUIOffsets(const AspectRatioSettings* aspectRatioSettingsForUI) override;
+    void SetMenusCutscenesOffsets(const AspectRatioSettings* aspectRatioSettingsForUI) override;
+    virtual void StartGameCutscene(bool instant);
     // Lifts the menu button above the minigame's popup.
-    virtual void OnStoryMinigameStart(ROOT_Minigame* /*minigame*/) {}  // TODO(hud)
+    virtual void OnStoryMinigameStart(ROOT_Minigame* minigame);
     virtual void OnMinigameStart(ROOT_Minigame* /*minigame*/) {}
-    virtual void OnMinigameFinish() {}  // TODO(hud)
+    virtual void OnMinigameFinish();
     // The menu button back under its default parent.
-    virtual void ResetMenuUI() {}  // TODO(hud)
-    virtual void StartGameplay(bool /*instant*/) {}  // TODO(hud)
+    virtual void ResetMenuUI();
+    virtual void StartGameplay(bool instant);
 
-    void OnDestroy() override {}  // TODO(hud)
+    void OnDestroy() override;
 
     // --- Further operations ---
-    void OnSkipClick() {}  // TODO(hud)
-    void StartMysteryLocation(bool /*instant*/) {}  // TODO(hud)
-    void ShowHudVerticalLeft(float /*sizeX*/) override {}  // TODO(hud)
-    void ShowHudHorrizontalBottom(float /*sizeY*/) override {}  // TODO(hud)
-    void SetVisibleHUD(bool /*value*/) {}  // TODO(hud)
-    void SetVisibleHUD() {}  // TODO(hud)
-    void ResizeHUDs(int /*additionalWidth*/, int /*additionalHeight*/) override {}  // TODO(hud)
-    void SetObjectivesUIOffset(engine::Vec2 /*offset*/) {}  // TODO(hud)
-    void SetObjectivesCutsceneUIOffset(engine::Vec2 /*offset*/) {}  // TODO(hud)
-    void ResetStartGameplayInfo() {}  // TODO(hud)
+    void OnSkipClick();
+    void StartMysteryLocation(bool instant);
+    void ShowHudVerticalLeft(float sizeX) override;
+    void ShowHudHorrizontalBottom(float sizeY) override;
+    void SetVisibleHUD(bool value);
+    void SetVisibleHUD();
+    void ResizeHUDs(int additionalWidth, int additionalHeight) override;
+    void SetObjectivesUIOffset(engine::Vec2 offset);
+    void SetObjectivesCutsceneUIOffset(engine::Vec2 offset);
+    void ResetStartGameplayInfo();
     // Waits for the condition, then shows the banner; the caller starts it.
     engine::Routine ShowStartGameplayText(std::function<bool()> condition);
-    void OnMinigamePlayFinish(ROOT_Minigame* /*minigame*/) {}  // TODO(hud)
+    void OnMinigamePlayFinish(ROOT_Minigame* minigame);
 
     // --- IIngameHud ---
-    void AddScore(int /*score*/) override {}  // TODO(hud)
-    void InitClock() override {}  // TODO(hud)
-    void StartClock() override {}  // TODO(hud)
-    void StopClock() override {}  // TODO(hud)
+    void AddScore(int score) override;
+    void InitClock() override;
+    void StartClock() override;
+    void StopClock() override;
 
     // The menu of the loaded scenes (the UI manager's gamePlayMenu); none when none.
-    static ROOT_IngameMenu* Current() { return nullptr; }  // TODO(hud)
+    static ROOT_IngameMenu* Current();
 
 private:
     engine::Routine SwitchMechanicsMenus();

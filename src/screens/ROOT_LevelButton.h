@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "progress/LevelData.h"
@@ -60,41 +61,43 @@ public:
     // --- Virtual operations, in slot order ---
     virtual void Init(const std::string& levelName, const LevelData& levelData, int index, std::function<void()> onClickCallback,
                       std::function<void()> onScoreAnimationEnd, std::function<void()> onScoreAnimation, float increaseValue,
-                      float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged) {
-        (void)levelName, (void)levelData, (void)index, (void)onClickCallback, (void)onScoreAnimationEnd, (void)onScoreAnimation,
-            (void)increaseValue, (void)decreaseValue, (void)levelNumber, (void)onEpisodeChanged;
-    }  // TODO(navbar)
-    virtual bool IsLevelUnlocked() const { return {}; }  // TODO(navbar)
-    virtual float GettDefaultButtonScale() const { return {}; }  // TODO(navbar)
-    virtual void SetCurrentLevel(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
+                      float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged);
+    virtual bool IsLevelUnlocked() const;
+    virtual float GettDefaultButtonScale() const;
+    virtual void SetCurrentLevel(const std::string& levelName);
     // Called by the end of the score animation or by a subclass.
-    virtual void OnScoreAnimationEnd() {}  // TODO(navbar)
-    virtual void SetButton(const std::string& buttonState) { (void)buttonState; }  // TODO(navbar)
-    virtual void HandleUnlock(std::function<void()> onButtonUnlockCallback) { (void)onButtonUnlockCallback; }  // TODO(navbar)
+    virtual void OnScoreAnimationEnd();
+    virtual void SetButton(const std::string& buttonState);
+    virtual void HandleUnlock(std::function<void()> onButtonUnlockCallback);
     // Empty here: a mechanic starts its score animation, runs _onScoreAnimation and sets
     // PlayingScoreAnimaton.
     virtual void PlayButtonScoreAnimation() {}
 
     // --- Operations ---
-    void SetButtonState(const std::string& state) { (void)state; }  // TODO(navbar)
-    void SetButtonScale(float scaleValue) { (void)scaleValue; }  // TODO(navbar)
-    void ChangeButtonScale(float scaleValue) { (void)scaleValue; }  // TODO(navbar)
+    void SetButtonState(const std::string& state);
+    void SetButtonScale(float scaleValue);
+    void ChangeButtonScale(float scaleValue);
     // Called by the end of the "unlock" animation.
-    void OnUnlockAnimationEnd() {}  // TODO(navbar)
-    void ToggleAnimator(bool show) { (void)show; }  // TODO(navbar)
-    void SetInteractable(bool interactable) { (void)interactable; }  // TODO(navbar)
+    void OnUnlockAnimationEnd();
+    void ToggleAnimator(bool show);
+    void SetInteractable(bool interactable);
     // On an active object with an interactable button.
     bool Unlocked() const;
+    // Visibility notices; the engine has no camera-visibility events yet, so nothing calls them.
     void OnBecameVisible() { visible_ = true; }
     void OnBecameInvisible() { visible_ = false; }
     void OnSelect() {}
 
-    void Awake() override {}  // TODO(navbar)
+    void Awake() override;
+
+protected:
+    // The button's one click action; binding another drops the one bound before.
+    void BindClick(std::function<void()> onClick);
 
 private:
     bool playingScoreAnimation_ = false;
     bool visible_ = false;
-    bool clickBound_ = false;
+    engine::Subscription clickSubscription_;
 };
 
 }  // namespace Root

@@ -44,7 +44,7 @@ public:
     engine::Weak<engine::GameObject> mlLevelButtonPrefab;
     engine::Weak<engine::HorizontalLayoutGroup> pagePrefab;
     engine::Weak<engine::HorizontalLayoutGroup> levelButtonsLayout;
-    // Holds the page view and the arrow child named "next button".
+    // Holds the page view and the next-page arrow, the child named NavbarNextPageButton.
     engine::Weak<engine::GameObject> _buttonsPanel;
     // When set, the end of a score animation hides the button blocker and clears it.
     bool onBoosterUnlockInputBlock = false;
@@ -70,67 +70,64 @@ public:
     // --- Popup ---
     using Popup::Open;
     using Popup::Refresh;
-    void Init() override {}  // TODO(navbar)
+    void Init() override;
     // The back key passes through the bar.
-    void Escape(bool& escapeHandled) override { (void)escapeHandled; }  // TODO(navbar)
-    void OnPopupShow() override {}  // TODO(navbar)
+    void Escape(bool& escapeHandled) override;
+    void OnPopupShow() override;
 
     // --- Virtual operations, in slot order ---
-    virtual void InitializeTutorialPages(const std::vector<std::string>& usedLevels) { (void)usedLevels; }  // TODO(navbar)
+    virtual void InitializeTutorialPages(const std::vector<std::string>& usedLevels);
     // True while any button plays its score animation: the click is then ignored.
-    virtual bool OnLevelButtonClickCancel(const std::string& levelName) { (void)levelName; return {}; }  // TODO(navbar)
-    virtual void OnLevelButtonClick(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
+    virtual bool OnLevelButtonClickCancel(const std::string& levelName);
+    virtual void OnLevelButtonClick(const std::string& levelName);
     virtual void Open(const std::string& locationName, const engine::Sprite& locationSprite, const std::string& nextLocation,
-                      const std::string& levelName, const std::string& nextLevelName, bool showButtonsPanel) {
-        (void)locationName, (void)locationSprite, (void)nextLocation, (void)levelName, (void)nextLevelName,
-            (void)showButtonsPanel;
-    }  // TODO(navbar)
-    virtual void SetPageFromLocationName(const std::string& locationName) { (void)locationName; }  // TODO(navbar)
-    virtual int GetPageFromLocationName(const std::string& locationName) { (void)locationName; return {}; }  // TODO(navbar)
-    virtual void SetLocationInfoPanel(ROOT_LocationMarker* marker, const engine::Sprite& sprite, bool locationUnlocked) {
-        (void)marker, (void)sprite, (void)locationUnlocked;
-    }  // TODO(navbar)
-    virtual int GetStartsAmount(const LevelData& levelData) const { (void)levelData; return {}; }  // TODO(navbar)
-    virtual bool IsLevelLastInEpisode(const std::string& levelName) const { (void)levelName; return {}; }  // TODO(navbar)
-    virtual void OnScoreAnimationEnd(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
-    virtual void OnLastEpisodeLevelCompleted(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
-    virtual void UnlockLevel(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
+                      const std::string& levelName, const std::string& nextLevelName, bool showButtonsPanel);
+    virtual void SetPageFromLocationName(const std::string& locationName);
+    virtual int GetPageFromLocationName(const std::string& locationName);
+    virtual void SetLocationInfoPanel(ROOT_LocationMarker* marker, const engine::Sprite& sprite, bool locationUnlocked);
+    virtual int GetStartsAmount(const LevelData& levelData) const;
+    virtual bool IsLevelLastInEpisode(const std::string& levelName) const;
+    virtual void OnScoreAnimationEnd(const std::string& levelName);
+    virtual void OnLastEpisodeLevelCompleted(const std::string& levelName);
+    virtual void UnlockLevel(const std::string& levelName);
 
     // --- Operations ---
     // Rebuilds every page and button from the level hierarchy.
-    void Refresh(bool onEpisodeChange) { (void)onEpisodeChange; }  // TODO(navbar)
+    void Refresh(bool onEpisodeChange);
     // A button's score animation starts (a hook).
-    void OnScoreAnimation(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
-    void SetPageFromLevelName(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
+    void OnScoreAnimation(const std::string& levelName);
+    void SetPageFromLevelName(const std::string& levelName);
     // "" gives the current page, a level that is no story level 0, a story level in no pack -1.
-    int GetPageFromLevelID(const std::string& levelID) const { (void)levelID; return {}; }  // TODO(navbar)
+    int GetPageFromLevelID(const std::string& levelID) const;
     // Empty past the last pack and while no page is built.
-    std::string GetLocationNameFromPage(int page) const { (void)page; return {}; }  // TODO(navbar)
-    std::string GetLocationNameFromLevelPack(const ROOT_LevelsPack& pack) const { (void)pack; return {}; }  // TODO(navbar)
-    void SetLocationInfoPanel(ROOT_LocationMarker* marker) { (void)marker; }  // TODO(navbar)
-    void SetIsAnyButtonUnlockedOnNextPage() {}  // TODO(navbar)
+    std::string GetLocationNameFromPage(int page) const;
+    std::string GetLocationNameFromLevelPack(const ROOT_LevelsPack& pack) const;
+    void SetLocationInfoPanel(ROOT_LocationMarker* marker);
+    void SetIsAnyButtonUnlockedOnNextPage();
     // Enters (or replaces) the level's button.
     void RegisterLevelButton(const std::string& levelName, ROOT_LevelButton* button);
     // Throws std::out_of_range when no button is registered for the level.
     ROOT_LevelButton* GetLevelButton(const std::string& levelName) const;
     // Null when the level has no entry or its button is gone.
     ROOT_LevelButton* FindLevelButton(const std::string& levelName) const;
-    void ClearLevelButtons() {}  // TODO(navbar)
-    void SetButtonsPanelActive(bool active) { (void)active; }  // TODO(navbar)
+    void ClearLevelButtons();
+    void SetButtonsPanelActive(bool active);
     // The page view settled on a page: the profile's episode follows it.
-    void OnSelectionPageChangeEnd(int page) { (void)page; }  // TODO(navbar)
-    bool CheckIfLevelsAreOnTheSamePage(const std::string& first, const std::string& second) const {
-        (void)first, (void)second;
-        return {};
-    }  // TODO(navbar)
-    engine::HorizontalLayoutGroup* GetPageByLevelName(const std::string& levelName) const { (void)levelName; return {}; }  // TODO(navbar)
-    int GetNavbarPage(const ROOT_LevelsPack& pack) const { (void)pack; return {}; }  // TODO(navbar)
+    void OnSelectionPageChangeEnd(int page);
+    bool CheckIfLevelsAreOnTheSamePage(const std::string& first, const std::string& second) const;
+    engine::HorizontalLayoutGroup* GetPageByLevelName(const std::string& levelName) const;
+    int GetNavbarPage(const ROOT_LevelsPack& pack) const;
     // 1-based within its episode.
-    int GetNavbarPageForEpisode(const ROOT_LevelsPack& pack) const { (void)pack; return {}; }  // TODO(navbar)
-    int CurrentPage() const { return {}; }  // TODO(navbar)
-    void RefreshLocationInfoButtonReward(const std::string& id, const std::string& locationName) {
-        (void)id, (void)locationName;
-    }  // TODO(navbar)
+    int GetNavbarPageForEpisode(const ROOT_LevelsPack& pack) const;
+    int CurrentPage() const;
+    void RefreshLocationInfoButtonReward(const std::string& id, const std::string& locationName);
+    struct LocationStars {
+        int earned = 0, available = 0;
+        bool mysteryLocation = false;
+    };
+    // The stars of the current episode's levels on the marker's locations; all zero without one.
+    LocationStars CountLocationStars(const ROOT_LocationMarker* marker) const;
+
     // Hooks bound in the scene; empty here.
     void ReturnLevelButtonToPreviousState() {}
     void OnRightButtonDisalbeAction() {}
@@ -138,28 +135,42 @@ public:
 
 protected:
     // The hierarchy the pages are built from; null before start-up has built it.
-    virtual const ROOT_LevelsHierarchy* Hierarchy() const { return {}; }  // TODO(navbar)
+    virtual const ROOT_LevelsHierarchy* Hierarchy() const;
     // The neighbours a click reaches: the map's marker of the level and the briefing, whose
     // play starts the level. Tests stand in for them.
-    virtual void SelectLocationMarkerOfLevel(const std::string& levelName) { (void)levelName; }  // TODO(navbar)
-    virtual void OpenBriefing(const std::string& levelName, Difficulty difficulty) { (void)levelName, (void)difficulty; }  // TODO(navbar)
+    virtual void SelectLocationMarkerOfLevel(const std::string& levelName);
+    virtual void OpenBriefing(const std::string& levelName, Difficulty difficulty);
     // The translated locked-level message.
-    virtual void ShowLockedLevelMessage() {}  // TODO(navbar)
+    virtual void ShowLockedLevelMessage();
+    // The page's title key of the navigation sheet; empty when it has none.
+    virtual std::string PageTitleKey(int page) const;
+    // The app root's and the launcher's say on playing the score of the level just played.
+    virtual bool EnteredFromGameplay() const;
+    virtual bool LauncherAllowsScoreAnimation() const;
+    // The map menu shows the episode the settled page belongs to.
+    virtual void UpdateEpisodeLabels();
 
-    void CreateAllButtons(bool onEpisodeChanged) { (void)onEpisodeChanged; }  // TODO(navbar)
-    void CreateNavbarPage() {}  // TODO(navbar)
-    void OnCreateNavbarButton(const ROOT_LevelsPack& pack, const std::string& levelID) { (void)pack, (void)levelID; }  // TODO(navbar)
+    void CreateAllButtons(bool onEpisodeChanged);
+    void CreateNavbarPage();
+    void OnCreateNavbarButton(const ROOT_LevelsPack& pack, const std::string& levelID);
     void SetNavbarButton(int levelCount, const ROOT_LevelsPack& pack, const std::string& levelID, ROOT_LevelButton& button,
-                         bool onEpisodeChanged) {
-        (void)levelCount, (void)pack, (void)levelID, (void)button, (void)onEpisodeChanged;
-    }  // TODO(navbar)
+                         bool onEpisodeChanged);
     // Waits until the page view has stopped, opens the popup, restores the page view's speed.
-    engine::Routine OpeningRoutine() { co_return; }  // TODO(navbar)
+    engine::Routine OpeningRoutine();
 
 private:
+    engine::GameObject* NextPageButton() const;
+    void ShowNextPageButton(bool show);
+    // The record, actions and number of the level, as every button of the bar gets them.
+    void InitButton(ROOT_LevelButton& button, const std::string& levelID, const LevelData& data, int index);
+    // The button's place counted over all packs (the next level's re-initialisation).
+    int ButtonIndexOf(const std::string& levelID) const;
+
     bool scoreAnimated_ = false;
     bool buttonsInitialized_ = false;
     engine::RoutineHandle opening_;
+    bool pageViewSubscribed_ = false;
+    bool nextButtonBound_ = false;
 };
 
 }  // namespace Root

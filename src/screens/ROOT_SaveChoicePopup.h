@@ -20,23 +20,20 @@ public:
     engine::Weak<engine::Button> deviceButton, cloudButton;
     engine::Weak<ROOT_SaveInfoPanel> deviceSaveInfoPanel, cloudSaveInfoPanel;
 
-    void Init() override {}  // TODO(settings)
+    void Init() override;
 
     // --- Own virtual operations, in slot order ---
-    virtual void InitializePanels() {}  // TODO(settings)
-    // Either save may be null (shown as none); each callback runs only when given.
+    virtual void InitializePanels();
+    // Either save may be null (no currency); each callback runs only when given.
     virtual void Open(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData,
-                      std::function<void()> onDeviceChosen, std::function<void()> onCloudChosen) {
-        (void)deviceSaveData;
-        (void)cloudSaveData;
-        (void)onDeviceChosen;
-        (void)onCloudChosen;
-    }  // TODO(settings)
-    virtual void OpenPanels(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData) {
-        (void)deviceSaveData;
-        (void)cloudSaveData;
-    }  // TODO(settings)
+                      std::function<void()> onDeviceChosen, std::function<void()> onCloudChosen);
+    // Both panels show the current profile's level number and their own save's currency.
+    virtual void OpenPanels(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData);
     using Popup::Open;
+
+private:
+    bool buttonsBound_ = false;
+    std::function<void()> onDeviceChosen_, onCloudChosen_;
 };
 
 }  // namespace Root

@@ -17,11 +17,9 @@ public:
     engine::Weak<engine::Text> premiumCurrencyText;
 
     // The currency image becomes the premium-currency picture.
-    virtual void Init() {}  // TODO(settings)
-    virtual void Set(int levelNumber, int premiumCurrencyCount) {
-        (void)levelNumber;
-        (void)premiumCurrencyCount;
-    }  // TODO(settings)
+    virtual void Init();
+    // "level" and the number; the currency count as decimal text.
+    virtual void Set(int levelNumber, int premiumCurrencyCount);
 };
 
 }  // namespace Root

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,57 +71,70 @@ public:
     bool IsHalfOpen() const { return isHalfOpen_; }
 
     // --- Popup ---
-    void Init() override {}  // TODO(settings)
-    void Start() override {}  // TODO(settings)
-    void Open() override {}  // TODO(settings)
-    void Close() override {}  // TODO(settings)
-    using Popup::Close;
-    void OnClose() override {}  // TODO(settings)
-    void Escape(bool& escapeHandled) override { (void)escapeHandled; }  // TODO(settings)
+    void Init() override;
+    void Start() override;
+    void Open() override;
+    void Close() override;
+    // At once: the whole close (resume, blocker, place), then hidden without its clip.
+    void Close(bool instant) override;
+    void OnClose() override;
+    void Escape(bool& escapeHandled) override;
 
     // --- Own virtual operations, in slot order ---
-    virtual void AdditionalInit() {}  // TODO(settings)
-    virtual void SetDifficultyPanel() {}  // TODO(settings)
-    virtual void OnShowHintsChanged(bool value) { (void)value; }  // TODO(settings)
-    virtual void OnMapButtonClick() {}  // TODO(settings)
-    virtual void OnConfirmMapButton(bool levelFinished) { (void)levelFinished; }  // TODO(settings)
-    virtual void OnRestartButtonClick() {}  // TODO(settings)
-    virtual void OnQuitGameButtonClick() {}  // TODO(settings)
-    virtual void SetupRestartConfirmationPopup() {}  // TODO(settings)
+    virtual void AdditionalInit();
+    virtual void SetDifficultyPanel();
+    virtual void OnShowHintsChanged(bool value);
+    virtual void OnMapButtonClick();
+    virtual void OnConfirmMapButton(bool levelFinished);
+    virtual void OnRestartButtonClick();
+    virtual void OnQuitGameButtonClick();
+    virtual void SetupRestartConfirmationPopup();
 
     // --- Stages ---
     // Fully open back to half open; the key counts as handled.
-    void HalfClose() {}  // TODO(settings)
-    void ShowSettings() {}  // TODO(settings)
-    void HideSettings() {}  // TODO(settings)
-    void ShowHowToPlay() {}  // TODO(settings)
-    void HideHowToPlay() {}  // TODO(settings)
+    void HalfClose();
+    void ShowSettings();
+    void HideSettings();
+    void ShowHowToPlay();
+    void HideHowToPlay();
     // A slot difficulty outside 0..2 is reported and reset to Easy.
-    void OpenDifficultySetup() {}  // TODO(settings)
+    void OpenDifficultySetup();
 
     // --- Controls ---
-    void SaveGame() {}  // TODO(settings)
-    void OnQuitTouchEnd() {}  // TODO(settings)
-    void OnFullScreenChanged(bool value) { (void)value; }  // TODO(settings)
-    void OnMusicSliderChanged(float value) { (void)value; }  // TODO(settings)
-    void OnSoundSliderChanged(float value) { (void)value; }  // TODO(settings)
-    void OnChangeDifficulty(int diff, bool value) {
-        (void)diff;
-        (void)value;
-    }  // TODO(settings)
-    void OnShowTutorialToggleChanged(bool value) { (void)value; }  // TODO(settings)
-    void SetupShowHintsConfirmationPopup(bool value) { (void)value; }  // TODO(settings)
-    void ConfirmChangeTutorialsToggle(bool value) { (void)value; }  // TODO(settings)
-    void ConfirmChangeDifficulty(int diff) { (void)diff; }  // TODO(settings)
-    void CopyUserId() {}  // TODO(settings)
+    void SaveGame();
+    void OnQuitTouchEnd();
+    void OnFullScreenChanged(bool value);
+    void OnMusicSliderChanged(float value);
+    void OnSoundSliderChanged(float value);
+    // Switching a toggle off is ignored.
+    void OnChangeDifficulty(int diff, bool value);
+    void OnShowTutorialToggleChanged(bool value);
+    void SetupShowHintsConfirmationPopup(bool value);
+    void ConfirmChangeTutorialsToggle(bool value);
+    void ConfirmChangeDifficulty(int diff);
+    void CopyUserId();
 
     // Controller navigation for the stage about to show.
-    void SetupSelectables() {}  // TODO(settings)
+    void SetupSelectables();
     // Visibility of the column's buttons for where the player is.
-    void RefreshButtons() {}  // TODO(settings)
+    void RefreshButtons();
 
 private:
+    bool PlayTrigger(const char* trigger);
+    void AskConfirmation(std::function<void()> onConfirm, std::function<void()> onDecline, const std::string& title,
+                         const std::string& message);
+    void ShowLeaveBlockedMessage();
+    void BindButtons();
+    void SyncTogglesWithSlot();
+    void MoveAboveButtonBlocker();
+    void MoveBackToOriginalParent();
+    engine::Routine CloseCooldown();
+
     bool isHalfOpen_ = false;
+    bool buttonsBound_ = false;
+    bool parentKnown_ = false;
+    int originalSiblingIndex_ = -1;
+    bool levelPaused_ = false;  // this popup's open paused the level
     engine::RoutineHandle cooldown_;
 };
 

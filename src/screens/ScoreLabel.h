@@ -32,34 +32,37 @@ public:
     float elapsedTime = 0;
 
     // Takes its own node, rectangle and layout group once.
-    void Init() {}  // TODO(hud)
+    void Init();
     // Starts the label's life: the points (empty for none) after the tags and a plus sign.
-    void Show(const std::string& /*score*/, engine::RectTransform* /*canvasRT*/, bool /*isBonusScoreLabel*/,
-              const std::string& /*textTags*/) {}  // TODO(hud)
+    void Show(const std::string& score, engine::RectTransform* canvasRT, bool isBonusScoreLabel, const std::string& textTags);
     // Pushes a living label by offset and lets it go on from there over its remaining life.
-    void Move(engine::Vec3 /*offset*/, engine::RectTransform* /*canvasRT*/) {}  // TODO(hud)
-    void ContinueNormalMovement() {}  // TODO(hud)
-    void DestroyMe() {}  // TODO(hud)
+    void Move(engine::Vec3 offset, engine::RectTransform* canvasRT);
+    void ContinueNormalMovement();
+    void DestroyMe();
+    // Widens its rectangle to the widest of its texts, so it is measured at its final size.
+    void FitToTexts();
     engine::Routine ShowScoreTextWithDelay(float delay);
 
     // --- Virtual operations, in this order ---
-    virtual void ReturnToPool() {}  // TODO(hud)
+    virtual void ReturnToPool();
     // The points' transparency; at 0 or below the label ends.
-    virtual void UpdateAlpha(float /*value*/) {}  // TODO(hud)
-    void Update() override {}  // TODO(hud)
+    virtual void UpdateAlpha(float value);
+    void Update() override;
 
     engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
     void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }
     bool Initialized() const { return _initialized; }
     // The canvas that showed it last; it goes back to that canvas's pools.
-    void SetCanvas(ScoreLabelCanvas* /*canvas*/) {}  // TODO(hud)
-    ScoreLabelCanvas* Canvas() const { return nullptr; }  // TODO(hud)
+    void SetCanvas(ScoreLabelCanvas* canvas);
+    ScoreLabelCanvas* Canvas() const;
 
 protected:
     // The quartic fade of the points from `from` to 0 over `duration` seconds.
-    void StartFade(float /*from*/, float /*duration*/) {}  // TODO(hud)
+    void StartFade(float from, float duration);
 
 private:
+    void MoveTo(engine::Vec3 target, float seconds, bool thenContinue);
+
     engine::Weak<engine::Transform> cachedTransform_;
     engine::Weak<ScoreLabelCanvas> canvas_;
     bool _initialized = false;

@@ -35,36 +35,39 @@ public:
     std::unique_ptr<ScoreLabelPool> scoreLabelPool;
 
     // The UI manager's canvas; none when it has none.
-    static ScoreLabelCanvas* Of(const ROOT_UIManager* /*ui*/) { return nullptr; }  // TODO(hud)
+    static ScoreLabelCanvas* Of(const ROOT_UIManager* ui);
 
     // Takes its node and rectangle and fills the three pools.
-    void Start() override {}  // TODO(hud)
+    void Start() override;
 
     // A score label at a world point.
-    void ShowScoreLabel(engine::Vec3 /*scorePosition*/, int /*score*/) {}  // TODO(hud)
+    void ShowScoreLabel(engine::Vec3 scorePosition, int score);
     // A bonus label titled label with the points, at the speaker's bubble point.
-    void ShowScoreLabel(BubbleSpeaker* /*bs*/, int /*score*/, const std::string& /*label*/, float /*extraOffset*/) {
-    }  // TODO(hud)
+    void ShowScoreLabel(BubbleSpeaker* bs, int score, const std::string& label, float extraOffset);
     // A warning label titled label, without points.
-    void ShowWarningLabel(BubbleSpeaker* /*bs*/, const std::string& /*label*/) {}  // TODO(hud)
-    void ShowBonusLabel(BubbleSpeaker* /*bs*/, const std::string& /*label*/, const std::string& /*score*/,
-                        BonusLabelPool* /*pool*/, float /*extraOffset*/) {}  // TODO(hud)
+    void ShowWarningLabel(BubbleSpeaker* bs, const std::string& label);
+    void ShowBonusLabel(BubbleSpeaker* bs, const std::string& label, const std::string& score, BonusLabelPool* pool,
+                        float extraOffset);
     // The point seen by the main camera, in the canvas rectangle's local units (z = 0).
-    engine::Vec3 GetLocalPointByWorldPoint(engine::Vec3 /*point*/) const { return {}; }  // TODO(hud)
-    void UpdateScoreLabelPositions(float /*extraOffset*/) {}  // TODO(hud)
+    engine::Vec3 GetLocalPointByWorldPoint(engine::Vec3 point) const;
+    void UpdateScoreLabelPositions(float extraOffset);
     // A label's rectangle at its local position moved by offset.
-    static engine::Rect GetRect(const ScoreLabel& /*label*/, engine::Vec2 /*offset*/) { return {}; }  // TODO(hud)
+    static engine::Rect GetRect(const ScoreLabel& label, engine::Vec2 offset);
     // Strict overlap (touching edges do not count); negative sizes are normalised first.
-    static bool Intersects(engine::Rect /*r1*/, engine::Rect /*r2*/, engine::Rect& /*area*/) {
-        return false;  // TODO(hud)
-    }
+    static bool Intersects(engine::Rect r1, engine::Rect r2, engine::Rect& area);
     // A label that ended leaves the list.
-    void Forget(ScoreLabel* /*label*/) {}  // TODO(hud)
+    void Forget(ScoreLabel* label);
 
     engine::Transform* CachedTransform() const { return cachedTransform_.Get(); }
     void SetCachedTransform(engine::Transform* transform) { cachedTransform_.Reset(transform); }
 
 private:
+    // A label from the pool, ready for its next life; none without a pool or template.
+    template <class T, class Pool>
+    T* Take(Pool* pool);
+    void Place(ScoreLabel& label, engine::Vec3 local);
+    void Insert(ScoreLabel& label, float extraOffset);
+
     engine::Weak<engine::Transform> cachedTransform_;
 };
 

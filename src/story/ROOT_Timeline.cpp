@@ -131,12 +131,21 @@ void ROOT_Timeline::Play(bool onCustsceneSkiped) {
     Started = true;
     levelEventsFinished = false;
     _onSkipCutsceneTriggerActive = onCustsceneSkiped;
+    if (IsGameplay())
+        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->InitClock();
     Resume();
 }
 
-void ROOT_Timeline::Pause() { IsPaused = true; }
+// The HUD clock stands still while the script does.
+void ROOT_Timeline::Pause() {
+    IsPaused = true;
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->StopClock();
+}
 
-void ROOT_Timeline::Resume() { IsPaused = false; }
+void ROOT_Timeline::Resume() {
+    IsPaused = false;
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->StartClock();
+}
 
 void ROOT_Timeline::Update() {
     if (IsPaused) return;
@@ -239,7 +248,9 @@ void ROOT_Timeline::ManageBrakes() {
 
 void ROOT_Timeline::UpdateTutorialSetup(TimelineEvent* event) {
     InputManager* input = Input();
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (event == _tutorialEvent.Get()) {
+        if (ui) ui->StopClock();
         if (input) input->_tutorialBlockActive = true;
         return;
     }
@@ -249,6 +260,7 @@ void ROOT_Timeline::UpdateTutorialSetup(TimelineEvent* event) {
         const bool atEnd = event == _tutorialEndEvent.Get() || _tutorialEndIndex == 0;
         if (!atEnd || !IsGameplay()) return;
     }
+    if (ui) ui->StartClock();
     if (input) input->_tutorialBlockActive = false;
     if (shown)
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialFinished(false);

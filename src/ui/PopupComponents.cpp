@@ -51,6 +51,7 @@ void RegisterPopupComponents() {
         .Field("mapMenu", &ROOT_UIManager::mapMenu)
         .Field("loadingMenu", &ROOT_UIManager::loadingMenu)
         .Field("gamePlayMenu", &ROOT_UIManager::gamePlayMenu)
+        .Field("scoreLabelCanvas", &ROOT_UIManager::scoreLabelCanvas)
         .Field("collectiblesMenu", &ROOT_UIManager::collectiblesMenu)
         .Field("storyAchievementsMenu", &ROOT_UIManager::storyAchievementsMenu)
         .Field("briefingPopup", &ROOT_UIManager::briefingPopup)

@@ -19,6 +19,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/IIngameHud.h"
 #include "ui/DownloadManagerPopup.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -205,6 +206,30 @@ void ROOT_UIManager::ShowMainMenu() {
 
 void ROOT_UIManager::ShowMapMenu() { ShowMenu(mapMenu.Get()); }
 void ROOT_UIManager::ShowGameplayMenu() { ShowMenu(gamePlayMenu.Get()); }
+
+// --- Level HUD ---
+
+namespace {
+
+IIngameHud* IngameHud(const engine::Weak<Menu>& menu) { return dynamic_cast<IIngameHud*>(menu.Get()); }
+
+}  // namespace
+
+void ROOT_UIManager::AddScore(int score) {
+    if (IIngameHud* hud = IngameHud(gamePlayMenu)) hud->AddScore(score);
+}
+
+void ROOT_UIManager::InitClock() {
+    if (IIngameHud* hud = IngameHud(gamePlayMenu)) hud->InitClock();
+}
+
+void ROOT_UIManager::StartClock() {
+    if (IIngameHud* hud = IngameHud(gamePlayMenu)) hud->StartClock();
+}
+
+void ROOT_UIManager::StopClock() {
+    if (IIngameHud* hud = IngameHud(gamePlayMenu)) hud->StopClock();
+}
 void ROOT_UIManager::ShowCollectiblesMenu() { ShowMenu(collectiblesMenu.Get()); }
 void ROOT_UIManager::ShowStoryAchievementsMenu() { ShowMenu(storyAchievementsMenu.Get()); }
 

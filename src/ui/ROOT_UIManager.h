@@ -194,11 +194,11 @@ public:
     // The floating score labels' canvas (screens' ScoreLabelCanvas); may be absent.
     engine::Weak<engine::Component> scoreLabelCanvas;
     // The connected HUD counts the gain up while its object is active.
-    void AddScore(int /*score*/) {}  // TODO(hud)
+    void AddScore(int score);
     // The current HUD's clock prepares for the playing gameplay script, runs or halts.
-    void InitClock() {}  // TODO(hud)
-    void StartClock() {}  // TODO(hud)
-    void StopClock() {}  // TODO(hud)
+    void InitClock();
+    void StartClock();
+    void StopClock();
 
     // --- Other ---
     void ShowCurrencyCanvas(bool showAddButton, bool showOnTop);

@@ -120,6 +120,49 @@ TEST_F(PlayerProfileSlotsTest, DeletingTheOnlySlotLeavesOneBlankSlot) {
     EXPECT_EQ(SlotText(0).find("Solo"), std::string::npos);
 }
 
+// Whatever is deleted, a valid slot is selected afterwards (read back and prepared when it
+// changed), the stored selection names it, and the change is announced once.
+TEST_F(PlayerProfileSlotsTest, DeletingKeepsAValidPreparedSelectionAndAnnouncesTheChange) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> slots;
+        int selected, deleted;
+        std::vector<std::string> left;
+        std::string current;
+        std::vector<std::string> announced;
+        int changes;
+    };
+    const std::vector<Case> cases = {
+        {"a slot before the selected one", {"Ann", "Bo", "Cy"}, 2, 0, {"Bo", "Cy"}, "Cy", {}, 1},
+        {"the selected slot in the middle", {"Ann", "Bo", "Cy"}, 1, 1, {"Ann", "Cy"}, "Cy", {"Cy"}, 1},
+        {"a slot after the selected one", {"Ann", "Bo", "Cy"}, 0, 2, {"Ann", "Bo"}, "Ann", {}, 1},
+        {"the only slot", {"Ann"}, 0, 0, {"#blank_slot_name"}, "#blank_slot_name", {"#blank_slot_name"}, 1},
+        {"an index outside the list", {"Ann", "Bo"}, 1, 7, {"Ann", "Bo"}, "Bo", {}, 0},
+    };
+    int changes = 0;
+    hub->PlayerProfileChanged.Add([&changes] { ++changes; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().DeleteAll();
+        ResetRegistry();
+        auto profile = StartProfile();
+        profile->CurrentName(c.slots[0]);
+        for (size_t i = 1; i < c.slots.size(); ++i) profile->AddSlot(c.slots[i]);
+        profile->Save(false);
+        profile->SelectSlot(c.selected);
+        profile->Save(false);
+        selectedNames.clear();
+        changes = 0;
+        profile->DeleteSlot(c.deleted);
+        EXPECT_EQ(profile->SlotsNames(), c.left);
+        ASSERT_NE(profile->SelectedSlot(), nullptr);
+        EXPECT_EQ(profile->CurrentName(), c.current);
+        EXPECT_EQ(Store().GetInt("selectedSlot", -1), profile->SelectedSlotIndex());
+        EXPECT_EQ(selectedNames, c.announced);
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
 TEST_F(PlayerProfileSlotsTest, AddingAFifthSlotOrSelectingOutsideTheListChangesNothing) {
     auto profile = StartProfile();
     for (int i = 0; i < 6; ++i) profile->AddSlot("X" + std::to_string(i));

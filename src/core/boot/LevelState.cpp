@@ -16,7 +16,11 @@
 namespace Root {
 
 engine::Routine LevelState::Init() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(0.5f, 1);
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->FadeOut(0.5f, 1);
+        // The in-game menu serves levels and the game's own cutscenes alike.
+        ui->ShowGameplayMenu();
+    }
     co_await engine::NextFrame{};
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Init();
 }

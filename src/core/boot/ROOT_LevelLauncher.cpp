@@ -29,6 +29,7 @@
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "story/Actor.h"
 #include "story/ROOT_PathTarget.h"
 #include "story/Togglable.h"
@@ -436,7 +437,10 @@ void ROOT_LevelLauncher::PlayGameplay() {
     gameplayPlayed_ = true;
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
-    if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
+    // The game menu hides its buttons and forwards to the mechanic's; without one the
+    // mechanic's menu is told directly.
+    if (ROOT_IngameMenu* game = ROOT_IngameMenu::Current()) game->StartGameplay(false);
+    else if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
         menu->StartGameplay(false);
     if (levelManager) levelManager->PrepareGameplay();
     StartMainGameplay();
@@ -528,6 +532,8 @@ void ROOT_LevelLauncher::Exit() {
 
 void ROOT_LevelLauncher::StateTransitionClear() {
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
+    // The start-of-gameplay banner never outlives the gameplay sub-state.
+    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
     DestroyCurrentTimeline();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "screens/ROOT_IngameMenu.h"
 
 namespace Root {
 
@@ -71,14 +72,28 @@ engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(int cutsceneType) {
 bool ROOT_LevelLauncher::IntroSheetValid() const { return HasRows(IntroSheet); }
 bool ROOT_LevelLauncher::OutroSheetValid() const { return HasRows(OutroSheet); }
 
+namespace {
+
+// The game's own cutscenes show only the skip button; a level's shows both buttons.
+void ShowCutsceneMenu(const std::string& contentID) {
+    ROOT_IngameMenu* menu = ROOT_IngameMenu::Current();
+    if (!menu) return;
+    if (ROOT_LevelLauncher::IsContentCutscene(contentID)) menu->StartGameCutscene(true);
+    else menu->StartLevelCutscene(true, true, true);
+}
+
+}  // namespace
+
 void ROOT_LevelLauncher::PlayIntro() {
     ClearTimelines();
+    ShowCutsceneMenu(ContentID());
     ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Intro, IntroSheet);
     if (IsCutsceneStandalone)
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayingCutsceneIsolated(LevelID(), timeline);
 }
 
 void ROOT_LevelLauncher::PlayOutro() {
+    ShowCutsceneMenu(ContentID());
     ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Outro, OutroSheet);
     forceOutro = false;
     if (IsCutsceneStandalone)

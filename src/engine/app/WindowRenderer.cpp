@@ -221,6 +221,8 @@ void WindowRenderer::Render(World& world) {
 
 void WindowRenderer::Present(World& world) {
     Input& input = Input::Of(world);  // the window's events are read by the world's input
+    if (auto full = RenderSystem::Of(world).TakeFullScreenRequest(); full && window_)
+        SDL_SetWindowFullscreen(window_, *full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (auto size = RenderSystem::Of(world).TakeWindowSizeRequest(); size && window_) {
         // Requests are in output pixels; the window is sized in points (they differ on HiDPI).
         int pointsW = 0, pointsH = 0;

@@ -93,6 +93,11 @@ bool Input::GetControllerButtonDown(int id, std::string_view b) const { return G
 bool Input::GetControllerButtonUp(int id, std::string_view b) const { return GetControllerButtonUp(id, ControllerButtonCode(b)); }
 float Input::GetControllerAxis(int id, std::string_view axis) const { return GetControllerAxis(id, ControllerAxisCode(axis)); }
 
+void Input::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
 void Input::SetTextInputActive(bool active) {
     if (active == textInput_) return;
     textInput_ = active;

@@ -66,6 +66,10 @@ public:
     // Asks the platform for text input (on-screen keyboards, composition).
     void SetTextInputActive(bool active);
     bool TextInputActive() const { return textInput_; }
+    // The system clipboard when a window runs; the text is kept here as well, so headless
+    // runs read back what was copied.
+    void SetClipboardText(const std::string& text);
+    const std::string& ClipboardText() const { return clipboard_; }
 
     // --- Mouse ---
     Vec2 MousePosition() const { return mouse_; }
@@ -136,6 +140,7 @@ private:
     std::map<int64_t, int> sdlControllers_;  // SDL instance id -> our id
     std::map<int64_t, int> sdlFingers_;      // SDL finger id -> touch id
     std::string typed_;
+    std::string clipboard_;
     bool textInput_ = false;
     bool quit_ = false;
     std::vector<std::shared_ptr<InputSource>> sources_;

@@ -56,6 +56,13 @@ public:
     // (headless runs have none to resize). The last request wins.
     void RequestWindowSize(int width, int height) { windowRequest_ = {width, height}; }
     std::optional<std::pair<int, int>> TakeWindowSizeRequest() { return std::exchange(windowRequest_, std::nullopt); }
+    // Whether the desktop window covers the screen; the window applies a change.
+    void SetFullScreen(bool on) {
+        fullScreen_ = on;
+        fullScreenRequest_ = on;
+    }
+    bool FullScreen() const { return fullScreen_; }
+    std::optional<bool> TakeFullScreenRequest() { return std::exchange(fullScreenRequest_, std::nullopt); }
 
     // Layout, then the draw list: cameras in increasing depth, each drawing the renderers
     // and world or camera layers it sees sorted by sorting layer, order and z (farther
@@ -127,6 +134,8 @@ private:
     std::vector<DrawItem> scratch_;
     uint32_t sequence_ = 0;
     std::optional<std::pair<int, int>> windowRequest_;
+    bool fullScreen_ = false;
+    std::optional<bool> fullScreenRequest_;
 };
 
 }  // namespace engine

@@ -29,35 +29,44 @@ public:
     Event<bool, bool> onNavigationChanged;
 
     // The page under `content`, as its last child, placed after the others.
-    void AddChild(GameObject* page) { (void)page; }  // TODO(navbar)
+    void AddChild(GameObject* page);
     // Every page leaves `content` (they are handed back, not destroyed); current page 0.
-    std::vector<GameObject*> RemoveAllChildren() { return {}; }  // TODO(navbar)
-    int PageCount() const { return 0; }  // TODO(navbar)
+    std::vector<GameObject*> RemoveAllChildren();
+    int PageCount() const;
     int CurrentPage() const { return currentPage_; }
     // Starts the glide to the page (clamped to the pages there are); raises onPageChange when
     // the target changes. A move to the page already shown settles again.
-    void ChangePage(int page) { (void)page; }  // TODO(navbar)
+    void ChangePage(int page);
     void NextScreen() { ChangePage(currentPage_ + 1); }
     void PreviousScreen() { ChangePage(currentPage_ - 1); }
     // The view is still gliding towards its page.
     bool IsMoving() const { return moving_; }
-    // Places the pages again (after a change of the view's width) and jumps to the page.
-    void Relayout() {}  // TODO(navbar)
+    // Places the pages again and jumps to the current page (also done when the view's width
+    // changes).
+    void Relayout();
 
-    void Start() override {}  // TODO(navbar)
-    void Update() override {}  // TODO(navbar)
-    void OnBeginDrag(PointerEventData& e) override { (void)e; }  // TODO(navbar)
-    void OnDrag(PointerEventData& e) override { (void)e; }  // TODO(navbar)
-    void OnEndDrag(PointerEventData& e) override { (void)e; }  // TODO(navbar)
+    void Start() override;
+    void Update() override;
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData& e) override;
 
 private:
+    RectTransform* Content() const;
+    float PageWidth() const;
+    void PlacePages();
+    void SetContentX(float x);
+    float ContentX() const;
+    void Settle();
+    void RaiseNavigation();
+
     int currentPage_ = 0;
     bool moving_ = false;
     bool dragging_ = false;
-    bool started_ = false;
     float dragStartX_ = 0;
     float contentStartX_ = 0;
-    int navigationState_ = -1;  // bits of the last raised navigation: 1 previous, 2 next
+    int navigationState_ = -1;
+    float laidOutWidth_ = -1;  // the view's width the pages were last placed for  // bits of the last raised navigation: 1 previous, 2 next
 };
 
 }  // namespace engine

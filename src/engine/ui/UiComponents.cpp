@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -111,6 +112,11 @@ void RegisterSelectableComponents(ComponentRegistry& r) {
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
         .Field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+    r.Register<HorizontalScrollSnap>("HorizontalScrollSnap")
+        .Field("content", &HorizontalScrollSnap::content)
+        .Field("transitionSpeed", &HorizontalScrollSnap::transitionSpeed)
+        .Field("dragThreshold", &HorizontalScrollSnap::dragThreshold)
+        .Field("startingPage", &HorizontalScrollSnap::startingPage);
     r.Register<InputField>("InputField")
         .Base<Selectable>()
         .Field("text", &InputField::text)

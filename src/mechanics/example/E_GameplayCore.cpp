@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "ui/ROOT_UIManager.h"
+
 namespace Example {
 
 void E_GameplayCore::InitInputView() { starThresholds[0] = 0; }
 
 void E_GameplayCore::AddScore(int points, engine::GameObject* /*source*/, bool /*showLabel*/, bool /*showOnBubble*/) {
     score += points;
+    // The HUD counts the gain up.
+    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->AddScore(points);
 }
 
 void E_GameplayCore::AdjustScore(int newScore) { score = std::max(score, newScore); }

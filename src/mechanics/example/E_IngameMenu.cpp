@@ -2,7 +2,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "mechanics/example/E_HUD.h"
-#include "mechanics/framework/NotImplementedError.h"
+#include "screens/ROOT_IngameMenu.h"
 
 namespace Example {
 
@@ -20,13 +20,16 @@ void E_IngameMenu::Init() {
 
 void E_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynamic_cast<E_HUD*>(hud)); }
 
-void E_IngameMenu::OnMinigameFinish() { throw Mechanics::NotImplementedError("E_IngameMenu.OnMinigameFinish"); }
+// The template plays no minigames of its own; after one the HUD shows as before.
+void E_IngameMenu::OnMinigameFinish() { SetVisibleHUD(); }
 
 void E_IngameMenu::StartGameplay(bool instant) {
     if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(instant);
     // The game menu picks the layout; without one the template plays with its bottom HUD.
     if (!currentHUD()) ShowHudHorizontalBottom();
-    SetVisibleHUD();
+    // The game menu hid the HUD for the cutscene; it is its switch that turns it back on.
+    if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
+    else SetVisibleHUD();
 }
 
 }  // namespace Example

@@ -22,17 +22,18 @@ public:
 
     void Init(const std::string& levelName, const Root::LevelData& levelData, int index, std::function<void()> onClickCallback,
               std::function<void()> onScoreAnimationEnd, std::function<void()> onScoreAnimation, float increaseValue,
-              float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged) override {
-        (void)levelName, (void)levelData, (void)index, (void)onClickCallback, (void)onScoreAnimationEnd, (void)onScoreAnimation,
-            (void)increaseValue, (void)decreaseValue, (void)levelNumber, (void)onEpisodeChanged;
-    }  // TODO(navbar)
-    void PlayButtonScoreAnimation() override {}  // TODO(navbar)
-    void OnScoreAnimationEnd() override {}  // TODO(navbar)
+              float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged) override;
+    void PlayButtonScoreAnimation() override;
+    void OnScoreAnimationEnd() override;
 
     // The star of that index takes its picture (an animation event of the score clip).
-    void ShowStar(int index) { (void)index; }  // TODO(navbar)
+    void ShowStar(int index);
 
-    void Awake() override {}  // TODO(navbar)
+    void Awake() override;
+
+private:
+    // The star's picture while shown and earned; hidden otherwise.
+    void SetStarShown(size_t index, bool show);
 };
 
 }  // namespace Example

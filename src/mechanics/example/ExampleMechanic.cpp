@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "mechanics/example/E_GameplayCore.h"
@@ -11,10 +12,13 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
+#include "screens/ScreenComponents.h"
 
 namespace Example {
 
 void RegisterExampleMechanic() {
+    // The HUD's bases first: a type takes its base's fields when it is registered.
+    Root::RegisterHudComponents();
     auto& r = engine::ComponentRegistry::Global();
     if (!r.Find("E_LevelManager")) {
         r.Register<E_LevelManager>("E_LevelManager");
@@ -26,7 +30,12 @@ void RegisterExampleMechanic() {
             .Field("completeButton", &E_HUD::completeButton)
             .Field("hardFailButton", &E_HUD::hardFailButton)
             .Field("softFailButton", &E_HUD::softFailButton);
-        r.Register<E_UIManager>("E_UIManager");
+        r.Register<E_UIManager>("E_UIManager")
+            .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> E_UIManager::*>(&E_UIManager::_levelButton));
+        r.Register<E_LevelButton>("E_LevelButton")
+            .Base<Root::ROOT_LevelButton>()
+            .Field("starImages", &E_LevelButton::starImages)
+            .Field("lockIcon", &E_LevelButton::lockIcon);
         r.Register<E_ConfigManager>("E_ConfigManager");
         r.Register<E_BalanceConfig>("E_BalanceConfig");
         r.Register<E_BalanceManager>("E_BalanceManager");

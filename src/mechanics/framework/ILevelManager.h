@@ -24,6 +24,12 @@ public:
     virtual BaseGameplayCore* MainGameplay() const = 0;
     // The main gameplay's score and stars, for the screens below the gameplay; none by default.
     virtual IGameplayScore* MainGameplayScore() const { return nullptr; }
+    // The board level sheet's columns and rows; false without a board sheet.
+    virtual bool BoardLevelSize(int& width, int& height) const {
+        (void)width;
+        (void)height;
+        return false;
+    }
     virtual void SetLocationConnector(BaseLocationConnector* connector) = 0;
     virtual std::shared_ptr<Root::LevelRewardData> RewardData() const = 0;
     // 0..2: diamond of star 1..3; 3: critter; 4: side objective.
@@ -67,6 +73,9 @@ public:
     virtual void ClearAfterGameplay() = 0;
     virtual void Reset() = 0;
     virtual void ClearCurrentGameplay() = 0;
+    // Leaving a finished level for the map counts as having seen its summary: the main
+    // gameplay's SeenSummary is set. A level manager without a main gameplay has none to mark.
+    virtual void MarkSummarySeen() {}
 };
 
 }  // namespace Mechanics

@@ -8,6 +8,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "screens/ROOT_HUD.h"
+#include "screens/ROOT_IngameMenu.h"
 
 namespace Mechanics {
 
@@ -78,12 +79,18 @@ void BaseIngameMenu::SetHudVisibility(bool visible) {
     SetVisibleHUD();
 }
 
+bool BaseIngameMenu::HudVisibility() const {
+    const Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current();
+    return hudVisibility_ && (!game || game->CurrentVisibilityHUD());
+}
+
 void BaseIngameMenu::SetVisibleHUD() {
     Root::ROOT_HUD* current = currentHUD_.Get();
     Root::ROOT_HUD* horizontal = hudHorizontal_.Get();
     Root::ROOT_HUD* vertical = hudVertical_.Get();
-    ShowObject(horizontal, hudVisibility_ && horizontal && horizontal == current);
-    ShowObject(vertical, hudVisibility_ && vertical && vertical == current);
+    const bool visible = HudVisibility();
+    ShowObject(horizontal, visible && horizontal && horizontal == current);
+    ShowObject(vertical, visible && vertical && vertical == current);
 }
 
 void BaseIngameMenu::Toggle(bool on) { GetGameObject().SetActive(on); }

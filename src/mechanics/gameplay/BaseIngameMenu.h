@@ -48,11 +48,12 @@ public:
 
     void SetHuds();
     void HideHUD();
-    bool Initialized() const { return _initialized; }
+    bool Initialized() const override { return _initialized; }
     Root::ROOT_HUD* HudVertical() const { return hudVertical_.Get(); }
     Root::ROOT_HUD* HudHorizontal() const { return hudHorizontal_.Get(); }
-    // The game menu's HUD switch; with no game menu in the scenes it stays on.
-    bool HudVisibility() const { return hudVisibility_; }
+    // This menu's own HUD switch, and the game menu's when there is one: the HUD shows only
+    // while both are on.
+    bool HudVisibility() const;
     void SetHudVisibility(bool visible);
 
 protected:

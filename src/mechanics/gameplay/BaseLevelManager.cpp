@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -181,6 +182,23 @@ void BaseLevelManager::BackToMainMenu() {
     Root::ROOT_Minigame* current = currGameplay_.Get();
     if (current && current != MainGameplay()) current->OnMinigameFinish(true);
     if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+}
+
+void BaseLevelManager::MarkSummarySeen() {
+    if (BaseGameplayCore* main = MainGameplay()) main->SeenSummary = true;
+}
+
+}  // namespace Mechanics
+
+namespace Mechanics {
+
+IGameplayScore* BaseLevelManager::MainGameplayScore() const { return MainGameplay(); }
+
+bool BaseLevelManager::BoardLevelSize(int& width, int& height) const {
+    if (!boardLevelDataSheet_) return false;
+    width = boardLevelDataSheet_->BoardLevelData.width;
+    height = boardLevelDataSheet_->BoardLevelData.height;
+    return true;
 }
 
 }  // namespace Mechanics

@@ -53,7 +53,8 @@ public:
     Common::BoardLevelDataSheet* BoardLevelDataSheet() const override { return boardLevelDataSheet_; }
     void SetBoardLevelDataSheet(Common::BoardLevelDataSheet* sheet) { boardLevelDataSheet_ = sheet; }
     Root::ROOT_Minigame* CurrGameplay() const override { return currGameplay_.Get(); }
-    IGameplayScore* MainGameplayScore() const override { return nullptr; }  // TODO(hud)
+    IGameplayScore* MainGameplayScore() const override;
+    bool BoardLevelSize(int& width, int& height) const override;
     void StartGameplay() override;
     void SkipGameplay() override;
     void FinishGameplay() override;
@@ -71,6 +72,7 @@ public:
     void UpdateData() override;
     void BlockGameplay(bool block) override { GameplayBlocked = block; }
     void BackToMainMenu() override;
+    void MarkSummarySeen() override;
     void ClearCurrentGameplay() override;
     // Used by the mechanics' own level managers.
     void ClearGameplays();

@@ -16,19 +16,12 @@
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
 #include "mechanics/gameplay/SideObjectivesEarnNBonusesOfType.h"
 #include "mechanics/gameplay/TimeoutSideObjective.h"
-#include "screens/ROOT_HUD.h"
-#include "screens/ROOT_ScoreBased_HUD.h"
 
 namespace Mechanics {
 
 void RegisterGameplayComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("ROOT_ObjectivesUI")) return;
-    // The level HUDs' bases; the screens register nothing of their own yet.
-    r.Register<Root::ROOT_HUD>("ROOT_HUD");
-    r.Register<Root::ROOT_ScoreBased_HUD>("ROOT_ScoreBased_HUD")
-        .Base<Root::ROOT_HUD>()
-        .Field("scoreLabel", &Root::ROOT_ScoreBased_HUD::scoreLabel);
     r.Register<BaseIngameMenu>("BaseIngameMenu")
         .Field("objectsToActivateOnSwitch", &BaseIngameMenu::objectsToActivateOnSwitch)
         .Field("ingameBriefing", &BaseIngameMenu::ingameBriefing);

@@ -1,0 +1,163 @@
+#include "screens/ScoreLabelCanvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ROOT_CameraManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "story/BubbleSpeaker.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+constexpr float kEdgeInset = 10;
+constexpr float kPushGap = 2;
+constexpr int kBonusLabelsMade = 10, kWarningLabelsMade = 5, kScoreLabelsMade = 5;
+
+engine::Rect Normalised(engine::Rect r) {
+    if (r.width < 0) {
+        r.x += r.width;
+        r.width = -r.width;
+    }
+    if (r.height < 0) {
+        r.y += r.height;
+        r.height = -r.height;
+    }
+    return r;
+}
+
+}  // namespace
+
+ScoreLabelCanvas* ScoreLabelCanvas::Of(const ROOT_UIManager* ui) {
+    return ui ? dynamic_cast<ScoreLabelCanvas*>(ui->scoreLabelCanvas.Get()) : nullptr;
+}
+
+void ScoreLabelCanvas::Start() {
+    cachedTransform_.Reset(&GetTransform());
+    canvasRT.Reset(GetGameObject().GetRectTransform());
+    // No size limit: showing a label never fails for want of one.
+    bonusLabelPool = std::make_unique<BonusLabelPool>();
+    bonusLabelPool->Init(bonusLabelPrefab.Get(), -1, kBonusLabelsMade, &GetTransform());
+    warningLabelPool = std::make_unique<BonusLabelPool>();
+    warningLabelPool->Init(warningLabelPrefab.Get(), -1, kWarningLabelsMade, &GetTransform());
+    scoreLabelPool = std::make_unique<ScoreLabelPool>();
+    scoreLabelPool->Init(scoreLabelPrefab.Get(), -1, kScoreLabelsMade, &GetTransform());
+}
+
+template <class T, class Pool>
+T* ScoreLabelCanvas::Take(Pool* pool) {
+    T* label = pool ? pool->GetFromPool() : nullptr;
+    if (!label) return nullptr;
+    label->SetCanvas(this);
+    label->Init();
+    return label;
+}
+
+void ScoreLabelCanvas::Place(ScoreLabel& label, engine::Vec3 local) {
+    engine::Transform& t = label.GetTransform();
+    t.SetLocalPosition(local);
+    t.SetLocalScale({1, 1, 1});
+}
+
+void ScoreLabelCanvas::Insert(ScoreLabel& label, float extraOffset) {
+    // A label without life ended during its Show and is back in its pool already.
+    if (!label.GetGameObject().ActiveSelf()) return;
+    Forget(&label);
+    scoreLabels.emplace_front(&label);
+    UpdateScoreLabelPositions(extraOffset);
+}
+
+engine::Vec3 ScoreLabelCanvas::GetLocalPointByWorldPoint(engine::Vec3 point) const {
+    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    engine::RectTransform* rect = canvasRT.Get();
+    if (!camera || !rect) return {point.x, point.y, 0};
+    engine::Vec2 local;
+    if (!engine::ScreenPointToLocalPoint(*rect, camera->WorldToScreenPoint(point), local)) return {};
+    return {local.x, local.y, 0};
+}
+
+void ScoreLabelCanvas::ShowScoreLabel(engine::Vec3 scorePosition, int score) {
+    ScoreLabel* label = Take<ScoreLabel>(scoreLabelPool.get());
+    if (!label) return;
+    const engine::Vec3 a = GetLocalPointByWorldPoint(scorePosition);
+    Place(*label, {a.x, a.y, GetTransform().LocalPosition().z});
+    label->Show(std::to_string(score), canvasRT.Get(), false, ROOT_LangManager::Translate("ui_checkout_score_tags"));
+    Insert(*label, 0);
+}
+
+void ScoreLabelCanvas::ShowScoreLabel(BubbleSpeaker* bs, int score, const std::string& label, float extraOffset) {
+    ShowBonusLabel(bs, label, std::to_string(score), bonusLabelPool.get(), extraOffset);
+}
+
+void ScoreLabelCanvas::ShowWarningLabel(BubbleSpeaker* bs, const std::string& label) {
+    // Callers pass a text key ("inventory_full"); an unknown key shows as it is.
+    ShowBonusLabel(bs, ROOT_LangManager::Translate(label), "", warningLabelPool.get(), 0);
+}
+
+void ScoreLabelCanvas::ShowBonusLabel(BubbleSpeaker* bs, const std::string& label, const std::string& score,
+                                      BonusLabelPool* pool, float extraOffset) {
+    BonusLabel* bonus = Take<BonusLabel>(pool);
+    if (!bonus) return;
+    const engine::Vec3 a = GetLocalPointByWorldPoint(bs ? bs->BubblePoint() : GetTransform().Position());
+    bonus->SetText(label);
+    bonus->FitToTexts();
+    const engine::RectTransform* own = bonus->rectTransform.Get();
+    const float hw = own ? own->Size().x / 2 : 0;
+    const engine::Vec2 canvasSize = canvasRT ? canvasRT->Size() : engine::Vec2{};
+    const float HW = canvasSize.x / 2, HH = canvasSize.y / 2;
+    float x = a.x;
+    if (a.x - hw < -HW) x = hw - HW + kEdgeInset;
+    if (a.x + hw > HW) x -= a.x + hw - HW + kEdgeInset;
+    // A point above the top edge is mirrored below it.
+    const float y = a.y > HH ? HH - (a.y - HH) : a.y;
+    Place(*bonus, {x, y, GetTransform().LocalPosition().z});
+    bonus->Show(score, canvasRT.Get(), ROOT_LangManager::Translate("ui_bonus_score_tags"));
+    Insert(*bonus, extraOffset);
+}
+
+engine::Rect ScoreLabelCanvas::GetRect(const ScoreLabel& label, engine::Vec2 offset) {
+    const engine::Vec3 p = label.GetTransform().LocalPosition();
+    const engine::RectTransform* rect = label.rectTransform.Get();
+    const engine::Vec2 size = rect ? rect->Size() : engine::Vec2{};
+    return {p.x + offset.x, p.y + offset.y, size.x, size.y};
+}
+
+bool ScoreLabelCanvas::Intersects(engine::Rect r1, engine::Rect r2, engine::Rect& area) {
+    r1 = Normalised(r1);
+    r2 = Normalised(r2);
+    if (!(r1.xMin() < r2.xMax() && r1.xMax() > r2.xMin() && r1.yMin() < r2.yMax() && r1.yMax() > r2.yMin())) return false;
+    const float x = std::max(r1.xMin(), r2.xMin()), y = std::max(r1.yMin(), r2.yMin());
+    area = {x, y, std::max(0.0f, std::min(r1.xMax(), r2.xMax()) - x), std::max(0.0f, std::min(r1.yMax(), r2.yMax()) - y)};
+    return true;
+}
+
+void ScoreLabelCanvas::UpdateScoreLabelPositions(float extraOffset) {
+    std::vector<ScoreLabel*> labels;
+    for (auto& weak : scoreLabels)
+        if (ScoreLabel* label = weak.Get()) labels.push_back(label);
+    const size_t n = labels.size();
+    std::vector<bool> moved(n, false);
+    std::vector<engine::Vec2> offset(n);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            engine::Rect area;
+            if (!Intersects(GetRect(*labels[i], offset[i]), GetRect(*labels[j], offset[j]), area)) continue;
+            moved[j] = true;
+            offset[j].y += area.height + kPushGap + (i == 0 ? extraOffset : 0);
+        }
+    }
+    for (size_t j = 0; j < n; ++j)
+        if (moved[j]) labels[j]->Move({offset[j].x, offset[j].y, 0}, canvasRT.Get());
+}
+
+void ScoreLabelCanvas::Forget(ScoreLabel* label) {
+    scoreLabels.remove_if([label](const engine::Weak<ScoreLabel>& weak) { return !weak || weak.Get() == label; });
+}
+
+}  // namespace Root

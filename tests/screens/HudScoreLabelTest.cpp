@@ -1,0 +1,204 @@
+// Floating score, bonus and warning labels: their texts, their life, their pools and how a
+// new label pushes the older ones it covers.
+#include <string>
+
+#include "HudWorld.h"
+#include "engine/ui/Text.h"
+#include "screens/BonusLabel.h"
+#include "screens/ScoreLabelCanvas.h"
+#include "story/BubbleSpeaker.h"
+
+namespace {
+
+using Root::BonusLabel;
+using Root::ScoreLabel;
+using Root::ScoreLabelCanvas;
+
+TEST(HudLabelOverlap, IsStrictAndMeasuresTheCommonPart) {
+    struct Case {
+        const char* what;
+        engine::Rect a, b;
+        bool overlaps;
+        engine::Rect area;
+    };
+    const Case cases[] = {
+        {"partly", {0, 0, 10, 10}, {5, 6, 10, 10}, true, {5, 6, 5, 4}},
+        {"one inside the other", {0, 0, 10, 10}, {2, 2, 3, 3}, true, {2, 2, 3, 3}},
+        {"touching edges", {0, 0, 10, 10}, {10, 0, 10, 10}, false, {}},
+        {"apart", {0, 0, 10, 10}, {0, 20, 10, 10}, false, {}},
+        {"negative sizes are turned round", {10, 10, -10, -10}, {5, 5, 10, 10}, true, {5, 5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        engine::Rect area{-1, -1, -1, -1};
+        EXPECT_EQ(ScoreLabelCanvas::Intersects(c.a, c.b, area), c.overlaps) << c.what;
+        if (c.overlaps) {
+            EXPECT_EQ(area, c.area) << c.what;
+        }
+    }
+}
+
+class HudScoreLabelTest : public hudtest::HudWorld {
+protected:
+    static constexpr float kLabelHeight = 30;
+
+    // A canvas of 1280 x 720 at the world's origin, and its three templates.
+    void Build() {
+        engine::GameObject* templates = UiObject("Templates", nullptr);
+        templates->SetActive(false);
+        engine::GameObject* score = UiObject("ScoreLabel", templates, {80, kLabelHeight});
+        score->AddComponent<ScoreLabel>()->scoreText.Reset(UiObject("Points", score)->AddComponent<engine::Text>());
+        auto bonus = [&](const std::string& name, BonusLabel::Type type) {
+            engine::GameObject* o = UiObject(name, templates, {200, kLabelHeight});
+            auto* label = o->AddComponent<BonusLabel>();
+            label->_type = type;
+            label->title.Reset(UiObject("Title", o)->AddComponent<engine::Text>());
+            label->scoreText.Reset(UiObject("Points", o)->AddComponent<engine::Text>());
+            return o;
+        };
+        engine::GameObject* bonusTemplate = bonus("BonusLabel", BonusLabel::Type::Bonus);
+        engine::GameObject* warningTemplate = bonus("WarningLabel", BonusLabel::Type::Warning);
+        canvasObject = UiObject("ScoreLabelCanvas", nullptr, {1280, 720});
+        canvas = canvasObject->AddComponent<ScoreLabelCanvas>();
+        canvas->scoreLabelPrefab.Reset(score);
+        canvas->bonusLabelPrefab.Reset(bonusTemplate);
+        canvas->warningLabelPrefab.Reset(warningTemplate);
+        Frames(1);  // the pools fill when the canvas starts
+        ASSERT_TRUE(canvas->scoreLabelPool);
+    }
+    ScoreLabel* Newest() const { return canvas->scoreLabels.empty() ? nullptr : canvas->scoreLabels.front().Get(); }
+    static float Y(const ScoreLabel* label) { return label->GetTransform().LocalPosition().y; }
+    static std::string Points(const ScoreLabel* label) { return label->scoreText->text; }
+    Root::BubbleSpeaker* Speaker(engine::Vec3 at) {
+        engine::GameObject* o = world->CreateObject("Speaker");
+        o->GetTransform().SetPosition(at);
+        return o->AddComponent<Root::BubbleSpeaker>();
+    }
+
+    engine::GameObject* canvasObject = nullptr;
+    ScoreLabelCanvas* canvas = nullptr;
+};
+
+TEST_F(HudScoreLabelTest, TheCanvasMakesItsLabelsInAdvance) {
+    Build();
+    EXPECT_EQ(canvas->scoreLabelPool->totalObjectsInPool.size(), 5u);
+    EXPECT_EQ(canvas->bonusLabelPool->totalObjectsInPool.size(), 10u);
+    EXPECT_EQ(canvas->warningLabelPool->totalObjectsInPool.size(), 5u);
+}
+
+TEST_F(HudScoreLabelTest, AScoreShowsTheTagsThenAPlusThenThePoints) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 25);
+    ScoreLabel* label = Newest();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Points(label), "ui_checkout_score_tags+25");
+    EXPECT_TRUE(label->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudScoreLabelTest, AWarningShowsItsTitleAloneAndGoesBackToTheWarningPool) {
+    Build();
+    canvas->ShowWarningLabel(Speaker({100, 50, 0}), "inventory_full");
+    auto* label = dynamic_cast<BonusLabel*>(Newest());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->title->text, "inventory_full");
+    EXPECT_EQ(Points(label), "");
+    EXPECT_EQ(canvas->warningLabelPool->availableObjectsInPool.size(), 4u);
+    Seconds(1.1f);
+    EXPECT_FALSE(label->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(canvas->scoreLabels.empty());
+    EXPECT_EQ(canvas->warningLabelPool->availableObjectsInPool.size(), 5u);
+    EXPECT_EQ(canvas->bonusLabelPool->availableObjectsInPool.size(), 10u);
+}
+
+TEST_F(HudScoreLabelTest, ABonusShowsItsTitleFirstAndItsPointsAMomentLater) {
+    Build();
+    canvas->ShowScoreLabel(Speaker({0, 0, 0}), 40, "Quick service", 0);
+    auto* label = dynamic_cast<BonusLabel*>(Newest());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->title->text, "Quick service");
+    EXPECT_EQ(Points(label), "ui_bonus_score_tags+40");
+    EXPECT_FALSE(label->scoreText->GetGameObject().ActiveSelf());
+    Seconds(0.25f);  // past the default 0.2 s
+    EXPECT_TRUE(label->scoreText->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudScoreLabelTest, ANewLabelOnAnOlderOnePushesItUpByTheOverlapPlusTwo) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 10);
+    ScoreLabel* older = Newest();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 20);
+    ScoreLabel* newer = Newest();
+    ASSERT_NE(older, newer);
+    Seconds(0.2f);  // the push takes 0.2 s
+    EXPECT_NEAR(Y(older), kLabelHeight + 2, 1.5f);
+    EXPECT_NEAR(Y(newer), 60 * 0.2f, 1.5f);  // the newer one rises from where it appeared
+    Seconds(0.3f);
+    EXPECT_GT(Y(older), kLabelHeight + 2);  // and the pushed one goes on rising from there
+}
+
+TEST_F(HudScoreLabelTest, APushCascadesToStillOlderLabelsOnly) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 1);
+    ScoreLabel* oldest = Newest();
+    canvas->ShowScoreLabel(engine::Vec3{5000, 0, 0}, 2);  // far to the side: left alone
+    ScoreLabel* aside = Newest();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 3);
+    Seconds(0.2f);
+    EXPECT_NEAR(Y(oldest), kLabelHeight + 2, 1.5f);
+    EXPECT_NEAR(Y(aside), 60 * 0.2f, 1.5f);
+}
+
+TEST_F(HudScoreLabelTest, ALabelNearTheTopTravelsDownwards) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 340, 0}, 5);  // 340 + 60 would pass the top at 360
+    ScoreLabel* label = Newest();
+    Seconds(0.5f);
+    EXPECT_LT(Y(label), 340);
+}
+
+TEST_F(HudScoreLabelTest, ALabelDisplacedLateFadesOutOverWhatIsLeftOfItsLife) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 1);
+    ScoreLabel* older = Newest();
+    Seconds(0.6f);
+    const float y = Y(older);
+    canvas->ShowScoreLabel(engine::Vec3{0, y, 0}, 2);
+    Seconds(0.35f);
+    EXPECT_TRUE(older->GetGameObject().ActiveSelf());
+    Seconds(0.1f);
+    EXPECT_FALSE(older->GetGameObject().ActiveSelf());  // 1 s after it appeared, not 1.6 s
+}
+
+TEST_F(HudScoreLabelTest, LabelsFreezeWhileTheGameClockStandsStill) {
+    Build();
+    canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, 1);
+    ScoreLabel* label = Newest();
+    world->GetTime().SetTimeScale(0);
+    Seconds(2);
+    EXPECT_TRUE(label->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Y(label), 0);
+}
+
+TEST_F(HudScoreLabelTest, LabelsAreReusedAndThePoolGrowsWhenAllAreInUse) {
+    Build();
+    for (int i = 0; i < 12; ++i) {  // one at a time: the five made in advance serve them all
+        canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, i);
+        ASSERT_NE(Newest(), nullptr);
+        EXPECT_EQ(Points(Newest()), "ui_checkout_score_tags+" + std::to_string(i));
+        Seconds(1.1f);
+        EXPECT_TRUE(canvas->scoreLabels.empty());
+    }
+    EXPECT_EQ(canvas->scoreLabelPool->totalObjectsInPool.size(), 5u);
+    for (int i = 0; i < 7; ++i) canvas->ShowScoreLabel(engine::Vec3{0, 0, 0}, i);
+    EXPECT_EQ(canvas->scoreLabels.size(), 7u);
+    EXPECT_EQ(canvas->scoreLabelPool->totalObjectsInPool.size(), 7u);
+}
+
+TEST_F(HudScoreLabelTest, ABonusPastTheLeftEdgeIsShownTenUnitsInside) {
+    Build();
+    canvas->ShowScoreLabel(Speaker({-640 - 50, 0, 0}), 10, "Combo", 0);
+    ScoreLabel* label = Newest();
+    const float width = label->rectTransform->Size().x;
+    EXPECT_FLOAT_EQ(label->GetTransform().LocalPosition().x - width / 2, -640 + 10);
+}
+
+}  // namespace

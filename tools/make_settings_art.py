@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes the settings and profile popups' pictures under data/art/ui/settings (PNG, RGBA):
+round badges with a white glyph for music, sound, language, difficulty, tutorials and help,
+a profile badge, and the card behind each profile place. Rerun to remake them."""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+from make_art import clamp, mix, rounded_rect, write_png  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "data", "art", "ui", "settings")
+SIZE = 96
+
+
+def seg(px, py, a, b):
+    """Distance from a point to the segment a-b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, ((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(px - a[0] - t * dx, py - a[1] - t * dy)
+
+
+def in_box(px, py, x0, y0, x1, y1):
+    return x0 <= px <= x1 and y0 <= py <= y1
+
+
+def in_ellipse(px, py, cx, cy, rx, ry):
+    return ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1
+
+
+# Glyphs: u, v in 0..1 over the badge, True where the glyph is white.
+def music(u, v):
+    heads = in_ellipse(u, v, 0.36, 0.68, 0.1, 0.075) or in_ellipse(u, v, 0.66, 0.62, 0.1, 0.075)
+    stems = in_box(u, v, 0.43, 0.3, 0.47, 0.68) or in_box(u, v, 0.73, 0.24, 0.77, 0.62)
+    beam = seg(u, v, (0.45, 0.32), (0.75, 0.26)) < 0.04
+    return heads or stems or beam
+
+
+def sound(u, v):
+    body = in_box(u, v, 0.24, 0.42, 0.36, 0.58)
+    cone = 0.36 <= u <= 0.52 and abs(v - 0.5) <= 0.08 + (u - 0.36) * 1.1
+    d = math.hypot(u - 0.5, v - 0.5)
+    angle = abs(math.atan2(v - 0.5, u - 0.5))
+    waves = angle < 0.8 and u > 0.55 and (abs(d - 0.14) < 0.028 or abs(d - 0.24) < 0.028)
+    return body or cone or waves
+
+
+def language(u, v):
+    d = math.hypot(u - 0.5, v - 0.5)
+    rim = abs(d - 0.28) < 0.03
+    inside = d < 0.28
+    meridian = inside and abs(((u - 0.5) / 0.13) ** 2 + ((v - 0.5) / 0.28) ** 2 - 1) < 0.18
+    axis = inside and abs(u - 0.5) < 0.022
+    lines = inside and (abs(v - 0.5) < 0.022 or abs(v - 0.37) < 0.018 or abs(v - 0.63) < 0.018)
+    return rim or meridian or axis or lines
+
+
+def difficulty(u, v):
+    bars = [(0.26, 0.62), (0.44, 0.48), (0.62, 0.32)]
+    return any(in_box(u, v, x, top, x + 0.13, 0.74) for x, top in bars)
+
+
+def tutorials(u, v):
+    # An open book: two pages rising from the spine, with lines on them.
+    left = 0.2 <= u <= 0.49 and 0.34 + (0.49 - u) * 0.15 <= v <= 0.72 + (0.49 - u) * 0.1
+    right = 0.51 <= u <= 0.8 and 0.34 + (u - 0.51) * 0.15 <= v <= 0.72 + (u - 0.51) * 0.1
+    page = left or right
+    ruled = page and any(abs(v - (line + abs(u - 0.5) * 0.15)) < 0.015 for line in (0.46, 0.55, 0.64))
+    return page and not ruled
+
+
+def help_mark(u, v):
+    d = math.hypot(u - 0.5, v - 0.4)
+    angle = math.atan2(v - 0.4, u - 0.5)
+    hook = abs(d - 0.14) < 0.045 and not (0.2 < angle < 2.2)
+    stem = seg(u, v, (0.55, 0.5), (0.5, 0.58)) < 0.045 or in_box(u, v, 0.455, 0.56, 0.545, 0.64)
+    dot = math.hypot(u - 0.5, v - 0.76) < 0.06
+    return hook or stem or dot
+
+
+def profile(u, v):
+    head = math.hypot(u - 0.5, v - 0.38) < 0.15
+    shoulders = in_ellipse(u, v, 0.5, 0.82, 0.28, 0.26) and v < 0.78
+    return head or shoulders
+
+
+def badge(glyph, top, bottom):
+    """A round badge shaded from top to bottom colour, a darker rim, a soft shine and the
+    glyph in white with a faint shadow below it."""
+    r = SIZE / 2
+
+    def covered(fn, x, y, dy=0.0):
+        hits = sum(fn((x + (i + 0.5) / 3) / SIZE, (y - dy + (j + 0.5) / 3) / SIZE) for i in range(3) for j in range(3))
+        return hits / 9
+
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - r, y + 0.5 - r)
+        alpha = clamp((r - 1 - d) * 255)
+        if alpha == 0:
+            return (0, 0, 0, 0)
+        base = mix(top, bottom, (y + 0.5) / SIZE)
+        if d > r - 6:
+            base = mix(base, (0, 0, 0), 0.25)
+        shine = max(0.0, 1 - math.hypot((x + 0.5 - r) / (r * 0.75), (y + 0.5 - r * 0.55) / (r * 0.45)))
+        base = mix(base, (255, 255, 255), shine * 0.35)
+        shadow = covered(glyph, x, y, 2.5)
+        base = mix(base, (0, 0, 0), shadow * 0.3)
+        white = covered(glyph, x, y)
+        color = mix(base, (255, 255, 255), white)
+        return (clamp(color[0]), clamp(color[1]), clamp(color[2]), alpha)
+    return pixel
+
+
+def place_card(width, height):
+    """The card behind a profile place: warm paper with a rounded rim; the skins tint it."""
+    radius, border = 22, 5
+    frame = rounded_rect(max(width, height), radius, border, (250, 244, 230), (170, 130, 90))
+
+    def pixel(x, y):
+        # Stretch the square frame's corners over the wide card.
+        sx = x if x < radius else (width - 1 - x if x >= width - radius else radius)
+        sy = y if y < radius else (height - 1 - y if y >= height - radius else radius)
+        r, g, b, a = frame(sx, sy)
+        if a and (r, g, b) == (250, 244, 230):
+            r, g, b = (clamp(c) for c in mix((252, 247, 236), (236, 224, 200), y / height))
+        return (r, g, b, a)
+    return pixel
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    icons = {
+        "icon_music.png": (music, (120, 170, 240), (50, 90, 180)),
+        "icon_sound.png": (sound, (110, 200, 170), (30, 130, 110)),
+        "icon_language.png": (language, (120, 200, 240), (40, 120, 190)),
+        "icon_difficulty.png": (difficulty, (250, 170, 90), (200, 90, 40)),
+        "icon_tutorials.png": (tutorials, (190, 150, 230), (110, 70, 170)),
+        "icon_help.png": (help_mark, (250, 210, 90), (210, 140, 30)),
+        "icon_profile.png": (profile, (240, 150, 150), (180, 70, 80)),
+    }
+    for name, (glyph, top, bottom) in icons.items():
+        write_png(os.path.join(OUT, name), SIZE, SIZE, badge(glyph, top, bottom))
+    write_png(os.path.join(OUT, "profile_place.png"), 160, 96, place_card(160, 96))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""The level HUD's scene objects.
+
+  tools/scenes/hud.py [--check]
+
+Upserts, by name, what the level screens need in the scenes it owns and leaves every other
+object alone; running it twice changes nothing:
+- data/scenes/base.json: the game's in-game menu (UICanvas/GameplayMenu: the script's skip
+  button, the cutscene menu button, the start-of-gameplay banner and the cutscene objectives
+  panel), the floating score labels' canvas (UICanvas/ScoreLabelCanvas with its templates),
+  and the UI manager's gamePlayMenu and scoreLabelCanvas fields;
+- data/scenes/4_workshop.json: the template mechanic's two HUDs (IngameMenu/HUD Horizontal and
+  HUD Vertical): panel, menu button, score, level caption, star bar with its three marks, the
+  dial and the hourglass, the side-objective diamond. Their "Buttons" group is left as it is.
+--check exits 1 when a scene would change.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "data", "scenes")
+TEMPLATES = os.path.join(HERE, "..", "..", "data", "templates")
+WIDTH = 120  # a value goes on one line when it fits
+
+
+# --- Writing -------------------------------------------------------------------------------
+
+def compact(v):
+    return json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+
+
+def fmt(v, indent=0, used=0):
+    """Two-space JSON where every value that fits in WIDTH stays on its line."""
+    c = compact(v)
+    if not isinstance(v, (dict, list)) or not v or used + len(c) <= WIDTH:
+        return c
+    pad = " " * (indent + 2)
+    if isinstance(v, dict):
+        items = []
+        for k, x in v.items():
+            key = json.dumps(k, ensure_ascii=False) + ": "
+            items.append(pad + key + fmt(x, indent + 2, indent + 2 + len(key) + 1))
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    return "[\n" + ",\n".join(pad + fmt(x, indent + 2, indent + 3) for x in v) + "\n" + " " * indent + "]"
+
+
+# --- Upserting -----------------------------------------------------------------------------
+
+def child(parent, name):
+    for c in parent.get("children", []):
+        if c.get("name") == name:
+            return c
+    raise KeyError(f"{parent.get('name')} has no child {name}")
+
+
+def upsert(children, obj, before=None):
+    """Replaces the object of the same name in place, or inserts it before the named one (or last)."""
+    for i, c in enumerate(children):
+        if c.get("name") == obj["name"]:
+            children[i] = obj
+            return
+    for i, c in enumerate(children):
+        if before is not None and c.get("name") == before:
+            children.insert(i, obj)
+            return
+    children.append(obj)
+
+
+def component(obj, type_name):
+    for c in obj.get("components", []):
+        if c.get("type") == type_name:
+            return c
+    raise KeyError(f"{obj.get('name')} has no {type_name}")
+
+
+# --- Shapes --------------------------------------------------------------------------------
+
+def rect(anchor_min=None, anchor_max=None, size=None, pos=None, pivot=None):
+    r = {}
+    if anchor_min is not None: r["anchorMin"] = anchor_min
+    if anchor_max is not None: r["anchorMax"] = anchor_max
+    if pivot is not None: r["pivot"] = pivot
+    if size is not None: r["sizeDelta"] = size
+    if pos is not None: r["anchoredPosition"] = pos
+    return r
+
+
+FILL = rect([0, 0], [1, 1], [0, 0])
+
+
+def ref(path, comp=None):
+    j = {"ref": path}
+    if comp: j["component"] = comp
+    return j
+
+
+def sprite(texture, border=None):
+    s = {"texture": texture}
+    if border: s["border"] = border
+    return s
+
+
+def image(texture, border=None, color="#FFFFFFFF", extra=None):
+    c = {"type": "Image", "sprite": sprite(texture, border), "color": color, "raycastTarget": False}
+    if border: c["imageType"] = 1
+    if extra: c.update(extra)
+    return c
+
+
+def text(value, size, color="#FFF4D6FF", alignment=4, bold=True):
+    return {"type": "Text", "text": value, "fontSize": size, "fontStyle": 1 if bold else 0, "alignment": alignment,
+            "wrap": False, "color": color, "outlineWidth": 2, "outlineColor": "#3A2414FF", "raycastTarget": False}
+
+
+def round_button(path, texture, r, active=True):
+    o = {"name": path.rsplit("/", 1)[-1], "rect": r, "components": [
+        {"type": "Image", "sprite": sprite(texture), "color": "#FFFFFFFF"},
+        {"type": "Root.Button"},
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}]}
+    if not active: o["active"] = False
+    return o
+
+
+# --- The base scene ------------------------------------------------------------------------
+
+MENU = "UICanvas/GameplayMenu"
+LABELS = "UICanvas/ScoreLabelCanvas"
+
+
+def gameplay_menu():
+    return {
+        "name": "GameplayMenu", "active": False, "rect": FILL,
+        "components": [{
+            "type": "ROOT_IngameMenu", "_isInitCamera": False,
+            "skipButton": ref(MENU + "/SkipButton", "Root.Button"),
+            "menuButton": ref(MENU + "/MenuButton", "Root.Button"),
+            "startGameplayInfo": ref(MENU + "/StartGameplayInfo"),
+            "StartGameplayAnimator": ref(MENU + "/StartGameplayInfo", "Animator"),
+            "ingameBriefing": ref(MENU + "/IngameBriefing", "ROOT_ObjectivesUI")}],
+        "children": [
+            {"name": "IngameBriefing", "active": False, "rect": rect([0, 1], [0, 1], [520, 150], [300, -120]),
+             "components": [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFE6"),
+                            {"type": "ROOT_ObjectivesUI", "body": ref(MENU + "/IngameBriefing/Body", "Text")}],
+             "children": [{"name": "Body", "rect": rect([0, 0], [1, 1], [-40, -30]),
+                           "components": [text("", 30, alignment=4, bold=False)]}]},
+            {"name": "StartGameplayInfo", "active": False, "rect": rect([0.5, 0.5], [0.5, 0.5], [720, 160], [0, 180]),
+             "components": [image("art/hud/start_banner.png"),
+                            {"type": "Animator", "controller": "hud_banner"}],
+             "children": [{"name": "Caption", "rect": rect([0, 0], [1, 1], [-80, -30]),
+                           "components": [text("hud_start_gameplay", 54, "#7A3E1CFF"),
+                                          {"type": "Translator"}]}]},
+            round_button(MENU + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [120, 120], [90, -90]),
+                         active=False),
+            round_button(MENU + "/SkipButton", "art/hud/skip_button.png", rect([1, 1], [1, 1], [120, 120], [-90, -90]),
+                         active=False),
+        ]}
+
+
+def label_template(name, edit=None):
+    """A copy of a label template of data/templates, so the base scene does not depend on the
+    template folder at start-up."""
+    with open(os.path.join(TEMPLATES, name + ".json"), encoding="utf-8") as f:
+        obj = json.load(f)
+    if edit:
+        edit(obj)
+    # A template's references start at its root; a scene's at the scene's.
+    root = LABELS + "/LabelTemplates/" + obj["name"]
+
+    def rebase(v):
+        if isinstance(v, dict):
+            if isinstance(v.get("ref"), str):
+                v["ref"] = root if v["ref"] == "." else root + "/" + v["ref"]
+            for x in v.values():
+                rebase(x)
+        elif isinstance(v, list):
+            for x in v:
+                rebase(x)
+    rebase(obj)
+    return obj
+
+
+def warning(obj):
+    obj["name"] = "WarningLabel"
+    component(obj, "BonusLabel").update({"labelType": 1, "lifeTime": 1.6})
+    component(child(obj, "Title"), "Text")["color"] = "#FFB4A0FF"
+
+
+def score_label_canvas():
+    templates = LABELS + "/LabelTemplates"
+    return {
+        "name": "ScoreLabelCanvas", "rect": FILL,
+        "components": [{"type": "ScoreLabelCanvas",
+                        "scoreLabelPrefab": ref(templates + "/ScoreLabel"),
+                        "bonusLabelPrefab": ref(templates + "/BonusLabel"),
+                        "warningLabelPrefab": ref(templates + "/WarningLabel")}],
+        "children": [{"name": "LabelTemplates", "active": False, "rect": FILL, "children": [
+            label_template("ScoreLabel"), label_template("BonusLabel"), label_template("BonusLabel", warning)]}]}
+
+
+def base(doc):
+    objects = doc["objects"]
+    ui_canvas = next(o for o in objects if o.get("name") == "UICanvas")
+    children = ui_canvas.setdefault("children", [])
+    # Under the popups and the tutorial layer: they must cover the menu's buttons.
+    upsert(children, gameplay_menu(), before="TutorialSpotLight")
+    upsert(children, score_label_canvas(), before="TutorialSpotLight")
+    manager = component(next(o for o in objects if o.get("name") == "MainManager"), "ROOT_UIManager")
+    manager["gamePlayMenu"] = ref(MENU, "ROOT_IngameMenu")
+    manager["scoreLabelCanvas"] = ref(LABELS, "ScoreLabelCanvas")
+
+
+# --- The workshop's HUDs -------------------------------------------------------------------
+
+def star_bar(path, r, width):
+    marks = []
+    for i, at in enumerate((0.5, 0.7, 0.9)):
+        marks.append({"name": f"Star{i + 1}", "rect": rect([at, 0.5], [at, 0.5], [44, 44], [0, 0]),
+                      "components": [image("art/hud/star_unlit.png"),
+                                     {"type": "Animator", "controller": "hud_star"}]})
+    return {"name": "StarBar", "rect": r,
+            "components": [image("art/hud/bar_frame.png", [14, 14, 14, 14]),
+                           {"type": "Slider", "interactable": False, "value": 0,
+                            "fillRect": ref(path + "/StarBar/FillArea/Fill", "RectTransform")}],
+            "children": [{"name": "FillArea", "rect": rect([0, 0], [1, 1], [-10, -10]), "children": [
+                {"name": "Fill", "rect": rect([0, 0], [0, 1], [0, 0], pivot=[0, 0.5]),
+                 "components": [image("art/hud/bar_fill.png", [10, 10, 10, 10])]}]}] + marks}
+
+
+def clocks(r):
+    return {"name": "Clocks", "rect": r, "children": [
+        {"name": "Dial", "rect": FILL,
+         "components": [image("art/hud/clock_dial.png"), {"type": "Clock", "clockType": 0},
+                        {"type": "Animator", "controller": "hud_clock"}],
+         "children": [{"name": "Hand", "rect": rect([0.5, 0.5], [0.5, 0.5], [10, 34], [0, 0], pivot=[0.5, 0.1]),
+                       "components": [image("art/hud/clock_hand.png")]}]},
+        {"name": "Hourglass", "rect": rect([0.5, 0.5], [0.5, 0.5], [52, 82]),
+         "components": [image("art/hud/hourglass.png"), {"type": "Clock", "clockType": 1},
+                        {"type": "Animator", "controller": "hud_hourglass"}],
+         "children": [{"name": "Sand", "rect": rect([0.5, 0.5], [0.5, 0.5], [30, 22], [0, 10], pivot=[0.5, 0]),
+                       "components": [{"type": "Image", "color": "#F4C46ECC", "raycastTarget": False}]}]}]}
+
+
+def hud(menu, name, vertical):
+    path = "IngameMenu/" + name
+    obj = child(menu, name)
+    obj["components"] = [c for c in obj.get("components", []) if c.get("type") not in ("Image", "E_HUD")]
+    obj["components"][:0] = [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFF2", {"raycastTarget": True})]
+    fields = {
+        "type": "E_HUD",
+        "scoreLabel": ref(path + "/ScoreLabel", "Text"),
+        "levelLabel": ref(path + "/LevelLabel", "Text"),
+        "menuButton": ref(path + "/MenuButton", "Root.Button"),
+        "diamondRawImage": ref(path + "/Diamond", "Image"),
+        "progressSlider": ref(path + "/StarBar", "Slider"),
+        "completeButton": ref(path + "/Buttons/completeButton", "Button"),
+        "softFailButton": ref(path + "/Buttons/softFailButton", "Button"),
+        "hardFailButton": ref(path + "/Buttons/hardFailButton", "Button"),
+    }
+    for i in (1, 2, 3):
+        fields[f"star{i}Image"] = ref(f"{path}/StarBar/Star{i}", "Image")
+        fields[f"star{i}Animator"] = ref(f"{path}/StarBar/Star{i}", "Animator")
+    if vertical:
+        fields.update({"startPositionForAnimation": [-320, 0, 0], "targetPosition": [0, 0, 0]})
+        parts = [
+            round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], [52, -52])),
+            {"name": "LevelLabel", "rect": rect([0, 1], [1, 1], [-110, 50], [40, -52]), "components": [text("", 30)]},
+            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -180]), 240),
+            clocks(rect([0.5, 0], [0.5, 0], [96, 96], [0, 90])),
+            {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-24, -180]),
+             "components": [image("art/ui/skins/crown.png")]},
+        ]
+    else:
+        fields.update({"startPositionForAnimation": [0, -140, 0], "targetPosition": [0, 0, 0]})
+        parts = [
+            round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 0.5], [0, 0.5], [72, 72], [50, 0])),
+            {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
+             "components": [text("0", 40, alignment=3)]},
+            {"name": "LevelLabel", "rect": rect([0, 1], [0, 1], [220, 40], [20, 28], pivot=[0, 0.5]),
+             "components": [text("", 28, alignment=3)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [420, 30], [0, 8], pivot=[0.5, 0]), 420),
+            clocks(rect([1, 0.5], [1, 0.5], [90, 90], [-56, 0])),
+            {"name": "Diamond", "rect": rect([0.5, 1], [0.5, 1], [40, 40], [240, 23]),
+             "components": [image("art/ui/skins/crown.png")]},
+        ]
+    obj["components"].append(fields)
+    children = obj.setdefault("children", [])
+    if vertical:
+        # The template's buttons sit a little lower, clear of the star bar.
+        child(obj, "Buttons").setdefault("rect", {})["anchoredPosition"] = [0, -20]
+    else:
+        # Narrower, so score and clock keep their room on a 4:3 screen.
+        for name_, x in (("completeButton", -215), ("softFailButton", 0), ("hardFailButton", 215)):
+            child(child(obj, "Buttons"), name_)["rect"] = {"sizeDelta": [200, 64], "anchoredPosition": [x, 0]}
+    for part in parts:
+        upsert(children, part, before="Buttons")
+
+
+def workshop(doc):
+    menu = next(o for o in doc["objects"] if o.get("name") == "IngameMenu")
+    hud(menu, "HUD Horizontal", vertical=False)
+    hud(menu, "HUD Vertical", vertical=True)
+
+
+# --- Main ----------------------------------------------------------------------------------
+
+def run(check):
+    changed = []
+    for name, edit in (("base.json", base), ("4_workshop.json", workshop)):
+        path = os.path.join(SCENES, name)
+        with open(path, encoding="utf-8") as f:
+            before = f.read()
+        doc = json.loads(before)
+        edit(doc)
+        after = fmt(doc) + "\n"
+        if after != before:
+            changed.append(name)
+            if not check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(after)
+    return changed
+
+
+if __name__ == "__main__":
+    check = "--check" in sys.argv[1:]
+    changed = run(check)
+    if check and changed:
+        print("would change: " + ", ".join(changed))
+        sys.exit(1)

@@ -1,0 +1,149 @@
+"""Edits a hand-formatted JSON file in place of its text: a value is replaced, or a member or
+an element inserted, and every other byte of the file stays as it was. Generators use it so
+that each rewrites only its own objects and the shared scene files keep their layout."""
+import json
+
+WIDTH = 120
+
+
+class Node:
+    def __init__(self, start, end, value, members=None, elements=None):
+        self.start, self.end, self.value = start, end, value
+        self.members = members    # key -> (key start, Node) for objects
+        self.elements = elements  # [Node] for arrays
+
+
+def _skip(s, i):
+    while i < len(s) and s[i] in " \t\r\n":
+        i += 1
+    return i
+
+
+def _parse(s, i):
+    i = _skip(s, i)
+    c = s[i]
+    if c == "{":
+        members, value = {}, {}
+        j = _skip(s, i + 1)
+        if s[j] == "}":
+            return Node(i, j + 1, value, members=members)
+        while True:
+            j = _skip(s, j)
+            key_node = _parse(s, j)
+            j = _skip(s, key_node.end)
+            assert s[j] == ":"
+            child = _parse(s, j + 1)
+            members[key_node.value] = (key_node.start, child)
+            value[key_node.value] = child.value
+            j = _skip(s, child.end)
+            if s[j] == "}":
+                return Node(i, j + 1, value, members=members)
+            assert s[j] == ","
+            j += 1
+    if c == "[":
+        elements = []
+        j = _skip(s, i + 1)
+        if s[j] == "]":
+            return Node(i, j + 1, [], elements=elements)
+        while True:
+            child = _parse(s, j)
+            elements.append(child)
+            j = _skip(s, child.end)
+            if s[j] == "]":
+                return Node(i, j + 1, [e.value for e in elements], elements=elements)
+            assert s[j] == ","
+            j += 1
+    decoder = json.JSONDecoder()
+    value, end = decoder.raw_decode(s, i)
+    return Node(i, end, value)
+
+
+def dumps(value, indent):
+    """The file's own style: a value that fits on its line stays on one line, else one member
+    or element a line, two spaces deeper."""
+    one = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if indent + len(one) <= WIDTH or not isinstance(value, (dict, list)) or not value:
+        return one
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        body = ",\n".join(pad + json.dumps(k, ensure_ascii=False) + ": " + dumps(v, indent + 2) for k, v in value.items())
+        return "{\n" + body + "\n" + " " * indent + "}"
+    body = ",\n".join(pad + dumps(v, indent + 2) for v in value)
+    return "[\n" + body + "\n" + " " * indent + "]"
+
+
+class Document:
+    def __init__(self, text):
+        self.text = text
+        self.root = _parse(text, 0)
+
+    def _column(self, pos):
+        return pos - (self.text.rfind("\n", 0, pos) + 1)
+
+    def _edit(self, start, end, new):
+        self.text = self.text[:start] + new + self.text[end:]
+        self.root = _parse(self.text, 0)
+
+    # --- Finding ---
+    def object_at(self, path):
+        """The scene object at "Root/Child/Leaf"."""
+        parts = path.split("/")
+        node = next(o for o in self.root.members["objects"][1].elements if o.value.get("name") == parts[0])
+        for part in parts[1:]:
+            node = next(c for c in node.members["children"][1].elements if c.value.get("name") == part)
+        return node
+
+    def component(self, obj, type_name):
+        return next(c for c in obj.members["components"][1].elements if c.value.get("type") == type_name)
+
+    # --- Editing ---
+    def replace(self, node, value):
+        self._edit(node.start, node.end, dumps(value, self._indent_of(node)))
+
+    def _indent_of(self, node):
+        line_start = self.text.rfind("\n", 0, node.start) + 1
+        line = self.text[line_start:node.start]
+        return len(line) - len(line.lstrip(" ")) if line.strip() else self._column(node.start)
+
+    def set_member(self, obj, key, value):
+        """Replaces the member's value, or adds the member at the object's end."""
+        if key in obj.members:
+            self.replace(obj.members[key][1], value)
+            return
+        last_key_start, last = list(obj.members.values())[-1]
+        multiline = "\n" in self.text[obj.start:obj.end]
+        if multiline:
+            indent = self._column(last_key_start)
+            new = ",\n" + " " * indent + json.dumps(key) + ": " + dumps(value, indent)
+        else:
+            new = ", " + json.dumps(key) + ": " + json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+        self._edit(last.end, last.end, new)
+
+    def upsert_child(self, parent, obj, after=None):
+        """The child of the same name replaced where it stands, or inserted after the named
+        sibling (last when none)."""
+        if "children" not in parent.members:
+            self.set_member(parent, "children", [obj])
+            return
+        children = parent.members["children"][1].elements
+        for child in children:
+            if child.value.get("name") == obj["name"]:
+                self.replace(child, obj)
+                return
+        anchor = children[-1]
+        for child in children:
+            if child.value.get("name") == after:
+                anchor = child
+        indent = self._indent_of(anchor)
+        self._edit(anchor.end, anchor.end, ",\n" + " " * indent + dumps(obj, indent))
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return Document(f.read())
+
+
+def save(path, doc):
+    json.loads(doc.text)  # never write a broken file
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(doc.text)
