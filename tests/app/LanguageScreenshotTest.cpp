@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
 #include "support/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -65,10 +66,12 @@ GameRun RunWithLanguage(const fs::path& root, const std::string& language, bool 
     testsupport::RunSql(save / "settings.sqlite",
                         "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT, value);"
                         "INSERT INTO settings VALUES('LANGUAGE', 'string', " + testsupport::SqlQuoted(language) + ");");
-    const fs::path shot = root / "shot.png", output = root / "output.txt";
+    const fs::path shot = root / "shot.png", output = root / "output.txt", script = root / "script.txt";
     fs::remove(shot);
+    std::ofstream(script) << testsupport::kFreshSavePreamble;  // a fresh save: the game may ask first
     const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 600 --width 1024 --height 576 --data " + data.string() +
-                            " --save-dir " + save.string() + " --screenshot " + shot.string() + " > " + output.string() + " 2>&1";
+                            " --save-dir " + save.string() + " --input-script " + script.string() + " --screenshot " + shot.string() +
+                            " > " + output.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     GameRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

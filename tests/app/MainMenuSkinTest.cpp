@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 
@@ -57,12 +58,14 @@ fs::path CopyData(const fs::path& root, bool withSkinRegistry) {
     return data;
 }
 
-// A 1024 x 576 screenshot of the main menu, before any input.
+// A 1024 x 576 screenshot of the main menu, before any input but the fresh save's answers.
 fs::path ShootMainMenu(const fs::path& root, const fs::path& data, std::string& output) {
-    const fs::path save = root / "save", shot = root / "menu.png", out = root / "output.txt";
+    const fs::path save = root / "save", shot = root / "menu.png", out = root / "output.txt", script = root / "script.txt";
     fs::create_directories(save);
-    const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 470 --width 1024 --height 576 --data " + data.string() +
-                            " --save-dir " + save.string() + " --screenshot " + shot.string() + " > " + out.string() + " 2>&1";
+    std::ofstream(script) << testsupport::kFreshSavePreamble;
+    const std::string cmd = std::string(GAME_BINARY) + " --headless --frames 600 --width 1024 --height 576 --data " + data.string() +
+                            " --save-dir " + save.string() + " --input-script " + script.string() + " --screenshot " + shot.string() +
+                            " > " + out.string() + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::stringstream text;
     text << std::ifstream(out).rdbuf();

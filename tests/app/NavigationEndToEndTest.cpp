@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
 #include "support/SettingsFile.h"
 
 namespace {
@@ -45,10 +46,12 @@ GameRun RunGallery(const fs::path& folder, const std::string& script) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-// The whole game from its base scene, headless; out: its CSV log.
+// The whole game from its base scene, headless, with the fresh save's preamble (and its
+// frames) before the script; out: its CSV log.
 GameRun RunGame(const fs::path& folder, const std::string& script, int frames, std::string& log) {
     const fs::path file = folder / "script.txt";
-    std::ofstream(file) << script;
+    std::ofstream(file) << testsupport::kFreshSavePreamble << script;
+    frames += 13 * 60;
     const fs::path out = folder / "output.txt";
     const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
                             (folder / "save").string() + " --frames " + std::to_string(frames) + " --input-script " +
@@ -117,8 +120,9 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
             EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at << "\n" << log;
             if (found != std::string::npos) at = found;
         }
-        // Only the walked-to buttons were pressed, each once.
-        EXPECT_EQ(Count(log, ";Button clicked;"), 2) << log;
+        // Only the walked-to buttons were pressed, each once (the preamble's answers aside).
+        const int answers = Count(log, ";Button clicked;Button;PrivacyAcceptButton\n") + Count(log, ";Button clicked;Button;NewProfileOkButton\n");
+        EXPECT_EQ(Count(log, ";Button clicked;") - answers, 2) << log;
         EXPECT_EQ(Count(log, ";Button clicked;Button;PlayButton\n"), 0) << log;
         EXPECT_EQ(testsupport::ReadRows(folder / "save" / "settings.sqlite")["LANGUAGE"].bytes, "de");
         fs::remove_all(folder);

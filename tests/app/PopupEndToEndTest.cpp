@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,9 +28,16 @@ fs::path FreshFolder(const std::string& name) {
     return dir;
 }
 
+// Frames enough for the fresh save's preamble, played before each test's own script.
+constexpr int kPreambleFrames = 13 * 60;
+
+// "Input script line N" of the test's own script, whose lines follow the preamble's.
+std::string ScriptLine(int n) { return "Input script line " + std::to_string(testsupport::kFreshSavePreambleLines + n); }
+
 GameRun RunGame(const fs::path& folder, const std::string& script, int frames) {
     const fs::path scriptFile = folder / "script.txt";
-    std::ofstream(scriptFile) << script;
+    std::ofstream(scriptFile) << testsupport::kFreshSavePreamble << script;
+    frames += kPreambleFrames;
     const fs::path out = folder / "output.txt";
     const std::string cmd = std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR " --headless --save-dir " +
                             (folder / "save").string() + " --frames " + std::to_string(frames) + " --input-script " +
@@ -80,8 +89,8 @@ TEST(PopupEndToEnd, YesOnTheQuitQuestionEndsTheRun) {
     // in the frame of the click, before the player reports line 4.
     const GameRun run = RunGame(folder, "wait 8\nkey back\nwait 1\nclick confirmButton\nwait 5\nkey back\n", 1500);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Input script line 2: key back"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Input script line 6"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(ScriptLine(2) + ": key back"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(ScriptLine(6)), std::string::npos) << run.output;
     EXPECT_EQ(Count(LogText(folder), kShow), 1u);
     fs::remove_all(folder);
 }
@@ -101,8 +110,8 @@ TEST(PopupEndToEnd, TheKeyboardAloneOrAGamepadAloneAnswersYesAndEndsTheRun) {
         const fs::path folder = FreshFolder(std::string("yes-") + walk.label);
         const GameRun run = RunGame(folder, walk.script, 1500);
         ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("Input script line 6"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("Input script line 8"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(ScriptLine(6)), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(ScriptLine(8)), std::string::npos) << run.output;
         const std::string log = LogText(folder);
         EXPECT_EQ(Count(log, kShow), 1u) << log;
         EXPECT_EQ(Count(log, ";Button clicked;Button;confirmButton\n"), 1u) << log;

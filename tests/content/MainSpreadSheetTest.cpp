@@ -47,8 +47,9 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
     EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
-    EXPECT_EQ(main->NavbarSheet()->rows.at("6").levels, (std::vector<std::string_view>{"4_1", "4_2"}));
-    EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"1_1", "1_2"}));
+    // The workshop's pack comes first: a new player starts on the one mechanic of location 4.
+    EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"4_1", "4_2"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("3").levels, (std::vector<std::string_view>{"1_1", "1_2"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
     EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
@@ -73,6 +74,10 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     });
     EXPECT_TRUE(LevelsValidation::Validate(hierarchy, *main->StoryLevelsSheet, "StoryLevels", "Navbars"));
     EXPECT_EQ(hierarchy.GetLevelLocation("2_3"), "2_orchard");
+    EXPECT_EQ(hierarchy.FirstLevelName(), "4_1");
+    EXPECT_EQ(hierarchy.GetLevelLocation(hierarchy.FirstLevelName()), "4_workshop");
+    EXPECT_EQ(main->StoryLevelsSheet->rows.at("4_1").number, "1");
+    EXPECT_EQ(main->StoryLevelsSheet->rows.at("1_1").number, "3");
 }
 
 TEST(MainSpreadSheet, ABlankIdIsReportedAndLeavesItNotLoaded) {

@@ -402,24 +402,16 @@ TEST(InputScriptPlayer, TypeFillsTheFocusedFieldAloneAsTypedText) {
     EXPECT_TRUE(ui.player->FailedLines().empty());
 }
 
-TEST(InputScriptPlayer, TypeWaitsUntilAFieldTakesText) {
+TEST(InputScriptPlayer, TypeWithNoFocusedFieldGoesNowhereAndTheScriptGoesOn) {
     FieldsWorld ui;
-    ui.Start("type Early");
-    ui.Step(30);
-    EXPECT_FALSE(ui.player->Done());
-    EXPECT_EQ(ui.name->text, "");
-    ui.other->ActivateInputField();
+    LogCapture log;
+    ui.Start("type Lost\nclick otherField\ntype Found");
     ui.RunScript();
-    EXPECT_EQ(ui.other->text, "Early");
     EXPECT_EQ(ui.name->text, "");
-}
-
-TEST(InputScriptPlayer, TypeWithNoFieldIsReportedByLineAndEndsAHeadlessRunWithOne) {
-    ScriptWorld ui;
-    ui.Start("wait 0\ntype lost");
-    ui.RunScript();
-    EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
-    EXPECT_EQ(ui.world.ExitCode(), 1);
+    EXPECT_EQ(ui.other->text, "Found");
+    EXPECT_TRUE(log.Contains("Input script line 1: no input field takes text"));
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    EXPECT_EQ(ui.world.ExitCode(), 0);
 }
 
 TEST(InputScriptPlayer, ScreenshotWithoutADrawnFrameIsReportedNotTaken) {

@@ -38,6 +38,16 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& a
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
 }
 
+// The opening of a script on a fresh save: the privacy policy and the new profile's name are
+// answered when the game asks for them, and cost only time when it does not (at most 13 s of
+// game time; the main menu is up by then). Its lines are the script's first four.
+inline constexpr const char* kFreshSavePreamble =
+    "click-if PrivacyAcceptButton 7\n"
+    "click-if NewProfileNameInput 3\n"
+    "type Mia\n"
+    "click-if NewProfileOkButton 3\n";
+inline constexpr int kFreshSavePreambleLines = 4;
+
 using LogLine = std::vector<std::string>;
 
 // The CSV log's lines under folder/save/log, split at its separator.
@@ -62,6 +72,13 @@ inline bool Has(const LogLine& line, const std::string& cell) { return std::find
 inline size_t Find(const std::vector<LogLine>& lines, const std::string& cell, size_t from = 0) {
     for (size_t i = from; i < lines.size(); ++i)
         if (Has(lines[i], cell)) return i;
+    return lines.size();
+}
+
+// The first line at or after `from` holding every one of the cells; lines.size() when none does.
+inline size_t FindLine(const std::vector<LogLine>& lines, const std::vector<std::string>& cells, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (std::all_of(cells.begin(), cells.end(), [&](const std::string& c) { return Has(lines[i], c); })) return i;
     return lines.size();
 }
 

@@ -183,18 +183,16 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
         case Kind::Wait:
             return gameElapsed + kEpsilon >= action.seconds;
         case Kind::Type:
-            // The platform hands typed text over only while a field asks for it.
+            // As a keyboard would: with no field asking for text, the letters go nowhere, so a
+            // script may type into a popup that does not always come.
             if (input.TextInputActive()) {
                 input.OnText(action.name);
                 Played(action, "type " + action.name);
-                release_ = [](Input&) {};  // the field takes the text before the next line acts
-                return true;
+            } else {
+                Played(action, "no input field takes text; \"" + action.name + "\" went nowhere");
             }
-            if (timedOut) {
-                Fail(action, "no input field took text within " + std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
-                return true;
-            }
-            return false;
+            release_ = [](Input&) {};  // the field takes the text before the next line acts
+            return true;
         case Kind::Screenshot:
             TakeScreenshot(action);
             return true;

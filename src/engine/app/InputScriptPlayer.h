@@ -42,7 +42,7 @@ public:
     void Feed(Input& input) override;
 
     bool Done() const { return next_ >= script_.actions.size() && !release_; }
-    // Lines that failed (timed out, or named a key that does not exist).
+    // Lines that failed (timed out, named a key that does not exist, or a screenshot not written).
     const std::vector<int>& FailedLines() const { return failed_; }
 
     // The screen point where a click on `object` would press, when it is an active,

@@ -21,8 +21,8 @@ namespace engine {
 //                          controller 0, so a script can play as a gamepad-only player
 //   stick X Y SECONDS      hold controller 0's left stick at X, Y (each -1..1, y up) for SECONDS
 //                          of game time, then let it go back to the centre
-//   type TEXT              wait for an input field to take text, then type TEXT into it as
-//                          the platform's text input would (the rest of the line, trimmed)
+//   type TEXT              type TEXT into the focused input field as the platform's text
+//                          input would (the rest of the line, trimmed); with none, nothing
 //   screenshot FILE        write a PNG of the frame last drawn; a relative FILE is taken from
 //                          the run's save folder, where its log is
 struct InputScriptAction {
