@@ -236,14 +236,18 @@ TEST_F(BundleContent, SpriteAndFontBundlesHoldWhatTheirUsersAskFor) {
                 if (asset.kind == kind) out.insert(asset.name);
         return out;
     };
-    // One miniature per level of the story-levels sheet.
+    // Per level of the story-levels sheet a miniature and the stills of its intro and outro
+    // (the scene preview shows them), and the stills of the game's own intro and outro.
     const auto levels = ReadJson(kData / "main" / "StoryLevels.json")["values"];
-    std::set<std::string> levelIds;
-    for (size_t row = 1; row < levels.size(); ++row) levelIds.insert(levels[row][0].get<std::string>());
+    std::set<std::string> stills = {"Intro", "Outro"};
+    for (size_t row = 1; row < levels.size(); ++row) {
+        const std::string id = levels[row][0].get<std::string>();
+        stills.insert({id, id + "_Intro", id + "_Outro"});
+    }
     auto miniatures = Open("ab_scene_miniatures");
-    EXPECT_EQ(names(miniatures, engine::AssetKind::Image), levelIds);
+    EXPECT_EQ(names(miniatures, engine::AssetKind::Image), stills);
     if (miniatures) {
-        EXPECT_EQ(miniatures->LoadAllSprites().size(), levelIds.size());
+        EXPECT_EQ(miniatures->LoadAllSprites().size(), stills.size());
     }
     // The splash shows the packaged splash pictures.
     std::set<std::string> splash;

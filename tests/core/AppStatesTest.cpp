@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "NamedProfile.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
@@ -49,6 +50,8 @@ protected:
         });
         ASSERT_TRUE(StepUntil([this] { return Top<Root::MainMenuState>() != nullptr; }));
         Steps(120);  // the menu's fade-in
+        coretest::NameFreshProfile();
+        Steps(30);
         events_.clear();
     }
     void TearDown() override {

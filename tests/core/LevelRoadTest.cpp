@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CoreTestSupport.h"
+#include "NamedProfile.h"
 #include "core/ROOT_EventManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/StateManager.h"
@@ -209,6 +210,8 @@ TEST(LevelRoadNames, LevelSheetNamesAndMergedIds) {
 TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    coretest::NameFreshProfile();
+    Steps(30);
     ROOT_MainManager* main = Managers::MainManager();
     struct Case {
         const char* state;
