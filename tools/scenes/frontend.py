@@ -19,24 +19,8 @@ POPUPS = "UICanvas/Popups"
 MENU = "MainMenuRoot"
 ART = "art/menu/"
 
-
-def rect(anchor_min=None, anchor_max=None, size=None, pos=None, pivot=None):
-    r = {}
-    if anchor_min is not None: r["anchorMin"] = anchor_min
-    if anchor_max is not None: r["anchorMax"] = anchor_max
-    if size is not None: r["sizeDelta"] = size
-    if pos is not None: r["anchoredPosition"] = pos
-    if pivot is not None: r["pivot"] = pivot
-    return r
-
-
-FILL = rect([0, 0], [1, 1], [0, 0])
-
-
-def ref(path, component=None):
-    j = {"ref": path}
-    if component: j["component"] = component
-    return j
+sys.path.insert(0, HERE)
+from generic_popups import FILL, rect, ref  # noqa: E402
 
 
 def obj(name, r, components=None, children=None, active=True):

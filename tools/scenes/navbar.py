@@ -16,28 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from generic_popups import FILL, rect, ref  # noqa: E402
 POPUPS = "UICanvas/Popups"
 BAR = POPUPS + "/NavbarPopup"
 ART = "art/ui/navbar/"
-
-
-def rect(anchor_min=None, anchor_max=None, size=None, pos=None, pivot=None):
-    r = {}
-    if anchor_min is not None: r["anchorMin"] = anchor_min
-    if anchor_max is not None: r["anchorMax"] = anchor_max
-    if size is not None: r["sizeDelta"] = size
-    if pos is not None: r["anchoredPosition"] = pos
-    if pivot is not None: r["pivot"] = pivot
-    return r
-
-
-def ref(path, component=None):
-    j = {"ref": path}
-    if component: j["component"] = component
-    return j
-
-
-FILL = rect([0, 0], [1, 1], [0, 0])
 
 
 def navbar():
