@@ -109,11 +109,6 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("menu-") + walk.label);
         std::string log;
-        // A returning player: the first start names the profile with the mouse. (Keys and pads
-        // do not reach the menu again after the first-start name question yet.)
-        ASSERT_EQ(RunGame(folder, "wait 1\n", 120, log).status, 0) << log;
-        ASSERT_NE(log.find(";Button clicked;Button;NewProfileOkButton\n"), std::string::npos) << log;
-        fs::remove_all(folder / "save" / "log");
         const GameRun run = RunGame(folder, walk.script, 840, log);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
@@ -130,6 +125,35 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
         EXPECT_EQ(Count(log, ";Button clicked;") - answers, 2) << log;
         EXPECT_EQ(Count(log, ";Button clicked;Button;PlayButton\n"), 0) << log;
         EXPECT_EQ(testsupport::ReadRows(folder / "save" / "settings.sqlite")["LANGUAGE"].bytes, "de");
+        fs::remove_all(folder);
+    }
+}
+
+// A new player with only keys or a pad: the name question comes first and takes the press
+// (the Play button behind it does not), then the menu walks as usual.
+TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWalkTheMenu) {
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 7.5\nkey Return\nwait 1\nkey Down\nwait 0.5\nkey Return\nwait 2\n"},
+        {"gamepad", "wait 7.5\npad b\nwait 1\npad dpdown\nwait 0.5\npad b\nwait 2\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("first-") + walk.label);
+        const fs::path script = folder / "script.txt";
+        std::ofstream(script) << walk.script;
+        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 900 --input-script " + script.string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        const size_t none = lines.size();
+        const size_t asked = testsupport::FindLine(lines, {"Popup show.", "NewProfilePopup"});
+        const size_t answered = testsupport::FindLine(lines, {"Button clicked", "NewProfileOkButton"}, asked);
+        const size_t language = testsupport::FindLine(lines, {"Popup show.", "LanguagePopup"}, answered);
+        ASSERT_LT(asked, none) << run.output;
+        ASSERT_LT(answered, none) << "the name question was not answered";
+        EXPECT_LT(language, none) << "the menu did not take the keys after the question";
+        EXPECT_EQ(testsupport::FindLine(lines, {"Button clicked", "PlayButton"}), none) << "the press went through to Play";
+        EXPECT_NE(testsupport::ReadRows(folder / "save" / "settings.sqlite")["PlayerProfile0"].bytes.find("\"playerName\":\"Player\""),
+                  std::string::npos);
         fs::remove_all(folder);
     }
 }
