@@ -158,6 +158,44 @@ TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWal
     }
 }
 
+// A returning player on the map with only keys or a pad: the selection walks from the map
+// menu's buttons over the markers down into the navigation bar, presses level 4_1's button, and
+// the briefing that opens has Play selected: one more press starts the level.
+TEST(NavigationEndToEnd, OnTheMapKeysOrAPadAloneOpenALevelsBriefingAndStartIt) {
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 8\nkey Return\nwait 4\nkey Down\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Down\n"
+                     "wait 0.4\nkey Return\nwait 1.5\nkey Return\nwait 8\n"},
+        {"gamepad", "wait 8\npad b\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
+                    "wait 0.4\npad b\nwait 1.5\npad b\nwait 8\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("map-") + walk.label);
+        // First the mouse: name the profile, play the intro and win 4_1, which ends on the map.
+        std::string log;
+        ASSERT_EQ(RunGame(folder, "click PlayButton\nclick completeButton\nclick SummaryContinueButton\nwait 2\n", 3600, log).status, 0) << log;
+        ASSERT_NE(log.find(";Menu shown;Menu;MapMenu\n"), std::string::npos) << log;
+        fs::remove_all(folder / "save" / "log");
+
+        const fs::path script = folder / "keys.txt";
+        std::ofstream(script) << walk.script;
+        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 1800 --input-script " + script.string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        const size_t none = lines.size();
+        const size_t map = testsupport::FindLine(lines, {"Menu shown", "MapMenu"});
+        const size_t button = testsupport::FindLine(lines, {"Button clicked", "LevelButton_4_1"}, map);
+        const size_t briefing = testsupport::FindLine(lines, {"Popup show.", "BriefingPopup"}, map);
+        const size_t play = testsupport::FindLine(lines, {"Button clicked", "BriefingPlayButton"}, button);
+        ASSERT_LT(map, none) << run.output;
+        ASSERT_LT(button, none) << "the level button was not reached";
+        ASSERT_LT(briefing, none);
+        ASSERT_LT(play, none) << "the briefing's Play was not selected";
+        EXPECT_LT(testsupport::FindLine(lines, {"Level started", "4_1"}, play), none);
+        fs::remove_all(folder);
+    }
+}
+
 TEST(NavigationEndToEnd, AScriptNamingAPadButtonThatDoesNotExistEndsTheRun) {
     const fs::path folder = FreshFolder("badpad");
     const GameRun run = RunGallery(folder, "wait 0.2\npad trigger9\n");
