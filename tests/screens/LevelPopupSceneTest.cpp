@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -27,6 +28,7 @@
 #include "progress/ROOT_StoryLevelList.h"
 #include "screens/LevelPopup.h"
 #include "screens/ROOT_BriefingManager.h"
+#include "support/LayoutCheck.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SelectableObject.h"
 
@@ -41,7 +43,7 @@ nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
     return nlohmann::json::object();
 }
 
-// The hub, the UI manager with its journal popup field only, and the popup layer holding the
+// The hub, the translations, the UI manager with its journal popup field only, and the popup layer holding the
 // level list; the canvas draws as an overlay, with no camera in this scene.
 nlohmann::json LevelListScene() {
     std::ifstream file(std::string(GAME_TEST_DATA_DIR) + "/scenes/base.json");
@@ -57,7 +59,7 @@ nlohmann::json LevelListScene() {
     popups["children"] = nlohmann::json::array({Named(popups["children"], "LevelPopup")});
     canvas["children"] = nlohmann::json::array({popups});
     const nlohmann::json main = {{"name", "MainManager"},
-                                 {"components", nlohmann::json::array({{{"type", "ROOT_EventManager"}}, ui})}};
+                                 {"components", nlohmann::json::array({{{"type", "ROOT_EventManager"}}, {{"type", "ROOT_LangManager"}}, ui})}};
     return {{"objects", nlohmann::json::array({main, canvas})}};
 }
 
@@ -141,6 +143,18 @@ TEST_F(LevelPopupScene, HiddenUntilOpenedThenARowPerStoryLevel) {
     }
     ASSERT_NE(Row(0)->ButtonsParent(), nullptr);
     EXPECT_EQ(popup_->GetStartSelectableObject(), Row(0)->ButtonsParent()->GetComponent<Root::SelectableObject>());
+}
+
+// Open with its rows at every checked screen size: nothing blank, clipped or overlapping.
+TEST_F(LevelPopupScene, TheOpenListIsCleanAtEveryCheckedSize) {
+    popup_->Open();
+    for (engine::Vec2 screen : testsupport::LayoutCheck::Screens()) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        engine::RenderSystem::Of(world_).SetScreenSize(screen);
+        for (int frame = 0; frame < 3; ++frame) Step();
+        const auto issues = testsupport::LayoutCheck::Check(popup_->GetGameObject());
+        EXPECT_TRUE(issues.empty()) << testsupport::LayoutCheck::Describe(issues);
+    }
 }
 
 // Intro, play and outro of the second row each open the level's briefing at the player's

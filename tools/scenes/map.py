@@ -142,7 +142,7 @@ def map_menu():
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
         # Every story level at hand; the menu shows it in debug builds only.
-        round_button("LevelListButton", "levels", (300, 130), bottom_left),
+        round_button("LevelListButton", "levels", (340, 130), bottom_left),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],
