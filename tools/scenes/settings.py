@@ -236,6 +236,8 @@ def settings_popup():
     comp["mapButton"] = ref(stack + "/BackToMapButton", "SkinableButton")
     comp["settingsButton"] = ref(stack + "/SettingsPanelButton", "SkinableButton")
     comp["facebookPageButton"] = ref(stack + "/FacebookPageButton", "SkinableButton")
+    if how_comps:  # without it the how-to-play button would empty the second stage
+        comp["howToPlayPanel"] = ref(htp, "HowToPlayPanel")
     children = [pause, settings, how,
                 label("VersionLabel", "", 26, rect([1, 0], [1, 0], [420, 40], [-220, 30]), "#FFFFFFCC", alignment=5, translated=False)]
     return {"name": "SettingsPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp], "children": children}
