@@ -7,7 +7,8 @@
 //
 // Named exceptions to "blank", each invisible on purpose:
 // - a see-through face that takes taps for a control on it or its parent (a button's or
-//   toggle's hit area, a page view's drag face, a full-screen click blocker);
+//   toggle's hit area, also while the control is switched off, a page view's drag face, a
+//   full-screen click blocker);
 // - a fade in motion: the state an animator above it is playing, within its clip, moves the
 //   graphic's alpha or colour between different values (one held invisible is still blank:
 //   such an object belongs switched off);
@@ -124,9 +125,9 @@ private:
         return false;
     }
 
+    // Switched off or not, the control owns its face (a locked marker keeps its hit area).
     static bool TakesPointer(const engine::GameObject& object) {
         for (const auto& c : object.Components()) {
-            if (!c->Enabled()) continue;
             const engine::Component* p = c.get();
             if (dynamic_cast<const engine::Selectable*>(p) || dynamic_cast<const engine::PointerClickHandler*>(p) ||
                 dynamic_cast<const engine::PointerDownHandler*>(p) || dynamic_cast<const engine::DragHandler*>(p))
