@@ -4,8 +4,10 @@
 // what takes the click), with the hub's screen changes counted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
