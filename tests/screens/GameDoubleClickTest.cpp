@@ -3,6 +3,7 @@
 // progress won on the way is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "progress/ROOT_LevelData.h"
 #include "ui/ROOT_LangManager.h"
 #include "screens/HowToPlayPanel.h"
+#include "ui/ConfirmationPopup.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_NavbarPopup.h"
 #include "screens/ROOT_SettingsPopup.h"
@@ -115,6 +117,64 @@ TEST_F(GameDoubleClicks, EachButtonOnTheRoadActsOnceAndTheProgressStays) {
     EXPECT_TRUE(Record("4_2")->unlocked);
     for (const std::string& stray : strays_)
         EXPECT_EQ(stray, "LanguagePopup") << "only the known click through the naming popup reaches the next screen";
+}
+
+// The map's own buttons and the pause menu's way back, each clicked twice quickly.
+TEST_F(GameDoubleClicks, TheMapsButtonsAndThePauseMenusWayBackActOnce) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMainMenu());
+    ASSERT_NO_FATAL_FAILURE(ThroughTheFirstLevel());
+    auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+    ASSERT_NE(bar, nullptr);
+    const int page = bar->CurrentPage();
+    ASSERT_TRUE(DoubleClick("NavbarNextPageButton"));
+    Steps(120);
+    const int last = static_cast<int>(bar->pages.size()) - 1;
+    EXPECT_EQ(bar->CurrentPage(), std::min(page + 2, last)) << "a page on per click, never past the last";
+
+    Root::Popup* journal = Ui().storyJournalPopup.Get();
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(DoubleClick("StoryJournalButton"));
+    ASSERT_TRUE(StepUntil([&] { return journal->IsOpen(); }));
+    Steps(30);
+    EXPECT_EQ(Listed(journal), 1);
+    journal->Close();
+    ASSERT_TRUE(StepUntil([&] { return !journal->IsOpen(); }));
+    Steps(30);
+
+    const int menus = mainMenus_;
+    ASSERT_TRUE(DoubleClick(world_->FindByName("MapRoot")->Find("MapMenu/MainMenuButton")));
+    ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
+    ASSERT_TRUE(UntilTheCurtainIsUp());
+    EXPECT_EQ(mainMenus_, menus + 1);
+    int maps = maps_;
+    ASSERT_TRUE(DoubleClick("PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
+    ASSERT_TRUE(UntilTheCurtainIsUp());
+    EXPECT_EQ(maps_, maps + 1) << "a returning player's play leads to the map once";
+
+    bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+    Root::Popup* briefing = Ui().briefingPopup.Get();
+    ASSERT_TRUE(bar && bar->FindLevelButton("4_1"));
+    ASSERT_TRUE(Click(&bar->FindLevelButton("4_1")->GetGameObject()));
+    ASSERT_TRUE(StepUntil([&] { return briefing->IsOpen(); }));
+    Steps(30);
+    playing_.clear();
+    ASSERT_TRUE(Click("BriefingPlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+    Steps(60);
+    ASSERT_TRUE(Click("MenuButton"));
+    Steps(60);
+    Root::Popup* confirmation = Ui().confirmationPopup.Get();
+    ASSERT_TRUE(DoubleClick("BackToMapButton"));
+    ASSERT_TRUE(StepUntil([&] { return confirmation && confirmation->IsOpen(); }));
+    Steps(30);
+    EXPECT_EQ(Listed(confirmation), 1);
+    maps = maps_;
+    ASSERT_TRUE(DoubleClick("confirmButton"));
+    ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
+    ASSERT_TRUE(UntilTheCurtainIsUp());
+    EXPECT_EQ(maps_, maps + 1) << "one way back to the map";
+    EXPECT_TRUE(Record("4_1")->completed) << "leaving a replay keeps the won level";
 }
 
 }  // namespace
