@@ -14,6 +14,7 @@
 #include "screens/ROOT_NavbarPopup.h"
 #include "screens/ROOT_SettingsPopup.h"
 #include "support/LayoutCheck.h"
+#include "ui/ConfirmationPopup.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ protected:
 };
 
 // The naming popup with the longest name a player can type (a 10,000-letter paste is cut to
-// the limit), the main menu and the places with that name shown, and the settings over the menu.
+// the limit), the places and the main menu with that name shown, the question before a
+// profile is deleted, and the settings over the menu.
 TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     ToTheMainMenu([this] { ExpectClean("the new profile's naming popup"); });
     ExpectClean("the main menu");
@@ -97,6 +99,22 @@ TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     const std::vector<std::string> names = Root::ROOT_PlayerProfile::Current()->SlotsNames();
     EXPECT_EQ(names.size(), 2u);
     EXPECT_EQ(names.front(), "Mia") << "the first profile stays";
+    if (!places->IsOpen()) {
+        ASSERT_TRUE(Click("ChangeProfileButton"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return places->IsOpen(); }));
+    Steps(60);
+    ExpectClean("the profile places with the longest name");
+    // The question before a profile is deleted, answered no.
+    ASSERT_TRUE(Click("DeleteProfileButton_2"));
+    Root::ConfirmationPopup* question = Ui().confirmationPopup.Get();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return question->IsOpen(); }));
+    Steps(60);
+    ExpectClean("the question before deleting a profile");
+    ASSERT_TRUE(Click("declineButton"));
+    ASSERT_TRUE(StepUntil([&] { return !question->IsOpen(); }));
+    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SlotsNames().size(), 2u);
     if (places->IsOpen()) places->Close();
     ASSERT_TRUE(StepUntil([&] { return !places->IsOpen() && !naming->IsOpen(); }));
     ASSERT_TRUE(UntilTheCurtainIsUp());
