@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IAppRoot.h"
 #include "core/State.h"
 #include "core/StateManager.h"
 #include "engine/io/SettingsStore.h"
@@ -24,30 +23,13 @@ public:
     void OnTransition() override { ++transitions; }
 };
 
-class AppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    Root::StateManager* machine = nullptr;
-    int mapLoads = 0;
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-    Root::StateManager* MainStateMachine() const override { return machine; }
-    void LoadMap() override { ++mapLoads; }
-};
-
 class MainMenuFirstStart : public frontend_test::FrontEndFixture {
 protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
-        engine::GameObject* app = Object("App");
-        app_ = app->AddComponent<AppRoot>();
-        app_->machine = app->AddComponent<Root::StateManager>();
-        app_->machine->Init();
-        state_ = app_->machine->Push<CountingState>();
+        app->machine = app->GetGameObject().AddComponent<Root::StateManager>();
+        app->machine->Init();
+        state_ = app->machine->Push<CountingState>();
 
         engine::GameObject* root = Object("MainMenuRoot");
         root->AddComponent<engine::Canvas>();
@@ -88,7 +70,6 @@ protected:
         for (float t = 0; t < seconds; t += 0.05f) world.Step(0.05f);
     }
 
-    AppRoot* app_ = nullptr;
     CountingState* state_ = nullptr;
     Root::ROOT_MainMenu* menu_ = nullptr;
     Root::PrivacyPolicyPopup* privacy_ = nullptr;
@@ -258,7 +239,7 @@ TEST_F(MainMenuFirstStart, ThePlayTransitionWithoutAnAnimationGoesToTheMapOnce) 
     menu_->OnClickPlay();
     menu_->OnClickPlay();
     world.Step(0.02f);
-    EXPECT_EQ(app_->mapLoads, 1);
+    EXPECT_EQ(app->Count("LoadMap"), 1);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
         engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
-        Root::ISummaryGameplay::SetCurrent(&gameplay_);
+        Mechanics::MechanicsConnector::Init();
+        testsupport::ConnectTemplateMechanic(levelManager_);
         ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("summary", SummaryScene(), "base.json (summary)",
                                                                    engine::LoadSceneMode::Additive),
                   nullptr);
@@ -63,7 +64,7 @@ protected:
         manager_->Init();
     }
     void TearDown() override {
-        Root::ISummaryGameplay::SetCurrent(nullptr);
+        testsupport::DisconnectTemplateMechanic();
         engine::Paths::SetDataFolder({});
     }
     void StepSeconds(float seconds) {
@@ -75,7 +76,7 @@ protected:
     }
 
     engine::World world_;
-    summarytest::FakeSummaryGameplay gameplay_;
+    testsupport::ScoreLevelManager levelManager_;
     Root::ROOT_UIManager* ui_ = nullptr;
     Root::ROOT_SummaryPopup* popup_ = nullptr;
     Root::ROOT_SummaryManager* manager_ = nullptr;
@@ -129,7 +130,7 @@ TEST_F(SummarySceneTest, TheClipsKnowEveryTriggerAndStateTheCodeUses) {
 // show and fill, two diamonds drop and count the label up, the characters cheer and the
 // level-complete state ends it.
 TEST_F(SummarySceneTest, TheShippedSequencePlaysToLevelCompleteWhileTheGameClockStands) {
-    gameplay_.starsReached = 2;
+    levelManager_.gameplay.stars = 2;
     LevelRewardData data(230);
     data.MainRewards = {{"SummaryStar", 1, true, true, nullptr}, {"SummaryStar", 1, true, true, nullptr},
                         {"SummaryStar", 1, false, false, nullptr}};

@@ -1,7 +1,5 @@
 #include "core/boot/ROOT_MainManager.h"
 
-#include "core/boot/CutsceneReplayHost.h"
-
 #include <map>
 
 #include "progress/ROOT_ResourcesManager.h"
@@ -72,21 +70,12 @@ void ShowSaveProblem(const std::string& problem) {
                        "may be lost when the game closes.\n\n" + problem);
 }
 
-// The journal's and the scene preview's replays; it keeps no state of its own.
-CutsceneReplayHost& CutsceneReplay() {
-    static CutsceneReplayHost host;
-    return host;
-}
-
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
 ROOT_MainManager::~ROOT_MainManager() {
     if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
-    if (IMapHost::Current() == &mapHost_) IMapHost::SetCurrent(nullptr);
-    if (ISummaryGameplay::Current() == &summaryGameplay_) ISummaryGameplay::SetCurrent(nullptr);
-    if (ICutsceneReplay::Current() == &CutsceneReplay()) ICutsceneReplay::SetCurrent(nullptr);
 }
 
 void ROOT_MainManager::Start() {
@@ -96,9 +85,6 @@ void ROOT_MainManager::Start() {
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
     IContentHost::SetCurrent(&contentHost_);
     IStoryGameplay::SetCurrent(&storyGameplay_);
-    IMapHost::SetCurrent(&mapHost_);
-    ISummaryGameplay::SetCurrent(&summaryGameplay_);
-    ICutsceneReplay::SetCurrent(&CutsceneReplay());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
