@@ -1,5 +1,6 @@
 // The main menu's first start: the privacy step while a required policy is not accepted,
 // then a name for an unnamed profile; what each state shows; and its buttons clicked twice.
+// Past the first start: play, the greeting in the current language, the language button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,6 +241,51 @@ TEST_F(MainMenuFirstStart, ThePlayTransitionWithoutAnAnimationGoesToTheMapOnce) 
     menu_->OnClickPlay();
     world.Step(0.02f);
     EXPECT_EQ(app->Count("LoadMap"), 1);
+}
+
+// The menu once past its first start: play, the greeting and the language button.
+class MainMenu : public MainMenuFirstStart {};
+
+TEST_F(MainMenu, PlayAsksTheStatesOnceHoweverOftenTheMenuWasInitialised) {
+    world.Step(0.02f);
+    for (int shown = 0; shown < 3; ++shown) menu_->Init();
+    ASSERT_NE(state_, nullptr);
+    menu_->playButton->Press();
+    EXPECT_EQ(state_->transitions, 1);
+}
+
+TEST_F(MainMenu, TheGreetingNamesTheProfileAndFollowsTheLanguage) {
+    struct Case {
+        const char* profileName;
+        const char* english;
+        const char* german;
+    };
+    // A profile that was never named greets with the translated default name.
+    const std::vector<Case> cases = {
+        {"Mia", "Welcome back, Mia!", "Willkommen, Mia!"},
+        {"#blank_slot_name", "Welcome back, Player!", "Willkommen, Spieler!"},
+    };
+    world.Step(0.02f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profileName);
+        lang->Translations({{"ui_name", "Welcome back, [name]!"}, {"default_player_name", "Player"}});
+        UseProfile(c.profileName);
+        menu_->Init();
+        EXPECT_EQ(menu_->playerName->text, c.english);
+        lang->Translations({{"ui_name", "Willkommen, [name]!"}, {"default_player_name", "Spieler"}});
+        hub->OnLanguageChanged(Root::CONSTANTS::SupportedLanguages::en, Root::CONSTANTS::SupportedLanguages::de);
+        EXPECT_EQ(menu_->playerName->text, c.german);
+    }
+}
+
+TEST_F(MainMenu, TheLanguageButtonOpensTheLanguagePopupAndWithoutOneDoesNothing) {
+    world.Step(0.02f);
+    menu_->languageButton->Press();  // no popup in the scene: reported, nothing opens
+    auto* popup = AddPopup<CountingPopup>("LanguagePopup");
+    popup->Init();
+    ui->languagePopup.Reset(popup);
+    menu_->languageButton->Press();
+    EXPECT_EQ(popup->opens, 1);
 }
 
 }  // namespace
