@@ -9,8 +9,6 @@
 // Run with repetitions; the median is printed.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "screens/ROOT_SummaryPopup.h"
+#include "support/SummaryScene.h"
 #include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_FlyingObject.h"
 #include "ui/ROOT_UIManager.h"
@@ -33,39 +32,6 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFlights = 30;
 constexpr int kShowEvery = 300;  // frames
-
-nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
-    for (const nlohmann::json& o : list)
-        if (o.value("name", "") == name) return o;
-    return nlohmann::json::object();
-}
-
-// The base scene's camera, hub and UI manager, the reward templates, the popup layer with the
-// summary popup, the flying canvas above it, and the summary manager.
-nlohmann::json SummaryScene() {
-    std::ifstream file(std::string(GAME_BENCH_DATA_DIR) + "/scenes/base.json");
-    const nlohmann::json base = nlohmann::json::parse(file);
-    const nlohmann::json& objects = base["objects"];
-    const nlohmann::json mainManager = Named(objects, "MainManager");
-    nlohmann::json ui;
-    for (const nlohmann::json& c : mainManager["components"])
-        if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"summaryPopup", c["summaryPopup"]},
-                                                 {"popupDim", c["popupDim"]}, {"flyingCanvasOnTop", c["flyingCanvasOnTop"]}};
-    nlohmann::json canvas = Named(objects, "UICanvas");
-    nlohmann::json popups = Named(canvas["children"], "Popups");
-    const nlohmann::json dim = Named(popups["children"], "PopupDim");
-    const nlohmann::json summary = Named(popups["children"], "SummaryPopup");
-    popups["children"] = nlohmann::json::array({dim, summary});
-    canvas["children"] = nlohmann::json::array(
-        {Named(canvas["children"], "RewardTemplates"), popups, Named(canvas["children"], "FlyingCanvasOnTop")});
-    nlohmann::json main = nlohmann::json::object();
-    main["name"] = "MainManager";
-    main["components"] = nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui});
-    nlohmann::json scene = nlohmann::json::object();
-    scene["objects"] =
-        nlohmann::json::array({Named(objects, "Main Camera"), main, canvas, Named(objects, "SummaryManager")});
-    return scene;
-}
 
 Root::LevelRewardData ThreeStars() {
     Root::LevelRewardData data(480);
@@ -80,7 +46,7 @@ void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     engine::World world;
     engine::RenderSystem& render = engine::RenderSystem::Of(world);
     render.SetScreenSize({2048, 1152});
-    if (!engine::SceneFiles::Of(world).LoadSceneFromJson("summary", SummaryScene(), "base.json (summary)",
+    if (!engine::SceneFiles::Of(world).LoadSceneFromJson("summary", testsupport::SummaryScene(GAME_BENCH_DATA_DIR, {}, true), "base.json (summary)",
                                                          engine::LoadSceneMode::Additive)) {
         state.SkipWithError("the summary objects did not load");
         return;
