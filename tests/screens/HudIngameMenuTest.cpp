@@ -277,6 +277,7 @@ TEST_F(HudOnMenuTest, ADoubleClickOnTheHudsMenuButtonOpensTheSettingsPopupOnce) 
 
 TEST_F(HudOnMenuTest, TheSlideInRunsOnRealTimeOnEveryShowingAfterInitialisation) {
     Build();
+    launcher->levelID.clear();  // no level is being played
     world->CreateObject("app")->AddComponent<SheetsRoot>();
     Root::ROOT_ScoreBased_HUD* hud = ConnectHud();
     engine::Text* caption = UiObject("Level", &hud->GetGameObject())->AddComponent<engine::Text>();

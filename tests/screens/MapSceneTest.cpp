@@ -108,6 +108,9 @@ TEST_F(MapSceneTest, TheMapPictureFillsTheScreen) {
     auto* camera = world->CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->GetTransform().SetPosition({0, 0, -10});
     world->Step(1.0f / 60.0f);
+    // With an app root the background waits hidden until the map state shows it.
+    root->Find("MapBackground")->SetActive(true);
+    world->Step(1.0f / 60.0f);
     std::set<uint64_t> tiles;
     for (const auto& child : root->Find("MapBackground")->Children())
         if (child->Name().rfind("MapTile_", 0) == 0) tiles.insert(child->InstanceId());

@@ -110,10 +110,18 @@ def confirmation():
     return popup_canvas("ConfirmationPopup", [comp], children)
 
 
-def click_to_continue(name):
+def click_to_continue(name, tutorial=False):
     p = ROOT + "/" + name
     comp = {"type": "ContinuePopup", "showPopupDim": False, "pauseGame": False,
             "_text": ref(p + "/ContinueText", "Text"), "_switchContinueGO": ref(p + "/ContinueSwitch")}
+    if tutorial:
+        # A tutorial moves this popup to its bubble and takes the click with the button blocker:
+        # only the line under the bubble, no tap area of its own.
+        children = [
+            text("ContinueText", "ui_tap_to_continue", 40, rect([0.5, 0.5], [0.5, 0.5], [900, 80], [0, -150]), "#FFFFFFFF", active=False),
+            {"name": "ContinueSwitch", "rect": FILL},
+        ]
+        return popup_canvas(name, [comp], children)
     children = [
         image("TapArea", FILL, "#00000001", raycast=True),
         text("ContinueText", "ui_tap_to_continue", 44, rect([0.5, 0], [0.5, 0], [1400, 90], [0, 120]), "#FFFFFFFF", active=False),
@@ -187,7 +195,7 @@ def main(out, fixture_out=None):
                  "the layer is elsewhere). ButtonBlocker goes last so it covers the popups. The UI manager's fields below "
                  "point at them; buttonsAboveButtonBlockerParent is the UI manager's own marker object (its parent's "
                  "children stay clickable above the blocker)."),
-        "objects": [confirmation(), click_to_continue("ClickToContinuePopup"), click_to_continue("ClickToContinueTutorialPopup"),
+        "objects": [confirmation(), click_to_continue("ClickToContinuePopup"), click_to_continue("ClickToContinueTutorialPopup", tutorial=True),
                     code(), blocker()],
         "ROOT_UIManager": {
             "confirmationPopup": ref(ROOT + "/ConfirmationPopup", "ConfirmationPopup"),
