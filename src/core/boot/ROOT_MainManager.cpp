@@ -78,9 +78,6 @@ AchievementsHost& Achievements() {
     return host;
 }
 
-    return host;
-}
-
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
