@@ -1,0 +1,31 @@
+#include "core/boot/AchievementsHost.h"
+
+#include "core/boot/Managers.h"
+#include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/ROOT_MainManager.h"
+#include "screens/ROOT_MapMenu.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+bool AchievementsHost::ScoresDropped() const {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher || !launcher->IsCutsceneStandalone) return false;
+    const ROOT_MainManager* main = Managers::MainManager();
+    return !(main && main->IsDuringMainMenu());
+}
+
+void AchievementsHost::ShowUnlockNotice(Achievement& achievement) {
+    // The unlock notice queue comes with the achievement screens; until then the hub's
+    // AchievementUnlocked is the only announcement.
+    (void)achievement;
+}
+
+void AchievementsHost::RefreshMapBadge() {
+    const ROOT_MainManager* main = Managers::MainManager();
+    if (!main || !main->IsDuringMap()) return;
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (auto* map = ui ? dynamic_cast<ROOT_MapMenu*>(ui->mapMenu.Get()) : nullptr) map->HandleAchievementNotification();
+}
+
+}  // namespace Root
