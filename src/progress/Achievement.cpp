@@ -40,6 +40,8 @@ std::string Achievement::GetAchievementType() const {
 void Achievement::Init() {
     _type = GetAchievementType();
     RecomputeTargetStage();
+    // Initialised again, it listens once, not twice.
+    UnsubscribeFromEvents();
     SubscribeToEvents();
 }
 
