@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "AchievementFixture.h"
+#include "core/ROOT_ConfigManager.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementEarnCoins.h"
 #include "progress/AchievementGetBonuses.h"
@@ -235,6 +236,25 @@ TEST_F(AchievementTest, ResettingAchievementsClearsTheSlotsRecordsAndSaves) {
     EXPECT_FALSE(stored->unlockedAchievements.Contains(b->Type()));
     EXPECT_FALSE(stored->seenAchievements.Contains(a->Type()));
     EXPECT_EQ(stored->achievements.at("com.old_AchievementGone_Old_5"), 4);
+}
+
+// The configuration manager starts the achievements only while the main configuration
+// enables them; switched off, they never listen.
+TEST_F(AchievementTest, TheConfigurationManagerInitialisesAchievementsOnlyWhenEnabled) {
+    auto* row = Add<Root::AchievementWinLevelsInRow>("Managed", {5});
+    world->CreateObject("MainManager")->AddComponent<RoutineHostMainManager>();  // the app root the configuration wants
+    auto* manager = world->CreateObject("ConfigManager")->AddComponent<Root::ROOT_ConfigManager>();
+    config->_enableAchievements = false;
+    manager->Init();
+    EXPECT_FALSE(achievementsConfig->Initialized());
+    hub->OnLevelComplete("1_1", true, {});
+    EXPECT_EQ(row->Count(), 0);
+    config->_enableAchievements = true;
+    manager->Init();
+    EXPECT_TRUE(achievementsConfig->Initialized());
+    EXPECT_EQ(manager->AchievementsConfig.Get(), achievementsConfig);
+    hub->OnLevelComplete("1_1", true, {});
+    EXPECT_EQ(row->Count(), 1);
 }
 
 TEST_F(AchievementTest, UnsubscribedKindsHearNothingMore) {
