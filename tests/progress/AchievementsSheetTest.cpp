@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AchievementFixture.h"
+#include "engine/scene/SceneLoader.h"
+#include "progress/AchievementComponents.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementGetBonuses.h"
 #include "progress/AchievementGetStars.h"
@@ -106,6 +108,40 @@ TEST_F(AchievementsSheetTest, ASheetWithoutItsRequiredColumnsIsReported) {
     Root::AchievementsSheet sheet(R"({"values": [["#kind", "#title"], ["AchievementEarnCoins", "x"]]})", "main/Achievements");
     EXPECT_TRUE(log.Contains("Missing column"));
     EXPECT_FALSE(sheet.IsSheetValid);
+}
+
+}  // namespace
+}  // namespace progress_test
+
+namespace progress_test {
+namespace {
+
+// Achievements placed on the holder in a scene file keep their fields, stages included, and
+// are listed before those of the sheet.
+TEST_F(AchievementsSheetTest, AchievementsPlacedInTheSceneAreListedWithTheirStages) {
+    Root::RegisterAchievementComponents();
+    engine::Scene& scene = world->CreateScene("config");
+    const auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "Placed", "components": [{"type": "AchievementsConfig", "sheetName": ""}], "children": [
+            {"name": "Holder", "components": [
+                {"type": "AchievementGetStars", "title": "placed_stars", "description": "placed_desc", "requiredStars": 1,
+                 "stages": [{"goal": 2, "iconFileName": "a.png"}, {"iconFileName": "b.png"}]}]}]}]})");
+    engine::LogCapture capture;
+    engine::SceneLoader::Build(*world, scene, doc, "config.json");
+    world->FinishSceneLoad(scene);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    auto* placed = scene.FindRoot("Placed")->GetComponent<Root::AchievementsConfig>();
+    Root::AchievementsSheet sheet(SheetText({{"AchievementEarnCoins", "from_sheet", "", "10"}}), "main/Achievements");
+    EXPECT_EQ(placed->AddAchievementsFromSheet(sheet), 1);
+    placed->Init();
+    ASSERT_EQ(placed->Achievements().size(), 2u);
+    auto* stars = dynamic_cast<Root::AchievementGetStars*>(placed->Achievements()[0]);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->requiredStars, 1);
+    EXPECT_EQ(stars->description, "placed_desc");
+    // A stage without a goal has goal 1.
+    EXPECT_EQ(stars->stages, (std::vector<Achievement::AchievementStage>{{"a.png", 2}, {"b.png", 1}}));
+    EXPECT_EQ(placed->Achievements()[1]->title, "from_sheet");
 }
 
 }  // namespace
