@@ -2,7 +2,8 @@
 // marks the level, raises LevelComplete (which every level-counting achievement hears and
 // scores) and saves the profile to the settings store. The achievements are the sheet's
 // level kinds in turn (first-level, replay, stars, wins in a row and in a day), with goals no
-// run reaches, so every iteration scores without unlocking. Aim: under 0.2 ms (Release).
+// run reaches, so every iteration scores without unlocking. Aim: under 0.2 ms (Release) with
+// 200; the run with none shows what the record itself costs.
 // Run with repetitions; the median is printed.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kAchievements = 200;
 constexpr int kUnreachable = 1000000000;
 
 template <class T>
@@ -52,7 +52,7 @@ void BM_RecordLevelResultWith200Achievements(benchmark::State& state) {
         engine::GameObject* holder = world.CreateObject("Achievements", config);
         auto* achievements = config->AddComponent<Root::AchievementsConfig>();
         achievements->sheetName = "";
-        for (int i = 0; i < kAchievements; ++i) {
+        for (int i = 0; i < state.range(0); ++i) {
             switch (i % 5) {
                 case 0: Listening<Root::AchievementCompleteLevel>(*holder, i)->levelNames = {"1_1", "1_3"}; break;
                 case 1: {
@@ -79,6 +79,7 @@ void BM_RecordLevelResultWith200Achievements(benchmark::State& state) {
     }
     Root::ROOT_ProgressServices::Get() = {};
 }
-BENCHMARK(BM_RecordLevelResultWith200Achievements)->Unit(benchmark::kMicrosecond);
+// 0 achievements: the record alone (level data, the event, the save), for comparison.
+BENCHMARK(BM_RecordLevelResultWith200Achievements)->Arg(200)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
