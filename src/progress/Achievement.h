@@ -1,9 +1,8 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "core/ROOT_EventManager.h"
 #include "engine/core/Component.h"
@@ -61,7 +60,8 @@ public:
     // The kind's class name in the type key (kinds of a mechanic carry its namespace).
     virtual std::string ClassName() const { return "Achievement"; }
 
-    // Type key, then subscriptions.
+    // Type key, target stage, then subscriptions (again initialised, it listens once).
+    // Before it, an achievement reads as complete.
     virtual void Init();
     virtual void SubscribeToEvents() {}
     // Removes every handler the kind added with Listen.

@@ -140,7 +140,8 @@ int AchievementsConfig::AddAchievementsFromSheet(const AchievementsSheet& sheet)
 
 void AchievementsConfig::LoadAchievements() {
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    if (!profile) return;
+    // Not started (switched off): no achievement to load, and every saved id would look unknown.
+    if (!profile || !_initialized) return;
     const InsertionOrderedMap<std::string, int>& saved = profile->GetAchievements();
     const InsertionOrderedSet<std::string> seen = profile->GetSeenAchievements(true);
     for (Achievement* achievement : achievements) {

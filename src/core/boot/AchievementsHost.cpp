@@ -3,6 +3,7 @@
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "progress/IAchievementNotice.h"
 #include "screens/ROOT_MapMenu.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -16,9 +17,9 @@ bool AchievementsHost::ScoresDropped() const {
 }
 
 void AchievementsHost::ShowUnlockNotice(Achievement& achievement) {
-    // The unlock notice queue comes with the achievement screens; until then the hub's
-    // AchievementUnlocked is the only announcement.
-    (void)achievement;
+    // Without the notice in the scenes an unlock shows no message; the hub still hears it.
+    if (IAchievementNotice* notice = IAchievementNotice::Current())
+        notice->Announce(achievement, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
 }
 
 void AchievementsHost::RefreshMapBadge() {
