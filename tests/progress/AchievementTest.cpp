@@ -3,6 +3,8 @@
 
 #include "AchievementFixture.h"
 #include "core/ROOT_ConfigManager.h"
+#include "core/boot/AchievementsHost.h"
+#include "core/boot/ROOT_LevelLauncher.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementEarnCoins.h"
 #include "progress/AchievementGetBonuses.h"
@@ -255,6 +257,24 @@ TEST_F(AchievementTest, TheConfigurationManagerInitialisesAchievementsOnlyWhenEn
     EXPECT_EQ(manager->AchievementsConfig.Get(), achievementsConfig);
     hub->OnLevelComplete("1_1", true, {});
     EXPECT_EQ(row->Count(), 1);
+}
+
+// The game's host drops scores while the launcher plays a cutscene on its own, unless the main
+// menu is on top (here no state is, so only the launcher's mark decides).
+TEST_F(AchievementTest, TheGamesHostDropsScoresWhileACutscenePlaysOnItsOwn) {
+    Root::AchievementsHost game;
+    EXPECT_FALSE(game.ScoresDropped());  // no launcher
+    world->CreateObject("MainManager")->AddComponent<RoutineHostMainManager>();
+    auto* launcher = world->CreateObject("LevelLauncher")->AddComponent<Root::ROOT_LevelLauncher>();
+    EXPECT_FALSE(game.ScoresDropped());
+    launcher->SetStandaloneCutscene();
+    EXPECT_TRUE(game.ScoresDropped());
+    Root::IAchievementsHost::SetCurrent(&game);
+    auto* a = AddInit<Achievement>("Cutscene", {1});
+    EXPECT_FALSE(a->Score(1, true));
+    launcher->ResetStandaloneCutscene();
+    EXPECT_TRUE(a->Score(1, true));
+    EXPECT_EQ(unlocked.size(), 1u);
 }
 
 TEST_F(AchievementTest, UnsubscribedKindsHearNothingMore) {
