@@ -4,7 +4,6 @@
 
 #include "core/IAchievementsConfig.h"
 #include "engine/core/Component.h"
-#include "engine/core/Weak.h"
 
 namespace engine {
 class GameObject;
