@@ -1,9 +1,8 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "core/ROOT_EventManager.h"
 #include "engine/core/Component.h"
@@ -13,6 +12,7 @@
 namespace Root {
 
 struct AchievementRow;
+class ROOT_LevelData;
 
 // A staged goal that counts something the player does. The count lives in the selected save
 // slot under the type key; a stage unlocks when the count reaches its goal. Each kind only
@@ -58,45 +58,46 @@ public:
     virtual std::string MessageTitle() const { return title; }
 
     // The kind's class name in the type key (kinds of a mechanic carry its namespace).
-    virtual std::string ClassName() const { return "Achievement"; }  // TODO(ach)
+    virtual std::string ClassName() const { return "Achievement"; }
 
-    // Type key, then subscriptions.
-    virtual void Init() {}  // TODO(ach)
+    // Type key, target stage, then subscriptions (again initialised, it listens once).
+    // Before it, an achievement reads as complete.
+    virtual void Init();
     virtual void SubscribeToEvents() {}
     // Removes every handler the kind added with Listen.
-    virtual void UnsubscribeFromEvents() {}  // TODO(ach)
+    virtual void UnsubscribeFromEvents();
     // Takes the kind's own settings from a sheet row; false, with the problem, when a value
     // is not one the kind can use.
     virtual bool ApplySettings(const AchievementRow& row, std::string& problem) { (void)row; (void)problem; return true; }
     // The saved count and seen mark of the selected slot.
-    void LoadState(int savedCount, bool seen) { (void)savedCount; (void)seen; }  // TODO(ach)
+    void LoadState(int savedCount, bool seen);
     // Adds progress; dropped when complete or while a cutscene plays on its own outside the
     // main menu. Returns whether the score was counted.
-    virtual bool Score(int score, bool showPopup) { (void)score; (void)showPopup; return false; }  // TODO(ach)
-    void UpdateState(bool showPopup) { (void)showPopup; }  // TODO(ach)
-    void Unlock(bool showPopup) { (void)showPopup; }  // TODO(ach)
-    virtual void SendUnlockEvent() {}  // TODO(ach)
-    virtual void ShowMessagePopup() {}  // TODO(ach)
-    virtual std::string GetAchievementType() const { return {}; }  // TODO(ach)
+    virtual bool Score(int score, bool showPopup);
+    void UpdateState(bool showPopup);
+    void Unlock(bool showPopup);
+    virtual void SendUnlockEvent();
+    virtual void ShowMessagePopup();
+    virtual std::string GetAchievementType() const;
     // The count saved progress implies, for Fix; 0 for kinds that derive none.
     virtual int GetExpectedValue() const { return 0; }
 
     // Raises the count one unit at a time up to the expected value, without popups.
-    void Fix() {}  // TODO(ach)
-    void ScoreUntilFixed(int expectedValue) { (void)expectedValue; }  // TODO(ach)
+    void Fix();
+    void ScoreUntilFixed(int expectedValue);
 
     // Stage queries: null when there is no such stage.
-    const AchievementStage* GetTargetStageByProgress() const { return nullptr; }  // TODO(ach)
-    const AchievementStage* GetHighestUnlockedStageByProgress() const { return nullptr; }  // TODO(ach)
-    const AchievementStage* GetPreviousUnlockedStage() const { return nullptr; }  // TODO(ach)
-    const AchievementStage* GetHightestStage() const { return nullptr; }  // TODO(ach)
-    int GetStageIndex(const AchievementStage* stage) const { (void)stage; return -1; }  // TODO(ach)
-    bool HasRewardToClaim() const { return false; }  // TODO(ach)
+    const AchievementStage* GetTargetStageByProgress() const;
+    const AchievementStage* GetHighestUnlockedStageByProgress() const;
+    const AchievementStage* GetPreviousUnlockedStage() const;
+    const AchievementStage* GetHightestStage() const;
+    int GetStageIndex(const AchievementStage* stage) const;
+    bool HasRewardToClaim() const;
 
     // Clears count, unlocked and seen in memory; the save is left alone.
-    void Reset() {}  // TODO(ach)
+    void Reset();
     void SetCount(int value) { count = value; }
-    int ValidateStageIndex(int index) { return index; }  // TODO(ach)
+    int ValidateStageIndex(int index);
 
 protected:
     // Adds a handler of the hub's event, owned by this component, and remembers how to remove
@@ -111,9 +112,15 @@ protected:
         });
     }
     // The target stage from the count: the first stage whose goal is above it.
-    void RecomputeTargetStage() {}  // TODO(ach)
-    // Sets count and the saved count to 0 (a run broken); saves when asked.
-    void ResetCount(bool save) { (void)save; }  // TODO(ach)
+    void RecomputeTargetStage();
+    // Sets count and the saved count to 0 (a run broken); saves when asked. The target stage
+    // stays: stages reached stay reached.
+    void ResetCount(bool save);
+    // Each story level, in StoryLevels row order, that has a record in the selected slot.
+    static void ForEachStoryLevel(const std::function<void(const std::string& levelId, const ROOT_LevelData& record)>& visit);
+    // The level LevelComplete just reported was won in this play, not failed: a first
+    // completion, or the running level says it was completed.
+    static bool LevelWon(bool firstComplete);
 
     std::string _type;
     bool _unlocked = false;

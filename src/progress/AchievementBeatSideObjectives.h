@@ -10,10 +10,10 @@ namespace Root {
 class AchievementBeatSideObjectives : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementBeatSideObjectives"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    int GetExpectedValue() const override { return 0; }  // TODO(ach)
+    void SubscribeToEvents() override;
+    int GetExpectedValue() const override;
 
-    void OnSideObjectiveComplete(ROOT_Objective* objective, bool success) { (void)objective; (void)success; }  // TODO(ach)
+    void OnSideObjectiveComplete(ROOT_Objective* objective, bool success);
 };
 
 }  // namespace Root

@@ -10,20 +10,20 @@ namespace Root {
 class AchievementCompleteLevel : public Achievement {
 public:
     enum class CompleteCondition { First = 0, Replay = 1, Any = 2 };
-    static const char* ConditionName(CompleteCondition condition) { (void)condition; return ""; }  // TODO(ach)
+    static const char* ConditionName(CompleteCondition condition);
 
     std::vector<std::string> levelNames;
     std::vector<std::string> levelTypes;
     CompleteCondition completeCondition = CompleteCondition::First;
 
     std::string ClassName() const override { return "AchievementCompleteLevel"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    std::string GetAchievementType() const override { return {}; }  // TODO(ach)
-    int GetExpectedValue() const override { return 0; }  // TODO(ach)
-    bool ApplySettings(const AchievementRow& row, std::string& problem) override { (void)row; (void)problem; return true; }  // TODO(ach)
+    void SubscribeToEvents() override;
+    std::string GetAchievementType() const override;
+    int GetExpectedValue() const override;
+    bool ApplySettings(const AchievementRow& row, std::string& problem) override;
 
-    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned) { (void)levelId; (void)firstComplete; (void)coinsEarned; }  // TODO(ach)
-    bool IsLevelConsidered(const std::string& levelId) const { (void)levelId; return false; }  // TODO(ach)
+    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned);
+    bool IsLevelConsidered(const std::string& levelId) const;
 };
 
 }  // namespace Root

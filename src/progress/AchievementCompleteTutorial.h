@@ -10,9 +10,9 @@ namespace Root {
 class AchievementCompleteTutorial : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementCompleteTutorial"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnTutorialComplete(bool skipped) { (void)skipped; }  // TODO(ach)
+    void OnTutorialComplete(bool skipped);
 };
 
 }  // namespace Root

@@ -10,9 +10,9 @@ namespace Root {
 class AchievementEarnCoins : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementEarnCoins"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnCoinsEarned(int amount, const std::string& sourceType, const std::string& source) { (void)amount; (void)sourceType; (void)source; }  // TODO(ach)
+    void OnCoinsEarned(int amount, const std::string& sourceType, const std::string& source);
 };
 
 }  // namespace Root

@@ -11,9 +11,9 @@ namespace Root {
 class AchievementEarnCoinsForBonuses : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementEarnCoinsForBonuses"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnBonusEarned(TimeManagement::BonusType bonusType, int seriesSize, int score) { (void)bonusType; (void)seriesSize; (void)score; }  // TODO(ach)
+    void OnBonusEarned(TimeManagement::BonusType bonusType, int seriesSize, int score);
 };
 
 }  // namespace Root

@@ -13,11 +13,11 @@ public:
     TimeManagement::BonusType bonusType = TimeManagement::BonusType::Critter;
 
     std::string ClassName() const override { return "AchievementGetBonuses"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    std::string GetAchievementType() const override { return {}; }  // TODO(ach)
-    bool ApplySettings(const AchievementRow& row, std::string& problem) override { (void)row; (void)problem; return true; }  // TODO(ach)
+    void SubscribeToEvents() override;
+    std::string GetAchievementType() const override;
+    bool ApplySettings(const AchievementRow& row, std::string& problem) override;
 
-    void OnBonusEarned(TimeManagement::BonusType type, int seriesSize, int score) { (void)type; (void)seriesSize; (void)score; }  // TODO(ach)
+    void OnBonusEarned(TimeManagement::BonusType type, int seriesSize, int score);
 };
 
 }  // namespace Root

@@ -10,9 +10,9 @@ namespace Root {
 class AchievementGetDiamonds : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementGetDiamonds"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnDiamondsEarned(int amount, const std::string& sourceType, const std::string& source) { (void)amount; (void)sourceType; (void)source; }  // TODO(ach)
+    void OnDiamondsEarned(int amount, const std::string& sourceType, const std::string& source);
 };
 
 }  // namespace Root

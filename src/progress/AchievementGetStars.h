@@ -14,13 +14,13 @@ public:
     bool RequiredStarsValid() const { return requiredStars >= 1 && requiredStars <= 3; }
 
     std::string ClassName() const override { return "AchievementGetStars"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    std::string GetAchievementType() const override { return {}; }  // TODO(ach)
-    int GetExpectedValue() const override { return 0; }  // TODO(ach)
-    bool ApplySettings(const AchievementRow& row, std::string& problem) override { (void)row; (void)problem; return true; }  // TODO(ach)
-    void Init() override { Achievement::Init(); }  // TODO(ach)
+    void SubscribeToEvents() override;
+    std::string GetAchievementType() const override;
+    int GetExpectedValue() const override;
+    bool ApplySettings(const AchievementRow& row, std::string& problem) override;
+    void Init() override;
 
-    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned) { (void)levelId; (void)firstComplete; (void)coinsEarned; }  // TODO(ach)
+    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned);
 };
 
 }  // namespace Root

@@ -10,9 +10,9 @@ namespace Root {
 class AchievementPlayConsecutiveDays : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementPlayConsecutiveDays"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnNewDay(bool beenAwayMoreThanResetCap) { (void)beenAwayMoreThanResetCap; }  // TODO(ach)
+    void OnNewDay(bool beenAwayMoreThanResetCap);
 };
 
 }  // namespace Root

@@ -12,10 +12,10 @@ public:
     std::string _locationName;
 
     std::string ClassName() const override { return "AchievementPurchaseAllCollectibles"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    bool ApplySettings(const AchievementRow& row, std::string& problem) override { (void)row; (void)problem; return true; }  // TODO(ach)
+    void SubscribeToEvents() override;
+    bool ApplySettings(const AchievementRow& row, std::string& problem) override;
 
-    void OnCollectiblePurchased(Collectible* collectible, bool allCollectiblesPurchased, const std::string& locationName) { (void)collectible; (void)allCollectiblesPurchased; (void)locationName; }  // TODO(ach)
+    void OnCollectiblePurchased(Collectible* collectible, bool allCollectiblesPurchased, const std::string& locationName);
 };
 
 }  // namespace Root

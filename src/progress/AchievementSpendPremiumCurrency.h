@@ -10,9 +10,9 @@ namespace Root {
 class AchievementSpendPremiumCurrency : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementSpendPremiumCurrency"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnPremiumCurrencySpent(int amount, const std::string& targetType, const std::string& target) { (void)amount; (void)targetType; (void)target; }  // TODO(ach)
+    void OnPremiumCurrencySpent(int amount, const std::string& targetType, const std::string& target);
 };
 
 }  // namespace Root

@@ -14,9 +14,9 @@ public:
     static inline std::function<bool()> AllStoryAchievementsUnlocked;
 
     std::string ClassName() const override { return "AchievementUnlockAllStoryAchievements"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnStoryAchievementUnlocked(const std::string& title) { (void)title; }  // TODO(ach)
+    void OnStoryAchievementUnlocked(const std::string& title);
 };
 
 }  // namespace Root

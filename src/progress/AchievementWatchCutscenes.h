@@ -12,12 +12,12 @@ public:
     std::vector<std::string> levelTypes;
 
     std::string ClassName() const override { return "AchievementWatchCutscenes"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
-    int GetExpectedValue() const override { return 0; }  // TODO(ach)
-    bool ApplySettings(const AchievementRow& row, std::string& problem) override { (void)row; (void)problem; return true; }  // TODO(ach)
+    void SubscribeToEvents() override;
+    int GetExpectedValue() const override;
+    bool ApplySettings(const AchievementRow& row, std::string& problem) override;
 
-    void OnCutsceneWatched(const std::string& levelId, const std::string& levelType) { (void)levelId; (void)levelType; }  // TODO(ach)
-    bool IsLevelConsidered(const std::string& levelType) const { (void)levelType; return false; }  // TODO(ach)
+    void OnCutsceneWatched(const std::string& levelId, const std::string& levelType);
+    bool IsLevelConsidered(const std::string& levelType) const;
 };
 
 }  // namespace Root

@@ -10,10 +10,10 @@ namespace Root {
 class AchievementWinLevelsInDay : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementWinLevelsInDay"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned) { (void)levelId; (void)firstComplete; (void)coinsEarned; }  // TODO(ach)
-    void OnNewDay(bool beenAwayMoreThanResetCap) { (void)beenAwayMoreThanResetCap; }  // TODO(ach)
+    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned);
+    void OnNewDay(bool beenAwayMoreThanResetCap);
 };
 
 }  // namespace Root

@@ -10,10 +10,10 @@ namespace Root {
 class AchievementWinLevelsInRow : public Achievement {
 public:
     std::string ClassName() const override { return "AchievementWinLevelsInRow"; }
-    void SubscribeToEvents() override {}  // TODO(ach)
+    void SubscribeToEvents() override;
 
-    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned) { (void)levelId; (void)firstComplete; (void)coinsEarned; }  // TODO(ach)
-    void OnLevelFailed(const std::string& levelId) { (void)levelId; }  // TODO(ach)
+    void OnLevelComplete(const std::string& levelId, bool firstComplete, const std::vector<bool>& coinsEarned);
+    void OnLevelFailed(const std::string& levelId);
 };
 
 }  // namespace Root

@@ -4,7 +4,6 @@
 
 #include "core/IAchievementsConfig.h"
 #include "engine/core/Component.h"
-#include "engine/core/Weak.h"
 
 namespace engine {
 class GameObject;
@@ -27,32 +26,36 @@ public:
     // The sheet of the main spreadsheet's folder that lists the achievements; empty: none.
     std::string sheetName = "Achievements";
 
-    void Start() override {}  // TODO(ach)
+    void Start() override;
     // Builds the sheet's achievements, then every achievement on the holder gets its type key
     // and subscriptions, in component order.
-    void Init() override {}  // TODO(ach)
+    void Init() override;
     bool Initialized() const override { return _initialized; }
     // Counts and seen marks from the selected slot. Stored ids no achievement has are
     // reported and kept in the save.
-    void LoadAchievements() {}  // TODO(ach)
-    void FixAchievements() {}  // TODO(ach)
-    bool IsAnyUnclaimedAchievement() const { return false; }  // TODO(ach)
+    void LoadAchievements();
+    void FixAchievements();
+    bool IsAnyUnclaimedAchievement() const;
 
-    // Adds one achievement per readable row of the sheet text to the holder; a row that
-    // cannot be read is reported and skipped. Returns how many were added.
-    int AddAchievementsFromSheet(const AchievementsSheet& sheet) { (void)sheet; return 0; }  // TODO(ach)
+    // Adds one achievement per row of the sheet to the holder, with its kind's settings; a row
+    // of an unknown kind or with settings the kind cannot use is reported and skipped.
+    // Returns how many were added. Before Init only: later ones would not subscribe.
+    int AddAchievementsFromSheet(const AchievementsSheet& sheet);
 
     // In component order: the row order of the achievements screen.
     const std::vector<Achievement*>& Achievements() const { return achievements; }
-    engine::GameObject* Holder() const { return holder_; }  // TODO(ach)
+    // The config object's first child; made when there is none.
+    engine::GameObject* Holder();
 
 private:
-    // Reads the sheet file from the main spreadsheet's folder; null, after a report, when
-    // there is none to read.
-    void ReadSheet() {}  // TODO(ach)
+    // Reads the sheet file from the main configuration's spreadsheet folder and adds its
+    // achievements; a missing file is reported.
+    void ReadSheet();
 
+    // Components of the holder, which is this object's child: they live as long as this.
     std::vector<Achievement*> achievements;
     engine::GameObject* holder_ = nullptr;
+    std::vector<Achievement*> rejected_;  // refused rows' components, destroyed at the frame's end
     bool _initialized = false;
 };
 

@@ -27,14 +27,14 @@ struct AchievementRow {
 // The achievements, in sheet order: "#kind", "#title", "#description", "#goals" (ascending
 // whole numbers of 1 or more, blank-separated), "#icons" (one file per goal), and the kinds'
 // settings "#levels", "#levelTypes", "#condition", "#bonusType", "#stars", "#location".
-// A row with a goal that is no number, below 1 or not above the one before, or with an icon
-// count that differs from the goals, is reported and left out.
+// A row without kind or title, with a goal that is no number, below 1 or not above the one
+// before, or with an icon count that differs from the goals, is reported and left out.
 class AchievementsSheet : public Sheet {
 public:
-    AchievementsSheet(std::string_view text, std::string name) : Sheet(std::move(name)) { (void)text; }  // TODO(ach)
+    AchievementsSheet(std::string_view text, std::string name);
 
-    void SetColumnNames(SheetRow columnNames) override { (void)columnNames; }  // TODO(ach)
-    void AddRow(SheetRow row) override { (void)row; }  // TODO(ach)
+    void SetColumnNames(SheetRow columnNames) override;
+    void AddRow(SheetRow row) override;
     std::string ToString() const override { return "AchievementsSheet"; }
 
     std::vector<AchievementRow> rows;

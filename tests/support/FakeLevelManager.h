@@ -9,15 +9,16 @@
 
 namespace testsupport {
 
-// A mechanic's running level, as far as progress and balance read it: the coins it earned
-// and its modifiers. Everything else answers "nothing".
+// A mechanic's running level, as far as progress and balance read it: the coins it earned,
+// whether this play was won, and its modifiers. Everything else answers "nothing".
 class FakeLevelManager : public engine::Object, public Mechanics::ILevelManager {
 public:
     std::array<bool, 5> coins{};
+    bool completed = false;
     Mechanics::ParametersModifiers modifiers;
     float OutroDelay() const override { return 0; }
     std::string LevelID() const override { return ""; }
-    bool IsLevelCompleted() const override { return false; }
+    bool IsLevelCompleted() const override { return completed; }
     bool IsDuringGameplay() const override { return false; }
     Mechanics::BaseGameplayCore* MainGameplay() const override { return nullptr; }
     void SetLocationConnector(Mechanics::BaseLocationConnector*) override {}

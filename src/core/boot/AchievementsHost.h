@@ -4,13 +4,12 @@
 namespace Root {
 
 // The achievements' view of the app states, the level launcher, the unlock notice and the
-// map menu; the app root hands it over when it starts.
+// map menu; the app root hands it over when it starts. It keeps no state of its own.
 class AchievementsHost : public IAchievementsHost {
 public:
-    bool ScoresDropped() const override { return false; }  // TODO(ach)
-    void ShowUnlockNotice(Achievement& achievement) override { (void)achievement; }  // TODO(ach)
-    void RefreshMapBadge() override {}  // TODO(ach)
-    bool LevelWon(const std::string& levelId, bool firstComplete) const override { (void)levelId; return firstComplete; }  // TODO(ach)
+    bool ScoresDropped() const override;
+    void ShowUnlockNotice(Achievement& achievement) override;
+    void RefreshMapBadge() override;
 };
 
 }  // namespace Root

@@ -16,6 +16,7 @@
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "core/BonusType.h"
 #include "minigames/HiddenObject.h"
+#include "progress/Achievement.h"
 #include "minigames/ROOT_Minigame.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "story/Actor.h"
@@ -159,6 +160,7 @@ void ROOT_EventManager::Init() {
     BoosterActivated.Add(this, [](const std::string& boosterName) { LogLevelEvent("BoosterActivated", "boosterName", {boosterName}); });
     BoosterClaimed.Add(this, [](const std::string& boosterName, const std::string& source) { LogLevelEvent("BoosterClaimed", "boosterName / source", {boosterName, source}); });
     CollectibleUnlocked.Add(this, [](const std::string& collectibleName) { LogLevelEvent("Collectible unoked", "Collectible", {collectibleName}); });
+    AchievementUnlocked.Add(this, [](Achievement* achievement) { LogDefaultEvent("Achievement unlocked", "Title", {achievement ? achievement->TrimmedTitle() : ""}); });
     StoryAchievementUnlocked.Add(this, [](const std::string& title) { LogDefaultEvent("Story achievement unlocked", "Title", {title}); });
     TutorialEventFinished.Add(this, [](ROOT_Tutorial* tutorial) { LogLevelEvent("Tutorial event finished.", "TutorialId", {TutorialIdText(tutorial)}); });
     TutorialFinished.Add(this, [](bool skipped) { LogDefaultEvent("Tutorial finished", "Skipped", {BoolText(skipped)}); });

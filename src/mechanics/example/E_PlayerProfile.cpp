@@ -3,6 +3,7 @@
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/gameplay/BaseLevelManager.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -18,8 +19,12 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     Mechanics::ILevelManager* levelManager = model ? model->LevelManager.Get() : nullptr;
     Mechanics::BaseGameplayCore* core = levelManager ? levelManager->MainGameplay() : nullptr;
     const Root::Difficulty difficulty = core ? core->CurrentDifficulty() : profile->CurrentDifficulty();
-    for (int& star : record->stars) {
-        star = static_cast<int>(difficulty);
+    // A star reached for the first time earns its diamond; the LevelComplete event reports it.
+    auto* base = dynamic_cast<Mechanics::BaseLevelManager*>(levelManager);
+    const bool won = levelManager && levelManager->IsLevelCompleted();
+    for (size_t i = 0; i < record->stars.size(); ++i) {
+        if (base && won && record->stars[i] < 0) base->SetCoinEarned(static_cast<int>(i), true);
+        record->stars[i] = static_cast<int>(difficulty);
         rewards->MainRewards.push_back({"SummaryStar", 1, true, false, nullptr});
     }
     return rewards;
