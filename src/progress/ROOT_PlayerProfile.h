@@ -205,6 +205,11 @@ public:
     void OnAchievementSeen(const std::string& key);
     InsertionOrderedSet<std::string> GetSeenAchievements(bool includeStory) const;
     InsertionOrderedSet<std::string> GetUnlockedAchievements(bool includeStory) const;
+    // Achievements start again: the stored count, unlock, seen mark and claimed stage of the
+    // achievement's key leave the selected slot, its state in memory is cleared, the hub
+    // raises AchievementReset, and the profile saves. ResetAchievements does so for every
+    // achievement of the configuration, in order, with one save.
+    void ResetAchievements();
     void ResetAchievement(Achievement* achievement);
     int GetStageRewardTakenOfAchievement(const std::string& key) const;
     void IncreaseStageRewardTakenOfAchievement(const std::string& key);
@@ -238,6 +243,8 @@ public:
 
 private:
     static inline std::shared_ptr<ROOT_PlayerProfile> current_;
+    // ResetAchievement without the save.
+    void ClearAchievement(Achievement& achievement);
     engine::SettingsStore& Store() const;
     // The slot key's stored text: its string, or the text of a row the store could not read.
     std::string StoredSlotText(const std::string& slotKey) const;

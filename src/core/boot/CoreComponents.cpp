@@ -49,6 +49,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
+#include "progress/AchievementComponents.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_SaveManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
@@ -320,6 +321,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SaveManager>("ROOT_SaveManager");
+    RegisterAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterGuidanceComponents();
