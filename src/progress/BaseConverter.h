@@ -19,11 +19,11 @@ public:
 
     // A version text as numbers, part by part ("0.10" is 0, 10); nullopt for a text that is
     // not dot-separated decimal numbers.
-    static std::optional<std::vector<int>> ParseVersion(const std::string& /*text*/) { return {}; }  // TODO(saves)
+    static std::optional<std::vector<int>> ParseVersion(const std::string& text);
     // Negative, zero or positive as a comes before, equals or follows b, comparing the parts as
     // numbers ("0.2" before "0.10"; missing parts count as 0). A text that is not a version
     // comes before every version; two such texts compare as texts.
-    static int CompareByVersion(const std::string& /*a*/, const std::string& /*b*/) { return 0; }  // TODO(saves)
+    static int CompareByVersion(const std::string& a, const std::string& b);
 };
 
 }  // namespace Root

@@ -8,6 +8,7 @@
 #include "core/ROOT_EventManager.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
+#include "progress/ISlotPreparation.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_StoryLevelList.h"
@@ -155,7 +156,13 @@ ROOT_Slot* ROOT_PlayerProfile::SelectedSlot() const {
 void ROOT_PlayerProfile::PrepareSelectedSlot() {
     ROOT_Slot* slot = SelectedSlot();
     if (!slot) return;
+    // Achievements and tutorials read the slot, and the resources bind to it, before anything
+    // shows: the blocker of the last slot's tutorial must not outlive it.
+    ISlotPreparation* above = ISlotPreparation::Current();
+    if (above) above->LoadAchievements();
+    if (above) above->ResetTutorials();
     if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->ResetResourceManager();
+    if (above) above->HideButtonBlocker();
     if (slot->levelsDatas.empty()) return;
     // The player continues from the last level opened but not yet finished.
     for (auto it = slot->levelsDatas.rbegin(); it != slot->levelsDatas.rend(); ++it) {

@@ -154,48 +154,48 @@ public:
         int maximum = 0;
         int earned = 0;
     };
-    bool DoesEpisodeContainsLevel(const std::string& /*episodeId*/, const std::string& /*levelId*/) const { return false; }  // TODO(saves)
-    std::string GetLastEpisodeLevel(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    bool DoesEpisodeContainsLevel(const std::string& episodeId, const std::string& levelId) const;
+    std::string GetLastEpisodeLevel(const std::string& episodeId) const;
     // As GetEpisodeNumberFromName.
-    static int GetChapterNumberFromName(const std::string& /*chapterId*/) { return 0; }  // TODO(saves)
+    static int GetChapterNumberFromName(const std::string& chapterId);
     // An empty or unknown chapter reads as the first chapter.
-    const std::string& CurrentChapter() { return currentChapter; }  // TODO(saves)
-    void CurrentChapter(const std::string& /*value*/) {}  // TODO(saves)
+    const std::string& CurrentChapter();
+    void CurrentChapter(const std::string& value);
     // Some level of it is unlocked in the selected slot, or it holds the game's first level.
-    bool IsEpisodeUnlocked(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    bool IsEpisodeUnlocked(const std::string& episodeId) const;
     // Every level of it is completed.
-    bool IsEpisodeFullyUnlocked(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
-    std::vector<std::string> GetEpisodesOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
-    std::vector<std::string> GetEpisodesOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
-    bool DoesEpisodeContainsLocation(const std::string& /*episodeId*/, const std::string& /*location*/) const { return false; }  // TODO(saves)
-    bool DoesEpisodeContainsAnyLocation(const std::string& /*episodeId*/, const std::vector<std::string>& /*locations*/) const { return false; }  // TODO(saves)
+    bool IsEpisodeFullyUnlocked(const std::string& episodeId) const;
+    std::vector<std::string> GetEpisodesOnLocation(const std::string& location) const;
+    std::vector<std::string> GetEpisodesOnLocations(const std::vector<std::string>& locations) const;
+    bool DoesEpisodeContainsLocation(const std::string& episodeId, const std::string& location) const;
+    bool DoesEpisodeContainsAnyLocation(const std::string& episodeId, const std::vector<std::string>& locations) const;
     // The latest unlocked episode among those on the location(s); "" when none.
-    std::string GetLastUnlockedEpisodeOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
-    std::string GetLastUnlockedEpisodeOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
+    std::string GetLastUnlockedEpisodeOnLocation(const std::string& location) const;
+    std::string GetLastUnlockedEpisodeOnLocations(const std::vector<std::string>& locations) const;
     // The selected slot's levels on the location, in its map order.
-    std::vector<std::string> GetLevelsOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
-    std::optional<std::string> GetLastLevelUnlockedOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    std::vector<std::string> GetLevelsOnLocation(const std::string& location) const;
+    std::optional<std::string> GetLastLevelUnlockedOnLocation(const std::string& location) const;
     // Distinct location scenes of its levels, in the order first met.
-    std::vector<std::string> GetEpisodeLocations(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
-    // The location scene of its first level; "".
-    std::string GetLocationNameByEpisodeID(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    std::vector<std::string> GetEpisodeLocations(const std::string& episodeId) const;
+    // The location scene of its first level; "" for an unknown episode or one without levels.
+    std::string GetLocationNameByEpisodeID(const std::string& episodeId) const;
     // The last level before the first locked one in story order; nullopt when the first is locked.
-    std::optional<std::string> LastUnlockedLevel() const { return {}; }  // TODO(saves)
+    std::optional<std::string> LastUnlockedLevel() const;
     // One crown possible per level, earned when its record holds a crown.
-    Crowns GetCrownsCountForEpisode(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    Crowns GetCrownsCountForEpisode(const std::string& episodeId) const;
     // Its first level is open and every level has its crown.
-    bool IsEpisodeCompleted(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    bool IsEpisodeCompleted(const std::string& episodeId) const;
     // The current level's episode when it is on the location(s), else the first unlocked and
     // not completed one there, else the last unlocked one; "" when none.
-    std::string GetEarliestUnfinishedEpisodeOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
-    std::string GetEarliestUnfinishedEpisodeOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
+    std::string GetEarliestUnfinishedEpisodeOnLocation(const std::string& location) const;
+    std::string GetEarliestUnfinishedEpisodeOnLocations(const std::vector<std::string>& locations) const;
     // The current episode of the current chapter is fully unlocked.
-    bool NextEpisodeAvaliable() { return false; }  // TODO(saves)
-    bool ChapterContainsEpisode(const std::string& /*chapterId*/, const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    bool NextEpisodeAvaliable();
+    bool ChapterContainsEpisode(const std::string& chapterId, const std::string& episodeId) const;
     // "" when either place is outside the episode list.
-    std::string GetOffsetEpisode(const std::string& /*episodeId*/, int /*offset*/) const { return {}; }  // TODO(saves)
+    std::string GetOffsetEpisode(const std::string& episodeId, int offset) const;
     // The chapter of the current level; the first chapter when the current level has none.
-    std::string GetLastUnlockedChapter() const { return {}; }  // TODO(saves)
+    std::string GetLastUnlockedChapter() const;
 
     // --- Player state of the selected slot ---
     InsertionOrderedMap<std::string, int>& GetAchievements();

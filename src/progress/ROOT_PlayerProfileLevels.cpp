@@ -303,11 +303,9 @@ void ROOT_PlayerProfile::ResetLocationTransition() {
 }
 
 std::vector<std::string> ROOT_PlayerProfile::GetEpisodeLevels(const std::string& episodeId) const {
-    std::vector<std::string> out;
-    if (const ROOT_StoryLevelList* levels = Levels())
-        for (auto& level : levels->Levels())
-            if (level.episode == episodeId) out.push_back(level.id);
-    return out;
+    const ROOT_StoryLevelList* levels = Levels();
+    const ROOT_StoryLevelList::Episode* episode = levels ? levels->FindEpisode(episodeId) : nullptr;
+    return episode ? episode->levels : std::vector<std::string>{};
 }
 
 std::string ROOT_PlayerProfile::GetEpisodeIdFromLevelName(const std::string& levelId) const {

@@ -31,6 +31,8 @@ public:
     // The bound store, bound first when needed (also when the selected slot changed since);
     // null, after a report, while there is no profile or selected slot.
     ROOT_Resources* Resources();
+    // The slot it is bound to now, without binding; null while unbound.
+    const ROOT_Slot* BoundSlot() const { return bound_.lock().get(); }
 
     // 0, with a debug-mode error, for an unknown name.
     int GetResourceValueByName(const std::string& name);

@@ -27,29 +27,33 @@ public:
     };
 
     // The save manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_SaveManager* Current() { return nullptr; }  // TODO(saves)
+    static ROOT_SaveManager* Current();
 
     static inline const std::string DefaultVersion = CONSTANTS::defaultSaveVersion;
 
-    // CreateConverters, PrepareConverters, then the profile's slots convert through this manager.
-    void Init() {}  // TODO(saves)
-    bool IsInitialized() const { return false; }  // TODO(saves)
+    // Runs once: CreateConverters, PrepareConverters, then every slot the profile reads back
+    // converts through this manager (one whose converter fails is read as it was, and its
+    // read reports it).
+    void Init();
+    bool IsInitialized() const { return initialized_; }
     // The game's own converters.
-    void CreateConverters() {}  // TODO(saves)
+    void CreateConverters();
     // Adds one before PrepareConverters (tests and later formats).
-    void AddConverter(std::unique_ptr<BaseConverter> /*converter*/) {}  // TODO(saves)
-    // Sorts by version; a version given twice keeps its first converter, after a report.
-    void PrepareConverters() {}  // TODO(saves)
+    void AddConverter(std::unique_ptr<BaseConverter> converter);
+    // Sorts by version; a converter whose version is not a version text, or repeats one,
+    // is dropped after a report.
+    void PrepareConverters();
     const std::vector<std::unique_ptr<BaseConverter>>& Converters() const { return converters_; }
     const std::vector<std::string>& SaveVersions() const { return saveVersions_; }
     // The last converter's version; DefaultVersion without converters.
-    std::string CurrentVersion() const { return DefaultVersion; }  // TODO(saves)
+    std::string CurrentVersion() const;
 
-    // Convert, then the current version on a converted slot. Never throws.
-    Result ConvertToCurrentVersion(ROOT_Slot& /*slot*/) { return {}; }  // TODO(saves)
-    void SetCurrentVersion(ROOT_Slot& /*slot*/) const {}  // TODO(saves)
-
-    void OnDestroy() override {}  // TODO(saves)
+    // Runs the converters from the slot's version on (its own version's again, so converters
+    // must leave a converted slot as it is), then stamps the current version. Every outcome
+    // but Converted is reported. Never throws.
+    Result ConvertToCurrentVersion(ROOT_Slot& slot);
+    // Stamps the current version, except on a slot of a newer or unreadable version.
+    void SetCurrentVersion(ROOT_Slot& slot) const;
 
 private:
     std::vector<std::unique_ptr<BaseConverter>> converters_;

@@ -1,5 +1,6 @@
 #include "progress/ROOT_Slot.h"
 
+#include <exception>
 #include <set>
 
 #include "core/IAppRoot.h"
@@ -24,7 +25,14 @@ void Convert(ROOT_Slot& slot) {
 // The slot may be replaced meanwhile; then there is nothing left to convert.
 engine::Routine InitialConversion(std::weak_ptr<ROOT_Slot> slot) {
     co_await engine::WaitUntil{[] { return ROOT_PlayerProfile::IsPPInitialized; }};
-    if (auto s = slot.lock()) Convert(*s);
+    auto s = slot.lock();
+    if (!s) co_return;
+    // No read is on the stack any more to keep the text: the slot stays as it was read.
+    try {
+        Convert(*s);
+    } catch (const std::exception& e) {
+        ROOT_DebugManager::PromptError(std::string("Slot \"") + s->playerName + "\" was not converted: " + e.what());
+    }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ void ROOT_StoryLevelList::AddLevel(Level level) {
     // Rows are keyed by id: a repeated id keeps its first row.
     if (!index_.try_emplace(level.id, levels_.size()).second) return;
     countBack_.push_back(StringExtension::IsBlank(level.id) ? 0 : (countBack_.empty() ? 0 : countBack_.back()) + 1);
-    if (!level.episode.empty()) {
+    // A blank row only separates levels; the hierarchy has no such level.
+    if (!level.episode.empty() && !StringExtension::IsBlank(level.id)) {
         AddEpisode(level.episode, "");
         episodes_[episodeIndex_.at(level.episode)].levels.push_back(level.id);
     }

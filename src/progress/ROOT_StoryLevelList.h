@@ -34,7 +34,8 @@ public:
         std::vector<std::string> episodes;
     };
 
-    // A level of an episode not added before adds that episode, without a chapter.
+    // A level of an episode not added before adds that episode, without a chapter; a blank id
+    // is no level of its episode.
     void AddLevel(Level level);
     void AddLocation(Location location);
     // Episodes keep the order they are first named in: the loader adds the hierarchy's

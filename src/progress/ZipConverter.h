@@ -33,20 +33,23 @@ public:
     static inline const std::string ChecksumMismatch = "Checksums are not equal. Try log in again.";
 
     // Nullopt after a reported failure.
-    std::optional<std::vector<uint8_t>> ConvertStringToZip(const std::string& /*text*/) { return {}; }  // TODO(saves)
+    std::optional<std::vector<uint8_t>> ConvertStringToZip(const std::string& text);
     // Values outside 0..255 are refused, not cut to a byte. Nullopt after a reported failure.
-    std::optional<std::string> ConvertZipToString(const std::vector<int>& /*values*/) { return {}; }  // TODO(saves)
+    std::optional<std::string> ConvertZipToString(const std::vector<int>& values);
     // Whether the values unpack and carry the digest of the last pack.
-    bool CheckSaveOnDatabase(const std::vector<int>& /*values*/) { return false; }  // TODO(saves)
+    bool CheckSaveOnDatabase(const std::vector<int>& values);
 
-    static std::vector<uint8_t> ComputeChecksum(std::span<const uint8_t> /*bytes*/) { return {}; }  // TODO(saves)
-    static bool CheckChecksum(std::span<const uint8_t> /*a*/, std::span<const uint8_t> /*b*/) { return false; }  // TODO(saves)
-    static void LogCompressData(const std::string& /*text*/, std::span<const uint8_t> /*bytes*/) {}  // TODO(saves)
+    static std::vector<uint8_t> ComputeChecksum(std::span<const uint8_t> bytes);
+    static bool CheckChecksum(std::span<const uint8_t> a, std::span<const uint8_t> b);
+    static void LogCompressData(const std::string& text, std::span<const uint8_t> bytes);
 
     const UploadData& LastUpload() const { return upload_; }
     const DownloadData& LastDownload() const { return download_; }
 
 private:
+    // Compresses the upload's text, keeps the digest in it and appends it.
+    std::vector<uint8_t> CreateZipWithChecksum();
+
     UploadData upload_;
     DownloadData download_;
 };

@@ -164,7 +164,7 @@ void ROOT_MapMenu::UpdateEpisodeLabels() {
 
 void ROOT_MapMenu::RefreshCurrentEpisode() {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
-        profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(profile->CurrentLevel()));
+        profile->CurrentEpisode(profile->LastUnlockedEpisodeName());
 }
 
 void ROOT_MapMenu::StopNotification(engine::Button* button, Notification* notification) {

@@ -610,8 +610,8 @@ int ROOT_NavbarPopup::GetStartsAmount(const LevelData& levelData) const {
 bool ROOT_NavbarPopup::IsLevelLastInEpisode(const std::string& levelName) const {
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return false;
-    const std::vector<std::string> levels = profile->GetEpisodeLevels(profile->CurrentEpisode());
-    return !levels.empty() && levels.back() == levelName && profile->IsLevelCompleted(levelName);
+    const std::string last = profile->GetLastEpisodeLevel(profile->CurrentEpisode());
+    return !last.empty() && last == levelName && profile->IsLevelCompleted(levelName);
 }
 
 // --- Neighbours ---

@@ -49,4 +49,34 @@ TEST(StoryLevelList, ARepeatedLocationKeepsItsFirstRow) {
     EXPECT_EQ(list.FindLocation(""), nullptr);
 }
 
+TEST(StoryLevelList, EpisodesKeepTheOrderTheyAreFirstNamedInWithTheirChapters) {
+    ROOT_StoryLevelList list;
+    list.AddEpisode("e_2", "c_1");
+    list.AddEpisode("e_1", "");
+    list.AddLevel({"1_1", "1", "e_1", "1_kitchen"});
+    list.AddLevel({" ", "", "e_1", ""});  // a blank separator row
+    list.AddLevel({"1_2", "2", "e_1", "1_kitchen"});
+    list.AddLevel({"3_1", "3", "e_3", "3_dock"});  // an episode no one added
+    list.AddLevel({"2_1", "4", "e_2", "2_garden"});
+    list.AddLevel({"1_1", "5", "e_2", "1_kitchen"});  // a repeated id stays in its first episode
+    list.AddEpisode("e_1", "c_2");                    // gains the chapter it lacked
+    list.AddEpisode("e_2", "c_9");                    // keeps the one it had
+    list.AddEpisode("", "c_1");
+
+    std::vector<std::string> ids, chapters;
+    for (auto& e : list.Episodes()) {
+        ids.push_back(e.id);
+        chapters.push_back(e.chapter);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"e_2", "e_1", "e_3"}));
+    EXPECT_EQ(chapters, (std::vector<std::string>{"c_1", "c_2", ""}));
+    EXPECT_EQ(list.FindEpisode("e_1")->levels, (std::vector<std::string>{"1_1", "1_2"}));
+    EXPECT_EQ(list.FindEpisode("e_2")->levels, (std::vector<std::string>{"2_1"}));
+    EXPECT_EQ(list.FindEpisode("e_9"), nullptr);
+    ASSERT_EQ(list.Chapters().size(), 2u);
+    EXPECT_EQ(list.FindChapter("c_1")->episodes, (std::vector<std::string>{"e_2"}));
+    EXPECT_EQ(list.FindChapter("c_2")->episodes, (std::vector<std::string>{"e_1"}));
+    EXPECT_EQ(list.FindChapter("c_9"), nullptr);
+}
+
 }  // namespace

@@ -51,6 +51,7 @@
 #include "core/IPublishingManager.h"
 #include "progress/AchievementComponents.h"
 #include "progress/ROOT_ResourcesManager.h"
+#include "progress/ROOT_SaveManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/example/E_Parts.h"
@@ -319,6 +320,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    r.Register<ROOT_SaveManager>("ROOT_SaveManager");
     RegisterAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();

@@ -1,6 +1,7 @@
 #include "core/boot/ROOT_MainManager.h"
 
 #include "core/boot/AchievementsHost.h"
+#include "core/boot/SlotPreparationHost.h"
 
 #include <map>
 
@@ -43,6 +44,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "progress/ROOT_SaveManager.h"
 #include "progress/ROOT_StoryLevelList.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
@@ -78,12 +80,19 @@ AchievementsHost& Achievements() {
     return host;
 }
 
+// What the selected slot's preparation reaches above progress; no state of its own.
+SlotPreparationHost& SlotPreparation() {
+    static SlotPreparationHost host;
+    return host;
+}
+
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
 ROOT_MainManager::~ROOT_MainManager() {
     if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
+    if (ISlotPreparation::Current() == &SlotPreparation()) ISlotPreparation::SetCurrent(nullptr);
     if (IAchievementsHost::Current() == &Achievements()) IAchievementsHost::SetCurrent(nullptr);
 }
 
@@ -94,6 +103,7 @@ void ROOT_MainManager::Start() {
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
     IContentHost::SetCurrent(&contentHost_);
     IStoryGameplay::SetCurrent(&storyGameplay_);
+    ISlotPreparation::SetCurrent(&SlotPreparation());
     IAchievementsHost::SetCurrent(&Achievements());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
@@ -102,7 +112,9 @@ void ROOT_MainManager::Start() {
     engine::SettingsStore::Of(GetWorld()).SetNoticeHandler(ShowSaveProblem);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->Init();
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
-    // The save manager comes with the player progress; its Init joins here when it exists.
+    // Slots are read after this, so the converters must be in place first.
+    if (ROOT_SaveManager* saves = ROOT_SaveManager::Current()) saves->Init();
+    else ROOT_DebugManager::PromptWarning("ROOT_SaveManager is missing from the base scene; saves are read unconverted.");
     ROOT_DebugManager::StartLogFile(LogFileNameNow());
     // Downloads show themselves through the UI's loading dim and popups.
     static DownloadViews downloadViews;
@@ -356,6 +368,9 @@ void ROOT_MainManager::PublishStoryLevels() {
     if (config) list->locationsSheetName = config->LocationsSheetName;
     for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
         list->AddLocation({std::string(row.scene), std::string(row.type), std::string(row.gameplayDocument)});
+    // Episodes first, so the list keeps the hierarchy's order of episodes and their chapters.
+    for (const ROOT_Episode* episode : LevelsHierarchy->Episodes())
+        list->AddEpisode(episode->ID(), episode->Chapter() ? episode->Chapter()->ID() : "");
     // Validation passed, so every story level has its page in the hierarchy.
     for (const auto& [id, row] : mainSpreadSheet->StoryLevelsSheet->rows) {
         const ROOT_Level* level = LevelsHierarchy->GetLevelFromId(std::string(id));
