@@ -4,6 +4,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "progress/LevelRewardData.h"
+#include "progress/LevelRewardPayout.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -19,8 +20,11 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     Mechanics::BaseGameplayCore* core = levelManager ? levelManager->MainGameplay() : nullptr;
     const Root::Difficulty difficulty = core ? core->CurrentDifficulty() : profile->CurrentDifficulty();
     for (int& star : record->stars) {
+        const int oldStar = star;
         star = static_cast<int>(difficulty);
-        rewards->MainRewards.push_back({"SummaryStar", 1, true, false, nullptr});
+        Root::LevelRewardEntity entity{"SummaryStar", 1, true, false, nullptr};
+        Root::LevelRewardPayout::PayNewStar(levelName, difficulty, oldStar, star, entity, *rewards);
+        rewards->AddMainReward(entity);
     }
     return rewards;
 }
