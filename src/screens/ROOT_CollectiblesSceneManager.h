@@ -20,16 +20,22 @@ public:
     // Scene field: the buttons that lead to the story achievements screen.
     std::vector<engine::Weak<engine::Button>> _storyAchievementsButtons;
 
-    void Awake() override {}  // TODO(collect)
-    void Show() {}  // TODO(collect)
-    void Hide() {}  // TODO(collect)
+    // Takes the UI manager's collectibles menu and blocks the items once a story achievements
+    // button is pressed.
+    void Awake() override;
+    // Shown again: the back button back, the blocker off.
+    void Show();
+    // Another screen covers it: hidden with the menu's back button.
+    void Hide();
     void ActivateCollectiblesButtonsBlocker() { collectiblesButtonsBlocker_ = true; }
     void DeactivateCollectiblesButtonsBlocker() { collectiblesButtonsBlocker_ = false; }
     bool Hidden() const { return hidden_; }
     bool CollectiblesButtonsBlocker() const { return collectiblesButtonsBlocker_; }
-    CollectiblesMenu* Menu() const { return nullptr; }  // TODO(collect)
+    CollectiblesMenu* Menu() const { return _collectiblesMenu.Get(); }
 
 private:
+    void SetBackButtonActive(bool active);
+
     engine::Weak<CollectiblesMenu> _collectiblesMenu;
     bool hidden_ = false;
     bool collectiblesButtonsBlocker_ = false;

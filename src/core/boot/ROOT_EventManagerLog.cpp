@@ -17,6 +17,7 @@
 #include "mechanics/time_management/shell/BonusType.h"
 #include "minigames/HiddenObject.h"
 #include "minigames/ROOT_Minigame.h"
+#include "screens/Collectible.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "story/Actor.h"
 #include "story/PathWalker.h"
@@ -158,6 +159,7 @@ void ROOT_EventManager::Init() {
     PremiumCurrencySpent.Add(this, [](int amount, const std::string& targetType, const std::string& target) { LogLevelEvent("Premium Currency Spent", "Amount / Targett / Target Type", {std::to_string(amount), target, targetType}); });
     BoosterActivated.Add(this, [](const std::string& boosterName) { LogLevelEvent("BoosterActivated", "boosterName", {boosterName}); });
     BoosterClaimed.Add(this, [](const std::string& boosterName, const std::string& source) { LogLevelEvent("BoosterClaimed", "boosterName / source", {boosterName, source}); });
+    CollectiblePurchased.Add(this, [](Collectible* collectible, bool allCollectiblesPurchased, const std::string& locationName) { LogLevelEvent("Collectible purchased", "Name / All collectibles purchased", {collectible ? collectible->collectibleName : std::string(), BoolText(allCollectiblesPurchased), locationName}); });
     CollectibleUnlocked.Add(this, [](const std::string& collectibleName) { LogLevelEvent("Collectible unoked", "Collectible", {collectibleName}); });
     StoryAchievementUnlocked.Add(this, [](const std::string& title) { LogDefaultEvent("Story achievement unlocked", "Title", {title}); });
     TutorialEventFinished.Add(this, [](ROOT_Tutorial* tutorial) { LogLevelEvent("Tutorial event finished.", "TutorialId", {TutorialIdText(tutorial)}); });
