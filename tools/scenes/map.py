@@ -132,6 +132,7 @@ def map_menu():
          "mainMenuButton": ref(MENU + "/SettingsButton", "SkinableButton"),
          "_backButton": ref(MENU + "/MainMenuButton", "SkinableButton"),
          "_storyJournalButton": ref(MENU + "/StoryJournalButton", "SkinableButton"),
+         "collectiblesButton": ref(MENU + "/CollectiblesButton", "SkinableButton"),
          "episodeTitleText": ref(title_path + "/Text", "Root.Text"),
          "buttonsGroup": ref(MENU), "_tutorialObjectsParent": ref(MENU + "/TutorialObjects", "RectTransform"),
          "StartSlot": ref(MENU + "/SettingsButton", "SelectableButton")},
@@ -139,6 +140,7 @@ def map_menu():
         round_button("MainMenuButton", "home", (110, -110), top_left),
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
+        round_button("CollectiblesButton", "collectibles", (-110, 130), [1, 0]),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],
