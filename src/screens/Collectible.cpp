@@ -352,7 +352,7 @@ void Collectible::Purchase() {
     else OnPurchaseAnimationEnd();
     if (ROOT_CollectiblesParent* root = _root.Get()) {
         // The cheapest offer counts what this purchase put on offer below it.
-        RefreshStates(state_ == State::Locked ? State::Locked : State::Purchased);
+        RefreshStates(State::Purchased);
         root->UpdateCheapestUnlockedPrice();
         root->UpdatePriceLabels();
     }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/IAppRoot.h"
+#include "core/State.h"
+#include "core/StateManager.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
@@ -21,6 +24,7 @@
 #include "progress/ROOT_Resources.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "screens/Collectible.h"
+#include "screens/CollectiblesMenu.h"
 #include "screens/ROOT_CollectiblesParent.h"
 #include "screens/ROOT_CollectiblesSceneManager.h"
 #include "screens/ROOT_PurchasePopup.h"
@@ -38,7 +42,7 @@ using State = Root::Collectible::State;
 
 nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
     for (const nlohmann::json& o : list)
-        if (o.value("name", "") == name) return o;
+        if (o.value("name", "") == name || o.value("type", "") == name) return o;
     ADD_FAILURE() << "no " << name;
     return nlohmann::json::object();
 }
@@ -48,7 +52,7 @@ nlohmann::json ReadScene(const std::string& name) {
     return nlohmann::json::parse(file);
 }
 
-// The base scene's purchase popup with the popup layer, a UI manager that points at it and the
+// The base scene's collectibles menu and purchase popup with the popup layer, a UI manager that points at it and the
 // managers a purchase needs (the fixture has the hub).
 nlohmann::json PurchasePopupScene() {
     const nlohmann::json base = ReadScene("base");
@@ -58,10 +62,11 @@ nlohmann::json PurchasePopupScene() {
     for (const nlohmann::json& c : manager["components"])
         if (c["type"] == "ROOT_UIManager")
             ui = {{"type", "ROOT_UIManager"}, {"PurchasePopup", c["PurchasePopup"]}, {"popupDim", c["popupDim"]}};
+    ui["collectiblesMenu"] = Named(manager["components"], "ROOT_UIManager")["collectiblesMenu"];
     nlohmann::json canvas = Named(objects, "UICanvas");
     nlohmann::json popups = Named(canvas["children"], "Popups");
     popups["children"] = nlohmann::json::array({Named(popups["children"], "PopupDim"), Named(popups["children"], "PurchasePopup")});
-    canvas["children"] = nlohmann::json::array({popups});
+    canvas["children"] = nlohmann::json::array({Named(canvas["children"], "CollectiblesMenu"), popups});
     nlohmann::json main = {{"name", "MainManager"},
                            {"components", nlohmann::json::array({ui,
                                                                  nlohmann::json{{"type", "InputManager"}},
@@ -365,6 +370,58 @@ TEST_F(CollectiblesSceneTest, AnItemOutsideTheTreeIsReportedAndLeftOutAndUnknown
     EXPECT_TRUE(profile->GetPurchasedCollectibles().Contains("statue_from_an_older_game"));
     EXPECT_TRUE(profile->GetPurchasedCollectibles().Contains("garden_bench"));
     EXPECT_EQ(parent->Children().size(), 2u);
+}
+
+// The app root as the collectibles menu reaches it: the application states' machine, whose top
+// state counts the back key's transitions.
+class BackCountingState : public Root::State {
+public:
+    int leaves = 0;
+    void OnTransition() override {
+        float escape = 0;
+        if (stateManager->TransitionInformation()->TryGetInformation("escapeClicked", escape) && escape > 0) ++leaves;
+    }
+};
+
+class FakeAppRoot : public engine::Component, public Root::IAppRoot {
+public:
+    Root::StateManager* machine = nullptr;
+    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
+    bool MainSpreadSheetReady() const override { return false; }
+    bool AreMainSheetsLoaded() const override { return false; }
+    bool EpisodeExists(const std::string&) const override { return false; }
+    bool ChapterExists(const std::string&) const override { return false; }
+    void EscapeContent() override {}
+    engine::Component& RoutineHost() override { return *this; }
+    Root::StateManager* MainStateMachine() const override { return machine; }
+};
+
+TEST_F(CollectiblesSceneTest, TheMenusBackButtonPressedTwiceLeavesOnceAndWorksAgainNextTime) {
+    SetPremium(12);
+    LoadScreen();
+    engine::GameObject* root = world->CreateObject("AppRoot");
+    FakeAppRoot* app = root->AddComponent<FakeAppRoot>();
+    app->machine = root->AddComponent<Root::StateManager>();
+    app->machine->Init();
+    auto* state = app->machine->Push<BackCountingState>();
+    ASSERT_NE(state, nullptr);
+    auto* menu = dynamic_cast<Root::CollectiblesMenu*>(ui->collectiblesMenu.Get());
+    ASSERT_NE(menu, nullptr);
+    ui->ShowCollectiblesMenu();
+    world->Step(1.0f / 60.0f);
+    ASSERT_TRUE(menu->Shown());
+    ASSERT_NE(menu->coinsCount.Get(), nullptr);
+    EXPECT_EQ(menu->coinsCount->text, "12");
+    EXPECT_EQ(menu->CollectiblesParent(), parent);
+    menu->BackButton()->onClick.Raise();
+    menu->BackButton()->onClick.Raise();
+    EXPECT_EQ(state->leaves, 1);
+    // Shown again later, the button leaves again.
+    menu->Disable();
+    ui->ShowCollectiblesMenu();
+    world->Step(1.0f / 60.0f);
+    menu->BackButton()->onClick.Raise();
+    EXPECT_EQ(state->leaves, 2);
 }
 
 }  // namespace

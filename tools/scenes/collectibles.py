@@ -91,7 +91,7 @@ def picture(name, sprite, r, kind="Root.Image", raycast=False, active=True, extr
 
 def item(row, path, parent_xy, children):
     x, y = float(row["#x"] or 0), float(row["#y"] or 0)
-    tap = path + "/Tap"
+    tap = path + "/" + row["#id"] + "_tap"
     components = [
         {"type": "Root.Image", "color": WHITE, "raycastTarget": False, "sprite": {"texture": ART + row["#sprite"]}},
         {"type": "Collectible", "collectibleName": row["#name"], "collectibleDescription": row["#description"],
@@ -101,7 +101,7 @@ def item(row, path, parent_xy, children):
          "priceLabelBackground": ref(tap + "/Sign", "SkinableImage"),
          "onPurchaseBehaviour": 0},
     ]
-    tap_area = {"name": "Tap", "rect": rect(size=[150, 150]), "components": [
+    tap_area = {"name": row["#id"] + "_tap", "rect": rect(size=[150, 150]), "components": [
         {"type": "Image", "color": WHITE, "sprite": {"texture": ART + "spot.png"}},
         {"type": "Root.Button"},
         {"type": "SelectableButton", "FrameTargetRect": ref(tap, "RectTransform"), "DontRequireVisibility": True},
@@ -151,10 +151,10 @@ def ui_button(path, r, sprite, children, border=18):
 def collectibles_menu():
     path = CANVAS + "/CollectiblesMenu"
     return {"name": "CollectiblesMenu", "active": False, "rect": FILL, "components": [
-        {"type": "CollectiblesMenu", "_isInitCamera": False, "backButton": ref(path + "/BackButton", "Root.Button"),
+        {"type": "CollectiblesMenu", "_isInitCamera": False, "backButton": ref(path + "/CollectiblesBackButton", "Root.Button"),
          "coinsCount": ref(path + "/Balance/Count", "Root.Text"),
-         "StartSlot": ref(path + "/BackButton", "SelectableButton")}], "children": [
-        ui_button(path + "/BackButton", rect([0, 1], [0, 1], [220, 110], [150, -90]), REWARD_ART + "play_button.png",
+         "StartSlot": ref(path + "/CollectiblesBackButton", "SelectableButton")}], "children": [
+        ui_button(path + "/CollectiblesBackButton", rect([0, 1], [0, 1], [220, 110], [150, -90]), REWARD_ART + "play_button.png",
                   [label("Label", "ui_back", 40, FILL, WHITE, translated=True)]),
         {"name": "Balance", "rect": rect([1, 1], [1, 1], [260, 100], [-170, -90]), "components": [
             {"type": "Image", "color": WHITE, "raycastTarget": False,
@@ -202,18 +202,19 @@ def purchase_popup():
             label("costLabel", "0", 56, rect(size=[160, 90], pos=[-40, 0])),
             picture("PremiumIcon", REWARD_ART + "diamond.png", rect(size=[72, 72], pos=[80, 0]), kind="Image"),
             picture("CoinIcon", REWARD_ART + "coin.png", rect(size=[72, 72], pos=[80, 0]), kind="Image", active=False)]},
-        answer(panel + "/confirmButton", rect(size=[380, 110], pos=[220, -270]), "#3C8D4FFF", "okText", "PURCHASE"),
-        answer(panel + "/declineButton", rect(size=[380, 110], pos=[-220, -270]), "#A8433AFF", "cancelText", "CANCEL"),
+        answer(panel + "/PurchaseConfirmButton", rect(size=[380, 110], pos=[220, -270]), "#3C8D4FFF", "okText", "PURCHASE"),
+        answer(panel + "/PurchaseCancelButton", rect(size=[380, 110], pos=[-220, -270]), "#A8433AFF", "cancelText", "CANCEL"),
     ]
     pn["children"][3]["components"][0]["sprite"] = None
     comp = {"type": "ROOT_PurchasePopup",
-            "closeButton": [ref(panel + "/confirmButton", "Root.Button"), ref(panel + "/declineButton", "Root.Button")],
+            "closeButton": [ref(panel + "/PurchaseConfirmButton", "Root.Button"),
+                            ref(panel + "/PurchaseCancelButton", "Root.Button")],
             "titleText": ref(panel + "/titleText", "Root.Text"),
             "descriptionText": ref(panel + "/descriptionText", "Root.Text"),
-            "okText": ref(panel + "/confirmButton/okText", "Root.Text"),
-            "cancelText": ref(panel + "/declineButton/cancelText", "Root.Text"),
-            "confirmButton": ref(panel + "/confirmButton", "Root.Button"),
-            "declineButton": ref(panel + "/declineButton", "Root.Button"),
+            "okText": ref(panel + "/PurchaseConfirmButton/okText", "Root.Text"),
+            "cancelText": ref(panel + "/PurchaseCancelButton/cancelText", "Root.Text"),
+            "confirmButton": ref(panel + "/PurchaseConfirmButton", "Root.Button"),
+            "declineButton": ref(panel + "/PurchaseCancelButton", "Root.Button"),
             "costLabel": ref(panel + "/Cost/costLabel", "Root.Text"),
             "image": ref(panel + "/Image", "Image"),
             "imageBackground": ref(panel + "/ImageBackground", "Image"),
@@ -221,7 +222,7 @@ def purchase_popup():
             "premiumCurrencyIcon": ref(panel + "/Cost/PremiumIcon"),
             "coinIcon": ref(panel + "/Cost/CoinIcon"),
             "comingSoonDesc": ref(panel + "/comingSoonDesc", "Root.Text"),
-            "StartSlot": ref(panel + "/declineButton", "SelectableButton")}
+            "StartSlot": ref(panel + "/PurchaseCancelButton", "SelectableButton")}
     return popup_canvas("PurchasePopup", [comp], [pn])
 
 
@@ -240,20 +241,20 @@ def payment_popup():
         {"name": "InfoPanel", "active": False, "rect": rect(size=[800, 80], pos=[0, -80]), "children": [
             label("InfoText", "", 40, rect(size=[600, 80], pos=[-40, 0])),
             picture("InfoImage", REWARD_ART + "diamond.png", rect(size=[64, 64], pos=[300, 0]), kind="Image")]},
-        answer(panel + "/confirmButton", rect(size=[420, 110], pos=[230, -240]), "#3C8D4FFF", "confirmText", "",
+        answer(panel + "/PaymentConfirmButton", rect(size=[420, 110], pos=[230, -240]), "#3C8D4FFF", "confirmText", "",
                icon_name="confirmImage"),
-        answer(panel + "/cancelButton", rect(size=[420, 110], pos=[-230, -240]), "#A8433AFF", "cancelText", "",
+        answer(panel + "/PaymentCancelButton", rect(size=[420, 110], pos=[-230, -240]), "#A8433AFF", "cancelText", "",
                icon_name="cancelImage"),
     ]
     comp = {"type": "ROOT_COMMON_PaymentPopup",
             "titleText": ref(panel + "/titleText", "Root.Text"),
             "descriptionText": ref(panel + "/descriptionText", "Root.Text"),
-            "confirmButton": ref(panel + "/confirmButton", "Root.Button"),
-            "confirmText": ref(panel + "/confirmButton/confirmText", "Root.Text"),
-            "confirmImage": ref(panel + "/confirmButton/confirmImage", "SkinableImage"),
-            "cancelButton": ref(panel + "/cancelButton", "Root.Button"),
-            "cancelText": ref(panel + "/cancelButton/cancelText", "Root.Text"),
-            "cancelImage": ref(panel + "/cancelButton/cancelImage", "SkinableImage"),
+            "confirmButton": ref(panel + "/PaymentConfirmButton", "Root.Button"),
+            "confirmText": ref(panel + "/PaymentConfirmButton/confirmText", "Root.Text"),
+            "confirmImage": ref(panel + "/PaymentConfirmButton/confirmImage", "SkinableImage"),
+            "cancelButton": ref(panel + "/PaymentCancelButton", "Root.Button"),
+            "cancelText": ref(panel + "/PaymentCancelButton/cancelText", "Root.Text"),
+            "cancelImage": ref(panel + "/PaymentCancelButton/cancelImage", "SkinableImage"),
             "infoPanel": ref(panel + "/InfoPanel"),
             "infoPanelText": ref(panel + "/InfoPanel/InfoText", "Root.Text"),
             "infoPanelImage": ref(panel + "/InfoPanel/InfoImage", "Image"),
@@ -262,7 +263,7 @@ def payment_popup():
             "secondHeader": ref(panel + "/ExchangePanel/SecondHeader", "Root.Text"),
             "firstCurrencyImage": ref(panel + "/ExchangePanel/CurrencyImage", "Image"),
             "firstCurrencyAmmountText": ref(panel + "/ExchangePanel/Amount", "Root.Text"),
-            "StartSlot": ref(panel + "/cancelButton", "SelectableButton")}
+            "StartSlot": ref(panel + "/PaymentCancelButton", "SelectableButton")}
     return popup_canvas("PaymentPopup", [comp], [pn])
 
 

@@ -140,7 +140,7 @@ def map_menu():
         round_button("MainMenuButton", "home", (110, -110), top_left),
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
-        round_button("CollectiblesButton", "collectibles", (-110, 130), [1, 0]),
+        round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],

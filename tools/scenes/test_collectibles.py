@@ -33,15 +33,15 @@ class TreeTest(unittest.TestCase):
         self.assertEqual(err, "")
         self.assertEqual(names(top), ["bench", "lamp"])
         bench = top[0]
-        self.assertEqual(names(bench["children"]), ["Tap", "bed", "pond"])
-        self.assertEqual(names(top[1]["children"]), ["Tap"])
+        self.assertEqual(names(bench["children"]), ["bench_tap", "bed", "pond"])
+        self.assertEqual(names(top[1]["children"]), ["lamp_tap"])
 
     def test_a_row_whose_parent_is_missing_or_below_it_is_reported_and_left_out_with_its_children(self):
         rows = [row("bench", "", 2), row("orphan", "ghost", 3), row("child", "orphan", 4), row("early", "late", 5),
                 row("late", "", 6), row("bench", "", 7)]
         top, err = self.build(rows)
         self.assertEqual(names(top), ["bench", "late"])
-        self.assertEqual(names(top[0]["children"]), ["Tap"])
+        self.assertEqual(names(top[0]["children"]), ["bench_tap"])
         self.assertIn("row 3 (orphan): its parent ghost", err)
         self.assertIn("row 4 (child): its parent orphan", err)
         self.assertIn("row 5 (early): its parent late", err)
