@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_CollectiblesSceneManager.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -24,6 +25,9 @@ ROOT_CollectiblesSceneManager* SceneManager() {
 }  // namespace
 
 engine::Routine CollectiblesState::Init() {
+    // The map's navigation bar would stay over the screen.
+    if (ROOT_UIManager* ui = Managers::UIManager())
+        if (Popup* navbar = ui->navbarPopup.Get(); navbar && navbar->IsOpen()) navbar->Close(true);
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
     if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
