@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The world map's objects: MapRoot in data/scenes/main.json (the map background with its map
 manager and the four location markers, the map menu, the new-location label template), and the
-animator controllers of the markers and the label in data/animation.
+animator controllers of the markers and the label in data/animation. The menu's levels button
+opens the level list popup of data/scenes/base.json (tools/scenes/level_list.py).
 
   tools/scenes/map.py
 
@@ -133,6 +134,7 @@ def map_menu():
          "_backButton": ref(MENU + "/MainMenuButton", "SkinableButton"),
          "_storyJournalButton": ref(MENU + "/StoryJournalButton", "SkinableButton"),
          "collectiblesButton": ref(MENU + "/CollectiblesButton", "SkinableButton"),
+         "_levelListButton": ref(MENU + "/LevelListButton", "SkinableButton"),
          "episodeTitleText": ref(title_path + "/Text", "Root.Text"),
          "buttonsGroup": ref(MENU), "_tutorialObjectsParent": ref(MENU + "/TutorialObjects", "RectTransform"),
          "StartSlot": ref(MENU + "/SettingsButton", "SelectableButton")},
@@ -141,6 +143,8 @@ def map_menu():
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
         round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
+        # Every story level at hand; the menu shows it in debug builds only.
+        round_button("LevelListButton", "levels", (340, 130), bottom_left),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],

@@ -49,6 +49,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
+#include "progress/AchievementComponents.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
@@ -318,6 +319,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    RegisterAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterGuidanceComponents();

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Root {
+
+class StoryAchievement;
+
+// A poster of the story achievements screen: locked or unlocked, read from the saved state
+// each time the screen's scene loads. A complete one shown for a second becomes seen.
+class StoryAchievementDisplay : public engine::Component {
+public:
+    // The story achievement shown; also the translation key of the label.
+    std::string achievementTitle;
+    engine::Weak<engine::GameObject> label;  // shown only when complete
+    engine::Weak<engine::Text> labelText;
+    engine::Weak<engine::Image> lockedIcon, unlockedIcon;
+
+    static constexpr float kSeenAfterSeconds = 1;
+
+    void Start() override {}  // TODO(achscreens)
+    engine::Routine SetAchievementAsSeen(StoryAchievement* /*storyAchievement*/) { co_return; }  // TODO(achscreens)
+};
+
+}  // namespace Root
