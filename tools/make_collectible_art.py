@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the collectibles screen's pictures under data/art/collectibles (PNG, RGBA): the terrace
-garden the items decorate, the six items of its two branches (bench, flower bed and fountain;
+garden the items decorate (in eight tiles, as the map's picture), the six items of its two branches (bench, flower bed and fountain;
 lantern, tea table and awning), the empty spot an item on offer stands on, the price sign in
 its two looks and the padlock; the map button's icon data/art/map/icon_collectibles.png; and the
 packaged premium-currency icon data/resources/F2P/diamond.png.
@@ -19,6 +19,7 @@ from make_reward_art import diamond, panel, rounded, shaded  # noqa: E402
 OUT = os.path.join(HERE, "..", "data", "art", "collectibles")
 ICON_OUT = os.path.join(HERE, "..", "data", "resources", "F2P")
 MAP_OUT = os.path.join(HERE, "..", "data", "art", "map")
+TILE_W, TILE_H, TILE_COLUMNS, TILE_ROWS = 256, 288, 4, 2
 
 
 def layered(size_w, size_h, shapes):
@@ -223,7 +224,6 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(ICON_OUT, exist_ok=True)
     pictures = {
-        "background.png": (1024, 576, background(1024, 576)),
         "garden_bench.png": (256, 256, bench(256)),
         "flower_bed.png": (256, 256, flower_bed(256)),
         "fountain.png": (256, 256, fountain(256)),
@@ -235,6 +235,12 @@ def main():
         "sign_cannot.png": (128, 56, panel(128, 56, 26, 4, (190, 185, 180), (140, 135, 130), (90, 85, 80))),
         "lock.png": (64, 72, padlock(64, 72)),
     }
+    # The garden in tiles of 256 by 288, as the map's picture is cut.
+    whole = background(TILE_W * TILE_COLUMNS, TILE_H * TILE_ROWS)
+    for column in range(TILE_COLUMNS):
+        for row in range(TILE_ROWS):
+            pictures["background_%d_%d.png" % (column, row)] = (
+                TILE_W, TILE_H, (lambda c, r: lambda x, y: whole(x + c * TILE_W, y + r * TILE_H))(column, row))
     for name, (w, h, pixel) in pictures.items():
         write_png(os.path.join(OUT, name), w, h, pixel)
         print("wrote", os.path.relpath(os.path.join(OUT, name)))

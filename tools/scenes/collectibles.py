@@ -3,7 +3,7 @@
 collectibles sheet (data/main/Collectibles.json: id, parent id, price, required level, name and
 description keys, picture, place), and in data/scenes/base.json the collectibles menu, the
 purchase and payment popups, the purchase and reward managers and the UI manager's fields that
-point at them.
+point at them; in data/scenes/config.json the price sign's skin templates.
 
   tools/scenes/collectibles.py [DATA_DIR] [--check]
 
@@ -124,6 +124,22 @@ def items(children, parent_id, parent_path, parent_xy):
     return built
 
 
+TILE_COLUMNS, TILE_ROWS = 4, 2
+
+
+def background():
+    """The garden in the tiles tools/make_collectible_art.py cuts it into; it takes the taps
+    that miss an item, so none reaches the map below."""
+    tiles = [{"name": "Tile_%d_%d" % (c, r),
+              "rect": {"anchorMin": [c / TILE_COLUMNS, 1 - (r + 1) / TILE_ROWS],
+                       "anchorMax": [(c + 1) / TILE_COLUMNS, 1 - r / TILE_ROWS], "sizeDelta": [2, 2]},
+              "components": [{"type": "Root.Image", "color": WHITE, "raycastTarget": False,
+                              "sprite": {"texture": ART + "background_%d_%d.png" % (c, r)}}]}
+             for r in range(TILE_ROWS) for c in range(TILE_COLUMNS)]
+    return {"name": "Background", "rect": FILL, "components": [
+        {"type": "Root.Image", "color": "#BFD9ECFF", "raycastTarget": True}], "children": tiles}
+
+
 def collectibles_scene(rows):
     children = tree(rows)
     place = {"name": "Place", "rect": FILL, "components": [{"type": "ROOT_CollectiblesParent"}],
@@ -133,7 +149,7 @@ def collectibles_scene(rows):
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": CANVAS_SIZE, "matchWidthOrHeight": 0.5},
         {"type": "CanvasCameraSetter"},
         {"type": "ROOT_CollectiblesSceneManager"}], "children": [
-        picture("Background", ART + "background.png", FILL, raycast=True),
+        background(),
         place]}
     return {"objects": [root]}
 
@@ -267,6 +283,35 @@ def payment_popup():
     return popup_canvas("PaymentPopup", [comp], [pn])
 
 
+# --- The price sign's looks, as skin templates of the configuration scene ---
+# TextSkinType CollectibleSignPriceCanPurchase 46 / CannotPurchase 47; ImageSkinType
+# CollectiblesCostBackgroundCanPurchase 1000 / CannotPurchase 1001.
+SKINS = "UIConfig/SkinTemplates"
+
+
+def sign_skins():
+    def image(name, texture, skin_type):
+        return {"name": name, "rect": rect(size=[150, 64]), "components": [
+            {"type": "Root.Image", "sprite": {"texture": ART + texture}, "color": WHITE},
+            {"type": "ImageSkinTemplate", "_image": ref(SKINS + "/" + name, "Root.Image"), "imageSkinTypes": [skin_type],
+             "changeSprite": True, "changeColor": True}]}
+
+    def text(name, color, skin_type):
+        return {"name": name, "rect": rect(size=[150, 64]), "components": [
+            {"type": "Root.Text", "text": name, "fontSize": 40, "color": color, "fontStyle": 1},
+            {"type": "TextSkinTemplate", "_text": ref(SKINS + "/" + name, "Root.Text"), "textSkinTypes": [skin_type]}]}
+
+    return [image("Image_CollectibleSignCanPurchase", "sign_can.png", 1000),
+            image("Image_CollectibleSignCannotPurchase", "sign_cannot.png", 1001),
+            text("Text_CollectibleSignCanPurchase", WHITE, 46),
+            text("Text_CollectibleSignCannotPurchase", "#5A5550FF", 47)]
+
+
+def update_config(doc):
+    for template in sign_skins():
+        doc.upsert_child(doc.object_at(SKINS), template)
+
+
 UI_MANAGER_FIELDS = {
     "collectiblesMenu": ref(CANVAS + "/CollectiblesMenu", "CollectiblesMenu"),
     "PurchasePopup": ref(POPUPS + "/PurchasePopup", "ROOT_PurchasePopup"),
@@ -310,6 +355,11 @@ def main(data=DATA, check=False):
     before = doc.text
     update_base(doc)
     ok = settle(base_path, before, doc.text, check) and ok
+    config_path = os.path.join(data, "scenes", "config.json")
+    doc = json_splice.load(config_path)
+    before = doc.text
+    update_config(doc)
+    ok = settle(config_path, before, doc.text, check) and ok
     return 0 if ok else 1
 
 
