@@ -2,12 +2,13 @@
 // scene plays its sequence (stars, comet, diamond drops, characters) on its unscaled clock
 // while 30 flying rewards cross the screen to the currency counter, and the frame's draw list
 // is built. The summary is shown again every five seconds, so every frame measured is one of
-// a running sequence. The flights are 30 diamond images moved along their arcs each frame:
-// the flying canvas's own flights come with the reward screens. Aim: under 1 ms (Release).
+// a running sequence. The flights are the game's own: 30 coins at a time launched by the flying
+// canvas above the popups (ROOT_FlyingCanvas.FlyItem, each a ROOT_FlyingObject on its arc with
+// its clip), from the reward rows to the popup's currency label; each that lands is replaced.
+// Aim: under 1 ms (Release).
 // Run with repetitions; the median is printed.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,9 +21,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "progress/LevelRewardData.h"
+#include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "screens/ROOT_SummaryPopup.h"
-#include "ui/Image.h"
+#include "ui/ROOT_FlyingCanvas.h"
+#include "ui/ROOT_FlyingObject.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -37,8 +40,8 @@ nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
     return nlohmann::json::object();
 }
 
-// The base scene's camera, hub and UI manager, popup layer with the summary popup, and the
-// summary manager.
+// The base scene's camera, hub and UI manager, the reward templates, the popup layer with the
+// summary popup, the flying canvas above it, and the summary manager.
 nlohmann::json SummaryScene() {
     std::ifstream file(std::string(GAME_BENCH_DATA_DIR) + "/scenes/base.json");
     const nlohmann::json base = nlohmann::json::parse(file);
@@ -47,13 +50,14 @@ nlohmann::json SummaryScene() {
     nlohmann::json ui;
     for (const nlohmann::json& c : mainManager["components"])
         if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"summaryPopup", c["summaryPopup"]},
-                                                 {"popupDim", c["popupDim"]}};
+                                                 {"popupDim", c["popupDim"]}, {"flyingCanvasOnTop", c["flyingCanvasOnTop"]}};
     nlohmann::json canvas = Named(objects, "UICanvas");
     nlohmann::json popups = Named(canvas["children"], "Popups");
     const nlohmann::json dim = Named(popups["children"], "PopupDim");
     const nlohmann::json summary = Named(popups["children"], "SummaryPopup");
     popups["children"] = nlohmann::json::array({dim, summary});
-    canvas["children"] = nlohmann::json::array({popups});
+    canvas["children"] = nlohmann::json::array(
+        {Named(canvas["children"], "RewardTemplates"), popups, Named(canvas["children"], "FlyingCanvasOnTop")});
     nlohmann::json main = nlohmann::json::object();
     main["name"] = "MainManager";
     main["components"] = nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui});
@@ -69,12 +73,6 @@ Root::LevelRewardData ThreeStars() {
     data.CoinsGathered = 2;
     return data;
 }
-
-struct Flight {
-    engine::GameObject* object = nullptr;
-    engine::Vec2 from, to;
-    float t = 0, speed = 1;
-};
 
 void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     Root::RegisterCoreComponents();
@@ -97,35 +95,36 @@ void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     }
     popup->Init();
     manager->Init();
-    // The flights fly above the popup, from the reward rows to the top-right counter.
-    engine::GameObject* layer = world.CreateObject("FlyingCanvasOnTop", popup->gameObject(), true);
-    std::vector<Flight> flights;
-    for (int i = 0; i < kFlights; ++i) {
-        engine::GameObject* object = world.CreateObject("Flying" + std::to_string(i), layer, true);
-        object->GetRectTransform()->SetSizeDelta({72, 72});
-        auto* image = object->AddComponent<Root::Image>();
-        image->sprite.texture = "art/ui/summary/diamond.png";
-        image->raycastTarget = false;
-        flights.push_back({object, {-400.0f + 28.0f * static_cast<float>(i), -300}, {900, 500},
-                           static_cast<float>(i) / kFlights, 0.8f + 0.01f * static_cast<float>(i)});
+    Root::ROOT_FlyingCanvas* flying = ui->flyingCanvasOnTop.Get();
+    engine::GameObject* coin = flying ? flying->_template.Get() : nullptr;
+    engine::GameObject* label = popup->premiumCurrencyLabel.Get() ? popup->premiumCurrencyLabel->gameObject() : nullptr;
+    engine::GameObject* rows = popup->BonusRewardsParent();
+    if (!coin || !label || !rows) {
+        state.SkipWithError("no flying canvas, coin template, currency label or reward row");
+        return;
     }
+    int inFlight = 0, launched = 0;
+    auto launch = [&] {
+        // Spread along the rows, as a row of rewards pays out.
+        const engine::Vec3 from = rows->GetTransform().Position() + engine::Vec3{static_cast<float>(launched % 10) * 0.2f - 1, 0, 0};
+        if (flying->FlyItem(coin, Root::FlyingObjectType::Coin, from, label->GetTransform().Position(), {},
+                            [&inFlight] { --inFlight; })) {
+            ++inFlight;
+            ++launched;
+        }
+    };
     world.GetTime().SetTimeScale(0);  // the open popup holds the game clock
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kShowEvery == 0) manager->ShowSummaryPopup(ThreeStars());
-        for (Flight& f : flights) {
-            f.t += kDt * f.speed;
-            if (f.t > 1) f.t -= 1;
-            // Peak to the side, as reward flights arc.
-            const float side = std::sin(f.t * 3.14159265f) * 260;
-            const engine::Vec2 at = f.from + (f.to - f.from) * f.t;
-            f.object->GetRectTransform()->SetAnchoredPosition({at.x + side, at.y});
-        }
+        for (int tries = 0; inFlight < kFlights && tries < kFlights; ++tries) launch();
         world.Step(kDt);
         render.Build();
         benchmark::DoNotOptimize(render.GetDrawList().items.data());
     }
     state.counters["items"] = static_cast<double>(render.GetDrawList().items.size());
+    state.counters["inFlight"] = inFlight;
+    state.counters["launched"] = launched;
 }
 BENCHMARK(BM_SummaryFrameWith30Flights)
     ->Unit(benchmark::kMicrosecond)
