@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "screens/CollectiblesMenu.h"
+#include "screens/StoryAchievementsButton.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -10,10 +11,11 @@ namespace Root {
 void ROOT_CollectiblesSceneManager::Awake() {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     _collectiblesMenu.Reset(ui ? dynamic_cast<CollectiblesMenu*>(ui->collectiblesMenu.Get()) : nullptr);
-    buttonSubscriptions_.clear();
     for (const auto& weak : _storyAchievementsButtons)
         if (engine::Button* button = weak.Get())
-            buttonSubscriptions_.push_back(button->onClick.Add(this, [this] { ActivateCollectiblesButtonsBlocker(); }));
+            button->onClick.Add(this, [this] { ActivateCollectiblesButtonsBlocker(); });
+    for (StoryAchievementsButton* button : GetGameObject().GetComponentsInChildren<StoryAchievementsButton>(true))
+        button->ButtonClicked.Add(this, [this] { ActivateCollectiblesButtonsBlocker(); });
 }
 
 void ROOT_CollectiblesSceneManager::SetBackButtonActive(bool active) {

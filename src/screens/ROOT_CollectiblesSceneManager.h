@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -17,7 +16,8 @@ class CollectiblesMenu;
 // uncovered, and blocks taps on the items once a story achievements button was pressed.
 class ROOT_CollectiblesSceneManager : public engine::Component {
 public:
-    // Scene field: the buttons that lead to the story achievements screen.
+    // Scene field: UI buttons that lead to the story achievements screen; the world ones
+    // (StoryAchievementsButton) under this object are found by themselves.
     std::vector<engine::Weak<engine::Button>> _storyAchievementsButtons;
 
     // Takes the UI manager's collectibles menu and blocks the items once a story achievements
@@ -39,7 +39,6 @@ private:
     engine::Weak<CollectiblesMenu> _collectiblesMenu;
     bool hidden_ = false;
     bool collectiblesButtonsBlocker_ = false;
-    std::vector<engine::Subscription> buttonSubscriptions_;
 };
 
 }  // namespace Root

@@ -28,6 +28,7 @@
 #include "screens/ROOT_CollectiblesParent.h"
 #include "screens/ROOT_CollectiblesSceneManager.h"
 #include "screens/ROOT_PurchasePopup.h"
+#include "screens/StoryAchievementsButton.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
 #include "ui/InputManager.h"
@@ -298,7 +299,15 @@ TEST_F(CollectiblesSceneTest, BuyingTheLastItemSaysEverythingIsBoughtAndNothingI
 TEST_F(CollectiblesSceneTest, TapsAreIgnoredAfterAStoryAchievementsButtonUntilTheScreenShowsAgain) {
     SetPremium(50);
     LoadScreen();
-    scene->ActivateCollectiblesButtonsBlocker();
+    // A story achievements button of the scene, there when the scene manager wakes.
+    engine::GameObject* story = world->CreateObject("StoryAchievements", &scene->GetGameObject(), true);
+    story->AddComponent<Root::ClickCallback>();
+    story->AddComponent<Root::StoryAchievementsButton>();
+    scene->Awake();
+    auto* storyButton = world->FindObjectOfType<Root::StoryAchievementsButton>();
+    ASSERT_NE(storyButton, nullptr);
+    storyButton->ButtonClicked.Raise();
+    EXPECT_TRUE(scene->CollectiblesButtonsBlocker());
     Tap("garden_bench");
     EXPECT_FALSE(popup->IsOpen());
     scene->Hide();
