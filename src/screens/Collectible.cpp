@@ -315,6 +315,8 @@ void Collectible::OpenPurchasePopup() {
         this,
         [self, offer, id, cost] {
             ClosePopup(offer.Get());
+            // Input goes back to the screen, whose default selectable the purchase then selects.
+            if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
             // The popup's button is off for an item whose level is not done; a press that gets
             // through anyway still buys nothing.
             Collectible* item = self.Get();

@@ -107,7 +107,7 @@ def item(row, path, parent_xy, children):
         {"type": "SelectableButton", "FrameTargetRect": ref(tap, "RectTransform"), "DontRequireVisibility": True},
         {"type": "ClickCallback"}], "children": [
         picture("Sign", ART + "sign_can.png", rect(size=[150, 64], pos=[0, -120]), kind="SkinableImage",
-                extra={"skinType": SIGN_IMAGE_SKIN}),
+                extra={"imageSkinType": SIGN_IMAGE_SKIN}),
         picture("Lock", ART + "lock.png", rect(size=[56, 64], pos=[0, -120]), kind="Image", active=False),
     ]}
     tap_area["children"][0]["children"] = [label("Price", row["#price"], 40, FILL, WHITE, skin=SIGN_TEXT_SKIN)]
