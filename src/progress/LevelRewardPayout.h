@@ -21,10 +21,7 @@ public:
     // not won). A star won for the first time pays StarReward into "premium_currency", gets a
     // "Diamond" reward of that amount and adds it to the gathered coins. The amount paid.
     static int PayNewStar(const std::string& levelId, Difficulty difficulty, int oldStar, int newStar,
-                          LevelRewardEntity& star, LevelRewardData& rewards) {
-        (void)levelId, (void)difficulty, (void)oldStar, (void)newStar, (void)star, (void)rewards;
-        return 0;  // TODO(collect)
-    }
+                          LevelRewardEntity& star, LevelRewardData& rewards);
 };
 
 }  // namespace Root

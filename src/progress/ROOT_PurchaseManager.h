@@ -27,28 +27,22 @@ public:
         ItemPurchased;
 
     // The purchase manager of the loaded scenes; null when none.
-    static ROOT_PurchaseManager* Current() { return nullptr; }  // TODO(collect)
+    static ROOT_PurchaseManager* Current();
 
-    // Spends cost of premium currency and runs success; with too little, or a negative cost,
-    // nothing is spent, failure runs and the shortfall is reported. True when bought.
+    // Spends cost of premium currency and runs success; with too little nothing is spent,
+    // failure runs and the shortfall is reported. A cost of 0 buys without a spend; a negative
+    // one is refused and reported. True when bought.
     bool PurchaseCollectible(const std::string& source, const std::string& id, int cost,
-                             std::function<void()> successCallback, std::function<void()> failureCallback) {
-        (void)source, (void)id, (void)cost, (void)successCallback, (void)failureCallback;
-        return false;  // TODO(collect)
-    }
+                             std::function<void()> successCallback, std::function<void()> failureCallback);
     // Raises NotEnoughPremiumCurrency and pauses a running level.
-    virtual void OnNotEnoughPremiumCurrency() {}  // TODO(collect)
+    virtual void OnNotEnoughPremiumCurrency();
     // The premium balance; 0 without resources.
-    virtual int GetData() { return 0; }  // TODO(collect)
-    // The premium icon, read once; none for None and Crown.
-    engine::Sprite GetSpriteForCurrency(PriceCurrency currency) {
-        (void)currency;
-        return {};  // TODO(collect)
-    }
+    virtual int GetData();
+    // The premium icon, read once (an empty sprite, reported, when the file is missing); none
+    // for None and Crown.
+    engine::Sprite GetSpriteForCurrency(PriceCurrency currency);
     // "CC" and "PC" by name, "" for "", any other code unchanged.
-    static std::string GetHumanReadableNameFromCurrencyCode(const std::string& currencyCode) {
-        return currencyCode;  // TODO(collect)
-    }
+    static std::string GetHumanReadableNameFromCurrencyCode(const std::string& currencyCode);
     // How often the premium icon was read from the disk.
     int PremiumSpriteLoads() const { return premiumSpriteLoads_; }
 

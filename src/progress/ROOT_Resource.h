@@ -5,7 +5,7 @@
 
 namespace Root {
 
-// One named resource as saved. A value type: the copies kept per tag do not follow later value changes.
+// One named resource as saved. A value type: a copy read from the store does not change it.
 struct ROOT_Resource {
     ROOT_Resource() = default;
     ROOT_Resource(std::string n, int v) : name(std::move(n)), value(v) {}

@@ -53,6 +53,7 @@ void ROOT_Resources::AddResource(const std::string& name, int initialValue, cons
     auto it = _resources.find(name);
     if (it != _resources.end() && overwriteIfExists) {
         it->second.value = initialValue;
+        SyncEntries(it->second);
         return;
     }
     // The replaced resource's entries go with it, so no tag lists a resource that lost the tag.
@@ -93,6 +94,7 @@ void ROOT_Resources::AddToResource(const std::string& name, int value, bool crea
     auto it = name.empty() ? _resources.end() : _resources.find(name);
     if (it != _resources.end()) {
         it->second.value = ClampedSum(it->second.value, value);
+        SyncEntries(it->second);
         return;
     }
     if (createIfNotExists) AddResource(name, value, nullptr, false);
@@ -102,6 +104,7 @@ void ROOT_Resources::SubFromResource(const std::string& name, int value, bool cr
     auto it = name.empty() ? _resources.end() : _resources.find(name);
     if (it != _resources.end()) {
         it->second.value = ClampedSum(it->second.value, -static_cast<int64_t>(value));
+        SyncEntries(it->second);
         return;
     }
     if (createIfNotExists) AddResource(name, ClampedSum(0, -static_cast<int64_t>(value)), nullptr, false);
@@ -111,7 +114,7 @@ void ROOT_Resources::AddTagToResource(const std::string& tag, const std::string&
     auto it = name.empty() ? _resources.end() : _resources.find(name);
     if (it == _resources.end() || tag.empty()) return;
     it->second.tags.Add(tag);
-    SyncEntryTags(it->second);
+    SyncEntries(it->second);
     EnterTagSet(tag, it->second);
 }
 
@@ -138,7 +141,7 @@ void ROOT_Resources::RemoveTag(std::string tag) {
         auto it = _resources.find(name);
         if (it == _resources.end()) continue;
         it->second.tags.Remove(tag);
-        SyncEntryTags(it->second);
+        SyncEntries(it->second);
     }
 }
 
@@ -146,33 +149,31 @@ void ROOT_Resources::RemoveTagFromResource(std::string name, std::string tag) {
     auto it = _resources.find(name);
     if (it == _resources.end()) return;
     it->second.tags.Remove(tag);
-    SyncEntryTags(it->second);
+    SyncEntries(it->second);
     LeaveTagSet(tag, name);
 }
 
 void ROOT_Resources::EnterTagSet(const std::string& tag, const ROOT_Resource& resource) {
     auto& entries = _tagsSets[tag];
     std::vector<size_t>& places = _entryPlaces[tag][resource.name];
-    for (size_t at : places)
-        if (entries[at] == resource) return;
+    if (!places.empty()) return;  // its entry follows it already
     places.push_back(entries.size());
     entries.push_back(resource);
 }
 
-void ROOT_Resources::SyncEntryTags(const ROOT_Resource& resource) {
+void ROOT_Resources::SyncEntries(const ROOT_Resource& resource) {
     for (auto& [tag, entries] : _tagsSets) {
         auto tagPlaces = _entryPlaces.find(tag);
         if (tagPlaces == _entryPlaces.end()) continue;
         auto places = tagPlaces->second.find(resource.name);
         if (places == tagPlaces->second.end()) continue;
-        for (size_t at : places->second) entries[at].tags = resource.tags;
+        for (size_t at : places->second) entries[at] = resource;
     }
 }
 
 void ROOT_Resources::LeaveTagSet(const std::string& tag, const std::string& name) {
     auto set = _tagsSets.find(tag);
     if (set == _tagsSets.end()) return;
-    // Entries that kept an older value belong to the resource too; none may outlive it.
     const size_t erased = std::erase_if(set->second, [&name](const ROOT_Resource& entry) { return entry.name == name; });
     if (set->second.empty()) {
         _tagsSets.erase(tag);
@@ -219,6 +220,7 @@ void ROOT_Resources::ReadSave(const SaveJson& j, SaveReadReport& report) {
         return;
     }
     ReadSaveMember(j, "_resources", _resources, report, "resources");
+    // Read as saved: copies an older game left behind catch up with their resource at its next change.
     ReadSaveMember(j, "_tagsSets", _tagsSets, report, "resources");
     IndexTagSets();
 }

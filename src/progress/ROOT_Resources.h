@@ -11,8 +11,7 @@ namespace Root {
 class ROOT_ResourcesSheet;
 
 // A slot's resources and currencies: name to resource, and tag to the resources that carry it.
-// A tag's entries keep the value a resource had when it entered the set; their tags follow the
-// resource, as one tag set is shared by a resource and its copies.
+// A tag's entries are copies that follow their resource: value and tags, one entry per resource.
 class ROOT_Resources {
 public:
     using Tags = InsertionOrderedSet<std::string>;
@@ -56,10 +55,10 @@ public:
     const InsertionOrderedMap<std::string, std::vector<ROOT_Resource>>& TagsSets() const { return _tagsSets; }
 
 private:
-    // Adds the resource as it stands to the tag's set unless an equal entry is there.
+    // Adds the resource as it stands to the tag's set unless it has an entry there.
     void EnterTagSet(const std::string& tag, const ROOT_Resource& resource);
-    // Gives every entry of the resource the tags it now has.
-    void SyncEntryTags(const ROOT_Resource& resource);
+    // Gives every entry of the resource its value and tags as they now stand.
+    void SyncEntries(const ROOT_Resource& resource);
     // Removes the resource's entries from the tag's set; drops the tag when none is left.
     void LeaveTagSet(const std::string& tag, const std::string& name);
     // Rebuilds the entry places of one tag (after its set shrank) or of every tag.

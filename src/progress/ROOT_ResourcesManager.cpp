@@ -1,7 +1,5 @@
 #include "progress/ROOT_ResourcesManager.h"
 
-#include <limits>
-
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_ResourcesSheet.h"
 #include "core/FindCached.h"
@@ -107,19 +105,29 @@ void ROOT_ResourcesManager::NoteCreation(const std::string& name) {
         ROOT_DebugManager::LogWarning("Resource " + name + " is not in the slot yet; it is created from 0.");
 }
 
+bool ROOT_ResourcesManager::AcceptsAddition(const std::string& name, int value) const {
+    if (value >= 0) return true;
+    ROOT_DebugManager::LogWarning("Adding " + std::to_string(value) + " to " + name +
+                                  " was refused: a negative amount is not an earning, spend it instead.");
+    return false;
+}
+
 void ROOT_ResourcesManager::AddValueToResource(const std::string& name, int value, const std::string& sourceType,
                                                const std::string& source) {
+    if (!AcceptsAddition(name, value)) return;
     NoteCreation(name);
     ROOT_Resources* store = Resources();
     if (!store) return;
     store->AddToResource(name, value, true);
     if (!Knows(name)) return;
-    CheckEventsForResource(name, value, sourceType, source);
+    // Nothing earned is no change of currency either way.
+    if (value > 0) CheckEventsForResource(name, value, sourceType, source);
     SaveResourcesToPlayerProfile();
     SaveProfile();
 }
 
 void ROOT_ResourcesManager::AddValueToResource(const std::string& name, int value) {
+    if (!AcceptsAddition(name, value)) return;
     NoteCreation(name);
     ROOT_Resources* store = Resources();
     if (!store) return;
@@ -133,14 +141,29 @@ void ROOT_ResourcesManager::SubFromResource(const std::string& name, int value) 
     if (ROOT_Resources* store = Resources()) store->SubFromResource(name, value, true);
 }
 
-void ROOT_ResourcesManager::SpendResource(const std::string& name, int value, const std::string& targetType,
+bool ROOT_ResourcesManager::CanSpend(const std::string& name, int value) {
+    if (name.empty()) return false;
+    if (value <= 0) {
+        ROOT_DebugManager::LogWarning("Spending " + std::to_string(value) + " of " + name +
+                                      " was refused: only a positive amount is a spend.");
+        return false;
+    }
+    ROOT_Resource resource;
+    const int balance = TryGetResourceByName(name, resource) ? resource.value : 0;
+    if (balance >= value) return true;
+    ROOT_DebugManager::LogWarning("Spending " + std::to_string(value) + " of " + name + " was refused: the balance is " +
+                                  std::to_string(balance) + ".");
+    return false;
+}
+
+bool ROOT_ResourcesManager::SpendResource(const std::string& name, int value, const std::string& targetType,
                                           const std::string& target) {
+    if (!CanSpend(name, value)) return false;
     SubFromResource(name, value);
-    if (!Knows(name)) return;
-    // A value of int's lowest has no positive counterpart; the hub then gets the spend as 0.
-    CheckEventsForResource(name, value == std::numeric_limits<int>::min() ? 0 : -value, targetType, target);
+    CheckEventsForResource(name, -value, targetType, target);
     SaveResourcesToPlayerProfile();
     SaveProfile();
+    return true;
 }
 
 void ROOT_ResourcesManager::CheckEventsForResource(const std::string& resourceName, int change,

@@ -40,14 +40,19 @@ public:
     bool TryGetResourcesByTag(const std::string& tag, std::vector<ROOT_Resource>& list);
     void AddTagToResource(const std::string& tag, const std::string& name);
 
-    // Adds, creating an unknown resource; announces a currency change and saves.
+    // Adds, creating an unknown resource; announces an earning above 0 and saves. A negative
+    // amount is refused and reported: taking goes through SpendResource.
     void AddValueToResource(const std::string& name, int value, const std::string& sourceType, const std::string& source);
-    // Adds and saves; no event.
+    // Adds and saves; no event. A negative amount is refused as above.
     void AddValueToResource(const std::string& name, int value);
-    // No event and no save.
+    // No event, no save and no check.
     void SubFromResource(const std::string& name, int value);
-    // Not refused when larger than the balance: callers check affordability first.
-    void SpendResource(const std::string& name, int value, const std::string& targetType, const std::string& target);
+    // A positive amount the balance covers: spent, announced and saved. Anything else (more than
+    // the balance, 0 or less, an unknown or empty name) is refused, and reported unless the
+    // name is empty; false then.
+    bool SpendResource(const std::string& name, int value, const std::string& targetType, const std::string& target);
+    // Whether SpendResource would take this amount; reports why not.
+    bool CanSpend(const std::string& name, int value);
     // change > 0 is earned, otherwise spent (as the size of the change).
     void CheckEventsForResource(const std::string& resourceName, int change, const std::string& sourceType,
                                 const std::string& source);
@@ -60,6 +65,7 @@ public:
     std::string GetResourceCodeNameByProjectName(const std::string& projectName) const;
 
 private:
+    bool AcceptsAddition(const std::string& name, int value) const;
     // Reports a name the store does not know yet before it is created by a change.
     void NoteCreation(const std::string& name);
     bool Knows(const std::string& name);

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "ui/ClickCallback.h"
 
 namespace engine {
 class Animator;
+class Button;
 class GameObject;
 class Image;
 class SpriteRenderer;
@@ -18,7 +20,6 @@ namespace Root {
 
 class ROOT_CollectiblesParent;
 class ROOT_CollectiblesSceneManager;
-class ROOT_LevelData;
 class RandomObjectSpawner;
 class SkinableImage;
 class SkinableText;
@@ -57,47 +58,61 @@ public:
     const std::string& RequiredLevel() const { return requiredLevel; }
     const engine::Sprite& PurchaseImage() const { return purchaseImage; }
     // The id: the object's name.
-    std::string Id() const { return {}; }  // TODO(collect)
-    bool RequiredLevelComplete() const { return false; }  // TODO(collect)
-    bool IsAffordable() const { return false; }  // TODO(collect)
-    bool CanBePurchased() const { return false; }  // TODO(collect)
-    bool Purchased() const { return false; }  // TODO(collect)
-    bool BranchPurchased() const { return false; }  // TODO(collect)
+    std::string Id() const;
+    // No required level, or its saved record (read from the selected slot each time) is
+    // completed; a level without a record counts as complete.
+    bool RequiredLevelComplete() const;
+    bool IsAffordable() const;
+    bool CanBePurchased() const;
+    bool Purchased() const;
+    // This item and every item below it are bought.
+    bool BranchPurchased() const;
     // The lowest price on offer in this branch; NOTHING_ON_OFFER when nothing is.
-    int CheapestUnlockedInBranch() const { return NOTHING_ON_OFFER; }  // TODO(collect)
+    int CheapestUnlockedInBranch() const;
     State state() const { return state_; }
     const std::vector<engine::Weak<Collectible>>& Children() const { return _childrenCollectibles; }
-    engine::GameObject* TapArea() const { return nullptr; }  // TODO(collect)
+    // The last direct child with a click callback that is not itself a collectible.
+    engine::GameObject* TapArea() const;
+    ROOT_CollectiblesParent* Root() const { return _root.Get(); }
 
     // --- Operations ---
-    // Rebuilds this item's view of the tree below it (children, tap area, parent).
-    void Init(ROOT_CollectiblesSceneManager* collectiblesSceneManager) { (void)collectiblesSceneManager; }  // TODO(collect)
-    void UpdateState(State parentState, bool allowRandomObjects, bool withReset) {
-        (void)parentState, (void)allowRandomObjects, (void)withReset;  // TODO(collect)
-    }
-    void SetState(State parentState) { (void)parentState; }  // TODO(collect)
-    void ResetAnimation() {}  // TODO(collect)
-    void ShowAsLocked() {}  // TODO(collect)
-    void ShowAsUnlocked() {}  // TODO(collect)
-    void ShowAsPurchased(bool allowRandomObjects) { (void)allowRandomObjects; }  // TODO(collect)
-    void UpdatePriceLabel() {}  // TODO(collect)
-    void ShowAdditionalObjects(bool instant) { (void)instant; }  // TODO(collect)
-    void HideAdditionalObjects() {}  // TODO(collect)
-    void SpawnRandomObjects() {}  // TODO(collect)
-    void HideRandomObjects() {}  // TODO(collect)
-    // A tap: the purchase popup for this item, unless the scene's blocker is up.
-    void OpenPurchasePopup() {}  // TODO(collect)
-    // The success of a purchase: recorded, saved, animated, prices refreshed.
-    void Purchase() {}  // TODO(collect)
-    void OnPurchaseAnimationEnd() {}  // TODO(collect)
-    void Unlock() {}  // TODO(collect)
-    void OnUnlockAnimationEnd() {}  // TODO(collect)
+    // Rebuilds this item's view of the tree below it (children, tap area, parent). False, with
+    // a report, when no collectibles parent stands above it: the item is then left out.
+    bool Init(ROOT_CollectiblesSceneManager* collectiblesSceneManager);
+    // The state from the profile and the parent's state, shown, then the same below.
+    void UpdateState(State parentState, bool allowRandomObjects, bool withReset);
+    void SetState(State parentState);
+    // The states of this branch from the profile, without touching its looks.
+    void RefreshStates(State parentState);
+    void ResetAnimation();
+    void ShowAsLocked();
+    void ShowAsUnlocked();
+    void ShowAsPurchased(bool allowRandomObjects);
+    void UpdatePriceLabel();
+    void ShowAdditionalObjects(bool instant);
+    void HideAdditionalObjects();
+    void SpawnRandomObjects();
+    void HideRandomObjects();
+    // A tap: the purchase popup for this item, unless the scene's blocker is up or the item is
+    // not on offer.
+    void OpenPurchasePopup();
+    // The success of a purchase: recorded, saved, animated, prices refreshed. Once per item.
+    void Purchase();
+    void OnPurchaseAnimationEnd();
+    void Unlock();
+    void OnUnlockAnimationEnd();
 
 private:
+    // Shows or hides the item's own picture, a world sprite or a UI image.
+    void SetSpriteVisible(bool visible);
+    void SetTapAreaActive(bool active);
+    void RegisterTap();
+    void UnregisterTap();
+
     std::vector<engine::Weak<Collectible>> _childrenCollectibles;
-    const ROOT_LevelData* _requiredRootLevelData = nullptr;
     State state_ = State::Locked;
     engine::Weak<engine::SpriteRenderer> _spriteRenderer;
+    engine::Weak<engine::Image> _image;
     engine::Weak<engine::Animator> _animator;
     engine::Weak<RandomObjectSpawner> _randomObjectSpawner;
     engine::Weak<ClickCallback> _clickCallback;
@@ -105,7 +120,10 @@ private:
     engine::Weak<ROOT_CollectiblesSceneManager> _collectiblesSceneManager;
     ClickCallback::Action tapAction_;
     engine::Weak<ClickCallback> tapActionOn_;
-    bool purchasing_ = false;
+    // A UI tap area's button presses its click callback.
+    engine::Weak<engine::Button> tapButton_;
+    engine::Subscription tapButtonSubscription_;
+    bool purchased_ = false;
 };
 
 }  // namespace Root

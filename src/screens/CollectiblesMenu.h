@@ -9,14 +9,18 @@ class ROOT_CollectiblesParent;
 // The collectibles screen's menu: the premium balance and the back button to the map.
 class CollectiblesMenu : public ROOT_CoinsLabelMenu {
 public:
-    void Awake() override {}  // TODO(collect)
-    void Init() override { ROOT_CoinsLabelMenu::Init(); }  // TODO(collect)
-    void Enable() override { ROOT_CoinsLabelMenu::Enable(); }  // TODO(collect)
+    void Awake() override;
+    // The back-button menu's init, then the balance from the save.
+    void Init() override;
+    // Enabled, then every selectable under the collectibles parent joins the view's slots.
+    void Enable() override;
     using Menu::Enable;
+    ROOT_CollectiblesParent* CollectiblesParent();
 
 protected:
-    // Fades out, rebuilds the tree and pops the collectibles state.
-    void OnBackButtonClick() override {}  // TODO(collect)
+    // Rebuilds the tree and leaves the screen through the back key's road: the collectibles
+    // state pops behind its fade.
+    void OnBackButtonClick() override;
 
 private:
     engine::Weak<ROOT_CollectiblesParent> _collectiblesParent;

@@ -17,21 +17,26 @@ public:
     // Names of random decorations already shown under this parent.
     std::vector<std::string> rolledRandomObjects;
 
-    void Awake() override {}  // TODO(collect)
-    void OnEnable() override {}  // TODO(collect)
-    void OnDisable() override {}  // TODO(collect)
+    // Shows its own parent, finds the scene manager, puts the camera on the menu view and
+    // builds the tree; enabling and disabling rebuild it.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Every top-level item's branch is bought.
-    bool AllCollectiblesPurchased() const { return false; }  // TODO(collect)
-    virtual void RefreshCollectiblesChildren() {}  // TODO(collect)
-    void UpdateState() {}  // TODO(collect)
+    bool AllCollectiblesPurchased() const;
+    virtual void RefreshCollectiblesChildren();
+    // Top-level items are on offer unless bought; then the cheapest price.
+    void UpdateState();
     // The lowest price on offer across every top-level branch, into the profile.
-    void UpdateCheapestUnlockedPrice() {}  // TODO(collect)
-    void UpdatePriceLabels() {}  // TODO(collect)
+    void UpdateCheapestUnlockedPrice();
+    void UpdatePriceLabels();
     const std::vector<engine::Weak<Collectible>>& Children() const { return _childrenCollectibles; }
     ROOT_CollectiblesSceneManager* SceneManager() const { return _collectiblesSceneManager.Get(); }
 
 private:
+    void Rebuild();
+
     std::vector<engine::Weak<Collectible>> _childrenCollectibles;
     engine::Weak<ROOT_CollectiblesSceneManager> _collectiblesSceneManager;
 };

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -17,23 +16,29 @@ class CollectiblesMenu;
 // uncovered, and blocks taps on the items once a story achievements button was pressed.
 class ROOT_CollectiblesSceneManager : public engine::Component {
 public:
-    // Scene field: the buttons that lead to the story achievements screen.
+    // Scene field: UI buttons that lead to the story achievements screen; the world ones
+    // (StoryAchievementsButton) under this object are found by themselves.
     std::vector<engine::Weak<engine::Button>> _storyAchievementsButtons;
 
-    void Awake() override {}  // TODO(collect)
-    void Show() {}  // TODO(collect)
-    void Hide() {}  // TODO(collect)
+    // Takes the UI manager's collectibles menu and blocks the items once a story achievements
+    // button is pressed.
+    void Awake() override;
+    // Shown again: the back button back, the blocker off.
+    void Show();
+    // Another screen covers it: hidden with the menu's back button.
+    void Hide();
     void ActivateCollectiblesButtonsBlocker() { collectiblesButtonsBlocker_ = true; }
     void DeactivateCollectiblesButtonsBlocker() { collectiblesButtonsBlocker_ = false; }
     bool Hidden() const { return hidden_; }
     bool CollectiblesButtonsBlocker() const { return collectiblesButtonsBlocker_; }
-    CollectiblesMenu* Menu() const { return nullptr; }  // TODO(collect)
+    CollectiblesMenu* Menu() const { return _collectiblesMenu.Get(); }
 
 private:
+    void SetBackButtonActive(bool active);
+
     engine::Weak<CollectiblesMenu> _collectiblesMenu;
     bool hidden_ = false;
     bool collectiblesButtonsBlocker_ = false;
-    std::vector<engine::Subscription> buttonSubscriptions_;
 };
 
 }  // namespace Root

@@ -27,15 +27,16 @@ public:
     bool isCollectiblePurchase = false;
 
     // Records the picture's and frame's sizes.
-    void Start() override { ConfirmationPopup::Start(); }  // TODO(collect)
+    void Start() override;
     // Nothing without a collectible.
     void Open(Collectible* collectible, std::function<void()> onConfirm, std::function<void()> onDecline,
-              bool setOnTop) {
-        (void)collectible, (void)onConfirm, (void)onDecline, (void)setOnTop;  // TODO(collect)
-    }
+              bool setOnTop);
     using ConfirmationPopup::Open;
     // The premium icon for a collectible offer, else the coin icon.
-    void ToggleCurrency() {}  // TODO(collect)
+    void ToggleCurrency();
+
+private:
+    bool sizesRecorded_ = false;
 };
 
 }  // namespace Root

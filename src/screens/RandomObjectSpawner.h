@@ -24,13 +24,9 @@ public:
     std::vector<RandomObject> randomObjects;
 
     // Walks the list in order, skipping forbidden names; a pick joins forbidden.
-    std::vector<RandomObject> GetRandomObjects(std::vector<std::string>& forbiddenObjects) {
-        (void)forbiddenObjects;
-        return {};  // TODO(collect)
-    }
-    std::vector<RandomObject> GetRandomObjects() {
-        return {};  // TODO(collect)
-    }
+    // Chances are stored back clamped; a chance of 1 always picks.
+    std::vector<RandomObject> GetRandomObjects(std::vector<std::string>& forbiddenObjects);
+    std::vector<RandomObject> GetRandomObjects();
     std::vector<RandomObject> GetAllObjects() const { return randomObjects; }
 };
 

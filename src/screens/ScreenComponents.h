@@ -29,4 +29,8 @@ void RegisterFrontEndComponents();
 // The settings popup and the profile popups (screens/SettingsComponents.cpp).
 void RegisterSettingsComponents();
 
+// The collectibles screen, the purchase and payment popups, the purchase and reward managers
+// (screens/CollectiblesComponents.cpp).
+void RegisterCollectiblesComponents();
+
 }  // namespace Root

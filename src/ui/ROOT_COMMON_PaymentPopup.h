@@ -50,48 +50,41 @@ public:
     engine::Weak<engine::Text> firstCurrencyAmmountText;
 
     // Binds the confirm button to OnConfirm and the cancel button to OnDecline.
-    void Start() override { Popup::Start(); }  // TODO(collect)
+    void Start() override;
     // Declines; the key is handled.
-    void Escape(bool& escapeHandled) override { escapeHandled = true; }  // TODO(collect)
+    void Escape(bool& escapeHandled) override;
 
     // The cancel data is required; without confirm data only the cancel button shows.
     void Open(const std::string& title, const std::string& message, const PaymentButtonData& cancelButtonData,
-              const PaymentButtonData* confirmButtonData) {
-        (void)title, (void)message, (void)cancelButtonData, (void)confirmButtonData;  // TODO(collect)
-    }
+              const PaymentButtonData* confirmButtonData);
     // The short form with an information line and its icon; the goals are for subclasses.
     virtual void Open(const std::string& title, const std::string& message, const PaymentButtonData& cancelButtonData,
                       const PaymentButtonData* confirmButtonData, const std::string& infoPanelMessage,
-                      const engine::Sprite& infoPanelSprite, const std::map<Goal, bool>& goals) {
-        (void)title, (void)message, (void)cancelButtonData, (void)confirmButtonData, (void)infoPanelMessage,
-            (void)infoPanelSprite, (void)goals;  // TODO(collect)
-    }
+                      const engine::Sprite& infoPanelSprite, const std::map<Goal, bool>& goals);
     using Popup::Open;
+    // Two headers and the currency and amount to pay instead of the message.
     void OpenExchangeOperation(const std::string& title, const std::string& firstHeaderMessage,
                                const std::string& secondHeaderMessage, const engine::Sprite& payCurrencyIcon,
                                int payCurrencyAmmount, const PaymentButtonData& cancelButtonData,
-                               const PaymentButtonData* confirmButtonData) {
-        (void)title, (void)firstHeaderMessage, (void)secondHeaderMessage, (void)payCurrencyIcon,
-            (void)payCurrencyAmmount, (void)cancelButtonData, (void)confirmButtonData;  // TODO(collect)
-    }
-    void SetCancelButtonForTutorial() {}  // TODO(collect)
-    void InitializeButtons(const PaymentButtonData& cancelButtonData, const PaymentButtonData* confirmButtonData) {
-        (void)cancelButtonData, (void)confirmButtonData;  // TODO(collect)
-    }
+                               const PaymentButtonData* confirmButtonData);
+    void SetCancelButtonForTutorial();
+    void InitializeButtons(const PaymentButtonData& cancelButtonData, const PaymentButtonData* confirmButtonData);
     // Label, icon and price of one button: a price other than 0 and 1 follows the label after
     // three spaces; otherwise an icon gets one trailing space.
-    static void SetPaymentButton(engine::Text* buttonText, SkinableImage* buttonImage, const PaymentButtonData& data) {
-        (void)buttonText, (void)buttonImage, (void)data;  // TODO(collect)
-    }
-    void OnConfirm() {}  // TODO(collect)
-    void OnDecline() {}  // TODO(collect)
+    static void SetPaymentButton(engine::Text* buttonText, SkinableImage* buttonImage, const PaymentButtonData& data);
+    // Each runs its pending action once, then the popup closes; declining also hands input back.
+    void OnConfirm();
+    void OnDecline();
 
     bool ConfirmPending() const { return static_cast<bool>(_onConfirm); }
     bool DeclinePending() const { return static_cast<bool>(_onDecline); }
 
 private:
+    // The rest of every form once its texts are set: buttons, open, on top, input.
+    void OpenWithButtons(const PaymentButtonData& cancelButtonData, const PaymentButtonData* confirmButtonData);
+
     std::function<void()> _onConfirm, _onDecline;
-    std::vector<engine::Subscription> buttonSubscriptions_;
+    bool buttonsBound_ = false;
 };
 
 }  // namespace Root

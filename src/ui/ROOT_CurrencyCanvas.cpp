@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "progress/ROOT_PurchaseManager.h"
 #include "progress/ROOT_ResourcesManager.h"
 
 namespace Root {
@@ -32,6 +33,7 @@ void ROOT_CurrencyCanvas::Start() {
 }
 
 int ROOT_CurrencyCanvas::PremiumBalance() {
+    if (ROOT_PurchaseManager* purchases = ROOT_PurchaseManager::Current()) return purchases->GetData();
     ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
     return resources ? resources->GetResourceValueByName(ROOT_ResourcesManager::PREMIUM_CURRENCY) : 0;
 }

@@ -22,27 +22,17 @@ public:
     float timeBetweenSendingRewards = 0.1f;
     engine::Weak<engine::GameObject> flyingRewardPrefab;
 
-    void Init() {}  // TODO(collect)
+    void Init() { initialized_ = true; }
     bool Initialized() const { return initialized_; }
     // At most this many icons fly for one reward.
-    virtual int GetFlyingObjectsToSpawnLimit(RewardType rewardType) const {
-        (void)rewardType;
-        return 0;  // TODO(collect)
-    }
+    virtual int GetFlyingObjectsToSpawnLimit(RewardType rewardType) const;
     // One premium reward per "PC" entry (premium icon, the count, the counter's position);
     // other codes give nothing.
-    std::vector<PlayerReward> GetRewardsByPremiumContent(const std::map<std::string, int>& content) {
-        (void)content;
-        return {};  // TODO(collect)
-    }
-    void AnimateRewards(const std::vector<PlayerReward>& rewards, engine::Vec3 from) {
-        (void)rewards, (void)from;  // TODO(collect)
-    }
-    // Flies the smaller of the reward's quantity and the type's limit; that count.
-    int AnimateReward(const PlayerReward& reward, engine::Vec3 from) {
-        (void)reward, (void)from;
-        return 0;  // TODO(collect)
-    }
+    std::vector<PlayerReward> GetRewardsByPremiumContent(const std::map<std::string, int>& content);
+    void AnimateRewards(const std::vector<PlayerReward>& rewards, engine::Vec3 from);
+    // Flies the smaller of the reward's quantity and the type's limit (none for a quantity that
+    // is not a whole number above 0); that count.
+    int AnimateReward(const PlayerReward& reward, engine::Vec3 from);
 
 private:
     bool initialized_ = false;

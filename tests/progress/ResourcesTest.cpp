@@ -43,7 +43,7 @@ TEST(ResourcesStore, AddingAKnownNameOverwritesOnlyItsValueOrReplacesTheResource
         std::vector<std::string> shopEntries, newEntries;
     };
     const Case cases[] = {
-        {"overwrite keeps tags and sets", true, 7, {"shop"}, {"coins=3"}, {}},
+        {"overwrite keeps tags and sets, whose entry follows", true, 7, {"shop"}, {"coins=7"}, {}},
         {"replace takes the new tags", false, 7, {"new"}, {}, {"coins=7"}},
     };
     for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST(ResourcesStore, AddingAKnownNameOverwritesOnlyItsValueOrReplacesTheResource
     }
 }
 
-TEST(ResourcesStore, ChangesFollowTheNameAndTagEntriesKeepTheirValue) {
+TEST(ResourcesStore, ChangesFollowTheNameAndTheTagEntries) {
     ROOT_Resources store;
     const Tags currency = TagsOf({"currency"});
     store.AddResource("gems", currency, 10);
@@ -83,7 +83,7 @@ TEST(ResourcesStore, ChangesFollowTheNameAndTagEntriesKeepTheirValue) {
     EXPECT_TRUE(r.tags.Empty());
     std::vector<ROOT_Resource> list;
     ASSERT_TRUE(store.TryGetFromTag("currency", list));
-    EXPECT_EQ(NamesIn(list), std::vector<std::string>{"gems=10"});
+    EXPECT_EQ(NamesIn(list), std::vector<std::string>{"gems=13"});
     EXPECT_EQ(NamesIn(store.GetAllResources()), (std::vector<std::string>{"gems=13", "bolts=-3"}));
 }
 
@@ -128,7 +128,10 @@ TEST(ResourcesStore, TagsJoinAndLeaveTogetherWithTheirEntries) {
     ASSERT_TRUE(store.TryGetFromTag("shop", list));
     EXPECT_EQ(NamesIn(list), std::vector<std::string>{"gems=1"});
 
-    store.AddToResource("gems", 4, false);  // the entries now hold an older value
+    store.AddToResource("gems", 4, false);
+    list.clear();
+    ASSERT_TRUE(store.TryGetFromTag("rare", list));
+    EXPECT_EQ(NamesIn(list), std::vector<std::string>{"gems=5"});
     store.RemoveResource("gems");
     EXPECT_FALSE(store.TryGetFromTag("shop", list));
     EXPECT_FALSE(store.TryGetFromTag("rare", list));
@@ -174,7 +177,7 @@ TEST(ResourcesStore, NamesReadFromTheStoreItselfCanBeRemoved) {
     EXPECT_TRUE(store.TagsSets().empty());
 }
 
-TEST(ResourcesStore, ManyResourcesUnderOneTagKeepOneEntryPerValueInOrder) {
+TEST(ResourcesStore, ManyResourcesUnderOneTagKeepOneFollowingEntryEachInOrder) {
     ROOT_Resources store;
     std::vector<std::string> expected;
     for (int i = 0; i < 12; ++i) {
@@ -190,8 +193,8 @@ TEST(ResourcesStore, ManyResourcesUnderOneTagKeepOneEntryPerValueInOrder) {
     EXPECT_EQ(NamesIn(entries("currency")), expected);
 
     store.AddToResource("r3", 100, false);
-    store.AddTagToResource("currency", "r3");  // a new value gets its own entry at the end
-    expected.push_back("r3=103");
+    store.AddTagToResource("currency", "r3");  // the entry followed the new value, in its place
+    expected[3] = "r3=103";
     EXPECT_EQ(NamesIn(entries("currency")), expected);
 
     store.AddTagToResource("shop", "r3");  // every entry of r3 follows its tags
@@ -221,6 +224,30 @@ TEST(ResourcesStore, ManyResourcesUnderOneTagKeepOneEntryPerValueInOrder) {
     ASSERT_TRUE(read.TryGetFromTag("currency", list));
     EXPECT_EQ(NamesIn(list), expected);
     EXPECT_TRUE(list[0].tags.Contains("shop"));
+}
+
+TEST(ResourcesStore, StaleTagCopiesOfAnOlderSaveFollowTheirResourceAtItsNextChange) {
+    ROOT_Resources store;
+    store.AddResource("gems", TagsOf({"shop"}), 8);
+    store.AddResource("coins", TagsOf({"shop"}), 2);
+    Root::SaveJson saved = store.ToSaveJson();
+    // An older game kept a copy per value a resource had: here a past value of gems.
+    ROOT_Resource old("gems", 5, nullptr);
+    old.tags.Add("shop");
+    saved["_tagsSets"]["shop"].push_back(Root::ToSaveJson(old));
+
+    ROOT_Resources read;
+    Root::SaveReadReport report;
+    read.ReadSave(saved, report);
+    EXPECT_TRUE(report.Clean());
+    std::vector<ROOT_Resource> list;
+    ASSERT_TRUE(read.TryGetFromTag("shop", list));
+    EXPECT_EQ(NamesIn(list), (std::vector<std::string>{"gems=8", "coins=2", "gems=5"}));
+    read.AddToResource("gems", 1, false);
+    read.AddTagToResource("shop", "gems");  // no further copy
+    list.clear();
+    ASSERT_TRUE(read.TryGetFromTag("shop", list));
+    EXPECT_EQ(NamesIn(list), (std::vector<std::string>{"gems=9", "coins=2", "gems=9"}));
 }
 
 TEST(ResourcesStore, ASavedStoreReadsBackUnchanged) {
@@ -334,17 +361,26 @@ TEST_F(ResourcesManagerTest, ChangesAreAnnouncedAsTheirSizeAndSaved) {
          {"premium spent 4 Shop/vase"}},
         {"spend all", [&] { resources->SpendResource("premium_currency", 9, "Shop", "lamp"); }, "premium_currency", 0,
          {"premium spent 9 Shop/lamp"}},
-        {"overspend", [&] { resources->SpendResource("premium_currency", 2, "Offer", "keep"); }, "premium_currency", -2,
-         {"premium spent 2 Offer/keep"}},
-        {"earn nothing counts as spent", [&] { resources->AddValueToResource("premium_currency", 0, "Level", "1_1"); },
-         "premium_currency", -2, {"premium spent 0 Level/1_1"}},
+        {"overspend is refused", [&] { resources->SpendResource("premium_currency", 2, "Offer", "keep"); },
+         "premium_currency", 0, {}},
+        {"spending nothing is no spend", [&] { resources->SpendResource("premium_currency", 0, "Offer", "keep"); },
+         "premium_currency", 0, {}},
+        {"spending a negative amount is refused", [&] { resources->SpendResource("premium_currency", -3, "Offer", "keep"); },
+         "premium_currency", 0, {}},
+        {"earning nothing is no change", [&] { resources->AddValueToResource("premium_currency", 0, "Level", "1_1"); },
+         "premium_currency", 0, {}},
+        {"earning a negative amount is refused",
+         [&] { resources->AddValueToResource("premium_currency", -4, "Level", "1_1"); }, "premium_currency", 0, {}},
         {"spend coins", [&] { resources->SpendResource("virtual_currency", 2, "Shop", "pot"); }, "virtual_currency", 18,
          {"virtual spent 2 Shop/pot"}},
         {"earn coins", [&] { resources->AddValueToResource("virtual_currency", 5, "Level", "1_1"); }, "virtual_currency", 23,
          {"virtual earned 5 Level/1_1"}},
         {"a crown", [&] { resources->AddValueToResource("crowns", 1, "Level", "1_1"); }, "crowns", 1, {}},
         {"a crown, no source", [&] { resources->AddValueToResource("crowns", 1); }, "crowns", 2, {}},
-        {"premium, no source", [&] { resources->AddValueToResource("premium_currency", 2); }, "premium_currency", 0, {}},
+        {"premium, no source", [&] { resources->AddValueToResource("premium_currency", 2); }, "premium_currency", 2, {}},
+        {"negative, no source", [&] { resources->AddValueToResource("premium_currency", -2); }, "premium_currency", 2, {}},
+        {"spend coins beyond the balance", [&] { resources->SpendResource("virtual_currency", 24, "Shop", "pot"); },
+         "virtual_currency", 23, {}},
     };
     for (const Case& c : cases) {
         events.clear();
@@ -353,6 +389,41 @@ TEST_F(ResourcesManagerTest, ChangesAreAnnouncedAsTheirSizeAndSaved) {
         EXPECT_EQ(resources->GetResourceValueByName(c.resource), c.value) << c.name;
         EXPECT_EQ(Saved(c.resource), c.value) << c.name;
     }
+}
+
+TEST_F(ResourcesManagerTest, RefusedSpendsAndAdditionsAreReportedAndChangeNothing) {
+    UseResourcesSheet({{"premium_currency", "diamonds", "10", "x", ""}});
+    StartProfile();
+    resources->Init();
+    struct Case {
+        const char* name;
+        const char* resource;
+        int amount;
+        bool spend;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"more than the balance", "premium_currency", 11, true, "Spending 11 of premium_currency was refused: the balance is 10."},
+        {"nothing", "premium_currency", 0, true, "Spending 0 of premium_currency was refused"},
+        {"a negative amount", "premium_currency", -5, true, "Spending -5 of premium_currency was refused"},
+        {"a resource the slot lacks", "keys", 1, true, "Spending 1 of keys was refused: the balance is 0."},
+        {"a negative earning", "premium_currency", -1, false, "Adding -1 to premium_currency was refused"},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        log.Clear();
+        bool spent = false;
+        if (c.spend) spent = resources->SpendResource(c.resource, c.amount, "Shop", "vase");
+        else resources->AddValueToResource(c.resource, c.amount, "Level", "1_1");
+        EXPECT_FALSE(spent) << c.name;
+        EXPECT_TRUE(log.Contains(c.report, engine::LogLevel::Warning)) << c.name;
+        EXPECT_TRUE(events.empty()) << c.name;
+        EXPECT_EQ(resources->GetResourceValueByName("premium_currency"), 10) << c.name;
+        ROOT_Resource keys;
+        EXPECT_FALSE(resources->TryGetResourceByName("keys", keys)) << c.name;
+    }
+    EXPECT_TRUE(resources->SpendResource("premium_currency", 10, "Shop", "vase"));
+    EXPECT_EQ(resources->GetResourceValueByName("premium_currency"), 0);
 }
 
 TEST_F(ResourcesManagerTest, SubtractingNeitherAnnouncesNorSaves) {

@@ -133,6 +133,7 @@ def map_menu():
          "mainMenuButton": ref(MENU + "/SettingsButton", "SkinableButton"),
          "_backButton": ref(MENU + "/MainMenuButton", "SkinableButton"),
          "_storyJournalButton": ref(MENU + "/StoryJournalButton", "SkinableButton"),
+         "collectiblesButton": ref(MENU + "/CollectiblesButton", "SkinableButton"),
          "_levelListButton": ref(MENU + "/LevelListButton", "SkinableButton"),
          "episodeTitleText": ref(title_path + "/Text", "Root.Text"),
          "buttonsGroup": ref(MENU), "_tutorialObjectsParent": ref(MENU + "/TutorialObjects", "RectTransform"),
@@ -141,6 +142,7 @@ def map_menu():
         round_button("MainMenuButton", "home", (110, -110), top_left),
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
+        round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
         # Every story level at hand; the menu shows it in debug builds only.
         round_button("LevelListButton", "levels", (340, 130), bottom_left),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [

@@ -1,5 +1,6 @@
 #include "core/boot/CollectiblesState.h"
 
+#include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
 #include "content/ROOT_ScenesManager.h"
@@ -8,12 +9,28 @@
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_CollectiblesSceneManager.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
+namespace {
+
+ROOT_CollectiblesSceneManager* SceneManager() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<ROOT_CollectiblesSceneManager>(true) : nullptr;
+}
+
+}  // namespace
+
 engine::Routine CollectiblesState::Init() {
+    // The map's navigation bar would stay over the screen.
+    if (ROOT_UIManager* ui = Managers::UIManager())
+        if (Popup* navbar = ui->navbarPopup.Get(); navbar && navbar->IsOpen()) navbar->Close(true);
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
+    if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
         hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
@@ -28,7 +45,13 @@ void CollectiblesState::Clear() {
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
 }
 
+void CollectiblesState::OnPause() {
+    if (ROOT_CollectiblesSceneManager* scene = SceneManager()) scene->Hide();
+}
+
 void CollectiblesState::OnResume() {
+    if (ROOT_CollectiblesSceneManager* scene = SceneManager()) scene->Show();
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCollectiblesLoaded();
 }

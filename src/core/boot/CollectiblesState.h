@@ -5,8 +5,8 @@
 
 namespace Root {
 
-// The collectibles screen, pushed above the map; the back key pops it. Its scene manager and
-// menu come with player progress and the screens.
+// The collectibles screen, pushed above the map; the back key pops it. Covered by another
+// state, its scene hides; uncovered, it shows again.
 class CollectiblesState : public State {
 public:
     static inline const std::string COLLECTIBLES_SCENE_NAME = "collectibles";
@@ -14,6 +14,7 @@ public:
     engine::Routine Init() override;
     // Saves the profile and starts unloading the scene.
     void Clear() override;
+    void OnPause() override;
     void OnResume() override;
     void OnTransition() override;
 };

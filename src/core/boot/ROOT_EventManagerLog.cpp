@@ -18,6 +18,7 @@
 #include "minigames/HiddenObject.h"
 #include "progress/Achievement.h"
 #include "minigames/ROOT_Minigame.h"
+#include "screens/Collectible.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "story/Actor.h"
 #include "story/PathWalker.h"
@@ -159,6 +160,7 @@ void ROOT_EventManager::Init() {
     PremiumCurrencySpent.Add(this, [](int amount, const std::string& targetType, const std::string& target) { LogLevelEvent("Premium Currency Spent", "Amount / Targett / Target Type", {std::to_string(amount), target, targetType}); });
     BoosterActivated.Add(this, [](const std::string& boosterName) { LogLevelEvent("BoosterActivated", "boosterName", {boosterName}); });
     BoosterClaimed.Add(this, [](const std::string& boosterName, const std::string& source) { LogLevelEvent("BoosterClaimed", "boosterName / source", {boosterName, source}); });
+    CollectiblePurchased.Add(this, [](Collectible* collectible, bool allCollectiblesPurchased, const std::string& locationName) { LogLevelEvent("Collectible purchased", "Name / All collectibles purchased", {collectible ? collectible->collectibleName : std::string(), BoolText(allCollectiblesPurchased), locationName}); });
     CollectibleUnlocked.Add(this, [](const std::string& collectibleName) { LogLevelEvent("Collectible unoked", "Collectible", {collectibleName}); });
     AchievementUnlocked.Add(this, [](Achievement* achievement) { LogDefaultEvent("Achievement unlocked", "Title", {achievement ? achievement->TrimmedTitle() : ""}); });
     StoryAchievementUnlocked.Add(this, [](const std::string& title) { LogDefaultEvent("Story achievement unlocked", "Title", {title}); });

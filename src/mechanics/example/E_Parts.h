@@ -45,7 +45,7 @@ public:
 };
 
 // Fills every saved star of the level with the played difficulty and hands out one
-// "SummaryStar" per star.
+// "SummaryStar" per star; a star won for the first time pays the level's premium reward.
 class E_PlayerProfile : public Mechanics::BasePlayerProfile {
 public:
     std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override;

@@ -5,6 +5,7 @@
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "progress/LevelRewardData.h"
+#include "progress/LevelRewardPayout.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -23,9 +24,12 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     auto* base = dynamic_cast<Mechanics::BaseLevelManager*>(levelManager);
     const bool won = levelManager && levelManager->IsLevelCompleted();
     for (size_t i = 0; i < record->stars.size(); ++i) {
-        if (base && won && record->stars[i] < 0) base->SetCoinEarned(static_cast<int>(i), true);
+        const int oldStar = record->stars[i];
+        if (base && won && oldStar < 0) base->SetCoinEarned(static_cast<int>(i), true);
         record->stars[i] = static_cast<int>(difficulty);
-        rewards->MainRewards.push_back({"SummaryStar", 1, true, false, nullptr});
+        Root::LevelRewardEntity entity{"SummaryStar", 1, true, false, nullptr};
+        Root::LevelRewardPayout::PayNewStar(levelName, difficulty, oldStar, record->stars[i], entity, *rewards);
+        rewards->AddMainReward(entity);
     }
     return rewards;
 }
