@@ -7,7 +7,9 @@
 - data/art/map/icon_achievements.png: the trophy pictogram of the map menu's round button;
 - data/art/story_achievements: the corkboard of the story achievements screen, each poster
   (the café, the workshop, the festival) as earned and as still covered, the poster's name
-  plate and the screen's back button.
+  plate and the screen's back button;
+- data/Art/Achievements/AchievementsPremium/story_<poster>.png: each poster's round icon, which
+  the unlock notice shows (the achievement icons' folder under the streaming-assets path).
 
 Uses the drawing helpers of make_bundle_art and make_reward_art; run it with /usr/bin/python3.
 """
@@ -27,6 +29,7 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 UI = os.path.join(DATA, "art", "ui", "achievements")
 STORY = os.path.join(DATA, "art", "story_achievements")
 MAP = os.path.join(DATA, "art", "map")
+ICONS = os.path.join(DATA, "Art", "Achievements", "AchievementsPremium")
 
 
 def segment(px, py, ax, ay, bx, by):
@@ -311,6 +314,25 @@ def back_button(size=128):
     return c
 
 
+def poster_icon(poster, size=160):
+    """The poster's picture, cropped square above its title band and set in a round badge."""
+    c = Canvas(size, size)
+    m = size / 2
+    crop, top = poster.width - 40, 40  # the picture's square, inside the paper's margin
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - m, y + 0.5 - m)
+            if d > m - 1:
+                continue
+            sx = 20 + int((x + 0.5) / size * crop)
+            sy = top + int((y + 0.5) / size * crop)
+            r, g, b, a = poster.px[min(sy, poster.height - 1)][min(sx, poster.width - 1)]
+            c.px[y][x] = [r, g, b, 255 * min(1.0, m - 1 - d)]
+    d, box = ellipse(m, m, m - 3, m - 3)
+    c.shape(lambda x, y: abs(d(x, y)) - 3, box, lambda x, y: (255, 214, 110))
+    return c
+
+
 def star(size, won):
     c = Canvas(size, size)
     pixel = gold_star(size, won)
@@ -341,6 +363,7 @@ def main():
         poster = draw()
         pictures[os.path.join(STORY, "poster_%s.png" % name)] = poster
         pictures[os.path.join(STORY, "poster_%s_locked.png" % name)] = covered(poster)
+        pictures[os.path.join(ICONS, "story_%s.png" % name)] = poster_icon(poster)
     for path, canvas in pictures.items():
         canvas.save(path)
 

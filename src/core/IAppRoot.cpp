@@ -10,6 +10,10 @@ void IAppRoot::ReplayContent() { ROOT_DebugManager::LogError("ReplayContent: thi
 void IAppRoot::LoadMap() { ROOT_DebugManager::LogError("LoadMap: this app root has no content road"); }
 void IAppRoot::LoadMainMenu() { ROOT_DebugManager::LogError("LoadMainMenu: this app root has no content road"); }
 void IAppRoot::PlayGameCredits() { ROOT_DebugManager::LogError("PlayGameCredits: this app root has no content road"); }
+void IAppRoot::LoadStoryAchievements() {
+    ROOT_DebugManager::LogError("LoadStoryAchievements: this app root has no content road");
+}
+void IAppRoot::PopWithFadeOut() { ROOT_DebugManager::LogError("PopWithFadeOut: this app root has no content road"); }
 
 engine::Routine IAppRoot::LoadLangSheets() {
     ROOT_DebugManager::LogError("LoadLangSheets: this app root loads no language sheets");

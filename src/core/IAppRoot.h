@@ -57,6 +57,10 @@ public:
     // a content road.
     virtual void LoadMainMenu();
     virtual void PlayGameCredits();
+    // The story achievements screen over the map, and back from a screen over it
+    // (collectibles, story achievements) with a fade; neither while a screen change runs.
+    virtual void LoadStoryAchievements();
+    virtual void PopWithFadeOut();
     // The map is the top application state.
     virtual bool IsDuringMap() const { return false; }
     // The packaged build version; empty when the build has none.

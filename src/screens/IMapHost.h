@@ -25,10 +25,6 @@ public:
     virtual bool IsLevelML(const std::string& levelID) const = 0;
     virtual void LoadMainMenu() = 0;
     virtual void LoadCollectibles() = 0;
-    // The story achievements screen over the map, and back from a screen over it
-    // (collectibles, story achievements) with a fade; neither while a screen change runs.
-    virtual void LoadStoryAchievements() = 0;
-    virtual void PopWithFadeOut() = 0;
 
 private:
     static inline IMapHost* current_ = nullptr;

@@ -10,6 +10,7 @@ void RegisterScreenComponents() {
     RegisterNavbarComponents();
     RegisterFrontEndComponents();
     RegisterSettingsComponents();
+    RegisterAchievementScreenComponents();
 }
 
 }  // namespace Root

@@ -29,4 +29,8 @@ void RegisterFrontEndComponents();
 // The settings popup and the profile popups (screens/SettingsComponents.cpp).
 void RegisterSettingsComponents();
 
+// The achievements list, the unlock notice and the story achievements screen
+// (screens/AchievementScreenComponents.cpp).
+void RegisterAchievementScreenComponents();
+
 }  // namespace Root

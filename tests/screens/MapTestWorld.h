@@ -37,7 +37,7 @@ public:
     bool skipIntro = false, skipGameplay = false;
     std::vector<std::string> played;
     std::set<std::string> mysteryLevels;
-    int mainMenuLoads = 0, collectiblesLoads = 0, storyAchievementsLoads = 0, pops = 0;
+    int mainMenuLoads = 0, collectiblesLoads = 0;
 
     const Root::ROOT_LevelsHierarchy* LevelsHierarchy() const override { return hierarchy; }
     std::string LauncherLevelID() const override { return launcherLevel; }
@@ -51,8 +51,6 @@ public:
     bool IsLevelML(const std::string& levelID) const override { return mysteryLevels.count(levelID) > 0; }
     void LoadMainMenu() override { ++mainMenuLoads; }
     void LoadCollectibles() override { ++collectiblesLoads; }
-    void LoadStoryAchievements() override { ++storyAchievementsLoads; }
-    void PopWithFadeOut() override { ++pops; }
 };
 
 // The navigation bar: pages are the hierarchy's packs, as the real one has them.

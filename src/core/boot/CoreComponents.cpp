@@ -50,6 +50,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
 #include "progress/ROOT_ResourcesManager.h"
+#include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/example/E_Parts.h"
@@ -318,6 +319,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    RegisterStoryAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterGuidanceComponents();

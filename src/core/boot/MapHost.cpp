@@ -50,12 +50,4 @@ void MapHost::LoadCollectibles() {
     if (ROOT_MainManager* main = Managers::MainManager()) main->LoadCollectibles();
 }
 
-void MapHost::LoadStoryAchievements() {
-    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadStoryAchievements();
-}
-
-void MapHost::PopWithFadeOut() {
-    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
-}
-
 }  // namespace Root

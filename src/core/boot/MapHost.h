@@ -16,8 +16,6 @@ public:
     bool IsLevelML(const std::string& levelID) const override;
     void LoadMainMenu() override;
     void LoadCollectibles() override;
-    void LoadStoryAchievements() override;
-    void PopWithFadeOut() override;
 };
 
 }  // namespace Root

@@ -142,8 +142,8 @@ public:
     const ROOT_LevelsHierarchy* Hierarchy() const override { return LevelsHierarchy.get(); }
     // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
     void LoadCollectibles();
-    void LoadStoryAchievements();
-    void PopWithFadeOut();
+    void LoadStoryAchievements() override;
+    void PopWithFadeOut() override;
     void ResetTransitionToAdditionalScene() { transitionToAdditionalSceneActive = false; }
     // The back key's one entry; the player's controller calls it.
     void EscapeContent() override;
