@@ -6,8 +6,8 @@
 - marker_pin.png, marker_lock.png, marker_flag.png, marker_glow.png, marker_done.png: the marker's
   looks (pin, padlock, flag of the current place, glow, completed seal);
 - place_1.png .. place_4.png: each place's building, shown on the map and in the bar's panel;
-- map_button.png and icon_home.png, icon_settings.png, icon_journal.png: the round map-menu
-  button and its pictograms.
+- map_button.png and icon_home.png, icon_settings.png, icon_journal.png, icon_levels.png: the
+  round map-menu button and its pictograms.
 
 Uses the drawing helpers of make_bundle_art; run it with /usr/bin/python3.
 """
@@ -312,6 +312,14 @@ def icon(kind):
             teeth = 30 + (7 if math.cos(8 * a) > 0.2 else 0)
             return max(r - teeth, 12 - r)
         c.shape(gear, (4, 4, 92, 92), white)
+    elif kind == "levels":
+        # A numbered list: a badge and a line for each level.
+        for i in range(3):
+            y = 26 + i * 22
+            d, box = ellipse(24, y, 9, 9)
+            c.shape(d, box, white)
+            d, box = rounded_box(58, y, 24, 5, 3)
+            c.shape(d, box, white)
     else:  # journal: an open book
         for side in (-1, 1):
             page = lambda x, y, side=side: max(abs(x - 48 - side * 19) - 19, abs(y - 50 - abs(x - 48) * 0.12) - 26)  # noqa: E731
@@ -340,7 +348,7 @@ def main():
     glow().save(os.path.join(OUT, "marker_glow.png"))
     done_seal().save(os.path.join(OUT, "marker_done.png"))
     map_button().save(os.path.join(OUT, "map_button.png"))
-    for kind in ("home", "settings", "journal"):
+    for kind in ("home", "settings", "journal", "levels"):
         icon(kind).save(os.path.join(OUT, "icon_%s.png" % kind))
 
 

@@ -131,7 +131,7 @@ def button(width, height, top, bottom, edge):
 
 
 def icon(size, kind, colour=(255, 255, 255)):
-    """White pictograms: gear, globe, person, book, lock, movie, eye, arrows."""
+    """White pictograms: gear, globe, person, book, lock, movie, eye, play, arrows."""
     def pixel(x, y):
         u, v = (x + 0.5 - size / 2) / (size / 2), (y + 0.5 - size / 2) / (size / 2)
         r, a = math.hypot(u, v), math.atan2(v, u)
@@ -154,6 +154,8 @@ def icon(size, kind, colour=(255, 255, 255)):
         elif kind == "eye":
             lens = abs(v) < 0.55 * (1 - u * u) and abs(u) < 1
             on = lens and not (0.25 < r < 0.4)
+        elif kind == "play":
+            on = -0.45 < u < 0.65 and abs(v) < 0.7 * (0.65 - u) / 1.1
         elif kind in ("left", "right"):
             s = -u if kind == "left" else u
             on = abs(v) < 0.75 * (1 - (s + 0.3) / 1.1) and -0.4 < s < 0.8
@@ -262,6 +264,7 @@ def main():
         "icon_lock.png": (64, 64, icon(64, "lock", (250, 220, 140))),
         "icon_movie.png": (64, 64, icon(64, "movie")),
         "icon_eye.png": (64, 64, icon(64, "eye", (90, 200, 120))),
+        "icon_play.png": (64, 64, icon(64, "play")),
         "icon_left.png": (64, 64, icon(64, "left")),
         "icon_right.png": (64, 64, icon(64, "right")),
         "popup_panel.png": (128, 128, panel(128, 128, (250, 240, 220), (150, 100, 60), 24)),

@@ -9,6 +9,8 @@
 #include "core/CustomPrefabsConfig.h"
 #include "core/LanguageConfig.h"
 #include "core/IUIConfig.h"
+#include "core/IAchievementsConfig.h"
+#include "core/CONSTANTS.h"
 #include "core/ROOT_CameraConfig.h"
 #include "core/ClipSet.h"
 #include "core/ThemeConfig.h"
@@ -53,6 +55,10 @@ bool ROOT_ConfigManager::Init() {
     UIConfig.Reset(dynamic_cast<engine::Component*>(ui));
     if (ui) ui->Init();
     if (CustomPrefabsConfig* prefabs = FindInWorld(customPrefabsConfig)) prefabs->Init();
+    // Achievements subscribe to the hub once, here; switched off they never count.
+    IAchievementsConfig* achievements = engine::World::Current().FindObjectOfType<IAchievementsConfig>();
+    AchievementsConfig.Reset(dynamic_cast<engine::Component*>(achievements));
+    if (achievements && CONSTANTS::IF_ENABLE_ACHIEVEMENTS) achievements->Init();
     if (ClipSet* sounds = FindInWorld(animationSoundConfig)) sounds->Init();
     cameraConfig.Reset();
     for (ROOT_CameraConfig* camera : engine::World::Current().FindObjectsOfType<ROOT_CameraConfig>())

@@ -32,6 +32,8 @@ public:
     engine::Weak<ThemeConfig> themeConfig;
     // The pictures of controller buttons on this platform; none where buttons show no picture.
     engine::Weak<PlatformImageGetter> platformImageGetter;
+    // progress's AchievementsConfig, through core/IAchievementsConfig.h; optional.
+    engine::Weak<engine::Component> AchievementsConfig;
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();

@@ -148,6 +148,55 @@ public:
     const std::string& CurrentEpisode();
     void CurrentEpisode(const std::string& value);
 
+    // --- Episodes, chapters and locations of the story as the player has opened it ---
+    // Episodes and chapters in story order; none of these saves.
+    struct Crowns {
+        int maximum = 0;
+        int earned = 0;
+    };
+    bool DoesEpisodeContainsLevel(const std::string& /*episodeId*/, const std::string& /*levelId*/) const { return false; }  // TODO(saves)
+    std::string GetLastEpisodeLevel(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    // As GetEpisodeNumberFromName.
+    static int GetChapterNumberFromName(const std::string& /*chapterId*/) { return 0; }  // TODO(saves)
+    // An empty or unknown chapter reads as the first chapter.
+    const std::string& CurrentChapter() { return currentChapter; }  // TODO(saves)
+    void CurrentChapter(const std::string& /*value*/) {}  // TODO(saves)
+    // Some level of it is unlocked in the selected slot, or it holds the game's first level.
+    bool IsEpisodeUnlocked(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    // Every level of it is completed.
+    bool IsEpisodeFullyUnlocked(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    std::vector<std::string> GetEpisodesOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    std::vector<std::string> GetEpisodesOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
+    bool DoesEpisodeContainsLocation(const std::string& /*episodeId*/, const std::string& /*location*/) const { return false; }  // TODO(saves)
+    bool DoesEpisodeContainsAnyLocation(const std::string& /*episodeId*/, const std::vector<std::string>& /*locations*/) const { return false; }  // TODO(saves)
+    // The latest unlocked episode among those on the location(s); "" when none.
+    std::string GetLastUnlockedEpisodeOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    std::string GetLastUnlockedEpisodeOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
+    // The selected slot's levels on the location, in its map order.
+    std::vector<std::string> GetLevelsOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    std::optional<std::string> GetLastLevelUnlockedOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    // Distinct location scenes of its levels, in the order first met.
+    std::vector<std::string> GetEpisodeLocations(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    // The location scene of its first level; "".
+    std::string GetLocationNameByEpisodeID(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    // The last level before the first locked one in story order; nullopt when the first is locked.
+    std::optional<std::string> LastUnlockedLevel() const { return {}; }  // TODO(saves)
+    // One crown possible per level, earned when its record holds a crown.
+    Crowns GetCrownsCountForEpisode(const std::string& /*episodeId*/) const { return {}; }  // TODO(saves)
+    // Its first level is open and every level has its crown.
+    bool IsEpisodeCompleted(const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    // The current level's episode when it is on the location(s), else the first unlocked and
+    // not completed one there, else the last unlocked one; "" when none.
+    std::string GetEarliestUnfinishedEpisodeOnLocation(const std::string& /*location*/) const { return {}; }  // TODO(saves)
+    std::string GetEarliestUnfinishedEpisodeOnLocations(const std::vector<std::string>& /*locations*/) const { return {}; }  // TODO(saves)
+    // The current episode of the current chapter is fully unlocked.
+    bool NextEpisodeAvaliable() { return false; }  // TODO(saves)
+    bool ChapterContainsEpisode(const std::string& /*chapterId*/, const std::string& /*episodeId*/) const { return false; }  // TODO(saves)
+    // "" when either place is outside the episode list.
+    std::string GetOffsetEpisode(const std::string& /*episodeId*/, int /*offset*/) const { return {}; }  // TODO(saves)
+    // The chapter of the current level; the first chapter when the current level has none.
+    std::string GetLastUnlockedChapter() const { return {}; }  // TODO(saves)
+
     // --- Player state of the selected slot ---
     InsertionOrderedMap<std::string, int>& GetAchievements();
     void AddAchievementScore(const std::string& key, int score);
@@ -156,6 +205,11 @@ public:
     void OnAchievementSeen(const std::string& key);
     InsertionOrderedSet<std::string> GetSeenAchievements(bool includeStory) const;
     InsertionOrderedSet<std::string> GetUnlockedAchievements(bool includeStory) const;
+    // Achievements start again: the stored count, unlock, seen mark and claimed stage of the
+    // achievement's key leave the selected slot, its state in memory is cleared, the hub
+    // raises AchievementReset, and the profile saves. ResetAchievements does so for every
+    // achievement of the configuration, in order, with one save.
+    void ResetAchievements();
     void ResetAchievement(Achievement* achievement);
     int GetStageRewardTakenOfAchievement(const std::string& key) const;
     void IncreaseStageRewardTakenOfAchievement(const std::string& key);
@@ -189,6 +243,8 @@ public:
 
 private:
     static inline std::shared_ptr<ROOT_PlayerProfile> current_;
+    // ResetAchievement without the save.
+    void ClearAchievement(Achievement& achievement);
     engine::SettingsStore& Store() const;
     // The slot key's stored text: its string, or the text of a row the store could not read.
     std::string StoredSlotText(const std::string& slotKey) const;

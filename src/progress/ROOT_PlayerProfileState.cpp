@@ -1,6 +1,8 @@
 // Player state of ROOT_PlayerProfile: achievements, things seen, locations, collectibles, switches.
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "progress/Achievement.h"
+#include "progress/AchievementsConfig.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "core/ROOT_Timeline.h"
 
@@ -64,8 +66,29 @@ InsertionOrderedSet<std::string> ROOT_PlayerProfile::GetUnlockedAchievements(boo
     return includeStory ? slot->unlockedAchievements : WithoutStory(slot->unlockedAchievements);
 }
 
+void ROOT_PlayerProfile::ClearAchievement(Achievement& achievement) {
+    if (ROOT_Slot* slot = Slot()) {
+        const std::string& key = achievement.Type();
+        slot->achievements.erase(key);
+        slot->unlockedAchievements.Remove(key);
+        slot->seenAchievements.Remove(key);
+        slot->achievementsStageRewardsTaken.erase(key);
+    }
+    achievement.Reset();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementReset(&achievement);
+}
+
+void ROOT_PlayerProfile::ResetAchievements() {
+    AchievementsConfig* config = AchievementsConfig::Current();
+    if (!config) return;
+    for (Achievement* achievement : config->Achievements()) ClearAchievement(*achievement);
+    Save(false);
+}
+
 void ROOT_PlayerProfile::ResetAchievement(Achievement* achievement) {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementReset(achievement);
+    if (!achievement) return;
+    ClearAchievement(*achievement);
+    Save(false);
 }
 
 int ROOT_PlayerProfile::GetStageRewardTakenOfAchievement(const std::string& key) const {

@@ -80,7 +80,9 @@ void RegisterFrontEndComponents() {
         .Field("rowTemplate", &ROOT_COMMON_StoryJournalPopup::rowTemplate)
         .Field("introRowTemplate", &ROOT_COMMON_StoryJournalPopup::introRowTemplate)
         .Field("outroRowTemplate", &ROOT_COMMON_StoryJournalPopup::outroRowTemplate)
-        .Field("contentLayoutRectTransform", &ROOT_COMMON_StoryJournalPopup::contentLayoutRectTransform);
+        .Field("contentLayoutRectTransform", &ROOT_COMMON_StoryJournalPopup::contentLayoutRectTransform)
+        .Field("_scenePreviewButton", &ROOT_COMMON_StoryJournalPopup::_scenePreviewButton)
+        .Field("_scenePreviewPopup", &ROOT_COMMON_StoryJournalPopup::_scenePreviewPopup);
 
     r.Register<ScenePreviewSlot>("ScenePreviewSlot")
         .Field("introButton", &ScenePreviewSlot::introButton)

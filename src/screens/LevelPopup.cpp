@@ -13,6 +13,11 @@
 
 namespace Root {
 
+void LevelPopup::Init() {
+    ScrollRectPopup::Init();
+    Popup::Init();
+}
+
 void LevelPopup::Open() {
     Popup::Open();
     Fill();

@@ -22,6 +22,8 @@ public:
     engine::Weak<engine::VerticalLayoutGroup> layoutGroup;
     engine::Weak<engine::GameObject> rowTemplate;
 
+    // The scroll view, then the popup's own set-up (the scroll base leaves it to us).
+    void Init() override;
     using Popup::Close;
     // Opens, fills, and becomes the current input view.
     void Open() override;

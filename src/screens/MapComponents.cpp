@@ -46,6 +46,7 @@ void RegisterMapComponents() {
         .Field("_backButton", &ROOT_MapMenu::_backButton)
         .Field("_chapterTitlePanelButton", &ROOT_MapMenu::_chapterTitlePanelButton)
         .Field("_storyJournalButton", &ROOT_MapMenu::_storyJournalButton)
+        .Field("_levelListButton", &ROOT_MapMenu::_levelListButton)
         .Field("collectiblesMenu", &ROOT_MapMenu::collectiblesMenu)
         .Field("multiplayerAdds", &ROOT_MapMenu::multiplayerAdds)
         .Field("plusMinusSwitchIcon", &ROOT_MapMenu::plusMinusSwitchIcon)

@@ -15,7 +15,9 @@
 #include "screens/ROOT_MainMenu.h"
 #include "screens/ROOT_SettingsPopup.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -178,6 +180,7 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
         if (engine::Text* label = accepButtonText.Get()) label->text = ROOT_LangManager::Translate("ui_create_profile");
     }
     acceptAction_ = [this] { RequestAccept(); };
+    TakeInputView();
     if (input) {
         if (const engine::Text* shown = input->textComponent.Get()) input->caretColor = shown->color;
         // Checked also when the text is the one already shown.
@@ -269,8 +272,18 @@ void NewProfilePopup::ForceNameInputFocus() {
     }(this));
 }
 
+void NewProfilePopup::TakeInputView() {
+    // Keys and pads belong to the question while it is asked: Return would otherwise also press
+    // the selected button of the menu behind it. A pad answers with the accept button.
+    if (engine::Button* accept = acceptButton.Get())
+        if (auto* selectable = accept->GetGameObject().GetComponent<SelectableObject>()) OverrideStartSlot(selectable);
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
+}
+
 void NewProfilePopup::OnClose() {
     Popup::OnClose();
+    // Back to the screen behind, with the selection it had.
+    ReturnToPreviousView();
     if (engine::InputField* input = nameInput.Get()) input->SetTextWithoutNotify("");
 }
 

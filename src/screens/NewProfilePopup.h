@@ -45,6 +45,8 @@ public:
     void Escape(bool& escapeHandled) override;
     // The typed text goes with the popup.
     void OnClose() override;
+    // Makes the popup the input view, its accept button selected (called when it opens).
+    void TakeInputView();
     void OnPopupClosed() override;
     // Return and keypad Enter accept while this popup is open and the settings popup is not.
     void Update() override;

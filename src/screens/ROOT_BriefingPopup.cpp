@@ -13,6 +13,7 @@
 #include "screens/BriefingStar.h"
 #include "screens/RewardPlaceHolder.h"
 #include "ui/InputManager.h"
+#include "ui/SelectableObject.h"
 #include "ui/ROOT_CurrencyCanvas.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -77,6 +78,9 @@ void ROOT_BriefingPopup::Open(const std::string& levelID, std::function<void()>,
         }
     if (onCloseCallback) _onCloseAction = std::move(onCloseCallback);
     Popup::Open();
+    // Keys and pads land on Play: the briefing is one press from the level.
+    if (engine::Button* play = playButton.Get())
+        if (auto* selectable = play->GetGameObject().GetComponent<SelectableObject>()) OverrideStartSlot(selectable);
     if (InputManager* input = InputManager::Current()) input->SetView(this);
     RebuildRowsLayout();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_StoryJournalRow.h"
 #include "ui/InputManager.h"
@@ -17,6 +18,16 @@ namespace Root {
 void ROOT_COMMON_StoryJournalPopup::Init() {
     ScrollRectPopup::Init();
     Popup::Init();
+    if (previewBound_) return;
+    previewBound_ = true;
+    if (engine::Button* button = _scenePreviewButton.Get()) button->onClick.Add(this, [this] { OpenScenePreview(); });
+}
+
+void ROOT_COMMON_StoryJournalPopup::OpenScenePreview() {
+    Popup* preview = _scenePreviewPopup.Get();
+    if (!preview || preview->IsOpen()) return;
+    Close();
+    preview->Open();
 }
 
 void ROOT_COMMON_StoryJournalPopup::Open(const std::string& episodeId) {

@@ -6,6 +6,7 @@
 #include "ui/ScrollRectPopup.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class VerticalLayoutGroup;
 }  // namespace engine
@@ -26,6 +27,9 @@ public:
     engine::Weak<ROOT_IntroStoryJournalRow> introRowTemplate;
     engine::Weak<ROOT_OutroStoryJournalRow> outroRowTemplate;
     engine::Weak<engine::RectTransform> contentLayoutRectTransform;
+    // Optional: swaps the list for the gallery of the same cutscenes.
+    engine::Weak<engine::Button> _scenePreviewButton;
+    engine::Weak<Popup> _scenePreviewPopup;
 
     // The scroll view, then the popup's own set-up (the scroll base leaves it to us).
     void Init() override;
@@ -50,6 +54,11 @@ protected:
 
     engine::Weak<engine::RectTransform> _layoutRectTransform;
     std::vector<engine::Weak<ROOT_StoryJournalRow>> _rowList;
+
+private:
+    // Closes the journal and opens the gallery; nothing while the gallery is open.
+    void OpenScenePreview();
+    bool previewBound_ = false;
 };
 
 }  // namespace Root

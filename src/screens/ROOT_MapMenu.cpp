@@ -68,6 +68,12 @@ void ROOT_MapMenu::Start() {
         // The journal opens on no episode, as it does after a replayed cutscene.
         if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->OpenAfterIsCutsceneStandalone();
     });
+    Bind(_levelListButton, [] {
+        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        Popup* list = ui ? ui->journalPopup.Get() : nullptr;
+        // A second click while it is open would build its rows again under the player's finger.
+        if (list && !list->IsOpen()) list->Open();
+    });
 }
 
 bool ROOT_MapMenu::IsReadyToInit() const {
@@ -89,6 +95,7 @@ void ROOT_MapMenu::Enable() {
     SetShown(achievementsButton,
              CONSTANTS::IF_ENABLE_ACHIEVEMENTS && profile && !profile->GetUnlockedAchievements(false).Empty());
     ActivateObjects();
+    SetShown(_levelListButton, CONSTANTS::IF_DEBUG_MODE());
     if (engine::GameObject* adds = multiplayerAdds.Get()) adds->SetActive(false);
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (ui) {

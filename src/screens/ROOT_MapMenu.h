@@ -28,6 +28,8 @@ public:
     engine::Weak<engine::Button> _backButton;  // back to the main menu
     engine::Weak<engine::Button> _chapterTitlePanelButton;
     engine::Weak<engine::Button> _storyJournalButton;  // optional
+    // Optional, debug builds only: opens the UI manager's journal popup (the level list).
+    engine::Weak<engine::Button> _levelListButton;
     engine::Weak<Menu> collectiblesMenu;
     engine::Weak<engine::GameObject> multiplayerAdds;
     engine::Weak<engine::GameObject> plusMinusSwitchIcon;  // optional

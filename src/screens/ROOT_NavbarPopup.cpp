@@ -36,7 +36,9 @@
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_LangManager.h"
+#include "ui/Menu.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/SelectableObject.h"
 
 namespace Root {
 
@@ -110,6 +112,14 @@ void ROOT_NavbarPopup::OnPopupShow() {
         if (record.unlocked && !record.unlockAnimationPlayed && profile && profile->IsLevelAvailableInGame(levelID) && !fromGameplay)
             UnlockLevel(levelID);
     }
+    // The bar is not an input view of its own: its level buttons (and its arrows) are reached
+    // with keys and pads through the map menu's view, as the markers are.
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (Menu* menu = ui->mapMenu.Get()) {
+            menu->RefreshView();
+            for (SelectableObject* slot : GetGameObject().GetComponentsInChildren<SelectableObject>(false))
+                if (!menu->HasSelectableObject(slot)) menu->AddSlotToView(slot);
+        }
     Popup::OnPopupShow();
 }
 

@@ -31,22 +31,6 @@ using testsupport::RunGame;
 const std::string kFreshStartScript = std::string("wait 2.5\nscreenshot splash.png\n") + testsupport::kFreshSavePreamble +
                                       "click PlayButton\n" + testsupport::kFreshSavePreamble;
 
-// The mean difference per channel between the screenshot and the picture stretched over it,
-// over a grid of points away from the edges.
-double MeanDifference(const testsupport::PngImage& shot, const testsupport::PngImage& picture) {
-    double total = 0;
-    int samples = 0;
-    for (int gx = 1; gx < 8; ++gx)
-        for (int gy = 1; gy < 4; ++gy) {
-            const int x = shot.Width() * gx / 8, y = shot.Height() * gy / 4;
-            const auto a = shot.At(x, y);
-            const auto b = picture.At(x * picture.Width() / shot.Width(), y * picture.Height() / shot.Height());
-            total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-            samples += 3;
-        }
-    return total / samples;
-}
-
 TEST(FreshStartEndToEnd, SplashThenMainMenuThenPlayLeadsThroughTheIntroIntoLevel4_1) {
     testsupport::TempFolder folder("fresh-start");
     fs::create_directories(folder.Path() / "save");
@@ -60,7 +44,7 @@ TEST(FreshStartEndToEnd, SplashThenMainMenuThenPlayLeadsThroughTheIntroIntoLevel
     const testsupport::PngImage studio(fs::path(GAME_TEST_DATA_DIR) / "resources" / "SplashScreens" / "01_studio.png");
     ASSERT_TRUE(splash.Loaded()) << run.output;
     ASSERT_TRUE(studio.Loaded());
-    EXPECT_LT(MeanDifference(splash, studio), 12) << "the splash is not on show";
+    EXPECT_LT(splash.MeanDifference(studio), 12) << "the splash is not on show";
 
     const auto lines = LogLines(folder.Path());
     const size_t none = lines.size();

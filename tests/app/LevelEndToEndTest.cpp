@@ -99,6 +99,18 @@ TEST(LevelEndToEnd, AnUnknownScriptActionIsReportedWithItsLineAndEndsTheRun) {
     fs::remove_all(folder);
 }
 
+// The tutorial that starts with 4_1's gameplay speaks from the base scene's tutorial point:
+// its speaker is found by the name the sheet gives, so the start reports no missing bubble.
+TEST(LevelEndToEnd, TheWorkshopTutorialFindsItsBubbleSpeakerAsGameplayStarts) {
+    const fs::path folder = FreshFolder("speaker");
+    const GameRun run = RunGame(folder, "--level 4_1 --frames 1500");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(LogText(folder).find("GameplayStarted"), std::string::npos) << "the run ended before gameplay";
+    EXPECT_EQ(run.output.find("Couldn't find bubble with id"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("No tutorial bubble canvas"), std::string::npos) << run.output;
+    fs::remove_all(folder);
+}
+
 // The sheet's tutorial on 4_1 points at the complete button as gameplay starts; the click
 // finishes it, and its chain end stores it as seen in the profile.
 TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) {

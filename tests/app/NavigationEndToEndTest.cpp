@@ -109,11 +109,6 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("menu-") + walk.label);
         std::string log;
-        // A returning player: the first start names the profile with the mouse. (Keys and pads
-        // do not reach the menu again after the first-start name question yet.)
-        ASSERT_EQ(RunGame(folder, "wait 1\n", 120, log).status, 0) << log;
-        ASSERT_NE(log.find(";Button clicked;Button;NewProfileOkButton\n"), std::string::npos) << log;
-        fs::remove_all(folder / "save" / "log");
         const GameRun run = RunGame(folder, walk.script, 840, log);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
@@ -130,6 +125,73 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
         EXPECT_EQ(Count(log, ";Button clicked;") - answers, 2) << log;
         EXPECT_EQ(Count(log, ";Button clicked;Button;PlayButton\n"), 0) << log;
         EXPECT_EQ(testsupport::ReadRows(folder / "save" / "settings.sqlite")["LANGUAGE"].bytes, "de");
+        fs::remove_all(folder);
+    }
+}
+
+// A new player with only keys or a pad: the name question comes first and takes the press
+// (the Play button behind it does not), then the menu walks as usual.
+TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWalkTheMenu) {
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 7.5\nkey Return\nwait 1\nkey Down\nwait 0.5\nkey Return\nwait 2\n"},
+        {"gamepad", "wait 7.5\npad b\nwait 1\npad dpdown\nwait 0.5\npad b\nwait 2\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("first-") + walk.label);
+        const fs::path script = folder / "script.txt";
+        std::ofstream(script) << walk.script;
+        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 900 --input-script " + script.string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        const size_t none = lines.size();
+        const size_t asked = testsupport::FindLine(lines, {"Popup show.", "NewProfilePopup"});
+        const size_t answered = testsupport::FindLine(lines, {"Button clicked", "NewProfileOkButton"}, asked);
+        const size_t language = testsupport::FindLine(lines, {"Popup show.", "LanguagePopup"}, answered);
+        ASSERT_LT(asked, none) << run.output;
+        ASSERT_LT(answered, none) << "the name question was not answered";
+        EXPECT_LT(language, none) << "the menu did not take the keys after the question";
+        EXPECT_EQ(testsupport::FindLine(lines, {"Button clicked", "PlayButton"}), none) << "the press went through to Play";
+        EXPECT_NE(testsupport::ReadRows(folder / "save" / "settings.sqlite")["PlayerProfile0"].bytes.find("\"playerName\":\"Player\""),
+                  std::string::npos);
+        fs::remove_all(folder);
+    }
+}
+
+// A returning player on the map with only keys or a pad: the selection walks from the map
+// menu's buttons over the markers down into the navigation bar, presses level 4_1's button, and
+// the briefing that opens has Play selected: one more press starts the level.
+TEST(NavigationEndToEnd, OnTheMapKeysOrAPadAloneOpenALevelsBriefingAndStartIt) {
+    const std::vector<Walk> walks = {
+        {"keyboard", "wait 8\nkey Return\nwait 4\nkey Down\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Down\n"
+                     "wait 0.4\nkey Return\nwait 1.5\nkey Return\nwait 8\n"},
+        {"gamepad", "wait 8\npad b\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
+                    "wait 0.4\npad b\nwait 1.5\npad b\nwait 8\n"},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("map-") + walk.label);
+        // First the mouse: name the profile, play the intro and win 4_1, which ends on the map.
+        std::string log;
+        ASSERT_EQ(RunGame(folder, "click PlayButton\nclick completeButton\nclick SummaryContinueButton\nwait 2\n", 3600, log).status, 0) << log;
+        ASSERT_NE(log.find(";Menu shown;Menu;MapMenu\n"), std::string::npos) << log;
+        fs::remove_all(folder / "save" / "log");
+
+        const fs::path script = folder / "keys.txt";
+        std::ofstream(script) << walk.script;
+        const testsupport::GameRun run = testsupport::RunGame(folder, "--frames 1800 --input-script " + script.string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        const size_t none = lines.size();
+        const size_t map = testsupport::FindLine(lines, {"Menu shown", "MapMenu"});
+        const size_t button = testsupport::FindLine(lines, {"Button clicked", "LevelButton_4_1"}, map);
+        const size_t briefing = testsupport::FindLine(lines, {"Popup show.", "BriefingPopup"}, map);
+        const size_t play = testsupport::FindLine(lines, {"Button clicked", "BriefingPlayButton"}, button);
+        ASSERT_LT(map, none) << run.output;
+        ASSERT_LT(button, none) << "the level button was not reached";
+        ASSERT_LT(briefing, none);
+        ASSERT_LT(play, none) << "the briefing's Play was not selected";
+        EXPECT_LT(testsupport::FindLine(lines, {"Level started", "4_1"}, play), none);
         fs::remove_all(folder);
     }
 }

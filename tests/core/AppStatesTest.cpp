@@ -25,6 +25,7 @@
 #include "story/TutorialsSheet.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -123,6 +124,30 @@ TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLeve
     EXPECT_EQ(Slot()->isIntroWatched, 2);
     EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "");
     EXPECT_NE(Stored("PlayerProfile0").find("\"isIntroWatched\":2"), std::string::npos);
+}
+
+// Between the intro's end and the first level's load the blocker swallows every click, so
+// the main menu still underneath cannot be played again; the load takes it away.
+TEST_F(AppStatesTest, AfterTheIntroTheButtonBlockerCoversTheScreenUntilTheFirstLevelLoads) {
+    Root::ROOT_ButtonBlocker* blocker = Managers::UIManager()->buttonBlocker.Get();
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_FALSE(blocker->blockerShown);
+    Main()->OnTransition();
+    ASSERT_NE(dynamic_cast<Root::GameIntroState*>(Machine()->Peek()), nullptr);
+    bool shownDuringIntro = false;
+    ASSERT_TRUE(StepUntil([&] {
+        shownDuringIntro = shownDuringIntro || (blocker->blockerShown && Top<Root::LevelState>() == nullptr);
+        return shownDuringIntro;
+    })) << "the intro ended without the blocker";
+    EXPECT_TRUE(blocker->GetGameObject().ActiveSelf());
+    EXPECT_EQ(blocker->GetExceptionButton(), nullptr) << "no button is let through";
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_TRUE(StepUntil([&] {
+        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
+    }));
+    EXPECT_FALSE(blocker->blockerShown);
+    EXPECT_FALSE(blocker->GetGameObject().ActiveSelf());
 }
 
 TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) {

@@ -12,7 +12,7 @@
 #include "core/ThemeConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "mechanics/time_management/shell/BonusType.h"
+#include "core/BonusType.h"
 #include "screens/ROOT_SummaryPopup.h"
 #include "story/Actor.h"
 #include "ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
-#include "mechanics/time_management/shell/BonusType.h"
+#include "core/BonusType.h"
 #include "ui/Button.h"
 
 namespace {

@@ -63,6 +63,7 @@ TEST(LaunchOptions, TakesNumbersInsideTheirRange) {
                             "--height", "8192"});
     ASSERT_EQ(p.exit, std::nullopt) << p.errors;
     EXPECT_FLOAT_EQ(p.options.fixedDt, 0.5f);
+    EXPECT_TRUE(p.options.fixedDtGiven);
     EXPECT_EQ(p.options.frames, 0);
     EXPECT_EQ(p.options.seed, std::optional<uint64_t>(18446744073709551615u));
     EXPECT_EQ(p.options.width, 64);
@@ -72,6 +73,8 @@ TEST(LaunchOptions, TakesNumbersInsideTheirRange) {
     ASSERT_EQ(limits.exit, std::nullopt) << limits.errors;
     EXPECT_FLOAT_EQ(limits.options.fixedDt, 1.0f);
     EXPECT_EQ(limits.options.frames, 2147483647);
+    // Not named: windows keep real time.
+    EXPECT_FALSE(Parse({"--frames", "3"}).options.fixedDtGiven);
 }
 
 }  // namespace

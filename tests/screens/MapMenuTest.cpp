@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MapTestWorld.h"
+#include "screens/FrontEndFixture.h"
 #include "core/CONSTANTS.h"
 #include "engine/ui/Text.h"
 #include "screens/MapBackground.h"
@@ -32,6 +33,7 @@ protected:
         menu->mainMenuButton.Reset(AddButton("SettingsButton", root));
         menu->_backButton.Reset(AddButton("MainMenuButton", root));
         menu->_storyJournalButton.Reset(AddButton("StoryJournalButton", root));
+        menu->_levelListButton.Reset(AddButton("LevelListButton", root));
         menu->achievementsButton.Reset(AddButton("AchievementsButton", root));
         menu->collectiblesButton.Reset(AddButton("CollectiblesButton", root));
         menu->_achievementsNotification.Reset(AddBadge(menu->achievementsButton.Get()));
@@ -161,6 +163,28 @@ TEST_F(MapMenuTest, EveryButtonTakesADoubleClick) {
     EXPECT_TRUE(achievements->IsOpen());
     menu->achievementsButton->Press();
     EXPECT_FALSE(achievements->IsOpen() && !achievements->IsClosing()) << "the second click closes it";
+}
+
+// The levels button is for whoever tests the story: shown in debug builds only, it opens the
+// UI manager's journal popup once however often it is clicked, and the next map entry closes it.
+TEST_F(MapMenuTest, TheLevelsButtonOpensTheLevelListInDebugBuildsOnly) {
+    engine::GameObject* o = world->CreateObject("LevelPopup", nullptr, true);
+    o->AddComponent<engine::Canvas>();
+    auto* list = o->AddComponent<frontend_test::CountingPopup>();
+    list->Init();
+    ui->journalPopup.Reset(list);
+    for (bool debug : {false, true}) {
+        Root::CONSTANTS::IF_DEBUG_MODE(debug);
+        menu->Enable();
+        EXPECT_EQ(menu->_levelListButton->GetGameObject().ActiveSelf(), debug) << debug;
+    }
+    menu->_levelListButton->Press();
+    menu->_levelListButton->Press();
+    EXPECT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->opens, 1) << "the second click leaves the open list alone";
+    menu->Enable();
+    EXPECT_FALSE(list->IsOpen()) << "entering the map closes it at once";
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
 }
 
 // The title names the current episode; a level still held by the launcher keeps it.

@@ -68,6 +68,8 @@ TEST_F(MapSceneTest, TheMapLoadsWithItsMarkersAndMenu) {
     EXPECT_EQ(menu->mainMenuButton->GetGameObject().Name(), "SettingsButton");
     EXPECT_EQ(menu->_backButton->GetGameObject().Name(), "MainMenuButton");
     EXPECT_EQ(menu->_storyJournalButton->GetGameObject().Name(), "StoryJournalButton");
+    ASSERT_NE(menu->_levelListButton.Get(), nullptr);
+    EXPECT_EQ(menu->_levelListButton->GetGameObject().Name(), "LevelListButton");
     EXPECT_NE(menu->episodeTitleText.Get(), nullptr);
 }
 

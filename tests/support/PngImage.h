@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace testsupport {
@@ -55,6 +56,34 @@ public:
                     ++count;
             }
         return count;
+    }
+
+    // The mean difference per channel between this image and the other stretched over it, over
+    // a grid of points away from the edges.
+    double MeanDifference(const PngImage& other) const {
+        double total = 0;
+        int samples = 0;
+        for (int gx = 1; gx < 8; ++gx)
+            for (int gy = 1; gy < 4; ++gy) {
+                const int x = width_ * gx / 8, y = height_ * gy / 4;
+                const Rgb a = At(x, y);
+                const Rgb b = other.At(x * other.width_ / width_, y * other.height_ / height_);
+                total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                samples += 3;
+            }
+        return total / samples;
+    }
+
+    // How many colours, each channel cut into steps of 32, a grid of step pixels meets: a
+    // screen in one or two flat colours meets few.
+    size_t DistinctColours(int step) const {
+        std::set<int> seen;
+        for (int y = 0; y < height_; y += step)
+            for (int x = 0; x < width_; x += step) {
+                const Rgb c = At(x, y);
+                seen.insert((c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32);
+            }
+        return seen.size();
     }
 
 private:

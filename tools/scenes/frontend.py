@@ -210,9 +210,14 @@ def journal():
             "introRowTemplate": ref(t + "/IntroRow", "ROOT_IntroStoryJournalRow"),
             "outroRowTemplate": ref(t + "/OutroRow", "ROOT_OutroStoryJournalRow"),
             "header": ref(panel + "/Header", "Text"),
-            "closeButton": [ref(panel + "/CloseButton", "Root.Button")]}
+            "closeButton": [ref(panel + "/CloseButton", "Root.Button")],
+            "_scenePreviewButton": ref(panel + "/ScenePreviewButton", "Root.Button"),
+            "_scenePreviewPopup": ref(POPUPS + "/ScenePreviewPopup", "ScenePreviewPopup")}
     children = [
         text("Header", "ui_storyJournal_title", 60, rect([0.5, 1], [0.5, 1], [1000, 90], [0, -70])),
+        # The same cutscenes as a gallery of pictures; in the corner facing the close button.
+        button(panel + "/ScenePreviewButton", rect([0, 1], [0, 1], [110, 110], [40, -40]), ART + "button_round.png",
+               [image("Icon", rect(size=[64, 64]), ART + "icon_movie.png")]),
         obj("ScrollView", rect([0, 0], [1, 1], [-80, -200], [0, -50]), [
             {"type": "RectMask"}, {"type": "ScrollRect", "content": ref(view + "/Content", "RectTransform"), "horizontal": False,
                                    "vertical": True, "movementType": 2}], [

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The world map's objects: MapRoot in data/scenes/main.json (the map background with its map
 manager and the four location markers, the map menu, the new-location label template), and the
-animator controllers of the markers and the label in data/animation.
+animator controllers of the markers and the label in data/animation. The menu's levels button
+opens the level list popup of data/scenes/base.json (tools/scenes/level_list.py).
 
   tools/scenes/map.py
 
@@ -140,6 +141,7 @@ def map_menu():
          "mainMenuButton": ref(MENU + "/SettingsButton", "SkinableButton"),
          "_backButton": ref(MENU + "/MainMenuButton", "SkinableButton"),
          "_storyJournalButton": ref(MENU + "/StoryJournalButton", "SkinableButton"),
+         "_levelListButton": ref(MENU + "/LevelListButton", "SkinableButton"),
          "achievementsButton": ref(MENU + "/AchievementsButton", "SkinableButton"),
          "_achievementsNotification": ref(MENU + "/AchievementsButton", "Notification"),
          "episodeTitleText": ref(title_path + "/Text", "Root.Text"),
@@ -149,6 +151,8 @@ def map_menu():
         round_button("MainMenuButton", "home", (110, -110), top_left),
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
+        # Every story level at hand; the menu shows it in debug builds only.
+        round_button("LevelListButton", "levels", (340, 130), bottom_left),
         badged(round_button("AchievementsButton", "achievements", (-290, -110), top_right)),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,

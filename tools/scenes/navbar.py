@@ -43,7 +43,7 @@ def navbar():
             {"name": "NavbarNextPageButton", "rect": rect([1, 0.5], [1, 0.5], [96, 96], [-70, -18]), "components": [
                 {"type": "Image", "sprite": {"texture": ART + "arrow_next.png"}, "color": "#FFFFFFFF"},
                 {"type": "Root.Button", "targetGraphic": ref(arrow, "Image")},
-                {"type": "SelectableButton", "DontRequireVisibility": True},
+                {"type": "SelectableButton", "FrameTargetRect": ref(arrow, "RectTransform"), "DontRequireVisibility": True},
                 {"type": "CanvasGroup"}]},
         ]},
         # Copied for each page; kept switched off.

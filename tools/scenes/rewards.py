@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The reward screens' objects: the briefing, reward and timeline-reward popups, the flying
-canvases with the flying coin and star, the premium-currency counter and the briefing manager
+canvases with the flying coin and star, the new-item label template and its controller, the premium-currency counter and the briefing manager
 in data/scenes/base.json; the reward displays and resource icons of the UI configuration in
 data/scenes/config.json; the reward icon templates in data/templates.
 
@@ -215,12 +215,34 @@ def reward_row():
         label("Amount", "", 40, rect(size=[180, 56], pos=[0, -78]), translated=False)]}
 
 
+def new_item_popup():
+    """The label that floats over something new (an item of a level, a place on the map): its
+    creator sets the text; the show animation's end removes it."""
+    return {"name": "NewItemPopup", "rect": rect(size=[380, 110]), "components": [
+        {"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": {"texture": ART + "header_ribbon.png"}},
+        {"type": "Animator", "controller": "new_item_popup", "updateMode": "unscaledTime"},
+        {"type": "NewItemPopup"}],
+        "children": [label("Text", "", 40, rect(size=[300, 70], pos=[0, 6]), WHITE, translated=False)]}
+
+
+# Pops up, stays a moment, rises a little as it fades, then tells its component it is done.
+NEW_ITEM_POPUP_CONTROLLER = {
+    "parameters": [],
+    "clips": {"Show": {"length": 2.0, "curves": [
+        {"property": "scale", "keys": [[0, [0.5, 0.5]], [0.2, [1.12, 1.12]], [0.35, [1, 1]], [2.0, [1, 1]]]},
+        {"property": "alpha", "keys": [[0, 0], [0.15, 1], [1.5, 1], [2.0, 0]]}],
+        "events": [{"time": 2.0, "function": "OnShowAnimationEnd"}]}},
+    "layers": [{"name": "Base", "default": "Show", "states": [{"name": "Show", "clip": "Show"}], "transitions": []}],
+}
+
+
 def reward_templates():
     return {"name": "RewardTemplates", "active": False, "rect": FILL, "children": [
         flying_object("FlyingCoin", "coin.png", "flying_coin", 1),
         flying_object("FlyingStar", "star_won.png", "flying_star", 0.8),
         score_panel(),
-        reward_row()]}
+        reward_row(),
+        new_item_popup()]}
 
 
 def flying_canvas(name):
@@ -270,6 +292,7 @@ UI_MANAGER_FIELDS = {
     "currencyCanvas": ref(CANVAS + "/CurrencyCanvas", "ROOT_CurrencyCanvas"),
     "flyingCanvas": ref(CANVAS + "/FlyingCanvas", "ROOT_FlyingCanvas"),
     "flyingCanvasOnTop": ref(CANVAS + "/FlyingCanvasOnTop", "ROOT_FlyingCanvas"),
+    "newItemPopupPrefab": ref(TEMPLATES + "/NewItemPopup"),
 }
 
 
@@ -364,6 +387,7 @@ def main(data=DATA):
     rewrite(os.path.join(data, "scenes", "config.json"), update_config)
     for name, node in TEMPLATE_FILES.items():
         write_template(os.path.join(data, "templates", name + ".json"), node)
+    write_template(os.path.join(data, "animation", "new_item_popup.controller.json"), NEW_ITEM_POPUP_CONTROLLER)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/time_management/shell/BonusType.h"
+#include "core/BonusType.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_SummaryPopup.h"
 #include "story/Actor.h"

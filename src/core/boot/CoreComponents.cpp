@@ -49,6 +49,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "core/IPublishingManager.h"
+#include "progress/AchievementComponents.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
@@ -319,6 +320,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
     r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    RegisterAchievementComponents();
     RegisterStoryAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -29,6 +31,9 @@ engine::Routine GameIntroState::Run() {
             if (auto it = slot->levelsDatas.find(level); it != slot->levelsDatas.end() && it->second)
                 it->second->RootData().unlocked = true;
         if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->ResetStandaloneCutscene();
+        // Until the first level's load clears the screen, no click may reach the menu beneath.
+        if (ROOT_UIManager* ui = Managers::UIManager())
+            if (ROOT_ButtonBlocker* blocker = ui->buttonBlocker.Get()) blocker->Show(static_cast<engine::Button*>(nullptr));
         engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
         // The app root runs the load: playing a level clears every state, this one too.
         main->StartRoutine(main->PlayLevel(level));

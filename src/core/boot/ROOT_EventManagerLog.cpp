@@ -14,7 +14,7 @@
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "mechanics/time_management/model/ClickableActor.h"
-#include "mechanics/time_management/shell/BonusType.h"
+#include "core/BonusType.h"
 #include "minigames/HiddenObject.h"
 #include "minigames/ROOT_Minigame.h"
 #include "screens/ROOT_LocationMarker.h"

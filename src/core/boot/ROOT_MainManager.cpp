@@ -1,5 +1,6 @@
 #include "core/boot/ROOT_MainManager.h"
 
+#include "core/boot/AchievementsHost.h"
 #include "core/boot/CutsceneReplayHost.h"
 
 #include <map>
@@ -73,6 +74,12 @@ void ShowSaveProblem(const std::string& problem) {
                        "may be lost when the game closes.\n\n" + problem);
 }
 
+// The achievements' view of the app; it keeps no state of its own.
+AchievementsHost& Achievements() {
+    static AchievementsHost host;
+    return host;
+}
+
 // The journal's and the scene preview's replays; it keeps no state of its own.
 CutsceneReplayHost& CutsceneReplay() {
     static CutsceneReplayHost host;
@@ -88,6 +95,7 @@ ROOT_MainManager::~ROOT_MainManager() {
     if (IMapHost::Current() == &mapHost_) IMapHost::SetCurrent(nullptr);
     if (ISummaryGameplay::Current() == &summaryGameplay_) ISummaryGameplay::SetCurrent(nullptr);
     if (ICutsceneReplay::Current() == &CutsceneReplay()) ICutsceneReplay::SetCurrent(nullptr);
+    if (IAchievementsHost::Current() == &Achievements()) IAchievementsHost::SetCurrent(nullptr);
 }
 
 void ROOT_MainManager::Start() {
@@ -100,6 +108,7 @@ void ROOT_MainManager::Start() {
     IMapHost::SetCurrent(&mapHost_);
     ISummaryGameplay::SetCurrent(&summaryGameplay_);
     ICutsceneReplay::SetCurrent(&CutsceneReplay());
+    IAchievementsHost::SetCurrent(&Achievements());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});

@@ -35,6 +35,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/LoadingMenu.h"
+#include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -198,6 +199,8 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
 engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->ClearAssets();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
+    if (ROOT_UIManager* ui = Managers::UIManager())
+        if (ROOT_ButtonBlocker* blocker = ui->buttonBlocker.Get()) blocker->Hide();
     // Renewing the spawned-objects scene removes the previous content object and whatever
     // else was made at run time.
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) {

@@ -66,8 +66,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator")
                         ->check(WholeNumber(uint64_t{0}, std::numeric_limits<uint64_t>::max(), "a whole number of 0 or more"));
     // The engine counts at most a third of a second of game time a frame; a second is plenty.
-    app.add_option("--fixed-dt", out.fixedDt, "Frame time in seconds of headless runs")
-        ->check(Seconds(1.0f, "seconds above 0, at most 1"));
+    auto* fixedDtOpt = app.add_option("--fixed-dt", out.fixedDt, "Frame time in seconds (headless runs always step by one)")
+                           ->check(Seconds(1.0f, "seconds above 0, at most 1"));
     app.add_option("--scene", out.scene, "Load only this scene (for looking at one scene by itself)");
     app.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     app.add_option("--width", out.width, "Window width in pixels")->check(WholeNumber(64, 8192, "a whole number from 64 to 8192"));
@@ -86,6 +86,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (*seedOpt) out.seed = seed;
+    out.fixedDtGiven = fixedDtOpt->count() > 0;
     return std::nullopt;
 }
 

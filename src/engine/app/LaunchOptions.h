@@ -13,6 +13,7 @@ struct LaunchOptions {
     int frames = -1;           // stop after N frames (-1: run until the game quits)
     std::optional<uint64_t> seed;
     float fixedDt = 1.0f / 60.0f;  // frame time of headless runs
+    bool fixedDtGiven = false;     // --fixed-dt named: a window steps by it too (scripted runs repeat)
     std::string scene;         // load this one scene instead of the start-up
     std::string screenshot;    // write the last frame as a PNG
     int width = 1280, height = 640;

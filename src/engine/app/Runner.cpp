@@ -110,7 +110,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     auto last = Clock::now();
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         float dt = options.fixedDt;
-        if (!headless) {
+        if (!headless && !options.fixedDtGiven) {
             auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;

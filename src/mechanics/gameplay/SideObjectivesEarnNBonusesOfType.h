@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
-#include "mechanics/time_management/shell/BonusType.h"
+#include "core/BonusType.h"
 
 namespace Root {
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace Root {
+
+class Achievement;
+
+// What achievements ask of the folders above progress: whether scores are dropped now, the
+// unlock notice, the map's badge, and whether the level just recorded was won. core/boot's
+// AchievementsHost implements it; without a host nothing is dropped, no notice shows and a
+// level counts as won when it was completed for the first time or its record is completed.
+class IAchievementsHost {
+public:
+    virtual ~IAchievementsHost() = default;
+
+    // A cutscene plays on its own and the main menu is not the top application state.
+    virtual bool ScoresDropped() const = 0;
+    // Puts the achievement at the end of the unlock notice queue and asks it to show.
+    virtual void ShowUnlockNotice(Achievement& achievement) = 0;
+    // When the map is the top application state, its menu refreshes the achievements badge.
+    virtual void RefreshMapBadge() = 0;
+    // The level just recorded (LevelComplete) was won in this play, not failed.
+    virtual bool LevelWon(const std::string& levelId, bool firstComplete) const = 0;
+
+    static IAchievementsHost* Current() { return current_; }
+    static void SetCurrent(IAchievementsHost* host) { current_ = host; }
+
+private:
+    static inline IAchievementsHost* current_ = nullptr;
+};
+
+}  // namespace Root

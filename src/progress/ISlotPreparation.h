@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Root {
+
+// What preparing the selected slot asks of the parts above progress, in the order the
+// profile calls them: the achievements and story achievements load from the slot, the
+// tutorials start afresh, the tutorials' button blocker goes. The start-up wiring hands in
+// the real one; tests their own. Without one the profile prepares only what progress owns.
+class ISlotPreparation {
+public:
+    virtual ~ISlotPreparation() = default;
+    static ISlotPreparation* Current() { return current_; }
+    static void SetCurrent(ISlotPreparation* host) { current_ = host; }
+
+    virtual void LoadAchievements() = 0;
+    virtual void ResetTutorials() = 0;
+    virtual void HideButtonBlocker() = 0;
+
+private:
+    static inline ISlotPreparation* current_ = nullptr;
+};
+
+}  // namespace Root
