@@ -34,9 +34,8 @@ void AchievementsMessagePopup::Enqueue(Achievement& achievement) {
 }
 
 void AchievementsMessagePopup::Announce(Achievement& achievement, const std::string& titleKey, bool showOnTop) {
-    InitRowMessage(ROOT_LangManager::Translate(titleKey));
-    _showOnTop = showOnTop;
-    Enqueue(achievement);
+    // The notice showing now keeps its own title and opening.
+    achievements.push_back({engine::Weak<Achievement>(&achievement), ROOT_LangManager::Translate(titleKey), showOnTop});
     Open();
 }
 

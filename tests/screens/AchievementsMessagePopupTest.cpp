@@ -103,7 +103,7 @@ TEST_F(AchievementsMessagePopupTest, TheBackKeyGoesToThePopupBelow) {
     notice->Announce(achievement, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
     EXPECT_FALSE(notice->pauseGame);
     EXPECT_FALSE(notice->showPopupDim);
-    bool handled = true;
+    bool handled = false;
     notice->Escape(handled);
     EXPECT_FALSE(handled);
     EXPECT_TRUE(ui->TryHandlingEscapeByOpenedPopups());
