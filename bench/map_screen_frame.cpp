@@ -1,32 +1,30 @@
-// One frame of the world map screen as main.json holds it: the map background with its four
-// markers (a mid-game map: the café and orchard unlocked, the arena current, the workshop
-// locked, their looks from the shipped controller), the map menu over it and, when the loaded
-// scenes have one, the navigation bar open under the map; the step builds the frame's draw
-// list headless, as a frame of the game does. Aim: under 1 ms. The median of the repetitions
-// is printed.
+// One frame of the world map screen with its navigation bar open, as a player sees it: the game
+// starts headless on the sample data, the new profile is named, the app root leaves the main
+// menu for the map, and the map opens the bar on the player's location. Each step runs the
+// whole frame (the base scene's managers, the map, its markers and menu, the bar with its level
+// buttons) and builds the frame's draw list headless. Aim: under 1 ms (Release). The median of
+// the repetitions is printed.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
+#include "core/IAppRoot.h"
 #include "core/ROOT_EventManager.h"
 #include "core/boot/CoreComponents.h"
+#include "core/boot/Managers.h"
 #include "engine/app/EngineComponents.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
-#include "engine/render/Camera.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/scene/SceneLoader.h"
-#include "screens/IMapNavbar.h"
-#include "screens/MapBackground.h"
-#include "screens/ROOT_LocationMarker.h"
-#include "screens/ROOT_MapManager.h"
-#include "screens/ROOT_MapMenu.h"
-#include "ui/InputManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "screens/NewProfilePopup.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -34,75 +32,84 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 struct MapScreen {
-    engine::World world;
-    engine::RenderSystem* render = nullptr;
-    bool navbarOpen = false;
+    std::filesystem::path save = std::filesystem::temp_directory_path() / "bench_map_screen_frame";
+    engine::World* world = nullptr;
+    int mainMenus = 0, maps = 0;
 
-    bool Build() {
-        engine::RegisterEngineComponents();
-        Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-        engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
-        render = &engine::RenderSystem::Of(world);
-        render->SetScreenSize({1280, 720});
-        auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        camera->GetTransform().SetPosition({0, 0, -10});
-        engine::GameObject* managers = world.CreateObject("MainManager");
-        managers->AddComponent<Root::ROOT_EventManager>();
-        managers->AddComponent<Root::ROOT_UIManager>();
-        managers->AddComponent<Root::InputManager>();
-
-        std::ifstream in(std::string(GAME_BENCH_DATA_DIR) + "/scenes/main.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded()) return false;
-        engine::Scene& scene = world.CreateScene("main");
-        engine::SceneLoader::Build(world, scene, doc, "main.json");
-        world.FinishSceneLoad(scene);
-        engine::GameObject* root = scene.FindRoot("MapRoot");
-        if (!root) return false;
-        if (engine::GameObject* mainMenu = scene.FindRoot("MainMenuRoot")) mainMenu->SetActive(false);
-        engine::GameObject* background = root->Find("MapBackground");
-        auto* map = background ? background->GetComponent<Root::ROOT_MapManager>() : nullptr;
-        if (!map) return false;
-        background->SetActive(true);
-        // Without the app root a background would open the base scene when it starts.
-        if (auto* own = background->GetComponent<Root::MapBackground>()) own->SetEnabled(false);
-        if (engine::GameObject* menu = root->Find("MapMenu")) menu->SetActive(true);
-        using State = Root::ROOT_LocationMarker::State;
-        const State states[] = {State::Unlocked, State::Unlocked, State::Current, State::Locked};
-        for (int n = 1; n <= 4; ++n) {
-            engine::GameObject* o = background->Find("LocationMarker_" + std::to_string(n));
-            auto* marker = o ? o->GetComponent<Root::ROOT_LocationMarker>() : nullptr;
-            if (!marker) return false;
-            marker->Init({}, {}, {});
-            marker->ShowState(states[n - 1]);
-        }
-        // The bar of the loaded scenes, opened on the arena's page as the map opens it.
-        if (Root::IMapNavbar* navbar = map->Navbar()) {
-            navbar->Open("3_arena", {}, "3_arena", "3_1", "3_1", true);
-            navbarOpen = navbar->IsOpen();
-        }
-        // Into the steady run: the looks' clips have played.
-        for (int i = 0; i < 120; ++i) world.Step(kDt);
-        return true;
+    template <class Done>
+    bool StepUntil(Done done, int frames = 6000) {
+        for (int i = 0; i < frames && !done(); ++i) world->Step(kDt);
+        return done();
+    }
+    // The road a returning player takes to the map, with the bar open at its end; empty when
+    // it held, else where it stopped.
+    std::string Reach(engine::World& w) {
+        world = &w;
+        engine::RenderSystem::Of(w).SetScreenSize({1280, 720});
+        engine::SceneFiles::Of(w).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
+        engine::SceneFiles::Of(w).SetTemplateFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "templates");
+        engine::SettingsStore::Of(w).Open(save);
+        if (!engine::SceneFiles::Of(w).LoadScene("base", engine::LoadSceneMode::Single)) return "the base scene did not load";
+        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        if (!hub) return "no event hub";
+        hub->MainMenuLoaded.Add([this] { ++mainMenus; });
+        hub->MapLoaded.Add([this] { ++maps; });
+        // A fresh save asks for the player's name first.
+        auto name = [] {
+            Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+            auto* popup = ui ? dynamic_cast<Root::NewProfilePopup*>(ui->newProfilePopup.Get()) : nullptr;
+            if (!popup || !popup->IsOpen()) return;
+            popup->OnNameChanged("Mia");
+            popup->RequestAccept();
+        };
+        if (!StepUntil([&] {
+                name();
+                return mainMenus > 0;
+            }))
+            return "the main menu did not show";
+        StepUntil([] { return false; }, 60);
+        Root::IAppRoot* root = Root::IAppRoot::Current();
+        if (!root) return "no app root";
+        root->LoadMap();
+        if (!StepUntil([this] { return maps > 0; })) return "the map did not load";
+        // Into the steady run: the fades, the markers' looks and the bar's opening have played.
+        StepUntil([] { return false; }, 240);
+        Root::Popup* bar = Root::Managers::UIManager()->navbarPopup.Get();
+        if (!bar || !bar->IsOpen()) return "the navigation bar is not open";
+        return "";
     }
 };
 
-void BM_MapScreenFrame(benchmark::State& state) {
+void BM_MapScreenFrameWithTheBarOpen(benchmark::State& state) {
+    engine::RegisterEngineComponents();
+    Root::RegisterCoreComponents();
     MapScreen screen;
-    if (!screen.Build()) {
-        state.SkipWithError("the map scene did not load");
-        return;
+    std::filesystem::remove_all(screen.save);
+    engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+    engine::Paths::SetSaveFolder(screen.save);
+    engine::FileRequest::SetSynchronous(true);
+    Mechanics::MechanicsConnector::Init();
+    {
+        engine::World world;
+        const std::string stopped = screen.Reach(world);
+        if (!stopped.empty()) {
+            state.SkipWithError(stopped.c_str());
+        } else {
+            engine::RenderSystem& render = engine::RenderSystem::Of(world);
+            for (auto _ : state) {
+                world.Step(kDt);
+                benchmark::DoNotOptimize(render.GetDrawList().items.size());
+            }
+            state.counters["drawItems"] = static_cast<double>(render.GetDrawList().items.size());
+        }
+        engine::SettingsStore::Of(world).Close();
     }
-    for (auto _ : state) {
-        screen.world.Step(kDt);
-        benchmark::DoNotOptimize(screen.render->GetDrawList().items.size());
-    }
-    state.counters["drawItems"] = static_cast<double>(screen.render->GetDrawList().items.size());
-    state.counters["navbarOpen"] = screen.navbarOpen ? 1 : 0;
+    Root::ROOT_PlayerProfile::IsPPInitialized = false;
+    Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+    Root::ROOT_ProgressServices::Get() = {};
+    engine::FileRequest::SetSynchronous(false);
+    std::filesystem::remove_all(screen.save);
 }
-BENCHMARK(BM_MapScreenFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MapScreenFrameWithTheBarOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

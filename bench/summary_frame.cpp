@@ -2,14 +2,13 @@
 // scene plays its sequence (stars, comet, diamond drops, characters) on its unscaled clock
 // while 30 flying rewards cross the screen to the currency counter, and the frame's draw list
 // is built. The summary is shown again every five seconds, so every frame measured is one of
-// a running sequence. The flights are 30 diamond images moved along their arcs each frame:
-// the flying canvas's own flights come with the reward screens. Aim: under 1 ms (Release).
+// a running sequence. The flights are the game's own: 30 coins at a time launched by the flying
+// canvas above the popups (ROOT_FlyingCanvas.FlyItem, each a ROOT_FlyingObject on its arc with
+// its clip), from the reward rows to the popup's currency label; each that lands is replaced.
+// Aim: under 1 ms (Release).
 // Run with repetitions; the median is printed.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "progress/LevelRewardData.h"
+#include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "screens/ROOT_SummaryPopup.h"
-#include "ui/Image.h"
+#include "support/SummaryScene.h"
+#include "ui/ROOT_FlyingCanvas.h"
+#include "ui/ROOT_FlyingObject.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -31,38 +33,6 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFlights = 30;
 constexpr int kShowEvery = 300;  // frames
 
-nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
-    for (const nlohmann::json& o : list)
-        if (o.value("name", "") == name) return o;
-    return nlohmann::json::object();
-}
-
-// The base scene's camera, hub and UI manager, popup layer with the summary popup, and the
-// summary manager.
-nlohmann::json SummaryScene() {
-    std::ifstream file(std::string(GAME_BENCH_DATA_DIR) + "/scenes/base.json");
-    const nlohmann::json base = nlohmann::json::parse(file);
-    const nlohmann::json& objects = base["objects"];
-    const nlohmann::json mainManager = Named(objects, "MainManager");
-    nlohmann::json ui;
-    for (const nlohmann::json& c : mainManager["components"])
-        if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"summaryPopup", c["summaryPopup"]},
-                                                 {"popupDim", c["popupDim"]}};
-    nlohmann::json canvas = Named(objects, "UICanvas");
-    nlohmann::json popups = Named(canvas["children"], "Popups");
-    const nlohmann::json dim = Named(popups["children"], "PopupDim");
-    const nlohmann::json summary = Named(popups["children"], "SummaryPopup");
-    popups["children"] = nlohmann::json::array({dim, summary});
-    canvas["children"] = nlohmann::json::array({popups});
-    nlohmann::json main = nlohmann::json::object();
-    main["name"] = "MainManager";
-    main["components"] = nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui});
-    nlohmann::json scene = nlohmann::json::object();
-    scene["objects"] =
-        nlohmann::json::array({Named(objects, "Main Camera"), main, canvas, Named(objects, "SummaryManager")});
-    return scene;
-}
-
 Root::LevelRewardData ThreeStars() {
     Root::LevelRewardData data(480);
     for (int i = 0; i < 3; ++i) data.MainRewards.push_back({"SummaryStar", 1, true, i > 0, nullptr});
@@ -70,19 +40,13 @@ Root::LevelRewardData ThreeStars() {
     return data;
 }
 
-struct Flight {
-    engine::GameObject* object = nullptr;
-    engine::Vec2 from, to;
-    float t = 0, speed = 1;
-};
-
 void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     Root::RegisterCoreComponents();
     engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
     engine::World world;
     engine::RenderSystem& render = engine::RenderSystem::Of(world);
     render.SetScreenSize({2048, 1152});
-    if (!engine::SceneFiles::Of(world).LoadSceneFromJson("summary", SummaryScene(), "base.json (summary)",
+    if (!engine::SceneFiles::Of(world).LoadSceneFromJson("summary", testsupport::SummaryScene(GAME_BENCH_DATA_DIR, {}, true), "base.json (summary)",
                                                          engine::LoadSceneMode::Additive)) {
         state.SkipWithError("the summary objects did not load");
         return;
@@ -97,35 +61,36 @@ void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     }
     popup->Init();
     manager->Init();
-    // The flights fly above the popup, from the reward rows to the top-right counter.
-    engine::GameObject* layer = world.CreateObject("FlyingCanvasOnTop", popup->gameObject(), true);
-    std::vector<Flight> flights;
-    for (int i = 0; i < kFlights; ++i) {
-        engine::GameObject* object = world.CreateObject("Flying" + std::to_string(i), layer, true);
-        object->GetRectTransform()->SetSizeDelta({72, 72});
-        auto* image = object->AddComponent<Root::Image>();
-        image->sprite.texture = "art/ui/summary/diamond.png";
-        image->raycastTarget = false;
-        flights.push_back({object, {-400.0f + 28.0f * static_cast<float>(i), -300}, {900, 500},
-                           static_cast<float>(i) / kFlights, 0.8f + 0.01f * static_cast<float>(i)});
+    Root::ROOT_FlyingCanvas* flying = ui->flyingCanvasOnTop.Get();
+    engine::GameObject* coin = flying ? flying->_template.Get() : nullptr;
+    engine::GameObject* label = popup->premiumCurrencyLabel.Get() ? popup->premiumCurrencyLabel->gameObject() : nullptr;
+    engine::GameObject* rows = popup->BonusRewardsParent();
+    if (!coin || !label || !rows) {
+        state.SkipWithError("no flying canvas, coin template, currency label or reward row");
+        return;
     }
+    int inFlight = 0, launched = 0;
+    auto launch = [&] {
+        // Spread along the rows, as a row of rewards pays out.
+        const engine::Vec3 from = rows->GetTransform().Position() + engine::Vec3{static_cast<float>(launched % 10) * 0.2f - 1, 0, 0};
+        if (flying->FlyItem(coin, Root::FlyingObjectType::Coin, from, label->GetTransform().Position(), {},
+                            [&inFlight] { --inFlight; })) {
+            ++inFlight;
+            ++launched;
+        }
+    };
     world.GetTime().SetTimeScale(0);  // the open popup holds the game clock
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kShowEvery == 0) manager->ShowSummaryPopup(ThreeStars());
-        for (Flight& f : flights) {
-            f.t += kDt * f.speed;
-            if (f.t > 1) f.t -= 1;
-            // Peak to the side, as reward flights arc.
-            const float side = std::sin(f.t * 3.14159265f) * 260;
-            const engine::Vec2 at = f.from + (f.to - f.from) * f.t;
-            f.object->GetRectTransform()->SetAnchoredPosition({at.x + side, at.y});
-        }
+        for (int tries = 0; inFlight < kFlights && tries < kFlights; ++tries) launch();
         world.Step(kDt);
         render.Build();
         benchmark::DoNotOptimize(render.GetDrawList().items.data());
     }
     state.counters["items"] = static_cast<double>(render.GetDrawList().items.size());
+    state.counters["inFlight"] = inFlight;
+    state.counters["launched"] = launched;
 }
 BENCHMARK(BM_SummaryFrameWith30Flights)
     ->Unit(benchmark::kMicrosecond)

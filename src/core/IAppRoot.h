@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Routine.h"
 
@@ -52,15 +53,36 @@ public:
     // without sheets reports the request.
     virtual engine::Routine LoadLangSheets();
 
+    // --- What the world map, the story journal and the scene preview ask of the app root ---
+    // Plays a level (replays one of its cutscenes when the launcher is marked stand-alone);
+    // plays the game's intro or outro; opens the collectibles or the story achievements screen
+    // over the map, and goes back from such a screen with a fade (neither while a screen change
+    // runs). Reported by an app root without a content road.
+    virtual void TryPlayLevel(const std::string& levelID);
+    virtual void PlayGameIntro();
+    virtual void PlayGameOutro();
+    virtual void LoadCollectibles();
+    virtual void LoadStoryAchievements();
+    virtual void PopWithFadeOut();
+    // The level's location is a mystery location (or has no gameplay document).
+    virtual bool IsLevelML(const std::string& levelID) const {
+        (void)levelID;
+        return false;
+    }
+    // The cutscenes document has a game intro, a game outro (a sheet with rows).
+    virtual bool IsGameIntroAvailable() const { return false; }
+    virtual bool IsGameOutroAvailable() const { return false; }
+    // The level ids of the navigation sheet's rows of that episode, rows and levels in sheet order.
+    virtual std::vector<std::string> EpisodeLevels(const std::string& episodeID) const {
+        (void)episodeID;
+        return {};
+    }
+
     // --- What the settings and pause menu asks of the app root ---
     // Leaves for the main menu; plays the game's credits. Reported by an app root without
     // a content road.
     virtual void LoadMainMenu();
     virtual void PlayGameCredits();
-    // The story achievements screen over the map, and back from a screen over it
-    // (collectibles, story achievements) with a fade; neither while a screen change runs.
-    virtual void LoadStoryAchievements();
-    virtual void PopWithFadeOut();
     // The map is the top application state.
     virtual bool IsDuringMap() const { return false; }
     // The packaged build version; empty when the build has none.

@@ -67,10 +67,27 @@ public:
     // Warns at the end of the frame when another live actor has the same object name.
     virtual void ValidateActorName(Actor& actor) { (void)actor; }
 
+    // --- The switches the world map, the story journal and the scene preview set before a
+    // level plays: which parts are skipped, and whether one cutscene plays alone ---
+    struct Skips {
+        bool intro = false;
+        bool gameplay = false;
+        bool outro = false;
+        bool operator==(const Skips&) const = default;
+    };
+    virtual Skips GetSkips() const { return {}; }
+    virtual void SetSkips(const Skips& skips) { (void)skips; }
+    // Only the gameplay switch (the pause menu's way back to the map skips it meanwhile).
+    void SetSkipGameplay(bool skip) {
+        Skips skips = GetSkips();
+        skips.gameplay = skip;
+        SetSkips(skips);
+    }
+    virtual void SetStandaloneCutscene() {}
+    virtual void ResetStandaloneCutscene() {}
+
     // --- What the settings and pause menu asks of a level ---
     virtual bool IsCutsceneRunning() const { return false; }
-    // Read when the next content plays: its gameplay is skipped.
-    virtual void SetSkipGameplay(bool skip) { (void)skip; }
     // The level plays again from its start (the mechanic's restart).
     virtual void Restart() {}
     // Allows the navigation bar's score animation on the next map.

@@ -1,6 +1,7 @@
 #include "screens/AwardIcon.h"
 
 #include "core/Extensions.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 

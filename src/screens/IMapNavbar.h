@@ -8,8 +8,8 @@ namespace Root {
 
 class ROOT_LocationMarker;
 
-// What the world map asks of the navigation bar under it. The bar's own class answers through
-// screens/NavbarForMap; tests hand in their own.
+// What the world map asks of the navigation bar under it: ROOT_NavbarPopup; tests hand in
+// their own.
 class IMapNavbar {
 public:
     virtual ~IMapNavbar() = default;

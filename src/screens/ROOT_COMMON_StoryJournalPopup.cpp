@@ -1,6 +1,6 @@
 #include "screens/ROOT_COMMON_StoryJournalPopup.h"
 
-#include "core/ICutsceneReplay.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,7 +31,7 @@ void ROOT_COMMON_StoryJournalPopup::OpenScenePreview() {
 }
 
 void ROOT_COMMON_StoryJournalPopup::Open(const std::string& episodeId) {
-    if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->ResetStandaloneCutscene();
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ResetStandaloneCutscene();
     Fill(episodeId);
     if (engine::RectTransform* content = contentLayoutRectTransform.Get()) content->SetLocalPosition({0, -1000, 0});
     Popup::Open();

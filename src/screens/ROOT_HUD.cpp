@@ -19,8 +19,7 @@ void ROOT_HUD::Init() {
         }
         _originalSizeSet = true;
     }
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
-    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentMechanicsModel()->LevelManager.Get();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     int width = 0, height = 0;
     if (levelManager && levelManager->BoardLevelSize(width, height)) InitBoardBordersController(width, height);
 }

@@ -1,6 +1,6 @@
 #include "screens/ROOT_IntroStoryJournalRow.h"
 
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -30,7 +30,7 @@ void ROOT_IntroStoryJournalRow::Init(int levelNumber, const std::string& /*level
 }
 
 void ROOT_IntroStoryJournalRow::PlayTimeline() {
-    if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->PlayGameIntro();
+    if (IAppRoot* app = IAppRoot::Current()) app->PlayGameIntro();
 }
 
 void ROOT_IntroStoryJournalRow::Refresh() {

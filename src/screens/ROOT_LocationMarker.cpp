@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/IAppRoot.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "screens/IMapHost.h"
 #include "screens/ROOT_MapManager.h"
 #include "ui/Image.h"
 #include "ui/ROOT_UIManager.h"
@@ -145,8 +145,8 @@ void ROOT_LocationMarker::ShowLocationButton(bool show) {
 void ROOT_LocationMarker::RefreshMysteryIcon() {
     engine::GameObject* ml = MLIcon.Get();
     if (!ml) return;
-    const IMapHost* host = IMapHost::Current();
-    const bool mystery = !_levelName.empty() && host && host->IsLevelML(_levelName);
+    const IAppRoot* app = IAppRoot::Current();
+    const bool mystery = !_levelName.empty() && app && app->IsLevelML(_levelName);
     ml->SetActive(mystery);
     if (SkinableButton* button = _locationButton.Get())
         if (Image* icon = button->icon.Get()) icon->GetGameObject().SetActive(!mystery);

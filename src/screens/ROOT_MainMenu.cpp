@@ -1,9 +1,9 @@
 #include "screens/ROOT_MainMenu.h"
 
+#include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
-#include "core/ICutsceneReplay.h"
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
@@ -226,9 +226,11 @@ void ROOT_MainMenu::OnClickOpenSettings() { OpenPopup(&ROOT_UIManager::settingsP
 
 void ROOT_MainMenu::TryToForceLaunchEpisodeZero() {
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    ICutsceneReplay* replay = ICutsceneReplay::Current();
-    if (!profile || !replay || profile->CurrentLevel() == replay->FirstLevelName()) return;
     IAppRoot* app = IAppRoot::Current();
+    if (!profile || !app) return;
+    // Before the hierarchy is built there is no first level: only an empty current one matches.
+    const ROOT_LevelsHierarchy* hierarchy = app->Hierarchy();
+    if (profile->CurrentLevel() == (hierarchy ? hierarchy->FirstLevelName() : std::string())) return;
     const ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     if (!sheets || sheets->TutorialsSheetText().empty()) return;
     const TutorialsSheet tutorials(sheets->TutorialsSheetText(), sheets->TutorialsSheetName());

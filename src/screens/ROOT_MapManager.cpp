@@ -6,6 +6,8 @@
 #include "content/ROOT_Level.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/FindCached.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
@@ -15,10 +17,9 @@
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "screens/IMapHost.h"
 #include "screens/IMapNavbar.h"
-#include "screens/NavbarForMap.h"
 #include "screens/ROOT_LocationMarker.h"
+#include "screens/ROOT_NavbarPopup.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_LangManager.h"
@@ -31,8 +32,8 @@ namespace {
 using State = ROOT_LocationMarker::State;
 
 const ROOT_LevelsHierarchy* Hierarchy() {
-    const IMapHost* host = IMapHost::Current();
-    return host ? host->LevelsHierarchy() : nullptr;
+    const IAppRoot* app = IAppRoot::Current();
+    return app ? app->Hierarchy() : nullptr;
 }
 
 // The hierarchy's location of a level; the profile's (the scenes' Locations sheet) for a level
@@ -170,11 +171,11 @@ void ROOT_MapManager::Init(bool cameFromGameplayArg) {
                 if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageChanged(page);
             });
     }
-    IMapHost* host = IMapHost::Current();
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    cameFromGameplay = cameFromGameplayArg && !(host && host->IsCutsceneStandalone());
+    cameFromGameplay = cameFromGameplayArg && !(launcher && launcher->CutsceneStandalone());
 
-    std::string lastLevel = host ? host->LauncherLevelID() : "";
+    std::string lastLevel = launcher ? launcher->LevelID() : "";
     if (lastLevel.empty() && profile)
         lastLevel = cameFromGameplayArg ? profile->LastPlayedLevel().value_or("") : profile->CurrentLevel();
     std::string lastLocation = LocationOfLevel(lastLevel);
@@ -331,11 +332,14 @@ void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {
 
 void ROOT_MapManager::OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(static_cast<Difficulty>(difficulty));
-    if (IMapHost* host = IMapHost::Current()) {
-        host->SetLevelSkips(onSkipIntro, onSkipGameplay);
-        host->ResetStandaloneCutscene();
-        host->TryPlayLevel(levelID);
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+        ILevelLauncher::Skips skips = launcher->GetSkips();
+        skips.intro = onSkipIntro;
+        skips.gameplay = onSkipGameplay;
+        launcher->SetSkips(skips);
+        launcher->ResetStandaloneCutscene();
     }
+    if (IAppRoot* app = IAppRoot::Current()) app->TryPlayLevel(levelID);
     // No further click reaches the map while the level loads.
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr) blocker->Show(static_cast<engine::Button*>(nullptr));
@@ -468,8 +472,10 @@ void ROOT_MapManager::ClearSelectedLocationMarker() { selectedLocationMarker_.Re
 
 IMapNavbar* ROOT_MapManager::Navbar() const {
     if (navbarOverride_) return navbarOverride_;
-    if (!ownNavbar_) ownNavbar_ = std::make_unique<NavbarForMap>();
-    return ownNavbar_.get();
+    // The bar may load after the map: looked up on every call.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (auto* bar = ui ? dynamic_cast<ROOT_NavbarPopup*>(ui->navbarPopup.Get()) : nullptr) return bar;
+    return ROOT_NavbarPopup::Current();
 }
 
 bool ROOT_MapManager::IsNavbarOpen() const {

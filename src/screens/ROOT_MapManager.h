@@ -97,8 +97,8 @@ public:
     void ClearSelectedLocationMarker();
 
     // --- Neighbours ---
-    // The navigation bar the map drives; by default the loaded scenes' one. Tests hand in
-    // their own (not owned; null returns to the default).
+    // The navigation bar the map drives; by default the loaded scenes' one (null without one).
+    // Tests hand in their own (not owned; null returns to the default).
     void SetNavbar(IMapNavbar* navbar) { navbarOverride_ = navbar; }
     IMapNavbar* Navbar() const;
     bool IsNavbarOpen() const;
@@ -115,7 +115,6 @@ private:
     bool initRan_ = false;
     bool pageListenersAdded_ = false;
     IMapNavbar* navbarOverride_ = nullptr;
-    mutable std::unique_ptr<IMapNavbar> ownNavbar_;
 };
 
 }  // namespace Root

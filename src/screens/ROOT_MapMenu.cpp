@@ -1,6 +1,7 @@
 #include "screens/ROOT_MapMenu.h"
 
 #include "core/CONSTANTS.h"
+#include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -8,7 +9,6 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ResourcesManager.h"
-#include "screens/IMapHost.h"
 #include "screens/IMapNavbar.h"
 #include "screens/ROOT_MapManager.h"
 #include "ui/Notification.h"
@@ -48,13 +48,13 @@ void ROOT_MapMenu::Start() {
     Bind(_backButton, [this] {
         if (leaving_) return;
         leaving_ = true;
-        if (IMapHost* host = IMapHost::Current()) host->LoadMainMenu();
+        if (IAppRoot* app = IAppRoot::Current()) app->LoadMainMenu();
     });
     Bind(collectiblesButton, [this] {
         StopNotification(collectiblesButton.Get(), _collectiblesNotification.Get());
         if (leaving_) return;
         leaving_ = true;
-        if (IMapHost* host = IMapHost::Current()) host->LoadCollectibles();
+        if (IAppRoot* app = IAppRoot::Current()) app->LoadCollectibles();
     });
     Bind(achievementsButton, [this] {
         ROOT_UIManager* ui = ROOT_UIManager::Current();

@@ -684,4 +684,12 @@ void ROOT_NavbarPopup::UpdateEpisodeLabels() {
     if (auto* menu = ui ? dynamic_cast<ROOT_MapMenu*>(ui->mapMenu.Get()) : nullptr) menu->UpdateEpisodeLabels();
 }
 
+bool ROOT_NavbarPopup::ListenToPages(std::function<void(int)> onPageStartChanging, std::function<void(int)> onPageChanged) {
+    engine::HorizontalScrollSnap* pages = scrollSnap.Get();
+    if (!pages) return false;
+    pages->onPageChange.Add(std::move(onPageStartChanging));
+    pages->onPageChangeEnd.Add(std::move(onPageChanged));
+    return true;
+}
+
 }  // namespace Root

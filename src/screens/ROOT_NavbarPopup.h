@@ -11,6 +11,7 @@
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "progress/LevelData.h"
+#include "screens/IMapNavbar.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class ROOT_LocationMarker;
 // snapping page view, the location panel and the next-page arrow. Page n shows pack n of the
 // hierarchy. After a played level it runs score, unlock and page turn in that order; the
 // buttons' animation events pace each step.
-class ROOT_NavbarPopup : public Popup {
+class ROOT_NavbarPopup : public Popup, public IMapNavbar {
 public:
     static ROOT_NavbarPopup* Current();
 
@@ -68,6 +69,7 @@ public:
     bool ButtonsInitialized() const { return buttonsInitialized_; }
 
     // --- Popup ---
+    using Popup::Close;
     using Popup::Open;
     using Popup::Refresh;
     void Init() override;
@@ -80,8 +82,8 @@ public:
     // True while any button plays its score animation: the click is then ignored.
     virtual bool OnLevelButtonClickCancel(const std::string& levelName);
     virtual void OnLevelButtonClick(const std::string& levelName);
-    virtual void Open(const std::string& locationName, const engine::Sprite& locationSprite, const std::string& nextLocation,
-                      const std::string& levelName, const std::string& nextLevelName, bool showButtonsPanel);
+    void Open(const std::string& locationName, const engine::Sprite& locationSprite, const std::string& nextLocation,
+              const std::string& levelName, const std::string& nextLevelName, bool showButtonsPanel) override;
     virtual void SetPageFromLocationName(const std::string& locationName);
     virtual int GetPageFromLocationName(const std::string& locationName);
     virtual void SetLocationInfoPanel(ROOT_LocationMarker* marker, const engine::Sprite& sprite, bool locationUnlocked);
@@ -89,21 +91,25 @@ public:
     virtual bool IsLevelLastInEpisode(const std::string& levelName) const;
     virtual void OnScoreAnimationEnd(const std::string& levelName);
     virtual void OnLastEpisodeLevelCompleted(const std::string& levelName);
-    virtual void UnlockLevel(const std::string& levelName);
+    void UnlockLevel(const std::string& levelName) override;
 
     // --- Operations ---
     // Rebuilds every page and button from the level hierarchy.
-    void Refresh(bool onEpisodeChange);
+    void Refresh(bool onEpisodeChange) override;
     // A button's score animation starts (a hook).
     void OnScoreAnimation(const std::string& levelName);
     void SetPageFromLevelName(const std::string& levelName);
     // "" gives the current page, a level that is no story level 0, a story level in no pack -1.
-    int GetPageFromLevelID(const std::string& levelID) const;
+    int GetPageFromLevelID(const std::string& levelID) const override;
     // Empty past the last pack and while no page is built.
-    std::string GetLocationNameFromPage(int page) const;
+    std::string GetLocationNameFromPage(int page) const override;
     std::string GetLocationNameFromLevelPack(const ROOT_LevelsPack& pack) const;
-    void SetLocationInfoPanel(ROOT_LocationMarker* marker);
-    void SetIsAnyButtonUnlockedOnNextPage();
+    void SetLocationInfoPanel(ROOT_LocationMarker* marker) override;
+    void SetIsAnyButtonUnlockedOnNextPage() override;
+    // --- What the world map asks of the bar besides ---
+    bool IsOpen() const override { return Popup::IsOpen(); }
+    void Close() override { Popup::Close(); }
+    bool ListenToPages(std::function<void(int)> onPageStartChanging, std::function<void(int)> onPageChanged) override;
     // Enters (or replaces) the level's button.
     void RegisterLevelButton(const std::string& levelName, ROOT_LevelButton* button);
     // Throws std::out_of_range when no button is registered for the level.

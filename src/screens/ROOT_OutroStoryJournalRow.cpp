@@ -1,6 +1,6 @@
 #include "screens/ROOT_OutroStoryJournalRow.h"
 
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -31,7 +31,7 @@ void ROOT_OutroStoryJournalRow::Init(int levelNumber, const std::string& /*level
 }
 
 void ROOT_OutroStoryJournalRow::PlayTimeline() {
-    if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->PlayGameOutro();
+    if (IAppRoot* app = IAppRoot::Current()) app->PlayGameOutro();
 }
 
 void ROOT_OutroStoryJournalRow::Refresh() {

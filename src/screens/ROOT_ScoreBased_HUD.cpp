@@ -83,8 +83,7 @@ void CollectClocks(const engine::GameObject& object, std::vector<engine::Weak<Cl
 }  // namespace
 
 Mechanics::IGameplayScore* ROOT_ScoreBased_HUD::MainGameplay() {
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return nullptr;
-    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentMechanicsModel()->LevelManager.Get();
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     return levelManager ? levelManager->MainGameplayScore() : nullptr;
 }
 

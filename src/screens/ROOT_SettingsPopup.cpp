@@ -44,11 +44,6 @@ namespace Root {
 
 namespace {
 
-Mechanics::ILevelManager* CurrentLevelManager() {
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    return model ? model->LevelManager.Get() : nullptr;
-}
-
 bool DuringLevel() {
     ILevelLauncher* launcher = ILevelLauncher::Current();
     return launcher && launcher->IsDuringLevel();
@@ -263,7 +258,7 @@ void ROOT_SettingsPopup::Open() {
         if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get()) blocker->Show(static_cast<engine::Button*>(nullptr));
         if (ui) ui->RegisterPopupOpen(this);
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupShow(this);
-        if (Mechanics::ILevelManager* level = CurrentLevelManager()) {
+        if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) {
             level->PauseGame(false);
             levelPaused_ = true;
         }
@@ -397,7 +392,7 @@ void ROOT_SettingsPopup::Close() {
     if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get()) blocker->Hide();
     if (levelPaused_) {
         levelPaused_ = false;
-        if (Mechanics::ILevelManager* level = CurrentLevelManager()) level->PauseGame(true);
+        if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->PauseGame(true);
     }
     if (ui) ui->RegisterPopupClose(this);
     ReturnToPreviousView();
@@ -567,7 +562,7 @@ void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
     const std::string levelID = launcher ? launcher->LevelID() : std::string();
     const bool standalone = launcher && launcher->CutsceneStandalone();
     if (launcher) launcher->SetSkipGameplay(true);
-    Mechanics::ILevelManager* level = CurrentLevelManager();
+    Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (level) level->BackToMainMenu();
     else if (IAppRoot* root = IAppRoot::Current()) root->LoadMap();
     if (launcher) launcher->SetSkipGameplay(false);

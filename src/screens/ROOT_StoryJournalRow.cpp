@@ -1,6 +1,7 @@
 #include "screens/ROOT_StoryJournalRow.h"
 
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -55,7 +56,7 @@ void ROOT_StoryJournalRow::Replay(engine::Button* clicked, bool skipIntro, bool 
     // The replay is on its way: a second click would start the level twice.
     if (clicked_) return;
     clicked_ = true;
-    if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->SetSkips({skipIntro, false, skipOutro});
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({skipIntro, false, skipOutro});
     HandleClick(clicked);
 }
 
@@ -66,8 +67,8 @@ void ROOT_StoryJournalRow::Init(int levelNumber, const std::string& levelName, s
     clicked_ = false;
     BindButton(introButton.Get(), introClick_, IntroReplayable(), false, true);
     BindButton(outroButton.Get(), outroClick_, OutroReplayable(), true, false);
-    const ICutsceneReplay* replay = ICutsceneReplay::Current();
-    const bool ml = replay && replay->IsLevelML(_levelName);
+    const IAppRoot* app = IAppRoot::Current();
+    const bool ml = app && app->IsLevelML(_levelName);
     if (engine::Button* outro = outroButton.Get()) outro->GetGameObject().SetActive(_levelData && !ml);
     Refresh();
 }
@@ -80,21 +81,23 @@ void ROOT_StoryJournalRow::HandleClick(engine::Button* /*clickedButton*/) {
 }
 
 void ROOT_StoryJournalRow::PlayTimeline() {
-    ICutsceneReplay* replay = ICutsceneReplay::Current();
-    if (!replay) {
+    IAppRoot* app = IAppRoot::Current();
+    if (!app) {
         ROOT_DebugManager::LogError("Story journal: nothing can replay " + _levelName);
         return;
     }
-    replay->SetStandaloneCutscene();
-    ICutsceneReplay::Skips skips = replay->GetSkips();
-    skips.gameplay = true;
-    replay->SetSkips(skips);
-    replay->TryPlayLevel(_levelName);
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+        launcher->SetStandaloneCutscene();
+        ILevelLauncher::Skips skips = launcher->GetSkips();
+        skips.gameplay = true;
+        launcher->SetSkips(skips);
+    }
+    app->TryPlayLevel(_levelName);
 }
 
 void ROOT_StoryJournalRow::Refresh() {
     const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ICutsceneReplay* replay = ICutsceneReplay::Current();
+    const IAppRoot* app = IAppRoot::Current();
     const std::string number = profile ? profile->GetLevelVisibleNumber(_levelName) : std::string();
     const bool introOpen = IntroReplayable();
     SetShown(introButtonText.Get(), introOpen);
@@ -103,7 +106,7 @@ void ROOT_StoryJournalRow::Refresh() {
         if (introOpen) {
             title->text = ROOT_LangManager::Translate("ui_storyJournal_part") + " " + number;
         } else {
-            const bool ml = replay && replay->IsLevelML(_levelName);
+            const bool ml = app && app->IsLevelML(_levelName);
             title->text = ROOT_LangManager::Translate(ml ? "ui_storyJournal_PlaylevelML" : "ui_storyJournal_Playlevel") + " " + number +
                           " " + ROOT_LangManager::Translate("ui_storyJournal_toUnlock");
         }

@@ -7,8 +7,10 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
+#include "mechanics/framework/IGameplayScore.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "progress/ROOT_ResourcesManager.h"
-#include "screens/ISummaryGameplay.h"
 #include "screens/ROOT_SummaryPopup.h"
 #include "screens/RewardPlaceHolder.h"
 #include "screens/SummaryStar.h"
@@ -26,9 +28,9 @@ constexpr float kLeaveFadeSeconds = 0.5f;
 constexpr float kFlightSpacingSeconds = 0.5f;
 const std::string kPremiumCurrency = "premium_currency";
 
-ISummaryGameplay* MainGameplay() {
-    ISummaryGameplay* gameplay = ISummaryGameplay::Current();
-    return gameplay && gameplay->HasMainGameplay() ? gameplay : nullptr;
+Mechanics::IGameplayScore* MainGameplay() {
+    Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
+    return level ? level->MainGameplayScore() : nullptr;
 }
 
 }  // namespace
@@ -51,9 +53,9 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
     }
     popup->ClearRewards();
     _diamondsToAnimateOnPopup = 0;
-    ISummaryGameplay* gameplay = MainGameplay();
-    _currentDifficulty = gameplay ? gameplay->CurrentDifficulty() : Difficulty::Medium;
-    if (gameplay) gameplay->MarkSummarySeen();
+    const Mechanics::IGameplayScore* gameplay = MainGameplay();
+    _currentDifficulty = gameplay ? gameplay->GameplayDifficulty() : Difficulty::Medium;
+    if (gameplay) Mechanics::MechanicsConnector::CurrentLevelManager()->MarkSummarySeen();
     PrepareMainRewards(rewardData);
     PrepareBonusRewards(rewardData);
     PrepareAdditionalRewards(rewardData);
@@ -96,10 +98,10 @@ void ROOT_SummaryManager::PrepareMainRewards(const LevelRewardData& rewardData) 
 void ROOT_SummaryManager::PrepareStarsInOrder(const std::vector<LevelRewardEntity>& mainRewards) {
     ROOT_SummaryPopup* popup = summaryPopup.Get();
     if (!popup) return;
-    ISummaryGameplay* gameplay = MainGameplay();
+    const Mechanics::IGameplayScore* gameplay = MainGameplay();
     for (size_t i = 0; i < mainRewards.size(); ++i) {
         const int index = static_cast<int>(i);
-        const int threshold = gameplay ? gameplay->GetThresholdByIndex(index) : 0;
+        const int threshold = gameplay ? gameplay->GameplayStarThreshold(index) : 0;
         SummaryStar* star = popup->GetStarByIndex(index);
         if (!star) {
             ROOT_DebugManager::LogError("Couln't get star by index - " + std::to_string(index) +

@@ -15,7 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/SceneLoader.h"
-#include "screens/ISummaryGameplay.h"
+#include "mechanics/framework/IGameplayScore.h"
+#include "mechanics/framework/ILevelManager.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "screens/RewardPlaceHolder.h"
 #include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/SummaryStar.h"
@@ -75,8 +77,9 @@ void ROOT_SummaryPopup::Awake() {
 void ROOT_SummaryPopup::Init() { Popup::Init(); }
 
 void ROOT_SummaryPopup::Open() {
-    ISummaryGameplay* gameplay = ISummaryGameplay::Current();
-    const int starsReached = gameplay && gameplay->HasMainGameplay() ? gameplay->StarsReached() : 0;
+    const Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
+    const Mechanics::IGameplayScore* gameplay = level ? level->MainGameplayScore() : nullptr;
+    const int starsReached = gameplay ? gameplay->GameplayStarsReached() : 0;
     Popup::Open();
     ShowAgainAfterLag();
     for (const engine::Weak<engine::GameObject>& frame : _winFrames) SetActive(frame, starsReached > 0);

@@ -2,7 +2,7 @@
 
 #include "content/ROOT_AssetsManager.h"
 #include "core/CONSTANTS.h"
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -80,7 +80,7 @@ void ScenePreviewPopup::AddSlot(engine::GameObject* slotTemplateObject, const st
 }
 
 void ScenePreviewPopup::Populate() {
-    const ICutsceneReplay* story = ICutsceneReplay::Current();
+    const IAppRoot* story = IAppRoot::Current();
     if (story && story->IsGameIntroAvailable()) AddSlot(introSlotTemplate.Get(), "");
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
         for (const auto& entry : profile->AllLevelsDatas()) AddSlot(slotTemplate.Get(), entry.first);

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -47,7 +48,7 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
         if (introClick_) intro->onClick.Remove(introClick_);
         introClick_ = intro->onClick.Add(this, [this, intro] {
             if (playing_) return;
-            if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->SetSkips({false, false, true});
+            if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({false, false, true});
             HandleClick(intro);
             PlayTimeline();
         });
@@ -56,7 +57,7 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
         if (outroClick_) outro->onClick.Remove(outroClick_);
         outroClick_ = outro->onClick.Add(this, [this, outro] {
             if (playing_) return;
-            if (ICutsceneReplay* replay = ICutsceneReplay::Current()) replay->SetSkips({true, false, false});
+            if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({true, false, false});
             HandleClick(outro);
             PlayTimeline();
         });
@@ -65,25 +66,25 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
 
 void ScenePreviewSlot::HandleClick(engine::Button* clickedButton) {
     clicked_.Reset(clickedButton);
-    ICutsceneReplay* replay = ICutsceneReplay::Current();
-    if (!replay) return;
-    ICutsceneReplay::Skips skips = replay->GetSkips();
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!launcher) return;
+    ILevelLauncher::Skips skips = launcher->GetSkips();
     skips.gameplay = true;
-    replay->SetSkips(skips);
+    launcher->SetSkips(skips);
 }
 
 void ScenePreviewSlot::PlayTimeline() {
     if (playing_) return;
-    ICutsceneReplay* replay = ICutsceneReplay::Current();
-    if (!replay) {
+    IAppRoot* app = IAppRoot::Current();
+    if (!app) {
         ROOT_DebugManager::LogError("Scene preview: nothing can replay " + _levelName);
         return;
     }
     playing_ = true;
     // The prologue and the epilogue are the game's own cutscenes, not a level's.
-    if (dynamic_cast<IntroScenePreviewSlot*>(this)) replay->PlayGameIntro();
-    else if (dynamic_cast<OutroScenePreviewSlot*>(this)) replay->PlayGameOutro();
-    else replay->TryPlayLevel(_levelName);
+    if (dynamic_cast<IntroScenePreviewSlot*>(this)) app->PlayGameIntro();
+    else if (dynamic_cast<OutroScenePreviewSlot*>(this)) app->PlayGameOutro();
+    else app->TryPlayLevel(_levelName);
 }
 
 ScenePreviewSlot::Half ScenePreviewSlot::IntroHalf() const {
@@ -123,8 +124,8 @@ void ScenePreviewSlot::UpdateState(const std::vector<engine::Sprite>& sceneMinia
     playing_ = false;  // a new opening may replay again
     const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(_levelName) : nullptr;
-    const ICutsceneReplay* replay = ICutsceneReplay::Current();
-    const bool ml = replay && replay->IsLevelML(_levelName);
+    const IAppRoot* app = IAppRoot::Current();
+    const bool ml = app && app->IsLevelML(_levelName);
     const int introWatched = record ? record->introWatched : 0;
     const int outroWatched = record ? record->outroWatched : 0;
     ShowHalf(IntroHalf(), introWatched <= 0, ml, introWatched > 1, !ml);

@@ -19,14 +19,9 @@ namespace {
 
 // A button's image part: sprite, colour and material as the settings allow; a part other
 // than the selection frame shows exactly when it now has a sprite.
-void SkinPart(Image* image, const ButtonSkin::ButtonImageSettings& settings, bool showBySprite) {
+void SkinPart(Image* image, const SkinImageSettings& settings, bool showBySprite) {
     if (!image) return;
-    if (settings.changeSprite) {
-        image->sprite = settings.sprite;
-        image->type = settings.spriteType;
-    }
-    if (settings.changeColor) image->color = settings.color;
-    if (settings.changeMaterial) image->material = settings.material;
+    settings.ApplyTo(*image);
     if (showBySprite) image->gameObject()->SetActive(!image->sprite.Empty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "ui/SkinImageSettings.h"
 #include "ui/TextSkin.h"
 
 namespace Root {
@@ -21,25 +22,14 @@ struct ColorBlock {
 
 // The look of a button: one setting per image part, its state colours and its label.
 struct ButtonSkin {
-    // The look of one image of a button.
-    struct ButtonImageSettings {
-        bool changeSprite = false;
-        engine::Sprite sprite;
-        bool changeColor = false;
-        engine::Color color{0, 0, 0, 0};
-        bool changeMaterial = false;
-        std::string material;
-        engine::Image::Type spriteType = engine::Image::Type::Simple;
-    };
-
-    ButtonImageSettings backgroundImageSettings;
+    SkinImageSettings backgroundImageSettings;
     ColorBlock backgroundColorBlock;
-    ButtonImageSettings selectionFrameSettings;
-    ButtonImageSettings frameSettings;
-    ButtonImageSettings shineSettings;
-    ButtonImageSettings shadowSettings;
-    ButtonImageSettings highlightSettings;
-    ButtonImageSettings iconSettings;
+    SkinImageSettings selectionFrameSettings;
+    SkinImageSettings frameSettings;
+    SkinImageSettings shineSettings;
+    SkinImageSettings shadowSettings;
+    SkinImageSettings highlightSettings;
+    SkinImageSettings iconSettings;
     TextSkin buttonText;
 };
 

@@ -32,7 +32,7 @@ void ButtonSkinTemplate::Capture(ButtonSkin& record) const {
     const Button* button = _button.Get();
     if (!button) return;
     // The seven images, each into its own settings.
-    const std::array<std::pair<Image*, ButtonSkin::ButtonImageSettings*>, 7> parts{{
+    const std::array<std::pair<Image*, SkinImageSettings*>, 7> parts{{
         {button->selectionFrame.Get(), &record.selectionFrameSettings},
         {button->background.Get(), &record.backgroundImageSettings},
         {button->frame.Get(), &record.frameSettings},
@@ -41,13 +41,8 @@ void ButtonSkinTemplate::Capture(ButtonSkin& record) const {
         {button->highlight.Get(), &record.highlightSettings},
         {button->icon.Get(), &record.iconSettings},
     }};
-    if (changeSprite)
-        for (auto [image, settings] : parts)
-            if (image) {
-                settings->changeSprite = true;
-                settings->sprite = image->sprite;
-                settings->spriteType = image->type;
-            }
+    for (auto [image, settings] : parts)
+        if (image) settings->Capture(*image, changeSprite, changeColor, changeMaterial);
     if (changeColor) {
         // Not the selected colour nor the fade: a skinned button changes state at once.
         record.backgroundColorBlock.normalColor = button->normalColor;
@@ -55,19 +50,8 @@ void ButtonSkinTemplate::Capture(ButtonSkin& record) const {
         record.backgroundColorBlock.highlightedColor = button->highlightedColor;
         record.backgroundColorBlock.disabledColor = button->disabledColor;
         record.backgroundColorBlock.colorMultiplier = button->colorMultiplier;
-        for (auto [image, settings] : parts)
-            if (image) {
-                settings->changeColor = true;
-                settings->color = image->color;
-            }
     }
     if (changeText) TextSkinTemplate::CaptureBasic(button->text.Get(), record.buttonText);
-    if (changeMaterial)
-        for (auto [image, settings] : parts)
-            if (image) {
-                settings->changeMaterial = true;
-                settings->material = image->material;
-            }
 }
 
 }  // namespace Root

@@ -9,13 +9,9 @@ namespace Root {
 
 namespace {
 
-void SkinPart(Image* image, const PanelSkin::PanelImageSettings& settings) {
+void SkinPart(Image* image, const SkinImageSettings& settings) {
     if (!image) return;
-    if (settings.changeSprite) {
-        image->sprite = settings.sprite;
-        image->type = settings.spriteType;
-    }
-    if (settings.changeColor) image->color = settings.color;
+    settings.ApplyTo(*image);
     image->gameObject()->SetActive(!image->sprite.Empty());
 }
 

@@ -28,23 +28,12 @@ void PanelSkinTemplate::CaptureInto(ROOT_UIConfig& skin) {
 void PanelSkinTemplate::Capture(PanelSkin& record) const {
     const Panel* panel = _panel.Get();
     if (!panel) return;
-    const std::pair<Image*, PanelSkin::PanelImageSettings*> parts[] = {
+    const std::pair<Image*, SkinImageSettings*> parts[] = {
         {panel->background.Get(), &record.backgroundImageSettings},
         {panel->frame.Get(), &record.frameSettings},
     };
-    if (changeSprite)
-        for (auto [image, settings] : parts)
-            if (image) {
-                settings->changeSprite = true;
-                settings->sprite = image->sprite;
-                settings->spriteType = image->type;
-            }
-    if (changeColor)
-        for (auto [image, settings] : parts)
-            if (image) {
-                settings->changeColor = true;
-                settings->color = image->color;
-            }
+    for (auto [image, settings] : parts)
+        if (image) settings->Capture(*image, changeSprite, changeColor, false);
     if (changeText) TextSkinTemplate::CaptureBasic(panel->text.Get(), record.buttonText);
 }
 

@@ -17,11 +17,6 @@ namespace Root {
 
 namespace {
 
-Mechanics::ILevelManager* CurrentLevelManager() {
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
-    return model ? model->LevelManager.Get() : nullptr;
-}
-
 // A popup that is a canvas of its own (made in code, not under the UI canvas) sorts by its
 // order rather than by its place among siblings: on top it draws over every canvas of the
 // scene but the start-up error window.
@@ -141,7 +136,7 @@ void Popup::Open() {
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (hub) hub->OnPopupShow(this);
     if (pauseGame) {
-        if (Mechanics::ILevelManager* level = CurrentLevelManager()) {
+        if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) {
             level->PauseGame(false);
             pausedLevel_ = true;
         }
@@ -174,7 +169,7 @@ void Popup::Close() {
         pausedLevel_ = false;
         const bool otherPausing = ui && ui->IsAnyPopupPausingApartFrom(this);
         if (!otherPausing)
-            if (Mechanics::ILevelManager* level = CurrentLevelManager()) level->PauseGame(true);
+            if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->PauseGame(true);
     }
     if (ui) RemoveFromOpenPopups();
     else if (hub) hub->OnPopupClosed(this);

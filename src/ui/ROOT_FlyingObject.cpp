@@ -69,13 +69,18 @@ void ROOT_FlyingObject::SetParams(FadeType fadeType, bool pulse, engine::Vec3 to
     _to = to;
 }
 
-void ROOT_FlyingObject::Fly(engine::Vec3 from, engine::Vec3 to, std::function<void()> callback, bool peakInX,
-                            FlyingAnimationType flyingAnimationType) {
+void ROOT_FlyingObject::SetFlight(engine::Vec3 from, engine::Vec3 to, std::function<void()> callback, bool peakInX,
+                                  FlyingAnimationType flyingAnimationType) {
     _callback = std::move(callback);
     _beginPos = {from.x, from.y, 0};
     _endPos = {to.x, to.y, 0};
     _flyingAnimationType = flyingAnimationType;
     _peakInX = peakInX;
+}
+
+void ROOT_FlyingObject::Fly(engine::Vec3 from, engine::Vec3 to, std::function<void()> callback, bool peakInX,
+                            FlyingAnimationType flyingAnimationType) {
+    SetFlight(from, to, std::move(callback), peakInX, flyingAnimationType);
     // A star with an animator appears first; its appear animation calls OnAppearAnimationFinish.
     if (animator.Get() && flyingObjectType == FlyingObjectType::Star) return;
     if (engine::Image* image = _image.Get()) image->SetEnabled(true);
@@ -85,11 +90,7 @@ void ROOT_FlyingObject::Fly(engine::Vec3 from, engine::Vec3 to, std::function<vo
 void ROOT_FlyingObject::FlyWithSpeed(engine::Vec3 from, engine::Vec3 to, float flightTime,
                                      std::function<void()> callback, bool peakInX,
                                      FlyingAnimationType flyingAnimationType) {
-    _callback = std::move(callback);
-    _beginPos = {from.x, from.y, 0};
-    _endPos = {to.x, to.y, 0};
-    _flyingAnimationType = flyingAnimationType;
-    _peakInX = peakInX;
+    SetFlight(from, to, std::move(callback), peakInX, flyingAnimationType);
     PlayFlyAnimation(flightTime);
 }
 

@@ -102,6 +102,9 @@ private:
     static float CanvasEdge(bool peakInX);
     void PlayState(const char* state);
     engine::Routine DestroyAfterLanding();
+    // What both flights keep: the ends (flat), the landing callback, the path's shape.
+    void SetFlight(engine::Vec3 from, engine::Vec3 to, std::function<void()> callback, bool peakInX,
+                   FlyingAnimationType flyingAnimationType);
 
     engine::Weak<engine::RectTransform> imageRect_;
     double watchStart_ = 0;

@@ -176,7 +176,10 @@ TEST_F(BundleContent, TemplatesTheGameAsksForBuildFromTheirBundles) {
     };
     for (const Case c : {Case{"ab_default_assets", "mia"}, Case{"ab_default_assets", "4_1"}, Case{"ab_default_assets", "4_2"},
                          Case{"ab_default_assets", "Intro"}, Case{"ab_default_assets", "Outro"}, Case{"ab_default_assets", "Credits"},
-                         Case{"ab_ep1", "tom"}, Case{"ab_loading", "loadingCharacter"},
+                         Case{"ab_default_assets", "RewardStar"}, Case{"ab_default_assets", "RewardDiamond"},
+                         Case{"ab_default_assets", "RewardCritter"}, Case{"ab_default_assets", "RewardObjective"},
+                         Case{"ab_default_assets", "RewardDummy"}, Case{"ab_scene_main", "RewardStar"},
+                         Case{"ab_scene_main", "RewardDiamond"}, Case{"ab_ep1", "tom"}, Case{"ab_loading", "loadingCharacter"},
                          Case{"ab_theme_assets", "cafe_morning"}, Case{"ab_theme_assets", "workshop_day"}}) {
         auto bundle = Open(c.bundle);
         if (!bundle) continue;

@@ -5,7 +5,7 @@
 
 #include "core/ROOT_CameraConfig.h"
 #include "core/ROOT_CameraManager.h"
-#include "core/ILevelLauncher.h"
+#include "support/FakeLevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -38,25 +38,6 @@ public:
     void SetMenusCutscenesOffsets(const AspectRatioSettings*) override {}
     void ShowHudHorrizontalBottom(float size) override { orientation = "bottom " + std::to_string(static_cast<int>(size)); }
     void ShowHudVerticalLeft(float size) override { orientation = "left " + std::to_string(static_cast<int>(size)); }
-};
-
-// A level launcher whose gameplay plays or not, as the test says.
-class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
-public:
-    bool playing = false;
-    std::string id;
-    const std::string& LevelID() const override { return id; }
-    const std::string& ContentID() const override { return id; }
-    bool IsDuringLevel() const override { return playing; }
-    bool IsPlayingGameplay() const override { return playing; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return playing; }
-    bool IsGameplayActive() const override { return playing; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
 };
 
 class CameraManagerTest : public ::testing::Test {
@@ -234,7 +215,8 @@ TEST_F(CameraManagerTest, AMoveStartedDuringAMoveRunsBothCallbacksWhenTheSecondE
 TEST_F(CameraManagerTest, DuringGameplayASlowRecalculationLeavesTheCameraAndCallsBackAtOnce) {
     cameras->InitIngameCalculation(true);
     const engine::Vec2 before = CameraAt();
-    world.CreateObject("Launcher")->AddComponent<FakeLauncher>()->playing = true;
+    // A level whose gameplay plays.
+    world.CreateObject("Launcher")->AddComponent<testsupport::FakeLevelLauncher>()->gameplayStarted = true;
     Screen(2200, 1000);
     bool called = false;
     cameras->InitIngameCalculation(false, [&] { called = true; });

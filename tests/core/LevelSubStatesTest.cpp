@@ -5,6 +5,7 @@
 #include "content/StoryLevelSheetData.h"
 #include "content/TimelineSheet.h"
 #include "core/StateManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TEST_F(LevelSubStatesTest, SkippedGameplayIsNeitherPlayedNorCompletedAndTheLevel
     EXPECT_EQ(launcher_->LevelStateManager.Get(), nullptr);
     EXPECT_EQ(events_, (std::vector<std::string>{"LevelStarted 4_1", "LevelEnded 4_1", "LevelFinished 4_1"}));
     EXPECT_FALSE(launcher_->SkipGameplay) << "the skips are cleared when the clear sub-state ends";
+}
+
+// The level state covers the screen before the level starts; a level without an intro has no
+// script to uncover it, so the gameplay's start does, unless a script locked the curtain.
+TEST_F(LevelSubStatesTest, TheGameplayOfALevelWithoutAnIntroUncoversTheScreenUnlessAScriptLockedIt) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked by a script" : "covered by the level state");
+        auto* ui = world_->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+        if (locked) ui->SheetFadeOut(0);
+        else ui->FadeOut(0, 1);
+        ASSERT_EQ(ui->curtainOpacity, 1.0f);
+        StartLevel();
+        ASSERT_EQ(SubState(), "LevelGameplayState");
+        for (int i = 0; i < 60; ++i) Steps(1);
+        EXPECT_EQ(ui->curtainOpacity, locked ? 1.0f : 0.0f);
+        EXPECT_EQ(ui->curtainShown, locked);
+        world_->Destroy(&ui->GetGameObject());
+        launcher_->Cleanup();
+        Steps(1);
+    }
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "engine/io/Paths.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -57,10 +59,10 @@ private:
     SDL_Surface* s_;
 };
 
-void ExpectNear(Pixel p, Pixel want, const char* what) {
-    EXPECT_NEAR(p.r, want.r, 3) << what;
-    EXPECT_NEAR(p.g, want.g, 3) << what;
-    EXPECT_NEAR(p.b, want.b, 3) << what;
+void ExpectNear(Pixel p, Pixel want, const char* what, int tolerance = 3) {
+    EXPECT_NEAR(p.r, want.r, tolerance) << what;
+    EXPECT_NEAR(p.g, want.g, tolerance) << what;
+    EXPECT_NEAR(p.b, want.b, tolerance) << what;
 }
 
 // Renders the gallery through a window renderer and checks known points of the picture.
@@ -109,6 +111,56 @@ TEST(WindowRenderer, DrawsTheGalleryInAWindowUnderXvfb) {
     testsupport::DisplayScope display(server.Display());
     ForeignLeaksIgnored ignore;
     RenderGalleryAndCheck(WindowRenderer::Mode::Window);
+}
+
+// A small picture stretched over the whole screen off-screen (SDL's software rasteriser), its
+// texture coordinates 0 to 1: every column and row of it shows, the last ones at the screen's
+// right and bottom edges. (The rasteriser's own stretch showed three of four columns and read
+// past the picture's pixels: a crash at 1920x1080.)
+TEST(WindowRenderer, AStretchedPictureShowsAllOfItselfOffscreen) {
+    TextureCache& cache = TextureCache::Global();
+    const int id = cache.Create("stretch-test", 4, 4);
+    ASSERT_GT(id, 0);
+    uint8_t* px = cache.Pixels(id);
+    // Column 0 blue, columns 1-2 grey, column 3 red; the bottom row green.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* p = px + (y * 4 + x) * 4;
+            const Pixel c = y == 3 ? Pixel{0, 255, 0} : x == 0 ? Pixel{0, 0, 255} : x == 3 ? Pixel{255, 0, 0} : Pixel{128, 128, 128};
+            p[0] = static_cast<uint8_t>(c.r), p[1] = static_cast<uint8_t>(c.g), p[2] = static_cast<uint8_t>(c.b), p[3] = 255;
+        }
+    cache.Touch(id);
+
+    WindowRenderer renderer;
+    ASSERT_TRUE(renderer.Open(1920, 1080, "stretch", WindowRenderer::Mode::Offscreen));
+    DrawList list;
+    DrawItem item;
+    item.kind = DrawKind::Sprite;
+    item.texture = id;
+    item.vertexCount = 4;
+    item.clip = Rect{0, 0, 1920, 1080};
+    // Bottom-left, top-left, top-right, bottom-right; screen y up, texture v down.
+    const Vec2 corners[4] = {{0, 0}, {0, 1080}, {1920, 1080}, {1920, 0}};
+    const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) list.vertices.push_back(DrawVertex{corners[i], corners[i], uvs[i], Color{1, 1, 1, 1}});
+    list.items.push_back(item);
+    renderer.Draw(list);
+    const std::string file = (std::filesystem::temp_directory_path() / ("stretch_" + std::to_string(getpid()) + ".png")).string();
+    ASSERT_TRUE(renderer.SaveScreenshot(file));
+    cache.Release(id);
+    Shot shot(file);
+    ASSERT_TRUE(shot.ok());
+    // Each texel covers 480 x 270 pixels; the stretch may filter, so its centres are read, and
+    // the edges only for the colour that leads there.
+    for (int y : {135, 405, 675}) {
+        ExpectNear(shot.At(240, y), {0, 0, 255}, "left column", 8);
+        ExpectNear(shot.At(960, y), {128, 128, 128}, "middle", 8);
+        ExpectNear(shot.At(1680, y), {255, 0, 0}, "right column", 8);
+        EXPECT_GT(shot.At(1919, y).r, 200) << "the right edge is the last column's";
+    }
+    for (int x : {240, 960, 1680}) ExpectNear(shot.At(x, 945), {0, 255, 0}, "bottom row", 8);
+    EXPECT_GT(shot.At(960, 1079).g, 200) << "the bottom edge is the last row's";
+    std::filesystem::remove(file);
 }
 
 TEST(WindowRenderer, OpeningAWindowWithoutADisplayFails) {

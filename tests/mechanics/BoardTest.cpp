@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameplayWorld.h"
+#include "support/GameplayWorld.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
 #include "mechanics/example/E_HUD.h"
@@ -55,7 +55,7 @@ class TestBoard : public Mechanics::BoardManager {};
 
 namespace {
 
-class BoardManagerTest : public mechanics_test::GameplayWorld {
+class BoardManagerTest : public testsupport::GameplayWorld {
 protected:
     void SetUp() override {
         GameplayWorld::SetUp();

@@ -1,5 +1,5 @@
 // The base in-game menu's HUD sizing and the placing of its objectives panels.
-#include "GameplayWorld.h"
+#include "support/GameplayWorld.h"
 #include "engine/core/Transform.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class IngameMenuTest : public mechanics_test::GameplayWorld {
+class IngameMenuTest : public testsupport::GameplayWorld {
 protected:
     // A menu with both HUDs and an objectives panel; inactive, so nothing initialises yet.
     void Build() {

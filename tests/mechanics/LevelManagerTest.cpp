@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "FakeLevelLauncher.h"
-#include "GameplayWorld.h"
+#include "support/FakeLevelLauncher.h"
+#include "support/GameplayWorld.h"
 #include "content/ContentTestSupport.h"
 #include "content/BalanceParameterModifier.h"
 #include "content/LevelModifiersSheet.h"
@@ -43,11 +43,11 @@ public:
     }
 };
 
-class LevelManagerTest : public mechanics_test::GameplayWorld {
+class LevelManagerTest : public testsupport::GameplayWorld {
 protected:
     void SetUp() override {
         GameplayWorld::SetUp();
-        launcher = world->CreateObject("launcher")->AddComponent<mechanics_test::FakeLevelLauncher>();
+        launcher = world->CreateObject("launcher")->AddComponent<testsupport::FakeLevelLauncher>();
         levelManager = world->CreateObject("Mechanic_E")->AddComponent<Example::E_LevelManager>();
         core = world->CreateObject("Workshop")->AddComponent<Example::TickCountingCore>();
         nested = world->CreateObject("Minigame")->AddComponent<CountingMinigame>();
@@ -59,7 +59,7 @@ protected:
         hub->LevelRestarted.Add([this](const std::string& id) { heard.push_back("LevelRestarted " + id); });
     }
 
-    mechanics_test::FakeLevelLauncher* launcher = nullptr;
+    testsupport::FakeLevelLauncher* launcher = nullptr;
     Example::E_LevelManager* levelManager = nullptr;
     Example::TickCountingCore* core = nullptr;
     CountingMinigame* nested = nullptr;

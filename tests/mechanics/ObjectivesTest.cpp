@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameplayWorld.h"
+#include "support/GameplayWorld.h"
 #include "core/CONSTANTS.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -23,7 +23,7 @@ namespace {
 using TimeManagement::BonusType;
 
 // What the hub heard, in order: "progress c/g" and "complete true|false".
-class ObjectivesTest : public mechanics_test::GameplayWorld {
+class ObjectivesTest : public testsupport::GameplayWorld {
 protected:
     void SetUp() override {
         GameplayWorld::SetUp();

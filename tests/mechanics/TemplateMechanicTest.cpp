@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeLevelLauncher.h"
+#include "support/FakeLevelLauncher.h"
 #include "content/StoryLevelSheetData.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/example/E_GameplayCore.h"
@@ -22,7 +22,7 @@ namespace {
 
 using Mechanics::MechanicsConnector;
 using Mechanics::MechanicsEnum;
-using mechanics_test::FakeLevelLauncher;
+using testsupport::FakeLevelLauncher;
 
 class TemplateMechanicTest : public progress_test::ProgressFixture {
 protected:

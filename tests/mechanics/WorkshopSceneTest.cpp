@@ -2,9 +2,7 @@
 // buttons scripts click by name, hidden until gameplay starts.
 #include <string>
 
-#include "GameplayWorld.h"
-#include "core/boot/CoreComponents.h"
-#include "engine/scene/SceneFiles.h"
+#include "support/GameplayWorld.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
@@ -12,18 +10,11 @@
 
 namespace {
 
-class WorkshopSceneTest : public mechanics_test::GameplayWorld {
+class WorkshopSceneTest : public testsupport::GameplayWorld {
 protected:
     void SetUp() override {
         GameplayWorld::SetUp();
-        Root::RegisterCoreComponents();
-        engine::LogCapture capture;
-        engine::SceneFiles::Of(*world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
-        engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
-        ASSERT_NE(engine::SceneFiles::Of(*world).LoadScene("4_workshop"), nullptr);
-        Frames(1);
-        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
-        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+        ASSERT_NO_FATAL_FAILURE(LoadShippedScene("4_workshop", true));
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
         menu = world->FindObjectOfType<Example::E_IngameMenu>();
         ASSERT_NE(menu, nullptr);

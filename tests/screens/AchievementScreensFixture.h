@@ -14,7 +14,6 @@
 #include "progress/StoryAchievement.h"
 #include "screens/AchievementStar.h"
 #include "screens/FrontEndFixture.h"
-#include "core/IAppRoot.h"
 #include "screens/ROOT_AchievementsPopup.h"
 #include "screens/ROOT_AchievementsPopupRow.h"
 #include "ui/SelectableButton.h"
@@ -61,21 +60,6 @@ class TestAchievementsPopup : public Root::ROOT_AchievementsPopup {
 public:
     std::vector<Root::Achievement*> list;
     std::vector<Root::Achievement*> GetAllAchievements() const override { return list; }
-};
-
-// What the app root would do for the story screens, counted.
-class FakeAppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    int storyAchievementsLoads = 0, pops = 0;
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-    void LoadStoryAchievements() override { ++storyAchievementsLoads; }
-    void PopWithFadeOut() override { ++pops; }
 };
 
 // The front-end world with the English notice texts and a profile, and builders for rows and

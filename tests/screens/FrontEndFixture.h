@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/ICutsceneReplay.h"
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
@@ -23,42 +22,14 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
 #include "ui/Button.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace frontend_test {
-
-// The replays the journal and the preview ask for, recorded instead of played.
-class FakeReplay : public Root::ICutsceneReplay {
-public:
-    Skips skips;
-    bool standalone = false;
-    std::vector<std::string> played;  // level ids, "GameIntro", "GameOutro"
-    std::set<std::string> mysteryLevels;
-    bool gameIntro = true, gameOutro = true;
-    std::string firstLevel = "1_1";
-    std::vector<std::string> episodeLevels;
-    std::string askedEpisode;
-
-    Skips GetSkips() const override { return skips; }
-    void SetSkips(const Skips& s) override { skips = s; }
-    bool IsCutsceneStandalone() const override { return standalone; }
-    void SetStandaloneCutscene() override { standalone = true; }
-    void ResetStandaloneCutscene() override { standalone = false; }
-    void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
-    void PlayGameIntro() override { played.push_back("GameIntro"); }
-    void PlayGameOutro() override { played.push_back("GameOutro"); }
-    bool IsLevelML(const std::string& levelID) const override { return mysteryLevels.count(levelID) > 0; }
-    std::string FirstLevelName() const override { return firstLevel; }
-    bool IsGameIntroAvailable() const override { return gameIntro; }
-    bool IsGameOutroAvailable() const override { return gameOutro; }
-    std::vector<std::string> EpisodeLevels(const std::string& episodeID) const override {
-        const_cast<FakeReplay*>(this)->askedEpisode = episodeID;
-        return episodeLevels;
-    }
-};
 
 // A publisher whose answers the test sets; counts its starts and services clicks.
 class FakePublisher : public Root::IPublishingManager {
@@ -95,7 +66,8 @@ public:
 };
 
 // A world with the hub, translations that echo their keys, the UI manager, a configuration
-// with the fake publisher, the fake replay and a profile over a story of levels 1_1..1_n.
+// with the fake publisher, an app root and a launcher outside a level that record the replays
+// asked of them instead of playing them, and a profile over a story of levels 1_1..1_n.
 class FrontEndFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -116,10 +88,11 @@ protected:
         publisher = config->AddComponent<FakePublisher>();
         configManager = config->AddComponent<Root::ROOT_ConfigManager>();
         configManager->PublishingManager.Reset(publisher);
-        Root::ICutsceneReplay::SetCurrent(&replay);
+        app = world.CreateObject("App")->AddComponent<testsupport::FakeAppRoot>();
+        launcher = world.CreateObject("LevelLauncher")->AddComponent<testsupport::FakeLevelLauncher>();
+        launcher->levelID.clear();
     }
     void TearDown() override {
-        Root::ICutsceneReplay::SetCurrent(nullptr);
         Root::ROOT_PlayerProfile::SetCurrent(nullptr);
         Root::ROOT_ProgressServices::Get() = {};
         Root::ROOT_MainConfig::Current.Reset();
@@ -165,7 +138,8 @@ protected:
     Root::ROOT_MainConfig* mainConfig = nullptr;
     Root::ROOT_ConfigManager* configManager = nullptr;
     FakePublisher* publisher = nullptr;
-    FakeReplay replay;
+    testsupport::FakeAppRoot* app = nullptr;
+    testsupport::FakeLevelLauncher* launcher = nullptr;
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
 };
 

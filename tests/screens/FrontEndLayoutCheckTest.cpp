@@ -1,14 +1,18 @@
-// The layout check itself: each kind of fault it names is found, and a clean screen has none.
+// The layout check itself: each kind of fault it names is found, its named exceptions hold only
+// as named, and a clean screen has none.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/LayoutCheck.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -30,22 +34,54 @@ const char* kScreen = R"({"objects": [{"name": "Canvas", "rect": {},
      "components": [{"type": "Image", "color": "#FFFFFFFF"}, {"type": "Button"}]},
     {"name": "Right", "rect": {"sizeDelta": [200, 80], "anchoredPosition": [150, -100]},
      "components": [{"type": "Image", "color": "#FFFFFFFF"}, {"type": "Button"}]},
-    {"name": "Hidden", "active": false, "rect": {"sizeDelta": [10, 10]}, "components": [{"type": "Text", "text": ""}]}
+    {"name": "Hidden", "active": false, "rect": {"sizeDelta": [10, 10]}, "components": [{"type": "Text", "text": ""}]},
+    {"name": "HitArea", "rect": {"sizeDelta": [100, 60], "anchoredPosition": [-500, 300]},
+     "components": [{"type": "Image", "color": "#00000000", "raycastTarget": true}, {"type": "Button"}]},
+    {"name": "LockedFace", "rect": {"sizeDelta": [100, 60], "anchoredPosition": [-350, 300]},
+     "components": [{"type": "Image", "color": "#00000000", "raycastTarget": true}, {"type": "Button", "enabled": false}]},
+    {"name": "Ghost", "rect": {"sizeDelta": [100, 60], "anchoredPosition": [-500, 200]},
+     "components": [{"type": "Image", "color": "#00000000", "raycastTarget": false}, {"type": "Button"}]},
+    {"name": "Fader", "rect": {"sizeDelta": [300, 100], "anchoredPosition": [400, 250]},
+     "children": [
+       {"name": "Fading", "rect": {"sizeDelta": [100, 60], "anchoredPosition": [-80, 0]}, "components": [{"type": "Image", "color": "#FFFFFF00"}]},
+       {"name": "Held", "rect": {"sizeDelta": [100, 60], "anchoredPosition": [80, 0]}, "components": [{"type": "Image", "color": "#FFFFFF00"}]}]},
+    {"name": "Messages", "rect": {"sizeDelta": [300, 100], "anchoredPosition": [400, -250]},
+     "children": [{"name": "Line", "rect": {"sizeDelta": [280, 40]}, "components": [{"type": "Text", "text": ""}]}]}
   ]}]})";
 
+// A clip that fades "Fading" in and out again and holds "Held" invisible all along.
+const char* kFader = R"({"parameters": [], "clips": {"Pulse": {"length": 1.5, "curves": [
+    {"path": "Fading", "property": "alpha", "keys": [[0, 0], [0.5, 0], [1, 1], [1.5, 0]]},
+    {"path": "Held", "property": "alpha", "keys": [[0, 0], [1.5, 0]]}]}},
+  "layers": [{"name": "Base", "default": "Pulse", "states": [{"name": "Pulse", "clip": "Pulse"}], "transitions": []}]})";
+
+std::set<std::string> Found(const engine::GameObject& root) {
+    std::set<std::string> found;
+    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Check(root)) found.insert(issue.kind + " " + issue.path);
+    return found;
+}
+
+// The named exceptions hold only as named: a transparent face without hits, a clip that holds
+// a graphic invisible, a fade once its clip has ended and an empty text that is no popup's
+// message line are all still blank.
 TEST(FrontEndLayoutCheck, EachFaultIsNamedAndNothingElse) {
     engine::World world;
     engine::Scene& scene = world.CreateScene("screen");
     engine::SceneLoader::Build(world, scene, nlohmann::json::parse(kScreen), "screen.json");
     world.FinishSceneLoad(scene);
+    engine::GameObject* canvas = scene.FindRoot("Canvas");
+    canvas->Find("Fader")->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Parse(kFader, "fader"));
+    engine::GameObject* messages = canvas->Find("Messages");
+    messages->AddComponent<Root::Popup>()->systemMessageText.Reset(messages->Find("Line")->GetComponent<engine::Text>());
     engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
     for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
-    std::set<std::string> found;
-    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Check(*scene.FindRoot("Canvas")))
-        found.insert(issue.kind + " " + issue.path);
-    const std::set<std::string> expected = {"blank Canvas/Empty", "blank Canvas/Invisible", "clipped Canvas/OffScreen",
-                                            "clipped Canvas/Masked/Spill", "overlap Canvas/Left"};
-    EXPECT_EQ(found, expected);
+    std::set<std::string> expected = {"blank Canvas/Empty", "blank Canvas/Invisible",   "clipped Canvas/OffScreen",
+                                      "clipped Canvas/Masked/Spill", "overlap Canvas/Left", "blank Canvas/Ghost",
+                                      "blank Canvas/Fader/Held"};
+    EXPECT_EQ(Found(*canvas), expected);
+    for (int frame = 0; frame < 80; ++frame) world.Step(0.02f);
+    expected.insert("blank Canvas/Fader/Fading");
+    EXPECT_EQ(Found(*canvas), expected) << "the fade has ended transparent";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The main menu's first start: the privacy step while a required policy is not accepted,
 // then a name for an unnamed profile; what each state shows; and its buttons clicked twice.
+// Past the first start: play, the greeting in the current language, the language button.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/IAppRoot.h"
 #include "core/State.h"
 #include "core/StateManager.h"
 #include "engine/io/SettingsStore.h"
@@ -24,30 +24,13 @@ public:
     void OnTransition() override { ++transitions; }
 };
 
-class AppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    Root::StateManager* machine = nullptr;
-    int mapLoads = 0;
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-    Root::StateManager* MainStateMachine() const override { return machine; }
-    void LoadMap() override { ++mapLoads; }
-};
-
 class MainMenuFirstStart : public frontend_test::FrontEndFixture {
 protected:
     void SetUp() override {
         FrontEndFixture::SetUp();
-        engine::GameObject* app = Object("App");
-        app_ = app->AddComponent<AppRoot>();
-        app_->machine = app->AddComponent<Root::StateManager>();
-        app_->machine->Init();
-        state_ = app_->machine->Push<CountingState>();
+        app->machine = app->GetGameObject().AddComponent<Root::StateManager>();
+        app->machine->Init();
+        state_ = app->machine->Push<CountingState>();
 
         engine::GameObject* root = Object("MainMenuRoot");
         root->AddComponent<engine::Canvas>();
@@ -88,7 +71,6 @@ protected:
         for (float t = 0; t < seconds; t += 0.05f) world.Step(0.05f);
     }
 
-    AppRoot* app_ = nullptr;
     CountingState* state_ = nullptr;
     Root::ROOT_MainMenu* menu_ = nullptr;
     Root::PrivacyPolicyPopup* privacy_ = nullptr;
@@ -258,7 +240,52 @@ TEST_F(MainMenuFirstStart, ThePlayTransitionWithoutAnAnimationGoesToTheMapOnce) 
     menu_->OnClickPlay();
     menu_->OnClickPlay();
     world.Step(0.02f);
-    EXPECT_EQ(app_->mapLoads, 1);
+    EXPECT_EQ(app->Count("LoadMap"), 1);
+}
+
+// The menu once past its first start: play, the greeting and the language button.
+class MainMenu : public MainMenuFirstStart {};
+
+TEST_F(MainMenu, PlayAsksTheStatesOnceHoweverOftenTheMenuWasInitialised) {
+    world.Step(0.02f);
+    for (int shown = 0; shown < 3; ++shown) menu_->Init();
+    ASSERT_NE(state_, nullptr);
+    menu_->playButton->Press();
+    EXPECT_EQ(state_->transitions, 1);
+}
+
+TEST_F(MainMenu, TheGreetingNamesTheProfileAndFollowsTheLanguage) {
+    struct Case {
+        const char* profileName;
+        const char* english;
+        const char* german;
+    };
+    // A profile that was never named greets with the translated default name.
+    const std::vector<Case> cases = {
+        {"Mia", "Welcome back, Mia!", "Willkommen, Mia!"},
+        {"#blank_slot_name", "Welcome back, Player!", "Willkommen, Spieler!"},
+    };
+    world.Step(0.02f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profileName);
+        lang->Translations({{"ui_name", "Welcome back, [name]!"}, {"default_player_name", "Player"}});
+        UseProfile(c.profileName);
+        menu_->Init();
+        EXPECT_EQ(menu_->playerName->text, c.english);
+        lang->Translations({{"ui_name", "Willkommen, [name]!"}, {"default_player_name", "Spieler"}});
+        hub->OnLanguageChanged(Root::CONSTANTS::SupportedLanguages::en, Root::CONSTANTS::SupportedLanguages::de);
+        EXPECT_EQ(menu_->playerName->text, c.german);
+    }
+}
+
+TEST_F(MainMenu, TheLanguageButtonOpensTheLanguagePopupAndWithoutOneDoesNothing) {
+    world.Step(0.02f);
+    menu_->languageButton->Press();  // no popup in the scene: reported, nothing opens
+    auto* popup = AddPopup<CountingPopup>("LanguagePopup");
+    popup->Init();
+    ui->languagePopup.Reset(popup);
+    menu_->languageButton->Press();
+    EXPECT_EQ(popup->opens, 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 using Root::ScenePreviewSlot;
-using Skips = Root::ICutsceneReplay::Skips;
+using Skips = Root::ILevelLauncher::Skips;
 
 // Miniatures handed over by the test instead of the content bundle.
 class TestPreviewPopup : public Root::ScenePreviewPopup {
@@ -144,8 +144,8 @@ TEST_F(ScenePreview, SlotsAreMadeOnceAndRefreshedOnEveryOpening) {
 }
 
 TEST_F(ScenePreview, WithoutGameCutscenesThereIsNoPrologueOrEpilogue) {
-    replay.gameIntro = false;
-    replay.gameOutro = false;
+    app->gameIntro = false;
+    app->gameOutro = false;
     OpenAndSettle();
     ASSERT_EQ(popup_->Slots().size(), 2u);
     EXPECT_EQ(Slot(0)->LevelName(), "1_1");
@@ -167,7 +167,7 @@ TEST_F(ScenePreview, EachHalfShowsItsWatchedState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        replay.mysteryLevels = c.ml ? std::set<std::string>{"1_1"} : std::set<std::string>{};
+        app->mysteryLevels = c.ml ? std::set<std::string>{"1_1"} : std::set<std::string>{};
         SetLevel("1_1", c.watched, c.watched);
         OpenAndSettle();
         ScenePreviewSlot* slot = Slot(1);
@@ -252,15 +252,15 @@ TEST_F(ScenePreview, AClickResetsEveryOtherSkipFlagAndPlaysOnlyThatHalfOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         // The outro flag of an earlier choice is the one that used to survive.
-        replay.skips = {true, true, true};
-        replay.played.clear();
+        launcher->skips = {true, true, true};
+        app->played.clear();
         OpenAndSettle();
         ScenePreviewSlot* slot = Slot(c.slot);
         engine::Button* half = c.outroSide ? slot->outroButton.Get() : slot->introButton.Get();
         half->Press();
         half->Press();
-        EXPECT_EQ(replay.skips, c.skips);
-        EXPECT_EQ(replay.played, std::vector<std::string>{c.played});
+        EXPECT_EQ(launcher->skips, c.skips);
+        EXPECT_EQ(app->played, std::vector<std::string>{c.played});
         EXPECT_EQ(slot->ClickedButton(), half);
         popup_->Close();
     }
@@ -271,7 +271,7 @@ TEST_F(ScenePreview, ALockedHalfCannotBeClicked) {
     OpenAndSettle();
     Slot(1)->introButton->Press();
     Slot(1)->outroButton->Press();
-    EXPECT_TRUE(replay.played.empty());
+    EXPECT_TRUE(app->played.empty());
 }
 
 TEST_F(ScenePreview, TheArrowsAndTheScrollerPushTheContent) {

@@ -19,7 +19,7 @@
 namespace {
 
 using Root::ROOT_StoryJournalRow;
-using Skips = Root::ICutsceneReplay::Skips;
+using Skips = Root::ILevelLauncher::Skips;
 
 class StoryJournal : public frontend_test::FrontEndFixture {
 protected:
@@ -105,11 +105,11 @@ TEST_F(StoryJournal, RowsAreTheGameIntroEveryLevelOfTheSlotAndTheGameOutro) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.intro) + std::to_string(c.outro));
-        replay.gameIntro = c.intro;
-        replay.gameOutro = c.outro;
-        replay.standalone = true;
+        app->gameIntro = c.intro;
+        app->gameOutro = c.outro;
+        launcher->standalone = true;
         journal_->Open("");
-        EXPECT_FALSE(replay.standalone);
+        EXPECT_FALSE(launcher->standalone);
         std::vector<std::string> numbers;
         for (ROOT_StoryJournalRow* row : Rows()) numbers.push_back(row->LevelNumber());
         EXPECT_EQ(numbers, c.numbers);
@@ -123,9 +123,9 @@ TEST_F(StoryJournal, RowsAreTheGameIntroEveryLevelOfTheSlotAndTheGameOutro) {
 }
 
 TEST_F(StoryJournal, AnEpisodeListsOnlyItsNavbarLevelsWithoutTheGameRows) {
-    replay.episodeLevels = {"1_2", "1_3"};
+    app->episodeLevels = {"1_2", "1_3"};
     journal_->Open("episode_2");
-    EXPECT_EQ(replay.askedEpisode, "episode_2");
+    EXPECT_EQ(app->askedEpisode, "episode_2");
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows()[0]->LevelName(), "1_2");
     EXPECT_EQ(Rows()[0]->LevelNumber(), "1");
@@ -151,10 +151,10 @@ TEST_F(StoryJournal, ALevelRowShowsItsWatchedState) {
         {"both watched", true, true, false, 2, 2, "Part 1", true, true, true, true, true},
         {"mystery watched", true, true, true, 2, 0, "Part 1", true, false, true, false, false},
     };
-    replay.gameIntro = replay.gameOutro = false;
+    app->gameIntro = app->gameOutro = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        replay.mysteryLevels = c.ml ? std::set<std::string>{"1_1"} : std::set<std::string>{};
+        app->mysteryLevels = c.ml ? std::set<std::string>{"1_1"} : std::set<std::string>{};
         SetLevel("1_1", c.unlocked, c.completed, c.intro, c.outro);
         journal_->Open("");
         ROOT_StoryJournalRow* row = Rows().at(0);
@@ -223,19 +223,19 @@ TEST_F(StoryJournal, AReplayableClickPlaysOnlyThatCutsceneOnceEvenWhenClickedTwi
     auto* map = Object("MapManager")->AddComponent<Root::ROOT_MapManager>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        replay.played.clear();
+        app->played.clear();
         // A flag left by an earlier choice must not survive the click.
-        replay.skips = {true, true, true};
-        replay.standalone = false;
+        launcher->skips = {true, true, true};
+        launcher->standalone = false;
         journal_->Open("");
         ROOT_StoryJournalRow* row = Rows().at(static_cast<size_t>(c.row));
         engine::Button* button = c.outroSide ? row->outroButton.Get() : row->introButton.Get();
         button->Press();
         button->Press();
-        EXPECT_EQ(replay.played, std::vector<std::string>{c.played});
-        EXPECT_EQ(replay.skips, c.skips);
+        EXPECT_EQ(app->played, std::vector<std::string>{c.played});
+        EXPECT_EQ(launcher->skips, c.skips);
         // Level cutscenes come back to the journal through the standalone mark.
-        EXPECT_EQ(replay.standalone, std::string(c.played) == "1_1");
+        EXPECT_EQ(launcher->standalone, std::string(c.played) == "1_1");
         // The map opens its bar on the replayed level afterwards.
         EXPECT_EQ(map->DataCameFromGameplay.lastLevelID, std::string(c.played) == "1_1" ? "1_1" : "");
         map->DataCameFromGameplay.lastLevelID.clear();
@@ -252,8 +252,8 @@ TEST_F(StoryJournal, ALockedCutsceneOnlyShowsTheLockedMessage) {
         Rows().at(index)->introButton->Press();
         Rows().at(index)->introButton->Press();
     }
-    EXPECT_TRUE(replay.played.empty());
-    EXPECT_EQ(replay.skips, Skips{});
+    EXPECT_TRUE(app->played.empty());
+    EXPECT_EQ(launcher->skips, Skips{});
     EXPECT_TRUE(confirmation_->IsOpen());
 }
 

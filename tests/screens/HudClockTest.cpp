@@ -8,7 +8,6 @@
 
 #include "HudWorld.h"
 #include "content/TimelineSheet.h"
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +17,7 @@
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+#include "support/FakeLevelLauncher.h"
 
 namespace {
 
@@ -39,25 +39,6 @@ TEST(HudClockSpeed, SpansThePlannedTimeLessOneSecondAndStandsStillWhenThereIsNon
         EXPECT_FLOAT_EQ(speed, c.speed) << c.wholeTime;
     }
 }
-
-// Plays the timeline the test gives it.
-class ScriptLauncher : public engine::Component, public Root::ILevelLauncher {
-public:
-    std::string id = "4_1";
-    engine::Weak<Root::ROOT_Timeline> timeline;
-    const std::string& LevelID() const override { return id; }
-    const std::string& ContentID() const override { return id; }
-    bool IsDuringLevel() const override { return true; }
-    bool IsPlayingGameplay() const override { return true; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return true; }
-    bool IsGameplayActive() const override { return true; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return timeline.Get(); }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
-};
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -89,11 +70,13 @@ protected:
     }
     Root::ROOT_Timeline* Playing(const std::vector<std::string>& delays) {
         sheets.push_back(std::make_unique<Root::TimelineSheet>(OrdersScript(delays), "Script"));
-        auto* launcher = world->CreateObject("launcher")->AddComponent<ScriptLauncher>();
+        // The launcher plays the timeline of a level whose gameplay runs.
+        auto* launcher = world->CreateObject("launcher")->AddComponent<testsupport::FakeLevelLauncher>();
+        launcher->gameplayStarted = true;
         auto* timeline = launcher->GetGameObject().AddComponent<Root::ROOT_Timeline>();
         timeline->timelineType = Root::ROOT_Timeline::TimelineType::Gameplay;
         timeline->Init(*sheets.back());
-        launcher->timeline.Reset(timeline);
+        launcher->timeline = timeline;
         return timeline;
     }
     Root::ROOT_UIConfig* Configure(Clock::ClockType type) {

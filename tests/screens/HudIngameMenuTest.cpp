@@ -8,8 +8,6 @@
 #include "HudWorld.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
-#include "core/IAppRoot.h"
-#include "core/ILevelLauncher.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,42 +16,27 @@
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
 
 namespace {
 
 using Root::ROOT_IngameMenu;
 
 // Counts the skips it is asked for.
-class SkipLauncher : public engine::Component, public Root::ILevelLauncher {
+class SkipLauncher : public testsupport::FakeLevelLauncher {
 public:
-    std::string id;
-    std::vector<std::pair<bool, bool>> skips;
-    const std::string& LevelID() const override { return id; }
-    const std::string& ContentID() const override { return id; }
-    bool IsDuringLevel() const override { return true; }
-    bool IsPlayingGameplay() const override { return false; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return false; }
-    bool IsGameplayActive() const override { return false; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
-    void SkipCurrentTimeline(bool startNext, bool ignoreBreaks) override { skips.emplace_back(startNext, ignoreBreaks); }
+    std::vector<std::pair<bool, bool>> timelineSkips;
+    void SkipCurrentTimeline(bool startNext, bool ignoreBreaks) override { timelineSkips.emplace_back(startNext, ignoreBreaks); }
 };
 
 // The main sheets are in, with an empty story-levels sheet.
-class SheetsRoot : public engine::Component, public Root::IAppRoot {
+class SheetsRoot : public testsupport::FakeAppRoot {
 public:
-    SheetsRoot() : sheets("main") { sheets.StoryLevelsSheet = std::make_unique<Root::ROOT_StoryLevelsSheet>("", "StoryLevels"); }
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return const_cast<Root::ROOT_MainSpreadSheet*>(&sheets); }
-    bool MainSpreadSheetReady() const override { return true; }
-    bool AreMainSheetsLoaded() const override { return true; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
+    SheetsRoot() : sheets("main") {
+        sheets.StoryLevelsSheet = std::make_unique<Root::ROOT_StoryLevelsSheet>("", "StoryLevels");
+        mainSheets = &sheets;
+    }
     Root::ROOT_MainSpreadSheet sheets;
 };
 
@@ -185,8 +168,8 @@ TEST_F(HudIngameMenuTest, ADoubleClickOnSkipSkipsOnceAndHidesTheButton) {
     menu->StartGameCutscene(true);
     skip->Press();
     skip->Press();
-    ASSERT_EQ(launcher->skips.size(), 1u);
-    EXPECT_EQ(launcher->skips[0], std::make_pair(true, false));
+    ASSERT_EQ(launcher->timelineSkips.size(), 1u);
+    EXPECT_EQ(launcher->timelineSkips[0], std::make_pair(true, false));
     EXPECT_FALSE(skip->GetGameObject().ActiveSelf());
     menu->StartLevelCutscene(true, true, true);  // the next cutscene shows it again
     EXPECT_TRUE(skip->GetGameObject().ActiveSelf());

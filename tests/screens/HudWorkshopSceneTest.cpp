@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "HudWorld.h"
-#include "core/boot/CoreComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -24,13 +22,7 @@ class HudWorkshopSceneTest : public hudtest::HudWorld {
 protected:
     void SetUp() override {
         HudWorld::SetUp();
-        Root::RegisterCoreComponents();
-        engine::LogCapture capture;
-        engine::SceneFiles::Of(*world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
-        engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
-        ASSERT_NE(engine::SceneFiles::Of(*world).LoadScene("4_workshop"), nullptr);
-        Frames(1);
-        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+        ASSERT_NO_FATAL_FAILURE(LoadShippedScene("4_workshop", false));
     }
     Example::E_HUD* Hud(const std::string& name) {
         for (Example::E_HUD* hud : world->FindObjectsOfType<Example::E_HUD>(true))

@@ -165,7 +165,7 @@ TEST_F(LocationMarkerTest, AMysteryLevelShowsItsIcon) {
     marker->MLIcon.Reset(ml);
     engine::GameObject* icon = world->CreateObject("Icon", &marker->GetGameObject(), true);
     marker->Button()->icon.Reset(icon->AddComponent<Root::Image>());
-    host.mysteryLevels = {"1_9d"};
+    app->mysteryLevels = {"1_9d"};
     struct Case {
         const char* level;
         bool mystery;

@@ -61,7 +61,7 @@ TEST_F(MapManagerTest, MarkerStatesOnEntry) {
         for (const auto& [level, how] : c.records) Record(level, true, how == 2);
         profile->SetCurrentLevelWithoutLogic(c.current);
         if (!c.discovered.empty()) profile->DiscoverLocations(c.discovered);
-        host.launcherLevel = c.launcherLevel;
+        launcher->levelID = c.launcherLevel;
 
         map->Init(c.cameFromGameplay);
 
@@ -171,8 +171,8 @@ TEST_F(MapManagerTest, TheNavigationBarOpensOnThePlayedOrTheCurrentLevel) {
         Record("2_1", true, true);  // replayed from the journal
         profile->SetCurrentLevelWithoutLogic("1_2");
         profile->DiscoverLocations({"1_cafe", "2_orchard"});
-        host.launcherLevel = c.launcherLevel;
-        host.standalone = c.standalone;
+        launcher->levelID = c.launcherLevel;
+        launcher->standalone = c.standalone;
         map->Init(c.cameFromGameplay);
         map->ShowNavbar();
         ASSERT_EQ(navbar.openings.size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(MapManagerTest, MarkerClickPaths) {
             EXPECT_FALSE(profile->GetLevelData("3_1")->unlockAnimationPlayed);
             EXPECT_EQ(navbar.refreshes, refreshes);
             EXPECT_TRUE(navbar.openings.empty());
-            EXPECT_TRUE(host.played.empty());
+            EXPECT_TRUE(app->played.empty());
             EXPECT_EQ(marker->state, State::Locked);
         } else {
             EXPECT_EQ(map->SelectedLocationMarker(), marker);
@@ -289,7 +289,7 @@ TEST_F(MapManagerTest, SettlingOnTheCurrentPageDiscoversTheNewPlace) {
     Record("2_1", true, false);
     profile->SetCurrentLevelWithoutLogic("2_1");
     profile->DiscoverLocations({"1_cafe"});
-    host.launcherLevel = "1_2";
+    launcher->levelID = "1_2";
     map->Init(true);
     Marker(2)->GetTransform().SetPosition({100, 200, 0});
     ASSERT_EQ(map->NextLocationMarker(), Marker(2));
@@ -329,13 +329,13 @@ TEST_F(MapManagerTest, PlayingStartsTheLevelWithItsSkipsAndBlocksTheMap) {
     engine::GameObject* blockerObject = world->CreateObject("ButtonBlocker", nullptr, true);
     auto* blocker = blockerObject->AddComponent<Root::ROOT_ButtonBlocker>();
     ui->buttonBlocker.Reset(blocker);
-    host.standalone = true;
+    launcher->standalone = true;
     map->OnPlayClick("1_2", 2, true, false);
     EXPECT_EQ(profile->CurrentDifficulty(), Root::Difficulty::Hard);
-    EXPECT_TRUE(host.skipIntro);
-    EXPECT_FALSE(host.skipGameplay);
-    EXPECT_FALSE(host.standalone);
-    EXPECT_EQ(host.played, std::vector<std::string>{"1_2"});
+    EXPECT_TRUE(launcher->skips.intro);
+    EXPECT_FALSE(launcher->skips.gameplay);
+    EXPECT_FALSE(launcher->standalone);
+    EXPECT_EQ(app->played, std::vector<std::string>{"1_2"});
     EXPECT_TRUE(blocker->blockerShown);
 }
 

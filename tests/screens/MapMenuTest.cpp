@@ -152,12 +152,12 @@ TEST_F(MapMenuTest, EveryButtonTakesADoubleClick) {
     twice(menu->_storyJournalButton);
     EXPECT_TRUE(journal->IsOpen());
     twice(menu->_backButton);
-    EXPECT_EQ(host.mainMenuLoads, 1) << "MainMenuButton leaves for the main menu once";
+    EXPECT_EQ(app->Count("LoadMainMenu"), 1) << "MainMenuButton leaves for the main menu once";
     twice(menu->collectiblesButton);
-    EXPECT_EQ(host.collectiblesLoads, 0) << "the screen is already being left";
+    EXPECT_EQ(app->Count("LoadCollectibles"), 0) << "the screen is already being left";
     menu->Enable();
     twice(menu->collectiblesButton);
-    EXPECT_EQ(host.collectiblesLoads, 1);
+    EXPECT_EQ(app->Count("LoadCollectibles"), 1);
     EXPECT_FALSE(BadgeOn(menu->_collectiblesNotification));
     menu->achievementsButton->Press();
     EXPECT_TRUE(achievements->IsOpen());

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "progress/ProgressFixture.h"
 #include "progress/ROOT_LevelData.h"
-#include "screens/IMapHost.h"
 #include "screens/IMapNavbar.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
@@ -25,33 +24,10 @@
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
 
 namespace map_test {
-
-// The app root and launcher as the map sees them.
-class FakeHost : public Root::IMapHost {
-public:
-    const Root::ROOT_LevelsHierarchy* hierarchy = nullptr;
-    std::string launcherLevel;
-    bool standalone = false;
-    bool skipIntro = false, skipGameplay = false;
-    std::vector<std::string> played;
-    std::set<std::string> mysteryLevels;
-    int mainMenuLoads = 0, collectiblesLoads = 0;
-
-    const Root::ROOT_LevelsHierarchy* LevelsHierarchy() const override { return hierarchy; }
-    std::string LauncherLevelID() const override { return launcherLevel; }
-    bool IsCutsceneStandalone() const override { return standalone; }
-    void ResetStandaloneCutscene() override { standalone = false; }
-    void SetLevelSkips(bool intro, bool gameplay) override {
-        skipIntro = intro;
-        skipGameplay = gameplay;
-    }
-    void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
-    bool IsLevelML(const std::string& levelID) const override { return mysteryLevels.count(levelID) > 0; }
-    void LoadMainMenu() override { ++mainMenuLoads; }
-    void LoadCollectibles() override { ++collectiblesLoads; }
-};
 
 // The navigation bar: pages are the hierarchy's packs, as the real one has them.
 class FakeNavbar : public Root::IMapNavbar {
@@ -127,7 +103,6 @@ protected:
 
     void SetUp() override {
         ProgressFixture::SetUp();
-        host = FakeHost{};
         navbar = FakeNavbar{};
         markers.clear();
         UseLevels({{"1_1", "1", "ep_1", "1_cafe"}, {"1_2", "2", "ep_1", "1_cafe"}, {"2_1", "3", "ep_1", "2_orchard"},
@@ -141,8 +116,6 @@ protected:
         hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
             return std::string(kLocations[id[0] - '1']);
         });
-        host.hierarchy = hierarchy.get();
-        Root::IMapHost::SetCurrent(&host);
         for (int page = 0; page < 4; ++page) navbar.pageLocations[page] = kLocations[page];
         for (const char* level : {"1_1", "1_2", "2_1", "2_2", "3_1", "4_1"}) navbar.levelPages[level] = level[0] - '1';
 
@@ -150,6 +123,11 @@ protected:
         profile->SetCurrentLevelWithoutLogic("1_1");
         profile->GetLevelData("1_1")->unlocked = true;
 
+        // The app root and the launcher, outside a level.
+        app = world->CreateObject("App")->AddComponent<testsupport::FakeAppRoot>();
+        app->hierarchy = hierarchy.get();
+        launcher = world->CreateObject("LevelLauncher")->AddComponent<testsupport::FakeLevelLauncher>();
+        launcher->levelID.clear();
         engine::GameObject* managers = world->CreateObject("MainManager");
         ui = managers->AddComponent<Root::ROOT_UIManager>();
         MakeConfirmation();
@@ -161,7 +139,6 @@ protected:
         for (int n = 1; n <= 4; ++n) markers.push_back(MakeMarker(n, {kLocations[n - 1]}));
     }
     void TearDown() override {
-        Root::IMapHost::SetCurrent(nullptr);
         world.reset();
         ProgressFixture::TearDown();
     }
@@ -220,7 +197,8 @@ protected:
 
     std::unique_ptr<Root::NavbarSheet> navbarSheet;
     std::unique_ptr<Root::ROOT_LevelsHierarchy> hierarchy;
-    FakeHost host;
+    testsupport::FakeAppRoot* app = nullptr;
+    testsupport::FakeLevelLauncher* launcher = nullptr;
     FakeNavbar navbar;
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
     Root::ROOT_UIManager* ui = nullptr;

@@ -237,7 +237,7 @@ TEST_F(SettingsPopupTest, LeavingRestartingAndQuittingAskFirstAndActOnlyWhenConf
         std::function<int()> done;
     };
     const std::vector<Case> cases = {
-        {"back to map", &ROOT_SettingsPopup::mapButton, "escape_gameplay_title", [&] { return app->mapLoads; }},
+        {"back to map", &ROOT_SettingsPopup::mapButton, "escape_gameplay_title", [&] { return app->Count("LoadMap"); }},
         {"restart", &ROOT_SettingsPopup::restartButton, "ui_restart", [&] { return launcher->restarts; }},
         {"quit", &ROOT_SettingsPopup::quitButton, "escape_main_title", [&] { return world.QuitRequested() ? 1 : 0; }},
     };
@@ -290,7 +290,7 @@ TEST_F(SettingsPopupTest, BackToMapTellsWhetherTheLevelFailedOrFinished) {
         hub->LevelFinished.Remove(finished);
         // The level is left with its gameplay skipped, and the skip is off again afterwards.
         EXPECT_EQ(Count("back to map, gameplay skipped"), 1);
-        EXPECT_FALSE(launcher->skipGameplay);
+        EXPECT_FALSE(launcher->skips.gameplay);
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(Count("summary seen"), c.summarySeen ? 1 : 0);
         EXPECT_EQ(launcher->scoreAnimation, c.scoreAnimation);
@@ -319,7 +319,7 @@ TEST_F(SettingsPopupTest, LeavingIsRefusedWithAMessageWhereTheLevelForbidsIt) {
     popup->mapButton->Press();
     EXPECT_EQ(QuestionTitle(), "tut_ui_message_leave_title");
     Confirm();
-    EXPECT_EQ(app->mapLoads, 0);
+    EXPECT_EQ(app->Count("LoadMap"), 0);
 }
 
 TEST_F(SettingsPopupTest, TheHintsToggleKeepsItsStateUntilTheChangeIsConfirmed) {
@@ -469,7 +469,7 @@ TEST_F(SettingsPopupTest, ADoubleClickOnEachButtonIsHarmless) {
              EXPECT_TRUE(QuestionOpen());
              Confirm();
              Confirm();
-             EXPECT_EQ(app->mapLoads, 1);
+             EXPECT_EQ(app->Count("LoadMap"), 1);
          }},
         {"RestartButton", &ROOT_SettingsPopup::restartButton, true,
          [&] {
@@ -483,7 +483,7 @@ TEST_F(SettingsPopupTest, ADoubleClickOnEachButtonIsHarmless) {
              EXPECT_TRUE(QuestionOpen());
              EXPECT_FALSE(world.QuitRequested());
          }},
-        {"MainMenuButton", &ROOT_SettingsPopup::mainMenuButton, false, [&] { EXPECT_GE(app->mainMenuLoads, 1); }},
+        {"MainMenuButton", &ROOT_SettingsPopup::mainMenuButton, false, [&] { EXPECT_GE(app->Count("LoadMainMenu"), 1); }},
         {"CopyUserIdButton", &ROOT_SettingsPopup::copyUserIdButton, false,
          [&] { EXPECT_EQ(engine::Input::Of(world).ClipboardText(), popup->userIdText->text); }},
     };

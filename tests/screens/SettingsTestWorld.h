@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IAppRoot.h"
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +21,8 @@
 #include "mechanics/framework/MechanicsModel.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
 #include "support/FakeLevelManager.h"
 #include "ui/Button.h"
 #include "ui/ConfirmationPopup.h"
@@ -35,66 +35,27 @@
 namespace settings_test {
 
 // The level being played (or none) and what the pause menu asked of it.
-class Launcher : public engine::Component, public Root::ILevelLauncher {
+class Launcher : public testsupport::FakeLevelLauncher {
 public:
-    std::string levelID;
-    Root::ROOT_Timeline* timeline = nullptr;
-    bool cutsceneRunning = false, standalone = false;
-    bool skipGameplay = false, skipGameplayWhenLeaving = false;
+    bool cutsceneRunning = false;
     bool scoreAnimation = false;
     int restarts = 0;
 
-    const std::string& LevelID() const override { return levelID; }
-    const std::string& ContentID() const override { return levelID; }
-    bool IsDuringLevel() const override { return !levelID.empty(); }
-    bool IsPlayingGameplay() const override { return false; }
-    bool CutsceneStandalone() const override { return standalone; }
-    bool HasGameplayStarted() const override { return false; }
-    bool IsGameplayActive() const override { return false; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return timeline; }
+    Launcher() { levelID.clear(); }
     bool IsCutsceneRunning() const override { return cutsceneRunning; }
-    void SetSkipGameplay(bool skip) override { skipGameplay = skip; }
     void Restart() override { ++restarts; }
     void EnableScoreAnimation(bool enable) override { scoreAnimation = enable; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
-};
-
-// Where the player is, and the requests to leave it.
-class AppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    bool duringMap = false, loading = false;
-    int mainMenuLoads = 0, mapLoads = 0, credits = 0;
-    std::string buildVersion;
-    std::pair<int, int> resolution{0, 0};
-
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-    bool LoadingScene() const override { return loading; }
-    void LoadMainMenu() override { ++mainMenuLoads; }
-    void LoadMap() override { ++mapLoads; }
-    void PlayGameCredits() override { ++credits; }
-    bool IsDuringMap() const override { return duringMap; }
-    std::string BuildVersionText() const override { return buildVersion; }
-    std::pair<int, int> StartResolution() const override { return resolution; }
 };
 
 // The mechanic's level: pauses, resumes and leaving for the map, in order.
 class LevelManager : public testsupport::FakeLevelManager {
 public:
     std::vector<std::string> calls;
-    AppRoot* app = nullptr;
+    testsupport::FakeAppRoot* app = nullptr;
     Launcher* launcher = nullptr;
     void PauseGame(bool unpause) override { calls.push_back(unpause ? "resume" : "pause"); }
     void BackToMainMenu() override {
-        calls.push_back(launcher && launcher->skipGameplay ? "back to map, gameplay skipped" : "back to map");
+        calls.push_back(launcher && launcher->skips.gameplay ? "back to map, gameplay skipped" : "back to map");
         if (app) app->LoadMap();
     }
     void MarkSummarySeen() override { calls.push_back("summary seen"); }
@@ -115,7 +76,7 @@ protected:
         ui = manager->AddComponent<Root::ROOT_UIManager>();
         input = manager->AddComponent<Root::InputManager>();
         engine::GameObject* appObject = world.CreateObject("App");
-        app = appObject->AddComponent<AppRoot>();
+        app = appObject->AddComponent<testsupport::FakeAppRoot>();
         launcher = world.CreateObject("LevelLauncher")->AddComponent<Launcher>();
         timeline = world.CreateObject("Timeline")->AddComponent<Root::ROOT_Timeline>();
         levelManager.app = app;
@@ -200,7 +161,7 @@ protected:
     Root::ROOT_LangManager* lang = nullptr;
     Root::ROOT_UIManager* ui = nullptr;
     Root::InputManager* input = nullptr;
-    AppRoot* app = nullptr;
+    testsupport::FakeAppRoot* app = nullptr;
     Launcher* launcher = nullptr;
     Root::ROOT_Timeline* timeline = nullptr;
     LevelManager levelManager;

@@ -41,7 +41,6 @@ class StoryAchievementsScreenTest : public achievement_test::AchievementScreensF
 protected:
     void SetUp() override {
         AchievementScreensFixture::SetUp();
-        host = Object("AppRoot")->AddComponent<achievement_test::FakeAppRoot>();
         configObject = Object("StoryAchievementsConfig");
         config = configObject->AddComponent<Root::StoryAchievementsConfig>();
     }
@@ -61,7 +60,6 @@ protected:
     }
     static bool Shown(const engine::Weak<engine::Image>& image) { return image->GetGameObject().ActiveSelf(); }
 
-    achievement_test::FakeAppRoot* host = nullptr;
     engine::GameObject* configObject = nullptr;
     Root::StoryAchievementsConfig* config = nullptr;
 };
@@ -178,12 +176,12 @@ TEST_F(StoryAchievementsScreenTest, TheBackButtonLeavesOnceForADoubleClick) {
     EXPECT_EQ(menu->coinsCount->text, "0") << "the balance of the save";
     menu->backButton->Press();
     menu->backButton->Press();
-    EXPECT_EQ(host->pops, 1);
+    EXPECT_EQ(app->Count("PopWithFadeOut"), 1);
     menu->Disable();
     ui->ShowStoryAchievementsMenu();
     Steps(2);
     menu->backButton->Press();
-    EXPECT_EQ(host->pops, 2);
+    EXPECT_EQ(app->Count("PopWithFadeOut"), 2);
 }
 
 // The world button that opens the screen: its release tells its scene first, then asks for
@@ -193,14 +191,14 @@ TEST_F(StoryAchievementsScreenTest, TheStoryButtonOpensTheScreen) {
     auto* click = object->AddComponent<Root::ClickCallback>();
     auto* button = object->AddComponent<Root::StoryAchievementsButton>();
     std::vector<int> loadsWhenTold;
-    button->ButtonClicked.Add([this, &loadsWhenTold] { loadsWhenTold.push_back(host->storyAchievementsLoads); });
+    button->ButtonClicked.Add([this, &loadsWhenTold] { loadsWhenTold.push_back(app->Count("LoadStoryAchievements")); });
     Steps(1);
     click->Click(Root::ActionButtonEventType::ButtonDown, {});
-    EXPECT_EQ(host->storyAchievementsLoads, 0) << "a press alone opens nothing";
+    EXPECT_EQ(app->Count("LoadStoryAchievements"), 0) << "a press alone opens nothing";
     click->Click(Root::ActionButtonEventType::ButtonUp, {});
     click->Click(Root::ActionButtonEventType::ButtonUp, {});
     EXPECT_EQ(loadsWhenTold, (std::vector<int>{0, 1})) << "the scene hears of each release before the screen is asked";
-    EXPECT_EQ(host->storyAchievementsLoads, 2);
+    EXPECT_EQ(app->Count("LoadStoryAchievements"), 2);
     EXPECT_EQ(click->GetActions(Root::ActionButtonEventType::ButtonUp).size(), 1u) << "registered once";
 }
 

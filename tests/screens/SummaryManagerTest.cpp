@@ -52,10 +52,10 @@ TEST_F(SummaryManagerTest, EachMainRewardPreparesItsStarWithThresholdAndFillAndC
             EXPECT_EQ(star->CanAnimate, c.animating[i] == '1') << "star " << i;
             EXPECT_TRUE(star->DiamonMarker()->ActiveSelf());
             EXPECT_TRUE(star->_threshold->ActiveSelf());
-            EXPECT_EQ(star->TresholdText()->text, std::to_string(gameplay_.thresholds[i]));
+            EXPECT_EQ(star->TresholdText()->text, std::to_string(levelManager_.gameplay.thresholds[i]));
         }
     }
-    EXPECT_EQ(gameplay_.seenMarks, 5) << "every show marks the main gameplay's summary as seen";
+    EXPECT_EQ(levelManager_.seenMarks, 5) << "every show marks the main gameplay's summary as seen";
 }
 
 TEST_F(SummaryManagerTest, MoreMainRewardsThanStarsReportsTheMissingStarAndPreparesTheRest) {
@@ -195,7 +195,7 @@ TEST_F(SummaryManagerTest, ShowingTheSummaryAgainLeavesOneHandlerPerButton) {
 TEST_F(SummaryManagerTest, TheStarSpriteFollowsTheDifficultyOnlyWhenTheSkinHasOne) {
     // The UI manager here has no skin registry: the star keeps its authored picture.
     Star(0)->icon->sprite.texture = "art/ui/summary/star_fill.png";
-    gameplay_.difficulty = Root::Difficulty::Hard;
+    levelManager_.gameplay.difficulty = Root::Difficulty::Hard;
     LevelRewardData data;
     data.MainRewards = Stars("N");
     Show(data);

@@ -131,7 +131,7 @@ TEST_F(SummaryPopupTest, TheShowStarsReceiverShowsEveryStarWidget) {
 
 TEST_F(SummaryPopupTest, OpeningShowsTheWinFramesOnlyWhenAStarWasReachedAndFinishesOpeningAtOnceWithoutClips) {
     for (int reached : {0, 1, 3}) {
-        gameplay_.starsReached = reached;
+        levelManager_.gameplay.stars = reached;
         popup_->triggers.clear();
         popup_->Open(0, nullptr, nullptr);
         for (const auto& frame : popup_->_winFrames) EXPECT_EQ(frame->ActiveSelf(), reached > 0) << reached;
@@ -139,7 +139,7 @@ TEST_F(SummaryPopupTest, OpeningShowsTheWinFramesOnlyWhenAStarWasReachedAndFinis
         EXPECT_EQ(popup_->Names(), std::vector<std::string>{"Comet"});
         popup_->Close(true);
     }
-    gameplay_.present = false;
+    levelManager_.hasGameplay = false;
     popup_->Open(0, nullptr, nullptr);
     for (const auto& frame : popup_->_winFrames) EXPECT_FALSE(frame->ActiveSelf());
 }

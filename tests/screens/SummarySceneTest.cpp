@@ -1,55 +1,25 @@
 // The summary as the base scene ships it (tools/scenes/summary.py): its objects, their wiring
 // and the clips whose events drive the sequence.
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "SummaryTestSupport.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
+#include "support/SummaryScene.h"
 
 namespace {
 
 using Root::LevelRewardData;
-
-nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
-    for (const nlohmann::json& o : list)
-        if (o.value("name", "") == name) return o;
-    ADD_FAILURE() << "base.json has no " << name;
-    return nlohmann::json::object();
-}
-
-// The base scene's summary objects with what they point at: the hub and the UI manager
-// (its summary popup and dim only), and the popup layer holding the dim and the popup.
-nlohmann::json SummaryScene() {
-    std::ifstream file(std::string(GAME_TEST_DATA_DIR) + "/scenes/base.json");
-    const nlohmann::json base = nlohmann::json::parse(file);
-    const nlohmann::json& objects = base["objects"];
-    const nlohmann::json mainManager = Named(objects, "MainManager");
-    nlohmann::json ui;
-    for (const nlohmann::json& c : mainManager["components"])
-        if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"summaryPopup", c["summaryPopup"]},
-                                                 {"popupDim", c["popupDim"]}};
-    nlohmann::json canvas = Named(objects, "UICanvas");
-    nlohmann::json popups = Named(canvas["children"], "Popups");
-    const nlohmann::json dim = Named(popups["children"], "PopupDim");
-    const nlohmann::json summary = Named(popups["children"], "SummaryPopup");
-    popups["children"] = nlohmann::json::array({dim, summary});
-    canvas["children"] = nlohmann::json::array({popups});
-    nlohmann::json main = nlohmann::json::object();
-    main["name"] = "MainManager";
-    main["components"] = nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui});
-    nlohmann::json scene = nlohmann::json::object();
-    scene["objects"] = nlohmann::json::array({Named(objects, "Main Camera"), main, canvas, Named(objects, "SummaryManager")});
-    return scene;
-}
 
 class SummarySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
         engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
-        Root::ISummaryGameplay::SetCurrent(&gameplay_);
-        ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("summary", SummaryScene(), "base.json (summary)",
+        Mechanics::MechanicsConnector::Init();
+        testsupport::ConnectTemplateMechanic(levelManager_);
+        const nlohmann::json scene = testsupport::SummaryScene(GAME_TEST_DATA_DIR, [](const std::string& name) {
+            ADD_FAILURE() << "base.json has no " << name;
+        });
+        ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("summary", scene, "base.json (summary)",
                                                                    engine::LoadSceneMode::Additive),
                   nullptr);
         world_.Step(1.0f / 60.0f);
@@ -63,7 +33,7 @@ protected:
         manager_->Init();
     }
     void TearDown() override {
-        Root::ISummaryGameplay::SetCurrent(nullptr);
+        testsupport::DisconnectTemplateMechanic();
         engine::Paths::SetDataFolder({});
     }
     void StepSeconds(float seconds) {
@@ -75,7 +45,7 @@ protected:
     }
 
     engine::World world_;
-    summarytest::FakeSummaryGameplay gameplay_;
+    testsupport::ScoreLevelManager levelManager_;
     Root::ROOT_UIManager* ui_ = nullptr;
     Root::ROOT_SummaryPopup* popup_ = nullptr;
     Root::ROOT_SummaryManager* manager_ = nullptr;
@@ -129,7 +99,7 @@ TEST_F(SummarySceneTest, TheClipsKnowEveryTriggerAndStateTheCodeUses) {
 // show and fill, two diamonds drop and count the label up, the characters cheer and the
 // level-complete state ends it.
 TEST_F(SummarySceneTest, TheShippedSequencePlaysToLevelCompleteWhileTheGameClockStands) {
-    gameplay_.starsReached = 2;
+    levelManager_.gameplay.stars = 2;
     LevelRewardData data(230);
     data.MainRewards = {{"SummaryStar", 1, true, true, nullptr}, {"SummaryStar", 1, true, true, nullptr},
                         {"SummaryStar", 1, false, false, nullptr}};

@@ -16,8 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "mechanics/FakeLevelLauncher.h"
-#include "screens/ISummaryGameplay.h"
 #include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "screens/ROOT_SummaryPopup.h"
@@ -27,41 +25,12 @@
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
 #include "ui/Text.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeGameplayScore.h"
+#include "support/FakeLevelLauncher.h"
+#include "support/GameplayWorld.h"
 
 namespace summarytest {
-
-// The main gameplay as the summary reads it.
-class FakeSummaryGameplay : public Root::ISummaryGameplay {
-public:
-    bool present = true;
-    Root::Difficulty difficulty = Root::Difficulty::Medium;
-    int starsReached = 0;
-    std::vector<int> thresholds{100, 200, 300};
-    int seenMarks = 0;
-
-    bool HasMainGameplay() const override { return present; }
-    Root::Difficulty CurrentDifficulty() const override { return difficulty; }
-    int StarsReached() const override { return starsReached; }
-    int GetThresholdByIndex(int index) const override {
-        return index >= 0 && index < static_cast<int>(thresholds.size()) ? thresholds[static_cast<size_t>(index)] : 0;
-    }
-    void MarkSummarySeen() override { ++seenMarks; }
-};
-
-// The app root's content road as the summary's replay reaches it.
-class FakeAppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    std::vector<std::string> calls;
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override {}
-    engine::Component& RoutineHost() override { return *this; }
-    void ReplayContent() override { calls.push_back("ReplayContent"); }
-    void LoadMap() override { calls.push_back("LoadMap"); }
-};
 
 // The popup, with every trigger it sets written down, in order, with the real time it was set at.
 class RecordingSummaryPopup : public Root::ROOT_SummaryPopup {
@@ -86,7 +55,8 @@ protected:
 
 // A world with the hub, the UI manager, a fake launcher and app root, and the summary popup
 // built as the base scene holds it: three stars, the score panel, the label, the two reward
-// rows, the win frames and both buttons. The main gameplay is a fake.
+// rows, the win frames and both buttons. The template mechanic is current, its main gameplay
+// a fake score.
 class SummaryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,12 +67,13 @@ protected:
             if (level == engine::LogLevel::Error) errors_.emplace_back(message);
             if (level == engine::LogLevel::Warning) warnings_.emplace_back(message);
         });
-        Root::ISummaryGameplay::SetCurrent(&gameplay_);
+        Mechanics::MechanicsConnector::Init();
+        testsupport::ConnectTemplateMechanic(levelManager_);
         engine::GameObject* managers = world_.CreateObject("MainManager");
         hub_ = managers->AddComponent<Root::ROOT_EventManager>();
         ui_ = managers->AddComponent<Root::ROOT_UIManager>();
-        launcher_ = world_.CreateObject("LevelLauncher")->AddComponent<mechanics_test::FakeLevelLauncher>();
-        app_ = world_.CreateObject("App")->AddComponent<FakeAppRoot>();
+        launcher_ = world_.CreateObject("LevelLauncher")->AddComponent<testsupport::FakeLevelLauncher>();
+        app_ = world_.CreateObject("App")->AddComponent<testsupport::FakeAppRoot>();
         engine::GameObject* canvas = Ui("UICanvas", nullptr);
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* popups = Ui("Popups", canvas);
@@ -135,7 +106,7 @@ protected:
         world_.Step(1.0f / 60.0f);
     }
     void TearDown() override {
-        Root::ISummaryGameplay::SetCurrent(nullptr);
+        testsupport::DisconnectTemplateMechanic();
         engine::Log::RemoveListener(listener_);
         Root::CONSTANTS::IF_DEBUG_MODE(false);
     }
@@ -194,13 +165,13 @@ protected:
     Root::SummaryStar* Star(int i) const { return popup_->_stars[static_cast<size_t>(i)].Get(); }
 
     engine::World world_;
-    FakeSummaryGameplay gameplay_;
+    testsupport::ScoreLevelManager levelManager_;
     int listener_ = 0;
     std::vector<std::string> errors_, warnings_;
     Root::ROOT_EventManager* hub_ = nullptr;
     Root::ROOT_UIManager* ui_ = nullptr;
-    mechanics_test::FakeLevelLauncher* launcher_ = nullptr;
-    FakeAppRoot* app_ = nullptr;
+    testsupport::FakeLevelLauncher* launcher_ = nullptr;
+    testsupport::FakeAppRoot* app_ = nullptr;
     RecordingSummaryPopup* popup_ = nullptr;
     Root::ROOT_SummaryCurrencyLabel* label_ = nullptr;
     Root::Button* continue_ = nullptr;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/ILevelLauncher.h"
+#include "support/FakeLevelLauncher.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -72,25 +72,12 @@ public:
 };
 
 // The running level as a story bubble tells it that a bubble waits for a press.
-class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
+class FakeLauncher : public testsupport::FakeLevelLauncher {
 public:
     bool storyBubble = false;
-    std::string id = "4_1";
-    const std::string& LevelID() const override { return id; }
-    const std::string& ContentID() const override { return id; }
-    bool IsDuringLevel() const override { return true; }
-    bool IsPlayingGameplay() const override { return false; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return false; }
-    bool IsGameplayActive() const override { return false; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
     bool StoryBubbleShown() const override { return storyBubble; }
     void ClearStoryBubble() override { storyBubble = false; }
     void MarkStoryBubbleShown() override { storyBubble = true; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
 };
 
 TEST(BubbleCanvas, AStoryBubbleTellsTheLevelThatItWaitsForAPress) {

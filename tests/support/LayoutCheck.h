@@ -4,20 +4,33 @@
 // outside a mask above it (clipped), and two siblings that are both drawn and both clickable
 // and overlap (the player cannot tell which one a tap hits). Content inside a scroll view may
 // leave its mask: scrolling brings it in.
+//
+// Named exceptions to "blank", each invisible on purpose:
+// - a see-through face that takes taps for a control on it or its parent (a button's or
+//   toggle's hit area, also while the control is switched off, a page view's drag face, a
+//   full-screen click blocker);
+// - a fade in motion: the state an animator above it is playing, within its clip, moves the
+//   graphic's alpha or colour between different values (one held invisible is still blank:
+//   such an object belongs switched off);
+// - a popup's system message line, empty while there is nothing to report.
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/Popup.h"
 
 namespace testsupport {
 
@@ -99,16 +112,67 @@ private:
         return selectable && selectable->Enabled() && selectable->IsInteractable();
     }
 
-    static bool Blank(const engine::Graphic& graphic, std::string& why) {
+    static bool Blank(const engine::GameObject& object, const engine::Graphic& graphic, std::string& why) {
         if (graphic.color.a <= 0.01f) {
             why = "transparent";
-            return true;
+            return !HitArea(object, graphic) && !FadeInMotion(object);
         }
         if (auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
             const bool glyphs = std::any_of(text->text.begin(), text->text.end(), [](char c) { return c != ' ' && c != '\n' && c != '\t' && c != '\r'; });
             if (!glyphs) why = "a text without visible glyphs";
-            return !glyphs;
+            return !glyphs && !SystemMessageLine(object, *text);
         }
+        return false;
+    }
+
+    // Switched off or not, the control owns its face (a locked marker keeps its hit area).
+    static bool TakesPointer(const engine::GameObject& object) {
+        for (const auto& c : object.Components()) {
+            const engine::Component* p = c.get();
+            if (dynamic_cast<const engine::Selectable*>(p) || dynamic_cast<const engine::PointerClickHandler*>(p) ||
+                dynamic_cast<const engine::PointerDownHandler*>(p) || dynamic_cast<const engine::DragHandler*>(p))
+                return true;
+        }
+        return false;
+    }
+    static bool HitArea(const engine::GameObject& object, const engine::Graphic& graphic) {
+        return graphic.raycastTarget && (TakesPointer(object) || (object.Parent() && TakesPointer(*object.Parent())));
+    }
+
+    static bool FadeInMotion(const engine::GameObject& object) {
+        std::string relative;  // the object's path below the one looked at
+        for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+            auto* animator = o->GetComponent<engine::Animator>();
+            if (const engine::AnimatorController* controller = animator && animator->Enabled() ? animator->Controller() : nullptr)
+                for (int layer = 0; layer < animator->LayerCount(); ++layer)
+                    if (Fades(*controller, animator->GetCurrentStateInfo(layer), layer, relative)) return true;
+            relative = o->Name() + (relative.empty() ? "" : "/" + relative);
+        }
+        return false;
+    }
+    static bool Fades(const engine::AnimatorController& controller, const engine::AnimatorStateInfo& info, int layer,
+                      const std::string& path) {
+        if (!info.loop && info.normalizedTime >= 1) return false;
+        const engine::AnimLayer& states = controller.layers[static_cast<size_t>(layer)];
+        const int state = states.FindState(info.name);
+        const int clip = state >= 0 ? states.states[static_cast<size_t>(state)].clip : -1;
+        if (clip < 0) return false;
+        for (const engine::AnimCurve& curve : controller.clips[static_cast<size_t>(clip)].curves) {
+            const engine::AnimBinding& binding = controller.bindings[static_cast<size_t>(curve.binding)];
+            if (binding.path != path || curve.values.empty()) continue;
+            const size_t alpha = binding.property == engine::AnimProperty::Color ? 3 : 0;
+            if (binding.property != engine::AnimProperty::Alpha && binding.property != engine::AnimProperty::Color) continue;
+            const float first = curve.values.front()[alpha];
+            if (std::any_of(curve.values.begin(), curve.values.end(), [&](const engine::AnimValue& v) { return v[alpha] != first; }))
+                return true;
+        }
+        return false;
+    }
+
+    static bool SystemMessageLine(const engine::GameObject& object, const engine::Text& text) {
+        for (const engine::GameObject* o = object.Parent(); o; o = o->Parent())
+            for (const auto& c : o->Components())
+                if (auto* popup = dynamic_cast<const Root::Popup*>(c.get()); popup && popup->systemMessageText.Get() == &text) return true;
         return false;
     }
 
@@ -123,7 +187,7 @@ private:
             for (const auto& component : object.Components()) {
                 auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
                 std::string why;
-                if (graphic && graphic->Enabled() && Blank(*graphic, why)) issues.push_back({"blank", PathOf(object), why});
+                if (graphic && graphic->Enabled() && Blank(object, *graphic, why)) issues.push_back({"blank", PathOf(object), why});
             }
             if (Drawn(object) && !box.Empty()) {
                 if (!screen.Contains(box, 1)) issues.push_back({"clipped", PathOf(object), "outside the screen"});

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IAppRoot.h"
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +23,8 @@
 #include "ui/InputView.h"
 #include "ui/ROOT_PlayerUIController.h"
 #include "ui/SelectableObject.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
 
 namespace controller_test {
 
@@ -46,37 +46,11 @@ public:
     }
 };
 
-// Counts the back requests that reach the app root.
-class FakeAppRoot : public engine::Component, public Root::IAppRoot {
-public:
-    int escapes = 0;
-    Root::ROOT_MainSpreadSheet* MainSpreadSheet() const override { return nullptr; }
-    bool MainSpreadSheetReady() const override { return false; }
-    bool AreMainSheetsLoaded() const override { return false; }
-    bool EpisodeExists(const std::string&) const override { return false; }
-    bool ChapterExists(const std::string&) const override { return false; }
-    void EscapeContent() override { ++escapes; }
-    engine::Component& RoutineHost() override { return *this; }
-};
+// The app root records the back requests that reach it ("EscapeContent").
+using testsupport::FakeAppRoot;
 
-// A level whose gameplay runs or not, as the test says.
-class FakeLauncher : public engine::Component, public Root::ILevelLauncher {
-public:
-    bool gameplayActive = false;
-    std::string id;
-    const std::string& LevelID() const override { return id; }
-    const std::string& ContentID() const override { return id; }
-    bool IsDuringLevel() const override { return true; }
-    bool IsPlayingGameplay() const override { return gameplayActive; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return gameplayActive; }
-    bool IsGameplayActive() const override { return gameplayActive; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
-};
+// A level whose gameplay runs or not, as the test says (gameplayStarted).
+using testsupport::FakeLevelLauncher;
 
 struct ControllerWorld {
     static constexpr float kFrame = 1.0f / 64;  // exact in binary, so hold times add up exactly

@@ -104,7 +104,7 @@ TEST_F(SkinCaptureTest, ButtonTemplateTakesOnlyTheAspectsItsSwitchesName) {
         std::shared_ptr<ButtonSkin> record = config_->GetButtonSkin(skinType);
         ASSERT_TRUE(record);
         const Button& button = *t->_button;
-        const std::pair<const ButtonSkin::ButtonImageSettings*, const Image*> parts[] = {
+        const std::pair<const SkinImageSettings*, const Image*> parts[] = {
             {&record->selectionFrameSettings, button.selectionFrame.Get()}, {&record->backgroundImageSettings, button.background.Get()},
             {&record->frameSettings, button.frame.Get()},       {&record->shineSettings, button.shine.Get()},
             {&record->shadowSettings, button.shadow.Get()},     {&record->highlightSettings, button.highlight.Get()},

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "ui/ROOT_BackButtonMenu.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinTypes.h"
+#include "support/FakeLevelLauncher.h"
 #include "core/Difficulty.h"
 #include "core/ROOT_DebugManager.h"
 
@@ -32,21 +32,9 @@ using Root::Popup;
 using Root::ROOT_UIManager;
 
 // A running level or none.
-class Launcher : public engine::Component, public Root::ILevelLauncher {
+class Launcher : public testsupport::FakeLevelLauncher {
 public:
-    std::string levelID;
-    const std::string& LevelID() const override { return levelID; }
-    const std::string& ContentID() const override { return levelID; }
-    bool IsDuringLevel() const override { return !levelID.empty(); }
-    bool IsPlayingGameplay() const override { return false; }
-    bool CutsceneStandalone() const override { return false; }
-    bool HasGameplayStarted() const override { return false; }
-    bool IsGameplayActive() const override { return false; }
-    bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
-    void OnTransition() override {}
-    void SoftFailLevel() override {}
-    void HardFailLevel() override {}
+    Launcher() { levelID.clear(); }
 };
 
 // The mechanic's UI, which may refuse the pause menu.

@@ -20,7 +20,7 @@ namespace {
 
 using controller_test::ControllerWorld;
 using controller_test::FakeAppRoot;
-using controller_test::FakeLauncher;
+using controller_test::FakeLevelLauncher;
 using controller_test::Probe;
 using Mechanics::MechanicsConnector;
 using Mechanics::MechanicsEnum;
@@ -51,7 +51,7 @@ class UiInterpretation : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = w_.world.CreateObject("App")->AddComponent<FakeAppRoot>();
-        launcher_ = w_.world.CreateObject("Launcher")->AddComponent<FakeLauncher>();
+        launcher_ = w_.world.CreateObject("Launcher")->AddComponent<FakeLevelLauncher>();
         engine::GameObject* target = w_.world.CreateObject("target");
         target->AddComponent<engine::BoxCollider2D>();
         clicks_ = target->AddComponent<Root::ClickCallback>();
@@ -74,7 +74,7 @@ protected:
 
     ControllerWorld w_;
     FakeAppRoot* root_ = nullptr;
-    FakeLauncher* launcher_ = nullptr;
+    FakeLevelLauncher* launcher_ = nullptr;
     Root::ClickCallback* clicks_ = nullptr;
     int picked_ = 0;
     Mechanics::MechanicsModel* model_ = nullptr;
@@ -85,7 +85,7 @@ protected:
 TEST_F(UiInterpretation, TheBackKeyOutsideGameplayGoesToTheAppRoot) {
     w_.Script().Key("Escape");
     w_.Frames(3);
-    EXPECT_EQ(root_->escapes, 1);
+    EXPECT_EQ(root_->Count("EscapeContent"), 1);
     EXPECT_TRUE(mechanic_->escapes.empty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(UiInterpretation, TheBackKeyWhileTheButtonBlockerIsShownDoesNothing) {
     blocker->blockerShown = true;
     w_.Script().Key("Escape");
     w_.Frames(3);
-    EXPECT_EQ(root_->escapes, 0);
+    EXPECT_EQ(root_->Count("EscapeContent"), 0);
 }
 
 struct GameplayCase {
@@ -106,14 +106,14 @@ struct GameplayCase {
 TEST_F(UiInterpretation, DuringGameplayTheMechanicsControllerGetsTheFrameUnlessAMinigameRuns) {
     for (const GameplayCase& c : {GameplayCase{"gameplay", false, false}, GameplayCase{"a minigame in gameplay", true, true}}) {
         SCOPED_TRACE(c.label);
-        launcher_->gameplayActive = true;
+        launcher_->gameplayStarted = true;
         level_.minigame = c.minigame;
-        root_->escapes = 0;
+        root_->calls.clear();
         picked_ = 0;
         mechanic_->escapes.clear();
         w_.Script().Key("Escape").Press({640, 320}).Release();
         w_.Frames(4);
-        EXPECT_EQ(root_->escapes, c.uiInterprets ? 1 : 0);
+        EXPECT_EQ(root_->Count("EscapeContent"), c.uiInterprets ? 1 : 0);
         EXPECT_EQ(picked_ > 0, c.uiInterprets);
         if (c.uiInterprets) {
             EXPECT_TRUE(mechanic_->escapes.empty());
@@ -174,7 +174,7 @@ TEST_F(UiInterpretation, AnyPressClosesTheClickToContinuePopupsInGameplayOrOutOf
     auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
     for (const bool gameplay : {false, true}) {
         SCOPED_TRACE(gameplay ? "gameplay" : "menus");
-        launcher_->gameplayActive = gameplay;
+        launcher_->gameplayStarted = gameplay;
         auto* popup = w_.world.CreateObject("Tap to continue")->AddComponent<Root::Popup>();
         popup->blockGameplayControl = false;
         ui->clickToContinuePopup.Reset(popup);

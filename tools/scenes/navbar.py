@@ -30,8 +30,10 @@ def navbar():
         {"name": "Background", "rect": FILL, "components": [
             {"type": "Image", "sprite": {"texture": ART + "navbar_panel.png", "border": [44, 44, 44, 44]}, "imageType": 1,
              "color": "#FFFFFFFF", "raycastTarget": True}]},
+        # The bar's location panel writes the shown page's title here.
         {"name": "LocationTitle", "rect": rect([0.5, 1], [0.5, 1], [900, 70], [0, -6], [0.5, 1]), "components": [
-            {"type": "Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False}]},
+            {"type": "Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False},
+            {"type": "ROOT_LocationInfoPanel", "_locationNamePremiumLabel": ref(BAR + "/Bar/LocationTitle", "Text")}]},
         {"name": "ButtonsPanel", "rect": FILL, "components": [{"type": "CanvasGroup"}], "children": [
             # The pager: drags on its transparent face turn pages; its mask clips the pages beside.
             {"name": "Pages", "rect": rect([0.5, 0.5], [0.5, 0.5], [1560, 210], [-20, -18]), "components": [
@@ -60,6 +62,7 @@ def navbar():
         "pagePrefab": ref(BAR + "/Bar/Page", "HorizontalLayoutGroup"),
         "levelButtonsLayout": ref(BAR + "/Bar/LevelButtonsLayout", "HorizontalLayoutGroup"),
         "_buttonsPanel": ref(panel),
+        "_locationinfoPanel": ref(BAR + "/Bar/LocationTitle", "ROOT_LocationInfoPanel"),
         "_activeLvlButtonIncreaseScaleValue": 1.3,
         "_lockedLvlButtonDecreaseScaleValue": 1.3,
     }

@@ -80,6 +80,31 @@ def popup_canvas(name, popup, children):
             "children": children}
 
 
+def panel_popup(name, popup, size, children):
+    """A popup canvas whose one child is the sliced panel, of that size, holding the children."""
+    body = picture("Panel", "briefing_panel.png", rect(size=size), sliced=True, extra={"raycastTarget": True})
+    body["children"] = children
+    return popup_canvas(name, popup, [body])
+
+
+def reward_list_popup(kind, panel, close_button, extra=None):
+    """The fields of a popup that lists rewards under a header panel: its title, the rows'
+    parent and template, the header panel and the button that closes it."""
+    popup = {"type": kind,
+             "header": ref(panel + "/HeaderPanel/Title", "Text"),
+             "_rewardsParent": ref(panel + "/Rewards"),
+             "_closeButton": ref(panel + "/" + close_button, "Root.Button"),
+             "_rewardObjectTemplate": ref(TEMPLATES + "/RewardRow"),
+             "_headerPanel": ref(panel + "/HeaderPanel", "SkinablePanel")}
+    popup.update(extra or {})
+    return popup
+
+
+def claim_button(panel, y, active=True):
+    return button(panel + "/ClaimButton", "play_button.png", rect(size=[360, 110], pos=[0, y]),
+                  [label("Label", "ui_reward_claim", 48, rect(size=[320, 96]), WHITE)], active=active)
+
+
 def header_panel(path, title_name):
     """A skinable header: the ribbon as background, a frame around it, the title on it."""
     return {"name": path.rsplit("/", 1)[-1], "rect": rect(size=[680, 128], pos=[0, 330]), "components": [
@@ -128,26 +153,19 @@ def briefing_popup():
                [label("Label", "ui_back", 38, rect(size=[200, 80]), WHITE)]),
         button(panel + "/BriefingCloseButton", "close_button.png", rect(size=[96, 96], pos=[530, 360]), []),
     ]
-    body = picture("Panel", "briefing_panel.png", rect(size=[1160, 800]), sliced=True, extra={"raycastTarget": True})
-    body["children"] = children
-    return popup_canvas("BriefingPopup", popup, [body])
+    return panel_popup("BriefingPopup", popup, [1160, 800], children)
 
 
 def reward_popup():
     p = POPUPS + "/RewardPopup"
     panel = p + "/Panel"
-    popup = {"type": "ROOT_RewardPopup",
-             "header": ref(panel + "/HeaderPanel/Title", "Text"),
-             "_rewardsParent": ref(panel + "/Rewards"),
-             "_closeButton": ref(panel + "/CloseButton", "Root.Button"),
-             "_rewardObjectTemplate": ref(TEMPLATES + "/RewardRow"),
-             "_headerPanel": ref(panel + "/HeaderPanel", "SkinablePanel"),
-             "_backgroundPanel": ref(panel + "/BackgroundPanel"),
-             "_itemBackground": ref(panel + "/ItemBackground"),
-             "_claimButton": ref(panel + "/ClaimButton", "Root.Button"),
-             "_contentHeaderText": ref(panel + "/ContentHeader", "Text"),
-             "_rewardDescription": ref(panel + "/Description", "Text"),
-             "_unlockableRewardDescription": ref(panel + "/UnlockableDescription", "Text")}
+    popup = reward_list_popup("ROOT_RewardPopup", panel, "CloseButton", {
+        "_backgroundPanel": ref(panel + "/BackgroundPanel"),
+        "_itemBackground": ref(panel + "/ItemBackground"),
+        "_claimButton": ref(panel + "/ClaimButton", "Root.Button"),
+        "_contentHeaderText": ref(panel + "/ContentHeader", "Text"),
+        "_rewardDescription": ref(panel + "/Description", "Text"),
+        "_unlockableRewardDescription": ref(panel + "/UnlockableDescription", "Text")})
     children = [
         picture("BackgroundPanel", "slot_glow.png", rect(size=[640, 640], pos=[0, 40]), active=False),
         picture("ItemBackground", "slot_frame.png", rect(size=[260, 260], pos=[0, 60]), active=False, sliced=True,
@@ -157,33 +175,22 @@ def reward_popup():
         row("Rewards", rect(size=[900, 200], pos=[0, 60])),
         label("Description", "", 34, rect(size=[900, 90], pos=[0, -110]), translated=False),
         label("UnlockableDescription", "", 30, rect(size=[900, 80], pos=[0, -190]), translated=False),
-        button(panel + "/ClaimButton", "play_button.png", rect(size=[360, 110], pos=[0, -290]),
-               [label("Label", "ui_reward_claim", 48, rect(size=[320, 96]), WHITE)], active=False),
+        claim_button(panel, -290, active=False),
         button(panel + "/CloseButton", "close_button.png", rect(size=[96, 96], pos=[500, 330]), []),
     ]
-    body = picture("Panel", "briefing_panel.png", rect(size=[1100, 760]), sliced=True, extra={"raycastTarget": True})
-    body["children"] = children
-    return popup_canvas("RewardPopup", popup, [body])
+    return panel_popup("RewardPopup", popup, [1100, 760], children)
 
 
 def timeline_reward_popup():
     p = POPUPS + "/TimelineRewardPopup"
     panel = p + "/Panel"
-    popup = {"type": "TimelineRewardPopup",
-             "header": ref(panel + "/HeaderPanel/Title", "Text"),
-             "_rewardsParent": ref(panel + "/Rewards"),
-             "_closeButton": ref(panel + "/ClaimButton", "Root.Button"),
-             "_rewardObjectTemplate": ref(TEMPLATES + "/RewardRow"),
-             "_headerPanel": ref(panel + "/HeaderPanel", "SkinablePanel")}
+    popup = reward_list_popup("TimelineRewardPopup", panel, "ClaimButton")
     children = [
         header_panel(panel + "/HeaderPanel", "Title"),
         row("Rewards", rect(size=[900, 220], pos=[0, 40])),
-        button(panel + "/ClaimButton", "play_button.png", rect(size=[360, 110], pos=[0, -260]),
-               [label("Label", "ui_reward_claim", 48, rect(size=[320, 96]), WHITE)]),
+        claim_button(panel, -260),
     ]
-    body = picture("Panel", "briefing_panel.png", rect(size=[1000, 700]), sliced=True, extra={"raycastTarget": True})
-    body["children"] = children
-    return popup_canvas("TimelineRewardPopup", popup, [body])
+    return panel_popup("TimelineRewardPopup", popup, [1000, 700], children)
 
 
 # --- Canvases, the counter and the templates they use ---

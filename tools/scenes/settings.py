@@ -178,7 +178,8 @@ def settings_popup():
         toggle(sc + "/TutorialsToggle", rect(size=[680, 90], pos=[0, 10]), "ui_show_tutorials", "icon_tutorials.png"),
         dict(toggle(sc + "/FullscreenToggle", rect(size=[680, 90], pos=[0, -80]), "ui_fullscreen"), active=False),
         difficulty,
-        {"name": "UserIdPanel", "rect": rect(size=[680, 80], pos=[0, -360]), "children": [
+        # No service hands this game a user id, so the line would stand empty: it stays hidden.
+        {"name": "UserIdPanel", "active": False, "rect": rect(size=[680, 80], pos=[0, -360]), "children": [
             label("UserIdLabel", "ui_user_id", 30, rect([0, 0.5], [0, 0.5], [200, 60], [100, 0]), INK, alignment=3),
             label("UserIdText", "", 30, rect([0, 0.5], [0, 0.5], [260, 60], [330, 0]), INK, alignment=3, translated=False),
             skin_button(user + "/CopyUserIdButton", rect([1, 0.5], [1, 0.5], [180, 70], [-90, 0]), NORMAL, "ui_copy", text_size=32)]},
@@ -235,6 +236,8 @@ def settings_popup():
     comp["mapButton"] = ref(stack + "/BackToMapButton", "SkinableButton")
     comp["settingsButton"] = ref(stack + "/SettingsPanelButton", "SkinableButton")
     comp["facebookPageButton"] = ref(stack + "/FacebookPageButton", "SkinableButton")
+    if how_comps:  # without it the how-to-play button would empty the second stage
+        comp["howToPlayPanel"] = ref(htp, "HowToPlayPanel")
     children = [pause, settings, how,
                 label("VersionLabel", "", 26, rect([1, 0], [1, 0], [420, 40], [-220, 30]), "#FFFFFFCC", alignment=5, translated=False)]
     return {"name": "SettingsPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp], "children": children}

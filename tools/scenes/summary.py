@@ -103,7 +103,8 @@ def star(name, x, y, size):
 
 
 def popup():
-    drops = [image("Drop" + str(i + 1), rect([84, 84], list(DROPS_FROM[i])), "diamond.png", color="#FFFFFF00")
+    # The comet and the drops are switched off unless their clips show them.
+    drops = [image("Drop" + str(i + 1), rect([84, 84], list(DROPS_FROM[i])), "diamond.png", color="#FFFFFF00", active=False)
              for i in range(5)]
     panel_children = [
         image("Header", rect([900, 180], [0, 400]), "ribbon.png",
@@ -111,7 +112,7 @@ def popup():
         image("LaurelLeft", rect([170, 340], [-470, 190]), "laurel_left.png", active=False),
         image("LaurelRight", rect([170, 340], [470, 190]), "laurel_right.png", active=False),
         {"name": "Stars", "rect": rect([1000, 400], [0, 0]), "children": [star(*s) for s in STARS]},
-        image("Comet", rect([420, 105], [-900, 330]), "comet.png", color="#FFFFFF00"),
+        image("Comet", rect([420, 105], [-900, 330]), "comet.png", color="#FFFFFF00", active=False),
         image("ScorePanel", rect([600, 100], [0, -30]), "plaque.png", children=[
             text("ScoreLabel", "ui_score", 44, rect([260, 90], [-150, 0]), "#FFF6DCFF"),
             text("ScoreCount", "0", 52, rect([280, 90], [140, 0]), "#FFFFFFFF", translate=False)]),
@@ -182,7 +183,8 @@ def controller():
             "events": [event(0.6, "OnOpenAnimationFinish")]},
         "Comet": {"length": 0.9, "curves": [
             curve("Panel/Comet", "position", [[0, [-900, 330]], [0.9, [900, 330]]]),
-            curve("Panel/Comet", "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]])],
+            curve("Panel/Comet", "alpha", [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]]),
+            curve("Panel/Comet", "active", [[0, True], [0.89, True], [0.9, False]])],
             "events": [event(0.15, "ShowStars"), event(0.35, "AnimateFillStar1"), event(0.55, "AnimateFillStar2"),
                        event(0.75, "AnimateFillStar3")]},
         "Rewards": {"length": 1.2, "curves": [
@@ -219,20 +221,23 @@ def controller():
         path = "Panel/Stars/" + name
         show, full, empty = name + "_show", name + "_fill_full", name + "_fill_0"
         triggers += [show, full, empty]
+        # The fill is switched off until it fills.
+        off = curve(path + "/Icon", "active", [[0, False]])
         clips[name + "Hidden"] = {"length": 0.1, "curves": [curve(path, "scale", [[0, [0, 0]], [0.1, [0, 0]]]),
-                                                             curve(path + "/Icon", "alpha", [[0, 0], [0.1, 0]])]}
+                                                             curve(path + "/Icon", "alpha", [[0, 0], [0.1, 0]]), off]}
         clips[name + "Show"] = {"length": 0.3, "curves": [
             curve(path, "scale", [[0, [0, 0]], [0.2, [1.2, 1.2]], [0.3, [1, 1]]]),
-            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]])]}
+            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]]), off]}
         clips[name + "Fill"] = {"length": 0.35, "curves": [
             curve(path, "scale", [[0, [1, 1]], [0.35, [1, 1]]]),
             curve(path + "/Icon", "alpha", [[0, 0], [0.12, 1]]),
+            curve(path + "/Icon", "active", [[0, True]]),
             curve(path + "/Icon", "scale", [[0, [1.8, 1.8]], [0.25, [0.92, 0.92]], [0.35, [1, 1]]])],
             "events": [event(0.05, "PlaySound" + name), event(0.35, "StarAnimationFinished", string=name)]}
         clips[name + "Empty"] = {"length": 0.3, "curves": [
             curve(path, "scale", [[0, [1, 1]], [0.3, [1, 1]]]),
             curve(path, "rotation", [[0, 0], [0.1, -8], [0.2, 8], [0.3, 0]]),
-            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]])],
+            curve(path + "/Icon", "alpha", [[0, 0], [0.3, 0]]), off],
             "events": [event(0.3, "StarAnimationFinished", string=name)]}
         layers.append({"name": name, "default": "Hidden",
                        "states": [{"name": "Hidden", "clip": name + "Hidden"}, {"name": "Show", "clip": name + "Show"},
@@ -251,7 +256,8 @@ def controller():
         clips["Drop" + n] = {"length": 0.45, "curves": [
             curve(path, "position", [[0, start], [0.45, list(LABEL_AT)]]),
             curve(path, "scale", [[0, [1.3, 1.3]], [0.45, [0.6, 0.6]]]),
-            curve(path, "alpha", [[0, 1], [0.4, 1], [0.45, 0]])],
+            curve(path, "alpha", [[0, 1], [0.4, 1], [0.45, 0]]),
+            curve(path, "active", [[0, True], [0.44, True], [0.45, False]])],
             "events": [event(0.45, "PlaySoundCoin"), event(0.45, "OnSingleDiamondEarnedAnimationEnd"),
                        event(0.45, "CollectCoin" + n)]}
         layers.append({"name": "Coin" + n, "default": "Idle",

@@ -5,6 +5,7 @@
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "mechanics/framework/ILevelManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -18,6 +19,9 @@ engine::Routine LevelGameplayState::Init() {
     if (launcher->CanPlayGameplay()) {
         launcher->GameplayIsActive = true;
         launcher->PlayGameplay();
+        // The level state covered the screen; an intro's script uncovers it, a level without
+        // one would stay black. A script's own fade-out (the curtain locked) still holds.
+        if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
         if (hub) hub->OnGamePlayStarted(launcher->LevelID());
     } else {
         if (hub) hub->OnLevelStateSkipped(true, true);

@@ -47,7 +47,7 @@ void LevelState::OnTransition() {
         return;
     }
     ROOT_MainManager* main = Managers::MainManager();
-    if (main && main->IsOutroAvailable()) machine->Set<GameOutroState>(true);
+    if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
     else machine->Set<GameCreditsState>(true);
 }
 

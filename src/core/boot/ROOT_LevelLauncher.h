@@ -140,8 +140,14 @@ public:
     void ForceOutro() { forceOutro = true; }
     virtual bool ShouldPlayOutro() const { return forceOutro; }
     bool IsOutroForced() const { return forceOutro; }
-    void SetStandaloneCutscene() { IsCutsceneStandalone = true; }
-    void ResetStandaloneCutscene() { IsCutsceneStandalone = false; }
+    void SetStandaloneCutscene() override { IsCutsceneStandalone = true; }
+    void ResetStandaloneCutscene() override { IsCutsceneStandalone = false; }
+    Skips GetSkips() const override { return {SkipIntro, SkipGameplay, SkipOutro}; }
+    void SetSkips(const Skips& skips) override {
+        SkipIntro = skips.intro;
+        SkipGameplay = skips.gameplay;
+        SkipOutro = skips.outro;
+    }
 
     // --- Parts applied without playing ---
     // Runs a script to its end at once on a timeline of its own, which then goes.
@@ -167,7 +173,6 @@ public:
     void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
     bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     bool IsCutsceneRunning() const override { return CutsceneRunning; }
-    void SetSkipGameplay(bool skip) override { SkipGameplay = skip; }
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
     bool GameplayPlayed() const { return gameplayPlayed_; }
 

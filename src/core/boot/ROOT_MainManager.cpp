@@ -1,7 +1,6 @@
 #include "core/boot/ROOT_MainManager.h"
 
 #include "core/boot/AchievementsHost.h"
-#include "core/boot/CutsceneReplayHost.h"
 
 #include <map>
 
@@ -80,9 +79,6 @@ AchievementsHost& Achievements() {
     return host;
 }
 
-// The journal's and the scene preview's replays; it keeps no state of its own.
-CutsceneReplayHost& CutsceneReplay() {
-    static CutsceneReplayHost host;
     return host;
 }
 
@@ -92,9 +88,6 @@ ROOT_MainManager::ROOT_MainManager() = default;
 ROOT_MainManager::~ROOT_MainManager() {
     if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
-    if (IMapHost::Current() == &mapHost_) IMapHost::SetCurrent(nullptr);
-    if (ISummaryGameplay::Current() == &summaryGameplay_) ISummaryGameplay::SetCurrent(nullptr);
-    if (ICutsceneReplay::Current() == &CutsceneReplay()) ICutsceneReplay::SetCurrent(nullptr);
     if (IAchievementsHost::Current() == &Achievements()) IAchievementsHost::SetCurrent(nullptr);
 }
 
@@ -105,9 +98,6 @@ void ROOT_MainManager::Start() {
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
     IContentHost::SetCurrent(&contentHost_);
     IStoryGameplay::SetCurrent(&storyGameplay_);
-    IMapHost::SetCurrent(&mapHost_);
-    ISummaryGameplay::SetCurrent(&summaryGameplay_);
-    ICutsceneReplay::SetCurrent(&CutsceneReplay());
     IAchievementsHost::SetCurrent(&Achievements());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.

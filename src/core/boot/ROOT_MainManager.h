@@ -2,14 +2,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/IAppRoot.h"
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
 #include "core/boot/ContentHost.h"
-#include "core/boot/MapHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
-#include "mechanics/gameplay/SummaryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -105,7 +104,7 @@ public:
     void OnTransition();
 
     // --- Playing content (routines run on the app root) ---
-    void TryPlayLevel(const std::string& level);
+    void TryPlayLevel(const std::string& level) override;
     void PlayCurrentLevel();
     virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
     // Every app state is replaced by the level state of this content.
@@ -118,8 +117,8 @@ public:
     engine::Routine PlayDebugLevel();
 
     // The game cutscenes, each as the only application state.
-    void PlayGameIntro();
-    void PlayGameOutro();
+    void PlayGameIntro() override;
+    void PlayGameOutro() override;
     void PlayGameCredits() override;
 
     // --- Loading and clearing ---
@@ -141,7 +140,7 @@ public:
     bool CameFromGameplay() const override;
     const ROOT_LevelsHierarchy* Hierarchy() const override { return LevelsHierarchy.get(); }
     // The additional screens, behind a fade; one change at a time (transitionToAdditionalSceneActive).
-    void LoadCollectibles();
+    void LoadCollectibles() override;
     void LoadStoryAchievements() override;
     void PopWithFadeOut() override;
     void ResetTransitionToAdditionalScene() { transitionToAdditionalSceneActive = false; }
@@ -155,9 +154,11 @@ public:
     // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
     static float GetBundleNumberFromGameVersion(const std::string& versionString);
     // The content's location has the type "ML" or no gameplay document.
-    bool IsLevelML(const std::string& levelId) const;
-    // The cutscenes document has an outro with at least one row.
-    bool IsOutroAvailable() const;
+    bool IsLevelML(const std::string& levelId) const override;
+    // The cutscenes document has an intro (an outro) with at least one row.
+    bool IsGameIntroAvailable() const override;
+    bool IsGameOutroAvailable() const override;
+    std::vector<std::string> EpisodeLevels(const std::string& episodeID) const override;
     // "doc(level)/sheet": the sheet path of a level's own document.
     static std::string LevelSheetName(const std::string& docName, const std::string& levelName, const std::string& sheetName);
 
@@ -210,8 +211,6 @@ private:
 
     ContentHost contentHost_;
     StoryGameplay storyGameplay_;
-    MapHost mapHost_;
-    SummaryGameplay summaryGameplay_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;
     bool configsInitialised_ = false;

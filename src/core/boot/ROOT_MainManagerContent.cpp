@@ -7,6 +7,7 @@
 
 #include "content/CutscenesSpreadSheet.h"
 #include "content/LocationsSheet.h"
+#include "content/NavbarSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_MainSpreadSheet.h"
@@ -343,9 +344,24 @@ float ROOT_MainManager::GetBundleNumberFromGameVersion(const std::string& versio
     return ec == std::errc() && ptr == end ? value : 0;
 }
 
-bool ROOT_MainManager::IsOutroAvailable() const {
+bool ROOT_MainManager::IsGameIntroAvailable() const {
+    const CutscenesSpreadSheet* cutscenes = mainSpreadSheet ? mainSpreadSheet->CutscenesSpreadSheet() : nullptr;
+    return cutscenes && cutscenes->IsIntroAvailable();
+}
+
+bool ROOT_MainManager::IsGameOutroAvailable() const {
     const CutscenesSpreadSheet* cutscenes = mainSpreadSheet ? mainSpreadSheet->CutscenesSpreadSheet() : nullptr;
     return cutscenes && cutscenes->IsOutroAvailable();
+}
+
+std::vector<std::string> ROOT_MainManager::EpisodeLevels(const std::string& episodeID) const {
+    std::vector<std::string> levels;
+    const NavbarSheet* navbars = mainSpreadSheet ? mainSpreadSheet->NavbarSheet() : nullptr;
+    if (!navbars) return levels;
+    for (const auto& entry : navbars->rows)
+        if (entry.second.episode == episodeID)
+            for (std::string_view id : entry.second.levels) levels.emplace_back(id);
+    return levels;
 }
 
 bool ROOT_MainManager::EpisodeExists(const std::string& episodeID) const {

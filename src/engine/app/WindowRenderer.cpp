@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Font.h"
@@ -75,6 +76,8 @@ bool WindowRenderer::Open(int width, int height, const std::string& title, Mode 
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     RenderSystem::SetDefaultScreenSize(width_, height_);
     return true;
 }
@@ -132,6 +135,48 @@ SDL_Rect ToSdl(const Rect& r, int height) {
 }
 }  // namespace
 
+// SDL's software rasteriser reads past a texture's pixels when it stretches one over an
+// axis-aligned quad (a crash at 1920x1080); its scaled copy does not. Such quads go that way.
+template <class Flush>
+bool WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip, Flush& flush) {
+    if (item.indexCount != 0 || item.vertexCount != 4) return false;
+    const DrawVertex* q = &list.vertices[item.firstVertex];  // bottom-left, top-left, top-right, bottom-right
+    if (q[0].screen.x != q[1].screen.x || q[2].screen.x != q[3].screen.x || q[1].screen.y != q[2].screen.y ||
+        q[0].screen.y != q[3].screen.y || q[0].uv.x != q[1].uv.x || q[2].uv.x != q[3].uv.x || q[1].uv.y != q[2].uv.y ||
+        q[0].uv.y != q[3].uv.y)
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(q[i].color == q[0].color)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    flush();
+    const float h = static_cast<float>(height_);
+    float u0 = q[1].uv.x, u1 = q[2].uv.x, v0 = q[1].uv.y, v1 = q[0].uv.y;  // top-left to bottom-right
+    float x0 = q[1].screen.x, x1 = q[2].screen.x, y0 = h - q[1].screen.y, y1 = h - q[0].screen.y;
+    int flip = SDL_FLIP_NONE;
+    if ((u1 < u0) != (x1 < x0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((v1 < v0) != (y1 < y0)) flip |= SDL_FLIP_VERTICAL;
+    // Edges snapped to whole pixels the same way for every quad: the slices of a sliced image meet
+    // without a gap.
+    const int dx0 = static_cast<int>(std::lround(std::min(x0, x1))), dx1 = static_cast<int>(std::lround(std::max(x0, x1)));
+    const int dy0 = static_cast<int>(std::lround(std::min(y0, y1))), dy1 = static_cast<int>(std::lround(std::max(y0, y1)));
+    const SDL_Rect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
+    // The texels the coordinates cover: an inset of half a texel (against bleeding) keeps its texel.
+    const int sx0 = static_cast<int>(std::floor(std::min(u0, u1) * tw + 1e-3f)), sx1 = static_cast<int>(std::ceil(std::max(u0, u1) * tw - 1e-3f));
+    const int sy0 = static_cast<int>(std::floor(std::min(v0, v1) * th + 1e-3f)), sy1 = static_cast<int>(std::ceil(std::max(v0, v1) * th - 1e-3f));
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;  // nothing to see
+    const Color c = q[0].color;
+    SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(tex, Byte(c.a));
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Geometry modulates by its vertex colours: the texture itself stays unmodulated.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 void WindowRenderer::Draw(const DrawList& list) {
     if (!renderer_) return;
     ++frame_;
@@ -170,6 +215,7 @@ void WindowRenderer::Draw(const DrawList& list) {
             if (item.texture > 0 && !tex) continue;
         }
         SDL_Rect clip = ToSdl(item.clip, height_);
+        if (software_ && tex && CopyAxisAlignedQuad(list, item, tex, clip, flush)) continue;
         if (tex != batchTexture || clip.x != batchClip.x || clip.y != batchClip.y || clip.w != batchClip.w || clip.h != batchClip.h) {
             flush();
             batchTexture = tex;

@@ -9,6 +9,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace engine {
@@ -52,12 +53,15 @@ private:
     SDL_Texture* TextureFor(int textureId);
     SDL_Texture* TextFor(const DrawItem& item, float& w, float& h);
     void ReleaseAll();
+    template <class Flush>
+    bool CopyAxisAlignedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* tex, const SDL_Rect& clip, Flush& flush);
 
     Mode mode_ = Mode::Window;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     bool ownsVideo_ = false;
+    bool software_ = false;  // SDL's software rasteriser (off-screen, or a window without a GPU)
     int width_ = 0, height_ = 0;
     std::vector<SDL_Texture*> textures_;  // by TextureCache id
     std::vector<uint64_t> revisions_;     // the pixels each was made from (TextureCache revision)

@@ -99,6 +99,10 @@ void MechanicsConnector::Init() {
 
 bool MechanicsConnector::IsInitialized() { return State().initialized; }
 MechanicsModel* MechanicsConnector::CurrentMechanicsModel() { return State().currentModel; }
+ILevelManager* MechanicsConnector::CurrentLevelManager() {
+    MechanicsModel* model = CurrentMechanicsModel();
+    return model ? model->LevelManager.Get() : nullptr;
+}
 MechanicsEnum MechanicsConnector::CurrentMechanicsType() { return State().currentType; }
 bool MechanicsConnector::IsMechanicConnected() { return State().currentModel != nullptr; }
 bool MechanicsConnector::IsThisMechanicConnected(MechanicsEnum type) {

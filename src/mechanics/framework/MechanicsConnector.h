@@ -34,6 +34,8 @@ public:
     static bool IsInitialized();
 
     static MechanicsModel* CurrentMechanicsModel();
+    // The current model's level manager; null without a model or a level manager.
+    static ILevelManager* CurrentLevelManager();
     static MechanicsEnum CurrentMechanicsType();
     static bool IsMechanicConnected();
     // True while a model is current and it is the model of this type.

@@ -35,9 +35,7 @@ public:
     // --- IGameplayScore ---
     int GameplayScore() const override { return score; }
     int GameplayStarsReached() const override { return starsReached; }
-    int GameplayStarThreshold(int index) const override {
-        return index >= 0 && index < 3 ? starThresholds[static_cast<size_t>(index)] : 0;
-    }
+    int GameplayStarThreshold(int index) const override { return GetThresholdByIndex(index); }
     Root::Difficulty GameplayDifficulty() const override { return CurrentDifficulty(); }
 
     void AddNestedScore(Root::ROOT_Minigame& nested);

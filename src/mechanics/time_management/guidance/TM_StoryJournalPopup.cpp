@@ -1,6 +1,6 @@
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 
-#include "core/ICutsceneReplay.h"
+#include "core/IAppRoot.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_IntroStoryJournalRow.h"
 #include "screens/ROOT_OutroStoryJournalRow.h"
@@ -15,7 +15,7 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 }  // namespace
 
 void TM_StoryJournalPopup::FillRows(const std::string& episodeId) {
-    const Root::ICutsceneReplay* story = Root::ICutsceneReplay::Current();
+    const Root::IAppRoot* story = Root::IAppRoot::Current();
     const bool everyEpisode = Blank(episodeId);
     int number = 0;
     if (everyEpisode && story && story->IsGameIntroAvailable())

@@ -5,28 +5,36 @@
 #include "core/ILevelLauncher.h"
 #include "engine/core/Component.h"
 
-namespace mechanics_test {
+namespace testsupport {
 
-// The launcher as the mechanics see it: a level id, whether gameplay started, and a record of
-// the level endings asked of it.
+// The launcher as the mechanics and the screens see it: a level id, whether gameplay started,
+// the timeline it plays, the skips and stand-alone mark set before a level plays, and a record
+// of the level endings asked of it.
 class FakeLevelLauncher : public engine::Component, public Root::ILevelLauncher {
 public:
     std::string levelID = "4_1";
     bool gameplayStarted = false;
+    Root::ROOT_Timeline* timeline = nullptr;
+    Skips skips;
+    bool standalone = false;
     std::vector<std::string> calls;
 
     const std::string& LevelID() const override { return levelID; }
     const std::string& ContentID() const override { return levelID; }
     bool IsDuringLevel() const override { return !levelID.empty(); }
     bool IsPlayingGameplay() const override { return gameplayStarted; }
-    bool CutsceneStandalone() const override { return false; }
+    bool CutsceneStandalone() const override { return standalone; }
     bool HasGameplayStarted() const override { return gameplayStarted; }
     bool IsGameplayActive() const override { return gameplayStarted; }
     bool SkippingTimeline() const override { return false; }
-    Root::ROOT_Timeline* PlayingTimeline() const override { return nullptr; }
+    Root::ROOT_Timeline* PlayingTimeline() const override { return timeline; }
+    Skips GetSkips() const override { return skips; }
+    void SetSkips(const Skips& s) override { skips = s; }
+    void SetStandaloneCutscene() override { standalone = true; }
+    void ResetStandaloneCutscene() override { standalone = false; }
     void OnTransition() override { calls.push_back("OnTransition"); }
     void SoftFailLevel() override { calls.push_back("SoftFailLevel"); }
     void HardFailLevel() override { calls.push_back("HardFailLevel"); }
 };
 
-}  // namespace mechanics_test
+}  // namespace testsupport

@@ -1,0 +1,137 @@
+#pragma once
+// The game played as a player plays it: the real start-up on the sample data in a world of the
+// test, clicked at the screen points the input scripts press (the UI's own hit test decides
+// what takes the click), with the hub's screen changes counted.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CoreTestSupport.h"
+#include "core/ROOT_EventManager.h"
+#include "core/boot/Managers.h"
+#include "engine/app/InputScriptPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "screens/NewProfilePopup.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace game_road {
+
+class GameRoad : public coretest::CoreFixture {
+protected:
+    // The screen the game is shown on; set before SetUp.
+    engine::Vec2 screen_{1280, 720};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Mechanics::MechanicsConnector::Init();
+        ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
+        engine::RenderSystem::Of(*world_).SetScreenSize(screen_);
+    }
+    void TearDown() override {
+        engine::SettingsStore::Of(*world_).Close();
+        world_.reset();
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+        Root::ROOT_ProgressServices::Get() = {};
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        CoreFixture::TearDown();
+    }
+
+    // Loads the base scene and counts the hub's screen changes from then on.
+    void Boot() {
+        ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        ASSERT_NE(hub, nullptr);
+        hub->MainMenuLoaded.Add([this] { ++mainMenus_; });
+        hub->MapLoaded.Add([this] { ++maps_; });
+        hub->LevelStarted.Add([this](const std::string&) { ++levelStarts_; });
+        hub->LevelComplete.Add([this](const std::string&, bool, const std::vector<bool>&) { ++levelCompletes_; });
+        hub->BriefingPopupOpen.Add([this](const std::string&) { ++briefings_; });
+        hub->GameplayStarted.Add([this](const std::string& level) { playing_ = level; });
+    }
+    Root::ROOT_UIManager& Ui() const { return *Root::Managers::UIManager(); }
+    template <class T>
+    T* PopupOf(const engine::Weak<Root::Popup>& field) const {
+        return dynamic_cast<T*>(field.Get());
+    }
+
+    // Where a player would press the object, once it can take a click; nullopt if it never can.
+    std::optional<engine::Vec2> ClickPoint(engine::GameObject* object) {
+        std::optional<engine::Vec2> at;
+        if (object) StepUntil([&] { return (at = engine::InputScriptPlayer::ClickPoint(*world_, *object)).has_value(); }, 600);
+        return at;
+    }
+    std::optional<engine::Vec2> ClickPoint(const std::string& name) {
+        std::optional<engine::Vec2> at;
+        StepUntil([&] { return (at = engine::InputScriptPlayer::FindClickPoint(*world_, name)).has_value(); }, 600);
+        return at;
+    }
+    // One click there (a press and a release a frame apart), or two in a row.
+    template <class Target>
+    bool Click(const Target& target, int times = 1) {
+        const std::optional<engine::Vec2> at = ClickPoint(target);
+        if (!at) return false;
+        for (int i = 0; i < times; ++i) engine::Input::Of(*world_).Script().Click(*at);
+        Steps(2 * times);
+        return true;
+    }
+    bool DoubleClick(const std::string& name) { return Click(name, 2); }
+    bool DoubleClick(engine::GameObject* object) { return Click(object, 2); }
+
+    // Steps until no fade's curtain has been over the screen for half a second.
+    bool UntilTheCurtainIsUp() {
+        int up = 0;
+        return StepUntil([this, &up] {
+            const engine::RawImage* curtain = Ui().curtain.Get();
+            up = !curtain || !curtain->IsActiveAndEnabled() ? up + 1 : 0;
+            return up >= 30;
+        });
+    }
+
+    // From a fresh save to the main menu; `atNaming` sees the naming popup before its answer.
+    void ToTheMainMenu(const std::function<void()>& atNaming = {}, int okClicks = 1) {
+        Boot();
+        auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
+        ASSERT_NE(naming, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
+        Steps(60);
+        if (atNaming) atNaming();
+        naming->nameInput->SetText("Mia");
+        ASSERT_TRUE(Click("NewProfileOkButton", okClicks));
+        ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen() && mainMenus_ > 0; }));
+        Steps(60);
+    }
+    // From the main menu through the first level (won by its complete button) to the map;
+    // `atSummary` sees the summary a moment after it opens and again at its end.
+    void ThroughTheFirstLevel(const std::function<void(const char*)>& atSummary = {}, int clicks = 1) {
+        ASSERT_TRUE(Click("PlayButton", clicks));
+        ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+        ASSERT_TRUE(Click("completeButton", clicks));
+        Root::Popup* summary = Ui().summaryPopup.Get();
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return summary->IsOpen(); }));
+        Steps(45);
+        if (atSummary) atSummary("the summary while its stars fill");
+        Steps(600);
+        if (atSummary) atSummary("the summary at its end");
+        const int maps = maps_;
+        ASSERT_TRUE(Click("SummaryContinueButton", clicks));
+        ASSERT_TRUE(StepUntil([&] { return maps_ > maps; }));
+        Steps(120);
+    }
+
+    int mainMenus_ = 0, maps_ = 0, levelStarts_ = 0, levelCompletes_ = 0, briefings_ = 0;
+    std::string playing_;
+};
+
+}  // namespace game_road
