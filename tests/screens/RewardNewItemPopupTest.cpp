@@ -62,7 +62,7 @@ protected:
         Record("2_1", true, false);
         profile->SetCurrentLevelWithoutLogic("2_1");
         profile->DiscoverLocations({"1_cafe"});
-        host.launcherLevel = "1_2";
+        launcher->levelID = "1_2";
         map->Init(true);
         Marker(2)->GetTransform().SetPosition({100, 200, 0});
         navbar.onChanged(1);

@@ -79,9 +79,6 @@ AchievementsHost& Achievements() {
     return host;
 }
 
-    return host;
-}
-
 }  // namespace
 
 ROOT_MainManager::ROOT_MainManager() = default;
