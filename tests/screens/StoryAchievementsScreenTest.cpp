@@ -114,15 +114,17 @@ TEST_F(StoryAchievementsScreenTest, TheScriptGrantsTheFirstOfExactlyItsTitle) {
 // Each poster reads its state when it starts; one whose title no story achievement has stays
 // locked.
 TEST_F(StoryAchievementsScreenTest, APosterShowsItsAchievementLockedOrUnlocked) {
+    lang->Translations({{"storyPoster_done", "Done poster"}, {"storyPoster_open", "Open poster"}, {"storyPoster_none", "No poster"}});
     struct Case {
         const char* label;
         bool exists, complete;
         bool locked, unlocked, plate;
+        const char* shown;
     };
     const std::vector<Case> cases = {
-        {"complete", true, true, false, true, true},
-        {"not yet", true, false, true, false, false},
-        {"no such achievement", false, false, true, false, false},
+        {"complete", true, true, false, true, true, "Done poster"},
+        {"not yet", true, false, true, false, false, "Open poster"},
+        {"no such achievement", false, false, true, false, false, "No poster"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -134,11 +136,8 @@ TEST_F(StoryAchievementsScreenTest, APosterShowsItsAchievementLockedOrUnlocked) 
         EXPECT_EQ(Shown(poster->lockedIcon), c.locked);
         EXPECT_EQ(Shown(poster->unlockedIcon), c.unlocked);
         EXPECT_EQ(poster->label->ActiveSelf(), c.plate);
-        EXPECT_EQ(poster->labelText->text, title) << "the label shows the title's translation";
+        EXPECT_EQ(poster->labelText->text, c.shown) << "the label shows the title's translation";
     }
-    StoryAchievementDisplay* translated = Poster("storyPoster_cafe");
-    Steps(1);
-    EXPECT_EQ(translated->labelText->text, "Morning Rush");
 }
 
 // A complete poster shown for a second becomes seen; one left sooner, or not complete, does not.
