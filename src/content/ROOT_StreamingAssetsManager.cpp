@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
@@ -44,6 +45,11 @@ std::optional<std::string> RelativeImagePath(const std::string& directoryPath, c
 }
 
 }  // namespace
+
+ROOT_StreamingAssetsManager* ROOT_StreamingAssetsManager::Current() {
+    static FindSlot<ROOT_StreamingAssetsManager> slot;
+    return FindCached(slot);
+}
 
 std::optional<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileBytes(const std::string& directoryPath,
                                                                                    const std::string& fileName, engine::Vec2) {

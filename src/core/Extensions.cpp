@@ -1,5 +1,6 @@
 #include "core/Extensions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -143,6 +144,22 @@ bool Extensions::IsFullyVisibleFrom(const engine::RectTransform& rect, const eng
     for (engine::Vec2 corner : rect.WorldCorners()) {
         const engine::Vec2 p = camera.WorldToViewportPoint({corner.x, corner.y, 0});
         if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1) return false;
+    }
+    return true;
+}
+
+bool Extensions::IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera,
+                                    const engine::RectTransform& container) {
+    const auto box = container.WorldCorners();
+    engine::Vec2 low = camera.WorldToViewportPoint({box[0].x, box[0].y, 0}), high = low;
+    for (engine::Vec2 corner : box) {
+        const engine::Vec2 p = camera.WorldToViewportPoint({corner.x, corner.y, 0});
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    for (engine::Vec2 corner : rect.WorldCorners()) {
+        const engine::Vec2 p = camera.WorldToViewportPoint({corner.x, corner.y, 0});
+        if (p.x < low.x || p.x > high.x || p.y < low.y || p.y > high.y) return false;
     }
     return true;
 }

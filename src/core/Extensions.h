@@ -59,6 +59,10 @@ public:
 
     // Whether every corner of the rectangle falls inside the camera's view.
     static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera);
+    // Whether every corner, seen through the camera, falls inside the container as the same
+    // camera sees it.
+    static bool IsFullyVisibleFrom(const engine::RectTransform& rect, const engine::Camera& camera,
+                                   const engine::RectTransform& container);
     // The same from the camera manager's gameplay camera; false without a rectangle or camera.
     static bool IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect);
     // The normalised scroll position (0..1, not applied) that centres target in the scroll

@@ -24,7 +24,7 @@ public:
 
     // The notice of the loaded scenes, kept until it is destroyed; null when there is none
     // (an unlock then shows no message).
-    static IAchievementNotice* Current() { return nullptr; }  // TODO(achscreens)
+    static IAchievementNotice* Current();
 };
 
 }  // namespace Root

@@ -17,17 +17,18 @@ public:
     std::vector<engine::Weak<StoryAchievement>> storyAchievements;
 
     // The configuration of the loaded scenes, kept until it is destroyed; null when none.
-    static StoryAchievementsConfig* Current() { return nullptr; }  // TODO(achscreens)
+    static StoryAchievementsConfig* Current();
 
-    // Start-up: collects the story achievements of this object and initialises each.
-    void Init() {}  // TODO(achscreens)
+    // Start-up: collects the story achievements of this object, in component order, and
+    // initialises each (its key; story achievements subscribe to nothing).
+    void Init();
     bool Initialized() const { return _initialized; }
     // Every slot preparation: each one's count and seen flag from the selected slot.
-    void LoadAchievements() {}  // TODO(achscreens)
+    void LoadAchievements();
     // True when every story achievement is complete (also for none at all).
-    bool AllStoryAchievementsUnlocked() const { return {}; }  // TODO(achscreens)
+    bool AllStoryAchievementsUnlocked() const;
     // The first story achievement whose title is exactly this; null when none.
-    StoryAchievement* FindByTitle(const std::string& /*title*/) const { return nullptr; }  // TODO(achscreens)
+    StoryAchievement* FindByTitle(const std::string& title) const;
 
 private:
     bool _initialized = false;

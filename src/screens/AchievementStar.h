@@ -15,10 +15,11 @@ class ROOT_AchievementsPopupRow;
 class AchievementStar : public engine::Component {
 public:
     // Takes the animator of its object and the row it belongs to.
-    void Init(ROOT_AchievementsPopupRow* /*row*/) {}  // TODO(achscreens)
-    // Instant (or without animator): unlocked now; otherwise animating until the clip ends.
-    void Unlock(bool /*instant*/) {}  // TODO(achscreens)
-    void OnUnlockAnimationEnd() {}  // TODO(achscreens)
+    void Init(ROOT_AchievementsPopupRow* row);
+    // Instant, or without an "unlock" clip to end it: unlocked now; otherwise animating
+    // until the clip ends.
+    void Unlock(bool instant);
+    void OnUnlockAnimationEnd();
 
     bool IsAnimating() const { return _isAnimating; }
     ROOT_AchievementsPopupRow* Row() const { return _row.Get(); }

@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "progress/IAchievementNotice.h"
 #include "ui/Popup.h"
@@ -17,34 +18,55 @@ class ROOT_AchievementsPopupRow;
 class AchievementsMessagePopup : public Popup, public IAchievementNotice {
 public:
     engine::Weak<ROOT_AchievementsPopupRow> achievementRow;
+    // Without an opening clip to end it, a notice stays this long before it closes.
+    float showSeconds = 2.5f;
+
+    AchievementsMessagePopup();
 
     // --- Popup, in slot order ---
-    void Init() override {}  // TODO(achscreens)
+    void Init() override;
     // Nothing while a notice shows or the queue is empty; else the next queued achievement.
-    void Open() override {}  // TODO(achscreens)
-    void Close() override {}  // TODO(achscreens)
+    void Open() override;
+    void Close() override;
     using Popup::Close;
     // The end of the closing: the next queued achievement, if any.
-    void OnAnimationFinish() override {}  // TODO(achscreens)
-    void OnOpenAnimationFinish() override {}  // TODO(achscreens)
-    void Escape(bool& /*escapeHandled*/) override {}  // TODO(achscreens)
-    void OnPopupClosed() override {}  // TODO(achscreens)
+    void OnAnimationFinish() override;
+    void OnOpenAnimationFinish() override;
+    // Leaves the key unhandled: it reaches the popup below.
+    void Escape(bool& escapeHandled) override;
+    // The animator stays on for the next notice.
+    void OnPopupClosed() override {}
 
-    void Open(bool /*showOnTop*/) {}  // TODO(achscreens)
-    void InitRowMessage(const std::string& /*rowPopupTitle*/) {}  // TODO(achscreens)
-    void Enqueue(Achievement& /*achievement*/) {}  // TODO(achscreens)
+    void Open(bool showOnTop);
+    void InitRowMessage(const std::string& rowPopupTitle);
+    // At the end of the queue, with the current title and opening.
+    void Enqueue(Achievement& achievement);
 
     // --- IAchievementNotice ---
-    void Announce(Achievement& /*achievement*/, const std::string& /*titleKey*/, bool /*showOnTop*/) override {}  // TODO(achscreens)
+    void Announce(Achievement& achievement, const std::string& titleKey, bool showOnTop) override;
 
     size_t QueuedCount() const { return achievements.size(); }
     const std::string& CurrentRowPopupTitle() const { return _currentRowPopupTitle; }
     bool ShowOnTop() const { return _showOnTop; }
+    // The achievement the notice shows now; null when none.
+    Achievement* Shown() const { return shown_.Get(); }
 
 private:
-    std::deque<engine::Weak<Achievement>> achievements;
+    // Each queued notice keeps the title and opening it was announced with, so a story
+    // notice queued behind an ordinary one still opens as a story notice.
+    struct Queued {
+        engine::Weak<Achievement> achievement;
+        std::string title;
+        bool showOnTop = true;
+    };
+    engine::Routine HoldWithoutClip();
+
+    std::deque<Queued> achievements;
     std::string _currentRowPopupTitle;
     bool _showOnTop = true;
+    engine::Weak<Achievement> shown_;
+    engine::RoutineHandle hold_;
+    bool holding_ = false;
 };
 
 }  // namespace Root

@@ -18,10 +18,11 @@ public:
     engine::Weak<engine::RectTransform> _containerRect;  // the visible area
 
     // Takes the achievements popup of its own object.
-    void Init() override {}  // TODO(achscreens)
-    bool IfObjectFitsRect(engine::GameObject* /*object*/) const override { return {}; }  // TODO(achscreens)
+    void Init() override;
+    // False without a rectangle, a visible area or the camera manager's gameplay camera.
+    bool IfObjectFitsRect(engine::GameObject* object) const override;
     // Stops its running scroll and scrolls to the object's row, without its unlock.
-    void ScrollToObject(engine::GameObject* /*object*/) override {}  // TODO(achscreens)
+    void ScrollToObject(engine::GameObject* object) override;
 
     ROOT_AchievementsPopup* Popup() const { return _achievementsPopup.Get(); }
 

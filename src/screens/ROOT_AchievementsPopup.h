@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 }  // namespace engine
 
@@ -25,44 +26,53 @@ class ROOT_AchievementsPopupRow;
 class ROOT_AchievementsPopup : public ScrollableListPopup {
 public:
     // --- Scene fields ---
-    // The rows' container; its vertical position is the scroll position.
+    // The rows' container, anchored at the top of the view: its vertical anchored position
+    // is the scroll position (0 at the top).
     engine::Weak<engine::RectTransform> achievementRowParent;
     engine::Weak<engine::RectTransform> maskRectTransform;
     // The row copied once per achievement; kept inactive.
     engine::Weak<engine::GameObject> achievementRowTemplate;
     float scrollSpeed = 7.5f;  // hundreds of units per second
     float timeBetweenSendingRewards = 0.1f;
-    engine::Weak<engine::GameObject> flyingRewardImage;
+    engine::Weak<engine::Image> flyingRewardImage;
 
     // --- Popup ---
-    void Init() override {}  // TODO(achscreens)
-    void Open() override {}  // TODO(achscreens)
+    void Init() override;
+    void Open() override;
     using Popup::Close;
-    void OnClose() override {}  // TODO(achscreens)
-    void OnPopupClosed() override {}  // TODO(achscreens)
-    void OnAnimationFinish() override {}  // TODO(achscreens)
-    virtual void InitiateOpenRoutine() {}  // TODO(achscreens)
+    // Every row still unlocked and unseen is marked seen, so closing during the automatic
+    // scroll loses no unlock.
+    void OnClose() override;
+    // The rows let go of their icons.
+    void OnPopupClosed() override;
+    // The end of the closing, which also releases the icons.
+    void OnAnimationFinish() override;
+    virtual void InitiateOpenRoutine();
 
     // --- Routines ---
-    engine::Routine OpenRoutine() { co_return; }  // TODO(achscreens)
-    engine::Routine UpdateRows() { co_return; }  // TODO(achscreens)
-    engine::Routine ScrollToRow(ROOT_AchievementsPopupRow* /*row*/, bool /*handleUnlock*/) { co_return; }  // TODO(achscreens)
-    engine::Routine StartAutoScroll() { co_return; }  // TODO(achscreens)
+    engine::Routine OpenRoutine();
+    engine::Routine UpdateRows();
+    engine::Routine ScrollToRow(ROOT_AchievementsPopupRow* row, bool handleUnlock);
+    engine::Routine StartAutoScroll();
+
+    // Seconds the automatic scroll rests between two unlocks.
+    static constexpr float kSecondsBetweenUnlocks = 1;
 
     // --- Operations ---
-    // Scrolls the list so that the row of that index shows (the last row at the bottom).
-    void ChangeScrollBarValue(int /*index*/) {}  // TODO(achscreens)
+    // Scrolls the list to the row of that index (the first at the top, the last at the
+    // bottom; a single row at the top). Ignored while the opening or the automatic scroll
+    // moves the list.
+    void ChangeScrollBarValue(int index);
     // Locked: neither the scrollbar nor the pointer moves the list.
-    void SetScrollRect(bool /*locked*/) {}  // TODO(achscreens)
-    int GetRowIndex(const ROOT_AchievementsPopupRow* /*row*/) const { return -1; }  // TODO(achscreens)
-    // The achievements configuration's achievements, in its order.
-    std::vector<Achievement*> GetAllAchievements() const { return {}; }  // TODO(achscreens)
+    void SetScrollRect(bool locked);
+    int GetRowIndex(const ROOT_AchievementsPopupRow* row) const;
+    // The achievements configuration's achievements, in its order; none without one.
+    virtual std::vector<Achievement*> GetAllAchievements() const;
     // Unlocked rows whose achievement is not seen, in list order.
-    std::vector<ROOT_AchievementsPopupRow*> GetUnseenAchievementRows() const { return {}; }  // TODO(achscreens)
-    engine::Routine PlayRewardAnimation(int /*rewardsCount*/, engine::Vec3 /*from*/, engine::Vec3 /*to*/,
-                                        std::function<void()> /*callback*/) {
-        co_return;
-    }  // TODO(achscreens)
+    std::vector<ROOT_AchievementsPopupRow*> GetUnseenAchievementRows() const;
+    // Flies rewardsCount copies of the flying reward image, one every
+    // timeBetweenSendingRewards seconds, then runs callback.
+    engine::Routine PlayRewardAnimation(int rewardsCount, engine::Vec3 from, engine::Vec3 to, std::function<void()> callback);
 
     const std::vector<engine::Weak<ROOT_AchievementsPopupRow>>& Rows() const { return _rows; }
     float RowSpacing() const { return rowSpacing; }
@@ -75,7 +85,11 @@ protected:
     IRectScroller* _rectScroller = nullptr;
     engine::RoutineHandle rowUpdatingRoutine;
     engine::RoutineHandle openRoutine_;
+    engine::RoutineHandle autoScroll_;
     bool autoScrolling_ = false;
+
+private:
+    void StopOpening();
 };
 
 }  // namespace Root

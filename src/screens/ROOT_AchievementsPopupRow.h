@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -42,42 +43,44 @@ public:
 
     // --- Set up ---
     // The row of the achievements popup: which stages it shows and whether it is unlocked.
-    void Init(Achievement* /*achievement*/, bool /*showCurrentStageGoalAsTarget*/) {}  // TODO(achscreens)
+    void Init(Achievement* achievement, bool showCurrentStageGoalAsTarget);
     // The unlock notice's row: the title line shows rowTitle when it is not empty.
-    void InitAchievemntUnlockNotification(Achievement* /*achievement*/, const std::string& /*rowTitle*/) {}  // TODO(achscreens)
+    void InitAchievemntUnlockNotification(Achievement* achievement, const std::string& rowTitle);
     // Stars for achievements of more than one stage; none otherwise.
-    void InitStars() {}  // TODO(achscreens)
+    void InitStars();
     // Description, progress and slider; then the unlocked look when forced or already seen.
-    void UpdateState(bool /*forceUnlocked*/) {}  // TODO(achscreens)
+    void UpdateState(bool forceUnlocked);
     // Starts the asynchronous loads of the two stage icons.
-    void UpdateIcons() {}  // TODO(achscreens)
-    void ShowAsUnlocked() {}  // TODO(achscreens)
-    void ShowAsLocked() {}  // TODO(achscreens)
-    void UnlockStars(int /*currentStageIndex*/, bool /*forceInstant*/, bool /*updateOnlyToCurrentStage*/) {}  // TODO(achscreens)
+    void UpdateIcons();
+    void ShowAsUnlocked();
+    void ShowAsLocked();
+    void UnlockStars(int currentStageIndex, bool forceInstant, bool updateOnlyToCurrentStage);
 
     // --- The unlock ---
     // Stars first (waiting for the current one's animation), then the row's unlock.
-    engine::Routine HandleUnlock() { co_return; }  // TODO(achscreens)
+    engine::Routine HandleUnlock();
     // The same without waiting for the stars.
-    void HandleUnlockAchievement() {}  // TODO(achscreens)
-    void Unlock() {}  // TODO(achscreens)
+    void HandleUnlockAchievement();
+    void Unlock();
     // The achievement becomes seen, in the profile too.
-    void OnUnlockAnimationEnd() {}  // TODO(achscreens)
-    void ShowClaimButton() {}  // TODO(achscreens)
-    void OnReceiveAnimationWhenInvisible() {}  // TODO(achscreens)
-    float GetHeight() const { return {}; }  // TODO(achscreens)
+    void OnUnlockAnimationEnd();
+    void ShowClaimButton();
+    void OnReceiveAnimationWhenInvisible() { ShowRewardForCurrentStage(); }
+    float GetHeight() const;
     // Lets go of the icons' sprites.
-    void OnRowClose() {}  // TODO(achscreens)
+    void OnRowClose();
 
     // --- Virtual, in slot order ---
-    virtual void InitializeAchievementAwardUI() {}  // TODO(achscreens)
-    virtual void PrepareUnlockUI() {}  // TODO(achscreens)
-    virtual void OnClaimButtonClick() {}  // TODO(achscreens)
-    virtual void ShowRewardForCurrentStage() {}  // TODO(achscreens)
+    virtual void InitializeAchievementAwardUI();
+    virtual void PrepareUnlockUI() { UnlockStars(currentStageIndex, false, false); }
+    // Records the claim once: the button is hidden by the first press.
+    virtual void OnClaimButtonClick();
+    // What a claimed stage grants is not decided: the reward stays hidden.
+    virtual void ShowRewardForCurrentStage();
 
     // --- State ---
     Achievement* ShownAchievement() const { return _achievement.Get(); }
-    bool Seen() const { return {}; }  // TODO(achscreens)
+    bool Seen() const;
     bool Unlocked() const { return unlocked; }
     int NextRewardIndex() const { return currentStageIndex + (unlocked ? 1 : 0); }
     int CurrentStageIndex() const { return currentStageIndex; }
@@ -90,6 +93,13 @@ public:
     // White with no alpha: the look of an icon not yet earned.
     static constexpr engine::Color transparentColor{1, 1, 1, 0};
 
+    // Indices into the achievement's stages by its count (-1: none): the highest reached
+    // (of equal goals the earlier), the one reached before it, and the first not reached.
+    struct StageIndices {
+        int highest = -1, previous = -1, target = -1;
+    };
+    static StageIndices StagesByCount(const Achievement* achievement);
+
 protected:
     engine::Weak<engine::Animator> _animator;
     engine::Weak<engine::RectTransform> _rectTransform;
@@ -99,6 +109,14 @@ protected:
     bool unlocked = false, hasPreviousStage = false, isLastStage = false, showCurrentStageGoalAsTarget = false;
     int currentStageIndex = -1;
     bool eventsRegistered_ = false;
+
+private:
+    // The goal of a stage index; 0 for none.
+    int GoalOf(int stage) const;
+    void TakeParts(Achievement* achievement);
+    // The stages the row shows, by the achievement's count.
+    void ReadStages();
+    engine::Subscription claimSubscription_;
 };
 
 }  // namespace Root

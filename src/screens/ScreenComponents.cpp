@@ -11,6 +11,7 @@ void RegisterScreenComponents() {
     RegisterFrontEndComponents();
     RegisterSettingsComponents();
     RegisterCollectiblesComponents();
+    RegisterAchievementScreenComponents();
 }
 
 }  // namespace Root

@@ -32,5 +32,8 @@ void RegisterSettingsComponents();
 // The collectibles screen, the purchase and payment popups, the purchase and reward managers
 // (screens/CollectiblesComponents.cpp).
 void RegisterCollectiblesComponents();
+// The achievements list, the unlock notice and the story achievements screen
+// (screens/AchievementScreenComponents.cpp).
+void RegisterAchievementScreenComponents();
 
 }  // namespace Root

@@ -27,8 +27,10 @@ public:
 
     static constexpr float kSeenAfterSeconds = 1;
 
-    void Start() override {}  // TODO(achscreens)
-    engine::Routine SetAchievementAsSeen(StoryAchievement* /*storyAchievement*/) { co_return; }  // TODO(achscreens)
+    // The label's text, then the poster's look from the saved state.
+    void Start() override;
+    // After kSeenAfterSeconds, a complete achievement not yet seen becomes seen and is saved.
+    engine::Routine SetAchievementAsSeen(StoryAchievement* storyAchievement);
 };
 
 }  // namespace Root

@@ -13,8 +13,8 @@ public:
     engine::Event<> ButtonClicked;
 
     // Registers OnClick on the click callback's button-up actions.
-    void Awake() override {}  // TODO(achscreens)
-    void OnClick() {}  // TODO(achscreens)
+    void Awake() override;
+    void OnClick();
 
 private:
     engine::Weak<ClickCallback> _clickCallback;

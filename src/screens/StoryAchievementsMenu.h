@@ -8,10 +8,10 @@ namespace Root {
 class StoryAchievementsMenu : public ROOT_CoinsLabelMenu {
 public:
     // Back-button menu set-up, then the balance from the save.
-    void Init() override {}  // TODO(achscreens)
+    void Init() override;
 
 protected:
-    void OnBackButtonClick() override {}  // TODO(achscreens)
+    void OnBackButtonClick() override;
 };
 
 }  // namespace Root

@@ -14,6 +14,7 @@
 #include "core/boot/Managers.h"
 #include "core/boot/MapState.h"
 #include "core/boot/ROOT_LevelLauncher.h"
+#include "core/boot/StoryAchievementsState.h"
 #include "engine/io/SettingsStore.h"
 #include "mechanics/framework/BaseLocationConnector.h"
 #include "mechanics/framework/MechanicsConnector.h"
@@ -22,6 +23,8 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "screens/ROOT_SummaryPopup.h"
+#include "screens/StoryAchievementDisplay.h"
+#include "screens/StoryAchievementsMenu.h"
 #include "ui/Button.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -309,6 +312,38 @@ TEST_F(LevelRoadTest, TheGameOutroReturnsToTheMapOnlyWhenStartedThere) {
     Steps(60);
     main->PlayGameOutro();
     EXPECT_EQ(notes.count("returnToMap"), 1u);
+}
+
+// The story achievements screen over the map: one screen for a double press, its menu and
+// the episode's posters; its back button, pressed twice, returns to the map once.
+TEST_F(LevelRoadTest, TheStoryAchievementsScreenOpensOverTheMapAndReturns) {
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ROOT_MainManager* main = Managers::MainManager();
+    main->LoadMap();
+    ASSERT_TRUE(StepUntil([this] { return OnTheMap() && events_.back() == "MapLoaded"; }));
+    Steps(60);
+    int loaded = 0;
+    Root::ROOT_EventManager::Current()->StoryAchievementsLoaded.Add([&loaded] { ++loaded; });
+    main->LoadStoryAchievements();
+    main->LoadStoryAchievements();
+    ASSERT_TRUE(StepUntil([this, main] {
+        return dynamic_cast<Root::StoryAchievementsState*>(TopState()) && !main->transitionToAdditionalSceneActive;
+    }));
+    Steps(60);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(main->StateManager()->Count(), 2u);
+    Root::ROOT_UIManager* ui = Managers::UIManager();
+    auto* menu = dynamic_cast<Root::StoryAchievementsMenu*>(ui->CurrentMenu());
+    ASSERT_NE(menu, nullptr) << "the screen's own menu shows";
+    EXPECT_EQ(world_->FindObjectsOfType<Root::StoryAchievementDisplay>().size(), 3u) << "a poster a story achievement";
+    menu->backButton->Press();
+    menu->backButton->Press();
+    ASSERT_TRUE(StepUntil([this, main] { return OnTheMap() && !main->transitionToAdditionalSceneActive; }));
+    Steps(60);
+    EXPECT_EQ(main->StateManager()->Count(), 1u) << "one pop for two presses";
+    EXPECT_TRUE(world_->FindObjectsOfType<Root::StoryAchievementDisplay>(true).empty()) << "the screen's scene went";
+    EXPECT_TRUE(ui->IsCurrentMapMenu());
 }
 
 }  // namespace

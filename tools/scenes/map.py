@@ -125,6 +125,14 @@ def round_button(name, icon_key, pos, anchor):
     ]}
 
 
+def badged(button):
+    """The button with a badge in its top right corner, hidden until there is news."""
+    path = MENU + "/" + button["name"]
+    button["components"].append({"type": "Notification", "label": ref(path + "/Badge")})
+    button["children"].append(image("Badge", "art/ui/achievements/badge.png", [48, 48], (54, 54), active=False))
+    return button
+
+
 def map_menu():
     top_left, top_right, bottom_left = [0, 1], [1, 1], [0, 0]
     title_path = MENU + "/EpisodeTitle"
@@ -135,6 +143,8 @@ def map_menu():
          "_storyJournalButton": ref(MENU + "/StoryJournalButton", "SkinableButton"),
          "collectiblesButton": ref(MENU + "/CollectiblesButton", "SkinableButton"),
          "_levelListButton": ref(MENU + "/LevelListButton", "SkinableButton"),
+         "achievementsButton": ref(MENU + "/AchievementsButton", "SkinableButton"),
+         "_achievementsNotification": ref(MENU + "/AchievementsButton", "Notification"),
          "episodeTitleText": ref(title_path + "/Text", "Root.Text"),
          "buttonsGroup": ref(MENU), "_tutorialObjectsParent": ref(MENU + "/TutorialObjects", "RectTransform"),
          "StartSlot": ref(MENU + "/SettingsButton", "SelectableButton")},
@@ -145,6 +155,7 @@ def map_menu():
         round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
         # Every story level at hand; the menu shows it in debug builds only.
         round_button("LevelListButton", "levels", (340, 130), bottom_left),
+        badged(round_button("AchievementsButton", "achievements", (-290, -110), top_right)),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],

@@ -52,6 +52,7 @@
 #include "progress/AchievementComponents.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_SaveManager.h"
+#include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/example/E_Parts.h"
@@ -322,6 +323,7 @@ void RegisterCoreComponents() {
     r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
     r.Register<ROOT_SaveManager>("ROOT_SaveManager");
     RegisterAchievementComponents();
+    RegisterStoryAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterGuidanceComponents();

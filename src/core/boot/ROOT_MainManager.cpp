@@ -46,6 +46,7 @@
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_SaveManager.h"
 #include "progress/ROOT_StoryLevelList.h"
+#include "progress/StoryAchievementsConfig.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
 #include "core/LanguageConfig.h"
@@ -241,6 +242,8 @@ bool ROOT_MainManager::InitConfigs() {
         StartUpFailed("The scene \"" + ConfigSceneName() + "\" lacks configuration that start-up needs. Game will not start!");
         return false;
     }
+    // The configuration manager (core) cannot name progress's story achievements.
+    if (StoryAchievementsConfig* story = StoryAchievementsConfig::Current()) story->Init();
     return true;
 }
 

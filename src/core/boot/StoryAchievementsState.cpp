@@ -6,6 +6,7 @@
 #include "core/boot/Managers.h"
 #include "core/boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
+#include "screens/StoryAchievementsMenu.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -13,7 +14,14 @@ namespace Root {
 engine::Routine StoryAchievementsState::Init() {
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(STORY_ACHIEVEMENTS_SCENE_NAME);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnStoryAchievementsLoaded();
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    ROOT_UIManager* ui = Managers::UIManager();
+    // The menu comes with the screen's scene, which the base scene cannot name: each load
+    // brings a new one.
+    if (ui) {
+        ui->storyAchievementsMenu.Reset(GetWorld().FindObjectOfType<StoryAchievementsMenu>(true));
+        ui->ShowStoryAchievementsMenu();
+        ui->FadeIn(0.5f);
+    }
     co_await engine::WaitRealSeconds{0.5f};
 }
 

@@ -232,6 +232,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     report_.Warn("state:" + std::string(state), Where() + ": Play of unknown state '" + std::string(state) + "'");
 }
 
+bool Animator::HasParameter(std::string_view name) const { return ctrl_ && ctrl_->FindParameter(name) >= 0; }
+
 bool Animator::HasState(int layer, std::string_view state) const {
     return ctrl_ && layer >= 0 && layer < LayerCount() && ctrl_->layers[layer].FindState(state) >= 0;
 }

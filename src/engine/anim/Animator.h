@@ -50,6 +50,8 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return ctrl_.get(); }
     bool HasController() const { return ctrl_ != nullptr; }
+    // Whether the state machine has a parameter of that name (false without one).
+    bool HasParameter(std::string_view name) const;
     // In name order.
     std::vector<std::string> ClipNames() const;
 

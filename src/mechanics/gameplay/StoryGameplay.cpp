@@ -13,6 +13,8 @@
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameManager.h"
+#include "progress/StoryAchievement.h"
+#include "progress/StoryAchievementsConfig.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/TimelineRewardPopup.h"
@@ -125,12 +127,29 @@ void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>& rewards, cons
     popup->Open();
 }
 
-bool StoryGameplay::ScoreStoryAchievement(const std::string& title, bool) {
-    ROOT_DebugManager::PromptWarning("No story achievement titled " + title);
-    return false;
+namespace {
+
+StoryAchievement* FindStoryAchievement(const std::string& title) {
+    const StoryAchievementsConfig* config = StoryAchievementsConfig::Current();
+    return config ? config->FindByTitle(title) : nullptr;
 }
 
-std::optional<std::string> StoryGameplay::StoryAchievementType(const std::string&) { return std::nullopt; }
+}  // namespace
+
+bool StoryGameplay::ScoreStoryAchievement(const std::string& title, bool showPopup) {
+    StoryAchievement* achievement = FindStoryAchievement(title);
+    if (!achievement) {
+        ROOT_DebugManager::PromptWarning("No story achievement titled " + title);
+        return false;
+    }
+    achievement->Score(1, showPopup);
+    return true;
+}
+
+std::optional<std::string> StoryGameplay::StoryAchievementType(const std::string& title) {
+    const StoryAchievement* achievement = FindStoryAchievement(title);
+    return achievement ? std::optional<std::string>(achievement->Type()) : std::nullopt;
+}
 
 bool StoryGameplay::MapLoaded() { return ROOT_MapManager::Current() != nullptr; }
 

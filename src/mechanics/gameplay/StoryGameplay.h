@@ -23,7 +23,7 @@ public:
     bool HasRewardPicture(const std::string& name) override;
     void OpenTimelineRewards(const std::vector<Reward>& rewards, const std::string& title, std::function<void()> onClaim) override;
 
-    // The story achievements' configuration is not part of the game yet: nothing is scored or found.
+    // The first story achievement of the loaded configuration with that exact title.
     bool ScoreStoryAchievement(const std::string& title, bool showPopup) override;
     std::optional<std::string> StoryAchievementType(const std::string& title) override;
 

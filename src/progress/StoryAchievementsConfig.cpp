@@ -1,0 +1,54 @@
+#include "progress/StoryAchievementsConfig.h"
+
+#include "core/FindCached.h"
+#include "engine/core/GameObject.h"
+#include "progress/AchievementUnlockAllStoryAchievements.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/StoryAchievement.h"
+
+namespace Root {
+
+StoryAchievementsConfig* StoryAchievementsConfig::Current() {
+    static FindSlot<StoryAchievementsConfig> slot;
+    return FindCached(slot);
+}
+
+void StoryAchievementsConfig::Init() {
+    storyAchievements.clear();
+    for (StoryAchievement* achievement : GetGameObject().GetComponents<StoryAchievement>()) {
+        storyAchievements.emplace_back(achievement);
+        achievement->Init();
+    }
+    _initialized = true;
+    // The achievement of every story achievement asks the loaded configuration each time.
+    AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked = [] {
+        const StoryAchievementsConfig* config = Current();
+        return !config || config->AllStoryAchievementsUnlocked();
+    };
+}
+
+void StoryAchievementsConfig::LoadAchievements() {
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (!profile) return;
+    const InsertionOrderedMap<std::string, int>& counts = profile->GetAchievements();
+    const InsertionOrderedSet<std::string> seen = profile->GetSeenAchievements(true);
+    for (const engine::Weak<StoryAchievement>& entry : storyAchievements)
+        if (StoryAchievement* achievement = entry.Get()) {
+            const auto found = counts.find(achievement->Type());
+            achievement->LoadState(found == counts.end() ? 0 : found->second, seen.Contains(achievement->Type()));
+        }
+}
+
+bool StoryAchievementsConfig::AllStoryAchievementsUnlocked() const {
+    for (const engine::Weak<StoryAchievement>& entry : storyAchievements)
+        if (const StoryAchievement* achievement = entry.Get(); achievement && !achievement->Complete()) return false;
+    return true;
+}
+
+StoryAchievement* StoryAchievementsConfig::FindByTitle(const std::string& title) const {
+    for (const engine::Weak<StoryAchievement>& entry : storyAchievements)
+        if (StoryAchievement* achievement = entry.Get(); achievement && achievement->Title() == title) return achievement;
+    return nullptr;
+}
+
+}  // namespace Root

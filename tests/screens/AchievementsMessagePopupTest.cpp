@@ -1,0 +1,133 @@
+// The unlock notice: every announced unlock is shown, one at a time and in order, each with
+// the title and opening it was announced with; it never pauses the game nor takes the back key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/IAchievementNotice.h"
+#include "screens/AchievementScreensFixture.h"
+#include "screens/AchievementsMessagePopup.h"
+
+namespace {
+
+using achievement_test::FakeAchievement;
+using Root::AchievementsMessagePopup;
+using Root::IAchievementNotice;
+
+class AchievementsMessagePopupTest : public achievement_test::AchievementScreensFixture {
+protected:
+    void SetUp() override {
+        AchievementScreensFixture::SetUp();
+        notice = AddPopup<AchievementsMessagePopup>("AchievementsMessagePopup");
+        notice->achievementRow.Reset(MakeRow(&notice->GetGameObject(), "Row"));
+        ui->achievementsMessagePopup.Reset(notice);
+        world.Step(0.02f);
+        notice->Init();
+    }
+    // Steps until the shown notice has been up for its whole time.
+    void LetOneNoticePass() { Steps(static_cast<int>(notice->showSeconds / 0.02f) + 2); }
+
+    AchievementsMessagePopup* notice = nullptr;
+};
+
+TEST_F(AchievementsMessagePopupTest, TheNoticeOfTheLoadedScenesIsTheOne) { EXPECT_EQ(IAchievementNotice::Current(), notice); }
+
+TEST_F(AchievementsMessagePopupTest, UnlocksShowOneAfterTheOtherInTheirOrder) {
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    FakeAchievement& second = MakeAchievement("second", {1}, 1);
+    FakeAchievement& third = MakeAchievement("third", {1}, 1);
+    for (FakeAchievement* a : {&first, &second, &third}) notice->Announce(*a, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    ASSERT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    EXPECT_EQ(notice->QueuedCount(), 2u) << "the others wait";
+    EXPECT_EQ(ui->OpenedPopupsCount(), 1) << "listed once";
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4 && notice->Shown(); ++i) {
+        shown.push_back(notice->Shown()->Title());
+        EXPECT_EQ(notice->achievementRow->title->text, "Achievement unlocked!");
+        LetOneNoticePass();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_FALSE(notice->IsOpen());
+    EXPECT_EQ(notice->QueuedCount(), 0u);
+    EXPECT_EQ(ui->OpenedPopupsCount(), 0);
+}
+
+// An unlock while a notice shows waits for that one to close.
+TEST_F(AchievementsMessagePopupTest, AnUnlockDuringANoticeWaitsForIt) {
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    FakeAchievement& later = MakeAchievement("later", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(50);
+    notice->Announce(later, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    EXPECT_EQ(notice->Shown(), &first);
+    notice->Open();  // asked again while showing: nothing changes
+    EXPECT_EQ(notice->Shown(), &first);
+    EXPECT_EQ(notice->QueuedCount(), 1u);
+    Steps(80);
+    EXPECT_EQ(notice->Shown(), &later);
+}
+
+// A story notice queued behind an ordinary one keeps its own title and plain opening.
+TEST_F(AchievementsMessagePopupTest, EachNoticeKeepsItsTitleAndOpening) {
+    FakeAchievement& ordinary = MakeAchievement("ordinary", {1}, 1);
+    FakeAchievement& story = MakeAchievement("story", {1}, 1);
+    notice->Announce(ordinary, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    notice->Announce(story, IAchievementNotice::STORY_TITLE_KEY, false);
+    EXPECT_TRUE(notice->ShowOnTop());
+    EXPECT_EQ(notice->CurrentRowPopupTitle(), "Achievement unlocked!");
+    LetOneNoticePass();
+    ASSERT_EQ(notice->Shown(), &story);
+    EXPECT_FALSE(notice->ShowOnTop());
+    EXPECT_EQ(notice->CurrentRowPopupTitle(), "New story poster!");
+    EXPECT_EQ(notice->achievementRow->title->text, "New story poster!");
+}
+
+TEST_F(AchievementsMessagePopupTest, TheRowShowsTheUnlockedStage) {
+    FakeAchievement& achievement = MakeAchievement("a", {1, 3}, 3);
+    notice->Announce(achievement, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    EXPECT_EQ(notice->achievementRow->ShownAchievement(), &achievement);
+    EXPECT_EQ(notice->achievementRow->progressText->text, "3 / 3");
+    EXPECT_EQ(notice->achievementRow->description->text, "Finish a level");
+    EXPECT_EQ(notice->achievementRow->currentStageIcon->color, engine::Color::White());
+}
+
+// The notice neither pauses nor dims, and the back key passes it to the popup below.
+TEST_F(AchievementsMessagePopupTest, TheBackKeyGoesToThePopupBelow) {
+    auto* below = AddPopup<frontend_test::CountingPopup>("Below");
+    world.Step(0.02f);
+    below->Init();
+    below->Open();
+    FakeAchievement& achievement = MakeAchievement("a", {1}, 1);
+    notice->Announce(achievement, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    EXPECT_FALSE(notice->pauseGame);
+    EXPECT_FALSE(notice->showPopupDim);
+    bool handled = false;
+    notice->Escape(handled);
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(ui->TryHandlingEscapeByOpenedPopups());
+    EXPECT_FALSE(below->IsOpen() && !below->IsClosing()) << "the popup below took the key";
+    EXPECT_TRUE(notice->IsOpen());
+}
+
+TEST_F(AchievementsMessagePopupTest, NothingQueuedNothingShown) {
+    notice->Open();
+    notice->Open(false);
+    EXPECT_FALSE(notice->IsOpen());
+    EXPECT_EQ(ui->OpenedPopupsCount(), 0);
+}
+
+// An achievement gone with its scene before its turn is skipped.
+TEST_F(AchievementsMessagePopupTest, AGoneAchievementIsSkipped) {
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    engine::GameObject* other = Object("Other");
+    FakeAchievement* gone = &other->AddComponent<FakeAchievement>()->Set("gone", {1}, 1);
+    FakeAchievement& last = MakeAchievement("last", {1}, 1);
+    for (FakeAchievement* a : {&first, gone, &last}) notice->Announce(*a, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    world.Destroy(other);
+    LetOneNoticePass();
+    EXPECT_EQ(notice->Shown(), &last);
+}
+
+}  // namespace
