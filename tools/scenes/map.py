@@ -134,7 +134,8 @@ def badged(button):
 
 
 def map_menu():
-    top_left, top_right, bottom_left = [0, 1], [1, 1], [0, 0]
+    # The navigation bar covers the bottom of the screen: the buttons stand in two columns above it.
+    top_left, top_right = [0, 1], [1, 1]
     title_path = MENU + "/EpisodeTitle"
     return {"name": "MapMenu", "active": False, "rect": FILL, "components": [
         {"type": "ROOT_MapMenu", "_isInitCamera": False,
@@ -151,11 +152,11 @@ def map_menu():
     ], "children": [
         round_button("MainMenuButton", "home", (110, -110), top_left),
         round_button("SettingsButton", "settings", (-110, -110), top_right),
-        round_button("StoryJournalButton", "journal", (110, 130), bottom_left),
+        round_button("StoryJournalButton", "journal", (110, -300), top_left),
         round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
         # Every story level at hand; the menu shows it in debug builds only.
-        round_button("LevelListButton", "levels", (340, 130), bottom_left),
-        badged(round_button("AchievementsButton", "achievements", (-290, -110), top_right)),
+        round_button("LevelListButton", "levels", (110, -490), top_left),
+        badged(round_button("AchievementsButton", "achievements", (-110, -490), top_right)),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],
