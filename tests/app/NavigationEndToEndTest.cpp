@@ -163,9 +163,9 @@ TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWal
 // the briefing that opens has Play selected: one more press starts the level.
 TEST(NavigationEndToEnd, OnTheMapKeysOrAPadAloneOpenALevelsBriefingAndStartIt) {
     const std::vector<Walk> walks = {
-        {"keyboard", "wait 8\nkey Return\nwait 4\nkey Down\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Down\n"
+        {"keyboard", "wait 8\nkey Return\nwait 4\nkey Down\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Down\n"
                      "wait 0.4\nkey Return\nwait 1.5\nkey Return\nwait 8\n"},
-        {"gamepad", "wait 8\npad b\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
+        {"gamepad", "wait 8\npad b\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
                     "wait 0.4\npad b\nwait 1.5\npad b\nwait 8\n"},
     };
     for (const Walk& walk : walks) {

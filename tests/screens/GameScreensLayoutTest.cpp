@@ -3,11 +3,13 @@
 // overlapping, no animator without its state machine, and no curtain over the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameRoad.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "screens/HowToPlayPanel.h"
 #include "screens/ROOT_LevelButton.h"
@@ -44,6 +46,51 @@ protected:
         if (const engine::RawImage* curtain = Ui().curtain.Get(); curtain && curtain->IsActiveAndEnabled() && curtain->color.a > 0.01f)
             issues.push_back({"blank", curtain->GetGameObject().Path(), "the screen is under the curtain"});
         EXPECT_TRUE(issues.empty()) << stop << " at " << SizeName(screen_) << ":\n" << LayoutCheck::Describe(issues);
+    }
+
+    // What the map shows (its menu's buttons, the markers and their names) does not meet the open
+    // navigation bar: the two are on different canvases, so this reads what was drawn.
+    void ExpectNothingOfTheMapUnderTheBar() {
+        Steps(1);
+        engine::GameObject* bar = world_->FindByName("UICanvas")->Find("Popups/NavbarPopup/Bar/Background");
+        engine::GameObject* map = world_->FindByName("MapRoot");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(map, nullptr);
+        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
+        struct Box {
+            float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        };
+        auto boxOf = [&](const engine::DrawItem& item) {
+            Box b;
+            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+                const engine::Vec2 p = list.vertices[i].screen;
+                b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
+                b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
+            }
+            return b;
+        };
+        // The panel is a sliced picture: the union of its pieces.
+        Box barBox;
+        for (const engine::DrawItem& item : list.items)
+            if (item.object == bar->InstanceId()) {
+                const Box b = boxOf(item);
+                barBox.minX = std::min(barBox.minX, b.minX), barBox.maxX = std::max(barBox.maxX, b.maxX);
+                barBox.minY = std::min(barBox.minY, b.minY), barBox.maxY = std::max(barBox.maxY, b.maxY);
+            }
+        ASSERT_LT(barBox.minX, barBox.maxX) << "the bar's panel is not drawn";
+        engine::GameObject* background = map->Find("MapBackground");
+        std::vector<std::string> hidden;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            const auto* o = dynamic_cast<const engine::GameObject*>(world_->FindByInstanceId(list.items[i].object));
+            if (!o || !o->IsChildOf(map)) continue;
+            // The island's picture runs under the bar by design; what stands on it must not.
+            if (o == background || (o->Parent() == background && o->Name().rfind("MapTile_", 0) == 0)) continue;
+            const Box b = boxOf(list.items[i]);
+            const float w = std::min(b.maxX, barBox.maxX) - std::max(b.minX, barBox.minX);
+            const float h = std::min(b.maxY, barBox.maxY) - std::max(b.minY, barBox.minY);
+            if (w > 2 && h > 2 && std::find(hidden.begin(), hidden.end(), o->Path()) == hidden.end()) hidden.push_back(o->Path());
+        }
+        EXPECT_TRUE(hidden.empty()) << "under the bar at " << SizeName(screen_) << ": " << ::testing::PrintToString(hidden);
     }
 
     // The settings popup in its three states, from wherever it was opened.
@@ -128,6 +175,7 @@ TEST_P(GameScreensLayout, TheFirstLevelsSummaryAndTheMapWithItsBar) {
     ThroughTheFirstLevelChecked();
     ASSERT_TRUE(Ui().navbarPopup.Get() && Ui().navbarPopup->IsOpen());
     ExpectClean("the map with its bar open");
+    ExpectNothingOfTheMapUnderTheBar();
     ASSERT_TRUE(Click(world_->FindByName("MapRoot")->Find("MapMenu/SettingsButton")));
     CheckSettingsStates("over the map");
 }
