@@ -19,9 +19,10 @@ ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/sce
                  ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/video"], ["engine/physics"], ["engine/delivery"],
                  ["engine/app"]]
 GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
+               ["minigames"], ["mechanics/gameplay"],
                ["mechanics/time_management/shell", "mechanics/time_management/model",
                 "mechanics/time_management/guidance"],
-               ["minigames"], ["mechanics/gameplay"], ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
+               ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
 BOOT = "core/boot"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

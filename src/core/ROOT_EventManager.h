@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 
 namespace TimeManagement {
-class ClickableActor;
 enum class BonusType;
 }  // namespace TimeManagement
 
@@ -197,8 +196,8 @@ public:
     void OnAnimationMissing(Actor* actor, const std::string& animationName) { AnimationMissing.Raise(actor, animationName); }
     engine::Event<PathWalker*, ROOT_PathTarget*> PathWalkerReachedTarget;
     void OnPathWalkerReachedTarget(PathWalker* pw, ROOT_PathTarget* pt) { PathWalkerReachedTarget.Raise(pw, pt); }
-    engine::Event<TimeManagement::ClickableActor*, ROOT_PathTarget*> ClickableActorReachedTarget;
-    void OnClickableActorReachedTarget(TimeManagement::ClickableActor* ca, ROOT_PathTarget* pt) { ClickableActorReachedTarget.Raise(ca, pt); }
+    engine::Event<engine::Component*, ROOT_PathTarget*> ClickableActorReachedTarget;  // the actor: a TimeManagement::ClickableActor
+    void OnClickableActorReachedTarget(engine::Component* ca, ROOT_PathTarget* pt) { ClickableActorReachedTarget.Raise(ca, pt); }
     engine::Event<engine::GameObject*> TogglableEnabled;
     void OnTogglableEnabled(engine::GameObject* obj) { TogglableEnabled.Raise(obj); }
     engine::Event<HiddenObject*> HiddenObjectFound;

@@ -13,7 +13,6 @@
 #include "core/ThemeConfig.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "core/boot/ROOT_MainManager.h"
-#include "mechanics/time_management/model/ClickableActor.h"
 #include "core/BonusType.h"
 #include "minigames/HiddenObject.h"
 #include "progress/Achievement.h"
@@ -140,7 +139,7 @@ void ROOT_EventManager::Init() {
     AnimationStarted.Add(this, [](Actor* actor, const std::string& animationName) { LogDefaultEvent("Actor started playing animation.", "Actor / Actor ID / Animation", {NameOf(actor), FUNCTIONS::GetID(actor), animationName}); });
     AnimationEnded.Add(this, [](Actor* actor, const std::string& animationName) { LogDefaultEvent("Actor ended playing animation:.", "Actor / Animation", {NameOf(actor), animationName}); });
     PathWalkerReachedTarget.Add(this, [](PathWalker* pw, ROOT_PathTarget* pt) { LogLevelEvent("Path Walker reached target: ", "Path Walker / Path Target", {NameOf(pw), NameOf(pt)}); });
-    ClickableActorReachedTarget.Add(this, [](TimeManagement::ClickableActor* ca, ROOT_PathTarget* pt) { LogLevelEvent("Clickable actor reached target.", "Actor / Target", {NameOf(ca), NameOf(pt)}); });
+    ClickableActorReachedTarget.Add(this, [](engine::Component* ca, ROOT_PathTarget* pt) { LogLevelEvent("Clickable actor reached target.", "Actor / Target", {NameOf(ca), NameOf(pt)}); });
     TogglableEnabled.Add(this, [](engine::GameObject* obj) { LogLevelEvent("Item enabled: ", NameOf(obj), {}); });
     HiddenObjectFound.Add(this, [](HiddenObject* ho) { LogLevelEvent("Hidden object found.", "Object", {TextForm(ho)}); });
     AutoplayTargetFound.Add(this, [](engine::GameObject* target) { LogLevelEvent("Autplay target found", "Name", {NameOf(target)}); });

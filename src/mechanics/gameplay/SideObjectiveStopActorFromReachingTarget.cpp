@@ -2,7 +2,6 @@
 
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/time_management/model/ClickableActor.h"
 
 namespace Root {
 
@@ -12,10 +11,10 @@ void SideObjectiveStopActorFromReachingTarget::Init() {
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (!hub || subscription_) return;
     subscription_ = hub->ClickableActorReachedTarget.Add(
-        this, [this](TimeManagement::ClickableActor* actor, ROOT_PathTarget*) { OnReachedTarget(actor); });
+        this, [this](engine::Component* actor, ROOT_PathTarget*) { OnReachedTarget(actor); });
 }
 
-void SideObjectiveStopActorFromReachingTarget::OnReachedTarget(TimeManagement::ClickableActor* actor) {
+void SideObjectiveStopActorFromReachingTarget::OnReachedTarget(engine::Component* actor) {
     if (!actor || actor->GetGameObject().Name() != actorName) return;
     Complete(false);
 }

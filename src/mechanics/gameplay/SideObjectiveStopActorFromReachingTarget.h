@@ -5,10 +5,6 @@
 #include "engine/core/Event.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 
-namespace TimeManagement {
-class ClickableActor;
-}
-
 namespace Root {
 
 class ROOT_PathTarget;
@@ -35,7 +31,7 @@ public:
     std::string GetObjectivesName() const override { return "_stop_actor_from_reaching_target"; }
 
 private:
-    void OnReachedTarget(TimeManagement::ClickableActor* actor);
+    void OnReachedTarget(engine::Component* actor);  // a tappable actor of time management
 
     engine::Subscription subscription_;
 };
