@@ -1,10 +1,260 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/GameSoundMarker.h"
+#include "content/ROOT_AudioManager.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/Follower.h"
+#include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Order.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "story/Actor.h"
+#include "story/BubbleSpeaker.h"
 
 namespace TimeManagement {
 
+namespace {
+
+// After a leave starts, nextAction sits one past Despawn (normal) or ForcedLeave (forced).
+constexpr int kLeftNormally = static_cast<int>(TM_Customer::Action::Despawn);
+constexpr int kLeftForced = static_cast<int>(TM_Customer::Action::ForcedLeave) + 1;
+
+}  // namespace
+
 TM_Customer::TM_Customer() = default;
 TM_Customer::~TM_Customer() = default;
+
+TM_Customer::Action TM_Customer::CurrentAction() const {
+    if (nextAction == Action::Occupy) return Action::Occupy;
+    return static_cast<Action>(static_cast<int>(nextAction) - 1);
+}
+
+bool TM_Customer::IsLeaving() const {
+    const int next = static_cast<int>(nextAction);
+    return next == kLeftNormally || next == kLeftForced;
+}
+
+bool TM_Customer::CanDeleteCustomer() const {
+    if (const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current(); launcher && launcher->SkippingTimeline()) return true;
+    return !IsLeaving();
+}
+
+void TM_Customer::SetSatisfaction(float value) { satisfaction = std::clamp(value, 0.0f, kMaxSatisfaction); }
+
+void TM_Customer::Init(float initialSatisfaction) {
+    nextAction = Action::Occupy;
+    IsActive = true;
+    if (Root::Actor* actor = GetComponent<Root::Actor>()) actor->SetPathWalker(this);
+    SetSatisfaction(initialSatisfaction);
+    orders.clear();
+    order = nullptr;
+    currentOrderIndex = 0;
+    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->AddCustomer(this);
+}
+
+void TM_Customer::HideBubble() { Root::BubbleSpeaker::HideBubble(GetComponent<Root::BubbleSpeaker>()); }
+
+void TM_Customer::GetConsumeAnimations() {
+    _consumeAnimations.clear();
+    _priorityConsumeAnimations.clear();
+    if (!order) {
+        _consumeAnimations.push_back("eat");
+        return;
+    }
+    for (const auto& weak : order->itemsLeft) {
+        const Item* item = weak.Get();
+        if (!item) continue;
+        if (!item->consumeAnimation.empty()) _priorityConsumeAnimations.push_back(item->consumeAnimation);
+        else if (item->type == Item::ItemType::Drink) _consumeAnimations.push_back("drink");
+        else if (item->type == Item::ItemType::Text) _consumeAnimations.push_back("read");
+        else _consumeAnimations.push_back("eat");
+    }
+}
+
+std::string TM_Customer::NextConsumeAnimation(const std::string& fromOrderTarget) {
+    auto take = [](std::deque<std::string>& queue) {
+        std::string next = queue.front();
+        queue.pop_front();
+        return next;
+    };
+    if (!_priorityConsumeAnimations.empty()) return take(_priorityConsumeAnimations);
+    if (!fromOrderTarget.empty()) return fromOrderTarget;
+    if (!_consumeAnimations.empty()) return take(_consumeAnimations);
+    return "eat";
+}
+
+void TM_Customer::GoToOrderPoint(TM_OrderTarget* target, bool withFollowers) {
+    if (!target) {
+        // Nothing below may walk to a missing target: the customer goes instead of standing
+        // in the level for good.
+        Root::ROOT_DebugManager::LogError("Target for customer: " + GetGameObject().Name() + " is null");
+        Leave(true);
+        return;
+    }
+    HideBubble();
+    if (order) order->Deactivate();
+    CustomerTarget* spot = nullptr;
+    if (target == OrderTarget() || target->customer.Get() == this || target->virtualCustomer.Get() == this) {
+        spot = target;
+    } else {
+        spot = target->GetFreeQueueTarget(true);
+        if (!spot) {
+            target->ClearQueueTarget(target->GetLastQueueTarget(), nullptr);
+            spot = target->GetFreeQueueTarget(true);
+        }
+    }
+    if (!spot) {
+        // A queue whose last spot could not be freed (it is the target itself, held by a
+        // customer that stays): nowhere to stand.
+        Root::ROOT_DebugManager::LogError("No free place for customer: " + GetGameObject().Name() + " at " + target->GetGameObject().Name());
+        Leave(true);
+        return;
+    }
+    currentTarget.Reset(spot);
+    TM_OrderTarget* spotTarget = dynamic_cast<TM_OrderTarget*>(spot);
+    if (!spotTarget) spotTarget = spot->GetGameObject().GetComponent<TM_OrderTarget>();
+    orderTarget_.Reset(spotTarget);
+    if (spotTarget) {
+        if (spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze) {
+            if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+        } else if (TM_Timeline* timeline = TM_Managers::Timeline()) {
+            timeline->TryAddActiveCustomer(this);
+        }
+    }
+    spot->Reserve(this);
+    WalkToSpot(spot, withFollowers);
+}
+
+void TM_Customer::WalkToSpot(CustomerTarget* spot, bool withFollowers) {
+    engine::Weak<CustomerTarget> weakSpot(spot);
+    auto arrived = [this, weakSpot] {
+        CustomerTarget* at = weakSpot.Get();
+        if (!at) return;
+        const bool queued = queuedOrdersIndexes &&
+                            std::find(queuedOrdersIndexes->begin(), queuedOrdersIndexes->end(), currentOrderIndex) != queuedOrdersIndexes->end();
+        if (queued && OrderTarget()) {
+            IsWaitingForQueuedOrder = true;
+            Idle();
+            CheckForQueuedOrder();
+            return;
+        }
+        at->Interact(this, nullptr);
+    };
+    WalkTo(spot, arrived, [this] { Idle(); }, false, walkAnimationToNextOrder);
+    if (!withFollowers) return;
+    const std::vector<FollowerTarget*> places = spot->GetGameObject().GetComponents<FollowerTarget>();
+    for (size_t i = 0; i < followers.size() && i < places.size(); ++i)
+        if (Follower* follower = followers[i].Get())
+            follower->WalkTo(places[i], [follower] { follower->Idle(); }, [follower] { follower->Idle(); }, false, walkAnimationToNextOrder);
+}
+
+void TM_Customer::SetTimelineId(const std::string& id) {
+    timelineId_ = id;
+    Root::ROOT_Timeline* timeline = nullptr;
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) timeline = level->GameplayTimeline.Get();
+    if (Root::ROOT_Timeline* old = subscribedTimeline_.Get(); old && queuedSubscription_) old->onQueuedEventPlayed.Remove(queuedSubscription_);
+    queuedSubscription_ = {};
+    subscribedTimeline_.Reset(timeline);
+    if (timeline) queuedSubscription_ = timeline->onQueuedEventPlayed.Add(this, [this] { CheckForQueuedOrder(); });
+}
+
+bool TM_Customer::QueuedOrderPlayed() const {
+    const TM_Timeline* timeline = TM_Managers::Timeline();
+    if (!timeline) return false;
+    auto it = timeline->CustomerQueuedOrderPlayed.find(timelineId_);
+    return it != timeline->CustomerQueuedOrderPlayed.end() && it->second >= currentOrderIndex;
+}
+
+void TM_Customer::CheckForQueuedOrder() {
+    if (IsWaitingForQueuedOrder && QueuedOrderPlayed()) IsWaitingForQueuedOrder = false;
+}
+
+void TM_Customer::Pay(bool playPaySound) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerPaid(this);
+    if (playPaySound)
+        if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(Root::GameSoundMarker::useCash, &GetGameObject());
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->AddScore(this, true);
+    paid = true;
+}
+
+void TM_Customer::Leave(bool forcedLeave) {
+    if (IsLeaving()) return;
+    nextAction = static_cast<Action>(forcedLeave ? kLeftForced : kLeftNormally);
+    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddLeavingCustomer(&GetGameObject());
+    HideBubble();
+    TM_OrderTarget* target = OrderTarget();
+    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto))
+        if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerHeartsChange(this, 0);
+    CustomerTarget* despawn = nullptr;
+    if (target) {
+        despawn = forcedLeave && target->forcedDespawnPoint ? target->forcedDespawnPoint.Get() : target->despawnPoint.Get();
+    } else if (TM_LevelManager* level = TM_Managers::LevelManager()) {
+        despawn = level->globalForceDespawn ? level->globalForceDespawn.Get() : level->globalDespawn.Get();
+    }
+    // The spot is given up whatever the customer stood on.
+    if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
+    if (order && !order->Complete()) order->CompleteOrder(false);
+    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
+    if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+    if (!despawn || !despawn->node.Get()) {
+        Despawn();
+        return;
+    }
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->customersGoingToDespawn.emplace_back(&GetGameObject());
+    WalkTo(despawn, [this] { Despawn(); }, [this] { Despawn(); }, false, "");
+    const std::vector<FollowerTarget*> places = despawn->GetGameObject().GetComponents<FollowerTarget>();
+    for (size_t i = 0; i < followers.size(); ++i) {
+        Follower* follower = followers[i].Get();
+        if (!follower) continue;
+        if (i < places.size()) follower->WalkTo(places[i], [follower] { follower->Despawn(); }, [follower] { follower->Despawn(); }, false, "");
+        else follower->Despawn();
+    }
+}
+
+void TM_Customer::InstantLeave() {
+    HideBubble();
+    orderTarget_.Reset();
+    if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
+    if (order && !order->Complete()) order->CompleteOrder(false);
+    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
+    Despawn();
+}
+
+void TM_Customer::Despawn() {
+    engine::GameObject& self = GetGameObject();
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) {
+        auto& going = level->customersGoingToDespawn;
+        going.erase(std::remove_if(going.begin(), going.end(), [&self](const engine::Weak<engine::GameObject>& o) { return !o.IsAlive() || o.Get() == &self; }),
+                    going.end());
+    }
+    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
+    if (Root::ROOT_Timeline* timeline = subscribedTimeline_.Get(); timeline && queuedSubscription_) timeline->onQueuedEventPlayed.Remove(queuedSubscription_);
+    queuedSubscription_ = {};
+    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryRemovingLeavingCustomer(&self);
+    self.GetWorld().Destroy(&self);
+}
+
+void TM_Customer::OnDestroy() {
+    // The group goes with its customer.
+    for (const auto& weak : followers)
+        if (Follower* follower = weak.Get()) follower->Despawn();
+    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
+}
 
 }  // namespace TimeManagement

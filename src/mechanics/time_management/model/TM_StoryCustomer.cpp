@@ -1,0 +1,38 @@
+#include "mechanics/time_management/model/TM_StoryCustomer.h"
+
+#include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/TM_Order.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "story/Actor.h"
+
+namespace TimeManagement {
+
+void TM_StoryCustomer::Init() {
+    nextAction = Action::Occupy;
+    if (Root::Actor* actor = GetComponent<Root::Actor>()) actor->SetPathWalker(this);
+    orders.clear();
+    order = nullptr;
+    currentOrderIndex = 0;
+    SetSatisfaction(kMaxSatisfaction);
+    onSimpleServiceSatisfaction = kMaxSatisfaction;
+}
+
+void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
+    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->AddCustomer(this);
+    Init();
+}
+
+void TM_StoryCustomer::InstantLeave() {
+    if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+    if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
+    orderTarget_.Reset();
+}
+
+void TM_StoryCustomer::Leave(bool /*forcedLeave*/) {
+    if (order && !order->Complete()) order->CompleteOrder(false);
+    InstantLeave();
+}
+
+}  // namespace TimeManagement
