@@ -15,6 +15,7 @@
 #include "mechanics/time_management/shell/TM_MechanicValues.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
 
 namespace TimeManagement {
 
@@ -83,6 +84,8 @@ void RegisterTimeManagementShellComponents() {
     r.Register<TM_LocationConnector>("TM_LocationConnector");
     r.Register<TM_LocationMarker>("TM_LocationMarker").Base<Root::ROOT_LocationMarker>();
     // --- end reg ---
+    // order: the gameplay timeline; its events are made at run time, never read from scenes.
+    r.Register<TM_Timeline>("TM_Timeline");
 }
 
 }  // namespace TimeManagement
