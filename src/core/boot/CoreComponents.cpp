@@ -55,6 +55,7 @@
 #include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
+#include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -327,6 +328,7 @@ void RegisterCoreComponents() {
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterGuidanceComponents();
+    TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();
 }
 
