@@ -16,6 +16,7 @@
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
 
 namespace TimeManagement {
 
@@ -86,6 +87,8 @@ void RegisterTimeManagementShellComponents() {
     // --- end reg ---
     // order: the gameplay timeline; its events are made at run time, never read from scenes.
     r.Register<TM_Timeline>("TM_Timeline");
+    // core: the level's main gameplay; its run state is never read from scenes.
+    r.Register<TM_GameplayCore>("TM_GameplayCore");
 }
 
 }  // namespace TimeManagement
