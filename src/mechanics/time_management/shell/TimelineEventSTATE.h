@@ -21,7 +21,8 @@ public:
     // First #actor entry (a customer group is expanded through the level's Customers sheet)
     // and first #arg entry.
     static TimelineEventSTATE* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(std::vector<std::string> /*names*/, const std::string& /*suffix*/) {}  // TODO(setup)
+    // The actor, or every member when it names a customer group.
+    void Init(const std::string& /*actor*/, const std::string& /*suffix*/) {}  // TODO(setup)
 
     bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
     void Play() override {}  // TODO(setup)

@@ -27,7 +27,8 @@ public:
 
     // Every #actor entry (the first walks), every #place entry, the last #arg entry.
     static TimelineEventTRYREACHTARGET* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::vector<std::string>& /*actorNames*/, const std::vector<std::string>& /*places*/, const std::string& /*walkAnimation*/) {}  // TODO(setup)
+    void Init(const std::vector<std::string>& /*actorNames*/, const std::string& /*walkAnimation*/,
+              const std::vector<std::string>& /*places*/) {}  // TODO(setup)
 
     bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
     void Play() override {}  // TODO(setup)
