@@ -32,7 +32,7 @@ public:
 
     // Finds and hides every active critter of the world; then the sheet's names, when given,
     // enable critters without an instant show.
-    void InitCritters(engine::World& /*world*/, const std::vector<std::string>* /*sheetEnabledNames*/) {}  // TODO(setup)
+    void InitCritters(engine::World& /*world*/, const std::set<std::string>* /*sheetEnabledNames*/) {}  // TODO(setup)
     void CritterSetup(const std::set<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(setup)
     void CritterSetup(const std::vector<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(setup)
     // Names separated by blanks.
