@@ -329,6 +329,10 @@ ROOT_PathTarget* ROOT_LevelLauncher::FindActivePathTarget(const std::string& nam
     return FUNCTIONS::FindActiveListElementByName(&PathTargets, name);
 }
 
+ROOT_PathTarget* ROOT_LevelLauncher::FindPathTarget(const std::string& name) const {
+    return FUNCTIONS::FindListElementByName(&PathTargets, name);
+}
+
 std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {
     std::vector<Actor*> list;
     for (const auto& [name, actor] : allActors)
