@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Root {
+
+// A page of the developer tools: a set of buttons switched on and off together, and the
+// panels nested in it. Nothing in normal play shows one.
+class ROOT_DebugPanel : public engine::Component {
+public:
+    std::vector<engine::Weak<engine::Button>> buttons;
+    std::vector<engine::Weak<ROOT_DebugPanel>> subPanels;
+
+    // Runs InitPanels, then InitButtons, once.
+    void Start() override;
+
+    void Show();
+    void Hide();
+    // The panel's buttons and those of its sub-panels become interactable or not.
+    void SetButtonsState(bool enabled);
+    void AddSubPanel(ROOT_DebugPanel* panel);
+    bool Initialized() const { return initialized_; }
+
+    virtual void OnShow() {}  // TODO(fx)
+    virtual void OnHide() {}  // TODO(fx)
+    virtual void InitPanels() {}  // TODO(fx)
+    virtual void InitButtons() {}  // TODO(fx)
+
+protected:
+    // Adds a present button to the list and wires its click to the action.
+    void AddButton(engine::Button* button, std::function<void()> action) {
+        (void)button;
+        (void)action;
+    }  // TODO(fx)
+
+private:
+    bool initialized_ = false;
+};
+
+}  // namespace Root
