@@ -25,6 +25,7 @@
 #include "mechanics/time_management/shell/TM_DebugPanel.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 #include "ui/ROOT_DebugPanel.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
 
 namespace TimeManagement {
 
@@ -120,6 +121,8 @@ void RegisterTimeManagementShellComponents() {
             .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
             .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
     }
+    // levels
+    if (!r.Find("TM_LevelManager")) r.Register<TM_LevelManager>("TM_LevelManager");
 }
 
 }  // namespace TimeManagement
