@@ -56,6 +56,7 @@
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/time_management/model/TM_ModelComponents.h"
+#include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -329,6 +330,7 @@ void RegisterCoreComponents() {
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterTimeManagementModelComponents();
     TimeManagement::RegisterGuidanceComponents();
+    TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();
 }
 
