@@ -46,11 +46,11 @@ void ItemCatalogue::Init() {
     }
 }
 
-std::vector<ItemMaker*> ItemCatalogue::GetItemMakers(const Item* item) const {
+std::vector<ItemMaker*> ItemCatalogue::GetItemMakersForItem(const Item* item) const {
     return Lookup<ItemMaker>(itemToItemMakerDictionary, item);
 }
 
-std::vector<ItemCooker*> ItemCatalogue::GetItemCookers(const Item* item) const {
+std::vector<ItemCooker*> ItemCatalogue::GetItemCookersForItem(const Item* item) const {
     return Lookup<ItemCooker>(itemToItemCookerDictionary, item);
 }
 

@@ -22,8 +22,8 @@ public:
     bool Initialized() const { return initialized_; }
     // Live makers and cookers producing item, in list order, once per recipe that makes it;
     // empty when none.
-    std::vector<ItemMaker*> GetItemMakers(const Item* itemProduced) const;
-    std::vector<ItemCooker*> GetItemCookers(const Item* itemProduced) const;
+    std::vector<ItemMaker*> GetItemMakersForItem(const Item* itemProduced) const;
+    std::vector<ItemCooker*> GetItemCookersForItem(const Item* itemProduced) const;
 
     std::unordered_map<const Item*, std::vector<engine::Weak<ItemMaker>>> itemToItemMakerDictionary;
     std::unordered_map<const Item*, std::vector<engine::Weak<ItemCooker>>> itemToItemCookerDictionary;

@@ -67,6 +67,11 @@ void TM_Customer::Init(float initialSatisfaction) {
     if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->AddCustomer(this);
 }
 
+void TM_Customer::LeaveActiveList() {
+    if (activeCustomers) activeCustomers->Leave(*this);
+    else if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+}
+
 void TM_Customer::HideBubble() { Root::BubbleSpeaker::HideBubble(GetComponent<Root::BubbleSpeaker>()); }
 
 void TM_Customer::GetConsumeAnimations() {
@@ -130,11 +135,10 @@ void TM_Customer::GoToOrderPoint(TM_OrderTarget* target, bool withFollowers) {
     if (!spotTarget) spotTarget = spot->GetGameObject().GetComponent<TM_OrderTarget>();
     orderTarget_.Reset(spotTarget);
     if (spotTarget) {
-        if (spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze) {
-            if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
-        } else if (TM_Timeline* timeline = TM_Managers::Timeline()) {
-            timeline->TryAddActiveCustomer(this);
-        }
+        const bool frozen = spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze;
+        if (frozen) LeaveActiveList();
+        else if (activeCustomers) activeCustomers->Enter(*this);
+        else if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddActiveCustomer(this);
     }
     spot->Reserve(this);
     WalkToSpot(spot, withFollowers);
@@ -211,7 +215,7 @@ void TM_Customer::Leave(bool forcedLeave) {
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     if (order && !order->Complete()) order->CompleteOrder(false);
     if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
-    if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+    LeaveActiveList();
     if (!despawn || !despawn->node.Get()) {
         Despawn();
         return;

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Actor.h"
 #include "story/Bubble.h"
 #include "story/BubbleSpeaker.h"
@@ -58,24 +60,22 @@ void TM_Operative::Idle() {
     isBusy_ = false;
     if (Root::ROOT_PathTarget* home = HomeTarget()) {
         Root::Node* homeNode = home->node.Get();
-        if (homeNode && Current() != homeNode) {
+        // Off the graph (no next node) it cannot walk home and idles where it is.
+        if (homeNode && Current() != homeNode && NextNode()) {
             isBusy_ = true;
-            if (NextNode()) {
-                // Arrival or failure comes back here, at home or not: the walk is not retried.
-                auto settle = [this] {
-                    isBusy_ = false;
-                    if (Root::Actor* actor = GetActor()) actor->Idle();
-                };
-                WalkTo(home, settle, settle, false, "");
-            }
+            // Arrival idles at home; a failed walk idles where it stopped and is not retried.
+            auto failed = [this] {
+                isBusy_ = false;
+                Root::PathWalker::Idle();
+                if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeIdle(this);
+            };
+            WalkTo(home, [this] { Idle(); }, failed, false, "");
             return;
         }
     }
-    if (IgnoreNextAmbient) {
-        IgnoreNextAmbient = false;
-        return;
-    }
-    Root::PathWalker::Idle();
+    if (IgnoreNextAmbient) IgnoreNextAmbient = false;
+    else Root::PathWalker::Idle();
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeIdle(this);
 }
 
 void TM_Operative::Halt() {

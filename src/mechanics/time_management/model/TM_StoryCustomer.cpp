@@ -3,8 +3,8 @@
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
-#include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "story/Actor.h"
 
 namespace TimeManagement {
@@ -25,7 +25,7 @@ void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
 }
 
 void TM_StoryCustomer::InstantLeave() {
-    if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+    LeaveActiveList();
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     orderTarget_.Reset();
 }

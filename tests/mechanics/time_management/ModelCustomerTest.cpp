@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "engine/core/Log.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/TM_Order.h"
+#include "mechanics/time_management/model/TM_StoryCustomer.h"
+
+using namespace TimeManagement;
+
+namespace {
+
+class CustomerTest : public tmtest::ModelFixture {};
+
+// Records who entered or left the active customers.
+class FakeActiveList : public TM_Customer::ActiveCustomers {
+public:
+    void Enter(TM_Customer& c) override { entered.push_back(&c); }
+    void Leave(TM_Customer& c) override { left.push_back(&c); }
+    std::vector<TM_Customer*> entered, left;
+};
+
+// An order target with one queue spot behind it.
+class GoToOrderPointTest : public tmtest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        target = Spot<TM_OrderTarget>("counter");
+        line = Spot<QueueTarget>("line");
+        Behind(target, line);
+        target->queueDestination = true;
+        target->Init();
+    }
+    TM_Customer* Arriving(const std::string& name) {
+        TM_Customer* c = Customer(name);
+        c->activeCustomers = &active;
+        c->Init(3);
+        return c;
+    }
+
+    TM_OrderTarget* target = nullptr;
+    QueueTarget* line = nullptr;
+    FakeActiveList active;
+};
+
+TEST_F(GoToOrderPointTest, AFreeTargetIsReservedAndBecomesTheOrderTarget) {
+    TM_Customer* c = Arriving("c");
+    c->GoToOrderPoint(target);
+    EXPECT_EQ(target->customer.Get(), c);
+    EXPECT_EQ(c->currentTarget.Get(), target);
+    EXPECT_EQ(c->OrderTarget(), target);
+    EXPECT_FALSE(line->IsReserved());
+}
+
+TEST_F(GoToOrderPointTest, ATakenTargetSendsTheCustomerToAQueueSpot) {
+    TM_Customer* first = Arriving("first");
+    TM_Customer* second = Arriving("second");
+    first->GoToOrderPoint(target);
+    second->GoToOrderPoint(target);
+    EXPECT_EQ(line->customer.Get(), second);
+    EXPECT_EQ(second->currentTarget.Get(), line);
+    // A plain queue spot has no order target.
+    EXPECT_EQ(second->OrderTarget(), nullptr);
+    EXPECT_EQ(target->customer.Get(), first);
+}
+
+TEST_F(GoToOrderPointTest, WithNoFreePlaceTheLastPlaceIsCleared) {
+    TM_Customer* first = Arriving("first");
+    TM_Customer* second = Arriving("second");
+    TM_Customer* third = Arriving("third");
+    first->GoToOrderPoint(target);
+    second->GoToOrderPoint(target);
+    engine::Weak<TM_Customer> sentAway(second);
+    third->GoToOrderPoint(target);
+    EXPECT_FALSE(sentAway.IsAlive());
+    EXPECT_EQ(line->customer.Get(), third);
+    EXPECT_EQ(third->currentTarget.Get(), line);
+    EXPECT_EQ(target->customer.Get(), first);
+}
+
+TEST_F(GoToOrderPointTest, ItsOwnTargetIsTakenAgainEvenWhenReserved) {
+    TM_Customer* c = Arriving("c");
+    c->GoToOrderPoint(target);
+    c->GoToOrderPoint(target);
+    EXPECT_EQ(c->currentTarget.Get(), target);
+    EXPECT_FALSE(line->IsReserved());
+}
+
+TEST_F(GoToOrderPointTest, TheSatisfactionModeDecidesTheActiveList) {
+    struct Case {
+        TM_OrderTarget::SatisfactionMode mode;
+        bool entered;
+    } cases[] = {{TM_OrderTarget::SatisfactionMode::Drop, true}, {TM_OrderTarget::SatisfactionMode::Freeze, false}};
+    for (const auto& c : cases) {
+        active.entered.clear();
+        active.left.clear();
+        target->customer.Reset();
+        target->satisfactionMode = c.mode;
+        TM_Customer* customer = Arriving("c" + std::to_string(static_cast<int>(c.mode)));
+        customer->GoToOrderPoint(target);
+        EXPECT_EQ(active.entered.size(), c.entered ? 1u : 0u) << static_cast<int>(c.mode);
+        EXPECT_EQ(active.left.size(), c.entered ? 0u : 1u) << static_cast<int>(c.mode);
+    }
+    // A plain queue spot has no mode: the lists are not touched.
+    active.entered.clear();
+    active.left.clear();
+    Arriving("queued")->GoToOrderPoint(target);
+    EXPECT_TRUE(active.entered.empty());
+    EXPECT_TRUE(active.left.empty());
+}
+
+TEST_F(GoToOrderPointTest, GoingToAnotherPlaceDeactivatesTheOrder) {
+    TM_Customer* c = Arriving("c");
+    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->order = c->orders.back().get();
+    c->order->Activate();
+    c->order->timer = 4;
+    c->GoToOrderPoint(target);
+    EXPECT_FALSE(c->order->Active());
+    EXPECT_EQ(c->order->timer, 0);
+}
+
+TEST_F(GoToOrderPointTest, AMissingTargetIsReportedAndTheCustomerLeaves) {
+    TM_Customer* c = Arriving("lost");
+    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->order = c->orders.back().get();
+    bool failed = false;
+    events->OrderComplete.Add([&failed](TM_Order*, bool success) { failed = !success; });
+    engine::Weak<TM_Customer> weak(c);
+    engine::LogCapture capture;
+    c->GoToOrderPoint(nullptr);
+    EXPECT_TRUE(capture.Contains("Target for customer: lost is null", engine::LogLevel::Error));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(weak.IsAlive());
+}
+
+TEST_F(CustomerTest, ActionsAndOrdersLeftFollowTheCustomersPlace) {
+    TM_Customer* c = Customer("c");
+    c->Init(9);
+    EXPECT_EQ(c->satisfaction, 5);  // clamped
+    struct Case {
+        TM_Customer::Action next, current;
+    } cases[] = {{TM_Customer::Action::Occupy, TM_Customer::Action::Occupy},
+                 {TM_Customer::Action::Think, TM_Customer::Action::Occupy},
+                 {TM_Customer::Action::Order, TM_Customer::Action::Think},
+                 {TM_Customer::Action::Checkout, TM_Customer::Action::ProceedToCheckout}};
+    for (const auto& k : cases) {
+        c->nextAction = k.next;
+        EXPECT_EQ(c->CurrentAction(), k.current) << static_cast<int>(k.next);
+    }
+    for (int i = 0; i < 3; ++i) c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->currentOrderIndex = 1;
+    EXPECT_EQ(c->OrdersLeft(), 2);
+    EXPECT_TRUE(c->CanDeleteCustomer());
+    c->SetSatisfaction(-2);
+    EXPECT_EQ(c->satisfaction, 0);
+}
+
+TEST_F(CustomerTest, ALeavingCustomerIsNoLongerDeletable) {
+    auto* target = Spot<TM_OrderTarget>("counter");
+    auto* exit = Spot<CustomerTarget>("exit");
+    target->despawnPoint.Reset(exit);
+    TM_Customer* c = Customer("c");
+    c->Init(3);
+    c->GoToOrderPoint(target);
+    engine::Weak<TM_Customer> weak(c);
+    c->Leave(false);
+    // Walking to the exit: still there, leaving, and no leftover to delete.
+    ASSERT_TRUE(weak.IsAlive());
+    EXPECT_TRUE(c->IsLeaving());
+    EXPECT_FALSE(c->CanDeleteCustomer());
+    EXPECT_FALSE(target->IsReserved());
+}
+
+TEST_F(CustomerTest, ConsumeAnimationsFollowTheItemsLeft) {
+    auto item = [this](const std::string& name, Item::ItemType type, const std::string& own = "") {
+        Item* it = Make<Item>(name);
+        it->type = type;
+        it->consumeAnimation = own;
+        return it;
+    };
+    TM_Customer* c = Customer("c");
+    c->GetConsumeAnimations();  // no order: one "eat"
+    EXPECT_EQ(c->NextConsumeAnimation(""), "eat");
+    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->order = c->orders.back().get();
+    c->order->AddItem(item("tea", Item::ItemType::Drink));
+    c->order->AddItem(item("paper", Item::ItemType::Text));
+    c->order->AddItem(item("cake", Item::ItemType::Food, "nibble"));
+    c->GetConsumeAnimations();
+    // Own animations first, then the target's when it names one, else the normal queue.
+    EXPECT_EQ(c->NextConsumeAnimation("sip"), "nibble");
+    EXPECT_EQ(c->NextConsumeAnimation("sip"), "sip");
+    EXPECT_EQ(c->NextConsumeAnimation(""), "drink");
+    EXPECT_EQ(c->NextConsumeAnimation(""), "read");
+    EXPECT_EQ(c->NextConsumeAnimation(""), "eat");  // all used up
+}
+
+TEST_F(CustomerTest, PayingRaisesTheEventAndMarksTheCustomer) {
+    TM_Customer* c = Customer("c");
+    std::vector<TM_Customer*> paid;
+    events->CustomerPaid.Add([&paid](TM_Customer* who) { paid.push_back(who); });
+    c->Pay(false);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0], c);
+    EXPECT_TRUE(c->paid);
+}
+
+TEST_F(CustomerTest, AStoryCustomerStartsFullAndStaysWhenSentAway) {
+    auto* target = Spot<TM_OrderTarget>("table");
+    auto* story = Customer<TM_StoryCustomer>("Anna");
+    story->nextAction = TM_Customer::Action::Consume;
+    story->Init(1);
+    EXPECT_EQ(story->satisfaction, 5);
+    EXPECT_EQ(story->onSimpleServiceSatisfaction, 5);
+    EXPECT_EQ(story->nextAction, TM_Customer::Action::Occupy);
+    EXPECT_TRUE(story->orders.empty());
+    EXPECT_FALSE(story->CanDeleteCustomer());
+    story->GoToOrderPoint(target);
+    ASSERT_EQ(target->customer.Get(), story);
+    engine::Weak<TM_StoryCustomer> weak(story);
+    target->ClearQueueTarget(target, nullptr);
+    EXPECT_TRUE(weak.IsAlive());
+    EXPECT_FALSE(target->IsReserved());
+    EXPECT_EQ(story->OrderTarget(), nullptr);
+}
+
+}  // namespace
