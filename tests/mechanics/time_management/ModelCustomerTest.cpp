@@ -82,6 +82,18 @@ TEST_F(GoToOrderPointTest, WithNoFreePlaceTheLastPlaceIsCleared) {
     EXPECT_EQ(target->customer.Get(), first);
 }
 
+TEST_F(GoToOrderPointTest, SentAgainFromTheLastPlaceItIsTheOneSentAway) {
+    TM_Customer* first = Arriving("first");
+    TM_Customer* second = Arriving("second");
+    first->GoToOrderPoint(target);
+    second->GoToOrderPoint(target);
+    engine::Weak<TM_Customer> weak(second);
+    second->GoToOrderPoint(target);
+    EXPECT_FALSE(weak.IsAlive());
+    EXPECT_FALSE(line->IsReserved());
+    EXPECT_EQ(target->customer.Get(), first);
+}
+
 TEST_F(GoToOrderPointTest, ItsOwnTargetIsTakenAgainEvenWhenReserved) {
     TM_Customer* c = Arriving("c");
     c->GoToOrderPoint(target);

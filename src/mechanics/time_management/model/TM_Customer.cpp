@@ -120,6 +120,8 @@ void TM_Customer::GoToOrderPoint(TM_OrderTarget* target, bool withFollowers) {
         spot = target->GetFreeQueueTarget(true);
         if (!spot) {
             target->ClearQueueTarget(target->GetLastQueueTarget(), nullptr);
+            // It stood on the last place itself: it was the one sent away.
+            if (IsLeaving()) return;
             spot = target->GetFreeQueueTarget(true);
         }
     }

@@ -107,7 +107,8 @@ void RegisterTimeManagementModelComponents() {
         .Field("progressBar", &TM_ProgressPoint::progressBar);
     r.Register<ActionOperativeTarget>("ActionOperativeTarget")
         .Base<TM_PathTarget>()
-        .Field("_operativeRole", &ActionOperativeTarget::_operativeRole);
+        .Field("_operativeRole", &ActionOperativeTarget::_operativeRole)
+        .Field("_ambientAnimation", &ActionOperativeTarget::_ambientAnimation);
 
     // Characters.
     r.Register<TM_Customer>("TM_Customer").Base<Root::PathWalker>();

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Slider.h"
+#include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/time_management/model/ActionOperativeTarget.h"
+#include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/ClickableActor.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
+#include "mechanics/time_management/model/Stageable.h"
+#include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_ProgressPoint.h"
+#include "story/PathWalker.h"
+
+using namespace TimeManagement;
+
+namespace {
+
+class WorkersTest : public tmtest::ModelFixture {};
+
+TEST_F(WorkersTest, AnActionWorkerIdlesAtHomeAndWalksBackFromElsewhere) {
+    auto* home = Spot<ActionOperativeTarget>("bench");
+    auto* helper = Make<ActionOperative>("helper");
+    helper->SetNodes(home->node.Get(), home->node.Get());
+    helper->_currentState = ActionOperative::State::Waiting;
+    helper->Init(home);
+    EXPECT_EQ(helper->CurrentState(), ActionOperative::State::Idle);
+    EXPECT_EQ(helper->_operativesHomeTarget.Get(), home);
+    // At home: idle at once.
+    helper->_currentState = ActionOperative::State::Waiting;
+    helper->ResetToIdle();
+    EXPECT_EQ(helper->CurrentState(), ActionOperative::State::Idle);
+    // Away: on its way home.
+    helper->SetNodes(NodeAt("table"), NodeAt("table"));
+    helper->ResetToIdle();
+    EXPECT_EQ(helper->CurrentState(), ActionOperative::State::Moving);
+    EXPECT_EQ(helper->GetCurrentTarget(), home);
+}
+
+TEST_F(WorkersTest, AnActionWorkerWithoutAHomeGoesIdleWhereItIs) {
+    auto* helper = Make<ActionOperative>("helper");
+    helper->Init(nullptr);
+    helper->_currentState = ActionOperative::State::Moving;
+    helper->ResetToIdle();
+    EXPECT_EQ(helper->CurrentState(), ActionOperative::State::Idle);
+}
+
+TEST_F(WorkersTest, AHelperAwayFromItsHomeWalksThereAndTheMainWorkerIdles) {
+    auto* home = Spot<OperativeTarget>("Helper1 Home");
+    std::vector<TM_Operative*> idled;
+    events->OperativeIdle.Add([&idled](TM_Operative* o) { idled.push_back(o); });
+    auto* helper = Make<TM_Operative>("helper");
+    helper->role = TM_Operative::Role::Helper1;
+    helper->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
+    helper->Idle();
+    EXPECT_TRUE(helper->IsBusy());
+    EXPECT_EQ(helper->GetCurrentTarget(), home);
+    EXPECT_TRUE(idled.empty());  // idle only once home
+    auto* chef = Make<TM_Operative>("chef");
+    chef->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
+    chef->Idle();
+    EXPECT_FALSE(chef->IsBusy());
+    EXPECT_EQ(chef->GetCurrentTarget(), nullptr);
+    EXPECT_EQ(idled, std::vector<TM_Operative*>{chef});
+}
+
+TEST_F(WorkersTest, HaltingStopsTheWalkAndTheTargetsBlinking) {
+    auto* oven = Spot<OperativeTarget>("oven");
+    auto* chef = Make<TM_Operative>("chef");
+    chef->SetNodes(NodeAt("door"), NodeAt("door"));
+    chef->WalkTo(oven, nullptr, nullptr, false, "");
+    ASSERT_EQ(chef->GetCurrentTarget(), oven);
+    oven->blink = true;
+    chef->Halt();
+    EXPECT_EQ(chef->GetCurrentTarget(), nullptr);
+    EXPECT_FALSE(oven->blink);
+    EXPECT_FALSE(chef->IsFreezable());
+}
+
+TEST_F(WorkersTest, AClickableActorWalksToItsCurrentStopOnly) {
+    auto* home = Spot<Root::ROOT_PathTarget>("home");
+    auto* stop = Spot<Root::ROOT_PathTarget>("stop");
+    auto* actor = Make<ClickableActor>("guest");
+    auto* walker = actor->GetGameObject().AddComponent<Root::PathWalker>();
+    walker->SetNodes(home->node.Get(), home->node.Get());
+    actor->Init(home, true);
+    EXPECT_EQ(actor->HomeTarget(), home);
+    ASSERT_NE(actor->GetGameObject().GetComponent<engine::BoxCollider2D>(), nullptr);  // the tap area
+    // No stops yet: nothing to walk to.
+    EXPECT_FALSE(actor->TryReachTarget());
+    EXPECT_FALSE(actor->Walks());
+    actor->_targets = {engine::Weak<Root::ROOT_PathTarget>(stop)};
+    actor->_walkAnimationName = "stroll";
+    EXPECT_TRUE(actor->TryReachTarget());
+    EXPECT_TRUE(actor->Walks());
+    EXPECT_EQ(walker->GetCurrentTarget(), stop);
+    actor->currentTargetIndex = 1;  // past the last stop
+    EXPECT_FALSE(actor->TryReachTarget());
+}
+
+TEST_F(WorkersTest, AProgressPointStartsEmptyHiddenAndAtItsFirstStage) {
+    auto* point = Spot<TM_ProgressPoint>("fence");
+    auto* bar = Make<engine::Slider>("bar");
+    bar->SetValue(0.7f);
+    point->progressBar.Reset(bar);
+    auto* stages = point->GetGameObject().AddComponent<Stageable>();
+    stages->stages.resize(2);
+    stages->initialStageIndex = 1;
+    point->progress = 0.4f;
+    point->_currentStageIndex = 3;
+    point->Init();
+    EXPECT_EQ(point->progress, 0);
+    EXPECT_EQ(point->_currentStageIndex, 0);
+    EXPECT_FLOAT_EQ(bar->Value(), 0);
+    EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(point->GetGameObject().ActiveSelf());
+    EXPECT_EQ(stages->CurrentStageIndex(), 1);  // the stageable was initialised
+    // Between plays the same, shown or not before.
+    point->Show(true);
+    bar->GetGameObject().SetActive(true);
+    point->progress = 1;
+    point->Reset();
+    EXPECT_EQ(point->progress, 0);
+    EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(point->GetGameObject().ActiveSelf());
+}
+
+TEST_F(WorkersTest, OrderTargetsStartCleanOrDirtyAsConfigured) {
+    std::vector<std::pair<TM_OrderTarget*, bool>> changes;
+    events->OrderTargetSetDirty.Add([&changes](TM_OrderTarget* t, bool dirty) { changes.emplace_back(t, dirty); });
+    int cleanBubbles = 0;
+    events->CleanEvent.Add([&cleanBubbles](Root::BubbleSpeaker*) { ++cleanBubbles; });
+    auto* table = Spot<TM_OrderTarget>("table");
+    table->_dirtyOnInit = true;
+    table->Init();
+    EXPECT_TRUE(table->isDirty);
+    EXPECT_EQ(changes, (std::vector<std::pair<TM_OrderTarget*, bool>>{{table, false}, {table, true}}));
+    EXPECT_EQ(cleanBubbles, 1);
+    table->SetDirty(false);
+    table->InitOnGameplay();
+    EXPECT_TRUE(table->isDirty);
+    table->_dirtyOnInit = false;
+    table->InitOnGameplay();
+    EXPECT_FALSE(table->isDirty);
+}
+
+TEST_F(WorkersTest, TheRegisterFindsItsOrderTargetAndLines) {
+    auto* desk = Spot<CheckoutRegister>("desk");
+    auto* head = desk->GetGameObject().AddComponent<TM_OrderTarget>();
+    auto* lineA = Spot<TM_OrderTarget>("lineA");
+    auto* plain = Spot<QueueTarget>("plain");
+    auto* lineB = Spot<TM_OrderTarget>("lineB");
+    Behind(head, lineA);
+    Behind(head, plain);
+    Behind(head, lineB);
+    desk->Init();
+    EXPECT_EQ(desk->OrderTarget.Get(), head);
+    ASSERT_EQ(desk->_checkoutLines.size(), 2u);
+    EXPECT_EQ(desk->_checkoutLines[0].Get(), lineA);
+    EXPECT_EQ(desk->_checkoutLines[1].Get(), lineB);
+}
+
+}  // namespace
