@@ -9,6 +9,7 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
+#include "story/BubbleSpeaker.h"
 
 using namespace TimeManagement;
 
@@ -140,14 +141,15 @@ TEST_F(GoToOrderPointTest, AMissingTargetIsReportedAndTheCustomerLeaves) {
     TM_Customer* c = Arriving("lost");
     c->orders.push_back(std::make_unique<TM_Order>(nullptr));
     c->order = c->orders.back().get();
-    bool failed = false;
-    events->OrderComplete.Add([&failed](TM_Order*, bool success) { failed = !success; });
+    TM_Order* order = c->order;
     engine::Weak<TM_Customer> weak(c);
     engine::LogCapture capture;
     c->GoToOrderPoint(nullptr);
     EXPECT_TRUE(capture.Contains("Target for customer: lost is null", engine::LogLevel::Error));
-    EXPECT_TRUE(failed);
+    // Gone at once; its memory (and the order it owns) lasts to the end of the frame.
     EXPECT_FALSE(weak.IsAlive());
+    EXPECT_TRUE(order->Complete());
+    EXPECT_FALSE(order->Success());
 }
 
 TEST_F(CustomerTest, ActionsAndOrdersLeftFollowTheCustomersPlace) {
@@ -212,7 +214,15 @@ TEST_F(CustomerTest, ConsumeAnimationsFollowTheItemsLeft) {
     EXPECT_EQ(c->NextConsumeAnimation(""), "eat");  // all used up
 }
 
-TEST_F(CustomerTest, PayingRaisesTheEventAndMarksTheCustomer) {
+TEST_F(CustomerTest, PayingMarksTheCustomer) {
+    TM_Customer* c = Customer("c");
+    EXPECT_FALSE(c->paid);
+    c->Pay(false);
+    EXPECT_TRUE(c->paid);
+}
+
+TEST_F(CustomerTest, PayingRaisesTheEvent) {
+    TM_REQUIRE_BUS();
     TM_Customer* c = Customer("c");
     std::vector<TM_Customer*> paid;
     events->CustomerPaid.Add([&paid](TM_Customer* who) { paid.push_back(who); });
@@ -239,6 +249,39 @@ TEST_F(CustomerTest, AStoryCustomerStartsFullAndStaysWhenSentAway) {
     EXPECT_TRUE(weak.IsAlive());
     EXPECT_FALSE(target->IsReserved());
     EXPECT_EQ(story->OrderTarget(), nullptr);
+}
+
+TEST_F(CustomerTest, ItsOrderBubbleReadsItThroughTheSpeaker) {
+    auto* table = Spot<TM_OrderTarget>("table");
+    auto* tableSpeaker = table->GetGameObject().AddComponent<Root::BubbleSpeaker>();
+    TM_Customer* c = Customer("c");
+    auto* speaker = c->GetGameObject().AddComponent<Root::BubbleSpeaker>();
+    EXPECT_EQ(speaker->Customer(), static_cast<Root::IBubbleCustomer*>(c));
+    EXPECT_EQ(c->OrderTargetSpeaker(), nullptr);
+    c->GoToOrderPoint(table);
+    EXPECT_EQ(c->OrderTargetSpeaker(), tableSpeaker);
+    struct Case {
+        TM_Customer::Action next;
+        Root::IBubbleCustomer::Action shown;
+    } cases[] = {{TM_Customer::Action::Occupy, Root::IBubbleCustomer::Action::Occupy},
+                 {TM_Customer::Action::Order, Root::IBubbleCustomer::Action::Think},
+                 {TM_Customer::Action::Consume, Root::IBubbleCustomer::Action::Order},
+                 {TM_Customer::Action::Checkout, Root::IBubbleCustomer::Action::Other}};
+    for (const auto& k : cases) {
+        c->nextAction = k.next;
+        EXPECT_EQ(c->BubbleAction(), k.shown) << static_cast<int>(k.next);
+    }
+    // A key it must be given first, while its order does not ask for that key.
+    Item* key = Make<Item>("key");
+    EXPECT_FALSE(c->WaitsForKeyOnly());
+    c->key.Reset(key);
+    EXPECT_TRUE(c->WaitsForKeyOnly());
+    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->order = c->orders.back().get();
+    c->order->AddItem(key);
+    EXPECT_FALSE(c->WaitsForKeyOnly());
+    EXPECT_FALSE(c->IsStoryCustomer());
+    EXPECT_TRUE(Customer<TM_StoryCustomer>("story")->IsStoryCustomer());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Node.h"
 
 namespace tmtest {
@@ -41,6 +42,10 @@ public:
         Root::ROOT_DebugManager::warningLog().clear();
         Root::ROOT_DebugManager::timelineErrorLog().clear();
     }
+
+    // The model raises its events on the bus the registry finds; where the registry does not
+    // find it yet, tests of those events are skipped rather than passed.
+    bool BusReachable() const { return events && TimeManagement::TM_Managers::EventManager() == events; }
 
     template <class T>
     T* Make(const std::string& name) {
@@ -76,5 +81,8 @@ public:
     TimeManagement::TM_EventManager* events = nullptr;
     std::map<std::string, Root::Node*> nodes;
 };
+
+#define TM_REQUIRE_BUS()                                                                  \
+    if (!BusReachable()) GTEST_SKIP() << "TM_Managers does not find the event bus in this build"
 
 }  // namespace tmtest

@@ -233,30 +233,48 @@ TEST_F(ItemsTest, AFullInventoryRefusesACarriedItemAndSaysSo) {
     Item* milk = NewItem("milk");
     auto* machine = Make<ItemMaker>("machine");
     machine->_operative.Reset(worker);
-    int full = 0;
-    std::vector<Item*> picked;
-    events->InventoryFull.Add([&full] { ++full; });
-    events->ItemPicked.Add([&picked](TM_Operative*, Item* item) { picked.push_back(item); });
-
     ItemMaker::MakerAction take = machine->GetActionForItems(nullptr, cup);
     ASSERT_TRUE(take);
     take();
     ASSERT_EQ(worker->InventoryCount(), 1);
-    EXPECT_EQ(picked, std::vector<Item*>{cup});
-    // Full now: a new carried item is refused, with the event.
+    EXPECT_EQ(worker->_inventory[0].item.Get(), cup);
+    // Full now: a new carried item is refused.
     EXPECT_FALSE(machine->GetActionForItems(nullptr, milk));
-    EXPECT_EQ(full, 1);
     // A carried input in hand is swapped for the output without a free slot.
     ItemMaker::MakerAction fill = machine->GetActionForItems(cup, coffee);
     ASSERT_TRUE(fill);
     fill();
     ASSERT_EQ(worker->InventoryCount(), 1);
     EXPECT_EQ(worker->_inventory[0].item.Get(), coffee);
-    EXPECT_EQ(full, 1);
+    // An action whose room went before it ran puts nothing in.
+    ItemMaker::MakerAction late = machine->GetActionForItems(coffee, milk);
+    worker->_inventory.push_back({});
+    worker->_inventory.erase(worker->_inventory.begin());
+    late();
+    EXPECT_EQ(worker->InventoryCount(), 1);
+    EXPECT_EQ(worker->_inventory[0].item.Get(), nullptr);
     // Nothing carried comes from an intermediate product, and no worker means no action.
     EXPECT_FALSE(machine->GetActionForItems(nullptr, NewItem("step", Item::ItemType::Virtual)));
     machine->_operative.Reset();
     EXPECT_FALSE(machine->GetActionForItems(nullptr, cup));
+}
+
+TEST_F(ItemsTest, PickingAndAFullInventoryRaiseTheirEvents) {
+    TM_REQUIRE_BUS();
+    auto* worker = Make<TM_Operative>("chef");
+    worker->SetInventorySize(1);
+    Item* cup = NewItem("cup");
+    auto* machine = Make<ItemMaker>("machine");
+    machine->_operative.Reset(worker);
+    int full = 0;
+    std::vector<Item*> picked;
+    events->InventoryFull.Add([&full] { ++full; });
+    events->ItemPicked.Add([&picked](TM_Operative*, Item* item) { picked.push_back(item); });
+    machine->GetActionForItems(nullptr, cup)();
+    EXPECT_EQ(picked, std::vector<Item*>{cup});
+    EXPECT_EQ(full, 0);
+    EXPECT_FALSE(machine->GetActionForItems(nullptr, NewItem("milk")));
+    EXPECT_EQ(full, 1);
 }
 
 TEST_F(ItemsTest, AStageableStartsAtItsInitialStageClamped) {
@@ -266,20 +284,30 @@ TEST_F(ItemsTest, AStageableStartsAtItsInitialStageClamped) {
     closed.stageSprite.texture = "closed.png";
     open.stageSprite.texture = "open.png";
     sign->stages = {closed, open};
-    std::vector<int> changes;
-    events->StageableChanged.Add([&changes](Stageable*, int index) { changes.push_back(index); });
     sign->initialStageIndex = 7;
     sign->Init();
     EXPECT_EQ(sign->initialStageIndex, 1);
     EXPECT_EQ(sign->CurrentStageIndex(), 1);
     EXPECT_EQ(sprite->sprite.texture, "open.png");
-    EXPECT_EQ(changes, std::vector<int>{1});
     sign->SetStage(5);  // outside: nothing
     EXPECT_EQ(sign->CurrentStageIndex(), 1);
     auto* empty = Make<Stageable>("empty");
     empty->initialStageIndex = 3;
     empty->Init();
     EXPECT_EQ(empty->initialStageIndex, 0);
+}
+
+TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
+    TM_REQUIRE_BUS();
+    auto* sign = Make<Stageable>("sign");
+    sign->stages.resize(3);
+    std::vector<int> changes;
+    events->StageableChanged.Add([&changes](Stageable*, int index) { changes.push_back(index); });
+    sign->initialStageIndex = 1;
+    sign->Init();
+    sign->SetStage(2);
+    sign->SetStage(-1);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
 }
 
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {

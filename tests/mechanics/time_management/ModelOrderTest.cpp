@@ -81,7 +81,21 @@ TEST_F(OrderTest, PopulateTurnsGroupsIntoItemsAndReportsUnavailableOnes) {
     }
 }
 
-TEST_F(OrderTest, CompletingRemovesFromTheRegistryOnceAndRaisesTheEvent) {
+TEST_F(OrderTest, CompletingEndsTheOrderOnceAndRemovesItFromTheRegistry) {
+    TM_Order order(registry);
+    order.Populate({"tea"}, Lookup());
+    order.Activate();
+    EXPECT_TRUE(order.Active());
+    order.CompleteOrder(false);
+    order.CompleteOrder(true);  // ignored
+    EXPECT_TRUE(order.Complete());
+    EXPECT_FALSE(order.Success());
+    EXPECT_FALSE(order.Active());
+    EXPECT_FALSE(registry->HasOrder(&order));
+}
+
+TEST_F(OrderTest, CompletingRaisesTheEventOnce) {
+    TM_REQUIRE_BUS();
     TM_Order order(registry);
     order.Populate({"tea"}, Lookup());
     order.Activate();

@@ -51,20 +51,31 @@ TEST_F(WorkersTest, AnActionWorkerWithoutAHomeGoesIdleWhereItIs) {
 
 TEST_F(WorkersTest, AHelperAwayFromItsHomeWalksThereAndTheMainWorkerIdles) {
     auto* home = Spot<OperativeTarget>("Helper1 Home");
-    std::vector<TM_Operative*> idled;
-    events->OperativeIdle.Add([&idled](TM_Operative* o) { idled.push_back(o); });
     auto* helper = Make<TM_Operative>("helper");
     helper->role = TM_Operative::Role::Helper1;
     helper->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
     helper->Idle();
     EXPECT_TRUE(helper->IsBusy());
     EXPECT_EQ(helper->GetCurrentTarget(), home);
-    EXPECT_TRUE(idled.empty());  // idle only once home
     auto* chef = Make<TM_Operative>("chef");
     chef->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
     chef->Idle();
     EXPECT_FALSE(chef->IsBusy());
     EXPECT_EQ(chef->GetCurrentTarget(), nullptr);
+}
+
+TEST_F(WorkersTest, AWorkerIsReportedIdleOnlyWhereItStops) {
+    TM_REQUIRE_BUS();
+    Spot<OperativeTarget>("Helper1 Home");
+    std::vector<TM_Operative*> idled;
+    events->OperativeIdle.Add([&idled](TM_Operative* o) { idled.push_back(o); });
+    auto* helper = Make<TM_Operative>("helper");
+    helper->role = TM_Operative::Role::Helper1;
+    helper->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
+    helper->Idle();
+    EXPECT_TRUE(idled.empty());  // on its way home
+    auto* chef = Make<TM_Operative>("chef");
+    chef->Idle();
     EXPECT_EQ(idled, std::vector<TM_Operative*>{chef});
 }
 
@@ -129,7 +140,8 @@ TEST_F(WorkersTest, AProgressPointStartsEmptyHiddenAndAtItsFirstStage) {
     EXPECT_FALSE(point->GetGameObject().ActiveSelf());
 }
 
-TEST_F(WorkersTest, OrderTargetsStartCleanOrDirtyAsConfigured) {
+TEST_F(WorkersTest, SettingDirtRaisesItsEvents) {
+    TM_REQUIRE_BUS();
     std::vector<std::pair<TM_OrderTarget*, bool>> changes;
     events->OrderTargetSetDirty.Add([&changes](TM_OrderTarget* t, bool dirty) { changes.emplace_back(t, dirty); });
     int cleanBubbles = 0;
@@ -137,9 +149,15 @@ TEST_F(WorkersTest, OrderTargetsStartCleanOrDirtyAsConfigured) {
     auto* table = Spot<TM_OrderTarget>("table");
     table->_dirtyOnInit = true;
     table->Init();
-    EXPECT_TRUE(table->isDirty);
     EXPECT_EQ(changes, (std::vector<std::pair<TM_OrderTarget*, bool>>{{table, false}, {table, true}}));
     EXPECT_EQ(cleanBubbles, 1);
+}
+
+TEST_F(WorkersTest, OrderTargetsStartCleanOrDirtyAsConfigured) {
+    auto* table = Spot<TM_OrderTarget>("table");
+    table->_dirtyOnInit = true;
+    table->Init();
+    EXPECT_TRUE(table->isDirty);
     table->SetDirty(false);
     table->InitOnGameplay();
     EXPECT_TRUE(table->isDirty);

@@ -256,6 +256,27 @@ void TM_Customer::Despawn() {
     self.GetWorld().Destroy(&self);
 }
 
+Root::IBubbleCustomer::Action TM_Customer::BubbleAction() const {
+    switch (CurrentAction()) {
+        case Action::Occupy: return Root::IBubbleCustomer::Action::Occupy;
+        case Action::Think: return Root::IBubbleCustomer::Action::Think;
+        case Action::Order: return Root::IBubbleCustomer::Action::Order;
+        default: return Root::IBubbleCustomer::Action::Other;
+    }
+}
+
+bool TM_Customer::WaitsForKeyOnly() const {
+    const Item* wanted = key.Get();
+    if (!wanted) return false;
+    if (!order) return true;
+    return std::none_of(order->itemsLeft.begin(), order->itemsLeft.end(), [wanted](const engine::Weak<Item>& i) { return i.Get() == wanted; });
+}
+
+Root::BubbleSpeaker* TM_Customer::OrderTargetSpeaker() const {
+    const TM_OrderTarget* target = OrderTarget();
+    return target ? target->TargetBubbleSpeaker() : nullptr;
+}
+
 void TM_Customer::OnDestroy() {
     // The group goes with its customer.
     for (const auto& weak : followers)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
+#include "story/BubbleOrderSource.h"
 #include "story/PathWalker.h"
 
 namespace Root {
@@ -21,8 +22,9 @@ class TM_Order;
 class TM_OrderTarget;
 class TimelineEventORDER;
 
-// A character that visits a time-management level to be served.
-class TM_Customer : public Root::PathWalker {
+// A character that visits a time-management level to be served; its order bubble reads it
+// as a bubble customer.
+class TM_Customer : public Root::PathWalker, public Root::IBubbleCustomer {
 public:
     enum class Action { Occupy = 0, Think = 1, Order = 2, Consume = 3, ProceedToCheckout = 4, Checkout = 5, Leave = 6, Despawn = 7, ForcedLeave = 8 };
     enum class Mood { Happy = 0, Neutral = 1, Annoyed = 2, Angry = 3 };
@@ -72,7 +74,7 @@ public:
     // The running action: one before nextAction (Occupy before the first).
     Action CurrentAction() const;
     // Orders not yet finished, the current one included.
-    int OrdersLeft() const { return static_cast<int>(orders.size()) - currentOrderIndex; }
+    int OrdersLeft() const override { return static_cast<int>(orders.size()) - currentOrderIndex; }
     int GroupSize() const { return static_cast<int>(followers.size()) + 1; }
     // A leave has started.
     bool IsLeaving() const;
@@ -118,6 +120,16 @@ public:
     bool IsWaitingForQueuedOrder = false;
 
     void OnDestroy() override;
+
+    // --- What its order bubble reads ---
+    Root::IBubbleCustomer::Action BubbleAction() const override;
+    bool WaitsForKeyOnly() const override;
+    float Satisfaction() const override { return satisfaction; }
+    float SimpleServiceSatisfaction() const override { return onSimpleServiceSatisfaction; }
+    bool IsStoryCustomer() const override { return false; }
+    // Serve-a-customer side objectives are not built yet, so none names a customer.
+    bool NamedByServeObjective() const override { return false; }
+    Root::BubbleSpeaker* OrderTargetSpeaker() const override;
 
 protected:
     void HideBubble();

@@ -14,6 +14,11 @@ void TM_OrderTarget::Init() {
     SetDirty(_dirtyOnInit);
 }
 
+Root::BubbleSpeaker* TM_OrderTarget::TargetBubbleSpeaker() const {
+    if (Root::BubbleSpeaker* speaker = bubbleSpeaker.Get()) return speaker;
+    return GetGameObject().GetComponent<Root::BubbleSpeaker>();
+}
+
 void TM_OrderTarget::InitOnGameplay() { SetDirty(_dirtyOnInit); }
 
 void TM_OrderTarget::SetDirty(bool dirty) {

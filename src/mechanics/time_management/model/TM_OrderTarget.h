@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/model/QueueTarget.h"
+#include "story/BubbleOrderSource.h"
 
 namespace Root {
 class BubbleSpeaker;
@@ -12,7 +13,7 @@ namespace TimeManagement {
 enum class PaymentType { AtDesk = 0, Here = 1, Auto = 2, None = 3 };
 
 // The place a customer (or group) is sent to for one order; the head of its queue.
-class TM_OrderTarget : public QueueTarget {
+class TM_OrderTarget : public QueueTarget, public Root::IBubbleOrderTarget {
 public:
     enum class Type { Default = 0, Table = 1, ChangingRoom = 2, Boat = 3, HotelRoom = 4, Visit = 5, Funeral = 6, MeasureSpot = 7 };
     enum class SatisfactionMode { Drop = 0, Freeze = 1 };
@@ -42,6 +43,9 @@ public:
     // Makes the target dirty or clean as configured, at gameplay start.
     void InitOnGameplay();
     virtual void SetDirty(bool dirty);
+    // Its own speaker gives the tip place of its customers' bubbles.
+    // (the one found at Init, else the one on its object).
+    Root::BubbleSpeaker* TargetBubbleSpeaker() const override;
 };
 
 }  // namespace TimeManagement

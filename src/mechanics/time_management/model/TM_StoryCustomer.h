@@ -12,6 +12,7 @@ public:
     // customer starts every order at 5.
     void Init(float initialSatisfaction) override;
     bool CanDeleteCustomer() const override { return false; }
+    bool IsStoryCustomer() const override { return true; }
     // Leaves its event's active list and gives up its place; it stays in the level.
     void InstantLeave() override;
     // A story customer is never sent to a despawn spot: its unfinished order fails and it
