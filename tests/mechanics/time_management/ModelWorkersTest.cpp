@@ -9,6 +9,9 @@
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/MinigameLauncher.h"
+#include "minigames/ROOT_Minigame.h"
+#include "engine/core/Log.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/Stageable.h"
@@ -180,6 +183,33 @@ TEST_F(WorkersTest, TheRegisterFindsItsOrderTargetAndLines) {
     ASSERT_EQ(desk->_checkoutLines.size(), 2u);
     EXPECT_EQ(desk->_checkoutLines[0].Get(), lineA);
     EXPECT_EQ(desk->_checkoutLines[1].Get(), lineB);
+}
+
+TEST_F(WorkersTest, ALauncherReportsTheMinigameItLacks) {
+    auto* game = Make<Root::ROOT_Minigame>("puzzle");
+    struct Case {
+        bool multiple, single, inList;
+        const char* message;  // null: attached
+    } cases[] = {
+        {false, true, false, nullptr},
+        {false, false, true, "Minigame not connected in "},
+        {true, false, true, nullptr},
+        {true, true, false, "There is no minigames added to minigames list when useMultipleMinigames is activated in "},
+    };
+    for (const auto& c : cases) {
+        auto* launcher = Make<MinigameLauncher>("station");
+        launcher->useMultipleMinigames = c.multiple;
+        if (c.single) launcher->singleMinigame.Reset(game);
+        launcher->minigames = {engine::Weak<Root::ROOT_Minigame>()};  // an empty entry is not usable
+        if (c.inList) launcher->minigames.emplace_back(game);
+        engine::LogCapture capture;
+        EXPECT_EQ(launcher->Init(), c.message == nullptr) << c.multiple << c.single << c.inList;
+        if (c.message) {
+            EXPECT_TRUE(capture.Contains(std::string(c.message) + "station at ", engine::LogLevel::Error)) << c.message;
+        } else {
+            EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+        }
+    }
 }
 
 }  // namespace
