@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Order.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "story/BubbleSpeaker.h"
 
@@ -16,14 +17,6 @@ using namespace TimeManagement;
 namespace {
 
 class CustomerTest : public tmtest::ModelFixture {};
-
-// Records who entered or left the active customers.
-class FakeActiveList : public TM_Customer::ActiveCustomers {
-public:
-    void Enter(TM_Customer& c) override { entered.push_back(&c); }
-    void Leave(TM_Customer& c) override { left.push_back(&c); }
-    std::vector<TM_Customer*> entered, left;
-};
 
 // An order target with one queue spot behind it.
 class GoToOrderPointTest : public tmtest::ModelFixture {
@@ -38,14 +31,12 @@ protected:
     }
     TM_Customer* Arriving(const std::string& name) {
         TM_Customer* c = Customer(name);
-        c->activeCustomers = &active;
         c->Init(3);
         return c;
     }
 
     TM_OrderTarget* target = nullptr;
     QueueTarget* line = nullptr;
-    FakeActiveList active;
 };
 
 TEST_F(GoToOrderPointTest, AFreeTargetIsReservedAndBecomesTheOrderTarget) {
@@ -109,21 +100,21 @@ TEST_F(GoToOrderPointTest, TheSatisfactionModeDecidesTheActiveList) {
         bool entered;
     } cases[] = {{TM_OrderTarget::SatisfactionMode::Drop, true}, {TM_OrderTarget::SatisfactionMode::Freeze, false}};
     for (const auto& c : cases) {
-        active.entered.clear();
-        active.left.clear();
+        shell.active.clear();
+        shell.inactive.clear();
         target->customer.Reset();
         target->satisfactionMode = c.mode;
         TM_Customer* customer = Arriving("c" + std::to_string(static_cast<int>(c.mode)));
         customer->GoToOrderPoint(target);
-        EXPECT_EQ(active.entered.size(), c.entered ? 1u : 0u) << static_cast<int>(c.mode);
-        EXPECT_EQ(active.left.size(), c.entered ? 0u : 1u) << static_cast<int>(c.mode);
+        EXPECT_EQ(shell.active, c.entered ? std::vector<TM_Customer*>{customer} : std::vector<TM_Customer*>{}) << static_cast<int>(c.mode);
+        EXPECT_EQ(shell.inactive, c.entered ? std::vector<TM_Customer*>{} : std::vector<TM_Customer*>{customer}) << static_cast<int>(c.mode);
     }
     // A plain queue spot has no mode: the lists are not touched.
-    active.entered.clear();
-    active.left.clear();
+    shell.active.clear();
+    shell.inactive.clear();
     Arriving("queued")->GoToOrderPoint(target);
-    EXPECT_TRUE(active.entered.empty());
-    EXPECT_TRUE(active.left.empty());
+    EXPECT_TRUE(shell.active.empty());
+    EXPECT_TRUE(shell.inactive.empty());
 }
 
 TEST_F(GoToOrderPointTest, GoingToAnotherPlaceDeactivatesTheOrder) {
@@ -222,14 +213,41 @@ TEST_F(CustomerTest, PayingMarksTheCustomer) {
 }
 
 TEST_F(CustomerTest, PayingRaisesTheEvent) {
-    TM_REQUIRE_BUS();
     TM_Customer* c = Customer("c");
-    std::vector<TM_Customer*> paid;
-    events->CustomerPaid.Add([&paid](TM_Customer* who) { paid.push_back(who); });
     c->Pay(false);
-    ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0], c);
-    EXPECT_TRUE(c->paid);
+    EXPECT_EQ(shell.paid, std::vector<TM_Customer*>{c});
+}
+
+TEST_F(CustomerTest, InitJoinsTheOrderManagersListAndLeavingLeavesIt) {
+    auto* registry = Make<TM_OrderManager>("orders");
+    shell.registry = registry;
+    TM_Customer* c = Customer("c");
+    c->Init(2);
+    EXPECT_TRUE(registry->HasCustomer(c));
+    c->Leave(true);
+    EXPECT_FALSE(registry->HasCustomer(c));
+    // A forced leave reports zero hearts and the customer joins the leaving ones first.
+    ASSERT_EQ(shell.hearts.size(), 1u);
+    EXPECT_EQ(shell.hearts[0].second, 0);
+    ASSERT_FALSE(shell.leavingChanges.empty());
+    EXPECT_EQ(shell.leavingChanges.front(), std::make_pair(&c->GetGameObject(), true));
+}
+
+TEST_F(CustomerTest, AQueuedOrderWaitsUntilTheScriptReleasesIt) {
+    TM_Customer* c = Customer("c");
+    c->SetTimelineId("#c1");
+    c->currentOrderIndex = 1;
+    EXPECT_FALSE(c->QueuedOrderPlayed());
+    shell.released["#c1"] = 0;
+    EXPECT_FALSE(c->QueuedOrderPlayed());  // an earlier order
+    shell.released["#c2"] = 1;
+    EXPECT_FALSE(c->QueuedOrderPlayed());  // someone else's
+    c->IsWaitingForQueuedOrder = true;
+    c->CheckForQueuedOrder();
+    EXPECT_TRUE(c->IsWaitingForQueuedOrder);
+    shell.released["#c1"] = 1;
+    c->CheckForQueuedOrder();
+    EXPECT_FALSE(c->IsWaitingForQueuedOrder);
 }
 
 TEST_F(CustomerTest, AStoryCustomerStartsFullAndStaysWhenSentAway) {

@@ -3,6 +3,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "core/CONSTANTS.h"
@@ -13,13 +15,48 @@
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/Node.h"
 
 namespace tmtest {
 
-// A world with the mechanic's event bus and helpers to lay out order targets, their queue
+// The shell as the model sees it, recording what the model tells it.
+class RecordingShell : public TimeManagement::TM_ModelShell {
+public:
+    TimeManagement::TM_OrderManager* OrderManager() override { return registry; }
+    void AddActiveCustomer(TimeManagement::TM_Customer& c) override { active.push_back(&c); }
+    void RemoveFromActiveList(TimeManagement::TM_Customer& c) override { inactive.push_back(&c); }
+    void SetLeavingCustomer(engine::GameObject& o, bool leaving) override { leavingChanges.emplace_back(&o, leaving); }
+    int QueuedOrderPlayed(const std::string& id) override {
+        auto it = released.find(id);
+        return it == released.end() ? -1 : it->second;
+    }
+    void CustomerPaid(TimeManagement::TM_Customer& c) override { paid.push_back(&c); }
+    void CustomerHeartsChange(TimeManagement::TM_Customer& c, int h) override { hearts.emplace_back(&c, h); }
+    void OrderComplete(TimeManagement::TM_Order& o, bool success, TimeManagement::TM_OrderTarget*, const std::string&) override {
+        completed.emplace_back(&o, success);
+    }
+    void CleanEvent(Root::BubbleSpeaker*) override { ++cleanEvents; }
+    void OrderTargetSetDirty(TimeManagement::TM_OrderTarget& t, bool dirty) override { dirt.emplace_back(&t, dirty); }
+    void StageableChanged(TimeManagement::Stageable&, int index) override { stages.push_back(index); }
+    void OperativeIdle(TimeManagement::TM_Operative& o) override { idle.push_back(&o); }
+    void InventoryFull() override { ++inventoryFull; }
+    void ItemPicked(TimeManagement::TM_Operative&, TimeManagement::Item& item) override { picked.push_back(&item); }
+
+    TimeManagement::TM_OrderManager* registry = nullptr;
+    std::map<std::string, int> released;
+    std::vector<TimeManagement::TM_Customer*> active, inactive, paid;
+    std::vector<std::pair<engine::GameObject*, bool>> leavingChanges;
+    std::vector<std::pair<TimeManagement::TM_Customer*, int>> hearts;
+    std::vector<std::pair<TimeManagement::TM_Order*, bool>> completed;
+    std::vector<std::pair<TimeManagement::TM_OrderTarget*, bool>> dirt;
+    std::vector<int> stages;
+    std::vector<TimeManagement::TM_Operative*> idle;
+    std::vector<TimeManagement::Item*> picked;
+    int cleanEvents = 0, inventoryFull = 0;
+};
+
+// A world with a recording shell installed for the model, and helpers to lay out order targets, their queue
 // spots and customers standing on nodes. Nothing walks: a walk is accepted but customers
 // have no actor to step them, so they stay where they are (a leave without a despawn spot
 // despawns at once).
@@ -28,12 +65,14 @@ public:
     void SetUp() override {
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
-        events = world->CreateObject("events")->AddComponent<TimeManagement::TM_EventManager>();
+        previousShell = TimeManagement::TM_ModelShell::Current();
+        TimeManagement::TM_ModelShell::Set(&shell);
         Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade reports only in debug mode
         ClearLogs();
     }
     void TearDown() override {
         world.reset();
+        TimeManagement::TM_ModelShell::Set(previousShell);
         Root::CONSTANTS::IF_DEBUG_MODE(false);
         ClearLogs();
     }
@@ -42,10 +81,6 @@ public:
         Root::ROOT_DebugManager::warningLog().clear();
         Root::ROOT_DebugManager::timelineErrorLog().clear();
     }
-
-    // The model raises its events on the bus the registry finds; where the registry does not
-    // find it yet, tests of those events are skipped rather than passed.
-    bool BusReachable() const { return events && TimeManagement::TM_Managers::EventManager() == events; }
 
     template <class T>
     T* Make(const std::string& name) {
@@ -78,11 +113,9 @@ public:
     void Frame() { world->Step(0.02f); }
 
     std::unique_ptr<engine::World> world;
-    TimeManagement::TM_EventManager* events = nullptr;
+    RecordingShell shell;
+    TimeManagement::TM_ModelShell* previousShell = nullptr;
     std::map<std::string, Root::Node*> nodes;
 };
-
-#define TM_REQUIRE_BUS()                                                                  \
-    if (!BusReachable()) GTEST_SKIP() << "TM_Managers does not find the event bus in this build"
 
 }  // namespace tmtest

@@ -260,21 +260,16 @@ TEST_F(ItemsTest, AFullInventoryRefusesACarriedItemAndSaysSo) {
 }
 
 TEST_F(ItemsTest, PickingAndAFullInventoryRaiseTheirEvents) {
-    TM_REQUIRE_BUS();
     auto* worker = Make<TM_Operative>("chef");
     worker->SetInventorySize(1);
     Item* cup = NewItem("cup");
     auto* machine = Make<ItemMaker>("machine");
     machine->_operative.Reset(worker);
-    int full = 0;
-    std::vector<Item*> picked;
-    events->InventoryFull.Add([&full] { ++full; });
-    events->ItemPicked.Add([&picked](TM_Operative*, Item* item) { picked.push_back(item); });
     machine->GetActionForItems(nullptr, cup)();
-    EXPECT_EQ(picked, std::vector<Item*>{cup});
-    EXPECT_EQ(full, 0);
+    EXPECT_EQ(shell.picked, std::vector<Item*>{cup});
+    EXPECT_EQ(shell.inventoryFull, 0);
     EXPECT_FALSE(machine->GetActionForItems(nullptr, NewItem("milk")));
-    EXPECT_EQ(full, 1);
+    EXPECT_EQ(shell.inventoryFull, 1);
 }
 
 TEST_F(ItemsTest, AStageableStartsAtItsInitialStageClamped) {
@@ -298,16 +293,13 @@ TEST_F(ItemsTest, AStageableStartsAtItsInitialStageClamped) {
 }
 
 TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
-    TM_REQUIRE_BUS();
     auto* sign = Make<Stageable>("sign");
     sign->stages.resize(3);
-    std::vector<int> changes;
-    events->StageableChanged.Add([&changes](Stageable*, int index) { changes.push_back(index); });
     sign->initialStageIndex = 1;
     sign->Init();
     sign->SetStage(2);
     sign->SetStage(-1);
-    EXPECT_EQ(changes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shell.stages, (std::vector<int>{1, 2}));
 }
 
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {

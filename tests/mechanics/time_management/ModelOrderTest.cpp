@@ -95,18 +95,12 @@ TEST_F(OrderTest, CompletingEndsTheOrderOnceAndRemovesItFromTheRegistry) {
 }
 
 TEST_F(OrderTest, CompletingRaisesTheEventOnce) {
-    TM_REQUIRE_BUS();
     TM_Order order(registry);
     order.Populate({"tea"}, Lookup());
     order.Activate();
-    std::vector<bool> raised;
-    events->OrderComplete.Add([&raised, &order](TM_Order* o, bool success) {
-        EXPECT_EQ(o, &order);
-        raised.push_back(success);
-    });
     order.CompleteOrder(true);
     order.CompleteOrder(false);  // ignored
-    EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_EQ(shell.completed, (std::vector<std::pair<TM_Order*, bool>>{{&order, true}}));
     EXPECT_TRUE(order.Complete());
     EXPECT_TRUE(order.Success());
     EXPECT_FALSE(order.Active());
@@ -179,6 +173,18 @@ TEST_F(OrderTest, InitResetsTheRegistryAndFindsTheScenesPlaces) {
     ASSERT_EQ(registry->orderPoints.size(), 2u);
     EXPECT_EQ(registry->orderPoints[0].Get(), a);
     EXPECT_EQ(registry->orderPoints[1].Get(), b);
+}
+
+TEST_F(OrderTest, AnOrderMadeInTheLevelRegistersWithItsOrderManager) {
+    shell.registry = registry;
+    TM_Order order;
+    EXPECT_TRUE(registry->HasOrder(&order));
+    EXPECT_EQ(registry->orderCount, 1);
+    // Without a shell's order manager it registers nowhere.
+    shell.registry = nullptr;
+    TM_Order loose;
+    EXPECT_EQ(registry->orderCount, 1);
+    EXPECT_FALSE(registry->HasOrder(&loose));
 }
 
 TEST_F(OrderTest, TheRegistryListsACustomerOnce) {

@@ -68,18 +68,15 @@ TEST_F(WorkersTest, AHelperAwayFromItsHomeWalksThereAndTheMainWorkerIdles) {
 }
 
 TEST_F(WorkersTest, AWorkerIsReportedIdleOnlyWhereItStops) {
-    TM_REQUIRE_BUS();
     Spot<OperativeTarget>("Helper1 Home");
-    std::vector<TM_Operative*> idled;
-    events->OperativeIdle.Add([&idled](TM_Operative* o) { idled.push_back(o); });
     auto* helper = Make<TM_Operative>("helper");
     helper->role = TM_Operative::Role::Helper1;
     helper->SetNodes(NodeAt("shelf"), NodeAt("shelf"));
     helper->Idle();
-    EXPECT_TRUE(idled.empty());  // on its way home
+    EXPECT_TRUE(shell.idle.empty());  // on its way home
     auto* chef = Make<TM_Operative>("chef");
     chef->Idle();
-    EXPECT_EQ(idled, std::vector<TM_Operative*>{chef});
+    EXPECT_EQ(shell.idle, std::vector<TM_Operative*>{chef});
 }
 
 TEST_F(WorkersTest, HaltingStopsTheWalkAndTheTargetsBlinking) {
@@ -144,16 +141,11 @@ TEST_F(WorkersTest, AProgressPointStartsEmptyHiddenAndAtItsFirstStage) {
 }
 
 TEST_F(WorkersTest, SettingDirtRaisesItsEvents) {
-    TM_REQUIRE_BUS();
-    std::vector<std::pair<TM_OrderTarget*, bool>> changes;
-    events->OrderTargetSetDirty.Add([&changes](TM_OrderTarget* t, bool dirty) { changes.emplace_back(t, dirty); });
-    int cleanBubbles = 0;
-    events->CleanEvent.Add([&cleanBubbles](Root::BubbleSpeaker*) { ++cleanBubbles; });
     auto* table = Spot<TM_OrderTarget>("table");
     table->_dirtyOnInit = true;
     table->Init();
-    EXPECT_EQ(changes, (std::vector<std::pair<TM_OrderTarget*, bool>>{{table, false}, {table, true}}));
-    EXPECT_EQ(cleanBubbles, 1);
+    EXPECT_EQ(shell.dirt, (std::vector<std::pair<TM_OrderTarget*, bool>>{{table, false}, {table, true}}));
+    EXPECT_EQ(shell.cleanEvents, 1);
 }
 
 TEST_F(WorkersTest, OrderTargetsStartCleanOrDirtyAsConfigured) {

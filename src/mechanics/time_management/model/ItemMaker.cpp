@@ -5,8 +5,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Operative.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "screens/ScoreLabelCanvas.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -21,7 +20,7 @@ ItemMaker::MakerAction ItemMaker::GetActionForItems(Item* inputItem, Item* outpu
                             std::any_of(held.begin(), held.end(), [inputItem](const TM_Operative::InventoryItem& i) { return i.item.Get() == inputItem; });
     if (!swapsInput && operative->InventoryCount() >= operative->InventorySize()) {
         Root::ROOT_DebugManager::Log("There is no room in inventory");
-        if (TM_EventManager* events = TM_Managers::EventManager()) events->OnInventoryFull();
+        ModelShell().InventoryFull();
         if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::ROOT_UIManager::Current()))
             labels->ShowWarningLabel(operative->bubbleSpeaker.Get(), "inventory_full");
         return {};
@@ -43,7 +42,7 @@ ItemMaker::MakerAction ItemMaker::GetActionForItems(Item* inputItem, Item* outpu
         } else {
             return;  // the room went meanwhile
         }
-        if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemPicked(op, made);
+        ModelShell().ItemPicked(*op, *made);
     };
 }
 

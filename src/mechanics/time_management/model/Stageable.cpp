@@ -4,8 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/Actor.h"
 
 namespace TimeManagement {
@@ -22,7 +21,7 @@ void Stageable::SetStage(int index) {
     if (_currentStageIndex >= 0 && _currentStageIndex < static_cast<int>(stages.size())) ResetStage(stages[static_cast<size_t>(_currentStageIndex)]);
     _currentStageIndex = index;
     ApplyStage(stages[static_cast<size_t>(index)]);
-    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStageableChanged(this, index);
+    ModelShell().StageableChanged(*this, index);
 }
 
 void Stageable::ApplyStage(const Stage& stage) const {

@@ -14,15 +14,10 @@
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_GameplayCore.h"
-#include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
-#include "mechanics/time_management/shell/TM_Timeline.h"
-#include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 
@@ -64,12 +59,7 @@ void TM_Customer::Init(float initialSatisfaction) {
     orders.clear();
     order = nullptr;
     currentOrderIndex = 0;
-    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->AddCustomer(this);
-}
-
-void TM_Customer::LeaveActiveList() {
-    if (activeCustomers) activeCustomers->Leave(*this);
-    else if (TimelineEventORDER* event = orderEvent.Get()) event->RemoveCustomerFromActiveList();
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
 }
 
 void TM_Customer::HideBubble() { Root::BubbleSpeaker::HideBubble(GetComponent<Root::BubbleSpeaker>()); }
@@ -138,9 +128,8 @@ void TM_Customer::GoToOrderPoint(TM_OrderTarget* target, bool withFollowers) {
     orderTarget_.Reset(spotTarget);
     if (spotTarget) {
         const bool frozen = spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze;
-        if (frozen) LeaveActiveList();
-        else if (activeCustomers) activeCustomers->Enter(*this);
-        else if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddActiveCustomer(this);
+        if (frozen) ModelShell().RemoveFromActiveList(*this);
+        else ModelShell().AddActiveCustomer(*this);
     }
     spot->Reserve(this);
     WalkToSpot(spot, withFollowers);
@@ -171,8 +160,7 @@ void TM_Customer::WalkToSpot(CustomerTarget* spot, bool withFollowers) {
 
 void TM_Customer::SetTimelineId(const std::string& id) {
     timelineId_ = id;
-    Root::ROOT_Timeline* timeline = nullptr;
-    if (TM_LevelManager* level = TM_Managers::LevelManager()) timeline = level->GameplayTimeline.Get();
+    Root::ROOT_Timeline* timeline = ModelShell().GameplayTimeline();
     if (Root::ROOT_Timeline* old = subscribedTimeline_.Get(); old && queuedSubscription_) old->onQueuedEventPlayed.Remove(queuedSubscription_);
     queuedSubscription_ = {};
     subscribedTimeline_.Reset(timeline);
@@ -180,10 +168,8 @@ void TM_Customer::SetTimelineId(const std::string& id) {
 }
 
 bool TM_Customer::QueuedOrderPlayed() const {
-    const TM_Timeline* timeline = TM_Managers::Timeline();
-    if (!timeline) return false;
-    auto it = timeline->CustomerQueuedOrderPlayed.find(timelineId_);
-    return it != timeline->CustomerQueuedOrderPlayed.end() && it->second >= currentOrderIndex;
+    const int released = ModelShell().QueuedOrderPlayed(timelineId_);
+    return released >= 0 && released >= currentOrderIndex;
 }
 
 void TM_Customer::CheckForQueuedOrder() {
@@ -191,38 +177,36 @@ void TM_Customer::CheckForQueuedOrder() {
 }
 
 void TM_Customer::Pay(bool playPaySound) {
-    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerPaid(this);
+    ModelShell().CustomerPaid(*this);
     if (playPaySound)
         if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(Root::GameSoundMarker::useCash, &GetGameObject());
-    if (TM_LevelManager* level = TM_Managers::LevelManager())
-        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->AddScore(this, true);
+    ModelShell().AddScore(*this);
     paid = true;
 }
 
 void TM_Customer::Leave(bool forcedLeave) {
     if (IsLeaving()) return;
     nextAction = static_cast<Action>(forcedLeave ? kLeftForced : kLeftNormally);
-    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryAddLeavingCustomer(&GetGameObject());
+    ModelShell().SetLeavingCustomer(GetGameObject(), true);
     HideBubble();
     TM_OrderTarget* target = OrderTarget();
-    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto))
-        if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerHeartsChange(this, 0);
+    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto)) ModelShell().CustomerHeartsChange(*this, 0);
     CustomerTarget* despawn = nullptr;
     if (target) {
         despawn = forcedLeave && target->forcedDespawnPoint ? target->forcedDespawnPoint.Get() : target->despawnPoint.Get();
-    } else if (TM_LevelManager* level = TM_Managers::LevelManager()) {
-        despawn = level->globalForceDespawn ? level->globalForceDespawn.Get() : level->globalDespawn.Get();
+    } else {
+        despawn = ModelShell().GlobalDespawn();
     }
     // The spot is given up whatever the customer stood on.
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     if (order && !order->Complete()) order->CompleteOrder(false);
-    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
-    LeaveActiveList();
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->RemoveCustomer(this);
+    ModelShell().RemoveFromActiveList(*this);
     if (!despawn || !despawn->node.Get()) {
         Despawn();
         return;
     }
-    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->customersGoingToDespawn.emplace_back(&GetGameObject());
+    ModelShell().SetGoingToDespawn(GetGameObject(), true);
     WalkTo(despawn, [this] { Despawn(); }, [this] { Despawn(); }, false, "");
     const std::vector<FollowerTarget*> places = despawn->GetGameObject().GetComponents<FollowerTarget>();
     for (size_t i = 0; i < followers.size(); ++i) {
@@ -238,21 +222,17 @@ void TM_Customer::InstantLeave() {
     orderTarget_.Reset();
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     if (order && !order->Complete()) order->CompleteOrder(false);
-    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->RemoveCustomer(this);
     Despawn();
 }
 
 void TM_Customer::Despawn() {
     engine::GameObject& self = GetGameObject();
-    if (TM_LevelManager* level = TM_Managers::LevelManager()) {
-        auto& going = level->customersGoingToDespawn;
-        going.erase(std::remove_if(going.begin(), going.end(), [&self](const engine::Weak<engine::GameObject>& o) { return !o.IsAlive() || o.Get() == &self; }),
-                    going.end());
-    }
+    ModelShell().SetGoingToDespawn(self, false);
     if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
     if (Root::ROOT_Timeline* timeline = subscribedTimeline_.Get(); timeline && queuedSubscription_) timeline->onQueuedEventPlayed.Remove(queuedSubscription_);
     queuedSubscription_ = {};
-    if (TM_Timeline* timeline = TM_Managers::Timeline()) timeline->TryRemovingLeavingCustomer(&self);
+    ModelShell().SetLeavingCustomer(self, false);
     self.GetWorld().Destroy(&self);
 }
 
@@ -281,7 +261,7 @@ void TM_Customer::OnDestroy() {
     // The group goes with its customer.
     for (const auto& weak : followers)
         if (Follower* follower = weak.Get()) follower->Despawn();
-    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->RemoveCustomer(this);
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->RemoveCustomer(this);
 }
 
 }  // namespace TimeManagement

@@ -30,20 +30,9 @@ public:
     enum class Mood { Happy = 0, Neutral = 1, Annoyed = 2, Angry = 3 };
     static constexpr float kMaxSatisfaction = 5;
 
-    // The list of customers that hold the level open, which GoToOrderPoint enters or leaves
-    // by the target's satisfaction mode.
-    class ActiveCustomers {
-    public:
-        virtual ~ActiveCustomers() = default;
-        virtual void Enter(TM_Customer& customer) = 0;
-        virtual void Leave(TM_Customer& customer) = 0;
-    };
-
     TM_Customer();
     ~TM_Customer() override;
 
-    // Unset: the gameplay timeline (enter) and the script event (leave).
-    ActiveCustomers* activeCustomers = nullptr;
 
     engine::Weak<CustomerTarget> currentTarget;
     TM_Order* order = nullptr;  // the order being played, one of orders
@@ -133,7 +122,6 @@ public:
 
 protected:
     void HideBubble();
-    void LeaveActiveList();
     void WalkToSpot(CustomerTarget* spot, bool withFollowers);
 
     std::string timelineId_;

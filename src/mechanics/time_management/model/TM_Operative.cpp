@@ -9,8 +9,7 @@
 #include "engine/core/World.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/Actor.h"
 #include "story/Bubble.h"
 #include "story/BubbleSpeaker.h"
@@ -67,7 +66,7 @@ void TM_Operative::Idle() {
             auto failed = [this] {
                 isBusy_ = false;
                 Root::PathWalker::Idle();
-                if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeIdle(this);
+                ModelShell().OperativeIdle(*this);
             };
             WalkTo(home, [this] { Idle(); }, failed, false, "");
             return;
@@ -75,7 +74,7 @@ void TM_Operative::Idle() {
     }
     if (IgnoreNextAmbient) IgnoreNextAmbient = false;
     else Root::PathWalker::Idle();
-    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeIdle(this);
+    ModelShell().OperativeIdle(*this);
 }
 
 void TM_Operative::Halt() {

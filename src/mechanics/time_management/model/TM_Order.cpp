@@ -8,14 +8,9 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
-#include "mechanics/time_management/shell/TM_BalanceManager.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_GameplayCore.h"
-#include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
-#include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "progress/ROOT_PlayerProfile.h"
 
 namespace TimeManagement {
@@ -31,7 +26,7 @@ bool IsMinigame(const Item* item) { return item && item->type == Item::ItemType:
 
 }  // namespace
 
-TM_Order::TM_Order() : registry_(TM_Managers::OrderManager()) { Register(); }
+TM_Order::TM_Order() : registry_(ModelShell().OrderManager()) { Register(); }
 
 TM_Order::TM_Order(TM_OrderManager* registry) : registry_(registry) { Register(); }
 
@@ -47,8 +42,7 @@ void TM_Order::Register() {
 }
 
 void TM_Order::Populate(const std::deque<std::string>& groups) {
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    Populate(groups, [level](const std::string& group) { return level ? level->GetOrderItem(group) : nullptr; });
+    Populate(groups, [](const std::string& group) { return ModelShell().GetOrderItem(group); });
 }
 
 void TM_Order::Populate(const std::deque<std::string>& groups, const ItemLookup& lookup) {
@@ -73,8 +67,7 @@ void TM_Order::Renew() {
         Root::ROOT_DebugManager::LogError("Order cannot renew without its script event: " + ToString());
         return;
     }
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    Renew(event->GetOrderFromSequence(), [level](const std::string& group) { return level ? level->GetOrderItem(group) : nullptr; });
+    Renew(ModelShell().NextOrderSequence(*event), [](const std::string& group) { return ModelShell().GetOrderItem(group); });
 }
 
 void TM_Order::Renew(const std::deque<std::string>& groups, const ItemLookup& lookup) {
@@ -109,40 +102,34 @@ void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
     if (TM_OrderManager* registry = registry_.Get()) registry->RemoveOrder(this);
     TM_Customer* owner = customer.Get();
     TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
-    if (TM_EventManager* events = TM_Managers::EventManager()) {
-        events->OnOrderComplete(this, success);
-        const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
-        const std::string location = profile ? Root::ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel()) : "";
-        events->OnOrderCompleteOnLocation(this, success, target, location);
-    }
+    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const std::string location = profile ? Root::ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel()) : "";
+    ModelShell().OrderComplete(*this, success, target, location);
     if (success) {
-        if (TimelineEventORDER* event = owner ? owner->orderEvent.Get() : nullptr) event->Success();
+        if (TimelineEventORDER* event = owner ? owner->orderEvent.Get() : nullptr) ModelShell().CountSuccess(*event);
     } else if (target && target->cleanable) {
         bool minigameLeft = false;
         for (const auto& item : itemsLeft) minigameLeft = minigameLeft || IsMinigame(item.Get());
         if (minigameLeft) target->SetDirty(true);
     }
     if (owner && bubbleType == Root::Bubble::BubbleType::Fill)
-        if (TM_BalanceManager* balance = TM_Managers::BalanceManager())
-            owner->satisfactionDropSpeed = balance->GetSatisfactionDropSpeed(owner->GenericName, &owner->GetGameObject());
+        owner->satisfactionDropSpeed = ModelShell().SatisfactionDropSpeed(owner->GenericName, owner->GetGameObject(), owner->satisfactionDropSpeed);
 }
 
 void TM_Order::EarnBonuses() {
     TM_Customer* owner = customer.Get();
     TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr;
-    if (!core) return;
+    TM_ModelShell& shell = ModelShell();
     engine::GameObject* source = target ? &target->GetGameObject() : nullptr;
     Root::ROOT_BalanceManager* balance = Balance();
     auto number = [balance](const char* name) { return balance ? balance->GetValueFloat(name, 0) : 0.0f; };
-    if (_giveFullOrderBonus) core->EarnBonus(BonusType::FullOrder, "Full order", static_cast<int>(number("fullOrderBonus")), 1, source);
+    if (_giveFullOrderBonus) shell.EarnBonus(BonusType::FullOrder, "Full order", static_cast<int>(number("fullOrderBonus")), source);
     if (target && target->giveQuickServiceBonus && IsFullOrder && timer <= number("quickServiceTime"))
-        core->EarnBonus(BonusType::QuickService, "Quick Service", static_cast<int>(number("quickServiceBonus")), 1, source);
+        shell.EarnBonus(BonusType::QuickService, "Quick Service", static_cast<int>(number("quickServiceBonus")), source);
     const float tip = balance && target ? balance->GetValueForObject("tipForOrder", target->GetGameObject()) : 0.0f;
     // The tip's fraction is dropped: 2.9 earns 2.
-    if (tip > 0) core->EarnBonus(BonusType::TipForOrder, "Tip", static_cast<int>(tip), 1, source);
-    if (target && target->giveInARowBonus) core->CheckSeriesBonus(InteractionType::Service, source);
+    if (tip > 0) shell.EarnBonus(BonusType::TipForOrder, "Tip", static_cast<int>(tip), source);
+    if (target && target->giveInARowBonus) shell.CheckSeriesBonus(InteractionType::Service, source);
 }
 
 std::string TM_Order::ToString() const {

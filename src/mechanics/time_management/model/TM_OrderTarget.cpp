@@ -1,8 +1,7 @@
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 
 #include "engine/core/GameObject.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/BubbleSpeaker.h"
 
 namespace TimeManagement {
@@ -23,12 +22,11 @@ void TM_OrderTarget::InitOnGameplay() { SetDirty(_dirtyOnInit); }
 
 void TM_OrderTarget::SetDirty(bool dirty) {
     isDirty = dirty;
-    TM_EventManager* events = TM_Managers::EventManager();
-    if (dirty && events) events->OnCleanEvent(bubbleSpeaker.Get());
+    if (dirty) ModelShell().CleanEvent(bubbleSpeaker.Get());
     // Becoming clean drops the cleaning bubble.
     if (!dirty)
         if (Root::BubbleSpeaker* speaker = bubbleSpeaker.Get()) Root::BubbleSpeaker::HideBubble(speaker);
-    if (events) events->OnOrderTargetSetDirty(this, dirty);
+    ModelShell().OrderTargetSetDirty(*this, dirty);
 }
 
 }  // namespace TimeManagement

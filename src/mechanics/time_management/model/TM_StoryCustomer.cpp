@@ -1,10 +1,10 @@
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 
 #include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Actor.h"
 
 namespace TimeManagement {
@@ -20,12 +20,12 @@ void TM_StoryCustomer::Init() {
 }
 
 void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
-    if (TM_OrderManager* registry = TM_Managers::OrderManager()) registry->AddCustomer(this);
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
     Init();
 }
 
 void TM_StoryCustomer::InstantLeave() {
-    LeaveActiveList();
+    ModelShell().RemoveFromActiveList(*this);
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     orderTarget_.Reset();
 }
