@@ -216,6 +216,7 @@ TEST_F(CustomerTest, PayingRaisesTheEvent) {
     TM_Customer* c = Customer("c");
     c->Pay(false);
     EXPECT_EQ(shell.paid, std::vector<TM_Customer*>{c});
+    EXPECT_EQ(shell.scored, std::vector<TM_Customer*>{c});  // its value goes to the score
 }
 
 TEST_F(CustomerTest, InitJoinsTheOrderManagersListAndLeavingLeavesIt) {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -32,6 +33,11 @@ public:
         return it == released.end() ? -1 : it->second;
     }
     void CustomerPaid(TimeManagement::TM_Customer& c) override { paid.push_back(&c); }
+    void AddScore(TimeManagement::TM_Customer& c) override { scored.push_back(&c); }
+    void EarnBonus(TimeManagement::BonusType type, const std::string& label, int points, engine::GameObject* source) override {
+        bonuses.push_back({type, label, points, source});
+    }
+    void CheckSeriesBonus(TimeManagement::InteractionType type, engine::GameObject* source) override { series.emplace_back(type, source); }
     void CustomerHeartsChange(TimeManagement::TM_Customer& c, int h) override { hearts.emplace_back(&c, h); }
     void OrderComplete(TimeManagement::TM_Order& o, bool success, TimeManagement::TM_OrderTarget*, const std::string&) override {
         completed.emplace_back(&o, success);
@@ -45,7 +51,15 @@ public:
 
     TimeManagement::TM_OrderManager* registry = nullptr;
     std::map<std::string, int> released;
-    std::vector<TimeManagement::TM_Customer*> active, inactive, paid;
+    struct Bonus {
+        TimeManagement::BonusType type;
+        std::string label;
+        int points;
+        engine::GameObject* source;
+    };
+    std::vector<TimeManagement::TM_Customer*> active, inactive, paid, scored;
+    std::vector<Bonus> bonuses;
+    std::vector<std::pair<TimeManagement::InteractionType, engine::GameObject*>> series;
     std::vector<std::pair<engine::GameObject*, bool>> leavingChanges;
     std::vector<std::pair<TimeManagement::TM_Customer*, int>> hearts;
     std::vector<std::pair<TimeManagement::TM_Order*, bool>> completed;

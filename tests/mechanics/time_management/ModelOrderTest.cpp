@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelBalance.h"
 #include "ModelFixture.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
@@ -145,6 +146,57 @@ TEST_F(OrderTest, AFailedOrderWithAMinigameLeftDirtiesACleanableTarget) {
         order.Populate(k.groups, Lookup());
         order.CompleteOrder(k.success);
         EXPECT_EQ(target->isDirty, k.dirty) << k.groups[0] << " " << k.success;
+    }
+}
+
+TEST_F(OrderTest, ServedOrdersEarnTheirBonusesAtTheTarget) {
+    tmtest::ModelBalance balance(*world);
+    balance.Set("fullOrderBonus", "30");
+    balance.Set("quickServiceTime", "5");
+    balance.Set("quickServiceBonus", "20");
+    auto* counter = Spot<TM_OrderTarget>("counter");
+    struct Case {
+        const char* name;
+        bool fullBonus, full, quickTarget, inARow;
+        float timer;
+        const char* tip;  // balance text, null: none
+        std::vector<std::pair<BonusType, int>> expected;
+        bool series;
+    } cases[] = {
+        {"full and quick", true, true, true, true, 4, nullptr, {{BonusType::FullOrder, 30}, {BonusType::QuickService, 20}}, true},
+        {"too slow", true, true, true, false, 6, nullptr, {{BonusType::FullOrder, 30}}, false},
+        {"one item", false, true, true, false, 1, nullptr, {{BonusType::QuickService, 20}}, false},
+        {"no quick here", false, true, false, false, 1, nullptr, {}, false},
+        {"served twice", false, false, true, false, 1, nullptr, {}, false},
+        {"tip dropped to whole", false, false, false, false, 9, "2,9", {{BonusType::TipForOrder, 2}}, false},
+        {"no tip", false, false, false, false, 9, "0", {}, false},
+    };
+    for (const auto& c : cases) {
+        shell.bonuses.clear();
+        shell.series.clear();
+        if (c.tip) balance.Set("tipForOrder", c.tip);
+        else balance.parameters.erase("tipForOrder");
+        counter->customer.Reset();
+        counter->giveQuickServiceBonus = c.quickTarget;
+        counter->giveInARowBonus = c.inARow;
+        TM_Customer* customer = Customer("c");
+        customer->GoToOrderPoint(counter);
+        TM_Order order(registry);
+        order.customer.Reset(customer);
+        order._giveFullOrderBonus = c.fullBonus;
+        order.IsFullOrder = c.full;
+        order.timer = c.timer;
+        order.EarnBonuses();
+        std::vector<std::pair<BonusType, int>> earned;
+        for (const auto& b : shell.bonuses) {
+            earned.emplace_back(b.type, b.points);
+            EXPECT_EQ(b.source, &counter->GetGameObject()) << c.name;
+        }
+        EXPECT_EQ(earned, c.expected) << c.name;
+        EXPECT_EQ(shell.series.size(), c.series ? 1u : 0u) << c.name;
+        if (c.series) {
+            EXPECT_EQ(shell.series[0].first, InteractionType::Service);
+        }
     }
 }
 
