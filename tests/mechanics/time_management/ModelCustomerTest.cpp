@@ -10,6 +10,7 @@
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
+#include "core/ROOT_Timeline.h"
 #include "story/BubbleSpeaker.h"
 
 using namespace TimeManagement;
@@ -248,6 +249,19 @@ TEST_F(CustomerTest, AQueuedOrderWaitsUntilTheScriptReleasesIt) {
     EXPECT_TRUE(c->IsWaitingForQueuedOrder);
     shell.released["#c1"] = 1;
     c->CheckForQueuedOrder();
+    EXPECT_FALSE(c->IsWaitingForQueuedOrder);
+}
+
+TEST_F(CustomerTest, TheTimelinesQueuedEventsReachAWaitingCustomer) {
+    shell.timeline = Make<Root::ROOT_Timeline>("gameplay");
+    TM_Customer* c = Customer("c");
+    c->SetTimelineId("#c1");
+    c->currentOrderIndex = 1;
+    c->IsWaitingForQueuedOrder = true;
+    shell.timeline->onQueuedEventPlayed.Raise();
+    EXPECT_TRUE(c->IsWaitingForQueuedOrder);  // not released yet
+    shell.released["#c1"] = 1;
+    shell.timeline->onQueuedEventPlayed.Raise();
     EXPECT_FALSE(c->IsWaitingForQueuedOrder);
 }
 

@@ -25,6 +25,7 @@ namespace tmtest {
 class RecordingShell : public TimeManagement::TM_ModelShell {
 public:
     TimeManagement::TM_OrderManager* OrderManager() override { return registry; }
+    Root::ROOT_Timeline* GameplayTimeline() override { return timeline; }
     void AddActiveCustomer(TimeManagement::TM_Customer& c) override { active.push_back(&c); }
     void RemoveFromActiveList(TimeManagement::TM_Customer& c) override { inactive.push_back(&c); }
     void SetLeavingCustomer(engine::GameObject& o, bool leaving) override { leavingChanges.emplace_back(&o, leaving); }
@@ -50,6 +51,7 @@ public:
     void ItemPicked(TimeManagement::TM_Operative&, TimeManagement::Item& item) override { picked.push_back(&item); }
 
     TimeManagement::TM_OrderManager* registry = nullptr;
+    Root::ROOT_Timeline* timeline = nullptr;
     std::map<std::string, int> released;
     struct Bonus {
         TimeManagement::BonusType type;
