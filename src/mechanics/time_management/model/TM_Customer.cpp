@@ -1,7 +1,6 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/GameSoundMarker.h"
 #include "content/ROOT_AudioManager.h"
@@ -25,8 +24,8 @@ namespace TimeManagement {
 
 namespace {
 
-// After a leave starts, nextAction sits one past Despawn (normal) or ForcedLeave (forced).
-constexpr int kLeftNormally = static_cast<int>(TM_Customer::Action::Despawn);
+// After a leave starts, nextAction sits one past Leave (7) or one past ForcedLeave (9).
+constexpr int kLeftNormally = static_cast<int>(TM_Customer::Action::Leave) + 1;
 constexpr int kLeftForced = static_cast<int>(TM_Customer::Action::ForcedLeave) + 1;
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
     // Resolves an order group name into an item of the level, or null.
     using ItemLookup = std::function<Item*(const std::string& group)>;
 
-    // Registers with the level's order manager (found through TM_Managers).
+    // Registers with the level's order manager (the shell's, TM_ModelShell).
     TM_Order();
     // Registers with registry (none: registers nowhere).
     explicit TM_Order(TM_OrderManager* registry);
