@@ -6,6 +6,7 @@
 
 #include "ModelFixture.h"
 #include "engine/core/Log.h"
+#include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -263,6 +264,20 @@ TEST_F(CustomerTest, TheTimelinesQueuedEventsReachAWaitingCustomer) {
     shell.released["#c1"] = 1;
     shell.timeline->onQueuedEventPlayed.Raise();
     EXPECT_FALSE(c->IsWaitingForQueuedOrder);
+}
+
+TEST_F(CustomerTest, TheGroupGoesWithItsCustomer) {
+    TM_Customer* c = Customer("mother");
+    auto* child = Make<Follower>("child");
+    child->customer.Reset(c);
+    c->followers.emplace_back(child);
+    EXPECT_EQ(c->GroupSize(), 2);
+    engine::Weak<Follower> weakChild(child);
+    engine::Weak<TM_Customer> weakMother(c);
+    c->InstantLeave();
+    EXPECT_FALSE(weakMother.IsAlive());
+    Frame();  // the destruction completes at the end of the frame
+    EXPECT_FALSE(weakChild.IsAlive());
 }
 
 TEST_F(CustomerTest, AStoryCustomerStartsFullAndStaysWhenSentAway) {
