@@ -266,6 +266,20 @@ TEST_F(CustomerTest, TheTimelinesQueuedEventsReachAWaitingCustomer) {
     EXPECT_FALSE(c->IsWaitingForQueuedOrder);
 }
 
+TEST_F(CustomerTest, ReservingASpotWithASpeakerMovesTheBubblePointThere) {
+    auto* seat = Spot<TM_OrderTarget>("seat");
+    seat->GetGameObject().AddComponent<Root::BubbleSpeaker>();
+    engine::GameObject* point = world->CreateObject("BubblePoint", &seat->GetGameObject());
+    auto* bare = Spot<QueueTarget>("bare");
+    TM_Customer* c = Customer("c");
+    auto* speaker = c->GetGameObject().AddComponent<Root::BubbleSpeaker>();
+    bare->Reserve(c);  // no speaker: the customer's own point stays
+    EXPECT_EQ(speaker->bubblePointTransform.Get(), nullptr);
+    seat->Reserve(c);
+    EXPECT_EQ(seat->customer.Get(), c);
+    EXPECT_EQ(speaker->bubblePointTransform.Get(), &point->GetTransform());
+}
+
 TEST_F(CustomerTest, TheGroupGoesWithItsCustomer) {
     TM_Customer* c = Customer("mother");
     auto* child = Make<Follower>("child");

@@ -18,6 +18,7 @@ public:
 
     // A customer holds the spot or has reserved it.
     virtual bool IsReserved() const;
+    // The customer holds the spot; a spot with a speaker lends it its bubble point.
     virtual void Reserve(TM_Customer* who);
 };
 

@@ -50,6 +50,13 @@ bool TM_Customer::CanDeleteCustomer() const {
 
 void TM_Customer::SetSatisfaction(float value) { satisfaction = std::clamp(value, 0.0f, kMaxSatisfaction); }
 
+void TM_Customer::SetBubblePoint(engine::Transform* point) {
+    Root::BubbleSpeaker* speaker = GetComponent<Root::BubbleSpeaker>();
+    if (!speaker || !point) return;
+    if (!speaker->Initialized()) speaker->Init();
+    speaker->bubblePointTransform.Reset(point);
+}
+
 void TM_Customer::Init(float initialSatisfaction) {
     nextAction = Action::Occupy;
     IsActive = true;

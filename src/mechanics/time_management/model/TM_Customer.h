@@ -9,6 +9,10 @@
 #include "story/BubbleOrderSource.h"
 #include "story/PathWalker.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Root {
 class ROOT_Timeline;
 }
@@ -72,6 +76,8 @@ public:
     virtual bool CanDeleteCustomer() const;
     // Kept in 0..5.
     void SetSatisfaction(float value);
+    // Its bubble aims at point (a spot's); none keeps the current one.
+    void SetBubblePoint(engine::Transform* point);
 
     // Next action Occupy, the walker active, satisfaction clamped, a fresh order list; the
     // customer joins the order manager's list.
