@@ -22,7 +22,6 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_MainConfig.h"
 #include "support/FakeLevelLauncher.h"
 #include "support/GameplayWorld.h"
 
@@ -32,20 +31,26 @@ using TimeManagement::BonusType;
 using TimeManagement::InteractionType;
 using TimeManagement::TM_GameplayCore;
 
+// The interaction kinds by the values the bus and the targets share.
+constexpr InteractionType DefaultKind = static_cast<InteractionType>(0);
+constexpr InteractionType Service = static_cast<InteractionType>(1);
+constexpr InteractionType Cleaning = static_cast<InteractionType>(2);
+constexpr InteractionType Checkout = static_cast<InteractionType>(3);
+
 // The core with the mechanic's parts handed in by the test instead of found in the registry.
 class TestCore : public TM_GameplayCore {
 public:
     TimeManagement::TM_EventManager* events = nullptr;
     TimeManagement::TM_LevelManager* level = nullptr;
     TimeManagement::TM_OrderManager* orders = nullptr;
-    const TimeManagement::TM_MainConfig* config = nullptr;
+    bool bonusesAllowed = true;
     engine::GameObject* debug = nullptr;
 
 protected:
     TimeManagement::TM_EventManager* EventBus() const override { return events; }
     TimeManagement::TM_LevelManager* LevelManager() const override { return level; }
     TimeManagement::TM_OrderManager* OrderManager() const override { return orders; }
-    const TimeManagement::TM_MainConfig* MainConfig() const override { return config; }
+    bool BonusesAllowed() const override { return bonusesAllowed; }
     TimeManagement::TM_UIManager* MechanicUI() const override { return nullptr; }
     engine::GameObject* DebugObject() const override { return debug; }
 };
@@ -220,14 +225,12 @@ TEST_F(GameplayCoreTest, ABonusAddsItsScoreAndTellsTheHubWithItsSeriesSize) {
 }
 
 TEST_F(GameplayCoreTest, ALevelWithoutBonusesGrantsNoneOfAnyKind) {
-    auto* config = world->CreateObject("Config")->AddComponent<TimeManagement::TM_MainConfig>();
-    config->_levelsWithoutCombos = {launcher->levelID};
-    core->config = config;
+    core->bonusesAllowed = false;
     Value("inARowBonusBase", "10");
     Value("allCleanBonus", "50");
     for (int kind = 0; kind <= 7; ++kind) core->EarnBonus(static_cast<BonusType>(kind), "any", 25, 1, nullptr);
-    core->CheckInteractionSeries(InteractionType::Service);
-    for (int i = 0; i < 3; ++i) core->CheckSeriesBonus(InteractionType::Service, nullptr);
+    core->CheckInteractionSeries(Service);
+    for (int i = 0; i < 3; ++i) core->CheckSeriesBonus(Service, nullptr);
     core->SetCleaningFlag();
     core->CheckLevelEndBonuses();
     EXPECT_TRUE(bonuses.empty());
@@ -241,7 +244,7 @@ TEST_F(GameplayCoreTest, ALevelWithoutBonusesGrantsNoneOfAnyKind) {
 TEST_F(GameplayCoreTest, ServiceAndCleaningRunsLongerThanOneEarnGrowingInARowBonuses) {
     Value("inARowBonusBase", "10");
     Value("inARowBonusIncrement", "5.5");
-    constexpr InteractionType S = InteractionType::Service, C = InteractionType::Cleaning, K = InteractionType::Checkout;
+    constexpr InteractionType S = Service, C = Cleaning, K = Checkout;
     // begin: a worker begins an interaction of the kind; otherwise one of the kind ends well.
     struct Step {
         bool begin;
@@ -263,7 +266,7 @@ TEST_F(GameplayCoreTest, ServiceAndCleaningRunsLongerThanOneEarnGrowingInARowBon
     };
     for (const Case& c : cases) {
         core->Clear();
-        core->CheckInteractionSeries(InteractionType::Default);
+        core->CheckInteractionSeries(DefaultKind);
         bonuses.clear();
         for (const Step& s : c.steps) {
             if (s.begin) core->CheckInteractionSeries(s.type);
@@ -281,14 +284,14 @@ TEST_F(GameplayCoreTest, ServiceAndCleaningRunsLongerThanOneEarnGrowingInARowBon
 }
 
 TEST_F(GameplayCoreTest, EveryCountedInteractionIsAnnouncedWithTheRunLength) {
-    core->CheckInteractionSeries(InteractionType::Checkout);
-    core->CheckSeriesBonus(InteractionType::Checkout, nullptr);
-    core->CheckSeriesBonus(InteractionType::Service, nullptr);
-    core->CheckSeriesBonus(InteractionType::Checkout, nullptr);
-    core->CheckInteractionSeries(InteractionType::Service);
-    core->CheckSeriesBonus(InteractionType::Service, nullptr);
+    core->CheckInteractionSeries(Checkout);
+    core->CheckSeriesBonus(Checkout, nullptr);
+    core->CheckSeriesBonus(Service, nullptr);
+    core->CheckSeriesBonus(Checkout, nullptr);
+    core->CheckInteractionSeries(Service);
+    core->CheckSeriesBonus(Service, nullptr);
     const std::vector<std::pair<InteractionType, int>> expected{
-        {InteractionType::Checkout, 1}, {InteractionType::Checkout, 2}, {InteractionType::Service, 1}};
+        {Checkout, 1}, {Checkout, 2}, {Service, 1}};
     EXPECT_EQ(series, expected);
 }
 
@@ -414,8 +417,8 @@ TEST_F(GameplayCoreRunTest, ClearResetsTheRunButKeepsTheSeriesKind) {
     core->SetMinigameTimeTresholds(10, 20, 30);
     Start();
     core->AddScore(25, nullptr, false, false);
-    core->CheckInteractionSeries(InteractionType::Cleaning);
-    core->CheckSeriesBonus(InteractionType::Cleaning, nullptr);
+    core->CheckInteractionSeries(Cleaning);
+    core->CheckSeriesBonus(Cleaning, nullptr);
     core->SetCleaningFlag();
     core->SwitchVFX(false);
     objective->Complete(true);
@@ -423,7 +426,7 @@ TEST_F(GameplayCoreRunTest, ClearResetsTheRunButKeepsTheSeriesKind) {
     EXPECT_EQ(core->score, 0);
     EXPECT_EQ(core->starsReached, 0);
     EXPECT_EQ(core->_seriesCounter, 0);
-    EXPECT_EQ(core->_seriesType, InteractionType::Cleaning);
+    EXPECT_EQ(core->_seriesType, Cleaning);
     EXPECT_FALSE(core->_anythingWasCleaned);
     EXPECT_TRUE(core->_useVFX);
     EXPECT_FALSE(core->IsActive);

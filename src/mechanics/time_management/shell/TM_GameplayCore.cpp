@@ -31,6 +31,7 @@
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -113,6 +114,10 @@ engine::Vec3 ImagePosition(const engine::Weak<engine::Image>& image) {
     return i ? i->GetGameObject().GetTransform().Position() : engine::Vec3{0, 0, 0};
 }
 
+// The kinds that earn in-a-row bonuses, by the values the bus and the targets share.
+constexpr InteractionType ServiceInteraction = static_cast<InteractionType>(1);
+constexpr InteractionType CleaningInteraction = static_cast<InteractionType>(2);
+
 }  // namespace
 
 TM_EventManager* TM_GameplayCore::EventBus() const { return TM_Managers::EventManager(); }
@@ -120,9 +125,10 @@ TM_LevelManager* TM_GameplayCore::LevelManager() const { return LevelManager(); 
 TM_OrderManager* TM_GameplayCore::OrderManager() const { return OrderManager(); }
 TM_UIManager* TM_GameplayCore::MechanicUI() const { return MechanicUI(); }
 
-const TM_MainConfig* TM_GameplayCore::MainConfig() const {
+bool TM_GameplayCore::BonusesAllowed() const {
     const TM_ConfigManager* config = TM_Managers::ConfigManager();
-    return config ? config->MainConfig() : nullptr;
+    const TM_MainConfig* mainConfig = config ? config->MainConfig() : nullptr;
+    return !mainConfig || mainConfig->CanEarnBonus(CurrentLevelId());
 }
 
 engine::GameObject* TM_GameplayCore::DebugObject() const {
@@ -287,8 +293,7 @@ std::string TM_GameplayCore::CurrentLevelId() const {
 
 void TM_GameplayCore::EarnBonus(BonusType type, const std::string& label, int points, int seriesSize,
                                 engine::GameObject* source, float labelOffset) {
-    const TM_MainConfig* mainConfig = MainConfig();
-    if (mainConfig && !mainConfig->CanEarnBonus(CurrentLevelId())) return;
+    if (!BonusesAllowed()) return;
 
     Root::ROOT_DebugManager::Log("Earned bonus: " + label + " + " + std::to_string(points));
     AddScore(points, source, false, false);
@@ -316,7 +321,7 @@ void TM_GameplayCore::CheckSeriesBonus(InteractionType type, engine::GameObject*
     if (type != _seriesType) return;
     ++_seriesCounter;
     const int n = _seriesCounter;
-    if ((type == InteractionType::Service || type == InteractionType::Cleaning) && n > 1) {
+    if ((type == ServiceInteraction || type == CleaningInteraction) && n > 1) {
         const double points = BalanceValue("inARowBonusBase") + static_cast<double>(BalanceValue("inARowBonusIncrement")) * (n - 1);
         const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
         EarnBonus(BonusType::InARow, std::to_string(n) + " in a row", ToInt(points), 1, source,
@@ -521,7 +526,7 @@ void TM_GameplayCore::CritterUpdate(float deltaTime) {
 
 void TM_GameplayCore::OnCritterClicked() {
     if (!critters.Collect()) return;
-    Critter* critter = critters.CurrentCritter();
+    Critter* critter = critters._currentCritter.Get();
     if (critter) critters.HideCurrent(true);
     else
         Root::ROOT_DebugManager::LogError(

@@ -29,7 +29,6 @@ class ItemMaker;
 class TM_Customer;
 class TM_EventManager;
 class TM_LevelManager;
-class TM_MainConfig;
 class TM_OrderManager;
 class TM_UIManager;
 enum class InteractionType : int;
@@ -141,7 +140,8 @@ protected:
     virtual TM_EventManager* EventBus() const;
     virtual TM_LevelManager* LevelManager() const;
     virtual TM_OrderManager* OrderManager() const;
-    virtual const TM_MainConfig* MainConfig() const;
+    // The mechanic's main configuration lets the current level earn bonuses (no configuration refuses none).
+    virtual bool BonusesAllowed() const;
     virtual TM_UIManager* MechanicUI() const;
     // Where the debug tools' stand-in objective goes.
     virtual engine::GameObject* DebugObject() const;
