@@ -12,6 +12,14 @@
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "screens/BonusLabel.h"
+#include "screens/ScreenComponents.h"
+#include "screens/ScoreLabel.h"
+#include "screens/ScoreLabelCanvas.h"
+#include "story/BubbleSpeaker.h"
+#include "ui/ROOT_UIManager.h"
 #include "mechanics/framework/IBalanceManager.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
@@ -444,6 +452,113 @@ TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheC
     core->currentSideObjective.Reset(objective);
     core->DebugLevelCompletion();
     EXPECT_TRUE(objective->Success());
+}
+
+// --- Labels ---
+
+class GameplayCoreLabelTest : public GameplayCoreTest {
+protected:
+    void SetUp() override {
+        // The label pools copy their templates through the registry.
+        Root::RegisterHudComponents();
+        GameplayCoreTest::SetUp();
+        engine::GameObject* templates = UiObject("Templates", nullptr, {10, 10});
+        templates->SetActive(false);
+        engine::GameObject* score = UiObject("ScoreLabel", templates, {80, 30});
+        score->AddComponent<Root::ScoreLabel>()->scoreText.Reset(UiObject("Points", score, {80, 30})->AddComponent<engine::Text>());
+        engine::GameObject* bonus = UiObject("BonusLabel", templates, {200, 30});
+        auto* label = bonus->AddComponent<Root::BonusLabel>();
+        label->title.Reset(UiObject("Title", bonus, {200, 30})->AddComponent<engine::Text>());
+        label->scoreText.Reset(UiObject("Points", bonus, {200, 30})->AddComponent<engine::Text>());
+        canvas = UiObject("ScoreLabelCanvas", nullptr, {1280, 720})->AddComponent<Root::ScoreLabelCanvas>();
+        canvas->scoreLabelPrefab.Reset(score);
+        canvas->bonusLabelPrefab.Reset(bonus);
+        canvas->warningLabelPrefab.Reset(bonus);
+        world->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>()->scoreLabelCanvas.Reset(canvas);
+        Frames(1);
+        ASSERT_TRUE(canvas->scoreLabelPool);
+    }
+    engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
+        engine::GameObject* o = world->CreateObject(name, parent, true);
+        o->GetRectTransform()->SetSizeDelta(size);
+        return o;
+    }
+    engine::GameObject* Speaker(const std::string& name, float x) {
+        engine::GameObject* o = world->CreateObject(name);
+        o->GetTransform().SetPosition({x, 0, 0});
+        o->AddComponent<Root::BubbleSpeaker>();
+        return o;
+    }
+    Root::ScoreLabel* Newest() const { return canvas->scoreLabels.empty() ? nullptr : canvas->scoreLabels.front().Get(); }
+
+    Root::ScoreLabelCanvas* canvas = nullptr;
+};
+
+TEST_F(GameplayCoreLabelTest, ABonusLabelShowsAtTheSourcesSpeakerElseAtTheCoresOwnAndTheScoreCountsWithoutEither) {
+    enum class From { SourceSpeaker, SourceWithout, NoSource };
+    struct Case {
+        const char* what;
+        From from;
+        bool coreSpeaker, vfx;
+        bool label;
+        float x;  // where the label shows, without a camera the world x
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the source's speaker", From::SourceSpeaker, true, true, true, -300, false},
+        {"the core's own for a source without one", From::SourceWithout, true, true, true, 300, true},
+        {"the core's own without a source", From::NoSource, true, true, true, 300, true},
+        {"no speaker at all", From::SourceWithout, false, true, false, 0, true},
+        {"effects switched off", From::SourceSpeaker, true, false, false, 0, false},
+    };
+    engine::GameObject* withSpeaker = Speaker("Table", -300);
+    engine::GameObject* without = world->CreateObject("Plant");
+    for (const Case& c : cases) {
+        Root::BubbleSpeaker* own = core->GetGameObject().GetComponent<Root::BubbleSpeaker>();
+        if (c.coreSpeaker && !own) {
+            core->GetGameObject().GetTransform().SetPosition({300, 0, 0});
+            core->GetGameObject().AddComponent<Root::BubbleSpeaker>();
+        }
+        if (!c.coreSpeaker && own) world->Destroy(own);
+        Frames(1);
+        core->SwitchVFX(c.vfx);
+        const size_t before = canvas->scoreLabels.size();
+        const int score = core->score;
+        engine::LogCapture log;
+        core->EarnBonus(BonusType::FullOrder, "Full order", 30, 1,
+                        c.from == From::SourceSpeaker ? withSpeaker : c.from == From::SourceWithout ? without : nullptr);
+        EXPECT_EQ(core->score, score + 30) << c.what;
+        EXPECT_EQ(log.Contains("Couldn't get bubble speaker. Assigning the default from core.", engine::LogLevel::Warning),
+                  c.warned)
+            << c.what;
+        ASSERT_EQ(canvas->scoreLabels.size(), before + (c.label ? 1u : 0u)) << c.what;
+        if (!c.label) continue;
+        auto* label = dynamic_cast<Root::BonusLabel*>(Newest());
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->title->text, "Full order") << c.what;
+        EXPECT_NEAR(label->GetTransform().LocalPosition().x, c.x, 150) << c.what;
+    }
+}
+
+TEST_F(GameplayCoreLabelTest, AScoreLabelShowsOnlyWhenAskedAndTheSourceHasASpeaker) {
+    engine::GameObject* customer = Speaker("Customer", 0);
+    engine::GameObject* plain = world->CreateObject("Crate");
+    struct Case {
+        engine::GameObject* source;
+        bool showLabel;
+        bool label;
+    };
+    const Case cases[] = {{customer, true, true}, {customer, false, false}, {plain, true, false}, {nullptr, true, false}};
+    for (const Case& c : cases) {
+        const size_t before = canvas->scoreLabels.size();
+        core->AddScore(12, c.source, c.showLabel, false);
+        ASSERT_EQ(canvas->scoreLabels.size(), before + (c.label ? 1u : 0u)) << (c.source ? c.source->Name() : "none");
+        if (!c.label) continue;
+        Root::ScoreLabel* label = Newest();
+        EXPECT_EQ(dynamic_cast<Root::BonusLabel*>(label), nullptr);
+        EXPECT_NE(label->scoreText->text.find("12"), std::string::npos) << label->scoreText->text;
+    }
+    EXPECT_EQ(core->score, 48);
 }
 
 }  // namespace
