@@ -387,6 +387,7 @@ TEST_F(GameplayCoreRunTest, TheFinishSettlesTheSideObjectiveByItsEndSettingUnles
     };
     const Case cases[] = {{true, false, true, true}, {false, false, true, false}, {true, true, false, false}};
     for (const Case& c : cases) {
+        core->Clear();
         objective->Clear();
         objective->succeedAtTimelineEnd = c.succeedAtEnd;
         Start();
@@ -416,6 +417,9 @@ TEST_F(GameplayCoreRunTest, TheFinishGrantsAllCleanBeforeCleaningTheDirtyTargets
 
         core->Clear();
         core->SetCleaningFlag();
+        core->Finish(launcher->levelID, interrupted);
+        EXPECT_EQ(bonuses.size(), interrupted ? 0u : 1u) << interrupted;
+        // A run closes once.
         core->Finish(launcher->levelID, interrupted);
         EXPECT_EQ(bonuses.size(), interrupted ? 0u : 1u) << interrupted;
     }

@@ -58,6 +58,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
+#include "ui/SkinableImage.h"
 
 namespace TimeManagement {
 
@@ -422,6 +423,12 @@ void TM_GameplayCore::Resume() {
 }
 
 void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) {
+    // A run closes once: a second finish would grant the level-end bonuses again.
+    if (finished) {
+        Root::ROOT_DebugManager::LogWarning("The gameplay core's run is already finished.");
+        return;
+    }
+    finished = true;
     IsActive = false;
     BaseGameplayCore::Finish(levelName, wasInterrupted);
     Root::ROOT_Objective* objective = CurrentSideObjective();
@@ -460,6 +467,7 @@ void TM_GameplayCore::Clear() {
     _anythingWasCleaned = false;
     _useVFX = true;
     IsActive = false;
+    finished = false;
     if (Root::ROOT_Objective* objective = CurrentSideObjective()) objective->Clear();
     if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
     if (Mechanics::IIngameMenu* menu = MechanicIngameMenu())
@@ -580,8 +588,10 @@ void TM_GameplayCore::SetCritterSkin(Root::Difficulty difficulty) {
     const TM_UIManager* ui = MechanicUI();
     const TM_IngameMenu* menu = ui ? ui->TM_gamePlayMenu.Get() : nullptr;
     const Root::ObjectiveSet* marker = menu ? menu->CritterSet.Get() : nullptr;
-    if (engine::Image* image = marker ? marker->GetGameObject().GetComponentInChildren<engine::Image>(true) : nullptr)
-        if (Root::ROOT_UIManager* rootUi = Root::ROOT_UIManager::Current()) image->sprite = rootUi->Image(skin);
+    if (Root::SkinableImage* image = marker ? marker->GetGameObject().GetComponentInChildren<Root::SkinableImage>(true) : nullptr) {
+        image->skinType = skin;
+        image->Refresh();
+    }
 }
 
 }  // namespace TimeManagement
