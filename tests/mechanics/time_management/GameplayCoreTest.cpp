@@ -11,18 +11,23 @@
 #include "content/BalanceParameter.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "screens/BonusLabel.h"
 #include "screens/ScreenComponents.h"
 #include "screens/ScoreLabel.h"
 #include "screens/ScoreLabelCanvas.h"
+#include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 #include "ui/ROOT_UIManager.h"
 #include "mechanics/framework/IBalanceManager.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
+#include "mechanics/time_management/guidance/TM_HUD.h"
+#include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -456,6 +461,55 @@ TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheC
     core->currentSideObjective.Reset(objective);
     core->DebugLevelCompletion();
     EXPECT_TRUE(objective->Success());
+}
+
+// --- The level's actors ---
+
+// A launcher whose actor list the test sets.
+class ActorsLauncher : public testsupport::FakeLevelLauncher {
+public:
+    std::vector<Root::Actor*> actors;
+    std::vector<Root::Actor*> GetActorsList() const override { return actors; }
+};
+
+TEST_F(GameplayCoreTest, PauseAndResumeReachEveryActorOfTheLevel) {
+    world->Destroy(&launcher->GetGameObject());
+    Frames(1);
+    auto* withActors = world->CreateObject("Launcher")->AddComponent<ActorsLauncher>();
+    std::vector<engine::SkeletonAnimation*> skeletons;
+    for (const char* name : {"Mia", "Tom"}) {
+        engine::GameObject* o = world->CreateObject(name);
+        auto* skeleton = o->AddComponent<engine::SkeletonAnimation>();
+        auto* actor = o->AddComponent<Root::Actor>();
+        actor->skeletonAnimation.Reset(skeleton);
+        withActors->actors.push_back(actor);
+        skeletons.push_back(skeleton);
+    }
+    core->Pause();
+    EXPECT_TRUE(core->IsPaused());
+    for (const engine::SkeletonAnimation* s : skeletons) EXPECT_FALSE(s->Enabled());
+    core->Resume();
+    EXPECT_FALSE(core->IsPaused());
+    for (const engine::SkeletonAnimation* s : skeletons) EXPECT_TRUE(s->Enabled());
+}
+
+// --- The HUD and menu the core talks to ---
+
+TEST_F(GameplayCoreTest, TheCritterFliesToTheHudsIconElseToTheHudAndOnlyATimeManagementHudIsTheMenusOwn) {
+    engine::GameObject* hudObject = world->CreateObject("HUD");
+    hudObject->GetTransform().SetPosition({5, 6, 0});
+    auto* hud = hudObject->AddComponent<TimeManagement::TM_HUD>();
+    EXPECT_EQ(hud->GetCritterPosition(), (engine::Vec3{5, 6, 0}));
+    engine::GameObject* icon = world->CreateObject("Critter", hudObject);
+    icon->GetTransform().SetPosition({7, 8, 0});
+    hud->critterRawImage.Reset(icon->AddComponent<engine::Image>());
+    EXPECT_EQ(hud->GetCritterPosition(), (engine::Vec3{7, 8, 0}));
+
+    auto* menu = world->CreateObject("Menu")->AddComponent<TimeManagement::TM_IngameMenu>();
+    menu->SetCurrentHUD(hud);
+    EXPECT_EQ(menu->CurrentTMHUD(), hud);
+    menu->SetCurrentHUD(world->CreateObject("Other HUD")->AddComponent<Root::ROOT_ScoreBased_HUD>());
+    EXPECT_EQ(menu->CurrentTMHUD(), nullptr);
 }
 
 // --- Labels ---
