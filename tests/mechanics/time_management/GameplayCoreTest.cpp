@@ -22,12 +22,14 @@
 #include "screens/ScoreLabelCanvas.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 #include "mechanics/framework/IBalanceManager.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
+#include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -383,6 +385,33 @@ TEST_F(GameplayCoreRunTest, TheStartActivatesStageablesOpensTheSideObjectiveAndA
     EXPECT_TRUE(stage->ActiveSelf());
     EXPECT_EQ(activations, 1);
     EXPECT_FALSE(objective->IsComplete());
+}
+
+TEST_F(GameplayCoreRunTest, TheStartShowsANewItemsPopupAboveEachItemNewInTheLevel) {
+    world->CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>()->CommonTranslations({{"ui_new_item", "New item!"}});
+    engine::GameObject* popup = world->CreateObject("NewItemPopup");
+    world->CreateObject("Caption", popup)->AddComponent<engine::Text>();
+    popup->SetActive(false);
+    world->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>()->newItemPopupPrefab.Reset(popup);
+    engine::GameObject* counter = world->CreateObject("Counter");
+    auto item = [&](const char* name, float x) {
+        engine::GameObject* o = world->CreateObject(name, counter);
+        o->GetTransform().SetPosition({x, 1, 0.5f});
+        return o->AddComponent<TimeManagement::Item>();
+    };
+    TimeManagement::Item* cake = item("Cake", 2);
+    item("Tea", -2);
+    level->newItems = {"Cake", "Pie"};
+    std::vector<TimeManagement::Item*> shown;
+    events->NewItemShown.Add([&](TimeManagement::Item* i) { shown.push_back(i); });
+    Start();
+    EXPECT_EQ(shown, std::vector<TimeManagement::Item*>{cake});
+    // The counter holds its two items and the one copy of the popup.
+    ASSERT_EQ(counter->ChildCount(), 3u);
+    engine::GameObject* copy = counter->Child(2);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform().Position(), (engine::Vec3{2, 1.65f, 0}));
+    EXPECT_EQ(copy->GetComponentInChildren<engine::Text>(true)->text, "New item!");
 }
 
 TEST_F(GameplayCoreRunTest, TheFinishSettlesTheSideObjectiveByItsEndSettingUnlessInterrupted) {
