@@ -1,10 +1,10 @@
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 
+#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -18,7 +18,9 @@ void TM_IngameMenu::OnEnable() {
 void TM_IngameMenu::Init() {
     BaseIngameMenu::Init();
     SetInitialized(true);
-    if (TM_UIManager* ui = TM_Managers::UIManager()) ui->TM_gamePlayMenu.Reset(this);
+    // Found directly: the shell's registry sits beside this folder and includes it.
+    static Root::FindSlot<TM_UIManager> uiSlot;
+    if (TM_UIManager* ui = Root::FindCached(uiSlot)) ui->TM_gamePlayMenu.Reset(this);
     // No HUD is current yet: both stay hidden until gameplay starts.
     SetVisibleHUD();
 }
