@@ -492,6 +492,26 @@ TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheC
     EXPECT_TRUE(objective->Success());
 }
 
+// --- The registry's parts ---
+
+TEST_F(GameplayCoreTest, ACoreThatFindsItsPartsInTheRegistryPlaysARunWithoutThem) {
+    // The real lookups, not the test's: with no managers in the scene the run still counts.
+    auto* plain = world->CreateObject("Plain Core")->AddComponent<TM_GameplayCore>();
+    plain->Init({});
+    EXPECT_EQ(plain->GetThresholdByIndex(0), 1) << "no story-levels row: 1, 2, 3";
+    plain->OnStart();
+    EXPECT_TRUE(plain->IsActive);
+    plain->AddScore(5, nullptr, true, false);
+    plain->CheckInteractionSeries(Service);
+    plain->CheckSeriesBonus(Service, nullptr);
+    plain->CheckSeriesBonus(Service, nullptr);
+    plain->OnUpdate(1.0f / 60);
+    plain->Finish(launcher->levelID, false);
+    EXPECT_FALSE(plain->IsActive);
+    EXPECT_EQ(plain->starsReached, 3);
+    EXPECT_EQ(bonuses.size(), 1u) << "the in-a-row bonus of the second service";
+}
+
 // --- The level's actors ---
 
 // A launcher whose actor list the test sets.

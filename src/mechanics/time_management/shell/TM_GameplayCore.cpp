@@ -122,9 +122,9 @@ constexpr InteractionType CleaningInteraction = static_cast<InteractionType>(2);
 }  // namespace
 
 TM_EventManager* TM_GameplayCore::EventBus() const { return TM_Managers::EventManager(); }
-TM_LevelManager* TM_GameplayCore::LevelManager() const { return LevelManager(); }
-TM_OrderManager* TM_GameplayCore::OrderManager() const { return OrderManager(); }
-TM_UIManager* TM_GameplayCore::MechanicUI() const { return MechanicUI(); }
+TM_LevelManager* TM_GameplayCore::LevelManager() const { return TM_Managers::LevelManager(); }
+TM_OrderManager* TM_GameplayCore::OrderManager() const { return TM_Managers::OrderManager(); }
+TM_UIManager* TM_GameplayCore::MechanicUI() const { return TM_Managers::UIManager(); }
 
 bool TM_GameplayCore::BonusesAllowed() const {
     const TM_ConfigManager* config = TM_Managers::ConfigManager();
