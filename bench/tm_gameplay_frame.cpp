@@ -2,7 +2,8 @@
 // (actors of the sample templates) walk between the 12 order targets, ticked by the gameplay
 // core as the level launcher's actors; in every frame one customer pays (its value from two
 // orders of three items, tips and hearts, with the score, stars and the hub's ScoreAdded) and
-// one service ends in a running series (an in-a-row bonus with BonusEarned), the critters are
+// one service ends in a running series (an in-a-row bonus with BonusEarned; every eighth
+// interaction begun is a cleaning, which ends the run), the critters are
 // timed and the world steps once (the draw list is not built: no camera or render). Aim:
 // under 0.5 ms a frame.
 #include <benchmark/benchmark.h>
@@ -43,6 +44,7 @@ constexpr int kWorkers = 4;
 constexpr int kTargets = 12;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr auto kService = static_cast<TimeManagement::InteractionType>(1);
+constexpr auto kCleaning = static_cast<TimeManagement::InteractionType>(2);
 
 class Balance : public Mechanics::IBalanceManager {
 public:
@@ -148,7 +150,8 @@ struct Level {
         }
         TimeManagement::TM_Customer* paying = customers[static_cast<size_t>(frame) % customers.size()];
         core->AddScore(paying, true);
-        core->CheckInteractionSeries(kService);
+        // Every eighth interaction is a cleaning, so service runs stay short as in play.
+        core->CheckInteractionSeries(frame % 8 == 7 ? kCleaning : kService);
         core->CheckSeriesBonus(kService, &targets[static_cast<size_t>(frame) % targets.size()]->GetGameObject());
         core->OnUpdate(kDt);
         world.Step(kDt);
