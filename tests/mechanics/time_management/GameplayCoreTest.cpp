@@ -11,6 +11,7 @@
 #include "content/BalanceParameter.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
+#include "core/ROOT_MainConfig.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -490,6 +491,17 @@ TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheC
     core->currentSideObjective.Reset(objective);
     core->DebugLevelCompletion();
     EXPECT_TRUE(objective->Success());
+}
+
+TEST_F(GameplayCoreTest, TheOutroWaitsTheConfiguredDelayUnlessEffectsAreOff) {
+    EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f) << "no main configuration";
+    auto* config = world->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
+    config->_outroDelay = 2.5f;
+    Root::ROOT_MainConfig::Current.Reset(config);
+    EXPECT_EQ(core->GetGameplayEndDelay(), 2.5f);
+    core->SwitchVFX(false);
+    EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f);
+    Root::ROOT_MainConfig::Current.Reset();
 }
 
 // --- The registry's parts ---
