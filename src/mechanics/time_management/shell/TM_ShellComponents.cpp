@@ -16,6 +16,7 @@
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -97,7 +98,7 @@ void RegisterTimeManagementShellComponents() {
     // order: the gameplay timeline; its events are made at run time, never read from scenes.
     r.Register<TM_Timeline>("TM_Timeline");
     // core: the level's main gameplay; its run state is never read from scenes.
-    r.Register<TM_GameplayCore>("TM_GameplayCore");
+    r.Register<TM_GameplayCore>("TM_GameplayCore").Field("restockItemMaker", &TM_GameplayCore::restockItemMaker);
     // fx: sounds, pulses and the debug hooks.
     if (!r.Find("ROOT_DebugPanel"))
         r.Register<Root::ROOT_DebugPanel>("ROOT_DebugPanel")
