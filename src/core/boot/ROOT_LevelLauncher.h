@@ -134,6 +134,7 @@ public:
     ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const std::shared_ptr<TimelineSheet>& sheet);
     void ClearTimelines();
     void DestroyCurrentTimeline();
+    void DestroyPlayingTimeline() override { DestroyCurrentTimeline(); }
     void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
     bool SkippingTimeline() const override;
     virtual void ForceTimelineFinish();
@@ -168,8 +169,8 @@ public:
     void HardFailLevel() override;
     virtual void OnLevelFailedOnDeclineDelegate();
     void Restart() override;
-    void SoftRestart(const StoryLevelSheetData& levelData);
-    void Exit();
+    void SoftRestart(const StoryLevelSheetData& levelData) override;
+    void Exit() override;
     void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
     bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     bool IsCutsceneRunning() const override { return CutsceneRunning; }
@@ -217,6 +218,7 @@ public:
     // The timeline component that plays now, or none.
     ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }
     void SetCurrentTimeline(ROOT_Timeline* timeline) { currentTimeline_.Reset(timeline); }
+    void SetPlayingTimeline(ROOT_Timeline* timeline) override { SetCurrentTimeline(timeline); }
 
 private:
     // The level-id setter: a malformed id leaves every field as it was.
