@@ -26,6 +26,7 @@ class CritterTest : public progress_test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         engine::Random::Global().Seed(7);
         level = world->CreateObject("critters");

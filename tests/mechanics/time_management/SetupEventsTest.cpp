@@ -16,6 +16,7 @@
 #include "mechanics/time_management/model/SpawnPoint.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
 #include "mechanics/time_management/shell/TimelineEventCLICKABLEACTOR.h"
