@@ -28,13 +28,43 @@
 #include "mechanics/time_management/shell/TimelineEventSETUP.h"
 #include "mechanics/time_management/shell/TimelineEventSTATE.h"
 #include "mechanics/time_management/shell/TimelineEventTRYREACHTARGET.h"
+#include "engine/ui/Image.h"
+#include "mechanics/framework/IIngameMenu.h"
+#include "mechanics/time_management/guidance/TM_HUD.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "story/ROOT_ActorStateManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace tmsetup {
 namespace {
 
 using namespace TimeManagement;
 constexpr const char* kAllTaken = "Could not spawn another operative, because all 4 operatives are already spawned";
+
+// The mechanic's in-game menu as far as INVENTORY reads it: its current HUD.
+class HudOnlyMenu : public engine::Component, public Mechanics::IIngameMenu {
+public:
+    engine::Weak<Root::ROOT_HUD> hud;
+    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
+    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
+    Root::ROOT_HUD* currentHUD() const override { return hud.Get(); }
+    void SetCurrentHUD(Root::ROOT_HUD* h) override { hud.Reset(h); }
+    void DisableIngameBriefing(std::function<void()>) override {}
+    void Toggle(bool) override {}
+    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
+    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
+    void ShowHudVerticalLeft() override {}
+    void ShowHudHorizontalBottom() override {}
+    void SetVisibleHUD() override {}
+    void StartLevelCutscene(bool, bool, bool) override {}
+    void ResizeHUDs(int, int) override {}
+    void SetObjectivesUIOffset(engine::Vec2) override {}
+    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
+    void StartMysteryLocation(bool) override {}
+    void OnMinigameFinish() override {}
+    void StartGameplay(bool) override {}
+    void SetVisibleObjective(bool) override {}
+};
 
 class SetupEventsTest : public SetupFixture {
 protected:
@@ -415,6 +445,31 @@ TEST_F(SetupEventsTest, InventoryNeedsAWorkerInTheScene) {
             EXPECT_EQ(event->actorOperative.Get(), nullptr);
         }
     }
+}
+
+TEST_F(SetupEventsTest, AFullInventoryTakesTheCrittersPlaceOnTheHudWhenTheScriptIsBuilt) {
+    auto* ui = world->CreateObject("UIManager")->AddComponent<Root::ROOT_UIManager>();
+    engine::GameObject* menuObject = world->CreateObject("GameplayMenu", nullptr, true);
+    menuObject->SetActive(false);
+    ui->gamePlayMenu.Reset(menuObject->AddComponent<Root::ROOT_IngameMenu>());
+    engine::GameObject* hudObject = world->CreateObject("TM_HUD", nullptr, true);
+    hudObject->SetActive(false);
+    auto* hud = hudObject->AddComponent<TM_HUD>();
+    engine::GameObject* holder = world->CreateObject("CritterHolder", hudObject, true);
+    hud->critterRawImage.Reset(world->CreateObject("CritterIcon", holder, true)->AddComponent<engine::Image>());
+    auto* menu = world->CreateObject("TM_IngameMenu")->AddComponent<HudOnlyMenu>();
+    menu->SetCurrentHUD(hud);
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)->IngameMenu.Set(menu, menu);
+
+    struct Case {
+        const char* size;
+        bool shown;
+    };
+    for (const Case c : {Case{"7", false}, Case{"3", true}, Case{"7", false}, Case{"0", true}}) {
+        TimelineEventINVENTORY::CreateFromRow(*timeline, Row("INVENTORY", {"Anna"}, {}, {c.size}));
+        EXPECT_EQ(holder->ActiveSelf(), c.shown) << c.size;
+    }
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)->IngameMenu.Set(nullptr, nullptr);
 }
 
 // --- Story customers ---

@@ -66,10 +66,13 @@ void TimelineEventSIMPLESERVICE::Play() {
     TM_Customer* who = spawned ? spawned->GetComponent<TM_StoryCustomer>() : customer.Get();
     if (who && who->order && !who->order->Complete()) {
         TM_ScriptReport::RowError(*this, "Running another Order while previous will fail", who->GetGameObject().Name());
+        // The skip sends the customer away; one that is gone by then is replaced below.
+        const engine::Weak<TM_Customer> kept(who);
         Skip();
+        who = kept.Get();
     }
     if (!who) {
-        who = SpawnCustomer(actor, spawned);
+        who = SpawnCustomer(actor, engine::Alive(spawned) ? spawned : nullptr);
         if (!who) {
             TM_ScriptReport::RowError(*this, "SIMPLE_SERVICE could not bring its customer", actor);
             Finish();
