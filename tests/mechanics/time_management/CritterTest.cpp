@@ -236,6 +236,25 @@ TEST_F(CritterTest, ASetupWithoutNamesKeepsTheCurrentCritter) {
     EXPECT_EQ(set.CurrentCritter(), mole);
 }
 
+TEST_F(CritterTest, HandingTheTurnToOtherCrittersSendsTheOneOutBackIn) {
+    Critter* mole = MakeCritter("mole");
+    Critter* rat = MakeCritter("rat");
+    TM_Critters set;
+    const std::set<std::string> names{"mole"};
+    set.InitCritters(*world, &names);
+    Run(set, 3.25f);
+    ASSERT_TRUE(mole->visible);
+    set.CritterSetup(std::string("rat"), false, false);
+    EXPECT_EQ(set.CurrentCritter(), rat);
+    EXPECT_TRUE(In(mole));
+
+    // Named again, the critter that is out keeps its turn.
+    Run(set, 3.25f);
+    ASSERT_TRUE(rat->visible);
+    set.CritterSetup(std::string("rat"), false, false);
+    EXPECT_TRUE(Out(rat));
+}
+
 TEST_F(CritterTest, CollectedOncePerRunAndTheCycleStops) {
     Critter* mole = MakeCritter("mole");
     TM_Critters set;

@@ -26,8 +26,11 @@ void TM_Critters::CritterSetup(const std::set<std::string>& names, bool instantS
     for (const auto& weak : _critters)
         if (Critter* critter = weak.Get(); critter && names.contains(critter->GetGameObject().Name()))
             enabledCritters.emplace_back(critter);
-    // The critter that was current stays where it is: it hides on its own turn.
+    Critter* previous = _currentCritter.Get();
     ChooseCurrent();
+    // Only the current critter's turn ever ends: one left out would stay out, and tappable,
+    // for the rest of the level.
+    if (previous && previous != _currentCritter.Get() && previous->visible) previous->Show(false, true, false);
 }
 
 void TM_Critters::CritterSetup(const std::vector<std::string>& names, bool instantShow, bool dontHide) {
