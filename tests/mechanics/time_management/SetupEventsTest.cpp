@@ -26,6 +26,7 @@
 #include "mechanics/time_management/shell/TimelineEventINITSC.h"
 #include "mechanics/time_management/shell/TimelineEventINVENTORY.h"
 #include "mechanics/time_management/shell/TimelineEventSETUP.h"
+#include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "mechanics/time_management/shell/TimelineEventSTATE.h"
 #include "mechanics/time_management/shell/TimelineEventTRYREACHTARGET.h"
 #include "engine/ui/Image.h"
@@ -536,6 +537,16 @@ TEST_F(SetupEventsTest, AStoryCustomerMayStartAtAPlaceThatIsNotShownYet) {
     auto* lost = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Max"}, {"Pier"}, {})));
     EXPECT_EQ(lost->Customer(), nullptr);
     EXPECT_TRUE(Reported("Place not found! \"Pier\""));
+}
+
+TEST_F(SetupEventsTest, ASimpleServiceToAPlaceTheLevelLacksBringsNoCustomer) {
+    SpawnActor("Lea");
+    auto* event = TimelineEventSIMPLESERVICE::CreateFromRow(*timeline, Row("SIMPLE_SERVICE", {"Lea"}, {"Nowhere"}, {"tea"}));
+    event->Play();
+    EXPECT_TRUE(event->Finished);
+    EXPECT_TRUE(Reported("SIMPLE_SERVICE target not found"));
+    EXPECT_TRUE(world->FindObjectsOfType<TM_Customer>(true).empty());
+    EXPECT_EQ(event->afterServiceOrderTarget.Get(), nullptr);
 }
 
 // --- Actors' states and clickable actors ---
