@@ -6,6 +6,8 @@
 
 #include "core/Difficulty.h"
 #include "engine/anim/AnimEventReceivers.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -118,6 +120,28 @@ TEST_F(CritterTest, AnimationEventsShowAndHideByName) {
     critter->TurnOffInput();
     EXPECT_TRUE(critter->visible);
     EXPECT_FALSE(critter->GetComponent<engine::BoxCollider2D>()->Enabled());
+}
+
+TEST_F(CritterTest, AnAnimatedShowOrHideWaitsForItsClip) {
+    Critter* critter = MakeCritter("mole");
+    auto* animator = critter->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::Parse(R"({
+      "parameters": [{"name": "critter_show_trigger", "type": "trigger"}, {"name": "critter_hide_trigger", "type": "trigger"}],
+      "layers": [{"name": "Base", "states": [{"name": "Hidden"}]}]})", "critter"));
+    critter->critter->SetActive(true);
+    critter->Init();
+    EXPECT_TRUE(In(critter));  // the level's start hides at once
+
+    critter->Show(true, true, false);
+    EXPECT_TRUE(In(critter));
+    engine::SendAnimationEvent(critter->GetGameObject(), {"OnShowAnimationStart"});
+    EXPECT_TRUE(Out(critter));
+    critter->Show(false, true, false);
+    EXPECT_TRUE(Out(critter));
+    engine::SendAnimationEvent(critter->GetGameObject(), {"OnHideAnimationEnd"});
+    EXPECT_TRUE(In(critter));
+    critter->Show(true, false, false);
+    EXPECT_TRUE(Out(critter));
 }
 
 TEST_F(CritterTest, OutsideTimeManagementTheHoleGoesAway) {
