@@ -507,12 +507,19 @@ TEST_F(SetupEventsTest, AStoryCustomerStandsAtItsPlaceWithItsCompanionsBesideIt)
 
 TEST_F(SetupEventsTest, AnActorThatIsAlreadyAStoryCustomerGetsNoSecondOne) {
     SpawnActor("Lea");
+    engine::GameObject* kid = SpawnActor("Kid");
     MakeTarget<CustomerTarget>("Bench", MakeNode("bench_node", {}));
-    auto* first = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Lea"}, {"Bench"}, {})));
-    auto* second = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Lea"}, {"Bench"}, {})));
+    auto* first = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Lea", "Kid"}, {"Bench"}, {})));
+    const std::string kidName = kid->Name();
+    auto* second = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Lea", "Kid"}, {"Bench"}, {})));
     EXPECT_TRUE(Reported("Actor already is a story customer: Lea"));
+    ASSERT_NE(first->Customer(), nullptr);
     EXPECT_EQ(second->Customer(), first->Customer());
     EXPECT_EQ(launcher->spawned["Lea"]->GetComponents<TM_StoryCustomer>().size(), 1u);
+    // The companion is still one follower, under the name it got the first time.
+    EXPECT_EQ(first->Customer()->followers.size(), 1u);
+    EXPECT_EQ(kid->GetComponents<Follower>().size(), 1u);
+    EXPECT_EQ(kid->Name(), kidName);
 }
 
 TEST_F(SetupEventsTest, APlainCustomerBecomesAStoryCustomer) {
@@ -533,10 +540,13 @@ TEST_F(SetupEventsTest, AStoryCustomerMayStartAtAPlaceThatIsNotShownYet) {
     spot->GetGameObject().SetActive(false);
     EXPECT_NE(Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Lea"}, {"Bench"}, {})))->Customer(), nullptr);
 
-    SpawnActor("Max");
+    // A place the level lacks: reported, and the actor stays as it was.
+    engine::GameObject* max = SpawnActor("Max");
     auto* lost = Played(TimelineEventINITSC::CreateFromRow(*timeline, Row("INIT_SC", {"Max"}, {"Pier"}, {})));
     EXPECT_EQ(lost->Customer(), nullptr);
     EXPECT_TRUE(Reported("Place not found! \"Pier\""));
+    EXPECT_EQ(max->GetComponent<TM_Customer>(), nullptr);
+    EXPECT_NE(max->GetComponent<Root::PathWalker>(), nullptr);
 }
 
 TEST_F(SetupEventsTest, ASimpleServiceToAPlaceTheLevelLacksBringsNoCustomer) {

@@ -58,8 +58,9 @@ bool TimelineEventINITAO::TryPrepareForPlay() {
     engine::GameObject* object = TM_SetupActors::SpawnedActor(actor);
     if (!object) TM_ScriptReport::RowError(*this, "Could not find actor on the scene: " + actor, "");
     if (object) {
-        TM_SetupActors::MoveUnderOperatives(*object);
+        // Under "Operatives" only once it can become a worker.
         if (SpawnPoint* spawn = TM_SetupActors::FindSpawnPoint(actor, *this)) {
+            TM_SetupActors::MoveUnderOperatives(*object);
             if (ActionOperative* existing = object->GetComponent<ActionOperative>()) {
                 TM_ScriptReport::RowError(*this, object->Name() + " is already an action operative!", "");
                 worker = existing;

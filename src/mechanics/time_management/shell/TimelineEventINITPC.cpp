@@ -48,8 +48,9 @@ bool TimelineEventINITPC::TryPrepareForPlay() {
     TM_Operative* worker = nullptr;
     bool made = false;
     if (engine::GameObject* object = TM_SetupActors::SpawnedOrNewActor(actor, *this)) {
-        TM_SetupActors::MoveUnderOperatives(*object);
+        // Under "Operatives" only once it can become a worker.
         if (SpawnPoint* spawn = TM_SetupActors::FindSpawnPoint(actor, *this)) {
+            TM_SetupActors::MoveUnderOperatives(*object);
             worker = object->GetComponent<TM_Operative>();
             if (!worker) {
                 Root::Node* node = TM_SetupActors::TakeOverWalker(*object);

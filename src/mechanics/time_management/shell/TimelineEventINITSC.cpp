@@ -1,5 +1,7 @@
 #include "mechanics/time_management/shell/TimelineEventINITSC.h"
 
+#include <algorithm>
+
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ILevelLauncher.h"
@@ -36,6 +38,13 @@ void TimelineEventINITSC::Init(const std::vector<std::string>& actorNames, const
 bool TimelineEventINITSC::TryPrepareForPlay() {
     customer_.Reset();
     if (actors.empty()) return false;
+    // The place first: a set-up that fails leaves the actors as they were.
+    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ROOT_PathTarget* target = launcher && !place.empty() ? launcher->FindPathTarget(place) : nullptr;
+    if (!target) {
+        TM_ScriptReport::RowError(*this, "Place not found!", place);
+        return false;
+    }
     engine::GameObject* object = TM_SetupActors::SpawnedOrNewActor(actors.front(), *this);
     if (!object) return false;
     std::vector<engine::GameObject*> companions;
@@ -55,12 +64,6 @@ bool TimelineEventINITSC::TryPrepareForPlay() {
         TM_SetupActors::TakeOverWalker(*object);
     }
 
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_PathTarget* target = launcher && !place.empty() ? launcher->FindPathTarget(place) : nullptr;
-    if (!target) {
-        TM_ScriptReport::RowError(*this, "Place not found!", place);
-        return false;
-    }
     CustomerTarget* spot = target->GetComponent<CustomerTarget>();
     Root::Node* start = spot ? spot->node.Get() : nullptr;
 
@@ -74,15 +77,18 @@ bool TimelineEventINITSC::TryPrepareForPlay() {
         spot ? spot->GetGameObject().GetComponents<FollowerTarget>() : std::vector<FollowerTarget*>{};
     for (size_t j = 0; j < companions.size(); ++j) {
         engine::GameObject* companion = companions[j];
-        Root::FUNCTIONS::CustomizeName(companion, companion->Name());
+        // A follower of an earlier set-up keeps the unique name it got then.
         Follower* follower = companion->GetComponent<Follower>();
         if (!follower) {
+            Root::FUNCTIONS::CustomizeName(companion, companion->Name());
             TM_SetupActors::TakeOverWalker(*companion);
             follower = companion->AddComponent<Follower>();
         }
         follower->customer.Reset(customer);
         if (j < followerSpots.size()) TM_SetupActors::PlaceOnNode(*follower, followerSpots[j]->node.Get());
-        customer->followers.emplace_back(follower);
+        const bool listed = std::any_of(customer->followers.begin(), customer->followers.end(),
+                                        [follower](const auto& f) { return f.Get() == follower; });
+        if (!listed) customer->followers.emplace_back(follower);
     }
     customer_.Reset(customer);
     return true;
