@@ -354,6 +354,7 @@ TEST_F(SetupEventsTest, AWorkerThatCannotBeMadeIsReportedAndItsRowEnds) {
         std::function<void()> arrange;
         std::string first;
     };
+    world->CreateObject("Operatives");
     const Case cases[] = {
         {"Ghost", [] {}, "Actor prefab doesn't exist \"Ghost\""},
         {"Anna", [&] { SpawnActor("Anna"); }, "Spawn point not found \"Spawn_Anna\""},
@@ -373,6 +374,9 @@ TEST_F(SetupEventsTest, AWorkerThatCannotBeMadeIsReportedAndItsRowEnds) {
         EXPECT_NE(Errors()[0].find(c.first), std::string::npos) << Errors()[0];
         EXPECT_NE(Errors()[1].find("Operative was not initialized! \"" + c.actor + "\""), std::string::npos) << Errors()[1];
         EXPECT_EQ(level->operatives[0].Get(), nullptr);
+        if (engine::GameObject* actor = launcher->spawned[c.actor].Get()) {
+            EXPECT_EQ(actor->Parent(), nullptr);
+        }
     }
 }
 
