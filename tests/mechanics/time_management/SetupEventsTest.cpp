@@ -255,6 +255,20 @@ TEST_F(SetupEventsTest, StockAmountsReadASignAndAWholeNumber) {
     }
 }
 
+TEST_F(SetupEventsTest, StockAmountsAddTakeOrSetTheCount) {
+    using Change = TimelineEventSETUP::StockChange;
+    struct Case {
+        int count;
+        Change change;
+        int amount;
+        int expected;
+    };
+    // Below 0 and above the maximum are the stocker's to clamp.
+    const Case cases[] = {{2, Change::Add, 3, 5}, {2, Change::Take, 3, -1}, {2, Change::Set, 3, 3}, {7, Change::Set, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TimelineEventSETUP::StockCountAfter(c.count, {c.change, c.amount}), c.expected) << c.count << " " << c.amount;
+}
+
 TEST_F(SetupEventsTest, AStockerRowWithABadAmountHasNoAction) {
     world->CreateObject("Shelf")->AddComponent<TM_Stocker>();
     auto* good = TimelineEventSETUP::CreateStockerFromRow(*timeline, Row("STOCKER", {"Shelf"}, {}, {"-2"}));

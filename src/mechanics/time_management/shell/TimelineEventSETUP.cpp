@@ -47,14 +47,17 @@ bool TimelineEventSETUP::TryParseStockAmount(const std::string& text, StockAmoun
 
 std::function<void()> TimelineEventSETUP::StockAction(TM_Stocker* stocker, StockAmount amount) {
     return [weak = engine::Weak<TM_Stocker>(stocker), amount] {
-        TM_Stocker* target = weak.Get();
-        if (!target) return;
-        switch (amount.change) {
-            case StockChange::Add: target->SetCounter(target->Count() + amount.amount); break;
-            case StockChange::Take: target->SetCounter(target->Count() - amount.amount); break;
-            case StockChange::Set: target->SetCounter(amount.amount); break;
-        }
+        if (TM_Stocker* target = weak.Get()) target->SetCounter(StockCountAfter(target->Count(), amount));
     };
+}
+
+int TimelineEventSETUP::StockCountAfter(int count, StockAmount amount) {
+    switch (amount.change) {
+        case StockChange::Add: return count + amount.amount;
+        case StockChange::Take: return count - amount.amount;
+        case StockChange::Set: return amount.amount;
+    }
+    return count;
 }
 
 void TimelineEventSETUP::Init(std::function<void()> callback) { setupCallback = std::move(callback); }

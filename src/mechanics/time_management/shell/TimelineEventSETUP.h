@@ -32,6 +32,8 @@ public:
     static TimelineEventSETUP* CreateStockerFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
     // False for anything but an optional sign and a whole number.
     static bool TryParseStockAmount(const std::string& text, StockAmount& amount);
+    // The count asked for; the stocker keeps it between 0 and its maximum.
+    static int StockCountAfter(int count, StockAmount amount);
     // The action that applies the amount to the stocker when run.
     static std::function<void()> StockAction(TM_Stocker* stocker, StockAmount amount);
     void Init(std::function<void()> callback);
