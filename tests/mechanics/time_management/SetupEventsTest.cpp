@@ -362,6 +362,18 @@ TEST_F(SetupEventsTest, AWorkerComesFromItsTemplateWhenNotSpawned) {
     EXPECT_EQ(timeline->SpawnedActors, std::vector<std::string>{"Anna"});
 }
 
+TEST_F(SetupEventsTest, AWorkerStandingInTheSceneIsTakenRatherThanCopied) {
+    AddPrefab("Anna");
+    engine::GameObject* anna = world->CreateObject("Anna");
+    anna->AddComponent<Root::Actor>();
+    world->CreateObject("Spawn_Anna")->AddComponent<SpawnPoint>()->spawn.Reset(MakeNode("anna_node", {}));
+    TimelineEventINITPC* event = InitPC("Anna");
+    ASSERT_NE(event->Operative(), nullptr);
+    EXPECT_EQ(&event->Operative()->GetGameObject(), anna);
+    EXPECT_EQ(launcher->spawned["Anna"].Get(), anna);
+    EXPECT_TRUE(timeline->SpawnedActors.empty());
+}
+
 TEST_F(SetupEventsTest, AWorkerThatCannotBeMadeIsReportedAndItsRowEnds) {
     struct Case {
         std::string actor;

@@ -39,6 +39,13 @@ engine::GameObject* TM_SetupActors::SpawnedActor(const std::string& name) {
 engine::GameObject* TM_SetupActors::SpawnedOrNewActor(const std::string& name, const Root::TimelineEvent& event) {
     if (engine::GameObject* spawned = SpawnedActor(name)) return spawned;
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    // An actor the scene itself holds under that name, as SPAWN takes it: a copy from the
+    // template would stand beside it.
+    engine::GameObject* standing = name.empty() ? nullptr : event.GetWorld().FindByName(name);
+    if (standing && standing->GetComponent<Root::Actor>() && launcher) {
+        launcher->SetSpawnedActor(name, standing);
+        return standing;
+    }
     const engine::ObjectTemplate* prefab = launcher && !name.empty() ? launcher->GetActorPrefab(name) : nullptr;
     engine::GameObject* object = prefab ? engine::SceneLoader::Instantiate(event.GetWorld(), *prefab, nullptr) : nullptr;
     if (!object) {

@@ -34,8 +34,9 @@ public:
 
     // The level launcher's spawned actor of that name; none when there is none.
     static engine::GameObject* SpawnedActor(const std::string& name);
-    // The spawned actor, else one made from its template, named exactly after it and listed
-    // as spawned by the event's timeline and by the launcher; none, reported, without one.
+    // The spawned actor, else an actor standing in the scene under that name (then listed as
+    // spawned by the launcher), else one made from its template, named exactly after it and
+    // listed as spawned by the event's timeline and by the launcher; none, reported, without one.
     static engine::GameObject* SpawnedOrNewActor(const std::string& name, const Root::TimelineEvent& event);
     static void MoveUnderOperatives(engine::GameObject& object);
     // The SpawnPoint on "Spawn_" + actor; none, reported, when either is missing.
