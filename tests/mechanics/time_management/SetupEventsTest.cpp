@@ -197,12 +197,8 @@ TEST_F(SetupEventsTest, RowsThatLackWhatTheyNameAreReportedWithTheirSheetAndRow)
          "INVENTORY unable to set this count \"five\""},
         {Row("INVENTORY", {}, {}, {"3"}), [&](auto& r) { return TimelineEventINVENTORY::CreateFromRow(*timeline, r); },
          "INVENTORY Actor cannot be empty"},
-        {Row("CLICKABLE_ACTOR", {"Ghost"}, {"Kennel"}, {}),
-         [&](auto& r) { return TimelineEventCLICKABLEACTOR::CreateFromRow(*timeline, r); },
-         "Trying to set clickable actor, but actor is not spawned. \"Ghost\""},
-        {Row("TRY_REACH_TARGET", {"Ghost"}, {}, {}),
-         [&](auto& r) { return TimelineEventTRYREACHTARGET::CreateFromRow(*timeline, r); },
-         "Trying to call TRY REACH TARGET on actor, but actor is not spawned. \"Ghost\""},
+        {Row("CLICKABLE_ACTOR", {"Dog"}, {"Kennel"}, {}),
+         [&](auto& r) { return TimelineEventCLICKABLEACTOR::CreateFromRow(*timeline, r); }, "Target not found \"Kennel\""},
         {Row("CRITTER", {}, {}, {"instantShow"}), [&](auto& r) { return TimelineEventCRITTER::CreateFromRow(*timeline, r); },
          "Critter list is empty"},
         {Row("STOCKER", {"Shelf"}, {}, {"+2"}), [&](auto& r) { return TimelineEventSETUP::CreateStockerFromRow(*timeline, r); },
@@ -218,6 +214,31 @@ TEST_F(SetupEventsTest, RowsThatLackWhatTheyNameAreReportedWithTheirSheetAndRow)
         EXPECT_NE(report.find("4_1 - Gameplay - "), std::string::npos) << report;
         EXPECT_NE(report.find("LINE 7: " + c.expected), std::string::npos) << report;
     }
+}
+
+TEST_F(SetupEventsTest, ClickableActorsSpawnedByAnEarlierRowAreFoundWhenTheirRowPlays) {
+    MakeTarget<Root::ROOT_PathTarget>("Kennel", MakeNode("kennel_node", {}));
+    auto* clickable = TimelineEventCLICKABLEACTOR::CreateFromRow(*timeline, Row("CLICKABLE_ACTOR", {"Dog"}, {"Kennel"}, {}));
+    auto* reach = TimelineEventTRYREACHTARGET::CreateFromRow(*timeline, Row("TRY_REACH_TARGET", {"Dog", "Cat"}, {"Kennel"}, {}));
+    auto* lost = TimelineEventCLICKABLEACTOR::CreateFromRow(*timeline, Row("CLICKABLE_ACTOR", {"Ghost"}, {"Kennel"}, {}));
+    auto* lostWalk = TimelineEventTRYREACHTARGET::CreateFromRow(*timeline, Row("TRY_REACH_TARGET", {"Dog", "Ghost"}, {"Kennel"}, {}));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    engine::GameObject* dog = SpawnActor("Dog");
+    SpawnActor("Cat");
+    Played(clickable);
+    EXPECT_EQ(clickable->actor.Get(), dog->GetComponent<Root::Actor>());
+    ASSERT_NE(dog->GetComponent<ClickableActor>(), nullptr);
+    Played(reach);
+    ASSERT_EQ(reach->associatedActors.size(), 1u);
+    EXPECT_EQ(dog->GetComponent<ClickableActor>()->_associatedActors.size(), 1u);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    Played(lost);
+    EXPECT_TRUE(Reported("Trying to set clickable actor, but actor is not spawned. \"Ghost\""));
+    Played(lostWalk);
+    EXPECT_TRUE(Reported("Trying to call TRY REACH TARGET on actor, but actor is not spawned. \"Ghost\""));
+    EXPECT_EQ(lostWalk->actor.Get(), dog->GetComponent<Root::Actor>());
 }
 
 TEST_F(SetupEventsTest, TryReachTargetKeepsAMissingPlaceAsNone) {

@@ -29,10 +29,9 @@ void TimelineEventCLICKABLEACTOR::Init(const std::string& actorName, const std::
     auto* timeline = GetComponent<Root::ROOT_Timeline>();
     const int line = timeline ? timeline->CurrentEventIndex : sourceRow;
     ignoreClicksBetweenStops = ignoreClicks;
+    actorName_ = actorName;
     engine::GameObject* object = TM_SetupActors::SpawnedActor(actorName);
     actor.Reset(object ? object->GetComponent<Root::Actor>() : nullptr);
-    if (!actor.Get())
-        TM_ScriptReport::RowError(timeline, line, "Trying to set clickable actor, but actor is not spawned.", actorName, this);
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
     target.Reset(launcher && !place.empty() ? launcher->FindActivePathTarget(place) : nullptr);
     if (!target.Get()) TM_ScriptReport::RowError(timeline, line, "Target not found", place, this);
@@ -41,6 +40,11 @@ void TimelineEventCLICKABLEACTOR::Init(const std::string& actorName, const std::
 bool TimelineEventCLICKABLEACTOR::TryPrepareForPlay() { return true; }
 
 void TimelineEventCLICKABLEACTOR::Play() {
+    if (!actor.Get()) {
+        engine::GameObject* object = TM_SetupActors::SpawnedActor(actorName_);
+        actor.Reset(object ? object->GetComponent<Root::Actor>() : nullptr);
+        if (!actor.Get()) TM_ScriptReport::RowError(*this, "Trying to set clickable actor, but actor is not spawned.", actorName_);
+    }
     if (Root::Actor* who = actor.Get()) {
         // A second row for the same actor sets the one tap area up again rather than adding one.
         ClickableActor* clickable = who->GetComponent<ClickableActor>();

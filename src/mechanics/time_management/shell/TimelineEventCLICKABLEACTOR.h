@@ -31,6 +31,10 @@ public:
     void Play() override;
     void NotPlay() override;
     void Skip() override;
+
+private:
+    // Looked up again when the row plays: an earlier row of the same script may spawn it.
+    std::string actorName_;
 };
 
 }  // namespace TimeManagement

@@ -23,20 +23,9 @@ void TimelineEventTRYREACHTARGET::Init(const std::vector<std::string>& actorName
                                        const std::vector<std::string>& places) {
     auto* timeline = GetComponent<Root::ROOT_Timeline>();
     const int line = timeline ? timeline->CurrentEventIndex : sourceRow;
-    actor.Reset();
-    associatedActors.clear();
+    actorNames_ = actorNames;
+    FindActors(true);
     targets.clear();
-    for (size_t i = 0; i < actorNames.size(); ++i) {
-        engine::GameObject* object = TM_SetupActors::SpawnedActor(actorNames[i]);
-        Root::Actor* found = object ? object->GetComponent<Root::Actor>() : nullptr;
-        if (!found) {
-            TM_ScriptReport::RowError(timeline, line, "Trying to call TRY REACH TARGET on actor, but actor is not spawned.",
-                                      actorNames[i], this);
-            continue;
-        }
-        if (i == 0) actor.Reset(found);
-        else associatedActors.emplace_back(found);
-    }
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
     for (const std::string& place : places) {
         Root::ROOT_PathTarget* found = launcher && !place.empty() ? launcher->FindActivePathTarget(place) : nullptr;
@@ -46,9 +35,26 @@ void TimelineEventTRYREACHTARGET::Init(const std::vector<std::string>& actorName
     animationName = walkAnimation.empty() ? DEFAULT_WALK_ANIMATION : walkAnimation;
 }
 
+void TimelineEventTRYREACHTARGET::FindActors(bool quiet) {
+    actor.Reset();
+    associatedActors.clear();
+    for (size_t i = 0; i < actorNames_.size(); ++i) {
+        engine::GameObject* object = TM_SetupActors::SpawnedActor(actorNames_[i]);
+        Root::Actor* found = object ? object->GetComponent<Root::Actor>() : nullptr;
+        if (!found) {
+            if (!quiet)
+                TM_ScriptReport::RowError(*this, "Trying to call TRY REACH TARGET on actor, but actor is not spawned.", actorNames_[i]);
+            continue;
+        }
+        if (i == 0) actor.Reset(found);
+        else associatedActors.emplace_back(found);
+    }
+}
+
 bool TimelineEventTRYREACHTARGET::TryPrepareForPlay() { return true; }
 
 void TimelineEventTRYREACHTARGET::Play() {
+    if (!actor.Get() || associatedActors.size() + 1 < actorNames_.size()) FindActors(false);
     Root::Actor* who = actor.Get();
     ClickableActor* clickable = who ? who->GetComponent<ClickableActor>() : nullptr;
     if (who && !clickable)

@@ -34,6 +34,13 @@ public:
     void Play() override;
     void NotPlay() override;
     void Skip() override;
+
+private:
+    // The actors, looked up when the row is built and again, when one was missing, as it plays
+    // (an earlier row of the same script may spawn them); quiet: no report of the missing.
+    void FindActors(bool quiet);
+
+    std::vector<std::string> actorNames_;
 };
 
 }  // namespace TimeManagement
