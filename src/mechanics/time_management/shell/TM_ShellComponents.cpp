@@ -27,6 +27,7 @@
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 #include "ui/ROOT_DebugPanel.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "mechanics/time_management/shell/Critter.h"
 
 namespace TimeManagement {
 
@@ -124,6 +125,11 @@ void RegisterTimeManagementShellComponents() {
     }
     // levels
     if (!r.Find("TM_LevelManager")) r.Register<TM_LevelManager>("TM_LevelManager");
+    // setup: the level's critters; the set-up events are made at run time, never read from scenes.
+    r.Register<Critter>("Critter")
+        .Field("showHole", &Critter::showHole)
+        .Field("critter", &Critter::critter)
+        .Field("hole", &Critter::hole);
 }
 
 }  // namespace TimeManagement
