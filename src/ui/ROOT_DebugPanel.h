@@ -28,17 +28,16 @@ public:
     void AddSubPanel(ROOT_DebugPanel* panel);
     bool Initialized() const { return initialized_; }
 
-    virtual void OnShow() {}  // TODO(fx)
-    virtual void OnHide() {}  // TODO(fx)
-    virtual void InitPanels() {}  // TODO(fx)
-    virtual void InitButtons() {}  // TODO(fx)
+    // Hooks of the kinds of panel; nothing here.
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void InitPanels() {}
+    virtual void InitButtons() {}
 
 protected:
-    // Adds a present button to the list and wires its click to the action.
-    void AddButton(engine::Button* button, std::function<void()> action) {
-        (void)button;
-        (void)action;
-    }  // TODO(fx)
+    // Adds a present button to the list and wires its click to the action; a missing one is
+    // left out.
+    void AddButton(engine::Button* button, std::function<void()> action);
 
 private:
     bool initialized_ = false;
