@@ -85,6 +85,7 @@ protected:
         timeline->Play(false);
         for (int i = 0; i < block; ++i) timeline->Skip();
         launcher_->timeline = timeline;
+        panel_->Update();  // the panel's next frame sees the script and switches its buttons on
         return timeline;
     }
     std::vector<engine::Button*> Buttons() const {
@@ -212,8 +213,11 @@ TEST_F(DebugPanelTest, ButtonStateReachesTheSubPanelsAndSkipsMissingButtons) {
     for (bool enabled : {false, true, false}) {
         panel_->SetButtonsState(enabled);
         EXPECT_EQ(subButton->interactable, enabled);
-        for (engine::Button* button : Buttons())
-            if (button) EXPECT_EQ(button->interactable, enabled) << button->gameObject()->Name();
+        for (engine::Button* button : Buttons()) {
+            if (button) {
+                EXPECT_EQ(button->interactable, enabled) << button->gameObject()->Name();
+            }
+        }
     }
     // The sub-panel alone leaves its parent as it was.
     sub->SetButtonsState(true);
