@@ -19,7 +19,7 @@ public:
     void OnEnable() override;
 
     void ConnectDebugPanel(BaseDebugPanel* panel) override;
-    // Shows the connected panel, when there is one.
+    // Shows the connected panel, else the one under this object, when there is one.
     void ShowDebugPanel() override;
     void CompleteLevelEvent() override {}
     void OnForceComplete() override {}

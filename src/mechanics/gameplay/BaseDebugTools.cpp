@@ -1,6 +1,7 @@
 // The mechanics' side of the debug tools: the debug manager's registration and its panel.
 #include <typeinfo>
 
+#include "engine/core/GameObject.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "mechanics/gameplay/BaseDebugManager.h"
@@ -16,6 +17,9 @@ void BaseDebugManager::OnEnable() {
 void BaseDebugManager::ConnectDebugPanel(BaseDebugPanel* panel) { debugPanel.Reset(panel); }
 
 void BaseDebugManager::ShowDebugPanel() {
+    // A panel that was never shown has not started, so it has not connected yet: one kept
+    // under the manager's own object is taken.
+    if (!debugPanel) debugPanel.Reset(GetGameObject().GetComponentInChildren<BaseDebugPanel>(true));
     if (BaseDebugPanel* panel = debugPanel.Get()) panel->Show();
 }
 

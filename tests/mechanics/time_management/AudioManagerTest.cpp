@@ -18,7 +18,9 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/time_management/shell/TM_AudioManager.h"
+#include "mechanics/time_management/shell/TM_DebugManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "minigames/ROOT_Minigame.h"
 #include "support/FakeLevelManager.h"
@@ -268,6 +270,29 @@ TEST_F(TmAudioTest, AnInterruptedGameplaySilencesTheMechanicUntilItRunsAgain) {
     // No current gameplay is no interruption.
     level.current = nullptr;
     EXPECT_EQ(SoundsOf(raiseAll), 4u);
+}
+
+// A main gameplay of no particular kind.
+class PlainCore : public Mechanics::BaseGameplayCore {
+public:
+    void AddScore(int, engine::GameObject*, bool, bool) override {}
+    void AdjustScore(int) override {}
+};
+
+TEST_F(TmAudioTest, ForceCompletingTheLevelSilencesTheMechanicBeforeTheCompletionRuns) {
+    auto* core = world_->CreateObject("Core")->AddComponent<PlainCore>();
+    struct MainLevel : GameplayLevel {
+        Mechanics::BaseGameplayCore* main = nullptr;
+        Mechanics::BaseGameplayCore* MainGameplay() const override { return main; }
+    } running;
+    running.current = core;
+    running.main = core;
+    Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)->LevelManager.Set(&running, nullptr);
+    auto* tools = world_->CreateObject("TM_DebugManager")->AddComponent<TimeManagement::TM_DebugManager>();
+    Everywhere();
+    EXPECT_EQ(SoundsOf([&] { bus_->OnStarReached(3); }), 1u);
+    tools->OnForceComplete();
+    EXPECT_EQ(SoundsOf([&] { bus_->OnStarReached(3); bus_->OnOrderComplete(nullptr, true); }), 0u);
 }
 
 TEST_F(TmAudioTest, StartingAgainSubscribesNothingTwice) {

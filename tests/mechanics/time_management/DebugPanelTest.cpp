@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "mechanics/framework/MechanicsConnector.h"
@@ -297,6 +301,51 @@ TEST_F(DebugPanelTest, TheMechanicsDebugManagerRegistersAndThePanelConnectsToIt)
     tm->ShowDebugPanel();
     EXPECT_TRUE(panel_->gameObject()->ActiveSelf());
     (void)manager;
+}
+
+// The base scene's time-management tools, built on their own (the rest of the scene would start
+// the game): a camera for the panel's canvas, and the generated object as it is shipped.
+TEST_F(DebugPanelTest, TheShippedPanelIsWiredAndShowsThroughTheMechanicsDebugManager) {
+    std::ifstream file(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes" / "base.json");
+    const nlohmann::json base = nlohmann::json::parse(file);
+    nlohmann::json tools;
+    for (const auto& object : base["objects"])
+        if (object.value("name", "") == "Mechanic_TM_Tools") tools = object;
+    ASSERT_FALSE(tools.is_null());
+    // Only the shipped panel here: the fixture's own one goes.
+    world_->Destroy(panel_->gameObject());
+    Steps(1);
+    nlohmann::json camera = nlohmann::json::parse(R"({"name": "Main Camera", "components": [{"type": "Camera"}]})");
+    nlohmann::json doc;
+    doc["objects"] = nlohmann::json::array({camera, tools});
+    engine::LogCapture log;
+    engine::Scene& scene = world_->CreateScene("tools");
+    engine::SceneLoader::Build(*world_, scene, doc, "base.json");
+    world_->FinishSceneLoad(scene);
+    Steps(1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    auto* manager = dynamic_cast<TimeManagement::TM_DebugManager*>(
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)->DebugManager.Get());
+    ASSERT_NE(manager, nullptr);
+    auto* shipped = manager->GetGameObject().GetComponentInChildren<TM_DebugPanel>(true);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_FALSE(shipped->GetGameObject().ActiveSelf());  // hidden until the tools show it
+    manager->ShowDebugPanel();
+    ASSERT_TRUE(shipped->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(manager->debugPanel.Get(), shipped);
+    Steps(1);
+    for (auto* text : {shipped->lineText.Get(), shipped->commentText.Get(), shipped->timelineLabel.Get()}) ASSERT_NE(text, nullptr);
+    EXPECT_EQ(shipped->buttons.size(), 8u);
+    panel_ = shipped;
+
+    Root::ROOT_Timeline* timeline = RunScript(4);
+    shipped->Update();
+    EXPECT_EQ(shipped->lineText->text, "Row: " + std::to_string(timeline->CurrentEventIndex + 1));
+    shipped->undoLineButton->Press();
+    EXPECT_EQ(timeline->CurrentBlockIndex(), 3);
+    shipped->skip3LinesButton->Press();
+    EXPECT_EQ(timeline->CurrentBlockIndex(), 6);
 }
 
 }  // namespace
