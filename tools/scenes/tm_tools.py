@@ -3,11 +3,13 @@
 
   tools/scenes/tm_tools.py [--check]
 
-Upserts, by name, one root object "Mechanic_TM_Tools" of data/scenes/base.json and leaves every
-other object alone; running it twice changes nothing. It holds the mechanic's audio, effects
-and debug managers (each found by type through the mechanic's registry) and, inactive until
-the debug tools show it, the script page of the debug panel: the row, its state and the kind of
-script, and the eight buttons that step through the running script.
+Upserts, by name, one child "Tools" of the mechanic's root object "Mechanic_TM" in
+data/scenes/base.json (making that object, with no components of its own, after "Mechanic_E"
+when it is missing) and leaves every other object and every component of "Mechanic_TM" alone;
+running it twice changes nothing. "Tools" holds the mechanic's audio, effects and debug
+managers (each found by type through the mechanic's registry) and, inactive until the debug
+tools show it, the script page of the debug panel: the row, its state and the kind of script,
+and the eight buttons that step through the running script.
 --check exits 1 when the scene would change.
 """
 import os
@@ -19,7 +21,8 @@ sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 
 BASE = os.path.join(HERE, "..", "..", "data", "scenes", "base.json")
-ROOT = "Mechanic_TM_Tools"
+MECHANIC = "Mechanic_TM"
+ROOT = MECHANIC + "/Tools"
 PANEL = ROOT + "/TM_DebugPanel"
 PANEL_W, PANEL_H = 620, 430
 
@@ -95,7 +98,7 @@ def tools():
         if isinstance(value, dict) and value.get("ref", "").startswith(PANEL + "/"):
             value["ref"] = inner + value["ref"][len(PANEL):]
     return {
-        "name": ROOT,
+        "name": "Tools",
         "components": [{"type": "TM_AudioManager"}, {"type": "TM_VFXManager"}, {"type": "TM_DebugManager"}],
         "children": [p],
     }
@@ -104,7 +107,11 @@ def tools():
 def main(argv):
     doc = json_splice.load(BASE)
     original = doc.text
-    doc.upsert_object(tools())
+    mechanic = next((o for o in doc.root.members["objects"][1].elements if o.value.get("name") == MECHANIC), None)
+    if mechanic is None:
+        doc.upsert_object({"name": MECHANIC, "children": [tools()]}, after="Mechanic_E")
+    else:
+        doc.upsert_child(mechanic, tools())
     if "--check" in argv:
         if doc.text != original:
             print("base.json would change", file=sys.stderr)

@@ -304,13 +304,16 @@ TEST_F(DebugPanelTest, TheMechanicsDebugManagerRegistersAndThePanelConnectsToIt)
 }
 
 // The base scene's time-management tools, built on their own (the rest of the scene would start
-// the game): a camera for the panel's canvas, and the generated object as it is shipped.
+// the game): a camera for the panel's canvas, and the generated objects as they are shipped.
 TEST_F(DebugPanelTest, TheShippedPanelIsWiredAndShowsThroughTheMechanicsDebugManager) {
     std::ifstream file(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes" / "base.json");
     const nlohmann::json base = nlohmann::json::parse(file);
+    // The mechanic's object with the tools alone: its other parts start the mechanic.
     nlohmann::json tools;
     for (const auto& object : base["objects"])
-        if (object.value("name", "") == "Mechanic_TM_Tools") tools = object;
+        if (object.value("name", "") == "Mechanic_TM")
+            for (const auto& part : object.value("children", nlohmann::json::array()))
+                if (part.value("name", "") == "Tools") tools = {{"name", "Mechanic_TM"}, {"children", nlohmann::json::array({part})}};
     ASSERT_FALSE(tools.is_null());
     // Only the shipped panel here: the fixture's own one goes.
     world_->Destroy(panel_->gameObject());
