@@ -78,8 +78,6 @@ public:
     bool isReloading = false;
     bool playNextLevels = false;
 
-    // Set while a debug tool force-completes the running level.
-    bool ForceCompleted = false;
     // Builds the running script again from the rows it was made of and plays it up to offset
     // blocks before the current one; the current mechanic's OnReload, and no bubble left.
     void Reload(ROOT_Timeline* timeline, int offset);
