@@ -19,6 +19,7 @@ public:
         bool cleanableAndDirty = false;  // a dirty service point waits for cleaning
         bool keyFits = true;   // no key, or the customer's key
         int capacity = 1;      // follower places + 1
+        bool hasFreePlace = true;  // itself or a queue place behind it is free
     };
 
     // The index of the chosen candidate; none when no rule picks one.

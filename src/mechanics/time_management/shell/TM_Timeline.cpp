@@ -16,6 +16,7 @@
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_TimelineKeywords.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "story/TimelineEventDummy.h"
 
 namespace TimeManagement {
 
@@ -121,7 +122,18 @@ std::shared_ptr<Root::TimelineEvent> TM_Timeline::CreateEvent(Root::ROOT_Timelin
 }
 
 void TM_Timeline::ExtendPreviousOrder(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row) {
-    Root::TimelineEvent* previous = timeline.events.empty() ? nullptr : timeline.events.back().Get();
+    // The rows of a run of empty-#event rows each hold an empty event; all of them extend
+    // the ORDER above the run.
+    Root::TimelineEvent* previous = nullptr;
+    const auto& rows = timeline.SheetWorkingCopy ? timeline.SheetWorkingCopy->data : std::vector<Root::TimelineSheetRow>{};
+    for (auto it = timeline.events.rbegin(); it != timeline.events.rend(); ++it) {
+        previous = it->Get();
+        const int index = previous ? previous->sourceRow : -1;
+        const bool emptyRow = index >= 0 && index < static_cast<int>(rows.size()) && rows[static_cast<size_t>(index)].ev.empty() &&
+                              dynamic_cast<Root::TimelineEventDummy*>(previous);
+        if (!emptyRow) break;
+        previous = nullptr;
+    }
     if (auto* order = dynamic_cast<TimelineEventORDER*>(previous)) {
         order->Extend(row);
         return;

@@ -497,18 +497,7 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& category, 
     const std::vector<TM_OrderTarget*> targets = GetTargetsInCategory(category);
     std::vector<TM_OrderTargetChoice::Candidate> candidates;
     candidates.reserve(targets.size());
-    for (TM_OrderTarget* target : targets) {
-        TM_OrderTargetChoice::Candidate c;
-        c.heldByCustomer = who && target->customer.Get() == who;
-        c.reservedByCustomer = who && target->virtualCustomer.Get() == who;
-        c.locked = target->locked;
-        c.reserved = target->IsReserved();
-        c.cleanableAndDirty = target->GetComponent<TM_ServicePoint>() && target->cleanable && target->isDirty;
-        Item* key = target->key.Get();
-        c.keyFits = !key || (who && who->key.Get() == key);
-        c.capacity = target->Capacity();
-        candidates.push_back(c);
-    }
+    for (TM_OrderTarget* target : targets) candidates.push_back(DescribeTarget(*target));
     TM_OrderTarget* chosen = nullptr;
     if (auto index = TM_OrderTargetChoice::Choose(candidates, size, who && who->key.IsAlive())) chosen = targets[*index];
     if (!chosen)
@@ -519,10 +508,27 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& category, 
         Root::ROOT_DebugManager::Log("Target is null.");
         return nullptr;
     }
-    // A full queue makes room: the customer on its last place is sent away.
-    if (!chosen->GetFreeQueueTarget(true))
-        if (QueueTarget* last = chosen->GetLastQueueTarget()) chosen->ClearQueueTarget(last, chosen->despawnPoint.Get());
+    if (!DescribeTarget(*chosen).hasFreePlace) MakeRoom(*chosen);
     return chosen;
+}
+
+TM_OrderTargetChoice::Candidate TimelineEventORDER::DescribeTarget(TM_OrderTarget& target) const {
+    TM_Customer* who = customer.Get();
+    TM_OrderTargetChoice::Candidate c;
+    c.heldByCustomer = who && target.customer.Get() == who;
+    c.reservedByCustomer = who && target.virtualCustomer.Get() == who;
+    c.locked = target.locked;
+    c.reserved = target.IsReserved();
+    c.cleanableAndDirty = target.GetComponent<TM_ServicePoint>() && target.cleanable && target.isDirty;
+    Item* key = target.key.Get();
+    c.keyFits = !key || (who && who->key.Get() == key);
+    c.capacity = target.Capacity();
+    c.hasFreePlace = target.GetFreeQueueTarget(true) != nullptr;
+    return c;
+}
+
+void TimelineEventORDER::MakeRoom(TM_OrderTarget& target) {
+    if (QueueTarget* last = target.GetLastQueueTarget()) target.ClearQueueTarget(last, target.despawnPoint.Get());
 }
 
 std::vector<TM_OrderTarget*> TimelineEventORDER::GetTargetsInCategory(const std::string& category) {

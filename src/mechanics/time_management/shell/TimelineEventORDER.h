@@ -7,6 +7,7 @@
 
 #include "core/TimelineEvent.h"
 #include "engine/core/Weak.h"
+#include "mechanics/time_management/shell/TM_OrderTargetChoice.h"
 
 namespace engine {
 class GameObject;
@@ -105,6 +106,10 @@ protected:
     virtual void SpawnFollowers();
     // "dlg": an integer is the dialogue option, any other text automatic dialogue.
     static void ApplyPlaceToCustomer(TM_Customer& who, const std::map<std::string, std::string>& place);
+    // What the target choice needs to know of one target, as the model answers it.
+    virtual TM_OrderTargetChoice::Candidate DescribeTarget(TM_OrderTarget& target) const;
+    // A full target: the customer on its last queue place is sent away.
+    virtual void MakeRoom(TM_OrderTarget& target);
     // The TM timeline on this event's object, else the registry's.
     TM_Timeline* Timeline() const;
 
