@@ -53,8 +53,8 @@ TEST_F(GameplayTimelineTest, TheLevelWaitsForEveryServedCustomerAfterTheLastBloc
     ASSERT_EQ(orders.size(), 2u);
     Frames(4);
     // Both customers still wait at their tables: the script is done, the level is not.
+    ASSERT_TRUE(alive.IsAlive());
     EXPECT_TRUE(story->AllEventsFinished);
-    EXPECT_TRUE(alive.IsAlive());
     EXPECT_FALSE(Transitioned());
 
     // The first heads for the exit; the second is still served.
@@ -62,7 +62,7 @@ TEST_F(GameplayTimelineTest, TheLevelWaitsForEveryServedCustomerAfterTheLastBloc
     orders[0]->RemoveCustomerFromActiveList();
     timeline->TryAddLeavingCustomer(first->gameObject());
     Frames(4);
-    EXPECT_TRUE(alive.IsAlive());
+    ASSERT_TRUE(alive.IsAlive());
     EXPECT_FALSE(Transitioned());
 
     // The second reaches a target that freezes its satisfaction: the model takes it off.
