@@ -8,6 +8,7 @@
 #include "OrderScriptFixture.h"
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/time_management/model/Follower.h"
+#include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetTable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Order.h"
@@ -84,6 +85,19 @@ TEST_F(OrderPreparationTest, DialogueParametersOfEachPlace) {
         EXPECT_EQ(customer->dialogueOptionIndex, c.option);
         EXPECT_EQ(customer->useAutoDialog, c.automatic);
     }
+}
+
+TEST_F(OrderPreparationTest, TheFirstPlacesKeyIsTheCustomersBeforeItsTargetIsChosen) {
+    Item* ticket = world->CreateObject("Ticket")->AddComponent<Item>();
+    TimelineEventORDER* order = Reach({{"ORDER", "guest", "Table_1(key=Ticket) & CASH(key=Pass)", "tea & pie"}});
+    TM_Customer* customer = order->customer.Get();
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->key.Get(), ticket);
+    ASSERT_EQ(customer->orders.size(), 2u);
+    EXPECT_EQ(customer->orders[0]->orderKeyName, "Ticket");
+    EXPECT_EQ(customer->orders[1]->orderKeyName, "Pass");
+    // Only the current order sets the customer's key; a later one keeps its key with the order.
+    EXPECT_FALSE(Reported("Could not set key: Pass"));
 }
 
 TEST_F(OrderPreparationTest, AnActorOfTheSceneBecomesTheCustomerWhereItStands) {
