@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(GameplayTimelineTest, TheLevelWaitsForEveryServedCustomerAfterTheLastBlock) {
-    Root::ROOT_Timeline* story = Build({{"ORDER", "guest", "Table_1", "tea"}, {"ORDER", "guest", "Table_2", "cake"}});
+    Root::ROOT_Timeline* story = Build({{"ORDER", "guest", "Table_1", ""}, {"ORDER", "guest", "Table_2", ""}});
     engine::Weak<Root::ROOT_Timeline> alive(story);
     const std::vector<TimelineEventORDER*> orders = PlayedOrders(story);
     ASSERT_EQ(orders.size(), 2u);

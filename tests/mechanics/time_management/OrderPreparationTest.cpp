@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(OrderPreparationTest, ANewCustomerIsMadeListedAndGivenItsOrders) {
-    TimelineEventORDER* order = Reach({{"ORDER", "guest pal", "Table_1 & CLOTHES(obt=Fill, key=Ticket)", "tea & cake"}});
+    // Orders without item groups: which items a group gives is the level's answer, not the row's.
+    TimelineEventORDER* order = Reach({{"ORDER", "guest pal", "Table_1 & CLOTHES(obt=Fill, key=Ticket)", "&"}});
     ASSERT_NE(order, nullptr);
     EXPECT_TRUE(order->Finished);
     TM_Customer* customer = order->customer.Get();
@@ -79,7 +80,7 @@ TEST_F(OrderPreparationTest, DialogueParametersOfEachPlace) {
     };
     for (const Case& c : {Case{"Table_1", -1, false}, Case{"Table_1(dlg=2)", 2, false}, Case{"Table_1(dlg=chat)", -1, true}}) {
         SCOPED_TRACE(c.place);
-        TimelineEventORDER* order = Reach({{"ORDER", "guest", c.place, "tea"}});
+        TimelineEventORDER* order = Reach({{"ORDER", "guest", c.place, ""}});
         TM_Customer* customer = order->customer.Get();
         ASSERT_NE(customer, nullptr);
         EXPECT_EQ(customer->dialogueOptionIndex, c.option);
@@ -89,7 +90,7 @@ TEST_F(OrderPreparationTest, DialogueParametersOfEachPlace) {
 
 TEST_F(OrderPreparationTest, TheFirstPlacesKeyIsTheCustomersBeforeItsTargetIsChosen) {
     Item* ticket = world->CreateObject("Ticket")->AddComponent<Item>();
-    TimelineEventORDER* order = Reach({{"ORDER", "guest", "Table_1(key=Ticket) & CASH(key=Pass)", "tea & pie"}});
+    TimelineEventORDER* order = Reach({{"ORDER", "guest", "Table_1(key=Ticket) & CASH(key=Pass)", "&"}});
     TM_Customer* customer = order->customer.Get();
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(customer->key.Get(), ticket);
@@ -103,7 +104,7 @@ TEST_F(OrderPreparationTest, TheFirstPlacesKeyIsTheCustomersBeforeItsTargetIsCho
 TEST_F(OrderPreparationTest, AnActorOfTheSceneBecomesTheCustomerWhereItStands) {
     engine::GameObject* waiter = world->CreateObject("waiter");
     launcher->actors["waiter"].Reset(waiter);
-    TimelineEventORDER* order = Reach({{"ORDER", "waiter", "Table_1", "tea"}});
+    TimelineEventORDER* order = Reach({{"ORDER", "waiter", "Table_1", ""}});
     ASSERT_NE(order->customer.Get(), nullptr);
     EXPECT_EQ(order->customer->gameObject(), waiter);
 
@@ -111,7 +112,7 @@ TEST_F(OrderPreparationTest, AnActorOfTheSceneBecomesTheCustomerWhereItStands) {
     engine::GameObject* hero = world->CreateObject("hero");
     auto* story = hero->AddComponent<TM_StoryCustomer>();
     launcher->actors["hero"].Reset(hero);
-    order = Reach({{"ORDER", "hero", "Table_1", "tea"}});
+    order = Reach({{"ORDER", "hero", "Table_1", ""}});
     EXPECT_EQ(order->customer.Get(), story);
     EXPECT_EQ(hero->GetComponents<TM_Customer>().size(), 1u);
 }
@@ -122,7 +123,7 @@ TEST_F(OrderPreparationTest, ANewOrderEventForABusyCustomerIsWarnedAbout) {
     launcher->actors["hero"].Reset(hero);
     auto* earlier = stage->AddComponent<TimelineEventORDER>();
     story->orderEvent.Reset(earlier);
-    TimelineEventORDER* order = Reach({{"ORDER", "hero", "Table_1", "tea"}});
+    TimelineEventORDER* order = Reach({{"ORDER", "hero", "Table_1", ""}});
     EXPECT_TRUE(Reported("Customer: hero got new Order event before previous one was finished"));
     EXPECT_EQ(story->orderEvent.Get(), order);
 }
