@@ -53,7 +53,7 @@ public:
 
     // Per customer timeline id ("#" included): the index of its last queued order the script reached.
     std::map<std::string, int> CustomerQueuedOrderPlayed;
-    // Every customer the script created or turned into one; destroyed on clear.
+    // Every customer the script created or turned into one; on clear those that may go are destroyed.
     CustomerList SpawnedCustomers;
     // Followers that are themselves customers, collected when the script finishes.
     CustomerList LeftoverCustomers;
