@@ -95,8 +95,9 @@ void RegisterTimeManagementShellComponents() {
     r.Register<TM_LocationConnector>("TM_LocationConnector");
     r.Register<TM_LocationMarker>("TM_LocationMarker").Base<Root::ROOT_LocationMarker>();
     // --- end reg ---
-    // order: the gameplay timeline; its events are made at run time, never read from scenes.
+    // --- order: the gameplay timeline; its events are made at run time, never read from scenes ---
     r.Register<TM_Timeline>("TM_Timeline");
+    // --- end order ---
     // core: the level's main gameplay; its run state is never read from scenes.
     r.Register<TM_GameplayCore>("TM_GameplayCore").Field("restockItemMaker", &TM_GameplayCore::restockItemMaker);
     // fx: sounds, pulses and the debug hooks.
