@@ -1,6 +1,5 @@
 #include "core/StringExtension.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -71,7 +70,7 @@ bool StringExtension::TryParseFloat(std::string_view text, float& value) {
 
     std::string clean;
     clean.reserve(s.size() + 1);
-    clean += negative || parens ? '-' : '+';
+    if (negative || parens) clean += '-';
     size_t i = 0;
     bool digits = false;
     for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits)); ++i) {
@@ -100,11 +99,20 @@ bool StringExtension::TryParseFloat(std::string_view text, float& value) {
     }
     if (i != s.size()) return false;
 
-    errno = 0;
-    char* end = nullptr;
-    const float parsed = std::strtof(clean.c_str(), &end);
-    // An overflowing value is refused rather than read as infinity.
-    if (end != clean.c_str() + clean.size() || !std::isfinite(parsed) || (errno == ERANGE && parsed != 0)) return false;
+    // from_chars reads "." whatever the process locale says the decimal point is.
+    const char* first = clean.data();
+    const char* last = first + clean.size();
+    float parsed = 0;
+    auto [end, ec] = std::from_chars(first, last, parsed);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a float reads as zero; too large is refused rather than read as infinity.
+        double wide = 0;
+        auto [wideEnd, wideEc] = std::from_chars(first, last, wide);
+        if (wideEc != std::errc() || wideEnd != last || std::fabs(wide) >= 1.0) return false;
+        value = static_cast<float>(wide);
+        return true;
+    }
+    if (ec != std::errc() || end != last || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }

@@ -1,0 +1,72 @@
+// The mechanic's registry: each manager is found in the loaded scenes once, kept while it
+// lives and found again after it is destroyed.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/guidance/TM_TutorialManager.h"
+#include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/shell/TM_BalanceManager.h"
+#include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_MainManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_PlayerProfile.h"
+
+namespace {
+
+using namespace TimeManagement;
+
+class RegistryTest : public ::testing::Test {
+protected:
+    engine::World world;
+};
+
+TEST_F(RegistryTest, AManagerIsKeptUntilItIsDestroyedThenFoundAgain) {
+    EXPECT_EQ(TM_Managers::EventManager(), nullptr);
+    auto* first = world.CreateObject("Mechanic_TM")->AddComponent<TM_EventManager>();
+    EXPECT_EQ(TM_Managers::EventManager(), first);
+
+    auto* second = world.CreateObject("Other")->AddComponent<TM_EventManager>();
+    EXPECT_EQ(TM_Managers::EventManager(), first);  // the kept one, not a search
+
+    world.Destroy(first->gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::EventManager(), second);
+
+    world.Destroy(second->gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::EventManager(), nullptr);
+}
+
+TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
+    engine::GameObject* managers = world.CreateObject("Mechanic_TM");
+    auto* main = managers->AddComponent<TM_MainManager>();
+    auto* config = managers->AddComponent<TM_ConfigManager>();
+    auto* balance = managers->AddComponent<TM_BalanceManager>();
+    auto* ui = managers->AddComponent<TM_UIManager>();
+    auto* hints = managers->AddComponent<TM_HintManager>();
+    auto* tutorials = managers->AddComponent<TM_TutorialManager>();
+    EXPECT_EQ(TM_Managers::MainManager(), main);
+    EXPECT_EQ(TM_Managers::ConfigManager(), config);
+    EXPECT_EQ(TM_Managers::BalanceManager(), balance);
+    EXPECT_EQ(TM_Managers::UIManager(), ui);
+    EXPECT_EQ(TM_Managers::HintManager(), hints);
+    EXPECT_EQ(TM_Managers::TutorialManager(), tutorials);
+}
+
+TEST_F(RegistryTest, AnInactiveManagerIsNotFound) {
+    engine::GameObject* managers = world.CreateObject("Mechanic_TM");
+    managers->AddComponent<TM_BalanceManager>();
+    managers->SetActive(false);
+    EXPECT_EQ(TM_Managers::BalanceManager(), nullptr);
+}
+
+TEST_F(RegistryTest, ThePlayerProfileIsMadeOnceWithoutAScene) {
+    TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(TM_Managers::PlayerProfile(), profile);
+}
+
+}  // namespace
