@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 #include "engine/core/AsciiText.h"
 
@@ -70,7 +70,7 @@ bool StringExtension::TryParseFloat(std::string_view text, float& value) {
 
     std::string clean;
     clean.reserve(s.size() + 1);
-    if (negative || parens) clean += '-';
+    clean += negative || parens ? '-' : '+';
     size_t i = 0;
     bool digits = false;
     for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits)); ++i) {
@@ -99,21 +99,16 @@ bool StringExtension::TryParseFloat(std::string_view text, float& value) {
     }
     if (i != s.size()) return false;
 
-    // from_chars reads "." whatever the process locale says the decimal point is.
-    const char* first = clean.data();
-    const char* last = first + clean.size();
-    float parsed = 0;
-    auto [end, ec] = std::from_chars(first, last, parsed);
-    if (ec == std::errc::result_out_of_range) {
-        // Too small for a float reads as zero; too large is refused rather than read as infinity.
-        double wide = 0;
-        auto [wideEnd, wideEc] = std::from_chars(first, last, wide);
-        if (wideEc != std::errc() || wideEnd != last || std::fabs(wide) >= 1.0) return false;
-        value = static_cast<float>(wide);
-        return true;
-    }
-    if (ec != std::errc() || end != last || !std::isfinite(parsed)) return false;
-    value = parsed;
+    // from_chars, not strtof: the decimal point is "." whatever the process locale says. It
+    // takes no "+", so the sign goes on afterwards; a double, so a value too small for a float
+    // still reads (as 0 or nearly).
+    double parsed = 0;
+    const char* first = clean.data() + 1;
+    const char* last = clean.data() + clean.size();
+    auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::general);
+    // An overflowing value is refused rather than read as infinity.
+    if (error != std::errc() || end != last || !(parsed <= std::numeric_limits<float>::max())) return false;
+    value = static_cast<float>(clean[0] == '-' ? -parsed : parsed);
     return true;
 }
 

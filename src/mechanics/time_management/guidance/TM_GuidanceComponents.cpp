@@ -2,6 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "engine/ui/Image.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
+#include "mechanics/time_management/guidance/TM_HUD.h"
+#include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_LevelMenuRow.h"
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
@@ -19,6 +23,9 @@ void RegisterGuidanceComponents() {
     r.Register<TM_HintManager>("TM_HintManager");
     r.Register<TM_TutorialManager>("TM_TutorialManager");
     // --- end reg ---
+    // core: the HUD and in-game menu the gameplay core talks to.
+    r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
+    r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
 }
 
 }  // namespace TimeManagement

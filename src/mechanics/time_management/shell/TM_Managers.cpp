@@ -6,11 +6,18 @@
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/model/TM_OperativeActionManager.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/shell/TM_AudioManager.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_DebugManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainManager.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/TM_VFXManager.h"
 
 namespace TimeManagement {
 
@@ -37,14 +44,25 @@ TM_PlayerProfile* TM_Managers::PlayerProfile() {
     return profile.get();
 }
 
-// TODO(reg): the finds of the other teams' managers once their headers are in.
-TM_LevelManager* TM_Managers::LevelManager() { return {}; }
-TM_OrderManager* TM_Managers::OrderManager() { return {}; }
-TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return {}; }
-TM_DebugManager* TM_Managers::DebugManager() { return {}; }
-TM_VFXManager* TM_Managers::VFXManager() { return {}; }
-TM_AudioManager* TM_Managers::AudioManager() { return {}; }
-TM_Timeline* TM_Managers::Timeline() { return {}; }
-void TM_Managers::SetTimeline(TM_Timeline*) {}
+TM_LevelManager* TM_Managers::LevelManager() { return Find<TM_LevelManager>(); }
+TM_OrderManager* TM_Managers::OrderManager() { return Find<TM_OrderManager>(); }
+TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Find<TM_OperativeActionManager>(); }
+TM_DebugManager* TM_Managers::DebugManager() { return Find<TM_DebugManager>(); }
+TM_VFXManager* TM_Managers::VFXManager() { return Find<TM_VFXManager>(); }
+TM_AudioManager* TM_Managers::AudioManager() { return Find<TM_AudioManager>(); }
+
+namespace {
+engine::Weak<TM_Timeline>& HeldTimeline() {
+    static engine::Weak<TM_Timeline> timeline;
+    return timeline;
+}
+}  // namespace
+
+TM_Timeline* TM_Managers::Timeline() { return HeldTimeline().Get(); }
+
+void TM_Managers::SetTimeline(TM_Timeline* timeline) {
+    if (HeldTimeline().Get()) return;
+    HeldTimeline().Reset(timeline);
+}
 
 }  // namespace TimeManagement
