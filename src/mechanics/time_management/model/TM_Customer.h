@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ public:
     bool ignoreHint = false;
     std::string walkAnimationToNextOrder;
     int currentOrderIndex = 0;
-    std::vector<int> queuedOrdersIndexes;
+    // Order indexes that wait for the script; shared with the script event that made them.
+    std::shared_ptr<std::vector<int>> queuedOrdersIndexes = std::make_shared<std::vector<int>>();
     bool useAutoDialog = false;
     // The item the customer must be given first, or none.
     engine::Weak<Item> key;
@@ -60,8 +62,13 @@ public:
 
     virtual void Init(float /*initialSatisfaction*/) {}  // TODO(model0)
     virtual void InstantLeave() {}  // TODO(model0)
+    // Starts leaving for the despawn spot (forced: the target's forced one when set).
+    void Leave(bool /*forcedLeave*/) {}  // TODO(model0)
     void Despawn() {}  // TODO(model0)
-    std::vector<std::string> GetConsumeAnimations() const { return {}; }  // TODO(model0)
+    // Refills the consume queues from the current order's missing items.
+    void GetConsumeAnimations() {}  // TODO(model0)
+    // The next priority animation, else fromOrderTarget when set, else the next normal one, else "eat".
+    std::string NextConsumeAnimation(const std::string& /*fromOrderTarget*/) { return {}; }  // TODO(model0)
     void GoToOrderPoint(TM_OrderTarget* /*target*/, bool /*withFollowers*/ = true) {}  // TODO(model0)
     // Stores the id and listens for the gameplay timeline's released queued orders.
     void SetTimelineId(const std::string& /*id*/) {}  // TODO(model0)
@@ -69,6 +76,7 @@ public:
 
 protected:
     std::string timelineId_;
+    std::deque<std::string> _consumeAnimations, _priorityConsumeAnimations;
     engine::Subscription queuedSubscription_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,8 +43,8 @@ public:
 
     // Each group becomes an available item of the level; else the timeline error
     // "Item not available" names the group.
-    void Populate(const std::vector<std::string>& /*groups*/) {}  // TODO(model0)
-    void Populate(const std::vector<std::string>& /*groups*/, const ItemLookup& /*lookup*/) {}  // TODO(model0)
+    void Populate(const std::deque<std::string>& /*groups*/) {}  // TODO(model0)
+    void Populate(const std::deque<std::string>& /*groups*/, const ItemLookup& /*lookup*/) {}  // TODO(model0)
     void AddItem(Item* /*item*/) {}  // TODO(model0)
     // Refills from the event's next sequence, satisfaction 5, registered again.
     void Renew() {}  // TODO(model0)

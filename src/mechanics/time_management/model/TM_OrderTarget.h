@@ -20,6 +20,7 @@ public:
     engine::Weak<Root::BubbleSpeaker> bubbleSpeaker;  // found at Init when unset
     engine::Weak<CustomerTarget> spawnPoint;
     engine::Weak<CustomerTarget> despawnPoint;
+    engine::Weak<CustomerTarget> forcedDespawnPoint;  // where a forced leave goes, when set
     // Set from the level's order-target sheet: calls nobody and is skipped by target choice.
     bool locked = false;
     PaymentType paymentType = PaymentType::AtDesk;
@@ -31,14 +32,16 @@ public:
     bool ignoreByAllCleanBonus = false;
     Type type = Type::Default;
     bool _dirtyOnInit = false;
+    // At Init, number the depths of this target's queue.
+    bool queueDestination = false;
 
     bool DirtyOnInit() const { return _dirtyOnInit; }
 
     // Prepares the target for a level.
-    virtual void Init() {}  // TODO(model0)
+    virtual void Init();
     // Makes the target dirty or clean as configured, at gameplay start.
-    void InitOnGameplay() {}  // TODO(model0)
-    virtual void SetDirty(bool /*flag*/) {}  // TODO(model0)
+    void InitOnGameplay();
+    virtual void SetDirty(bool dirty);
 };
 
 }  // namespace TimeManagement

@@ -1,0 +1,24 @@
+#include "mechanics/time_management/model/TM_OrderTarget.h"
+
+#include "engine/core/GameObject.h"
+#include "story/BubbleSpeaker.h"
+
+namespace TimeManagement {
+
+void TM_OrderTarget::Init() {
+    if (!bubbleSpeaker) bubbleSpeaker.Reset(GetGameObject().GetComponent<Root::BubbleSpeaker>());
+    if (queueDestination) IncrementQueueDepth();
+    SetDirty(false);
+    SetDirty(_dirtyOnInit);
+}
+
+void TM_OrderTarget::InitOnGameplay() { SetDirty(_dirtyOnInit); }
+
+void TM_OrderTarget::SetDirty(bool dirty) {
+    isDirty = dirty;
+    // Becoming clean drops the cleaning bubble.
+    if (!dirty)
+        if (Root::BubbleSpeaker* speaker = bubbleSpeaker.Get()) Root::BubbleSpeaker::HideBubble(speaker);
+}
+
+}  // namespace TimeManagement
