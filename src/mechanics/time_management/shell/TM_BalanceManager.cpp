@@ -45,9 +45,4 @@ float TM_BalanceManager::GetValueForObject(const std::string& name, const engine
     return go ? balance->GetValueForObject(name, *go) : balance->GetValueFloat(name, 0);
 }
 
-float TM_BalanceManager::GetValue(const std::string& name, float defaultValue) const {
-    Root::ROOT_BalanceManager* balance = GameBalance();
-    return balance ? balance->GetValueFloat(name, defaultValue) : defaultValue;
-}
-
 }  // namespace TimeManagement

@@ -22,8 +22,6 @@ public:
     // The balance value as modified for go's name (the plain value when go is null); 0
     // without the game's balance manager.
     float GetValueForObject(const std::string& name, const engine::GameObject* go) const;
-    // The balance value, or defaultValue when it is not set.
-    float GetValue(const std::string& name, float defaultValue) const;
 };
 
 }  // namespace TimeManagement
