@@ -4,15 +4,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/Routine.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/model/TM_OperativeActionManager.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/shell/TM_AudioManager.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_DebugManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/TM_VFXManager.h"
 
 namespace {
 
@@ -54,6 +62,45 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     EXPECT_EQ(TM_Managers::UIManager(), ui);
     EXPECT_EQ(TM_Managers::HintManager(), hints);
     EXPECT_EQ(TM_Managers::TutorialManager(), tutorials);
+
+    // The other teams' managers, each on an object of its own.
+    auto* levels = world.CreateObject("Levels")->AddComponent<TM_LevelManager>();
+    auto* orders = world.CreateObject("Orders")->AddComponent<TM_OrderManager>();
+    auto* actions = world.CreateObject("Actions")->AddComponent<TM_OperativeActionManager>();
+    auto* debug = world.CreateObject("Debug")->AddComponent<TM_DebugManager>();
+    auto* vfx = world.CreateObject("Vfx")->AddComponent<TM_VFXManager>();
+    auto* audio = world.CreateObject("Audio")->AddComponent<TM_AudioManager>();
+    EXPECT_EQ(TM_Managers::LevelManager(), levels);
+    EXPECT_EQ(TM_Managers::OrderManager(), orders);
+    EXPECT_EQ(TM_Managers::OperativeActionManager(), actions);
+    EXPECT_EQ(TM_Managers::DebugManager(), debug);
+    EXPECT_EQ(TM_Managers::VFXManager(), vfx);
+    EXPECT_EQ(TM_Managers::AudioManager(), audio);
+}
+
+TEST_F(RegistryTest, ASecondTimelineIsIgnoredWhileTheFirstLives) {
+    auto* first = world.CreateObject("Timeline_1")->AddComponent<TM_Timeline>();
+    auto* second = world.CreateObject("Timeline_2")->AddComponent<TM_Timeline>();
+    TM_Managers::SetTimeline(first);
+    TM_Managers::SetTimeline(second);
+    EXPECT_EQ(TM_Managers::Timeline(), first);
+
+    world.Destroy(first->gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::Timeline(), nullptr);
+    TM_Managers::SetTimeline(second);
+    EXPECT_EQ(TM_Managers::Timeline(), second);
+    world.Destroy(second->gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::Timeline(), nullptr);
+}
+
+TEST_F(RegistryTest, TheLocationIsPreparedOverOneFrame) {
+    auto* main = world.CreateObject("Mechanic_TM")->AddComponent<TM_MainManager>();
+    engine::RoutineHandle load = main->StartRoutine(main->LoadLocation());
+    EXPECT_TRUE(load.IsRunning());
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(load.IsRunning());
 }
 
 TEST_F(RegistryTest, AnInactiveManagerIsNotFound) {
