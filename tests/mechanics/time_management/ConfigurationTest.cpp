@@ -17,7 +17,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "mechanics/MechanicSheetsFixture.h"
+#include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_LocationConnector.h"
 #include "mechanics/time_management/shell/TM_MainConfig.h"
 #include "mechanics/time_management/shell/TM_MechanicValues.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
@@ -114,6 +116,28 @@ TEST_F(ConfigurationTest, SceneValuesOverrideTheBuiltInDefaults) {
     EXPECT_EQ(names.size(), 41u);
     EXPECT_NE(std::find(names.begin(), names.end(), "actionOperativePostWorkTime"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "orderSequenceScoreMultiplierIncrement"), names.end());
+}
+
+TEST_F(ConfigurationTest, TheConnectorTakesItsThreeCustomerSpotsFromTheScene) {
+    engine::Scene& scene = world.CreateScene("1_cafe");
+    const auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "1_cafe", "components": [{"type": "TM_LocationConnector",
+            "customerGlobalSpawnPoint": {"ref": "Spots/Spawn"},
+            "customerGlobalDespawnPoint": {"ref": "Spots/Despawn"},
+            "customerGlobalForceDespawnPoint": {"ref": "Spots/ForceDespawn"}}]},
+        {"name": "Spots", "children": [
+            {"name": "Spawn", "components": [{"type": "CustomerTarget"}]},
+            {"name": "Despawn", "components": [{"type": "CustomerTarget"}]},
+            {"name": "ForceDespawn", "components": [{"type": "CustomerTarget"}]}]}]})");
+    engine::LogCapture capture;
+    engine::SceneLoader::Build(world, scene, doc, "1_cafe.json");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    auto* connector = scene.FindRoot("1_cafe")->GetComponent<TM_LocationConnector>();
+    engine::GameObject* spots = scene.FindRoot("Spots");
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->customerGlobalSpawnPoint.Get(), spots->Find("Spawn")->GetComponent<CustomerTarget>());
+    EXPECT_EQ(connector->customerGlobalDespawnPoint.Get(), spots->Find("Despawn")->GetComponent<CustomerTarget>());
+    EXPECT_EQ(connector->customerGlobalForceDespawnPoint.Get(), spots->Find("ForceDespawn")->GetComponent<CustomerTarget>());
 }
 
 struct NumberCase {

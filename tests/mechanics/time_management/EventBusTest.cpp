@@ -322,6 +322,16 @@ TEST_F(BusLogTest, EachLoggedEventWritesItsLine) {
     customer->order = nullptr;
 }
 
+TEST_F(BusLogTest, TheBusStartsWithItsScene) {
+    auto* started = world.CreateObject("Mechanic_TM_2")->AddComponent<TM_EventManager>();
+    EXPECT_FALSE(started->Initialized());
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(started->Initialized());
+    NewLines();
+    started->OnCritterFound("2_1");
+    EXPECT_EQ(NewLines(), std::vector<std::string>{"Gameplay;Critter found;Level;2_1"});
+}
+
 TEST_F(BusLogTest, InitSubscribesItsWritersOnce) {
     bus->Init();
     bus->OnStarReached(1);
