@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
+#include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/framework/MechanicsTypes.h"
+#include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
@@ -93,6 +96,16 @@ TEST_F(RegistryTest, ASecondTimelineIsIgnoredWhileTheFirstLives) {
     world.Destroy(second->gameObject());
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(TM_Managers::Timeline(), nullptr);
+}
+
+TEST_F(RegistryTest, TheMechanicsRegistryMakesTheTimeManagementProfile) {
+    Mechanics::MechanicsConnector::Init();
+    RegisterTimeManagementShellComponents();
+    const Mechanics::MechanicsTypes* types = Mechanics::MechanicsConnector::GetMechanicTypes("TM");
+    ASSERT_NE(types, nullptr);
+    ASSERT_TRUE(types->playerProfileType.CanCreate());
+    std::unique_ptr<Mechanics::IPlayerProfile> profile = types->playerProfileType.Create();
+    EXPECT_NE(dynamic_cast<TM_PlayerProfile*>(profile.get()), nullptr);
 }
 
 TEST_F(RegistryTest, TheLocationIsPreparedOverOneFrame) {
