@@ -57,12 +57,15 @@ class CanEarnBonusTest : public ConfigurationTest, public ::testing::WithParamIn
 
 TEST_P(CanEarnBonusTest, RefusesOnlyTheListedLevels) {
     const BonusCase& c = GetParam();
-    engine::LogCapture capture;
+    content_test::Reports reports;
     engine::GameObject* config = Load(std::string(R"({"type": "TM_ConfigManager"}, {"type": "TM_MainConfig")") + c.field + "}");
     auto* mainConfig = config->GetComponent<TM_MainConfig>();
     ASSERT_NE(mainConfig, nullptr);
     for (const auto& [level, allowed] : c.levels) EXPECT_EQ(mainConfig->CanEarnBonus(level), allowed) << level;
-    EXPECT_EQ(capture.Contains("_levelsWithoutCombos is not set", engine::LogLevel::Warning), c.reportedMissing);
+    const auto& warnings = reports.Warnings();
+    const bool reported = std::any_of(warnings.begin(), warnings.end(),
+                                      [](const std::string& w) { return w.find("_levelsWithoutCombos is not set") != std::string::npos; });
+    EXPECT_EQ(reported, c.reportedMissing);
     EXPECT_EQ(mainConfig->HasLevelsWithoutCombos(), !c.reportedMissing);
 }
 

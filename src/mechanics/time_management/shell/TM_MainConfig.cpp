@@ -11,7 +11,7 @@ namespace TimeManagement {
 void TM_MainConfig::Start() {
     if (TM_ConfigManager* manager = TM_Managers::ConfigManager()) manager->SetMainConfig(this);
     if (!levelsWithoutCombosSet_)
-        Root::ROOT_DebugManager::LogWarning("TM_MainConfig: _levelsWithoutCombos is not set; bonuses are allowed in every level.");
+        Root::ROOT_DebugManager::PromptWarning("TM_MainConfig: _levelsWithoutCombos is not set; bonuses are allowed in every level.");
 }
 
 bool TM_MainConfig::CanEarnBonus(const std::string& levelID) const {
