@@ -204,8 +204,9 @@ TEST(TemplateFactories, FactoriesForClassesTheTableDoesNotListAreRefused) {
     wrong.playerProfileType = {"Example.SomethingElse", [] { return std::make_unique<Example::E_PlayerProfile>(); }};
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("E", wrong));
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("NoSuchKey", {}));
-    // The time-management profile is listed but no factory has been given for it.
-    EXPECT_FALSE(MechanicsConnector::GetMechanicTypes("TM")->playerProfileType.CanCreate());
+    // The merge profile is listed but no factory has been given for it (time management
+    // gives its own now).
+    EXPECT_FALSE(MechanicsConnector::GetMechanicTypes("MRG")->playerProfileType.CanCreate());
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ public:
     float GetThinkingTime(const std::string& customerGenericName, engine::GameObject* go);
     // The hook a worker's inventory size passes through; unchanged.
     int ModifyInventorySize(int size) { return size; }
+
+    // The balance value as modified for go's name (the plain value when go is null); 0
+    // without the game's balance manager.
+    float GetValueForObject(const std::string& name, const engine::GameObject* go) const;
 };
 
 }  // namespace TimeManagement

@@ -41,6 +41,9 @@ class TM_EventManager : public engine::Component {
 public:
     // Subscribes the CSV log writers. Runs once; later calls do nothing.
     void Init();
+    // The mechanic's scene starts its bus with the log writers, so the CSV log carries the
+    // mechanic's events.
+    void Start() override { Init(); }
     bool Initialized() const { return initialized_; }
 
     engine::Event<TM_Operative*, Item*> ItemPicked;

@@ -1,12 +1,26 @@
 #include "mechanics/time_management/shell/TM_MainConfig.h"
 
+#include <algorithm>
+
+#include "core/ROOT_DebugManager.h"
+#include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+
 namespace TimeManagement {
 
-// TODO(reg)
-void TM_MainConfig::Start() {}
-// TODO(reg)
-bool TM_MainConfig::CanEarnBonus(const std::string&) const { return true; }
-// TODO(reg)
-void TM_MainConfig::SetLevelsWithoutCombos(std::vector<std::string>) {}
+void TM_MainConfig::Start() {
+    if (TM_ConfigManager* manager = TM_Managers::ConfigManager()) manager->SetMainConfig(this);
+    if (!levelsWithoutCombosSet_)
+        Root::ROOT_DebugManager::PromptWarning("TM_MainConfig: _levelsWithoutCombos is not set; bonuses are allowed in every level.");
+}
+
+bool TM_MainConfig::CanEarnBonus(const std::string& levelID) const {
+    return std::find(_levelsWithoutCombos.begin(), _levelsWithoutCombos.end(), levelID) == _levelsWithoutCombos.end();
+}
+
+void TM_MainConfig::SetLevelsWithoutCombos(std::vector<std::string> levels) {
+    _levelsWithoutCombos = std::move(levels);
+    levelsWithoutCombosSet_ = true;
+}
 
 }  // namespace TimeManagement

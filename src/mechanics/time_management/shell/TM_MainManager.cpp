@@ -1,8 +1,14 @@
 #include "mechanics/time_management/shell/TM_MainManager.h"
 
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+
 namespace TimeManagement {
 
-// TODO(reg)
-engine::Routine TM_MainManager::LoadLocation() { co_return; }
+engine::Routine TM_MainManager::LoadLocation() {
+    // Order points are collected by the level's preparation, not here.
+    if (TM_OrderManager* orders = TM_Managers::OrderManager()) orders->Init(false);
+    co_await engine::NextFrame{};
+}
 
 }  // namespace TimeManagement

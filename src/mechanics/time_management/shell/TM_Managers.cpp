@@ -1,23 +1,68 @@
 #include "mechanics/time_management/shell/TM_Managers.h"
 
+#include <memory>
+
+#include "core/FindCached.h"
+#include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/guidance/TM_TutorialManager.h"
+#include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/model/TM_OperativeActionManager.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/shell/TM_AudioManager.h"
+#include "mechanics/time_management/shell/TM_BalanceManager.h"
+#include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_DebugManager.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "mechanics/time_management/shell/TM_MainManager.h"
+#include "mechanics/time_management/shell/TM_PlayerProfile.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/TM_VFXManager.h"
+
 namespace TimeManagement {
 
-// TODO(reg): the finds need the other teams' classes; bodies follow once their headers are in.
-TM_MainManager* TM_Managers::MainManager() { return {}; }
-TM_ConfigManager* TM_Managers::ConfigManager() { return {}; }
-TM_TutorialManager* TM_Managers::TutorialManager() { return {}; }
-TM_EventManager* TM_Managers::EventManager() { return {}; }
-TM_HintManager* TM_Managers::HintManager() { return {}; }
-TM_LevelManager* TM_Managers::LevelManager() { return {}; }
-TM_PlayerProfile* TM_Managers::PlayerProfile() { return {}; }
-TM_OrderManager* TM_Managers::OrderManager() { return {}; }
-TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return {}; }
-TM_DebugManager* TM_Managers::DebugManager() { return {}; }
-TM_UIManager* TM_Managers::UIManager() { return {}; }
-TM_VFXManager* TM_Managers::VFXManager() { return {}; }
-TM_AudioManager* TM_Managers::AudioManager() { return {}; }
-TM_BalanceManager* TM_Managers::BalanceManager() { return {}; }
-TM_Timeline* TM_Managers::Timeline() { return {}; }
-void TM_Managers::SetTimeline(TM_Timeline*) {}
+namespace {
+
+template <class T>
+T* Find() {
+    static Root::FindSlot<T> slot;
+    return Root::FindCached(slot);
+}
+
+}  // namespace
+
+TM_MainManager* TM_Managers::MainManager() { return Find<TM_MainManager>(); }
+TM_ConfigManager* TM_Managers::ConfigManager() { return Find<TM_ConfigManager>(); }
+TM_TutorialManager* TM_Managers::TutorialManager() { return Find<TM_TutorialManager>(); }
+TM_EventManager* TM_Managers::EventManager() { return Find<TM_EventManager>(); }
+TM_HintManager* TM_Managers::HintManager() { return Find<TM_HintManager>(); }
+TM_UIManager* TM_Managers::UIManager() { return Find<TM_UIManager>(); }
+TM_BalanceManager* TM_Managers::BalanceManager() { return Find<TM_BalanceManager>(); }
+
+TM_PlayerProfile* TM_Managers::PlayerProfile() {
+    static const std::unique_ptr<TM_PlayerProfile> profile = std::make_unique<TM_PlayerProfile>();
+    return profile.get();
+}
+
+TM_LevelManager* TM_Managers::LevelManager() { return Find<TM_LevelManager>(); }
+TM_OrderManager* TM_Managers::OrderManager() { return Find<TM_OrderManager>(); }
+TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Find<TM_OperativeActionManager>(); }
+TM_DebugManager* TM_Managers::DebugManager() { return Find<TM_DebugManager>(); }
+TM_VFXManager* TM_Managers::VFXManager() { return Find<TM_VFXManager>(); }
+TM_AudioManager* TM_Managers::AudioManager() { return Find<TM_AudioManager>(); }
+
+namespace {
+engine::Weak<TM_Timeline>& HeldTimeline() {
+    static engine::Weak<TM_Timeline> timeline;
+    return timeline;
+}
+}  // namespace
+
+TM_Timeline* TM_Managers::Timeline() { return HeldTimeline().Get(); }
+
+void TM_Managers::SetTimeline(TM_Timeline* timeline) {
+    if (HeldTimeline().Get()) return;
+    HeldTimeline().Reset(timeline);
+}
 
 }  // namespace TimeManagement

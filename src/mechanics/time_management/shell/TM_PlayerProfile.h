@@ -9,6 +9,10 @@ class LevelRewardData;
 class ROOT_LevelData;
 }  // namespace Root
 
+namespace Mechanics {
+class BaseGameplayCore;
+}
+
 namespace TimeManagement {
 
 class TM_LevelData;
@@ -36,6 +40,11 @@ protected:
     virtual void HandleNoCritter(const std::string& levelName, int& premiumCurrency);
     virtual void HandleDiamond(const std::string& levelName, Root::LevelRewardData& rewards, int& premiumCurrency);
     virtual void HandleNoDiamondForSideObjective(const std::string& levelName, int& premiumCurrency);
+
+    // The running level's main gameplay, through the mechanic's registered level manager.
+    Mechanics::BaseGameplayCore* MainGameplay() const;
+    // The main gameplay's difficulty as an integer (the profile's when there is none).
+    int CurrentDifficulty() const;
 };
 
 }  // namespace TimeManagement

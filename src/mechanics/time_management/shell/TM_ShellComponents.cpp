@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/shell/TM_BalanceConfig.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
@@ -91,8 +92,10 @@ void RegisterTimeManagementShellComponents() {
         .Field("critterHideTime", &TM_MechanicValues::critterHideTime)
         .Field("customerEatTime", &TM_MechanicValues::customerEatTime)
         .Field("actionOperativeWorkTime", &TM_MechanicValues::actionOperativeWorkTime);
-    // TODO(reg): the connector's three customer spots once CustomerTarget is declared.
-    r.Register<TM_LocationConnector>("TM_LocationConnector");
+    r.Register<TM_LocationConnector>("TM_LocationConnector")
+        .Field("customerGlobalSpawnPoint", &TM_LocationConnector::customerGlobalSpawnPoint)
+        .Field("customerGlobalDespawnPoint", &TM_LocationConnector::customerGlobalDespawnPoint)
+        .Field("customerGlobalForceDespawnPoint", &TM_LocationConnector::customerGlobalForceDespawnPoint);
     r.Register<TM_LocationMarker>("TM_LocationMarker").Base<Root::ROOT_LocationMarker>();
     // --- end reg ---
     // --- order: the gameplay timeline; its events are made at run time, never read from scenes ---
