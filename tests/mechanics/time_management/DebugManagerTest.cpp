@@ -214,7 +214,7 @@ TEST_F(TmDebugManagerTest, SettlingALevelCompletedByTheToolsHandsItsScoreToThePr
     auto* core = world->CreateObject("TM_GameplayCore")->AddComponent<TimeManagement::TM_GameplayCore>();
     level_.main = core;
     RunLevel();
-    tools_->gameObject()->AddComponent<Root::ROOT_Objective>();  // what a level without an objective is lent
+    // The core lends a level without an objective one, on the debug manager's object.
     tools_->GatherRewardsOnLevelDebugUnlock("1_3");
     EXPECT_EQ(profile->handled, std::vector<std::string>{"1_3"});
     EXPECT_EQ(tools_->gameObject()->GetComponent<Root::ROOT_Objective>(), nullptr);

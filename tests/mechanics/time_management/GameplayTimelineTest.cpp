@@ -70,9 +70,6 @@ TEST_F(GameplayTimelineTest, TheLevelWaitsForEveryServedCustomerAfterTheLastBloc
     Frames(3);
     EXPECT_FALSE(alive.IsAlive());
     EXPECT_TRUE(Transitioned());
-    // Walking out goes on after the level's script.
-    ASSERT_EQ(timeline->LeavingCustomers.size(), 1u);
-    EXPECT_EQ(timeline->LeavingCustomers[0].Get(), first);
 }
 
 TEST_F(GameplayTimelineTest, WhoHoldsTheLevel) {

@@ -84,7 +84,9 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
 TEST_F(RegistryTest, ASecondTimelineIsIgnoredWhileTheFirstLives) {
     auto* first = world.CreateObject("Timeline_1")->AddComponent<TM_Timeline>();
     auto* second = world.CreateObject("Timeline_2")->AddComponent<TM_Timeline>();
-    TM_Managers::SetTimeline(first);
+    // Each timeline offers itself when it starts: the first one is kept.
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::Timeline(), first);
     TM_Managers::SetTimeline(second);
     EXPECT_EQ(TM_Managers::Timeline(), first);
 
