@@ -3,7 +3,8 @@
 rerun to remake them. The room itself (wall, floor, counter, register, coffee machine, tables,
 chairs) comes from make_bundle_art.py; this script adds what the levels play with:
 
-- the oven (the cooker of level 1_2), the cake stand and the juice fridge (the stock of 1_3);
+- the oven (the cooker of level 1_2), the pastry cabinet with its cake stand and the juice
+  fridge (the stock of 1_3);
 - the items customers order and workers carry: a cup of coffee, a slice of cake, a muffin (with
   its raw and burnt looks for the oven) and a bottle of juice;
 - the café's mouse (the critter of 1_3) and the hole it peeps out of;
@@ -67,39 +68,50 @@ def oven():
 
 
 def cake_stand():
-    """A glass dome over a whole cake on a pedestal, one slice cut out, 1.4 x 1.4 units."""
-    w, h = 84, 84
+    """A pastry cabinet against the wall with a glass dome over a whole cake on a pedestal, one
+    slice cut out, 1.4 x 2.3 units."""
+    w, h = 84, 138
     c = Canvas(w, h)
-    shadow(c, w / 2, h - 4, 26, 3)
-    d, box = rounded_box(w / 2, h - 8, 14, 3, 1.5)                      # the foot
-    c.shape(d, box, lit(None, CREAM, (200, 196, 188), h - 11, h - 5))
-    d, box = rounded_box(w / 2, h - 16, 4, 6, 1)                        # the stem
+    shadow(c, w / 2, h - 4, 38, 4)
+    d, box = rounded_box(w / 2, h - 30, 38, 26, 3)                      # the wooden cabinet
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, h - 56, h - 4))
+    for k in (-1, 1):                                                   # its two doors
+        d, box = rounded_box(w / 2 + k * 17, h - 30, 14, 20, 2)
+        c.shape(d, box, lit(None, (160, 100, 60), (112, 66, 40), h - 50, h - 10))
+        d, box = ellipse(w / 2 + k * 6, h - 30, 2, 2)
+        c.shape(d, box, lambda x, y: (250, 220, 120))
+    d, box = rounded_box(w / 2, h - 56, 41, 3, 1.5)                     # the top board
+    c.shape(d, box, lit(None, (196, 136, 90), (140, 90, 56), h - 59, h - 53))
+    base = h - 58                                                       # the cake stand stands here
+    d, box = rounded_box(w / 2, base - 3, 14, 3, 1.5)                   # the foot
+    c.shape(d, box, lit(None, CREAM, (200, 196, 188), base - 6, base))
+    d, box = rounded_box(w / 2, base - 10, 4, 6, 1)                     # the stem
     c.shape(d, box, lambda x, y: (220, 216, 208))
-    d, box = ellipse(w / 2, h - 22, 36, 5)                              # the plate
-    c.shape(d, box, lit(None, CREAM, (196, 192, 184), h - 27, h - 17))
-    d, box = rounded_box(w / 2, h - 37, 26, 13, 4)                      # the cake's sponge
-    c.shape(d, box, lit(None, (250, 214, 160), (212, 160, 100), h - 50, h - 24))
-    d, box = rounded_box(w / 2, h - 38, 26, 2, 1)                       # its jam layer
+    d, box = ellipse(w / 2, base - 16, 36, 5)                           # the plate
+    c.shape(d, box, lit(None, CREAM, (196, 192, 184), base - 21, base - 11))
+    d, box = rounded_box(w / 2, base - 31, 26, 13, 4)                   # the cake's sponge
+    c.shape(d, box, lit(None, (250, 214, 160), (212, 160, 100), base - 44, base - 18))
+    d, box = rounded_box(w / 2, base - 32, 26, 2, 1)                    # its jam layer
     c.shape(d, box, lambda x, y: (200, 50, 70))
-    d, box = ellipse(w / 2, h - 50, 27, 6)                              # pink icing on top
-    c.shape(d, box, lit(None, (255, 190, 206), (236, 140, 164), h - 56, h - 44))
+    d, box = ellipse(w / 2, base - 44, 27, 6)                           # pink icing on top
+    c.shape(d, box, lit(None, (255, 190, 206), (236, 140, 164), base - 50, base - 38))
     for k in range(5):                                                  # drips of icing
-        d, box = rounded_box(w / 2 - 20 + k * 10, h - 46, 2.4, 4 + (k % 2) * 2, 2)
+        d, box = rounded_box(w / 2 - 20 + k * 10, base - 40, 2.4, 4 + (k % 2) * 2, 2)
         c.shape(d, box, lambda x, y: (246, 164, 186))
-    d, box = ellipse(w / 2, h - 58, 4, 4)                               # a cherry
-    c.shape(d, box, lit(None, (236, 60, 70), (170, 20, 40), h - 62, h - 54))
+    d, box = ellipse(w / 2, base - 52, 4, 4)                            # a cherry
+    c.shape(d, box, lit(None, (236, 60, 70), (170, 20, 40), base - 56, base - 48))
 
     def missing_slice(x, y):
         # The cut: a wedge on the right shows the sponge's inside.
-        return max(x - (w / 2 + 26), w / 2 + 12 - x, (h - 52) - y, y - (h - 25))
-    c.shape(missing_slice, (w / 2 + 10, h - 54, w / 2 + 28, h - 23),
-            lambda x, y: (255, 236, 196) if abs(y - (h - 38)) > 2 else (200, 50, 70))
-    d, box = rounded_box(w / 2, h - 48, 34, 28, 24)                     # the glass dome
+        return max(x - (w / 2 + 26), w / 2 + 12 - x, (base - 46) - y, y - (base - 19))
+    c.shape(missing_slice, (w / 2 + 10, base - 48, w / 2 + 28, base - 17),
+            lambda x, y: (255, 236, 196) if abs(y - (base - 32)) > 2 else (200, 50, 70))
+    d, box = rounded_box(w / 2, base - 42, 34, 28, 24)                  # the glass dome
     c.shape(d, box, lambda x, y: (210, 236, 246, 60))
     c.shape(outline(d, 1.0), box, lambda x, y: (235, 250, 255, 190))
-    d, box = ellipse(w / 2, h - 80, 5, 3)                               # its knob
+    d, box = ellipse(w / 2, base - 74, 5, 3)                            # its knob
     c.shape(d, box, lambda x, y: (220, 240, 248, 220))
-    d, box = rounded_box(w / 2 - 20, h - 56, 3, 12, 3)                  # a highlight
+    d, box = rounded_box(w / 2 - 20, base - 50, 3, 12, 3)               # a highlight
     c.shape(d, box, lambda x, y: (255, 255, 255, 130))
     return c
 

@@ -81,8 +81,8 @@ NODES = {
     "Counter2Node": (-1.6, -3.3), "GapNode": (0.4, -3.3), "AisleNode": (2.0, -3.3), "TableNode": (4.0, -3.3),
     "Table1RightNode": (6.4, -3.3), "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
     "Table2Node": (2.0, -2.45), "Table2RightNode": (3.5, -2.45),
-    "OvenNode": (-6.4, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
-    "CakeNode": (-0.7, -1.5), "BarEndNode": (0.4, -1.5), "FridgeNode": (1.2, -1.5),
+    "OvenNode": (-6.3, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
+    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5),
 }
 
 # (from, direction, to): linked both ways.
@@ -93,7 +93,7 @@ LINKS = [
     ("Counter1Node", S, "Queue1Node"), ("Counter2Node", S, "Queue2Node"),
     ("AisleNode", N, "Table2Node"), ("Table2Node", E, "Table2RightNode"),
     ("OvenNode", E, "RegisterNode"), ("RegisterNode", E, "CoffeeNode"), ("CoffeeNode", E, "BarNode"),
-    ("BarNode", E, "CakeNode"), ("CakeNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
+    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
     ("BarEndNode", S, "GapNode"),
 ]
 # The door's link points east only one way in the intro's graph: DoorNode lists EntryNode east,
@@ -248,55 +248,56 @@ def order_targets():
 
 # --- Makers, items, stock ---------------------------------------------------------------------
 
-def item(name, kind, picture, position=(0, 0, 0), shown=True, maker=False):
+def item(name, kind, picture, position=(0, 0, 0), shown=False, maker=False):
+    """An item the worker carries; shown only where the scene itself must show it (the oven's
+    stages), since the makers' own pictures show what they hold."""
     comps = [{"type": "Item", "itemType": kind, "inventorySprite": sprite(picture, (0.5, 0.5))}]
     if shown:
-        comps.append(renderer(picture, 1))
+        comps.append(renderer(picture, 0, (0.5, 0.5)))
     if maker:
         comps.append({"type": "ItemMaker", "recipes": [{"output": ref(maker + "/" + name, "Item")}]})
     return obj(name, position, comps)
 
 
-def maker(name, position, picture, node, output, kind, output_picture, output_at, extra=()):
+def maker(name, position, picture, node, output, kind, output_picture, extra=()):
     return obj(name, position, [
         renderer(picture),
         path_target("OperativeTarget", node, N, operativeRole=0),
         {"type": "ItemMaker", "recipes": [{"output": ref(name + "/" + output, "Item")}]},
         *extra,
-    ], [item(output, kind, output_picture, output_at)])
+    ], [item(output, kind, output_picture)])
 
 
 def coffee_machine():
     # The room's machine, now a maker: a tap sends the worker to pour a coffee.
-    return maker("CoffeeMachine", (-3.3, -0.6, -2.31), "coffee_machine.png", "CoffeeNode", "coffee", DRINK, "cup.png",
-                 (1.05, 0.02, -0.01))
+    return maker("CoffeeMachine", (-3.3, -0.6, -2.31), "coffee_machine.png", "CoffeeNode", "coffee", DRINK, "cup.png")
 
 
 def cake_stand():
-    return maker("CakeStand", (-1.2, -0.6, -2.31), "cake_stand.png", "CakeNode", "cake", FOOD, "cake_slice.png",
-                 (0.85, 0.02, -0.01))
+    # The pastry cabinet by the wall, right of the counter, clear of the barista's place at the bar.
+    return maker("CakeStand", (0.5, -1.2, -1.2), "cake_stand.png", "BarEndNode", "cake", FOOD, "cake_slice.png")
 
 
 def juice_fridge():
     # The stock of level 1_3: the script sets and tops up its bottles.
-    return maker("JuiceFridge", (1.2, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
-                 (0.0, 0.75, -0.01), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
+    return maker("JuiceFridge", (2.1, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
+                 [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
 
 
 def oven():
     # The cooker of level 1_2: raw dough rises into a muffin, which burns when left too long.
     # The muffin carries its own maker, which hands it to the worker once baked.
-    door = (0.0, 0.42, -0.01)
-    return obj("Oven", (-6.4, -0.2, -1.2), [
+    door = (0.0, 0.68, -0.01)
+    return obj("Oven", (-6.3, -0.2, -1.2), [
         renderer("oven.png"),
         path_target("OperativeTarget", "OvenNode", N, operativeRole=0),
         {"type": "ItemCooker", "useTimerDisplay": False,
          "cookerRecipes": [{"output": ref("Oven/muffin", "Item"), "raw": ref("Oven/muffin_raw", "Item"),
                             "stages": [ref("Oven/muffin_raw", "Item")], "burned": ref("Oven/muffin_burned", "Item")}]},
     ], [
-        item("muffin", FOOD, "muffin.png", door, maker="Oven"),
-        item("muffin_raw", VIRTUAL, "muffin_raw.png", door),
-        item("muffin_burned", VIRTUAL, "muffin_burned.png", door),
+        item("muffin", FOOD, "muffin.png", door, shown=True, maker="Oven"),
+        item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True),
+        item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True),
     ])
 
 
@@ -316,7 +317,7 @@ def critter(name, position):
         {"type": "BoxCollider2D", "size": [0.9, 0.7], "offset": [0, 0.35]},
     ], [
         obj("Hole", (0, 0, 0.01), [renderer("mouse_hole.png")]),
-        obj("Picture", (0, 0.02, 0), [renderer("mouse.png", 1)]),
+        obj("Picture", (0, 0.02, 0), [renderer("mouse.png")]),
     ])
 
 
