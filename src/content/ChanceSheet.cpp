@@ -1,6 +1,6 @@
 #include "content/ChanceSheet.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
@@ -35,10 +35,11 @@ std::optional<ChanceSheet::Macro> ChanceSheet::ParseMacro(std::string_view token
         while (isDigit(pos)) ++pos;
         if (pos < token.size() && token[pos] == '.') ++pos;
         while (isDigit(pos)) ++pos;
-        const std::string number(token.substr(0, pos));
-        char* end = nullptr;
-        macro.weight = std::strtof(number.c_str(), &end);
-        if (number == "." || end != number.c_str() + number.size()) return std::nullopt;
+        // from_chars reads "." as the decimal point whatever the process locale says.
+        const std::string_view number = token.substr(0, pos);
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), macro.weight,
+                                            std::chars_format::fixed);
+        if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
         if (pos < token.size() && token[pos] == '%') {
             ++pos;
             macro.weight /= 100;

@@ -12,6 +12,7 @@ namespace Root {
 class Actor;
 class ROOT_PathTarget;
 class ROOT_Timeline;
+class StoryLevelSheetData;
 
 // The level launcher (core/boot's ROOT_LevelLauncher) as the subsystems below the start-up
 // reach it: the mechanics' HUDs and the story's timelines end parts of a level through it.
@@ -64,6 +65,11 @@ public:
         (void)name;
         return nullptr;
     }
+    // The registered path target of that object name, active or not; none when none.
+    virtual ROOT_PathTarget* FindPathTarget(const std::string& name) const {
+        (void)name;
+        return nullptr;
+    }
     // Warns at the end of the frame when another live actor has the same object name.
     virtual void ValidateActorName(Actor& actor) { (void)actor; }
 
@@ -105,6 +111,16 @@ public:
         (void)startNextTimeline;
         (void)ignoreBreaks;
     }
+
+    // --- What a mechanic's level manager asks of the launcher ---
+    // The mechanic's gameplay timeline becomes the current one (null clears it).
+    virtual void SetPlayingTimeline(ROOT_Timeline* timeline) { (void)timeline; }
+    // Destroys the current timeline (the launcher's own when none is set).
+    virtual void DestroyPlayingTimeline() {}
+    // Initialises the level again with that story-level row.
+    virtual void SoftRestart(const StoryLevelSheetData& levelData) { (void)levelData; }
+    // Ends the level: LevelEnded, the app state advances, the launcher cleans up.
+    virtual void Exit() {}
 
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();

@@ -1,9 +1,8 @@
 #include "core/StringExtension.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 #include "engine/core/AsciiText.h"
 
@@ -100,12 +99,16 @@ bool StringExtension::TryParseFloat(std::string_view text, float& value) {
     }
     if (i != s.size()) return false;
 
-    errno = 0;
-    char* end = nullptr;
-    const float parsed = std::strtof(clean.c_str(), &end);
+    // from_chars, not strtof: the decimal point is "." whatever the process locale says. It
+    // takes no "+", so the sign goes on afterwards; a double, so a value too small for a float
+    // still reads (as 0 or nearly).
+    double parsed = 0;
+    const char* first = clean.data() + 1;
+    const char* last = clean.data() + clean.size();
+    auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::general);
     // An overflowing value is refused rather than read as infinity.
-    if (end != clean.c_str() + clean.size() || !std::isfinite(parsed) || (errno == ERANGE && parsed != 0)) return false;
-    value = parsed;
+    if (error != std::errc() || end != last || !(parsed <= std::numeric_limits<float>::max())) return false;
+    value = static_cast<float>(clean[0] == '-' ? -parsed : parsed);
     return true;
 }
 

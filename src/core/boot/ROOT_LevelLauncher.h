@@ -134,6 +134,7 @@ public:
     ROOT_Timeline* CreateAndAttachTimeline(ROOT_Timeline::TimelineType type, const std::shared_ptr<TimelineSheet>& sheet);
     void ClearTimelines();
     void DestroyCurrentTimeline();
+    void DestroyPlayingTimeline() override { DestroyCurrentTimeline(); }
     void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
     bool SkippingTimeline() const override;
     virtual void ForceTimelineFinish();
@@ -168,8 +169,8 @@ public:
     void HardFailLevel() override;
     virtual void OnLevelFailedOnDeclineDelegate();
     void Restart() override;
-    void SoftRestart(const StoryLevelSheetData& levelData);
-    void Exit();
+    void SoftRestart(const StoryLevelSheetData& levelData) override;
+    void Exit() override;
     void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
     bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     bool IsCutsceneRunning() const override { return CutsceneRunning; }
@@ -211,11 +212,13 @@ public:
     void SetSpawnedActor(const std::string& name, engine::GameObject* object) override;
     const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const override;
     ROOT_PathTarget* FindActivePathTarget(const std::string& name) const override;
+    ROOT_PathTarget* FindPathTarget(const std::string& name) const override;
     void ValidateActorName(Actor& actor) override;
 
     // The timeline component that plays now, or none.
     ROOT_Timeline* CurrentTimeline() const { return currentTimeline_.Get(); }
     void SetCurrentTimeline(ROOT_Timeline* timeline) { currentTimeline_.Reset(timeline); }
+    void SetPlayingTimeline(ROOT_Timeline* timeline) override { SetCurrentTimeline(timeline); }
 
 private:
     // The level-id setter: a malformed id leaves every field as it was.

@@ -33,13 +33,16 @@ int BaseLocationConnector::LocationNumberOfContent(const std::string& contentID)
     return LeadingNumber(sheets->LocationsSheet()->FindSceneForContent(contentID));
 }
 
+int BaseLocationConnector::LocationNumberOfName(const std::string& name) {
+    return name.size() > name.find('_') + 1 ? LeadingNumber(name) : -1;
+}
+
 void BaseLocationConnector::OnEnable() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
     if (!launcher) return;
     MechanicComponent::OnEnable();
     const std::string& name = gameObject()->Name();
-    // The whole name must read as a location: digits, "_", and at least one more character.
-    const int own = name.size() > name.find('_') + 1 ? LeadingNumber(name) : -1;
+    const int own = LocationNumberOfName(name);
     Root::IAppRoot* root = Root::IAppRoot::Current();
     const int current = root && root->AreMainSheetsLoaded() ? LocationNumberOfContent(launcher->LevelID()) : -1;
     if (own != current) return;

@@ -13,6 +13,9 @@ public:
 
     // The number before the first "_" of the scene that holds this content; -1 when none.
     static int LocationNumberOfContent(const std::string& contentID);
+    // The leading number of a location's name ("4_workshop" gives 4): digits, "_" and at least
+    // one more character; -1 for any other name.
+    static int LocationNumberOfName(const std::string& name);
 };
 
 }  // namespace Mechanics

@@ -18,11 +18,7 @@
 
 namespace Mechanics {
 
-namespace {
-
-// "<location>_<level>[_<letters>]": the level number and the suffix (with its "_").
-// Anything else gives an empty level number and suffix.
-std::string LevelColumnOf(const std::string& levelId) {
+std::string BaseLevelManager::LevelKey(const std::string& levelId) {
     size_t i = 0;
     auto digits = [&] {
         const size_t from = i;
@@ -42,8 +38,6 @@ std::string LevelColumnOf(const std::string& levelId) {
     }
     return levelId.substr(numberStart, numberEnd - numberStart) + levelId.substr(i);
 }
-
-}  // namespace
 
 BaseLevelManager::BaseLevelManager() : rewardData_(std::make_shared<Root::LevelRewardData>()) {}
 BaseLevelManager::~BaseLevelManager() = default;
@@ -107,7 +101,7 @@ void BaseLevelManager::FinishGameplay() {
 engine::Routine BaseLevelManager::LoadLevelSheets(std::string levelId, std::string gameplayDocumentId,
                                                   std::string /*levelName*/, bool /*asStoryLevel*/) {
     auto request = Root::SheetReader::GetSheet(gameplayDocumentId, "LevelModifiers");
-    const std::string column = LevelColumnOf(levelId);
+    const std::string column = LevelKey(levelId);
     Root::SheetRequestPoll poll;
     co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
     const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();

@@ -79,7 +79,16 @@ public:
 
     const Root::LevelModifiersSheet* LevelModifiersSheet() const { return levelModifiersSheet_.get(); }
 
+    // The key of a level's columns in its level tables: for "<location>_<level>[_<letters>]"
+    // the level number as written and the suffix with its "_" (3_5 gives 5, 3_5_d gives 5_d);
+    // empty for any other id.
+    static std::string LevelKey(const std::string& levelId);
+
 protected:
+    // For a mechanic whose level is initialised before the launcher handed over its id.
+    void SetLevelID(std::string levelId) { levelID_ = std::move(levelId); }
+    // For a mechanic that scores a level outside CompleteLevel.
+    void SetRewardData(std::shared_ptr<Root::LevelRewardData> data) { rewardData_ = std::move(data); }
     virtual void StartMechanicGameplay() = 0;
     virtual void SkipMechanicGameplay() = 0;
     virtual void FinishMechanicGameplay() = 0;
