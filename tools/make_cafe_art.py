@@ -36,7 +36,7 @@ def outline(d, width=1.2):
 # ---- furniture and machines ----
 
 def oven():
-    """A small bakery oven with a glass door, a dial and a tray of muffins inside, 1.8 x 1.6 units."""
+    """A small bakery oven with a glass door, dials and an empty tray in its glow, 1.8 x 1.6 units."""
     w, h = 108, 96
     c = Canvas(w, h)
     shadow(c, w / 2, h - 4, 48, 4)
@@ -53,12 +53,7 @@ def oven():
     c.shape(d, box, lambda x, y: (70, 74, 82))
     d, box = rounded_box(w / 2, 56, 34, 20, 3)                          # the warm glow behind the glass
     c.shape(d, box, lambda x, y: mix((255, 196, 110), (216, 96, 40), (y - 36) / 40))
-    for mx in (36, 54, 72):                                             # muffins baking on a tray
-        d, box = ellipse(mx, 58, 7, 6)
-        c.shape(d, box, lit(None, (230, 160, 80), (170, 96, 40), 52, 64))
-        d, box = rounded_box(mx, 66, 6, 4, 1)
-        c.shape(d, box, lambda x, y: (240, 120, 130))
-    d, box = rounded_box(w / 2, 70, 32, 1.5, 1)
+    d, box = rounded_box(w / 2, 70, 32, 1.5, 1)                         # the empty tray: what bakes is the item
     c.shape(d, box, lambda x, y: (90, 94, 102))
     d, box = rounded_box(w / 2 - 10, 44, 12, 3, 2)                      # a glint on the glass
     c.shape(d, box, lambda x, y: (255, 255, 255, 110))

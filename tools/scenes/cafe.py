@@ -11,9 +11,13 @@ twice changes nothing. It owns:
 - the customers' places: the spawn, despawn and forced-despawn spots at the door (also tagged
   "Spawn", "Despawn", "ForceDespawn"), the counter spots with their queues, the tables, the
   checkout register, and the empty "Customers" and "Operatives" parents;
-- the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", and the
-  location connector.
+- the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
+  location connector, and the gameplay core with the "All Clean" label's speaker.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
+
+Components and fields are written only when the game's code registers them (the
+registrations under src/ are read): what a team has not registered yet is left out and named on
+the console, and the next run after it lands writes it.
 
 Before writing, the graph is checked the way the game builds its guide trees (shortest paths
 spread from each target's node over the links into each node): every target must be reachable
@@ -21,6 +25,7 @@ from every node.
 --check exits 1 when the scene would change.
 """
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,6 +34,7 @@ sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 
 SCENE = os.path.join(HERE, "..", "..", "data", "scenes", "1_cafe.json")
+SOURCES = os.path.join(HERE, "..", "..", "src")
 ROOT = "1_cafe"
 N, E, S, W = 0, 1, 2, 3
 OPPOSITE = {N: S, E: W, S: N, W: E}
@@ -182,6 +188,7 @@ def at(node):
 
 SPAWN = ref("CustomerPlaces/CustomerSpawn", "CustomerTarget")
 DESPAWN = ref("CustomerPlaces/CustomerDespawn", "CustomerTarget")
+FORCE_DESPAWN = ref("CustomerPlaces/CustomerForceDespawn", "CustomerTarget")
 
 
 def customer_places():
@@ -197,7 +204,7 @@ def customer_places():
 def order_target(kind, node, target_type, payment, queue=(), **fields):
     """queue: the paths (below OrderTargets) of the spots directly behind this target."""
     c = path_target(kind, node, N, orderTargetType=target_type, paymentType=payment, spawnPoint=SPAWN, despawnPoint=DESPAWN,
-                    queueTargets=[ref("OrderTargets/" + q, "QueueTarget") for q in queue])
+                    forcedDespawnPoint=FORCE_DESPAWN, queueTargets=[ref("OrderTargets/" + q, "QueueTarget") for q in queue])
     c.update(fields)
     return c
 
@@ -212,17 +219,18 @@ def counter_spot(name, node, serve_node, queue, queue_node):
     # The holder is what the OrderTargets sheet switches off when it leaves a level's cell blank.
     place = name + "_Place"
     return obj(place, (0, 0, 0), children=[
-        obj(name, at(node), [order_target("TM_OrderTarget", node, DEFAULT, HERE_, [place + "/" + queue]),
+        obj(name, at(node), [order_target("TM_OrderTarget", node, DEFAULT, HERE_, [place + "/" + queue], queueDestination=True),
                              path_target("TM_ServicePoint", serve_node, S)]),
         queue_spot(queue, queue_node),
     ])
 
 
-def table_spot(name, node, companion_node, serve_node):
+def table_spot(name, node, companion_node, serve_node, chairs):
     # A table for two: the guest sits on the first chair, the companion's follower spot leads to
     # the second; tables get dirty after use and are cleaned by the worker.
     return obj(name + "_Place", (0, 0, 0), children=[
-        obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, cleanable=True),
+        obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, cleanable=True,
+                                          chairs=[ref(chair, "Chair") for chair in chairs]),
                              path_target("FollowerTarget", companion_node, N),
                              path_target("TM_ServicePoint", serve_node, N)]),
     ])
@@ -234,12 +242,12 @@ def order_targets():
     return obj("OrderTargets", (0, 0, 0), children=[
         counter_spot("Counter_1", "Counter1Node", "RegisterNode", "Queue_1", "Queue1Node"),
         counter_spot("Counter_2", "Counter2Node", "BarNode", "Queue_2", "Queue2Node"),
-        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode"),
-        table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node"),
+        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"]),
+        table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"]),
         obj("CheckoutRegister", at("RegisterNode"), [
             path_target("CheckoutRegister", "RegisterNode", S),
             path_target("TM_OrderTarget", "Counter1Node", N, orderTargetType=DEFAULT, paymentType=HERE_,
-                        spawnPoint=SPAWN, despawnPoint=DESPAWN,
+                        spawnPoint=SPAWN, despawnPoint=DESPAWN, forcedDespawnPoint=FORCE_DESPAWN, queueDestination=True,
                         queueTargets=[ref("OrderTargets/Counter_1_Place/Counter_1", "TM_OrderTarget"),
                                       ref("OrderTargets/Counter_2_Place/Counter_2", "TM_OrderTarget")]),
         ]),
@@ -292,12 +300,14 @@ def oven():
         renderer("oven.png"),
         path_target("OperativeTarget", "OvenNode", N, operativeRole=0),
         {"type": "ItemCooker", "useTimerDisplay": False,
+         "items": [ref("Oven/" + shown, "Item") for shown in ("muffin_raw", "muffin", "muffin_burned")],
          "cookerRecipes": [{"output": ref("Oven/muffin", "Item"), "raw": ref("Oven/muffin_raw", "Item"),
                             "stages": [ref("Oven/muffin_raw", "Item")], "burned": ref("Oven/muffin_burned", "Item")}]},
     ], [
+        # One look shows at a time: the cooker switches them; the raw and burnt ones start hidden.
         item("muffin", FOOD, "muffin.png", door, shown=True, maker="Oven"),
-        item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True),
-        item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True),
+        dict(item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True), active=False),
+        dict(item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True), active=False),
     ])
 
 
@@ -317,7 +327,7 @@ def critter(name, position):
         {"type": "BoxCollider2D", "size": [0.9, 0.7], "offset": [0, 0.35]},
     ], [
         obj("Hole", (0, 0, 0.01), [renderer("mouse_hole.png")]),
-        obj("Picture", (0, 0.02, 0), [renderer("mouse.png")]),
+        dict(obj("Picture", (0, 0.02, 0), [renderer("mouse.png")]), active=False),  # out only while shown
     ])
 
 
@@ -348,9 +358,67 @@ def layer():
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
+        # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
+        # back to, the "All Clean" label shows over the room's middle.
+        obj("GameplayCore", (0, 0, 0), [{"type": "TM_GameplayCore"}, {"type": "BubbleSpeaker"}]),
+        obj("AllCleanBonusSpeaker", (0.4, 0.6, 0), [{"type": "BubbleSpeaker"}]),
         # Hands the level manager the three customer spots when the café is the level's location.
-        obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector"}]),
+        obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": SPAWN,
+                                              "customerGlobalDespawnPoint": DESPAWN,
+                                              "customerGlobalForceDespawnPoint": FORCE_DESPAWN}]),
     ]
+
+
+# --- What the code can load ----------------------------------------------------------------
+
+def registered_components():
+    """Registered component name -> its scene field names (its bases' included), read from the
+    component registrations in src/ (r.Register<Class>("Name").Base<Other>().Field("f", ...))."""
+    own, base_of, name_of = {}, {}, {}
+    for folder, _, files in os.walk(SOURCES):
+        for file in files:
+            if not file.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file), encoding="utf-8") as f:
+                text = f.read()
+            for chunk in text.split("Register<")[1:]:
+                m = re.match(r"\s*([\w:]+)\s*>\s*\(\s*\"(\w+)\"", chunk)
+                if not m:
+                    continue
+                cls, name = m.group(1).split("::")[-1], m.group(2)
+                chain = chunk[m.end():].split("\n}")[0]
+                name_of[cls] = name
+                own[name] = set(re.findall(r"\.(?:Field|Property)\s*(?:<[^(]*>)?\s*\(\s*\"(\w+)\"", chain))
+                b = re.search(r"^\s*\)?\s*(?:\.\w+[^.]*)*?\.Base<\s*([\w:]+)\s*>", chain[:400])
+                if b:
+                    base_of[name] = b.group(1).split("::")[-1]
+    fields = {}
+    for name in own:
+        seen, at = set(own[name]), name
+        while at in base_of and name_of.get(base_of[at]) and name_of[base_of[at]] != at:
+            at = name_of[base_of[at]]
+            seen |= own.get(at, set())
+        fields[name] = seen
+    return fields
+
+
+def loadable(objects, registry, left_out):
+    """The objects with every component and field the code cannot load yet taken out."""
+    for o in objects:
+        kept = []
+        for c in o.get("components", []):
+            kind = c["type"]
+            if kind not in registry:
+                left_out.add(kind)
+                continue
+            for field in [k for k in c if k not in ("type", "enabled")]:
+                if field not in registry[kind]:
+                    left_out.add(kind + "." + field)
+                    del c[field]
+            kept.append(c)
+        o["components"] = kept
+        loadable(o.get("children", []), registry, left_out)
+    return objects
 
 
 def target_nodes(objects):
@@ -366,6 +434,10 @@ def target_nodes(objects):
 def run(check):
     objects = layer()
     check_graph(target_nodes(objects))
+    left_out = set()
+    objects = loadable(objects, registered_components(), left_out)
+    if left_out:
+        print("not registered yet, left out: " + ", ".join(sorted(left_out)))
     with open(SCENE, encoding="utf-8") as f:
         before = f.read()
     doc = json_splice.Document(before)

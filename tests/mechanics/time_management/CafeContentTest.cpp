@@ -22,6 +22,8 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
+#include "core/boot/CoreComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "core/ROOT_DebugManager.h"
 
 namespace {
@@ -393,11 +395,16 @@ TEST_F(CafeContentTest, OrderTargetAndCritterRowsNameTheScenesObjects) {
             siblingsWithTargets += scene.Component(child.value("name", ""), kOrderTargetKinds) != nullptr;
         EXPECT_EQ(siblingsWithTargets, 1) << parent << " holds more than " << name;
     }
+    // The scene's generator writes a component only once the game registers it.
+    Root::RegisterCoreComponents();
+    const bool crittersRegistered = engine::ComponentRegistry::Global().Find("Critter") != nullptr;
     const LevelColumn critters(Sheet("Critter"), "3");
     ASSERT_FALSE(critters.cells.empty());
     for (const auto& [name, cell] : critters.cells) {
-        EXPECT_NE(scene.Component(name, {"Critter"}), nullptr) << name;
+        ASSERT_NE(scene.Object(name), nullptr) << name;
+        EXPECT_EQ(scene.Component(name, {"Critter"}) != nullptr, crittersRegistered) << name;
         EXPECT_NE(scene.Component(name, {"BoxCollider2D"}), nullptr) << name << " has no tap area";
+        EXPECT_EQ(scene.Parent(name), "Critters") << name << " needs a holder of its own";
     }
 }
 
