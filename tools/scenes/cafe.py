@@ -102,8 +102,6 @@ LINKS = [
     ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
     ("BarEndNode", S, "GapNode"),
 ]
-# The door's link points east only one way in the intro's graph: DoorNode lists EntryNode east,
-# EntryNode lists DoorNode west, which is the same pair both ways.
 
 
 def neighbours():
