@@ -402,7 +402,8 @@ TEST_F(CafeContentTest, OrderTargetAndCritterRowsNameTheScenesObjects) {
     ASSERT_FALSE(critters.cells.empty());
     for (const auto& [name, cell] : critters.cells) {
         ASSERT_NE(scene.Object(name), nullptr) << name;
-        EXPECT_EQ(scene.Component(name, {"Critter"}) != nullptr, crittersRegistered) << name;
+        EXPECT_EQ(scene.Component(name, {"Critter"}) != nullptr, crittersRegistered)
+            << name << ": run tools/scenes/cafe.py again after the merge that registered Critter";
         EXPECT_NE(scene.Component(name, {"BoxCollider2D"}), nullptr) << name << " has no tap area";
         EXPECT_EQ(scene.Parent(name), "Critters") << name << " needs a holder of its own";
     }
