@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "content/ChanceSheet.h"
 #include "content/LevelModifiersSheet.h"
 #include "content/Sheet.h"
 #include "content/SheetReader.h"
@@ -24,6 +23,10 @@
 #include "core/FUNCTIONS.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanics/time_management/shell/TM_CritterSheet.h"
+#include "mechanics/time_management/shell/TM_CustomerSheet.h"
+#include "mechanics/time_management/shell/TM_OrderTargetsSheet.h"
+#include "mechanics/time_management/shell/TM_OrdersSheet.h"
 #include "core/ROOT_DebugManager.h"
 
 namespace {
@@ -41,7 +44,7 @@ std::string ReadText(const fs::path& file) {
 
 std::string Sheet(const std::string& name) { return ReadText(kDocument / (name + ".json")); }
 
-// One level's column of a plain per-level table ("OrderTargets", "Critter"): object -> cell.
+// One level's column of a plain per-level table, every row: object -> cell.
 class LevelColumn : public Root::Sheet {
 public:
     LevelColumn(const std::string& text, const std::string& levelKey) : Root::Sheet("LevelColumn"), level_("#" + levelKey) {
@@ -56,13 +59,6 @@ public:
         if (!object.empty()) cells[object] = Root::SheetReader::Trim(Root::SheetReader::ValueOrNull(row, levelIx_));
     }
     std::string ToString() const override { return "LevelColumn " + level_; }
-    // Blank switches a target or critter off in the level.
-    std::set<std::string> On() const {
-        std::set<std::string> on;
-        for (const auto& [object, cell] : cells)
-            if (!cell.empty()) on.insert(object);
-        return on;
-    }
     std::map<std::string, std::string> cells;
 
 private:
@@ -136,21 +132,32 @@ struct Level {
 };
 const Level kLevels[] = {{"1_1", "1"}, {"1_2", "2"}, {"1_3", "3"}};
 
-// One level's tables, read as the level manager reads them.
+// One level's tables, read with the level manager's own sheets.
 class CafeLevel {
 public:
     explicit CafeLevel(const Level& level)
-        : orders(Sheet("Orders"), level.key, "cafe_gameplay(" + level.id + ")/Orders"),
-          customers(Sheet("Customers"), level.key, "cafe_gameplay(" + level.id + ")/Customers"),
-          targets(Sheet("OrderTargets"), level.key),
-          critters(Sheet("Critter"), level.key),
+        : orders(Sheet("Orders"), level.key, Name(level, "Orders")),
+          customers(Sheet("Customers"), level.key, Name(level, "Customers")),
+          targets(Sheet("OrderTargets"), level.key, Name(level, "OrderTargets")),
+          critters(Sheet("Critter"), level.key, Name(level, "Critters")),
           script(Sheet(level.key), "LevelGameplayTimeline") {}
 
-    Root::ChanceSheet orders;
-    Root::ChanceSheet customers;
-    LevelColumn targets;
-    LevelColumn critters;
+    // The order targets of the scene that the level keeps switched on.
+    std::set<std::string> OpenTargets(const std::vector<std::string>& sceneTargets) const {
+        std::set<std::string> open;
+        for (const std::string& name : sceneTargets)
+            if (!targets.Disabled.count(name)) open.insert(name);
+        return open;
+    }
+
+    TimeManagement::TM_OrdersSheet orders;
+    TimeManagement::TM_CustomerSheet customers;
+    TimeManagement::TM_OrderTargetsSheet targets;
+    TimeManagement::TM_CritterSheet critters;
     Root::TimelineSheet script;
+
+private:
+    static std::string Name(const Level& level, const char* sheet) { return "cafe_gameplay(" + level.id + ")/" + sheet; }
 };
 
 std::vector<std::string> Split(const std::string& text, char at) {
@@ -237,19 +244,12 @@ TEST_F(CafeContentTest, EveryScriptEndsWithOneEndLevel) {
 // Every row's item is an Item of the scene with whole-number points, and what a level's groups
 // draw is an item that level offers.
 TEST_F(CafeContentTest, EveryOrderedItemIsAnItemTheLevelOffers) {
-    const auto doc = nlohmann::json::parse(Sheet("Orders"));
-    const auto& header = doc["values"][0];
-    const size_t objectIx = std::find(header.begin(), header.end(), "#object") - header.begin();
-    const size_t pointsIx = std::find(header.begin(), header.end(), "#points") - header.begin();
-    ASSERT_LT(objectIx, header.size());
-    ASSERT_LT(pointsIx, header.size());
-    for (size_t r = 1; r < doc["values"].size(); ++r) {
-        const auto& row = doc["values"][r];
-        const std::string object = row.at(objectIx);
+    const LevelColumn rows(Sheet("Orders"), "1");
+    ASSERT_FALSE(rows.cells.empty());
+    const TimeManagement::TM_OrdersSheet orders(Sheet("Orders"), "1", "cafe_gameplay(1_1)/Orders");
+    for (const auto& [object, cell] : rows.cells) {
         EXPECT_NE(scene.Component(object, {"Item"}), nullptr) << object << " is no item of the café";
-        int points = 0;
-        EXPECT_TRUE(pointsIx < row.size() && Root::SheetReader::TryParseInt(row[pointsIx].get<std::string>(), points))
-            << object;
+        EXPECT_TRUE(orders.pointsForObject.count(object)) << object << " has no points of its own";
     }
     for (const Level& level : kLevels) {
         CafeLevel tables(level);
@@ -270,7 +270,7 @@ TEST_F(CafeContentTest, EveryOrderFindsItsCustomersAndItsPlace) {
     ASSERT_NE(scene.Component("CheckoutRegister", {"CheckoutRegister"}), nullptr);
     for (const Level& level : kLevels) {
         CafeLevel tables(level);
-        const std::set<std::string> open = tables.targets.On();
+        const std::set<std::string> open = tables.OpenTargets(scene.WithComponent(kOrderTargetKinds));
         auto tablesFor = [&](size_t groupSize) {
             int count = 0;
             for (const std::string& name : scene.WithComponent({"OrderTargetTable"}))
@@ -363,11 +363,13 @@ TEST_F(CafeContentTest, EachLevelAddsWhatItPromises) {
         EXPECT_EQ(usesTables, want.tables) << level.id;
         EXPECT_EQ(items.count(baked) > 0, level.id != "1_1") << level.id << ": the oven's " << baked;
         EXPECT_EQ(stocker, want.stocker) << level.id;
-        EXPECT_EQ(!tables.critters.On().empty(), want.critter) << level.id;
+        EXPECT_EQ(!tables.critters.Enabled().empty(), want.critter) << level.id;
         EXPECT_EQ(queued, want.queued) << level.id;
         // Tables are shut in the level that does not use them.
+        const std::set<std::string> open = tables.OpenTargets(scene.WithComponent(kOrderTargetKinds));
         for (const std::string& table : scene.WithComponent({"OrderTargetTable"}))
-            EXPECT_EQ(tables.targets.On().count(table) > 0, want.tables) << level.id << ": " << table;
+            EXPECT_EQ(open.count(table) > 0, want.tables) << level.id << ": " << table;
+        EXPECT_TRUE(tables.targets.Locked.empty()) << level.id;
     }
 }
 
