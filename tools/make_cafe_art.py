@@ -3,7 +3,7 @@
 rerun to remake them. The room itself (wall, floor, counter, register, coffee machine, tables,
 chairs) comes from make_bundle_art.py; this script adds what the levels play with:
 
-- the oven (the cooker of level 1_2), the pastry cabinet with its cake stand and the juice
+- the oven (the cooker of level 1_2) with its cooking dial, the pastry cabinet with its cake stand and the juice
   fridge (the stock of 1_3);
 - the items customers order and workers carry: a cup of coffee, a slice of cake, a muffin (with
   its raw and burnt looks for the oven) and a bottle of juice;
@@ -142,6 +142,41 @@ def fridge():
     c.shape(d, box, lit(None, (250, 250, 252), (170, 176, 186), 70, 98))
     d, box = rounded_box(w / 2, h - 8, 40, 3, 1)                        # the plinth
     c.shape(d, box, lambda x, y: (36, 60, 80))
+    return c
+
+
+def cooker_dial():
+    """The oven's cooking dial: a ring of green (baking), yellow (done) and red (burning), 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, s / 2, 22, 22)                              # the rim
+    c.shape(d, box, lit(None, (250, 250, 252), (170, 176, 186), 2, s - 2))
+    sectors = ((0.0, 0.5, (110, 200, 90)), (0.5, 0.8, (250, 210, 70)), (0.8, 1.0, (236, 84, 72)))
+
+    def face(x, y):
+        turn = (math.atan2(x - s / 2, -(y - s / 2)) / (2 * math.pi)) % 1.0  # 0 at the top, clockwise
+        return next(colour for start, end, colour in sectors if start <= turn < end)
+    d, box = ellipse(s / 2, s / 2, 18, 18)
+    c.shape(d, box, face)
+    d, box = ellipse(s / 2, s / 2, 9, 9)                                # the hub's plate
+    c.shape(d, box, lambda x, y: CREAM)
+    return c
+
+
+def cooker_arrow():
+    """The dial's arrow, pointing up from its pivot at the picture's middle, 0.8 units."""
+    s = 48
+
+    def needle(x, y):
+        # A narrow wedge from the hub to the tip.
+        if y > s / 2 + 3 or y < 7:
+            return 1
+        half = 0.6 + (y - 7) / (s / 2 - 4) * 2.2
+        return abs(x - s / 2) - half
+    c = Canvas(s, s)
+    c.shape(needle, (0, 0, s, s), lambda x, y: (60, 64, 72))
+    d, box = ellipse(s / 2, s / 2, 3.5, 3.5)
+    c.shape(d, box, lambda x, y: (60, 64, 72))
     return c
 
 
@@ -324,7 +359,7 @@ def mouse_hole():
 
 
 ART = {
-    "oven": oven, "cake_stand": cake_stand, "fridge": fridge, "queue_mark": queue_mark,
+    "oven": oven, "cooker_dial": cooker_dial, "cooker_arrow": cooker_arrow, "cake_stand": cake_stand, "fridge": fridge, "queue_mark": queue_mark,
     "cup": cup, "cake_slice": cake_slice, "muffin": lambda: muffin("baked"), "muffin_raw": lambda: muffin("raw"),
     "muffin_burned": lambda: muffin("burned"), "juice": juice, "mouse": mouse, "mouse_hole": mouse_hole,
 }

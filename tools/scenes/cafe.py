@@ -291,17 +291,21 @@ def juice_fridge():
 
 
 def oven():
-    # The cooker of level 1_2: raw dough rises into a muffin, which burns when left too long.
+    # The cooker of level 1_2: raw dough rises into a muffin, which burns when left too long;
+    # its times are the balance's "timer" times of the café, as it has a dial.
     # The muffin carries its own maker, which hands it to the worker once baked.
     door = (0.0, 0.68, -0.01)
     return obj("Oven", (-6.3, -0.2, -1.2), [
         renderer("oven.png"),
         path_target("OperativeTarget", "OvenNode", N, operativeRole=0),
-        {"type": "ItemCooker", "useTimerDisplay": False,
+        {"type": "ItemCooker", "useTimerDisplay": True,
          "items": [ref("Oven/" + shown, "Item") for shown in ("muffin_raw", "muffin", "muffin_burned")],
          "cookerRecipes": [{"output": ref("Oven/muffin", "Item"), "raw": ref("Oven/muffin_raw", "Item"),
                             "stages": [ref("Oven/muffin_raw", "Item")], "burned": ref("Oven/muffin_burned", "Item")}]},
     ], [
+        # The dial comes first: its arrow turns once round green, yellow and red while baking.
+        obj("Dial", (0.0, 2.05, -0.02), [renderer("cooker_dial.png", 0, (0.5, 0.5))],
+            [obj("Arrow", (0, 0, -0.01), [renderer("cooker_arrow.png", 0, (0.5, 0.5))])]),
         # One look shows at a time: the cooker switches them; the raw and burnt ones start hidden.
         item("muffin", FOOD, "muffin.png", door, shown=True, maker="Oven"),
         dict(item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True), active=False),
