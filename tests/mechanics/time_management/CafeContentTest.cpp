@@ -356,6 +356,12 @@ TEST_F(CafeContentTest, EachLevelAddsWhatItPromises) {
             if (row.EventName() == "STOCKER") {
                 ASSERT_FALSE(row.actors.empty()) << level.id;
                 EXPECT_NE(scene.Component(row.actors[0], {"TM_Stocker"}), nullptr) << level.id << ": " << row.actors[0];
+                // A count, or a change of it with "+" or "-".
+                ASSERT_FALSE(row.args.empty()) << level.id << ": STOCKER without a count";
+                std::string amount = row.args.front();
+                if (amount.starts_with("+") || amount.starts_with("-")) amount.erase(0, 1);
+                int count = 0;
+                EXPECT_TRUE(Root::SheetReader::TryParseInt(amount, count) && count >= 0) << level.id << ": " << row.args.front();
                 stocker = true;
             }
         EXPECT_EQ(customers, want.customers) << level.id;
@@ -427,6 +433,10 @@ TEST_F(CafeContentTest, WorkersHaveTheirTemplateAndSpawnPlace) {
             } else if (row.EventName() == "INVENTORY") {
                 ASSERT_FALSE(row.actors.empty()) << level.id;
                 EXPECT_TRUE(workers.count(row.actors[0])) << level.id << ": INVENTORY before its worker";
+                int size = 0;
+                ASSERT_FALSE(row.args.empty()) << level.id;
+                EXPECT_TRUE(Root::SheetReader::TryParseInt(row.args.front(), size) && size >= 1 && size <= 7)
+                    << level.id << ": a worker carries 1 to 7 things, not " << row.args.front();
             }
         }
         EXPECT_EQ(workers.size(), 1u) << level.id;
