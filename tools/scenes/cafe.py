@@ -1,0 +1,460 @@
+#!/usr/bin/env python3
+"""Writes the café's time-management layer into its location scene, data/scenes/1_cafe.json.
+
+Objects are upserted by name under the scene's root "1_cafe" (replaced where they stand, added
+at the end otherwise); every other object of the file is left as it is, and running the script
+twice changes nothing. It owns:
+- the walking graph (PathGraph) and the story's path targets (PathTargets: door, counter, bar,
+  table, which the intro walks to), since the time-management places hang on the same nodes;
+- the furniture the levels use: the coffee machine, both tables and their chairs (seats), and
+  the new cake stand, oven and juice fridge with the items they make;
+- the customers' places: the spawn, despawn and forced-despawn spots at the door (also tagged
+  "Spawn", "Despawn", "ForceDespawn"), the counter spots with their queues, the tables, the
+  checkout register, and the empty "Customers" and "Operatives" parents;
+- the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
+  location connector, and the gameplay core with the "All Clean" label's speaker.
+Names of order targets, items and critters are the ones the gameplay document's sheets use.
+
+Components and fields are written only when the game's code registers them (the
+registrations under src/ are read): what a team has not registered yet is left out and named on
+the console, and the next run after it lands writes it.
+
+Before writing, the graph is checked the way the game builds its guide trees (shortest paths
+spread from each target's node over the links into each node): every target must be reachable
+from every node.
+--check exits 1 when the scene would change.
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
+
+SCENE = os.path.join(HERE, "..", "..", "data", "scenes", "1_cafe.json")
+SOURCES = os.path.join(HERE, "..", "..", "src")
+ROOT = "1_cafe"
+N, E, S, W = 0, 1, 2, 3
+OPPOSITE = {N: S, E: W, S: N, W: E}
+
+# Item kinds and order-target settings as the model numbers them.
+FOOD, DRINK, VIRTUAL = 1, 2, -1
+TABLE, DEFAULT = 1, 0
+AT_DESK, HERE_ = 0, 1
+
+
+def ref(path, component=None):
+    out = {"ref": ROOT + "/" + path}
+    if component:
+        out["component"] = component
+    return out
+
+
+def node_ref(name):
+    return ref("PathGraph/" + name, "Node")
+
+
+def sprite(texture, pivot=(0.5, 0.0), ppu=60):
+    return {"texture": "art/cafe/" + texture, "pixelsPerUnit": ppu, "pivot": list(pivot)}
+
+
+def renderer(texture, order=0, pivot=(0.5, 0.0), flip=False):
+    c = {"type": "SpriteRenderer", "sprite": sprite(texture, pivot), "sortingOrder": order}
+    if flip:
+        c["flipX"] = True
+    return c
+
+
+def obj(name, position, components=(), children=(), tag=None):
+    o = {"name": name, "transform": {"position": list(position)}}
+    if tag:
+        o["tag"] = tag
+    o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+# --- The walking graph ----------------------------------------------------------------------
+# Customers walk the front line (y -3.3) from the door to the counter spots, the tables and the
+# queues in front of them; the worker walks the bar behind the counter (y -1.5). Depth follows
+# height.
+
+NODES = {
+    "DoorNode": (-8.2, -1.6), "EntryNode": (-7.4, -3.3), "Counter1Node": (-5.1, -3.3), "CounterNode": (-2.6, -3.3),
+    "Counter2Node": (-1.6, -3.3), "GapNode": (0.4, -3.3), "AisleNode": (2.0, -3.3), "TableNode": (4.0, -3.3),
+    "Table1RightNode": (6.4, -3.3), "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
+    "Table2Node": (2.0, -2.45), "Table2RightNode": (3.5, -2.45),
+    "OvenNode": (-6.3, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
+    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5),
+}
+
+# (from, direction, to): linked both ways.
+LINKS = [
+    ("DoorNode", E, "EntryNode"), ("EntryNode", E, "Counter1Node"), ("Counter1Node", E, "CounterNode"),
+    ("CounterNode", E, "Counter2Node"), ("Counter2Node", E, "GapNode"), ("GapNode", E, "AisleNode"),
+    ("AisleNode", E, "TableNode"), ("TableNode", E, "Table1RightNode"),
+    ("Counter1Node", S, "Queue1Node"), ("Counter2Node", S, "Queue2Node"),
+    ("AisleNode", N, "Table2Node"), ("Table2Node", E, "Table2RightNode"),
+    ("OvenNode", E, "RegisterNode"), ("RegisterNode", E, "CoffeeNode"), ("CoffeeNode", E, "BarNode"),
+    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
+    ("BarEndNode", S, "GapNode"),
+]
+
+
+def neighbours():
+    table = {name: [None] * 4 for name in NODES}
+    for a, d, b in LINKS:
+        for x, dx, y in ((a, d, b), (b, OPPOSITE[d], a)):
+            if table[x][dx] not in (None, y):
+                raise SystemExit(f"{x} has two neighbours to the {'NESW'[dx]}")
+            table[x][dx] = y
+    return table
+
+
+def path_graph():
+    table = neighbours()
+    children = []
+    for name, (x, y) in NODES.items():
+        links = [node_ref(n) if n else None for n in table[name]]
+        children.append(obj(name, (x, y, y), [{"type": "Node", "_neighbours": links}]))
+    return obj("PathGraph", (0, 0, 0), [{"type": "NodeGraph"}], children)
+
+
+def distance(a, b):
+    (ax, ay), (bx, by) = NODES[a], NODES[b]
+    return abs(ax - bx) + abs(ay - by)
+
+
+def guide_tree(destination, table):
+    """The distances the game's guide tree gives towards destination: shortest paths over the
+    links that lead into each node."""
+    incoming = {n: [] for n in NODES}
+    for n in NODES:
+        for d in range(4):
+            if table[n][d]:
+                incoming[table[n][d]].append(n)
+    tree = {destination: 0.0}
+    frontier = [destination]
+    while frontier:
+        frontier.sort(key=tree.get)
+        to = frontier.pop(0)
+        for frm in incoming[to]:
+            d = tree[to] + distance(frm, to)
+            if frm not in tree or d < tree[frm]:
+                tree[frm] = d
+                frontier.append(frm)
+    return tree
+
+
+def check_graph(target_nodes):
+    table = neighbours()
+    problems = []
+    for destination in sorted(set(target_nodes)):
+        tree = guide_tree(destination, table)
+        missing = [n for n in NODES if n not in tree]
+        if missing:
+            problems.append(f"{destination} cannot be reached from {', '.join(missing)}")
+    if problems:
+        raise SystemExit("walking graph:\n  " + "\n  ".join(problems))
+
+
+# --- Places ---------------------------------------------------------------------------------
+
+def path_target(kind, node, direction=S, **fields):
+    c = {"type": kind, "node": node_ref(node), "workDirection": direction}
+    c.update(fields)
+    return c
+
+
+def story_targets():
+    # The intro's places, as the intro walks them.
+    return obj("PathTargets", (0, 0, 0), children=[
+        obj("door", (-8.2, -1.6, -1.6), [path_target("ROOT_PathTarget", "DoorNode", E)]),
+        obj("table", (4.0, -3.3, -3.3), [path_target("ROOT_PathTarget", "TableNode", E, seat=ref("TableChair", "Chair"))]),
+        obj("counter", (-2.6, -3.3, -3.3), [path_target("ROOT_PathTarget", "CounterNode", N)]),
+        obj("bar", (-1.6, -1.5, -1.5), [path_target("ROOT_PathTarget", "BarNode", S)]),
+    ])
+
+
+def at(node):
+    x, y = NODES[node]
+    return (x, y, y)
+
+
+SPAWN = ref("CustomerPlaces/CustomerSpawn", "CustomerTarget")
+DESPAWN = ref("CustomerPlaces/CustomerDespawn", "CustomerTarget")
+FORCE_DESPAWN = ref("CustomerPlaces/CustomerForceDespawn", "CustomerTarget")
+
+
+def customer_places():
+    # Guests come in and leave by the door; a companion waits a step behind at the entry.
+    return obj("CustomerPlaces", (0, 0, 0), children=[
+        obj("CustomerSpawn", at("DoorNode"), [path_target("CustomerTarget", "DoorNode", E),
+                                              path_target("FollowerTarget", "EntryNode", E)], tag="Spawn"),
+        obj("CustomerDespawn", at("DoorNode"), [path_target("CustomerTarget", "DoorNode", W)], tag="Despawn"),
+        obj("CustomerForceDespawn", at("DoorNode"), [path_target("CustomerTarget", "DoorNode", W)], tag="ForceDespawn"),
+    ])
+
+
+def order_target(kind, node, target_type, payment, queue=(), **fields):
+    """queue: the paths (below OrderTargets) of the spots directly behind this target."""
+    c = path_target(kind, node, N, orderTargetType=target_type, paymentType=payment, spawnPoint=SPAWN, despawnPoint=DESPAWN,
+                    forcedDespawnPoint=FORCE_DESPAWN, queueTargets=[ref("OrderTargets/" + q, "QueueTarget") for q in queue])
+    c.update(fields)
+    return c
+
+
+def queue_spot(name, node):
+    # A waiting spot in front of a counter spot, marked on the floor.
+    x, y = NODES[node]
+    return obj(name, (x, y, y), [path_target("QueueTarget", node, N), renderer("queue_mark.png", -3, (0.5, 0.5))])
+
+
+def counter_spot(name, node, serve_node, queue, queue_node):
+    # The holder is what the OrderTargets sheet switches off when it leaves a level's cell blank.
+    place = name + "_Place"
+    return obj(place, (0, 0, 0), children=[
+        obj(name, at(node), [order_target("TM_OrderTarget", node, DEFAULT, HERE_, [place + "/" + queue], queueDestination=True),
+                             path_target("TM_ServicePoint", serve_node, S)]),
+        queue_spot(queue, queue_node),
+    ])
+
+
+def table_spot(name, node, companion_node, serve_node, chairs):
+    # A table for two: the guest sits on the first chair, the companion's follower spot leads to
+    # the second; tables get dirty after use and are cleaned by the worker.
+    return obj(name + "_Place", (0, 0, 0), children=[
+        obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, cleanable=True,
+                                          chairs=[ref(chair, "Chair") for chair in chairs]),
+                             path_target("FollowerTarget", companion_node, N),
+                             path_target("TM_ServicePoint", serve_node, N)]),
+    ])
+
+
+def order_targets():
+    # The counter spots double as the register's checkout lines (category CASH); the register's
+    # own order target heads that queue, so table guests pay at a free counter spot.
+    return obj("OrderTargets", (0, 0, 0), children=[
+        counter_spot("Counter_1", "Counter1Node", "RegisterNode", "Queue_1", "Queue1Node"),
+        counter_spot("Counter_2", "Counter2Node", "BarNode", "Queue_2", "Queue2Node"),
+        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"]),
+        table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"]),
+        obj("CheckoutRegister", at("RegisterNode"), [
+            path_target("CheckoutRegister", "RegisterNode", S),
+            path_target("TM_OrderTarget", "Counter1Node", N, orderTargetType=DEFAULT, paymentType=HERE_,
+                        spawnPoint=SPAWN, despawnPoint=DESPAWN, forcedDespawnPoint=FORCE_DESPAWN, queueDestination=True,
+                        queueTargets=[ref("OrderTargets/Counter_1_Place/Counter_1", "TM_OrderTarget"),
+                                      ref("OrderTargets/Counter_2_Place/Counter_2", "TM_OrderTarget")]),
+        ]),
+    ])
+
+
+# --- Makers, items, stock ---------------------------------------------------------------------
+
+def item(name, kind, picture, position=(0, 0, 0), shown=False, maker=False):
+    """An item the worker carries; shown only where the scene itself must show it (the oven's
+    stages), since the makers' own pictures show what they hold."""
+    comps = [{"type": "Item", "itemType": kind, "inventorySprite": sprite(picture, (0.5, 0.5))}]
+    if shown:
+        comps.append(renderer(picture, 0, (0.5, 0.5)))
+    if maker:
+        comps.append({"type": "ItemMaker", "recipes": [{"output": ref(maker + "/" + name, "Item")}]})
+    return obj(name, position, comps)
+
+
+def maker(name, position, picture, node, output, kind, output_picture, extra=()):
+    return obj(name, position, [
+        renderer(picture),
+        path_target("OperativeTarget", node, N, operativeRole=0),
+        {"type": "ItemMaker", "recipes": [{"output": ref(name + "/" + output, "Item")}]},
+        *extra,
+    ], [item(output, kind, output_picture)])
+
+
+def coffee_machine():
+    # The room's machine, now a maker: a tap sends the worker to pour a coffee.
+    return maker("CoffeeMachine", (-3.3, -0.6, -2.31), "coffee_machine.png", "CoffeeNode", "coffee", DRINK, "cup.png")
+
+
+def cake_stand():
+    # The pastry cabinet by the wall, right of the counter, clear of the barista's place at the bar.
+    return maker("CakeStand", (0.5, -1.2, -1.2), "cake_stand.png", "BarEndNode", "cake", FOOD, "cake_slice.png")
+
+
+def juice_fridge():
+    # The stock of level 1_3: the script sets and tops up its bottles.
+    return maker("JuiceFridge", (2.1, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
+                 [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
+
+
+def oven():
+    # The cooker of level 1_2: raw dough rises into a muffin, which burns when left too long;
+    # its times are the balance's "timer" times of the café, as it has a dial.
+    # The muffin carries its own maker, which hands it to the worker once baked.
+    door = (0.0, 0.68, -0.01)
+    return obj("Oven", (-6.3, -0.2, -1.2), [
+        renderer("oven.png"),
+        path_target("OperativeTarget", "OvenNode", N, operativeRole=0),
+        {"type": "ItemCooker", "useTimerDisplay": True,
+         "items": [ref("Oven/" + shown, "Item") for shown in ("muffin_raw", "muffin", "muffin_burned")],
+         "cookerRecipes": [{"output": ref("Oven/muffin", "Item"), "raw": ref("Oven/muffin_raw", "Item"),
+                            "stages": [ref("Oven/muffin_raw", "Item")], "burned": ref("Oven/muffin_burned", "Item")}]},
+    ], [
+        # The dial comes first: its arrow turns once round green, yellow and red while baking.
+        obj("Dial", (0.0, 2.05, -0.02), [renderer("cooker_dial.png", 0, (0.5, 0.5))],
+            [obj("Arrow", (0, 0, -0.01), [renderer("cooker_arrow.png", 0, (0.5, 0.5))])]),
+        # One look shows at a time: the cooker switches them; the raw and burnt ones start hidden.
+        item("muffin", FOOD, "muffin.png", door, shown=True, maker="Oven"),
+        dict(item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True), active=False),
+        dict(item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True), active=False),
+    ])
+
+
+# --- Worker, critters, parents ----------------------------------------------------------------
+
+def worker_places():
+    return obj("WorkerPlaces", (0, 0, 0), children=[
+        obj("Spawn_mia", at("CoffeeNode"), [{"type": "SpawnPoint", "spawn": node_ref("CoffeeNode")}]),
+    ])
+
+
+def critter(name, position):
+    # The picture peeps out of its hole; the box is the tap area, on only while it is out.
+    return obj(name, position, [
+        {"type": "Critter", "showHole": True, "critter": ref("Critters/" + name + "/Picture"),
+         "hole": ref("Critters/" + name + "/Hole")},
+        {"type": "BoxCollider2D", "size": [0.9, 0.7], "offset": [0, 0.35]},
+    ], [
+        obj("Hole", (0, 0, 0.01), [renderer("mouse_hole.png")]),
+        dict(obj("Picture", (0, 0.02, 0), [renderer("mouse.png")]), active=False),  # out only while shown
+    ])
+
+
+def critters():
+    # A holder of their own: a critter switches its parent off when another mechanic plays here.
+    return obj("Critters", (0, 0, 0), children=[
+        critter("Mouse_Window", (4.3, -1.25, -1.19)),
+        critter("Mouse_Plant", (7.5, -1.25, -1.19)),
+    ])
+
+
+# --- Furniture with seats ---------------------------------------------------------------------
+
+def furniture():
+    chair = lambda name, x, y, flip=False: obj(name, (x, y, y), [renderer("chair.png", flip=flip), {"type": "Chair"}])
+    return [
+        obj("Table", (5.2, -2.7, -2.7), [renderer("table.png")]),
+        chair("TableChair", 4.0, -2.9),
+        chair("TableChairRight", 6.4, -2.9, True),
+        obj("BackTable", (2.4, -1.9, -1.9), [renderer("table.png")]),
+        chair("BackTableChairLeft", 1.3, -2.0),
+        chair("BackTableChairRight", 3.5, -2.0, True),
+    ]
+
+
+def layer():
+    return [
+        coffee_machine(), *furniture(), path_graph(), story_targets(),
+        customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
+        obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
+        # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
+        # back to, the "All Clean" label shows over the room's middle.
+        obj("GameplayCore", (0, 0, 0), [{"type": "TM_GameplayCore"}, {"type": "BubbleSpeaker"}]),
+        obj("AllCleanBonusSpeaker", (0.4, 0.6, 0), [{"type": "BubbleSpeaker"}]),
+        # Hands the level manager the three customer spots when the café is the level's location.
+        obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": SPAWN,
+                                              "customerGlobalDespawnPoint": DESPAWN,
+                                              "customerGlobalForceDespawnPoint": FORCE_DESPAWN}]),
+    ]
+
+
+# --- What the code can load ----------------------------------------------------------------
+
+def registered_components():
+    """Registered component name -> its scene field names (its bases' included), read from the
+    component registrations in src/ (r.Register<Class>("Name").Base<Other>().Field("f", ...))."""
+    own, base_of, name_of = {}, {}, {}
+    for folder, _, files in os.walk(SOURCES):
+        for file in files:
+            if not file.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file), encoding="utf-8") as f:
+                text = f.read()
+            for chunk in text.split("Register<")[1:]:
+                m = re.match(r"\s*([\w:]+)\s*>\s*\(\s*\"(\w+)\"", chunk)
+                if not m:
+                    continue
+                cls, name = m.group(1).split("::")[-1], m.group(2)
+                chain = chunk[m.end():].split("\n}")[0]
+                name_of[cls] = name
+                own[name] = set(re.findall(r"\.(?:Field|Property)\s*(?:<[^(]*>)?\s*\(\s*\"(\w+)\"", chain))
+                b = re.search(r"^\s*\)?\s*(?:\.\w+[^.]*)*?\.Base<\s*([\w:]+)\s*>", chain[:400])
+                if b:
+                    base_of[name] = b.group(1).split("::")[-1]
+    fields = {}
+    for name in own:
+        seen, at = set(own[name]), name
+        while at in base_of and name_of.get(base_of[at]) and name_of[base_of[at]] != at:
+            at = name_of[base_of[at]]
+            seen |= own.get(at, set())
+        fields[name] = seen
+    return fields
+
+
+def loadable(objects, registry, left_out):
+    """The objects with every component and field the code cannot load yet taken out."""
+    for o in objects:
+        kept = []
+        for c in o.get("components", []):
+            kind = c["type"]
+            if kind not in registry:
+                left_out.add(kind)
+                continue
+            for field in [k for k in c if k not in ("type", "enabled")]:
+                if field not in registry[kind]:
+                    left_out.add(kind + "." + field)
+                    del c[field]
+            kept.append(c)
+        o["components"] = kept
+        loadable(o.get("children", []), registry, left_out)
+    return objects
+
+
+def target_nodes(objects):
+    found = []
+    for o in objects:
+        for c in o.get("components", []):
+            if "node" in c:
+                found.append(c["node"]["ref"].rsplit("/", 1)[1])
+        found += target_nodes(o.get("children", []))
+    return found
+
+
+def run(check):
+    objects = layer()
+    check_graph(target_nodes(objects))
+    left_out = set()
+    objects = loadable(objects, registered_components(), left_out)
+    if left_out:
+        print("not registered yet, left out: " + ", ".join(sorted(left_out)))
+    with open(SCENE, encoding="utf-8") as f:
+        before = f.read()
+    doc = json_splice.Document(before)
+    for o in objects:
+        doc.upsert_child(doc.object_at(ROOT), o)
+    if doc.text == before:
+        return False
+    if not check:
+        json_splice.save(SCENE, doc)
+    return True
+
+
+if __name__ == "__main__":
+    check = "--check" in sys.argv[1:]
+    changed = run(check)
+    if check and changed:
+        print("would change: 1_cafe.json")
+        sys.exit(1)
