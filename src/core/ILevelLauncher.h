@@ -65,6 +65,11 @@ public:
         (void)name;
         return nullptr;
     }
+    // The registered path target of that object name, active or not; none when none.
+    virtual ROOT_PathTarget* FindPathTarget(const std::string& name) const {
+        (void)name;
+        return nullptr;
+    }
     // Warns at the end of the frame when another live actor has the same object name.
     virtual void ValidateActorName(Actor& actor) { (void)actor; }
 

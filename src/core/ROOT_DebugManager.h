@@ -78,6 +78,15 @@ public:
     bool isReloading = false;
     bool playNextLevels = false;
 
+    // Set while a debug tool force-completes the running level.
+    bool ForceCompleted = false;
+    // Builds the running script again from its rows and plays it up to offset blocks before
+    // the current one; the current mechanic's OnReload, and no bubble left.
+    void Reload(ROOT_Timeline* timeline, int offset, bool restart = false, bool forceComplete = false);
+    // Plays the script again from its start up to steps blocks before the current one; the
+    // current mechanic's OnRewind while gameplay plays, and no bubble left.
+    void Rewind(ROOT_Timeline* timeline, int steps);
+
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();
     // Debug mode only: refreshes the debug screen and the log popup.

@@ -151,6 +151,22 @@ ROOT_TimeManager::DateTime ROOT_TimeManager::CurrentDateTime() const {
     return dateTimeOnAwake + elapsed;
 }
 
+ROOT_TimeManager::DateTime ROOT_TimeManager::DayClockNow() const {
+    const DateTime now = CurrentDateTime();
+    if (now == NoConnectionDate() || now <= MinDate()) return DeviceLocalNow();
+    return now;
+}
+
+ROOT_TimeManager::DateTime ROOT_TimeManager::DeviceLocalNow() {
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const year_month_day day{year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
+                             std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    return sys_days(day) + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec);
+}
+
 ROOT_TimeManager::TimeSpan ROOT_TimeManager::GetTimeToNewDay() const {
     const DateTime now = CurrentDateTime();
     const auto timeOfDay = floor<seconds>(now - floor<days>(now));

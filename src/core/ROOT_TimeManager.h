@@ -46,6 +46,10 @@ public:
 
     DateTime CurrentDateTime() const;
     TimeSpan GetTimeToNewDay() const;
+    // The date and time by which days played are counted: the game clock's when it has a date,
+    // else the device's local time (a game without a time service still knows the day).
+    DateTime DayClockNow() const;
+    static DateTime DeviceLocalNow();
     // When not blank, the date reported instead of the real one.
     void TestDateNow(const std::string& date) { _testDateNow = date; }
 

@@ -49,6 +49,8 @@ public:
         return index >= 0 && index < static_cast<int>(starThresholds.size()) ? starThresholds[static_cast<size_t>(index)] : 0;
     }
 
+    // A finish after this never counts as a success.
+    void SetAsInterrupted() { interrupted = true; }
     bool IsPaused() const { return paused_; }
     virtual void Pause() { paused_ = true; }
     virtual void Resume() { paused_ = false; }

@@ -8,6 +8,7 @@
 #include "core/Difficulty.h"
 #include "core/IHintsOption.h"
 #include "progress/ROOT_Slot.h"
+#include "progress/SaveDateTime.h"
 
 namespace engine {
 class SettingsStore;
@@ -99,6 +100,12 @@ public:
     void SetCurrentLevelWithoutLogic(const std::string& id) { currentLevel = id; }
     virtual std::optional<std::string> LastPlayedLevel() const;
     virtual void LastPlayedLevel(const std::string& value);
+    // A level of the selected slot starts at `now` (local date and time): its lastPlayedDate and
+    // todaysPlaysCount follow, and the slot's first play of a calendar day raises the hub's
+    // NewDay, flagged when more than NewDayResetCapDays went by since the last play. A clock
+    // turned back raises nothing.
+    void RecordLevelPlayed(const std::string& levelId, SaveDateTime now);
+    static constexpr int NewDayResetCapDays = 1;
     // slot null: the selected slot.
     bool IsLevelUnlocked(const std::string& levelId, const ROOT_Slot* slot = nullptr) const;
     bool IsLevelCompleted(const std::string& levelId, const ROOT_Slot* slot = nullptr) const;

@@ -117,6 +117,28 @@ void ROOT_PlayerProfile::LastPlayedLevel(const std::string& value) {
         if (ROOT_Slot* slot = SelectedSlot()) slot->lastPlayedLevel = value;
 }
 
+void ROOT_PlayerProfile::RecordLevelPlayed(const std::string& levelId, SaveDateTime now) {
+    using namespace std::chrono;
+    ROOT_Slot* slot = SelectedSlot();
+    if (!slot) return;
+    const sys_days today = floor<days>(now);
+    SaveDateTime latest = MinSaveDateTime();
+    for (const auto& [id, data] : slot->levelsDatas)
+        if (data) latest = std::max(latest, data->RootData().lastPlayedDate);
+    const bool playedBefore = latest > MinSaveDateTime();
+    const sys_days lastDay = floor<days>(latest);
+    const bool newDay = !playedBefore || today > lastDay;
+    const bool beenAway = playedBefore && today - lastDay > days(NewDayResetCapDays);
+    if (ROOT_LevelData* record = GetLevelData(levelId)) {
+        const bool sameDay = record->lastPlayedDate > MinSaveDateTime() && floor<days>(record->lastPlayedDate) == today;
+        record->todaysPlaysCount = sameDay ? record->todaysPlaysCount + 1 : 1;
+        record->lastPlayedDate = now;
+    }
+    if (newDay)
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnNewDay(beenAway);
+    Save(false);
+}
+
 bool ROOT_PlayerProfile::IsLevelUnlocked(const std::string& levelId, const ROOT_Slot* slot) const {
     const ROOT_LevelData* record = RecordIn(slot ? slot : SelectedSlot(), levelId);
     return record && record->unlocked;

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
@@ -55,13 +54,6 @@ const TimelineKeywordTable& BaseKeywords() {
     return table;
 }
 
-// The mechanics take the actor timeline id as a number: "#12" -> 12; -1 without one.
-int ActorTimelineNumber(const std::string& id) {
-    int number = -1;
-    if (id.size() > 1 && SheetReader::TryParseInt(std::string_view(id).substr(1), number)) return number;
-    return -1;
-}
-
 }  // namespace
 
 void AddTimeKeywords(TimelineKeywordTable& table) {
@@ -104,7 +96,7 @@ TimelineEvent* ROOT_Timeline::CreateEvent(TimelineSheetRow& row, BlockType& even
         if (Mechanics::ITimeline* mechanic = Mechanics::MechanicsConnector::CurrentMechanicsModel()
                                                  ? Mechanics::MechanicsConnector::CurrentMechanicsModel()->Timeline.Get()
                                                  : nullptr) {
-            std::shared_ptr<TimelineEvent> made = mechanic->CreateEvent(*this, row, ActorTimelineNumber(actorTimelineId), index);
+            std::shared_ptr<TimelineEvent> made = mechanic->CreateEvent(*this, row, actorTimelineId, index);
             if (made) {
                 mechanicEvents_.push_back(made);
                 event = made.get();

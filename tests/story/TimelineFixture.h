@@ -78,7 +78,7 @@ public:
     void OnFail(Mechanics::BaseGameplayCore*, bool&, std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>&) override {}
     void OnClearSpawnedActor(engine::GameObject*) override { ++clearedActors; }
     std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row,
-                                                     int actorTimelineId, int rowIndex) override {
+                                                     const std::string& actorTimelineId, int rowIndex) override {
         asked.emplace_back(row.ev, rowIndex);
         actorIds.push_back(actorTimelineId);
         actorLists.push_back(row.actors);
@@ -99,7 +99,7 @@ public:
     int skipToBreaks = 0, finishes = 0, skips = 0, clearedActors = 0, notFinished = 0;
     std::vector<bool> clears;
     std::vector<std::pair<std::string, int>> asked;
-    std::vector<int> actorIds;
+    std::vector<std::string> actorIds;
     std::vector<std::vector<std::string>> actorLists;
 };
 

@@ -74,7 +74,7 @@ TEST_F(TimelineRuntimeTest, AnUnknownKeywordIsReportedTwiceAndHoldsItsPlaceAndDe
 TEST_F(TimelineRuntimeTest, TheMechanicGetsTheActorTimelineIdAndThePlainActors) {
     ConnectMechanic();
     ROOT_Timeline* timeline = Build({{"HOLD", "0", "", "#7 mia #12"}, {"HOLD", "0", "", "mia"}}, Type::Gameplay);
-    EXPECT_EQ(mechanic.actorIds, (std::vector<int>{12, -1}));
+    EXPECT_EQ(mechanic.actorIds, (std::vector<std::string>{"#12", ""}));
     EXPECT_EQ(mechanic.actorLists[0], (std::vector<std::string>{"mia"}));
     EXPECT_EQ(BlockSizes(*timeline), (std::vector<size_t>{1, 1}));
     EXPECT_TRUE(TimelineErrors().empty());

@@ -55,6 +55,8 @@
 #include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
+#include "mechanics/time_management/model/TM_ModelComponents.h"
+#include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -326,7 +328,9 @@ void RegisterCoreComponents() {
     RegisterStoryAchievementComponents();
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
+    TimeManagement::RegisterTimeManagementModelComponents();
     TimeManagement::RegisterGuidanceComponents();
+    TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();
 }
 

@@ -11,6 +11,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/ROOT_TimeManager.h"
 #include "core/StateManager.h"
 #include "core/boot/LevelClearState.h"
 #include "core/boot/LevelGameplayState.h"
@@ -254,6 +255,12 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
         // A level without a story row (a debug level) initialises with an empty one.
         static const StoryLevelSheetData kNoRow{};
         levelManager->Init(levelSheetData ? *levelSheetData : kNoRow);
+        // Days played count from level starts, so a day's first level opens the day.
+        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
+            const ROOT_TimeManager* clock = Managers::TimeManager();
+            const auto now = clock ? clock->DayClockNow() : ROOT_TimeManager::DeviceLocalNow();
+            profile->RecordLevelPlayed(levelID_, std::chrono::floor<std::chrono::seconds>(now));
+        }
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(levelID_);
     }
     LoadInitState();
@@ -320,6 +327,10 @@ void ROOT_LevelLauncher::ValidateActorName(Actor& actor) { StartRoutine(ActorNam
 
 ROOT_PathTarget* ROOT_LevelLauncher::FindActivePathTarget(const std::string& name) const {
     return FUNCTIONS::FindActiveListElementByName(&PathTargets, name);
+}
+
+ROOT_PathTarget* ROOT_LevelLauncher::FindPathTarget(const std::string& name) const {
+    return FUNCTIONS::FindListElementByName(&PathTargets, name);
 }
 
 std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {

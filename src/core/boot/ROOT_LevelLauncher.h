@@ -212,6 +212,7 @@ public:
     void SetSpawnedActor(const std::string& name, engine::GameObject* object) override;
     const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const override;
     ROOT_PathTarget* FindActivePathTarget(const std::string& name) const override;
+    ROOT_PathTarget* FindPathTarget(const std::string& name) const override;
     void ValidateActorName(Actor& actor) override;
 
     // The timeline component that plays now, or none.

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 
 #include "mechanics/framework/MechanicsForward.h"
 
@@ -20,10 +21,11 @@ public:
     virtual void OnFail(BaseGameplayCore* mainGameplay, bool& goalCompleted,
                         std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& goals) = 0;
     virtual void OnClearSpawnedActor(engine::GameObject* actor) = 0;
-    // Null: the core logs the keyword and uses an empty event.
+    // Null: the core logs the keyword and uses an empty event. actorTimelineId is the row's
+    // last "#" actor entry with its "#" ("#c1"), "" without one: scripts name customers by text.
     virtual std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline,
-                                                             const Root::TimelineSheetRow& row, int actorTimelineId,
-                                                             int rowIndex) = 0;
+                                                             const Root::TimelineSheetRow& row,
+                                                             const std::string& actorTimelineId, int rowIndex) = 0;
     virtual void NotFinished() = 0;
 };
 

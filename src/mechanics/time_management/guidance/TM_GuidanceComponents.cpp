@@ -1,8 +1,15 @@
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "engine/ui/Image.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
+#include "mechanics/time_management/guidance/TM_HUD.h"
+#include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_LevelMenuRow.h"
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
+#include "mechanics/time_management/guidance/TM_TutorialManager.h"
+#include "mechanics/time_management/guidance/TM_UIManager.h"
 
 namespace TimeManagement {
 
@@ -10,6 +17,15 @@ void RegisterGuidanceComponents() {
     auto& r = engine::ComponentRegistry::Global();
     r.Register<TM_LevelMenuRow>("TM_LevelMenuRow").Base<Root::ROOT_COMMON_LevelMenuRow>();
     r.Register<TM_StoryJournalPopup>("TM_StoryJournalPopup").Base<Root::ROOT_COMMON_StoryJournalPopup>();
+    // --- reg: the managers the registry finds ---
+    r.Register<TM_UIManager>("TM_UIManager")
+        .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton));
+    r.Register<TM_HintManager>("TM_HintManager");
+    r.Register<TM_TutorialManager>("TM_TutorialManager");
+    // --- end reg ---
+    // core: the HUD and in-game menu the gameplay core talks to.
+    r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
+    r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
 }
 
 }  // namespace TimeManagement

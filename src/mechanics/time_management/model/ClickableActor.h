@@ -1,9 +1,36 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace Root {
+class Actor;
+class PathWalker;
+class ROOT_PathTarget;
+}  // namespace Root
 
 namespace TimeManagement {
 
-// A time-management actor the player taps to send somewhere.
-class ClickableActor : public engine::Component {};
+// A script-driven character that walks from stop to stop until the player taps it home.
+class ClickableActor : public engine::Component {
+public:
+    std::vector<engine::Weak<Root::ROOT_PathTarget>> _targets;
+    std::vector<engine::Weak<Root::Actor>> _associatedActors;
+    std::string _walkAnimationName;
+    int currentTargetIndex = 0;
+
+    Root::ROOT_PathTarget* HomeTarget() const { return _homeTarget.Get(); }
+    // Adds a tap area sized to the actor's mesh and keeps the home target.
+    void Init(Root::ROOT_PathTarget* /*homeTarget*/, bool /*ignoreClicksBetweenStops*/) {}  // TODO(model0)
+    // Walks to the current stop with _walkAnimationName.
+    void TryReachTarget() {}  // TODO(model0)
+
+private:
+    engine::Weak<Root::PathWalker> _pathWalker;
+    engine::Weak<Root::ROOT_PathTarget> _homeTarget;
+    bool _ignoreClicksBetweenStops = false;
+};
 
 }  // namespace TimeManagement

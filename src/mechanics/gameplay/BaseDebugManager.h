@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Weak.h"
+#include "mechanics/framework/IDebugManager.h"
+#include "mechanics/framework/MechanicComponent.h"
+
+namespace Mechanics {
+
+class BaseDebugPanel;
+
+// Base of a mechanic's side of the debug tools: registers itself as its mechanic's debug
+// manager when it becomes active and holds the panel that connected to it. Every hook does
+// nothing here; a mechanic replaces the ones it needs.
+class BaseDebugManager : public MechanicComponent, public IDebugManager {
+public:
+    engine::Weak<BaseDebugPanel> debugPanel;
+
+    void OnEnable() override {}  // TODO(fx)
+
+    void ConnectDebugPanel(BaseDebugPanel* panel) override { (void)panel; }  // TODO(fx)
+    void ShowDebugPanel() override {}  // TODO(fx)
+    void CompleteLevelEvent() override {}
+    void OnForceComplete() override {}
+    void OnDebugFinish() override {}
+    void OnRewind() override {}
+    void OnReload() override {}
+    void GatherRewardsOnLevelDebugUnlock(const std::string& levelId) override { (void)levelId; }
+};
+
+}  // namespace Mechanics

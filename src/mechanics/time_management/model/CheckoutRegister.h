@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
+
+namespace TimeManagement {
+
+class TM_OrderTarget;
+
+// The checkout: its own object's order target heads the checkout queue, and the order
+// targets on that queue's spots are its lines.
+class CheckoutRegister : public OperativeTarget {
+public:
+    engine::Weak<TM_OrderTarget> OrderTarget;
+    std::vector<engine::Weak<TM_OrderTarget>> _checkoutLines;
+
+    // Finds the order target and the lines.
+    void Init() {}  // TODO(model0)
+};
+
+}  // namespace TimeManagement

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace TimeManagement {
+
+// Anything a worker can carry, make, cook or serve; identified by its scene object.
+class Item : public engine::Component {
+public:
+    enum class ItemType { Service = -3, AutoServe = -2, Virtual = -1, Default = 0, Food = 1, Drink = 2, Text = 3, Minigame = 4, Minigame_ServeItem = 5 };
+
+    ItemType type = ItemType::Default;
+    engine::Sprite inventorySprite;
+    std::string consumeAnimation;
+
+    ItemType Type() const { return type; }
+    const std::string& ConsumeAnimation() const { return consumeAnimation; }
+    // A carried item.
+    bool IsReal() const { return static_cast<int>(type) >= 0; }
+    // inventorySprite when set, else the object's sprite renderer's sprite, else none.
+    std::optional<engine::Sprite> InventorySprite() const { return {}; }  // TODO(model0)
+};
+
+}  // namespace TimeManagement

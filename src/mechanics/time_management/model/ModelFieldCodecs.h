@@ -1,0 +1,104 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCodec.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/ItemCooker.h"
+#include "mechanics/time_management/model/ItemMaker.h"
+#include "mechanics/time_management/model/Stageable.h"
+
+namespace TimeManagement {
+
+// Reads a scene record {"key": value, ...}: each key goes to read(key, value); an unknown key
+// fails the record with its name.
+template <class F>
+bool ReadRecord(const nlohmann::json& j, engine::LoadContext& ctx, const char* what, F&& read) {
+    if (!j.is_object()) {
+        ctx.Error(std::string(what) + " expects an object");
+        return false;
+    }
+    bool ok = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const int r = read(it.key(), it.value());
+        if (r < 0) {
+            ctx.Error(std::string("unknown ") + what + " field " + it.key());
+            ok = false;
+        } else if (r == 0) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// 1 read, 0 failed, -1 not this key.
+template <class V>
+int ReadKey(const std::string& key, const char* name, const nlohmann::json& value, V& into, engine::LoadContext& ctx) {
+    if (key != name) return -1;
+    return engine::FieldCodec<V>::Read(value, into, ctx) ? 1 : 0;
+}
+
+}  // namespace TimeManagement
+
+namespace engine {
+
+template <>
+struct FieldCodec<TimeManagement::ItemMaker::Recipe> {
+    using R = TimeManagement::ItemMaker::Recipe;
+    static bool Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "recipe", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "input", x, v.input, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "output", x, v.output, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const R& v, SaveContext& ctx) {
+        return {{"input", FieldCodec<Weak<TimeManagement::Item>>::Write(v.input, ctx)},
+                {"output", FieldCodec<Weak<TimeManagement::Item>>::Write(v.output, ctx)}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::ItemCooker::CookerRecipe> {
+    using R = TimeManagement::ItemCooker::CookerRecipe;
+    using W = Weak<TimeManagement::Item>;
+    static bool Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "cooker recipe", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "input", x, v.input, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "output", x, v.output, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "raw", x, v.raw, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "stages", x, v.stages, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "burned", x, v.burned, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const R& v, SaveContext& ctx) {
+        return {{"input", FieldCodec<W>::Write(v.input, ctx)},
+                {"output", FieldCodec<W>::Write(v.output, ctx)},
+                {"raw", FieldCodec<W>::Write(v.raw, ctx)},
+                {"stages", FieldCodec<std::vector<W>>::Write(v.stages, ctx)},
+                {"burned", FieldCodec<W>::Write(v.burned, ctx)}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::Stageable::Stage> {
+    using S = TimeManagement::Stageable::Stage;
+    static bool Read(const nlohmann::json& j, S& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "stage", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "stageSprite", x, v.stageSprite, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "stageAnimation", x, v.stageAnimation, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "stageObject", x, v.stageObject, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "stageObjectsAction", x, v.stageObjectsAction, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const S& v, SaveContext& ctx) {
+        return {{"stageSprite", FieldCodec<Sprite>::Write(v.stageSprite, ctx)},
+                {"stageAnimation", v.stageAnimation},
+                {"stageObject", FieldCodec<Weak<GameObject>>::Write(v.stageObject, ctx)},
+                {"stageObjectsAction", static_cast<int>(v.stageObjectsAction)}};
+    }
+};
+
+}  // namespace engine

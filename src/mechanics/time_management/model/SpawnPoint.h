@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "story/Node.h"
+
+namespace TimeManagement {
+
+// Where a worker is placed: the script looks for "Spawn_" + the actor's name.
+class SpawnPoint : public engine::Component {
+public:
+    engine::Weak<Root::Node> spawn;
+};
+
+}  // namespace TimeManagement

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Weak.h"
+#include "mechanics/time_management/shell/TimelineEventORDER.h"
+
+namespace Root {
+class ROOT_Timeline;
+class TimelineSheetRow;
+}  // namespace Root
+
+namespace TimeManagement {
+
+class TM_OrderTarget;
+
+// "SIMPLE_SERVICE": sends a customer (usually a story customer) to a simple service, and
+// optionally on to a second target once the service is done. Built and prepared as an ORDER
+// that reads only the first #place entry and has no timeline id.
+class TimelineEventSIMPLESERVICE : public TimelineEventORDER {
+public:
+    engine::Weak<TM_OrderTarget> afterServiceOrderTarget;  // none: the customer leaves
+
+    static TimelineEventSIMPLESERVICE* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
+
+    void Play() override {}  // TODO(setup)
+};
+
+}  // namespace TimeManagement
