@@ -121,8 +121,8 @@ void RegisterTimeManagementShellComponents() {
             .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
             .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
     }
-    // levels
-    if (!r.Find("TM_LevelManager")) r.Register<TM_LevelManager>("TM_LevelManager");
+    // levels: the level driver; its registries are found in the scene at run time.
+    r.Register<TM_LevelManager>("TM_LevelManager");
 }
 
 }  // namespace TimeManagement
