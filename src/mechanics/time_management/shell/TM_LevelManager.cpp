@@ -69,6 +69,13 @@ Root::ROOT_TimeManager* TimeManager() {
     return Root::FindCached(slot);
 }
 
+// The level manager, the mechanic's timeline and the script share one object; the registry's
+// timeline is the fallback for a scene that keeps them apart.
+TM_Timeline* MechanicTimeline(const engine::GameObject& own) {
+    if (TM_Timeline* timeline = own.GetComponent<TM_Timeline>()) return timeline;
+    return TM_Managers::Timeline();
+}
+
 engine::GameObject& RootOf(engine::GameObject& object) {
     engine::GameObject* at = &object;
     while (at->Parent()) at = at->Parent();
@@ -284,7 +291,7 @@ void TM_LevelManager::ResetComponents() {
 }
 
 Root::ROOT_Timeline* TM_LevelManager::CreateGameplayTimeline() {
-    TM_Timeline* mechanicTimeline = TM_Managers::Timeline();
+    TM_Timeline* mechanicTimeline = MechanicTimeline(*gameObject());
     if (!mechanicTimeline) {
         Root::ROOT_DebugManager::PromptError("The level has no TM_Timeline: its gameplay script cannot play.");
         return nullptr;
@@ -323,7 +330,7 @@ void TM_LevelManager::SkipMechanicGameplay() {
         timeline->GetWorld().Destroy(timeline);
     }
     GameplayTimeline.Reset();
-    if (TM_Timeline* mechanicTimeline = TM_Managers::Timeline()) mechanicTimeline->DestroyLeavingCustomers();
+    if (TM_Timeline* mechanicTimeline = MechanicTimeline(*gameObject())) mechanicTimeline->DestroyLeavingCustomers();
     if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelStateSkipped(true, true);
 }
 
@@ -340,8 +347,9 @@ void TM_LevelManager::ClearAfterGameplay() {
 
 void TM_LevelManager::CompleteLevel(const std::string& levelName, bool forceComplete) {
     BaseLevelManager::CompleteLevel(levelName, forceComplete);
-    if (Root::ROOT_Minigame* running = _currentActiveGameplayMinigame.Get()) running->Finish(levelName, true);
+    // Emptied first: the finish below raises MinigameFinished, which would start a waiting one.
     minigamesToStartQueue.clear();
+    if (Root::ROOT_Minigame* running = _currentActiveGameplayMinigame.Get()) running->Finish(levelName, true);
 }
 
 void TM_LevelManager::Clear() {
