@@ -13,8 +13,10 @@
 #include "content/ContentTestSupport.h"
 #include "content/StoryLevelSheetData.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/ROOT_TimeManager.h"
 #include "engine/core/Random.h"
 #include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
@@ -25,6 +27,7 @@
 #include "mechanics/time_management/support/TmLevelFixture.h"
 #include "minigames/ROOT_Minigame.h"
 #include "support/FakeAppRoot.h"
+#include "ui/InputManager.h"
 
 using namespace TimeManagement;
 
@@ -410,6 +413,37 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
     EXPECT_EQ(reports.Warnings(), std::vector<std::string>{"Could not read GameplayDocument(3_5_d)/Customers. Groups will "
                                                            "not work, only direct names!"});
     EXPECT_EQ(levelManager->GetCustomerName("regular"), "regular");
+}
+
+// Pausing stops the game clock; resuming gives the player control back only during gameplay.
+TEST_F(TmLevelManagerTest, PauseGameStopsTheClockAndInput) {
+    auto* clock = world->CreateObject("clock")->AddComponent<Root::ROOT_TimeManager>();
+    auto* input = world->CreateObject("input")->AddComponent<Root::InputManager>();
+    Frames(1);
+    const struct {
+        bool unpause;
+        bool gameplay;
+        bool paused;
+        bool control;
+    } cases[] = {{false, true, true, false}, {true, true, false, true}, {true, false, false, false}, {false, false, true, false}};
+    for (const auto& c : cases) {
+        launcher->gameplayStarted = c.gameplay;
+        input->controlAllowed = !c.control;
+        levelManager->PauseGame(c.unpause);
+        EXPECT_EQ(clock->IsPaused, c.paused) << c.unpause << c.gameplay;
+        EXPECT_EQ(input->controlAllowed, c.control) << c.unpause << c.gameplay;
+    }
+}
+
+// The register found at preparation serves while it is active; once it is not, only a
+// register in the current level's location may take its place (none here: no location).
+TEST_F(TmLevelManagerTest, CheckoutRegisterIsLookedForAgainWhenItGoesInactive) {
+    EXPECT_EQ(levelManager->CheckoutRegister(), nullptr);
+    auto* checkout = world->CreateObject("1_cafe")->AddComponent<TimeManagement::CheckoutRegister>();
+    levelManager->Init(Row("1_3"));
+    EXPECT_EQ(levelManager->CheckoutRegister(), checkout);
+    checkout->gameObject()->SetActive(false);
+    EXPECT_EQ(levelManager->CheckoutRegister(), nullptr);
 }
 
 }  // namespace
