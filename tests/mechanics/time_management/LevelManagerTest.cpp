@@ -22,6 +22,7 @@
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/shell/TM_CritterSheet.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_OrderTargetsSheet.h"
 #include "mechanics/time_management/shell/TM_OrdersSheet.h"
 #include "mechanics/time_management/support/TmLevelFixture.h"
@@ -327,6 +328,20 @@ TEST_F(TmLevelManagerTest, QueuedMinigamesStartOneAtATimeAndCompletionDropsTheRe
     EXPECT_EQ(startedStarts, (std::vector<int>{1, 2}));
 }
 
+// The level's main gameplay raises the minigame events too; it is not a minigame inside the
+// level and releases no waiting start.
+TEST_F(TmLevelManagerTest, TheMainGameplayIsNoMinigameInsideTheLevel) {
+    auto* core = world->CreateObject("GameplayCore")->AddComponent<TM_GameplayCore>();
+    ASSERT_EQ(levelManager->MainGameplay(), core);
+    int starts = 0;
+    levelManager->AddMinigameStartIntoQueue([&] { ++starts; });
+    hub->OnMinigameStart(core);
+    EXPECT_FALSE(levelManager->MinigameIsActive());
+    hub->OnMinigameFinish(core);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(levelManager->minigamesToStartQueue.size(), 1u);
+}
+
 TEST_F(TmLevelManagerTest, MysteryLocationLevelsLeaveWithoutSummary) {
     auto* app = world->CreateObject("app")->AddComponent<testsupport::FakeAppRoot>();
     EXPECT_EQ(levelManager->CollectRewards(), levelManager->RewardData());
@@ -382,7 +397,7 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
     data.Write("doc/5_d.json", Script({{"WAIT", "0", ""}, {"WAIT", "1", ""}}));
     data.Write("doc/3_5_d.json", Script({{"WRONG", "0", ""}}));
     data.Write("doc/LevelModifiers.json", R"({"values": [["#modifier", "#5_d"], ["speed", "*2"]]})");
-    data.Write("doc/Orders.json", R"({"values": [["#object", "#5", "#5_d"], ["tea", "", "drinks"]]})");
+    data.Write("doc/Orders.json", R"({"values": [["#object", "#points", "#5", "#5_d"], ["tea", "7", "", "drinks"]]})");
     data.Write("doc/OrderTargets.json", R"({"values": [["#object", "#5_d"], ["table_1", "L"]]})");
     data.Write("doc/Customers.json", R"({"values": [["#object", "#5"], ["anna", "regular"]]})");
     data.Write("doc/Critter.json", R"({"values": [["#object", "#5_d"], ["cat", "x"]]})");
@@ -406,6 +421,8 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
     EXPECT_TRUE(levelManager->LevelModifiers()->contains("speed"));
     EXPECT_EQ(levelManager->OrderSheet->GetAll("drinks"), std::vector<std::string>{"tea"});
     EXPECT_EQ(levelManager->OrderSheet->sheetName, "GameplayDocument(3_5_d)/Orders");
+    EXPECT_EQ(levelManager->GetPointsForItem("tea"), 7);
+    EXPECT_EQ(levelManager->GetPointsForItem("coffee"), 0);
     EXPECT_EQ(levelManager->OrderTargetsSheet->Locked, std::set<std::string>{"table_1"});
     EXPECT_EQ(levelManager->CritterSheet->Enabled(), std::set<std::string>{"cat"});
     EXPECT_EQ(levelManager->CritterSheet->sheetName, "GameplayDocument(3_5_d)/Critters");

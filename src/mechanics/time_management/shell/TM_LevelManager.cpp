@@ -17,7 +17,6 @@
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "minigames/ROOT_Minigame.h"
 #include "progress/LevelRewardData.h"
 #include "core/ROOT_Timeline.h"
@@ -91,12 +90,16 @@ void TM_LevelManager::Start() {
     BaseLevelManager::Start();
     Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
     if (!hub) return;
+    // The main gameplay is a minigame too and raises both events; it is no minigame inside the
+    // level, else every queued start would wait for the level to end.
     hub->MinigameStarted.Add(this, [this](Root::ROOT_Minigame* minigame) {
+        if (minigame && minigame == _mainGameplay.Get()) return;
         Root::ROOT_DebugManager::Log("MinigameStarted");
         _currentActiveGameplayMinigame.Reset(minigame);
         SetMinigameIsActive(true);
     });
-    hub->MinigameFinished.Add(this, [this](Root::ROOT_Minigame*) {
+    hub->MinigameFinished.Add(this, [this](Root::ROOT_Minigame* minigame) {
+        if (minigame && minigame == _mainGameplay.Get()) return;
         Root::ROOT_DebugManager::Log("MinigameFinished");
         _currentActiveGameplayMinigame.Reset();
         SetMinigameIsActive(false);
@@ -484,10 +487,7 @@ std::string TM_LevelManager::GetCustomerName(const std::string& groupName) const
 }
 
 int TM_LevelManager::GetPointsForItem(const std::string& itemName) const {
-    if (OrderSheet) return OrderSheet->GetPointsForItem(itemName);
-    static Root::FindSlot<Root::ROOT_BalanceManager> balanceSlot;
-    Root::ROOT_BalanceManager* balance = Root::FindCached(balanceSlot);
-    return balance ? balance->GetValueInt("scorePerItem", 0) : 0;
+    return OrderSheet ? OrderSheet->GetPointsForItem(itemName) : TM_OrdersSheet::DefaultPointsForItem();
 }
 
 TM_Operative* TM_LevelManager::GetOperativeByRole(TM_Operative::Role role) const {
