@@ -250,6 +250,21 @@ TEST_F(TmLevelManagerTest, ClearEmptiesTheLevelsRegistries) {
     EXPECT_EQ(mechanic->GetComponent<TM_Timeline>(), timeline);
 }
 
+// A script reload waits a frame, then clears the level and prepares its scene again.
+TEST_F(TmLevelManagerTest, ReloadClearsAndPreparesAgainAFrameLater) {
+    auto* table3 = AddOrderTarget<CountingOrderTarget>("table_3");
+    levelManager->Init(Row("1_3"));
+    levelManager->operatives[0].Reset(world->CreateObject("chef")->AddComponent<TM_Operative>());
+    engine::RoutineHandle handle = levelManager->StartRoutine(levelManager->ReloadData());
+    EXPECT_TRUE(levelManager->operatives[0]);
+    EXPECT_EQ(table3->inits, 1);
+    Frames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(levelManager->operatives[0]);
+    EXPECT_EQ(table3->inits, 2);
+    EXPECT_EQ(Occurrences({table1, table2, table3}), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(TmLevelManagerTest, ResetClearsTheSharedScoreAnimationFlags) {
     TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(1);
     TM_LevelManager::currentLevelScoreAnimationData.AnimateCritter(true);
