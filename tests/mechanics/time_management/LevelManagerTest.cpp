@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "content/ContentTestSupport.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "content/StoryLevelSheetData.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
@@ -70,6 +72,12 @@ Root::StoryLevelSheetData Row(std::string_view level) {
     row.level = level;
     return row;
 }
+
+// A main gameplay with a fixed end delay.
+class DelayedCore : public TM_GameplayCore {
+public:
+    float GetGameplayEndDelay() const override { return 2.5f; }
+};
 
 class TmLevelManagerTest : public tm_test::TmLevelFixture {
 protected:
@@ -365,6 +373,34 @@ TEST_F(TmLevelManagerTest, MysteryLocationLevelsLeaveWithoutSummary) {
     levelManager->UpdateData();
     EXPECT_EQ(levelManager->CollectRewards(), nullptr);
     EXPECT_EQ(launcher->calls, std::vector<std::string>{"Exit"});
+}
+
+// The outro waits the main gameplay's end delay, for story levels only; a level is completed
+// once its score reaches the first star.
+TEST_F(TmLevelManagerTest, OutroDelayAndCompletionReadTheMainGameplay) {
+    auto* app = world->CreateObject("app")->AddComponent<testsupport::FakeAppRoot>();
+    Root::ROOT_MainSpreadSheet sheets("main");
+    app->mainSheets = &sheets;
+    auto* core = world->CreateObject("GameplayCore")->AddComponent<DelayedCore>();
+    levelManager->UpdateData();
+    const struct {
+        const char* storyLevels;
+        float delay;
+    } cases[] = {{R"({"values": [["#level", "#number", "#S1", "#S2", "#S3"], ["1_3", "3", "10", "20", "30"]]})", 2.5f},
+                 {R"({"values": [["#level", "#number", "#S1", "#S2", "#S3"], ["1_2", "2", "10", "20", "30"]]})", 0.0f}};
+    for (const auto& c : cases) {
+        sheets.StoryLevelsSheet = std::make_unique<Root::ROOT_StoryLevelsSheet>(c.storyLevels, "StoryLevels");
+        EXPECT_FLOAT_EQ(levelManager->OutroDelay(), c.delay) << c.storyLevels;
+    }
+    app->mainSheets = nullptr;
+    EXPECT_FLOAT_EQ(levelManager->OutroDelay(), 0.0f);
+
+    core->starThresholds = {100, 200, 300};
+    const std::pair<int, bool> scores[] = {{0, false}, {99, false}, {100, true}, {250, true}};
+    for (auto [score, completed] : scores) {
+        core->score = score;
+        EXPECT_EQ(levelManager->IsLevelCompleted(), completed) << score;
+    }
 }
 
 TEST_F(TmLevelManagerTest, CataloguesAreRefusedBeforePreparation) {
