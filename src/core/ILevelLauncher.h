@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -72,6 +73,8 @@ public:
     }
     // Warns at the end of the frame when another live actor has the same object name.
     virtual void ValidateActorName(Actor& actor) { (void)actor; }
+    // The live registered actors; a mechanic's gameplay ticks, pauses and resumes them.
+    virtual std::vector<Actor*> GetActorsList() const { return {}; }
 
     // --- The switches the world map, the story journal and the scene preview set before a
     // level plays: which parts are skipped, and whether one cutscene plays alone ---

@@ -78,11 +78,9 @@ public:
     bool isReloading = false;
     bool playNextLevels = false;
 
-    // Set while a debug tool force-completes the running level.
-    bool ForceCompleted = false;
-    // Builds the running script again from its rows and plays it up to offset blocks before
-    // the current one; the current mechanic's OnReload, and no bubble left.
-    void Reload(ROOT_Timeline* timeline, int offset, bool restart = false, bool forceComplete = false);
+    // Builds the running script again from the rows it was made of and plays it up to offset
+    // blocks before the current one; the current mechanic's OnReload, and no bubble left.
+    void Reload(ROOT_Timeline* timeline, int offset);
     // Plays the script again from its start up to steps blocks before the current one; the
     // current mechanic's OnRewind while gameplay plays, and no bubble left.
     void Rewind(ROOT_Timeline* timeline, int steps);

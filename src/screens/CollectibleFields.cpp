@@ -1,6 +1,8 @@
 #include "screens/CollectibleFields.h"
 
 #include "engine/core/GameObject.h"
+// The reference codec's write side is defined with the registry.
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 

@@ -60,10 +60,10 @@ void Bubble::ActivateNextOrdersMarkers() {
     if (!speaker) return;
     IBubbleCustomer* customer = speaker->Customer();
     const int extra =
-        customer && customer->CurrentAction() == IBubbleCustomer::Action::Occupy && customer->WaitsForKeyOnly() ? 1 : 0;
+        customer && customer->BubbleAction() == IBubbleCustomer::Action::Occupy && customer->WaitsForKeyOnly() ? 1 : 0;
     DeactivateNextOrderMarkers();
     if (!customer) return;
-    if (extra == 0 && customer->CurrentAction() != IBubbleCustomer::Action::Order) return;
+    if (extra == 0 && customer->BubbleAction() != IBubbleCustomer::Action::Order) return;
     if (customer->NamedByServeObjective()) return;
     const int d = std::max(0, std::min(maxNextOrderMarkers, customer->OrdersLeft() - 1));
     // The opacity table bounds how many markers there can be: the key's extra marker on a

@@ -12,7 +12,8 @@ class IBubbleCustomer {
 public:
     virtual ~IBubbleCustomer() = default;
     enum class Action { Occupy = 0, Think = 1, Order = 2, Other = 3 };
-    virtual Action CurrentAction() const = 0;
+    // What the customer is doing, as far as its bubble cares.
+    virtual Action BubbleAction() const = 0;
     // Orders not yet finished, the current one included.
     virtual int OrdersLeft() const = 0;
     // The customer must be given a key item first and no item left in the order is that key.

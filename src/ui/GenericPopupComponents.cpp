@@ -25,6 +25,7 @@
 #include "ui/RadialSliderHandle.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_CoinsLabelMenu.h"
+#include "ui/ROOT_DebugPanel.h"
 #include "ui/ROOT_FixedScrollRect.h"
 #include "ui/ROOT_Greyscale.h"
 #include "ui/ScrollRectPopup.h"
@@ -106,6 +107,9 @@ void RegisterGenericPopupComponents() {
     r.Register<ROOT_ButtonBlocker>("ROOT_ButtonBlocker");
     r.Register<AccessorsActivatorScript>("AccessorsActivatorScript")
         .Field("initialSlotsToActivate", &AccessorsActivatorScript::initialSlotsToActivate);
+    r.Register<ROOT_DebugPanel>("ROOT_DebugPanel")
+        .Field("buttons", &ROOT_DebugPanel::buttons)
+        .Field("subPanels", &ROOT_DebugPanel::subPanels);
 }
 
 }  // namespace Root

@@ -26,7 +26,7 @@ void RegisterSkinComponents();
 // Selectables, slots, maps, slot selectors and the selection frame (ui/SelectableComponents.cpp).
 void RegisterSelectableComponents();
 
-// The generic popups, the button blocker and the small UI components
+// The generic popups, the button blocker, the debug panel base and the small UI components
 // (ui/GenericPopupComponents.cpp).
 void RegisterGenericPopupComponents();
 

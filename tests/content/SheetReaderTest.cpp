@@ -219,7 +219,8 @@ TEST(SheetReader, DebugLevelsAndIntegers) {
         int value;
     } ints[] = {{" 42 ", true, 42},  {"-7", true, -7},     {"+3", true, 3},          {"1.5", false, 0},
                 {"word", false, 0},  {"", false, 0},       {"2147483647", true, 2147483647},
-                {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1}, {"1 2", false, 0}};
+                {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1}, {"1 2", false, 0},
+                {"+-3", false, 0}, {"--3", false, 0}, {"-", false, 0}, {"+", false, 0}, {"0x1A", false, 0}};
     for (auto& c : ints) {
         int v = 0;
         EXPECT_EQ(SheetReader::TryParseInt(c.text, v), c.ok) << c.text;

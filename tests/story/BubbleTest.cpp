@@ -61,7 +61,7 @@ public:
     float satisfaction = 5, simpleService = 2;
     Root::BubbleSpeaker* target = nullptr;
 
-    Action CurrentAction() const override { return action; }
+    Action BubbleAction() const override { return action; }
     int OrdersLeft() const override { return ordersLeft; }
     bool WaitsForKeyOnly() const override { return keyOnly; }
     float Satisfaction() const override { return satisfaction; }

@@ -69,6 +69,40 @@ class Track:
             if 0 <= j < len(self.samples):
                 self.samples[j] += gain * env * value
 
+    def hiss(self, start, length, gain, smooth=0.5, decay=4.0, attack=0.01, seed=1, pulse_hz=0.0):
+        """Noise from a fixed pseudo-random sequence, softened by a one-pole low-pass (smooth 0
+        keeps it bright, near 1 makes it dull); pulse_hz > 0 chops it into crackles."""
+        first = int(start * RATE)
+        state = seed * 2654435761 % 4294967296 or 1
+        low = 0.0
+        count = int(length * RATE)
+        for i in range(count):
+            state = (1103515245 * state + 12345) % 2147483648
+            white = state / 1073741824.0 - 1.0
+            low = smooth * low + (1 - smooth) * white
+            t = i / RATE
+            env = min(1.0, t / attack) * math.exp(-decay * t) * min(1.0, (length - t) / 0.02)
+            if pulse_hz > 0:
+                env *= 0.35 + 0.65 * max(0.0, math.sin(2 * math.pi * pulse_hz * t)) ** 3
+            j = first + i
+            if 0 <= j < len(self.samples):
+                self.samples[j] += gain * env * low
+
+    def glide(self, start, length, hz0, hz1, gain, partials=(1.0, 0.3), decay=4.0):
+        """A tone whose pitch slides from hz0 to hz1 over its length (a pop or a swoop)."""
+        first = int(start * RATE)
+        phase = 0.0
+        count = int(length * RATE)
+        for i in range(count):
+            t = i / RATE
+            hz = hz0 * (hz1 / hz0) ** (t / length)
+            phase += 2 * math.pi * hz / RATE
+            env = min(1.0, t / 0.004) * math.exp(-decay * t) * min(1.0, (length - t) / 0.03)
+            value = sum(amp * math.sin(k * phase) for k, amp in enumerate(partials, start=1))
+            j = first + i
+            if 0 <= j < len(self.samples):
+                self.samples[j] += gain * env * value
+
     def wav_bytes(self):
         peak = max(1e-9, max(abs(s) for s in self.samples))
         scale = 0.85 / peak if peak > 0.85 else 1.0
@@ -162,6 +196,130 @@ def button_click():
     return track
 
 
+# --- Time-management event sounds (sfx/tm_*.wav) -------------------------------------------
+
+def bell(seq, gain=0.35):
+    """Bright struck tones: strong upper partials dying away fast."""
+    return notes(seq, gain=gain, partials=(1.0, 0.6, 0.3, 0.15), decay=6.0, tail=0.25)
+
+
+def pluck(seq, gain=0.4):
+    return notes(seq, gain=gain, partials=(1.0, 0.5, 0.2), decay=14.0, tail=0.08)
+
+
+def sizzle():
+    # Fat in a pan: a dull crackling hiss over a low hum.
+    track = Track(0.7)
+    track.hiss(0, 0.7, 0.5, smooth=0.35, decay=1.2, attack=0.05, seed=3, pulse_hz=23)
+    track.tone(0, 0.7, 110, 0.05, (1.0, 0.5), attack=0.05, decay=1.0)
+    return track
+
+
+def bubbles():
+    # A pour and rising bubbles.
+    track = Track(0.7)
+    track.hiss(0, 0.35, 0.25, smooth=0.8, decay=3.0, seed=5)
+    for k, (t0, hz) in enumerate([(0.05, 520), (0.17, 610), (0.27, 700), (0.38, 820), (0.5, 960)]):
+        track.glide(t0, 0.09, hz, hz * 1.6, 0.3 - 0.03 * k, (1.0, 0.15), decay=10.0)
+    return track
+
+
+def typing():
+    # Quick key strikes with a bell at the end of the line.
+    track = Track(0.6)
+    for t0 in (0.0, 0.08, 0.15, 0.24, 0.3, 0.39):
+        track.noise_tick(t0, 0.04, 0.35)
+    track.tone(0.45, 0.15, freq("A6"), 0.12, (1.0, 0.4), decay=12.0)
+    return track
+
+
+def whirr():
+    # A machine starting: a low buzz rising a little.
+    track = Track(0.6)
+    track.glide(0, 0.6, 140, 190, 0.25, (1.0, 0.6, 0.4, 0.2), decay=1.5)
+    track.hiss(0, 0.6, 0.08, smooth=0.6, decay=1.5, seed=7)
+    return track
+
+
+def shimmer(base):
+    track = Track(0.7)
+    for k, note in enumerate(base):
+        track.tone(0.06 * k, 0.5, freq(note), 0.18, (1.0, 0.2), attack=0.01, decay=5.0)
+    return track
+
+
+def burned(low):
+    # A smoky hiss and a dull falling buzz.
+    track = Track(0.75)
+    track.hiss(0, 0.7, 0.3, smooth=0.6, decay=2.5, seed=11)
+    track.glide(0.05, 0.6, freq(low) * 1.5, freq(low), 0.3, (1.0, 0.7, 0.5, 0.3), decay=2.0)
+    return track
+
+
+def swish():
+    # A cloth wiping a table: two soft noise strokes.
+    track = Track(0.5)
+    track.hiss(0, 0.2, 0.45, smooth=0.55, decay=6.0, attack=0.05, seed=13)
+    track.hiss(0.22, 0.25, 0.4, smooth=0.65, decay=6.0, attack=0.05, seed=17)
+    return track
+
+
+def munch():
+    # Three soft bites.
+    track = Track(0.55)
+    for k, t0 in enumerate((0.0, 0.17, 0.34)):
+        track.hiss(t0, 0.1, 0.35, smooth=0.85, decay=25.0, seed=19 + k)
+        track.tone(t0, 0.08, 180 - 15 * k, 0.2, (1.0, 0.4), decay=30.0)
+    return track
+
+
+def register():
+    # The till: a drawer thump, then a bright double bell.
+    track = Track(0.7)
+    track.hiss(0, 0.06, 0.3, smooth=0.7, decay=40.0, seed=23)
+    for t0, note in ((0.05, "E6"), (0.13, "C7")):
+        track.tone(t0, 0.5, freq(note), 0.22, (1.0, 0.5, 0.25), attack=0.002, decay=6.0)
+    return track
+
+
+TM_SOUNDS = {
+    "sfx/tm_item_pick.wav": lambda: pluck([(0, 0.05, "G5"), (0.05, 0.08, "D6")]),
+    "sfx/tm_target_added.wav": lambda: pluck([(0, 0.06, "A5")], gain=0.3),
+    "sfx/tm_critter_found.wav": lambda: bell([(0, 0.06, "C6"), (0.06, 0.06, "E6"), (0.12, 0.06, "G6"), (0.18, 0.3, "C7")], 0.25),
+    "sfx/tm_star_1.wav": lambda: bell([(0, 0.1, "E5"), (0.1, 0.4, "B5")]),
+    "sfx/tm_star_2.wav": lambda: bell([(0, 0.1, "G5"), (0.1, 0.4, "D6")]),
+    "sfx/tm_star_3.wav": lambda: bell([(0, 0.1, "C6"), (0.1, 0.1, "E6"), (0.2, 0.5, "G6"), (0.2, 0.5, "C6")]),
+    "sfx/tm_order_complete.wav": lambda: bell([(0, 0.09, "C6"), (0.09, 0.3, "G6")]),
+    "sfx/tm_order_fail.wav": lambda: notes([(0, 0.15, "Eb4"), (0.17, 0.3, "B3")], partials=(1.0, 0.7, 0.5, 0.3), decay=3.5),
+    "sfx/tm_customer_order.wav": lambda: notes([(0, 0.12, "A4"), (0.13, 0.2, "D5")], gain=0.3, partials=(1.0, 0.3), decay=5.0),
+    "sfx/tm_customer_checkout.wav": register,
+    "sfx/tm_customer_consume.wav": munch,
+    "sfx/tm_cooker_cooking_food.wav": sizzle,
+    "sfx/tm_cooker_cooking_drink.wav": bubbles,
+    "sfx/tm_cooker_cooking_text.wav": typing,
+    "sfx/tm_cooker_cooking_other.wav": whirr,
+    "sfx/tm_cooker_done_food.wav": lambda: bell([(0, 0.35, "A5"), (0.2, 0.4, "A5")], 0.3),
+    "sfx/tm_cooker_done_drink.wav": lambda: bell([(0, 0.1, "E6"), (0.1, 0.35, "B6")], 0.25),
+    "sfx/tm_cooker_done_other.wav": lambda: shimmer(["C6", "G6", "E7"]),
+    "sfx/tm_cooker_burned_food.wav": lambda: burned("A2"),
+    "sfx/tm_cooker_burned_other.wav": lambda: burned("D3"),
+    "sfx/tm_compound_start.wav": lambda: pluck([(0, 0.07, "C5"), (0.07, 0.1, "G5")]),
+    "sfx/tm_compound_add.wav": lambda: pluck([(0, 0.08, "E5")]),
+    "sfx/tm_order_target_spawn.wav": lambda: _glide_sound(0.3, 300, 900),
+    "sfx/tm_order_target_despawn.wav": lambda: _glide_sound(0.3, 800, 260),
+    "sfx/tm_progress_full.wav": lambda: bell([(0, 0.08, "C5"), (0.08, 0.08, "E5"), (0.16, 0.08, "G5"), (0.24, 0.08, "C6"),
+                                              (0.32, 0.5, "E6"), (0.32, 0.5, "G5")], 0.28),
+    "sfx/tm_hidden_object_found.wav": lambda: shimmer(["E6", "B6", "G#6", "E7"]),
+    "sfx/tm_clean_table.wav": swish,
+}
+
+
+def _glide_sound(length, hz0, hz1):
+    track = Track(length + 0.05)
+    track.glide(0, length, hz0, hz1, 0.35, (1.0, 0.3, 0.1), decay=3.0)
+    return track
+
+
 SOUNDS = {
     "music/cafe_morning_1.wav": cafe_morning_1,
     "music/cafe_morning_2.wav": cafe_morning_2,
@@ -178,6 +336,7 @@ SOUNDS = {
     "sfx/game_finished.wav": lambda: notes([(0, 0.12, "G4"), (0.12, 0.12, "C5"), (0.24, 0.12, "E5"), (0.36, 0.3, "G5"),
                                             (0.7, 0.8, "C6"), (0.7, 0.8, "E5"), (0.7, 0.8, "G5")], gain=0.3, decay=2.5),
 }
+SOUNDS.update(TM_SOUNDS)
 
 
 def main():

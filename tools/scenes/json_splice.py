@@ -135,6 +135,11 @@ class Document:
         """The component of the same type replaced where it stands, or added last."""
         self._upsert(obj.members["components"][1], component, "type", None, None)
 
+    def upsert_element(self, array, value, key, after=None, before=None):
+        """The element of an array whose key matches the value's replaced where it stands, or
+        inserted after (or before) the element whose key has that value (last when none is found)."""
+        self._upsert(array, value, key, after, before)
+
     def _upsert(self, array, value, key, after, before):
         elements = array.elements
         for element in elements:

@@ -56,6 +56,7 @@
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/time_management/model/TM_ModelComponents.h"
+#include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
@@ -329,6 +330,8 @@ void RegisterCoreComponents() {
     RegisterScreenComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterTimeManagementModelComponents();
+    // The model reaches the shell only through this (the shell includes the model).
+    TimeManagement::TM_ShellForModel::Install();
     TimeManagement::RegisterGuidanceComponents();
     TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();

@@ -106,7 +106,7 @@ public:
     void PreparePathTargets();
     void PrepareTogglables();
     engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
-    std::vector<Actor*> GetActorsList() const;
+    std::vector<Actor*> GetActorsList() const override;
     void ClearAllActorsDictionary() { allActors.clear(); }
     void PauseActors() { AreActorsPaused = true; }
     void ResumeActors() { AreActorsPaused = false; }

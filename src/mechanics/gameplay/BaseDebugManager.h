@@ -16,10 +16,11 @@ class BaseDebugManager : public MechanicComponent, public IDebugManager {
 public:
     engine::Weak<BaseDebugPanel> debugPanel;
 
-    void OnEnable() override {}  // TODO(fx)
+    void OnEnable() override;
 
-    void ConnectDebugPanel(BaseDebugPanel* panel) override { (void)panel; }  // TODO(fx)
-    void ShowDebugPanel() override {}  // TODO(fx)
+    void ConnectDebugPanel(BaseDebugPanel* panel) override;
+    // Shows the connected panel, else the one under this object, when there is one.
+    void ShowDebugPanel() override;
     void CompleteLevelEvent() override {}
     void OnForceComplete() override {}
     void OnDebugFinish() override {}

@@ -8,9 +8,9 @@ namespace Mechanics {
 // manager (when one is registered).
 class BaseDebugPanel : public Root::ROOT_DebugPanel {
 public:
-    void Start() override {}  // TODO(fx)
+    void Start() override;
     // Follows the namespace of the panel's run-time class.
-    MechanicsEnum MechanicKey() const { return {}; }  // TODO(fx)
+    MechanicsEnum MechanicKey() const;
 };
 
 }  // namespace Mechanics

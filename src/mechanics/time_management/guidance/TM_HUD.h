@@ -17,7 +17,7 @@ public:
     engine::Weak<engine::Image> critterRawImage;
 
     // The world position of the critter icon; the HUD's own position without one.
-    engine::Vec3 GetCritterPosition() const { return {}; }  // TODO(core)
+    engine::Vec3 GetCritterPosition() const;
 };
 
 }  // namespace TimeManagement

@@ -16,16 +16,18 @@ public:
     // The critter marker that flies to the HUD when the critter is found.
     engine::Weak<Root::ObjectiveSet> CritterSet;
 
-    void OnEnable() override { BaseIngameMenu::OnEnable(); }  // TODO(core)
-    void OnMinigameFinish() override {}  // TODO(core)
+    void OnEnable() override;
+    void OnMinigameFinish() override;
     // In-game camera, the HUD shown and the start-of-gameplay banner.
-    void StartGameplay(bool instant) override { BaseIngameMenu::StartGameplay(instant); }  // TODO(core)
+    void StartGameplay(bool instant) override;
     // The current HUD, when it is a time-management one.
-    TM_HUD* CurrentTMHUD() const { return {}; }  // TODO(core)
+    TM_HUD* CurrentTMHUD() const;
 
 protected:
-    void Init() override { BaseIngameMenu::Init(); }  // TODO(core)
-    void ConnectCurrentHud(Root::ROOT_HUD* /*hud*/) override {}  // TODO(core)
+    // Also makes this the mechanic's UI manager's in-game menu.
+    void Init() override;
+    // Keeps the HUD only when it is a time-management one.
+    void ConnectCurrentHud(Root::ROOT_HUD* hud) override;
 };
 
 }  // namespace TimeManagement

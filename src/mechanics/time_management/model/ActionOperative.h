@@ -16,12 +16,18 @@ public:
     State _currentState = State::Idle;
     engine::Weak<ActionOperativeTarget> _operativesHomeTarget;
 
+    float _idleMinTreshold = 5;
+    float _idleMaxTreshold = 10;
+
     State CurrentState() const { return _currentState; }
 
-    void Init(ActionOperativeTarget* /*homeTarget*/) {}  // TODO(model0)
-    void Idle() override {}  // TODO(model0)
-    // Walks back to its home place, or goes idle at once when it cannot.
-    void ResetToIdle() {}  // TODO(model0)
+    // Keeps the home place, reads the idle thresholds, then goes idle.
+    void Init(ActionOperativeTarget* homeTarget);
+    // Plays the home place's ambient animation; the state becomes Idle.
+    void Idle() override;
+    // Walks back to its home place (Moving, then Idle on arrival), or goes idle at once when
+    // it stands there; a failed walk goes idle where it is.
+    void ResetToIdle();
 };
 
 }  // namespace TimeManagement

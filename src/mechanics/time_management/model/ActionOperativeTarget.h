@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_PathTarget.h"
 
@@ -9,6 +11,7 @@ namespace TimeManagement {
 class ActionOperativeTarget : public TM_PathTarget {
 public:
     TM_Operative::Role _operativeRole = TM_Operative::Role::Main;
+    std::string _ambientAnimation = "ambient";
 
     TM_Operative::Role OperativeRole() const { return _operativeRole; }
 };

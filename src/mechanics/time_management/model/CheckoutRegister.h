@@ -15,8 +15,8 @@ public:
     engine::Weak<TM_OrderTarget> OrderTarget;
     std::vector<engine::Weak<TM_OrderTarget>> _checkoutLines;
 
-    // Finds the order target and the lines.
-    void Init() {}  // TODO(model0)
+    // Finds the order target on its own object and the lines on that target's queue spots.
+    void Init();
 };
 
 }  // namespace TimeManagement

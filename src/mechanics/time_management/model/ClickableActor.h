@@ -22,15 +22,19 @@ public:
     int currentTargetIndex = 0;
 
     Root::ROOT_PathTarget* HomeTarget() const { return _homeTarget.Get(); }
-    // Adds a tap area sized to the actor's mesh and keeps the home target.
-    void Init(Root::ROOT_PathTarget* /*homeTarget*/, bool /*ignoreClicksBetweenStops*/) {}  // TODO(model0)
-    // Walks to the current stop with _walkAnimationName.
-    void TryReachTarget() {}  // TODO(model0)
+    bool Walks() const { return walks_; }
+    // Adds a tap area sized to the actor's skeleton and keeps the home target; the stops
+    // and associated actors start empty.
+    void Init(Root::ROOT_PathTarget* homeTarget, bool ignoreClicksBetweenStops);
+    // Walks (at story speed) to the current stop with _walkAnimationName; false, after a log
+    // line, when there is no such stop or no walker.
+    bool TryReachTarget();
 
 private:
     engine::Weak<Root::PathWalker> _pathWalker;
     engine::Weak<Root::ROOT_PathTarget> _homeTarget;
     bool _ignoreClicksBetweenStops = false;
+    bool walks_ = false;
 };
 
 }  // namespace TimeManagement

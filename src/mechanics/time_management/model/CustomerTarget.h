@@ -17,8 +17,9 @@ public:
     engine::Weak<TM_Customer> virtualCustomer;
 
     // A customer holds the spot or has reserved it.
-    virtual bool IsReserved() const { return {}; }  // TODO(model0)
-    virtual void Reserve(TM_Customer* /*who*/) {}  // TODO(model0)
+    virtual bool IsReserved() const;
+    // The customer holds the spot; a spot with a speaker lends it its bubble point.
+    virtual void Reserve(TM_Customer* who);
 };
 
 }  // namespace TimeManagement

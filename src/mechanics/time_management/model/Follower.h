@@ -14,7 +14,7 @@ public:
     engine::Weak<TM_Customer> customer;
 
     // Destroys the follower's object.
-    void Despawn() {}  // TODO(model0)
+    void Despawn();
 };
 
 }  // namespace TimeManagement

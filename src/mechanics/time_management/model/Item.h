@@ -21,7 +21,7 @@ public:
     // A carried item.
     bool IsReal() const { return static_cast<int>(type) >= 0; }
     // inventorySprite when set, else the object's sprite renderer's sprite, else none.
-    std::optional<engine::Sprite> InventorySprite() const { return {}; }  // TODO(model0)
+    std::optional<engine::Sprite> InventorySprite() const;
 };
 
 }  // namespace TimeManagement

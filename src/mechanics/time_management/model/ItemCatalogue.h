@@ -1,7 +1,8 @@
 #pragma once
 #include <unordered_map>
-#include <utility>
 #include <vector>
+
+#include "engine/core/Weak.h"
 
 namespace TimeManagement {
 
@@ -12,20 +13,25 @@ class ItemMaker;
 // Maps each produced item to the makers and the cookers whose recipes output it.
 class ItemCatalogue {
 public:
-    // Built at once unless delayed (then Initialize builds it).
-    ItemCatalogue(std::vector<ItemMaker*> makers, std::vector<ItemCooker*> cookers, bool /*delayInitialization*/ = false)
-        : makers_(std::move(makers)), cookers_(std::move(cookers)) {}  // TODO(model0)
+    // The level manager hands its maker list (cookers included) and its cooker list; the
+    // tables are built at once unless delayed (then Init builds them).
+    ItemCatalogue(const std::vector<ItemMaker*>& makers, const std::vector<ItemCooker*>& cookers, bool delayInitialization = false);
 
-    void Initialize() {}  // TODO(model0)
-    std::vector<ItemMaker*> GetItemMakersForItem(const Item* /*item*/) const { return {}; }  // TODO(model0)
-    std::vector<ItemCooker*> GetItemCookersForItem(const Item* /*item*/) const { return {}; }  // TODO(model0)
+    // Builds the tables when they were not built.
+    void Init();
+    bool Initialized() const { return initialized_; }
+    // Live makers and cookers producing item, in list order, once per recipe that makes it;
+    // empty when none.
+    std::vector<ItemMaker*> GetItemMakersForItem(const Item* itemProduced) const;
+    std::vector<ItemCooker*> GetItemCookersForItem(const Item* itemProduced) const;
 
-    std::unordered_map<const Item*, std::vector<ItemMaker*>> itemToItemMakerDictionary;
-    std::unordered_map<const Item*, std::vector<ItemCooker*>> itemToItemCookerDictionary;
+    std::unordered_map<const Item*, std::vector<engine::Weak<ItemMaker>>> itemToItemMakerDictionary;
+    std::unordered_map<const Item*, std::vector<engine::Weak<ItemCooker>>> itemToItemCookerDictionary;
 
 private:
-    std::vector<ItemMaker*> makers_;
-    std::vector<ItemCooker*> cookers_;
+    std::vector<engine::Weak<ItemMaker>> makers_;
+    std::vector<engine::Weak<ItemCooker>> cookers_;
+    bool initialized_ = false;
 };
 
 }  // namespace TimeManagement

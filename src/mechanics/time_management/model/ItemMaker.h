@@ -25,8 +25,10 @@ public:
     engine::Weak<TM_Operative> _operative;  // the worker of the current action
 
     const std::vector<Recipe>& Recipes() const { return recipes; }
-    // One action for the remembered worker, or none; a full inventory shows "inventory_full".
-    MakerAction GetActionForItems(Item* /*inputItem*/, Item* /*outputItem*/) { return {}; }  // TODO(model0)
+    // One action for the remembered worker, or none. A carried output needs room: a free
+    // slot, or a carried input it replaces; without room the worker shows "inventory_full"
+    // and InventoryFull is raised. The action puts the output into the inventory.
+    MakerAction GetActionForItems(Item* inputItem, Item* outputItem);
 };
 
 }  // namespace TimeManagement

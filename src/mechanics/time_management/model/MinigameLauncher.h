@@ -18,8 +18,8 @@ public:
     std::vector<engine::Weak<Root::ROOT_Minigame>> minigames;
     engine::Weak<Root::ROOT_Minigame> singleMinigame;
 
-    // Checks its parts are attached and prepares its reward's star times.
-    void Init() {}  // TODO(model0)
+    // Reports each missing part as an error; true when the minigame part is attached.
+    bool Init();
 };
 
 }  // namespace TimeManagement

@@ -59,8 +59,8 @@ struct FieldCodec<TimeManagement::ItemMaker::Recipe> {
 };
 
 template <>
-struct FieldCodec<TimeManagement::ItemCooker::CookerRecipe> {
-    using R = TimeManagement::ItemCooker::CookerRecipe;
+struct FieldCodec<TimeManagement::CookerRecipe> {
+    using R = TimeManagement::CookerRecipe;
     using W = Weak<TimeManagement::Item>;
     static bool Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
         return TimeManagement::ReadRecord(j, ctx, "cooker recipe", [&](const std::string& k, const nlohmann::json& x) {

@@ -5,11 +5,14 @@
 
 namespace TimeManagement {
 
+// The kind of a worker's interaction; the gameplay core counts series by it. At namespace
+// scope so the event bus can declare it ahead.
+enum class InteractionType : int { Default = 0, Service = 1, Cleaning = 2, Checkout = 3, NoNo = 4 };
+
 // A place on the walking graph where a worker works.
 class OperativeTarget : public TM_PathTarget {
 public:
-    // The kind of a worker's interaction; the gameplay core counts series by it.
-    enum class InteractionType { Default = 0, Service = 1, Cleaning = 2, Checkout = 3, NoNo = 4 };
+    using InteractionType = TimeManagement::InteractionType;
 
     TM_Operative::Role operativeRole = TM_Operative::Role::Main;
     InteractionType interactionType = InteractionType::Default;

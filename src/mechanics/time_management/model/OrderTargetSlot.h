@@ -21,7 +21,7 @@ public:
     engine::Weak<Root::Node> node;
 
     // Holds no order target and its object is active in the hierarchy.
-    bool Enabled() const { return {}; }  // TODO(model0)
+    bool Enabled() const;
 };
 
 }  // namespace TimeManagement

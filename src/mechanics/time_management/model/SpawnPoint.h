@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "story/Node.h"
@@ -9,6 +11,7 @@ namespace TimeManagement {
 class SpawnPoint : public engine::Component {
 public:
     engine::Weak<Root::Node> spawn;
+    std::vector<engine::Weak<Root::Node>> followerSpawns;  // drawn in debug mode only
 };
 
 }  // namespace TimeManagement

@@ -8,6 +8,11 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Root {
+class Actor;
 }
 
 namespace TimeManagement {
@@ -29,8 +34,19 @@ public:
     int _currentStageIndex = 0;
 
     int CurrentStageIndex() const { return _currentStageIndex; }
-    // Shows the initial stage (clamped into the list).
-    void Init() {}  // TODO(model0)
+    // Takes the object's actor and sprite renderer and shows the initial stage (clamped
+    // into the list and stored back).
+    void Init();
+    // An index outside the list changes nothing; otherwise the current stage is undone and
+    // the new one applied.
+    void SetStage(int index);
+
+private:
+    void ApplyStage(const Stage& stage) const;
+    static void ResetStage(const Stage& stage);
+
+    engine::Weak<Root::Actor> _actor;
+    engine::Weak<engine::SpriteRenderer> _spriteRenderer;
 };
 
 }  // namespace TimeManagement

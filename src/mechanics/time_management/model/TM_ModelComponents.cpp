@@ -66,6 +66,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("bubbleSpeaker", &TM_OrderTarget::bubbleSpeaker)
         .Field("spawnPoint", &TM_OrderTarget::spawnPoint)
         .Field("despawnPoint", &TM_OrderTarget::despawnPoint)
+        .Field("forcedDespawnPoint", &TM_OrderTarget::forcedDespawnPoint)
         .Field("locked", &TM_OrderTarget::locked)
         .Field("paymentType", &TM_OrderTarget::paymentType)
         .Field("isDirty", &TM_OrderTarget::isDirty)
@@ -75,8 +76,9 @@ void RegisterTimeManagementModelComponents() {
         .Field("giveQuickServiceBonus", &TM_OrderTarget::giveQuickServiceBonus)
         .Field("ignoreByAllCleanBonus", &TM_OrderTarget::ignoreByAllCleanBonus)
         .Field("orderTargetType", &TM_OrderTarget::type)
-        .Field("_dirtyOnInit", &TM_OrderTarget::_dirtyOnInit);
-    r.Register<OrderTargetOccupiable>("OrderTargetOccupiable").Base<TM_OrderTarget>();
+        .Field("_dirtyOnInit", &TM_OrderTarget::_dirtyOnInit)
+        .Field("queueDestination", &TM_OrderTarget::queueDestination);
+    r.Register<OrderTargetOccupiable>("OrderTargetOccupiable").Base<TM_OrderTarget>().Field("chairs", &OrderTargetOccupiable::chairs);
     r.Register<OrderTargetTable>("OrderTargetTable").Base<OrderTargetOccupiable>();
     r.Register<OrderTargetBoat>("OrderTargetBoat").Base<OrderTargetTable>();
     r.Register<OrderTargetChangingRoom>("OrderTargetChangingRoom").Base<OrderTargetOccupiable>();
@@ -91,7 +93,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("keys", &OrderTargetVariantSwitch::keys)
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
-    r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn);
+    r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
         .Field("operativeRole", &OperativeTarget::operativeRole)
@@ -105,7 +107,8 @@ void RegisterTimeManagementModelComponents() {
         .Field("progressBar", &TM_ProgressPoint::progressBar);
     r.Register<ActionOperativeTarget>("ActionOperativeTarget")
         .Base<TM_PathTarget>()
-        .Field("_operativeRole", &ActionOperativeTarget::_operativeRole);
+        .Field("_operativeRole", &ActionOperativeTarget::_operativeRole)
+        .Field("_ambientAnimation", &ActionOperativeTarget::_ambientAnimation);
 
     // Characters.
     r.Register<TM_Customer>("TM_Customer").Base<Root::PathWalker>();
@@ -135,6 +138,7 @@ void RegisterTimeManagementModelComponents() {
     r.Register<ItemCooker>("ItemCooker")
         .Base<ItemMaker>()
         .Field("cookerRecipes", &ItemCooker::cookerRecipes)
+        .Field("items", &ItemCooker::items)
         .Field("rawTime", &ItemCooker::rawTime)
         .Field("doneTime", &ItemCooker::doneTime)
         .Field("burnedTime", &ItemCooker::burnedTime)
@@ -143,7 +147,8 @@ void RegisterTimeManagementModelComponents() {
         .Field("timeSlider", &ItemCooker::timeSlider);
     r.Register<TM_Stocker>("TM_Stocker")
         .Field("initialCount", &TM_Stocker::initialCount)
-        .Field("maxCount", &TM_Stocker::maxCount);
+        .Field("maxCount", &TM_Stocker::maxCount)
+        .Field("visibleWhenEmpty", &TM_Stocker::visibleWhenEmpty);
     r.Register<MinigameLauncher>("MinigameLauncher")
         .Base<TM_Mechanics>()
         .Field("onSuccessDelay", &MinigameLauncher::onSuccessDelay)

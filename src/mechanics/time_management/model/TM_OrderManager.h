@@ -22,12 +22,17 @@ public:
     std::vector<engine::Weak<Item>> deliveredItems;
     engine::Weak<CheckoutRegister> checkoutRegister;
 
-    // Resets the registry; with initOrderPoints refills orderPoints from the scene.
-    void Init(bool /*initOrderPoints*/) {}  // TODO(model0)
-    void AddOrder(TM_Order* /*order*/) {}  // TODO(model0)
-    void RemoveOrder(TM_Order* /*order*/) {}  // TODO(model0)
-    void AddCustomer(TM_Customer* /*customer*/) {}  // TODO(model0)
-    void RemoveCustomer(TM_Customer* /*customer*/) {}  // TODO(model0)
+    // Resets the registry (orders, customers, delivered items, orderCount); with
+    // initOrderPoints refills orderPoints with the scene's order targets; finds the register.
+    void Init(bool initOrderPoints);
+    // Lists an open order once.
+    void AddOrder(TM_Order* order);
+    void RemoveOrder(TM_Order* order);
+    // Lists a customer once.
+    void AddCustomer(TM_Customer* customer);
+    void RemoveCustomer(TM_Customer* customer);
+    bool HasOrder(const TM_Order* order) const;
+    bool HasCustomer(const TM_Customer* customer) const;
 };
 
 }  // namespace TimeManagement

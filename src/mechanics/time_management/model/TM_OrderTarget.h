@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/model/QueueTarget.h"
+#include "story/BubbleOrderSource.h"
 
 namespace Root {
 class BubbleSpeaker;
@@ -12,7 +13,7 @@ namespace TimeManagement {
 enum class PaymentType { AtDesk = 0, Here = 1, Auto = 2, None = 3 };
 
 // The place a customer (or group) is sent to for one order; the head of its queue.
-class TM_OrderTarget : public QueueTarget {
+class TM_OrderTarget : public QueueTarget, public Root::IBubbleOrderTarget {
 public:
     enum class Type { Default = 0, Table = 1, ChangingRoom = 2, Boat = 3, HotelRoom = 4, Visit = 5, Funeral = 6, MeasureSpot = 7 };
     enum class SatisfactionMode { Drop = 0, Freeze = 1 };
@@ -20,6 +21,7 @@ public:
     engine::Weak<Root::BubbleSpeaker> bubbleSpeaker;  // found at Init when unset
     engine::Weak<CustomerTarget> spawnPoint;
     engine::Weak<CustomerTarget> despawnPoint;
+    engine::Weak<CustomerTarget> forcedDespawnPoint;  // where a forced leave goes, when set
     // Set from the level's order-target sheet: calls nobody and is skipped by target choice.
     bool locked = false;
     PaymentType paymentType = PaymentType::AtDesk;
@@ -31,14 +33,19 @@ public:
     bool ignoreByAllCleanBonus = false;
     Type type = Type::Default;
     bool _dirtyOnInit = false;
+    // At Init, number the depths of this target's queue.
+    bool queueDestination = false;
 
     bool DirtyOnInit() const { return _dirtyOnInit; }
 
     // Prepares the target for a level.
-    virtual void Init() {}  // TODO(model0)
+    virtual void Init();
     // Makes the target dirty or clean as configured, at gameplay start.
-    void InitOnGameplay() {}  // TODO(model0)
-    virtual void SetDirty(bool /*flag*/) {}  // TODO(model0)
+    void InitOnGameplay();
+    virtual void SetDirty(bool dirty);
+    // Its own speaker gives the tip place of its customers' bubbles.
+    // (the one found at Init, else the one on its object).
+    Root::BubbleSpeaker* TargetBubbleSpeaker() const override;
 };
 
 }  // namespace TimeManagement

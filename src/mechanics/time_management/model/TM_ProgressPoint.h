@@ -16,10 +16,13 @@ public:
     engine::Weak<engine::Slider> progressBar;
     int _currentStageIndex = 0;
 
-    // Progress 0, bar at 0 and hidden, the point hidden, stage 0.
-    void Init() {}  // TODO(model0)
-    // The same between plays.
-    void Reset() {}  // TODO(model0)
+    // Progress 0, bar at 0 and hidden, the point hidden, stage 0; the object's stageable is
+    // initialised.
+    void Init();
+    // The same between plays, without the stageable.
+    void Reset();
+    // Activates or deactivates the point's object.
+    void Show(bool show);
 };
 
 }  // namespace TimeManagement

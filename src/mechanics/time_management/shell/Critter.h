@@ -29,15 +29,15 @@ public:
     engine::Weak<engine::Animator> _animator;
 
     // Outside time management the critter's parent object goes inactive.
-    void Awake() override {}  // TODO(setup)
+    void Awake() override;
 
     // Takes the animator and collider of its object and hides without animation.
-    void Init() {}  // TODO(setup)
+    void Init();
     // Comes out on an instant show, or on a show while not blocked; goes in otherwise.
-    void Show(bool /*show*/, bool /*animate*/, bool /*instantShow*/) {}  // TODO(setup)
-    void OnShowAnimationStart() {}  // TODO(setup)
-    void OnHideAnimationEnd() {}  // TODO(setup)
-    void TurnOffInput() {}  // TODO(setup)
+    void Show(bool show, bool animate, bool instantShow);
+    void OnShowAnimationStart();
+    void OnHideAnimationEnd();
+    void TurnOffInput();
 };
 
 }  // namespace TimeManagement

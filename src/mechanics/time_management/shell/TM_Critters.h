@@ -1,5 +1,4 @@
 #pragma once
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,35 +31,32 @@ public:
 
     // Finds and hides every active critter of the world; then the sheet's names, when given,
     // enable critters without an instant show.
-    void InitCritters(engine::World& /*world*/, const std::set<std::string>* /*sheetEnabledNames*/) {}  // TODO(setup)
-    void CritterSetup(const std::set<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(setup)
-    void CritterSetup(const std::vector<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(setup)
+    void InitCritters(engine::World& world, const std::set<std::string>* sheetEnabledNames);
+    void CritterSetup(const std::set<std::string>& names, bool instantShow, bool dontHide);
+    void CritterSetup(const std::vector<std::string>& names, bool instantShow, bool dontHide);
     // Names separated by blanks.
-    void CritterSetup(const std::string& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(setup)
+    void CritterSetup(const std::string& names, bool instantShow, bool dontHide);
     // Blocks a random enabled critter; the block is never lifted.
-    void SetCritterShowBlocker() {}  // TODO(setup)
+    void SetCritterShowBlocker();
     // One frame of the cycle; showTime and hideTime are "critterShowTime" and "critterHideTime".
-    void CritterUpdate(float /*deltaTime*/, float /*showTime*/, float /*hideTime*/) {}  // TODO(setup)
-    // Marks the run's critter collected; false when it already was. The critter to hide and
-    // reward is the current one (none when there is none).
-    bool Collect() { return {}; }  // TODO(setup)
-    void HideCurrent(bool /*animate*/) {}  // TODO(setup)
+    void CritterUpdate(float deltaTime, float showTime, float hideTime);
+    // Marks the run's critter collected; false (nothing changes) when it already was. The
+    // critter to hide and reward is CurrentCritter(), none when there is none.
+    bool Collect();
+    Critter* CurrentCritter() const { return _currentCritter.Get(); }
+    void HideCurrent(bool animate);
     // The core's clear: the delay and the collection reset, the current critter hides; the
     // timer, the options and the enabled list stay.
-    void OnClear() {}  // TODO(setup)
+    void OnClear();
     bool CritterFound() const { return CritterCollected; }
 
     // The flying marker's skin of a difficulty; false for any other value (the skin stays).
-    static bool SkinForDifficulty(Root::Difficulty /*difficulty*/, Root::ImageSkinType& /*skin*/) { return {}; }  // TODO(setup)
-
-    // Tests make the random choices repeatable.
-    void Seed(unsigned seed) { random_.seed(seed); }
+    static bool SkinForDifficulty(Root::Difficulty difficulty, Root::ImageSkinType& skin);
 
 private:
-    // A random enabled critter; false (nothing chosen) when none is enabled.
-    bool ChooseCurrent() { return {}; }  // TODO(setup)
-
-    std::mt19937 random_{std::random_device{}()};
+    // A random enabled critter (the game's one generator); false, nothing chosen, when none
+    // is enabled.
+    bool ChooseCurrent();
 };
 
 }  // namespace TimeManagement

@@ -8,6 +8,9 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+namespace Root {
+class ROOT_Timeline;
+}
 
 namespace TimeManagement {
 
@@ -30,20 +33,21 @@ public:
     static inline const std::string NOT_STARTED = "NOT STARTED";
     static inline const std::string FINISHED = "FINISHED";
 
-    void OnShow() override {}  // TODO(fx)
-    void InitButtons() override {}  // TODO(fx)
+    // The label names the running script's kind.
+    void OnShow() override;
+    void InitButtons() override;
     // Buttons on while a script runs, its row and state in the texts.
-    void Update() override {}  // TODO(fx)
+    void Update() override;
 
     // The buttons' actions on the running script; each does nothing without one.
-    void Reload() {}  // TODO(fx)
-    void ReloadMinusThree() {}  // TODO(fx)
-    void UndoToBegin() {}  // TODO(fx)
-    void UndoThreeLines() {}  // TODO(fx)
-    void UndoLine() {}  // TODO(fx)
-    void SkipLine() {}  // TODO(fx)
-    void SkipThreeLines() {}  // TODO(fx)
-    void SkipToEnd() {}  // TODO(fx)
+    void Reload();
+    void ReloadMinusThree();
+    void UndoToBegin();
+    void UndoThreeLines();
+    void UndoLine();
+    void SkipLine();
+    void SkipThreeLines();
+    void SkipToEnd();
 };
 
 }  // namespace TimeManagement

@@ -1,22 +1,36 @@
 #pragma once
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/BonusType.h"
 #include "core/Difficulty.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/time_management/shell/TM_Critters.h"
 
 namespace engine {
 class GameObject;
 }
+
+namespace Root {
+class BubbleSpeaker;
+class ObjectiveSet;
+class ROOT_StoryLevelsSheet;
+}  // namespace Root
 
 namespace TimeManagement {
 
 class Item;
 class ItemMaker;
 class TM_Customer;
+class TM_EventManager;
+class TM_LevelManager;
+class TM_OrderManager;
+class TM_UIManager;
 enum class InteractionType : int;
 
 // The time-management level's main gameplay: score and stars, every bonus, the interaction
@@ -24,6 +38,15 @@ enum class InteractionType : int;
 class TM_GameplayCore : public Mechanics::BaseGameplayCore {
 public:
     static inline const char* const allCleanBonusBubbleGOName = "AllCleanBonusSpeaker";
+    // How far above a new item its popup shows.
+    static constexpr float NewItemPopupHeight = 0.65f;
+
+    // One order as a customer's value counts it: the points of every item it asked for and
+    // the sum of their tips, each already truncated.
+    struct OrderValue {
+        int points = 0;
+        int tips = 0;
+    };
 
     // --- Scene fields ---
     // The maker that receives the stars of a restock minigame.
@@ -40,69 +63,98 @@ public:
     bool _anythingWasCleaned = false;
     // False only when a debug tool force-completes the level: no flights, labels or outro.
     bool _useVFX = true;
+    // The level's hidden critters; their timing and the one collection of a run.
+    TM_Critters critters;
 
     // --- Minigame and gameplay-core overrides ---
-    void Init(const Root::MinigameParameters& /*parameters*/) override {}  // TODO(core)
-    void OnMinigameFinish(bool wasInterrupted) override { BaseGameplayCore::OnMinigameFinish(wasInterrupted); }  // TODO(core)
-    virtual void ToggleScoreSceneObject(bool /*show*/) {}  // TODO(core)
-    void OnStart() override {}  // TODO(core)
-    virtual void OnMinigameRestart() {}  // TODO(core)
-    void OnUpdate(float /*deltaTime*/) override {}  // TODO(core)
-    void Pause() override { BaseGameplayCore::Pause(); }  // TODO(core)
-    void Resume() override { BaseGameplayCore::Resume(); }  // TODO(core)
-    void Finish(const std::string& /*levelName*/, bool /*wasInterrupted*/) override {}  // TODO(core)
-    void Clear() override { BaseGameplayCore::Clear(); }  // TODO(core)
-    virtual float GetGameplayEndDelay() const { return {}; }  // TODO(core)
-    void AddScore(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/, bool /*showOnBubble*/) override {}  // TODO(core)
+    void Init(const Root::MinigameParameters& parameters) override;
+    void OnMinigameFinish(bool wasInterrupted) override;
+    virtual void OnMinigameRestart();
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void Pause() override;
+    void Resume() override;
+    void Finish(const std::string& levelName, bool wasInterrupted) override;
+    void Clear() override;
+    virtual float GetGameplayEndDelay() const;
+    void AddScore(int points, engine::GameObject* source, bool showLabel, bool showOnBubble) override;
     // A paying customer's value, shown on its bubble when showScoreOnBubble.
-    void AddScore(TM_Customer* /*customer*/, bool /*showScoreOnBubble*/) {}  // TODO(core)
+    void AddScore(TM_Customer* customer, bool showScoreOnBubble);
     // The score becomes the larger of the two; never lower.
-    void AdjustScore(int /*newScore*/) override {}  // TODO(core)
-    void AddPremiumCurrency(int earned, int stars) override { BaseGameplayCore::AddPremiumCurrency(earned, stars); }  // TODO(core)
-    bool CritterFound() const override { return {}; }  // TODO(core)
+    void AdjustScore(int newScore) override;
+    void AddPremiumCurrency(int earned, int stars) override;
+    bool CritterFound() const override { return critters.CritterFound(); }
 
     // --- Own virtual operations ---
-    virtual void SetCritterSkin(Root::Difficulty /*difficulty*/) {}  // TODO(core)
+    virtual void SetCritterSkin(Root::Difficulty difficulty);
     virtual bool ShouldInstantiateItem(const Item* /*item*/) const { return true; }
     // The end of a run that was not interrupted: the level-end bonuses.
-    virtual void NotInterruptedAction() {}  // TODO(core)
-    virtual int GetCustomerValue(const TM_Customer& /*customer*/) const { return {}; }  // TODO(core)
-    virtual void SetupStarTresholds() {}  // TODO(core)
+    virtual void NotInterruptedAction();
+    virtual int GetCustomerValue(const TM_Customer& customer) const;
+    virtual void SetupStarTresholds();
 
     // --- Bonuses and series ---
     // Nothing when the level refuses bonuses; else score, the hub's BonusEarned and a label.
-    void EarnBonus(TimeManagement::BonusType /*type*/, const std::string& /*label*/, int /*points*/, int /*seriesSize*/,
-                   engine::GameObject* /*source*/, float /*labelOffset*/ = 0) {}  // TODO(core)
+    void EarnBonus(TimeManagement::BonusType type, const std::string& label, int points, int seriesSize,
+                   engine::GameObject* source, float labelOffset = 0);
     // A worker begins an interaction of this kind: another kind starts a new series.
-    void CheckInteractionSeries(InteractionType /*type*/) {}  // TODO(core)
+    void CheckInteractionSeries(InteractionType type);
     // An interaction of this kind ended well at source.
-    void CheckSeriesBonus(InteractionType /*type*/, engine::GameObject* /*source*/) {}  // TODO(core)
-    void SetCleaningFlag() {}  // TODO(core)
-    void CheckLevelEndBonuses() {}  // TODO(core)
+    void CheckSeriesBonus(InteractionType type, engine::GameObject* source);
+    void SetCleaningFlag() { _anythingWasCleaned = true; }
+    void CheckLevelEndBonuses();
 
     // --- Level ---
-    void HaltOperatives() {}  // TODO(core)
-    void OnCameraStop() {}  // TODO(core)
+    void HaltOperatives();
+    void OnCameraStop();
     void SwitchVFX(bool flag) { _useVFX = flag; }
-    void SetRestockItemMaker(ItemMaker* /*maker*/) {}  // TODO(core)
-    // For the debug tools: Medium, three stars, side objective won, critter found.
-    void DebugLevelCompletion() {}  // TODO(core)
+    void SetRestockItemMaker(ItemMaker* maker);
+    // For the debug tools: three stars, side objective won, critter found.
+    void DebugLevelCompletion();
 
-    // --- Critters (their state and timing live in the critter set) ---
-    void InitCritters() {}  // TODO(core)
-    void CritterSetup(const std::set<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(core)
-    void CritterSetup(const std::vector<std::string>& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(core)
+    // --- Critters ---
+    void InitCritters();
+    void CritterSetup(const std::set<std::string>& names, bool instantShow, bool dontHide);
+    void CritterSetup(const std::vector<std::string>& names, bool instantShow, bool dontHide);
     // Names separated by spaces.
-    void CritterSetup(const std::string& /*names*/, bool /*instantShow*/, bool /*dontHide*/) {}  // TODO(core)
-    void SetCritterShowBlocker() {}  // TODO(core)
-    void CritterUpdate(float /*deltaTime*/) {}  // TODO(core)
-    void OnCritterClicked() {}  // TODO(core)
+    void CritterSetup(const std::string& names, bool instantShow, bool dontHide);
+    void SetCritterShowBlocker() { critters.SetCritterShowBlocker(); }
+    void CritterUpdate(float deltaTime);
+    void OnCritterClicked();
 
     // Tests the stars after a change of score: several may be reached at once, lowest first.
-    void CheckStars() {}  // TODO(core)
+    void CheckStars();
+
+    // The value of a customer's orders and satisfaction: each order's points times a factor
+    // growing by increment from one order to the next (rounded up), its tips, then
+    // scorePerHeart per whole heart and a share of it for the last, partly filled heart.
+    static int CustomerValue(const std::vector<OrderValue>& orders, float satisfaction, float increment,
+                             float scorePerHeart);
+    // The thresholds of the level's row for the difficulty; easy and hard fall back to medium
+    // where the sheet has no columns for them; 1, 2, 3 without a row.
+    static std::array<int, 3> StarThresholdsFor(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
+                                                Root::Difficulty difficulty);
 
 protected:
-    void ReachStar() {}  // TODO(core)
+    // The mechanic's parts as the core reaches them: the registry's; a test hands in its own.
+    virtual TM_EventManager* EventBus() const;
+    virtual TM_LevelManager* LevelManager() const;
+    virtual TM_OrderManager* OrderManager() const;
+    // The mechanic's main configuration lets the current level earn bonuses (no configuration refuses none).
+    virtual bool BonusesAllowed() const;
+    virtual TM_UIManager* MechanicUI() const;
+    // Where the debug tools' stand-in objective goes.
+    virtual engine::GameObject* DebugObject() const;
+
+private:
+    void ReachStar();
+    // Where a score label of source shows, when source has a speaker.
+    static bool ScoreLabelPoint(engine::GameObject* source, bool showOnBubble, engine::Vec3& point);
+    Root::BubbleSpeaker* OwnSpeaker() const;
+    void ShowNewItemPopups();
+    engine::Routine HideObjectiveAfter(float seconds);
+    static engine::Routine LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet> marker);
+    std::string CurrentLevelId() const;
 };
 
 }  // namespace TimeManagement

@@ -16,16 +16,17 @@
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "mechanics/gameplay/BaseDebugPanel.h"
 #include "mechanics/time_management/shell/TM_AudioManager.h"
 #include "mechanics/time_management/shell/TM_DebugManager.h"
 #include "mechanics/time_management/shell/TM_DebugPanel.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 #include "ui/ROOT_DebugPanel.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "mechanics/time_management/shell/Critter.h"
 
 namespace TimeManagement {
 
@@ -94,35 +95,35 @@ void RegisterTimeManagementShellComponents() {
     r.Register<TM_LocationConnector>("TM_LocationConnector");
     r.Register<TM_LocationMarker>("TM_LocationMarker").Base<Root::ROOT_LocationMarker>();
     // --- end reg ---
-    // order: the gameplay timeline; its events are made at run time, never read from scenes.
+    // --- order: the gameplay timeline; its events are made at run time, never read from scenes ---
     r.Register<TM_Timeline>("TM_Timeline");
+    // --- end order ---
     // core: the level's main gameplay; its run state is never read from scenes.
-    r.Register<TM_GameplayCore>("TM_GameplayCore");
+    r.Register<TM_GameplayCore>("TM_GameplayCore").Field("restockItemMaker", &TM_GameplayCore::restockItemMaker);
     // fx: sounds, pulses and the debug hooks.
-    if (!r.Find("ROOT_DebugPanel"))
-        r.Register<Root::ROOT_DebugPanel>("ROOT_DebugPanel")
-            .Field("buttons", &Root::ROOT_DebugPanel::buttons)
-            .Field("subPanels", &Root::ROOT_DebugPanel::subPanels);
-    if (!r.Find("TM_AudioManager")) {
-        r.Register<TM_AudioManager>("TM_AudioManager");
-        r.Register<TM_VFXManager>("TM_VFXManager");
-        r.Register<TM_DebugManager>("TM_DebugManager");
-        r.Register<TM_DebugPanel>("TM_DebugPanel")
-            .Base<Root::ROOT_DebugPanel>()
-            .Field("lineText", &TM_DebugPanel::lineText)
-            .Field("commentText", &TM_DebugPanel::commentText)
-            .Field("timelineLabel", &TM_DebugPanel::timelineLabel)
-            .Field("reloadLineButton", &TM_DebugPanel::reloadLineButton)
-            .Field("reloadLineDec3Button", &TM_DebugPanel::reloadLineDec3Button)
-            .Field("undoLineButton", &TM_DebugPanel::undoLineButton)
-            .Field("undo3LinesButton", &TM_DebugPanel::undo3LinesButton)
-            .Field("undoToBeginButton", &TM_DebugPanel::undoToBeginButton)
-            .Field("skipLineButton", &TM_DebugPanel::skipLineButton)
-            .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
-            .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
-    }
+    r.Register<TM_AudioManager>("TM_AudioManager");
+    r.Register<TM_VFXManager>("TM_VFXManager");
+    r.Register<TM_DebugManager>("TM_DebugManager");
+    r.Register<TM_DebugPanel>("TM_DebugPanel")
+        .Base<Root::ROOT_DebugPanel>()
+        .Field("lineText", &TM_DebugPanel::lineText)
+        .Field("commentText", &TM_DebugPanel::commentText)
+        .Field("timelineLabel", &TM_DebugPanel::timelineLabel)
+        .Field("reloadLineButton", &TM_DebugPanel::reloadLineButton)
+        .Field("reloadLineDec3Button", &TM_DebugPanel::reloadLineDec3Button)
+        .Field("undoLineButton", &TM_DebugPanel::undoLineButton)
+        .Field("undo3LinesButton", &TM_DebugPanel::undo3LinesButton)
+        .Field("undoToBeginButton", &TM_DebugPanel::undoToBeginButton)
+        .Field("skipLineButton", &TM_DebugPanel::skipLineButton)
+        .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
+        .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
     // levels: the level driver; its registries are found in the scene at run time.
     r.Register<TM_LevelManager>("TM_LevelManager");
+    // setup: the level's critters; the set-up events are made at run time, never read from scenes.
+    r.Register<Critter>("Critter")
+        .Field("showHole", &Critter::showHole)
+        .Field("critter", &Critter::critter)
+        .Field("hole", &Critter::hole);
 }
 
 }  // namespace TimeManagement

@@ -19,43 +19,41 @@ public:
     using CustomerList = std::vector<engine::Weak<TM_Customer>>;
 
     // --- The story timeline's calls ---
-    void SkipToBreak(bool startNextTimeline, bool ignoreBreaks) override { (void)startNextTimeline; (void)ignoreBreaks; }  // TODO(order)
+    // Forwarded for an outro only: the leftover customers go.
+    void SkipToBreak(bool startNextTimeline, bool ignoreBreaks) override;
     // True when no customer is active.
-    bool Finished() const override { return {}; }  // TODO(order)
-    void OnFinish() override {}  // TODO(order)
-    void OnClear(bool cleanNow) override { (void)cleanNow; }  // TODO(order)
-    void OnSkip() override {}  // TODO(order)
+    bool Finished() const override;
+    // The script's last block is done and no customer is active: collects the leftovers.
+    void OnFinish() override;
+    void OnClear(bool cleanNow) override;
+    void OnSkip() override;
     void OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& goalCompleted,
-                std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& goals) override {
-        (void)mainGameplay; (void)goalCompleted; (void)goals;
-    }  // TODO(order)
-    void OnClearSpawnedActor(engine::GameObject* actor) override { (void)actor; }  // TODO(order)
+                std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& goals) override;
+    void OnClearSpawnedActor(engine::GameObject* actor) override;
+    // The time-management keywords; an empty #event extends the ORDER made just before.
     std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row,
-                                                     const std::string& actorTimelineId, int rowIndex) override {
-        (void)timeline; (void)row; (void)actorTimelineId; (void)rowIndex;
-        return {};
-    }  // TODO(order)
-    void NotFinished() override {}  // TODO(order)
-    void Start() override {}  // TODO(order)
+                                                     const std::string& actorTimelineId, int rowIndex) override;
+    void NotFinished() override {}
+    void Start() override;
 
     // --- The model's and the ORDER events' calls ---
     // Listed once at most.
-    void TryAddActiveCustomer(TM_Customer* customer) { (void)customer; }  // TODO(order)
-    void RemoveActiveCustomer(TM_Customer* customer) { (void)customer; }  // TODO(order)
+    void TryAddActiveCustomer(TM_Customer* customer);
+    void RemoveActiveCustomer(TM_Customer* customer);
     // Each adds the object's TM_Customer when the object is alive and carries one.
-    void TryAddSpawnedCustomer(engine::GameObject* customer) { (void)customer; }  // TODO(order)
-    void TryAddLeavingCustomer(engine::GameObject* customer) { (void)customer; }  // TODO(order)
-    void TryAddLeftoverCustomer(engine::GameObject* customer) { (void)customer; }  // TODO(order)
-    void TryRemovingLeavingCustomer(engine::GameObject* customer) { (void)customer; }  // TODO(order)
+    void TryAddSpawnedCustomer(engine::GameObject* customer);
+    void TryAddLeavingCustomer(engine::GameObject* customer);
+    void TryAddLeftoverCustomer(engine::GameObject* customer);
+    void TryRemovingLeavingCustomer(engine::GameObject* customer);
     // Destroys every live leaving customer and empties the list (also when gameplay is skipped).
-    void DestroyLeavingCustomers() {}  // TODO(order)
+    void DestroyLeavingCustomers();
 
     const CustomerList& ActiveCustomers() const { return _activeCustomers; }
-    bool IsActiveCustomer(const TM_Customer* customer) const { (void)customer; return {}; }  // TODO(order)
+    bool IsActiveCustomer(const TM_Customer* customer) const;
 
     // Per customer timeline id ("#" included): the index of its last queued order the script reached.
     std::map<std::string, int> CustomerQueuedOrderPlayed;
-    // Every customer the script created or turned into one; destroyed on clear.
+    // Every customer the script created or turned into one; on clear those that may go are destroyed.
     CustomerList SpawnedCustomers;
     // Followers that are themselves customers, collected when the script finishes.
     CustomerList LeftoverCustomers;
@@ -63,7 +61,11 @@ public:
     CustomerList LeavingCustomers;
 
 private:
+    void ExtendPreviousOrder(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void CheckScriptEnd(const Root::ROOT_Timeline& timeline);
+
     CustomerList _activeCustomers;
+    engine::Weak<Root::ROOT_Timeline> checkedScript_;
 };
 
 }  // namespace TimeManagement

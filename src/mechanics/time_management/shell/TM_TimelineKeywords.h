@@ -33,9 +33,6 @@ using TM_KeywordTable = std::unordered_map<std::string, TM_Keyword>;
 
 // ORDER, ORDERTABLE, SIMPLE_SERVICE, INIT_SC, INIT_PC, INIT_AO, CLICKABLE_ACTOR, STOCKER,
 // INVENTORY, STATE, CRITTER, TRY_REACH_TARGET.
-inline const TM_KeywordTable& TimeManagementKeywords() {
-    static const TM_KeywordTable table;
-    return table;
-}  // TODO(order)
+const TM_KeywordTable& TimeManagementKeywords();
 
 }  // namespace TimeManagement

@@ -24,13 +24,17 @@ public:
 
     // First #actor and #place entries; "igc" among the #arg entries takes the main
     // configuration's controller switch.
-    static TimelineEventCLICKABLEACTOR* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::string& /*actorName*/, const std::string& /*place*/, bool /*ignoreClicks*/) {}  // TODO(setup)
+    static TimelineEventCLICKABLEACTOR* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::string& actorName, const std::string& place, bool ignoreClicks);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
+
+private:
+    // Looked up again when the row plays: an earlier row of the same script may spawn it.
+    std::string actorName_;
 };
 
 }  // namespace TimeManagement

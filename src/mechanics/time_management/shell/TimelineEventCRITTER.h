@@ -23,13 +23,13 @@ public:
     bool dontHide = false;
 
     // Every #actor entry (critter object names) and every #arg entry (options).
-    static TimelineEventCRITTER* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::vector<std::string>& /*names*/, const std::vector<std::string>& /*options*/) {}  // TODO(setup)
+    static TimelineEventCRITTER* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::vector<std::string>& names, const std::vector<std::string>& options);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 };
 
 }  // namespace TimeManagement

@@ -22,13 +22,13 @@ public:
     engine::Weak<ActionOperativeTarget> target;  // the home place
 
     // First #actor entry (a name with optional parameters) and first #place entry.
-    static TimelineEventINITAO* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::string& /*actorParameters*/, const std::string& /*place*/) {}  // TODO(setup)
+    static TimelineEventINITAO* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::string& actorParameters, const std::string& place);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 
     ActionOperative* Operative() const { return operative_.Get(); }
 

@@ -24,13 +24,13 @@ public:
     bool ignoreIdleAnimation = false;
 
     // The row's first #actor entry: a name with optional parameters, "Anna(igi)".
-    static TimelineEventINITPC* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::string& /*actorParameters*/) {}  // TODO(setup)
+    static TimelineEventINITPC* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::string& actorParameters);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 
     // The worker the set-up made or found; none before it or after a failed one.
     TM_Operative* Operative() const { return operative_.Get(); }

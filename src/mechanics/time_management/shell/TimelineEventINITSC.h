@@ -22,13 +22,13 @@ public:
     std::string place;
 
     // Every #actor entry and the first #place entry.
-    static TimelineEventINITSC* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::vector<std::string>& /*actorNames*/, const std::string& /*placeName*/) {}  // TODO(setup)
+    static TimelineEventINITSC* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::vector<std::string>& actorNames, const std::string& placeName);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 
     TM_StoryCustomer* Customer() const { return customer_.Get(); }
 

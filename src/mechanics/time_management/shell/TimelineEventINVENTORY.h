@@ -25,13 +25,13 @@ public:
     engine::Weak<TM_Operative> actorOperative;
 
     // First #actor entry; first #arg entry read as an integer (0, reported, when it is none).
-    static TimelineEventINVENTORY* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::string& /*actorName*/, int32_t /*inventorySize*/) {}  // TODO(setup)
+    static TimelineEventINVENTORY* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::string& actorName, int32_t inventorySize);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 };
 
 }  // namespace TimeManagement

@@ -29,17 +29,19 @@ public:
 
     // "STOCKER": the stocker of the scene object named by the first #actor entry, the amount
     // the first #arg entry; without either the event has no action (reported).
-    static TimelineEventSETUP* CreateStockerFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
+    static TimelineEventSETUP* CreateStockerFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
     // False for anything but an optional sign and a whole number.
-    static bool TryParseStockAmount(const std::string& /*text*/, StockAmount& /*amount*/) { return {}; }  // TODO(setup)
+    static bool TryParseStockAmount(const std::string& text, StockAmount& amount);
+    // The count asked for; the stocker keeps it between 0 and its maximum.
+    static int StockCountAfter(int count, StockAmount amount);
     // The action that applies the amount to the stocker when run.
-    static std::function<void()> StockAction(TM_Stocker* /*stocker*/, StockAmount /*amount*/) { return {}; }  // TODO(setup)
-    void Init(std::function<void()> /*callback*/) {}  // TODO(setup)
+    static std::function<void()> StockAction(TM_Stocker* stocker, StockAmount amount);
+    void Init(std::function<void()> callback);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 };
 
 }  // namespace TimeManagement

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 
@@ -18,9 +20,13 @@ class TimelineEventSIMPLESERVICE : public TimelineEventORDER {
 public:
     engine::Weak<TM_OrderTarget> afterServiceOrderTarget;  // none: the customer leaves
 
-    static TimelineEventSIMPLESERVICE* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
+    static TimelineEventSIMPLESERVICE* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
 
-    void Play() override {}  // TODO(setup)
+    void Play() override;
+
+private:
+    // A balance value for one object ("name%object"); 0 when the balance has none.
+    static float BalanceFor(const std::string& name, const std::string& objectName);
 };
 
 }  // namespace TimeManagement

@@ -20,14 +20,14 @@ public:
 
     // First #actor entry (a customer group is expanded through the level's Customers sheet)
     // and first #arg entry.
-    static TimelineEventSTATE* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
+    static TimelineEventSTATE* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
     // The actor, or every member when it names a customer group.
-    void Init(const std::string& /*actor*/, const std::string& /*suffix*/) {}  // TODO(setup)
+    void Init(const std::string& actor, const std::string& suffix);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
 };
 
 }  // namespace TimeManagement

@@ -26,14 +26,21 @@ public:
     std::string animationName;
 
     // Every #actor entry (the first walks), every #place entry, the last #arg entry.
-    static TimelineEventTRYREACHTARGET* CreateFromRow(Root::ROOT_Timeline& /*timeline*/, const Root::TimelineSheetRow& /*row*/) { return {}; }  // TODO(setup)
-    void Init(const std::vector<std::string>& /*actorNames*/, const std::string& /*walkAnimation*/,
-              const std::vector<std::string>& /*places*/) {}  // TODO(setup)
+    static TimelineEventTRYREACHTARGET* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
+    void Init(const std::vector<std::string>& actorNames, const std::string& walkAnimation,
+              const std::vector<std::string>& places);
 
-    bool TryPrepareForPlay() override { return {}; }  // TODO(setup)
-    void Play() override {}  // TODO(setup)
-    void NotPlay() override {}  // TODO(setup)
-    void Skip() override {}  // TODO(setup)
+    bool TryPrepareForPlay() override;
+    void Play() override;
+    void NotPlay() override;
+    void Skip() override;
+
+private:
+    // The actors, looked up when the row is built and again, when one was missing, as it plays
+    // (an earlier row of the same script may spawn them); quiet: no report of the missing.
+    void FindActors(bool quiet);
+
+    std::vector<std::string> actorNames_;
 };
 
 }  // namespace TimeManagement

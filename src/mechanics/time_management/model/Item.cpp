@@ -1,0 +1,15 @@
+#include "mechanics/time_management/model/Item.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace TimeManagement {
+
+std::optional<engine::Sprite> Item::InventorySprite() const {
+    if (!inventorySprite.Empty()) return inventorySprite;
+    if (const auto* renderer = GetGameObject().GetComponent<engine::SpriteRenderer>())
+        if (!renderer->sprite.Empty()) return renderer->sprite;
+    return std::nullopt;
+}
+
+}  // namespace TimeManagement
