@@ -13,6 +13,10 @@
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
+#include "mechanics/time_management/shell/TM_CritterSheet.h"
+#include "mechanics/time_management/shell/TM_CustomerSheet.h"
+#include "mechanics/time_management/shell/TM_OrderTargetsSheet.h"
+#include "mechanics/time_management/shell/TM_OrdersSheet.h"
 
 using namespace Root;
 
@@ -41,6 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)chance.GetRandom(group);
         (void)chance.GetAll(group);
     }
+    // The time-management level tables derive from it and read further columns.
+    TimeManagement::TM_OrdersSheet orders(text, kLevel, "Fuzz/Orders");
+    for (const auto& [item, points] : orders.pointsForObject) (void)orders.GetPointsForItem(item);
+    TimeManagement::TM_CustomerSheet customers(text, kLevel, "Fuzz/Customers");
+    for (const auto& [customer, speed] : customers.customerGroupSatisfactionDropSpeed) {
+        float value = 0;
+        (void)customers.TryGetSatisfactionDropSpeed(customer, value);
+        (void)customers.TryGetThinkingTime(customer, value);
+    }
+    TimeManagement::TM_OrderTargetsSheet targets(text, kLevel, "Fuzz/OrderTargets");
+    TimeManagement::TM_CritterSheet critters(text, kLevel, "Fuzz/Critters");
     LevelModifiersSheet modifiers(text, kLevel, "Fuzz/LevelModifiers");
     ROOT_LevelSettings settings(text, kLevel, "Fuzz/LevelSettings");
     for (const bool withType : {false, true}) {

@@ -7,8 +7,9 @@
 
 namespace Root {
 
+// The reader's own reports (an unreadable file, a missing column) name the sheet as shown.
 ChanceSheet::ChanceSheet(const std::string& levelId, std::string sheetName)
-    : Sheet("Chance"), _levelId("#" + levelId), _sheetName(std::move(sheetName)) {}
+    : Sheet(sheetName), _levelId("#" + levelId), _sheetName(std::move(sheetName)) {}
 
 ChanceSheet::ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName)
     : ChanceSheet(levelId, std::move(sheetName)) {

@@ -9,7 +9,7 @@ namespace testsupport {
 
 // The launcher as the mechanics and the screens see it: a level id, whether gameplay started,
 // the timeline it plays, the skips and stand-alone mark set before a level plays, and a record
-// of the level endings asked of it.
+// of the level endings asked of it. A mechanic's gameplay timeline becomes its timeline.
 class FakeLevelLauncher : public engine::Component, public Root::ILevelLauncher {
 public:
     std::string levelID = "4_1";
@@ -35,6 +35,10 @@ public:
     void OnTransition() override { calls.push_back("OnTransition"); }
     void SoftFailLevel() override { calls.push_back("SoftFailLevel"); }
     void HardFailLevel() override { calls.push_back("HardFailLevel"); }
+    void SetPlayingTimeline(Root::ROOT_Timeline* t) override { timeline = t; }
+    void DestroyPlayingTimeline() override { calls.push_back("DestroyPlayingTimeline"); }
+    void SoftRestart(const Root::StoryLevelSheetData&) override { calls.push_back("SoftRestart"); }
+    void Exit() override { calls.push_back("Exit"); }
 };
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 
 namespace engine {
 class GameObject;
@@ -39,7 +40,6 @@ class TM_CustomerSheet;
 class TM_CritterSheet;
 class TM_GameplayCore;
 class TM_LocationConnector;
-class TM_Operative;
 class TM_OrderTarget;
 class TM_OrderTargetsSheet;
 class TM_OrdersSheet;
@@ -91,12 +91,12 @@ public:
     Item* GetOrderItem(const std::string& groupName) const;
     std::string GetCustomerName(const std::string& groupName) const;
     int GetPointsForItem(const std::string& itemName) const;
-    // role: a TM_Operative::Role value (Main 0 .. Helper3 3), the slot index.
-    TM_Operative* GetOperativeByRole(int role) const;
+    // The first worker of that role, or null.
+    TM_Operative* GetOperativeByRole(TM_Operative::Role role) const;
     TM_Operative* GetMainOperative() const;
     // Helper1, Helper2, Helper3; null where missing.
     std::array<TM_Operative*, 3> GetHelpers() const;
-    ActionOperative* GetActionOperativeByRole(int role) const;
+    ActionOperative* GetActionOperativeByRole(TM_Operative::Role role) const;
     ActionOperative* GetMainActionOperative() const;
     ActionOperative* GetActionOperativeThatIsTargeted() const;
     void OnActionOperativeClicked();

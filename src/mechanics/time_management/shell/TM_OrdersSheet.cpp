@@ -36,6 +36,10 @@ void TM_OrdersSheet::AddRow(Root::SheetRow row) {
 
 int TM_OrdersSheet::GetPointsForItem(const std::string& itemName) const {
     if (auto found = pointsForObject.find(itemName); found != pointsForObject.end()) return found->second;
+    return DefaultPointsForItem();
+}
+
+int TM_OrdersSheet::DefaultPointsForItem() {
     static Root::FindSlot<Root::ROOT_BalanceManager> balanceSlot;
     Root::ROOT_BalanceManager* balance = Root::FindCached(balanceSlot);
     return balance ? balance->GetValueInt("scorePerItem", 0) : 0;

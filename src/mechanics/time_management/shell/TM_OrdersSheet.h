@@ -18,6 +18,8 @@ public:
 
     // The item's "#points"; without one the balance value "scorePerItem" (0 when unset).
     int GetPointsForItem(const std::string& itemName) const;
+    // The balance value "scorePerItem" as a whole number; 0 when unset.
+    static int DefaultPointsForItem();
 
     std::map<std::string, int> pointsForObject;
 

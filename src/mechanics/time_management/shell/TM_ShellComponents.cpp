@@ -120,8 +120,8 @@ void RegisterTimeManagementShellComponents() {
         .Field("skipLineButton", &TM_DebugPanel::skipLineButton)
         .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
         .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
-    // levels
-    if (!r.Find("TM_LevelManager")) r.Register<TM_LevelManager>("TM_LevelManager");
+    // levels: the level driver; its registries are found in the scene at run time.
+    r.Register<TM_LevelManager>("TM_LevelManager");
     // setup: the level's critters; the set-up events are made at run time, never read from scenes.
     r.Register<Critter>("Critter")
         .Field("showHole", &Critter::showHole)
