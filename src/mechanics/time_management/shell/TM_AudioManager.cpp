@@ -28,11 +28,7 @@ constexpr int kVirtual = static_cast<int>(Item::ItemType::Virtual);
 
 engine::GameObject* ObjectOf(const engine::Component* component) { return component ? component->gameObject() : nullptr; }
 
-// The bus names the cooker's recipe type at namespace scope so that it needs no model header;
-// it is the cooker's own recipe (ItemCooker::CookerRecipe).
-const Item* CookerOutput(const CookerRecipe& recipe) {
-    return reinterpret_cast<const ItemCooker::CookerRecipe&>(recipe).output.Get();
-}
+const Item* CookerOutput(const CookerRecipe& recipe) { return recipe.output.Get(); }
 
 }  // namespace
 

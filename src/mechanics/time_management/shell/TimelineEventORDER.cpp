@@ -58,22 +58,6 @@ int CountOrUnlimited(const std::string& text) {
     return Root::SheetReader::TryParseInt(text, count) ? count : TimelineEventORDER::kUnlimited;
 }
 
-// The model takes the groups of one order as a deque or a vector, and holds the queued
-// indexes as the event's own list or as a copy of it; both forms are served.
-template <class Order, class Lookup>
-void PopulateOrder(Order& order, const std::deque<std::string>& groups, const Lookup& lookup) {
-    if constexpr (requires { order.Populate(groups, lookup); }) order.Populate(groups, lookup);
-    else order.Populate(std::vector<std::string>(groups.begin(), groups.end()), lookup);
-}
-
-// Later rows extend the list only while the script is built, before any customer exists, so
-// a copy taken here is complete.
-template <class Customer>
-void ShareQueuedIndexes(Customer& customer, const std::shared_ptr<std::vector<int>>& indexes) {
-    if constexpr (requires { customer.queuedOrdersIndexes = indexes; }) customer.queuedOrdersIndexes = indexes;
-    else customer.queuedOrdersIndexes = *indexes;
-}
-
 bool ScriptStillPlaying() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
     Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
@@ -264,7 +248,7 @@ bool TimelineEventORDER::MakeOrders(TM_Customer& who) {
         order.bubbleType = Root::Bubble::GetBubbleTypeFromString(Param("obt"), Root::Bubble::BubbleType::Hearts);
         order.orderKeyName = Param("key");
         ApplyPlaceToCustomer(who, placeParams);
-        PopulateOrder(order, sequence[i], [this, level, &asked, &found](const std::string& group) -> Item* {
+        order.Populate(sequence[i], [this, level, &asked, &found](const std::string& group) -> Item* {
             Item* item = level ? level->GetOrderItem(group) : nullptr;
             ++asked;
             if (item) ++found;
@@ -354,7 +338,8 @@ TM_Customer* TimelineEventORDER::SpawnCustomer(const std::string& actorName, eng
     TM_Customer* made = object->AddComponent<TM_Customer>();
     if (TM_Timeline* timeline = Timeline()) timeline->TryAddSpawnedCustomer(object);
     made->SetTimelineId(CustomerTimelineId);
-    ShareQueuedIndexes(*made, customerQueuedOrdersIndexes);
+    // The customer shares the event's list: later queued rows release its orders.
+    made->queuedOrdersIndexes = customerQueuedOrdersIndexes;
     made->GenericName = customerGenericName;
     if (TM_LevelManager* level = TM_Managers::LevelManager())
         if (engine::GameObject* parent = level->customersParent.Get()) object->SetParent(parent);
