@@ -53,8 +53,8 @@ public:
     void OnSkip() override {}
     void OnFail(Mechanics::BaseGameplayCore*, bool&, std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>&) override {}
     void OnClearSpawnedActor(engine::GameObject*) override {}
-    std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow&, int,
-                                                     int) override {
+    std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow&,
+                                                     const std::string&, int) override {
         return {timeline.GetGameObject().AddComponent<HeldEvent>(), [](Root::TimelineEvent*) {}};
     }
     void NotFinished() override {}
