@@ -37,6 +37,13 @@ T* FindCached(FindSlot<T>& slot) {
     return found;
 }
 
+// FindCached with a slot of its own, one per type: the registries' lookups.
+template <class T>
+T* FindCachedOnce() {
+    static FindSlot<T> slot;
+    return FindCached(slot);
+}
+
 // The same for an interface T that a component implements (FindCached<T>(slot)): the slot
 // holds the component.
 template <class T>

@@ -16,7 +16,7 @@ twice changes nothing. It owns:
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
 
 Components and fields are written only when the game's code registers them (the
-registrations under src/ are read): what a team has not registered yet is left out and named on
+registrations under src/ are read): what the code does not register yet is left out and named on
 the console, and the next run after it lands writes it.
 
 Before writing, the graph is checked the way the game builds its guide trees (shortest paths

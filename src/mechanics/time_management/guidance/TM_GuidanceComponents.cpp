@@ -17,13 +17,12 @@ void RegisterGuidanceComponents() {
     auto& r = engine::ComponentRegistry::Global();
     r.Register<TM_LevelMenuRow>("TM_LevelMenuRow").Base<Root::ROOT_COMMON_LevelMenuRow>();
     r.Register<TM_StoryJournalPopup>("TM_StoryJournalPopup").Base<Root::ROOT_COMMON_StoryJournalPopup>();
-    // --- reg: the managers the registry finds ---
+    // The managers the registry finds.
     r.Register<TM_UIManager>("TM_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton));
     r.Register<TM_HintManager>("TM_HintManager");
     r.Register<TM_TutorialManager>("TM_TutorialManager");
-    // --- end reg ---
-    // core: the HUD and in-game menu the gameplay core talks to.
+    // The HUD and in-game menu the gameplay core talks to.
     r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
     r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
 }

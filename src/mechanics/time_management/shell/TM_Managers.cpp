@@ -21,35 +21,25 @@
 
 namespace TimeManagement {
 
-namespace {
-
-template <class T>
-T* Find() {
-    static Root::FindSlot<T> slot;
-    return Root::FindCached(slot);
-}
-
-}  // namespace
-
-TM_MainManager* TM_Managers::MainManager() { return Find<TM_MainManager>(); }
-TM_ConfigManager* TM_Managers::ConfigManager() { return Find<TM_ConfigManager>(); }
-TM_TutorialManager* TM_Managers::TutorialManager() { return Find<TM_TutorialManager>(); }
-TM_EventManager* TM_Managers::EventManager() { return Find<TM_EventManager>(); }
-TM_HintManager* TM_Managers::HintManager() { return Find<TM_HintManager>(); }
-TM_UIManager* TM_Managers::UIManager() { return Find<TM_UIManager>(); }
-TM_BalanceManager* TM_Managers::BalanceManager() { return Find<TM_BalanceManager>(); }
+TM_MainManager* TM_Managers::MainManager() { return Root::FindCachedOnce<TM_MainManager>(); }
+TM_ConfigManager* TM_Managers::ConfigManager() { return Root::FindCachedOnce<TM_ConfigManager>(); }
+TM_TutorialManager* TM_Managers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
+TM_EventManager* TM_Managers::EventManager() { return Root::FindCachedOnce<TM_EventManager>(); }
+TM_HintManager* TM_Managers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
+TM_UIManager* TM_Managers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
+TM_BalanceManager* TM_Managers::BalanceManager() { return Root::FindCachedOnce<TM_BalanceManager>(); }
 
 TM_PlayerProfile* TM_Managers::PlayerProfile() {
     static const std::unique_ptr<TM_PlayerProfile> profile = std::make_unique<TM_PlayerProfile>();
     return profile.get();
 }
 
-TM_LevelManager* TM_Managers::LevelManager() { return Find<TM_LevelManager>(); }
-TM_OrderManager* TM_Managers::OrderManager() { return Find<TM_OrderManager>(); }
-TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Find<TM_OperativeActionManager>(); }
-TM_DebugManager* TM_Managers::DebugManager() { return Find<TM_DebugManager>(); }
-TM_VFXManager* TM_Managers::VFXManager() { return Find<TM_VFXManager>(); }
-TM_AudioManager* TM_Managers::AudioManager() { return Find<TM_AudioManager>(); }
+TM_LevelManager* TM_Managers::LevelManager() { return Root::FindCachedOnce<TM_LevelManager>(); }
+TM_OrderManager* TM_Managers::OrderManager() { return Root::FindCachedOnce<TM_OrderManager>(); }
+TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
+TM_DebugManager* TM_Managers::DebugManager() { return Root::FindCachedOnce<TM_DebugManager>(); }
+TM_VFXManager* TM_Managers::VFXManager() { return Root::FindCachedOnce<TM_VFXManager>(); }
+TM_AudioManager* TM_Managers::AudioManager() { return Root::FindCachedOnce<TM_AudioManager>(); }
 
 namespace {
 engine::Weak<TM_Timeline>& HeldTimeline() {

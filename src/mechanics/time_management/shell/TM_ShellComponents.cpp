@@ -38,8 +38,7 @@ void RegisterTimeManagementShellComponents() {
     Mechanics::MechanicsConnector::SetMechanicFactories("TM", factories);
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("TM_EventManager")) return;
-    // Each team registers its types in one block of its own below.
-    // --- reg: registry, configuration, event bus ---
+    // Registry, configuration, event bus.
     r.Register<TM_EventManager>("TM_EventManager");
     r.Register<TM_MainManager>("TM_MainManager");
     r.Register<TM_ConfigManager>("TM_ConfigManager");
@@ -97,13 +96,11 @@ void RegisterTimeManagementShellComponents() {
         .Field("customerGlobalDespawnPoint", &TM_LocationConnector::customerGlobalDespawnPoint)
         .Field("customerGlobalForceDespawnPoint", &TM_LocationConnector::customerGlobalForceDespawnPoint);
     r.Register<TM_LocationMarker>("TM_LocationMarker").Base<Root::ROOT_LocationMarker>();
-    // --- end reg ---
-    // --- order: the gameplay timeline; its events are made at run time, never read from scenes ---
+    // The gameplay timeline; its events are made at run time, never read from scenes.
     r.Register<TM_Timeline>("TM_Timeline");
-    // --- end order ---
-    // core: the level's main gameplay; its run state is never read from scenes.
+    // The level's main gameplay; its run state is never read from scenes.
     r.Register<TM_GameplayCore>("TM_GameplayCore").Field("restockItemMaker", &TM_GameplayCore::restockItemMaker);
-    // fx: sounds, pulses and the debug hooks.
+    // Sounds, pulses and the debug hooks.
     r.Register<TM_AudioManager>("TM_AudioManager");
     r.Register<TM_VFXManager>("TM_VFXManager");
     r.Register<TM_DebugManager>("TM_DebugManager");
@@ -120,9 +117,9 @@ void RegisterTimeManagementShellComponents() {
         .Field("skipLineButton", &TM_DebugPanel::skipLineButton)
         .Field("skip3LinesButton", &TM_DebugPanel::skip3LinesButton)
         .Field("skipToEndButton", &TM_DebugPanel::skipToEndButton);
-    // levels: the level driver; its registries are found in the scene at run time.
+    // The level driver; its registries are found in the scene at run time.
     r.Register<TM_LevelManager>("TM_LevelManager");
-    // setup: the level's critters; the set-up events are made at run time, never read from scenes.
+    // The level's critters; the set-up events are made at run time, never read from scenes.
     r.Register<Critter>("Critter")
         .Field("showHole", &Critter::showHole)
         .Field("critter", &Critter::critter)

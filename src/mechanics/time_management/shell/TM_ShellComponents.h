@@ -2,8 +2,8 @@
 
 namespace TimeManagement {
 
-// Registers the scene components of the time-management shell (each shell team keeps its own
-// block) and the mechanic's class factories ("TM") with the mechanics registry.
+// Registers the scene components of the time-management shell and the mechanic's class
+// factories ("TM") with the mechanics registry.
 void RegisterTimeManagementShellComponents();
 
 }  // namespace TimeManagement
