@@ -1,5 +1,6 @@
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
 #include "mechanics/time_management/model/ActionOperative.h"
@@ -134,6 +135,7 @@ void RegisterTimeManagementModelComponents() {
     r.Register<ItemMaker>("ItemMaker")
         .Base<TM_Mechanics>()
         .Field("recipes", &ItemMaker::recipes)
+        .Field("getLastOutputOfOutput", &ItemMaker::getLastOutputOfOutput)
         .Field("minigameIncrementValue", &ItemMaker::minigameIncrementValue);
     r.Register<ItemCooker>("ItemCooker")
         .Base<ItemMaker>()
@@ -144,11 +146,27 @@ void RegisterTimeManagementModelComponents() {
         .Field("burnedTime", &ItemCooker::burnedTime)
         .Field("beforeBurnedTime", &ItemCooker::beforeBurnedTime)
         .Field("useTimerDisplay", &ItemCooker::useTimerDisplay)
-        .Field("timeSlider", &ItemCooker::timeSlider);
+        .Field("timeSlider", &ItemCooker::timeSlider)
+        .Field("unburnable", &ItemCooker::unburnable)
+        .Field("showRawItem", &ItemCooker::showRawItem)
+        .Field("hideTriggerOnCook", &ItemCooker::hideTriggerOnCook)
+        .Field("useColliderSwap", &ItemCooker::useColliderSwap)
+        .Field("holdOperativeForCooking", &ItemCooker::holdOperativeForCooking)
+        .Field("useItemGhostWhileCooking", &ItemCooker::useItemGhostWhileCooking);
+    r.Register<FillCooker>("FillCooker").Base<ItemCooker>();
     r.Register<TM_Stocker>("TM_Stocker")
+        .Field("incrementValue", &TM_Stocker::incrementValue)
+        .Field("flyingItemsCountDependentOnIncrement", &TM_Stocker::flyingItemsCountDependentOnIncrement)
+        .Field("flyingItemDelay", &TM_Stocker::flyingItemDelay)
         .Field("initialCount", &TM_Stocker::initialCount)
         .Field("maxCount", &TM_Stocker::maxCount)
-        .Field("visibleWhenEmpty", &TM_Stocker::visibleWhenEmpty);
+        .Field("autoScheduleRestock", &TM_Stocker::autoScheduleRestock)
+        .Field("visibleWhenEmpty", &TM_Stocker::visibleWhenEmpty)
+        .Field("autoRestockType", &TM_Stocker::autoRestockType)
+        .Field("autoRestockDelay", &TM_Stocker::autoRestockDelay)
+        .Field("meshRenderer", &TM_Stocker::meshRenderer)
+        .Field("restockers", &TM_Stocker::restockers);
+    r.Register<StockerCounter>("StockerCounter").Field("images", &StockerCounter::images);
     r.Register<MinigameLauncher>("MinigameLauncher")
         .Base<TM_Mechanics>()
         .Field("onSuccessDelay", &MinigameLauncher::onSuccessDelay)

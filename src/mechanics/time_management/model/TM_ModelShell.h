@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/BonusType.h"
 
@@ -17,6 +18,9 @@ namespace TimeManagement {
 
 class CustomerTarget;
 class Item;
+class ItemCooker;
+struct CookerRecipe;
+class TM_Stocker;
 class Stageable;
 class TM_Customer;
 class TM_Operative;
@@ -25,6 +29,7 @@ class TM_OrderManager;
 class TM_OrderTarget;
 class TimelineEventORDER;
 enum class InteractionType : int;
+enum class ItemCookerState : int;
 
 // What the gameplay model asks of the mechanic's shell: its registry, level manager, gameplay
 // timeline and core, the script's ORDER events, the balance and the event bus. The shell
@@ -82,6 +87,22 @@ public:
     virtual void OperativeIdle(TM_Operative& /*operative*/) {}
     virtual void InventoryFull() {}
     virtual void ItemPicked(TM_Operative& /*operative*/, Item& /*item*/) {}
+
+    // --- Items, makers, cookers and stocks ---
+    // The level's worker of a role (a TM_Operative::Role value), or null.
+    virtual TM_Operative* GetOperativeByRole(int /*role*/) { return nullptr; }
+    // The level manager's cooker list, in its order.
+    virtual std::vector<ItemCooker*> GetItemCookers() { return {}; }
+    // The level's current gameplay is running (a stock's timer runs only then).
+    virtual bool IsGameplayActive() { return false; }
+    // The current gameplay is the level's own, not a minigame nested in it (cooking advances
+    // only then).
+    virtual bool IsMainGameplayCurrent() { return false; }
+    virtual void StockerRestocked(TM_Stocker& /*stocker*/) {}
+    virtual void StockerDecrement(TM_Stocker& /*stocker*/) {}
+    virtual void CookerChangeState(ItemCooker& /*cooker*/, ItemCookerState /*state*/, const CookerRecipe* /*recipe*/) {}
+    virtual void CookerItemPicked(ItemCooker& /*cooker*/, Item* /*item*/) {}
+    virtual void CompoundIngredientAdded(Item* /*outputItem*/, bool /*newCompoundStarted*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.
