@@ -18,6 +18,7 @@ namespace TimeManagement {
 
 class CustomerTarget;
 class Item;
+class OperativeTarget;
 class ItemCooker;
 struct CookerRecipe;
 class TM_Stocker;
@@ -27,6 +28,7 @@ class TM_Operative;
 class TM_Order;
 class TM_OrderManager;
 class TM_OrderTarget;
+class TM_LevelData;
 class TimelineEventORDER;
 enum class InteractionType : int;
 enum class ItemCookerState : int;
@@ -87,6 +89,19 @@ public:
     virtual void OperativeIdle(TM_Operative& /*operative*/) {}
     virtual void InventoryFull() {}
     virtual void ItemPicked(TM_Operative& /*operative*/, Item& /*item*/) {}
+
+    // --- Workers and their targets ---
+    // The gameplay core starts a new interaction series when the type differs.
+    virtual void CheckInteractionSeries(InteractionType /*type*/) {}
+    // The level's time-management record in the selected profile slot, or null.
+    virtual TM_LevelData* LevelRecord(const std::string& /*levelId*/) { return nullptr; }
+    // The bus's OperativeTargetAdded.
+    virtual void OperativeTargetAdded(OperativeTarget& /*target*/, TM_Operative& /*operative*/) {}
+    // Subscribes the worker's OnTargetServicePointDespawn to the bus's ServicePointDespawned,
+    // for as long as the worker lives.
+    virtual void ListenServicePointDespawned(TM_Operative& /*operative*/) {}
+    // The balance's hook on a scripted inventory size; unchanged by default.
+    virtual int ModifyInventorySize(int size) { return size; }
 
     // --- Items, makers, cookers and stocks ---
     // The level's worker of a role (a TM_Operative::Role value), or null.

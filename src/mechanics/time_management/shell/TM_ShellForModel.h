@@ -39,6 +39,12 @@ public:
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
 
+    void CheckInteractionSeries(InteractionType type) override;
+    TM_LevelData* LevelRecord(const std::string& levelId) override;
+    void OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) override;
+    void ListenServicePointDespawned(TM_Operative& operative) override;
+    int ModifyInventorySize(int size) override;
+
     TM_Operative* GetOperativeByRole(int role) override;
     std::vector<ItemCooker*> GetItemCookers() override;
     bool IsGameplayActive() override;
