@@ -38,6 +38,17 @@ public:
     void OperativeIdle(TM_Operative& operative) override;
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
+
+    ActionOperative* GetActionOperativeByRole(int role) override;
+    bool ActionOperativeTargeted() override;
+    void OnActionOperativeClicked() override;
+    void OnActionOperativeTargetNotClicked() override;
+    bool MinigameIsActive() override;
+    bool CatchCritter(engine::GameObject& object) override;
+    OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
+    void UseCharacterComplete(ActionOperative& operative, bool success) override;
+    void ItemWasted(Item& item) override;
+    void DeleteItemAttemptCallback() override;
 };
 
 }  // namespace TimeManagement
