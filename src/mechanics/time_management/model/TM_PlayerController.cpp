@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "core/FUNCTIONS.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "mechanics/time_management/model/ActionOperative.h"
@@ -15,6 +17,7 @@
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/OrderTargetSimple.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Mechanics.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
@@ -252,6 +255,19 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
 
 void TM_PlayerController::ClickOnCallback(Root::ClickCallback* callback, Root::ActionButtonEventType eventType) {
     Root::ROOT_PlayerController::ClickOnCallback(callback, eventType);
+}
+
+int TM_PlayerController::ReportUntappableTargets(engine::World& world) {
+    int reported = 0;
+    for (OperativeTarget* target : world.FindObjectsOfType<OperativeTarget>(false)) {
+        engine::GameObject& object = target->GetGameObject();
+        // Only a place with a job waits for the player's tap; homes are walked to, not tapped.
+        if (!object.GetComponent<TM_Mechanics>()) continue;
+        if (object.GetComponentInChildren<engine::Collider2D>(false)) continue;
+        Root::ROOT_DebugManager::LogError(object.Name() + " has no collider: it cannot be tapped");
+        ++reported;
+    }
+    return reported;
 }
 
 void TM_PlayerController::OnTutorialClickForced(engine::GameObject* target, Root::InputPlayer* player) {

@@ -9,6 +9,7 @@
 namespace engine {
 class Collider2D;
 class GameObject;
+class World;
 }  // namespace engine
 
 namespace Root {
@@ -46,6 +47,9 @@ public:
     engine::Collider2D* GetBestTarget(engine::Vec3 mousePosition, const std::vector<engine::Collider2D*>& targets) const;
     void CallMouseEvent(engine::GameObject* target, Root::ActionButtonEventType mouseEventType, int playerIndex);
     void ClickOnCallback(Root::ClickCallback* callback, Root::ActionButtonEventType eventType);
+    // Logs every active worker place with a job but no collider, which no tap can reach;
+    // the level plays on without it. The number reported.
+    static int ReportUntappableTargets(engine::World& world);
 
     // The records of the last ambiguous tap; keyed by identity only, never dereferenced.
     const std::map<const OperativeTarget*, ClickPriority>& OperativeTargetPriorities() const {
