@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/time_management/model/TM_PlayerController.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Item.h"
@@ -231,6 +232,7 @@ void TM_LevelManager::PrepareComponentsForGameplay() {
     InitializeStockers();
     for (MinigameLauncher* launcher : SceneObjects<MinigameLauncher>(false)) launcher->Init();
     engine::World* world = engine::World::CurrentOrNull();
+    if (world) TM_PlayerController::ReportUntappableTargets(*world);
     customersParent.Reset(world ? world->FindByName("Customers", true) : nullptr);
     ProgressPoints.clear();
     for (TM_ProgressPoint* point : SceneObjects<TM_ProgressPoint>(true)) {

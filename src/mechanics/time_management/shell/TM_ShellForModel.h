@@ -39,6 +39,17 @@ public:
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
 
+    ActionOperative* GetActionOperativeByRole(int role) override;
+    bool ActionOperativeTargeted() override;
+    void OnActionOperativeClicked() override;
+    void OnActionOperativeTargetNotClicked() override;
+    bool MinigameIsActive() override;
+    bool CatchCritter(engine::GameObject& object) override;
+    OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
+    void UseCharacterComplete(ActionOperative& operative, bool success) override;
+    void ItemWasted(Item& item) override;
+    void DeleteItemAttemptCallback() override;
+
     void CheckInteractionSeries(InteractionType type) override;
     TM_LevelData* LevelRecord(const std::string& levelId) override;
     void OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) override;
