@@ -12,7 +12,9 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
+#include "mechanics/time_management/model/CheckoutPoint.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/CheckoutTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/model/CustomerIsOrderingSelectableActivationCondition.h"
 #include "mechanics/time_management/model/FreezePeopleBooster.h"
@@ -30,6 +32,7 @@
 #include "mechanics/time_management/model/ModelFieldCodecs.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/OrderTargetBoat.h"
+#include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/OrderTargetChangingRoom.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
 #include "mechanics/time_management/model/OrderTargetSimple.h"
@@ -109,6 +112,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
     r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
+    r.Register<CheckoutTarget>("CheckoutTarget").Base<TM_OrderTarget>();
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
         .Field("operativeRole", &OperativeTarget::operativeRole)
@@ -129,7 +133,16 @@ void RegisterTimeManagementModelComponents() {
         .Field("ignoreAmbientAfterInteraction", &OperativeTarget::ignoreAmbientAfterInteraction)
         .Field("noAnimationDisabler", &OperativeTarget::noAnimationDisabler);
     r.Register<TM_ServicePoint>("TM_ServicePoint").Base<OperativeTarget>();
-    r.Register<CheckoutRegister>("CheckoutRegister").Base<OperativeTarget>();
+    r.Register<CheckoutPoint>("CheckoutPoint").Base<TM_ServicePoint>();
+    r.Register<CheckoutRegister>("CheckoutRegister")
+        .Base<OperativeTarget>()
+        .Field("animate", &CheckoutRegister::animate)
+        .Field("workAnimation", &CheckoutRegister::workAnimation)
+        .Field("sleepDelay", &CheckoutRegister::sleepDelay)
+        .Field("sleepAnimation", &CheckoutRegister::sleepAnimation)
+        .Field("statesWhenGoingToDespawn", &CheckoutRegister::statesWhenGoingToDespawn)
+        .Field("changeStatesOnlyForGlobalDespawn", &CheckoutRegister::changeStatesOnlyForGlobalDespawn)
+        .Field("bubblePointForComboLabels", &CheckoutRegister::bubblePointForComboLabels);
     r.Register<TM_ProgressPoint>("TM_ProgressPoint")
         .Base<OperativeTarget>()
         .Field("progressSpeed", &TM_ProgressPoint::progressSpeed)
@@ -211,6 +224,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("useMultipleMinigames", &MinigameLauncher::useMultipleMinigames)
         .Field("minigames", &MinigameLauncher::minigames)
         .Field("singleMinigame", &MinigameLauncher::singleMinigame);
+    r.Register<OrderTerminal>("OrderTerminal").Base<TM_Mechanics>();
     r.Register<Stageable>("Stageable")
         .Field("stages", &Stageable::stages)
         .Field("initialStageIndex", &Stageable::initialStageIndex);

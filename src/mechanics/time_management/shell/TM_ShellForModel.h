@@ -39,6 +39,14 @@ public:
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
 
+    void EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) override;
+    void Checkout(Root::PathWalker& walker, CheckoutRegister& checkoutRegister) override;
+    void OrderService(TM_Operative* operative, TM_Order& order, const std::vector<Item*>& servedItems) override;
+    std::vector<engine::GameObject*> CustomersGoingToDespawn() override;
+    CustomerTarget* LevelDespawnSpot() override;
+    bool MinigameIsBeingServed() override;
+    void AddMinigameStartIntoQueue(std::function<void()> action) override;
+
     ActionOperative* GetActionOperativeByRole(int role) override;
     bool ActionOperativeTargeted() override;
     void OnActionOperativeClicked() override;
