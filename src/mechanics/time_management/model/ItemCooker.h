@@ -59,6 +59,8 @@ public:
     engine::GameObject* TriggerOfCurrentCooker() const { return triggerOfCurrentCooker_.Get(); }
     void SetTriggerOfCurrentCooker(engine::GameObject* trigger) { triggerOfCurrentCooker_.Reset(trigger); }
     bool CookRoutineRunning() const { return cookRoutine_.IsRunning(); }
+    // The dial's arrow angle (0 at the start, -120 done, -240 burnt).
+    float ArrowRotation() const { return rotation_; }
 
     // Looks up animator, stocker and worker target; hides dial, slider and items; removes the
     // maker from any display item ("Remove component ItemMaker from item ...").
@@ -75,7 +77,7 @@ public:
     // Stops the cook routine (a tap on a ready cooker: the product no longer burns).
     void StopCooker();
 
-    void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess, std::function<void()> onFailed) override;
+    void OnActionStart(TM_Operative* operative, Callback onSuccess, Callback onFailed) override;
     void OnActionEnd(TM_Operative* operative) override;
     // Fills or empties the cooker (a maker handing an ingredient over passes its sprite).
     void OnActionEnd(TM_Operative* operative, engine::SpriteRenderer* trigger);
@@ -96,18 +98,15 @@ public:
     // The animator's state bools follow the state.
     void Update() override;
 
-    // One step of the cook routine's clock: the state, display and events for the current
-    // _timer. Public so the timing can be driven directly.
+    // One frame of the cook routine: the clock advances by dt (only while the level's own
+    // gameplay runs), then the state, display and events follow the clock.
     void CookStep(float dt);
 
 protected:
     engine::Routine Cook(engine::Weak<TM_Operative> operative);
     engine::Routine SliderCountdown(float duration);
-    void SetState(State state);
     void SetArrowRotation(float degrees);
     void SwapColliders();
-    // The product's maker, its recipe index, and whether a slot can take it now.
-    bool CanHandOutProduct(TM_Operative* operative) const;
 
     const CookerRecipe* currentRecipe_ = nullptr;
     engine::Weak<engine::GameObject> triggerOfCurrentCooker_;

@@ -62,11 +62,12 @@ public:
     virtual void Init();
 
     // --- The action contract ---
-    virtual void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess, std::function<void()> onFailed);
-    // Runs the prepared actions (after a restock minigame when the object launches one).
-    virtual void OnActionEnd(TM_Operative* operative);
+    // Remembers the worker and chooses the actions (the worker's virtual item stays).
+    void OnActionStart(TM_Operative* operative, Callback onSuccess, Callback onFailed) override;
+    // Runs the prepared actions.
+    void OnActionEnd(TM_Operative* operative) override;
     // At least one action was prepared.
-    virtual bool PredictSuccess();
+    bool PredictSuccess() override;
     // The recipe a queued tap will use, claiming the held or predicted input it needs.
     virtual const Recipe* GetScheduledRecipe(TM_Operative* operative);
     // False for an empty stock (unless it destocks); else the item is none, held, or the
@@ -126,6 +127,8 @@ protected:
     engine::Weak<Root::ROOT_FlyingCanvas> _flyingCanvas;
     engine::Weak<Root::BubbleCanvas> bubbleCanvas;
     bool initialized_ = false;
+    // Set while an action that took a piece of this stock runs.
+    bool actionTookStock_ = false;
 };
 
 }  // namespace TimeManagement

@@ -114,7 +114,7 @@ TM_Operative* TM_Stocker::Operative() {
     if (!_operative) {
         const OperativeTarget* target = _operativeTarget.Get();
         if (!target) return nullptr;
-        _operative.Reset(ModelShell().GetOperativeByRole(static_cast<int>(target->operativeRole)));
+        _operative.Reset(ModelShell().GetOperativeByRole(static_cast<int>(target->OperativeRole())));
     }
     return _operative.Get();
 }
@@ -127,15 +127,17 @@ bool TM_Stocker::AutoRestockConditionHolds() const {
         case AutoRestockType::WhenEmptyAndNotInTray:
         case AutoRestockType::WhenEmptyAndNotInTrayAndNeverDelivered: {
             if (count_ != 0) return false;
+            std::vector<Item*> items;
+            for (const auto& item : _items)
+                if (Item* i = item.Get()) items.push_back(i);
+            // Held or about to be held (predicted) counts as in the tray.
             TM_Operative* main = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
-            if (main)
-                for (const auto& held : main->_inventory)
-                    if (Contains(_items, held.item.Get())) return false;
+            if (main && main->HasItemFromList(items)) return false;
             if (autoRestockType == AutoRestockType::WhenEmptyAndNotInTray) return true;
             const TM_OrderManager* orders = ModelShell().OrderManager();
             if (!orders) return true;
-            for (const auto& item : _items)
-                if (Contains(orders->deliveredItems, item.Get())) return false;
+            for (Item* item : items)
+                if (Contains(orders->deliveredItems, item) || Contains(orders->currentlyDeliveringItems, item)) return false;
             return true;
         }
         case AutoRestockType::Destock: return count_ > 0;
@@ -149,7 +151,7 @@ void TM_Stocker::AutoRestockStep(float dt) {
     TM_Operative* operative = Operative();
     if (!holds || !operative) return;
     // The worker using the stock right now keeps it from refilling under its hands.
-    if (_operativeTarget && operative->GetCurrentTarget() == _operativeTarget.Get()) return;
+    if (_operativeTarget && operative->currentInteractiontarget.Get() == _operativeTarget.Get()) return;
     if (_autoRestockTimer >= autoRestockDelay) {
         Increment();
         RefreshDisplay();
