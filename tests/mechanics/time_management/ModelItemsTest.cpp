@@ -7,6 +7,7 @@
 #include "ModelFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/TM_LevelData.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCatalogue.h"
@@ -60,6 +61,46 @@ TEST_F(ItemsTest, TheCatalogueFindsTheMakersAndCookersOfAnItem) {
     EXPECT_EQ(catalogue.GetItemMakers(dough), (std::vector<ItemMaker*>{oven, oven}));
     EXPECT_TRUE(catalogue.GetItemMakers(nobodys).empty());
     EXPECT_TRUE(catalogue.GetItemMakers(nullptr).empty());
+}
+
+TEST_F(ItemsTest, TheCatalogueKnowsItemsByTheirObjectNotTheirNameAndListsEveryKind) {
+    // Two locations' teas share a name; each has its own makers.
+    Item* tea = NewItem("tea", Item::ItemType::Drink);
+    Item* otherTea = NewItem("tea", Item::ItemType::Drink);
+    Item* syrup = NewItem("syrup", Item::ItemType::Virtual);
+    Item* soda = NewItem("soda", Item::ItemType::AutoServe);
+    auto* kettle = Make<ItemMaker>("kettle");
+    kettle->recipes = {Makes(nullptr, tea)};
+    auto* urn = Make<ItemMaker>("urn");
+    urn->recipes = {Makes(nullptr, otherTea), Makes(nullptr, syrup), Makes(syrup, soda), Makes(nullptr, nullptr)};
+    ItemCatalogue catalogue({kettle, urn}, {});
+    struct Case {
+        const char* name;
+        Item* item;
+        std::vector<ItemMaker*> makers;
+    } cases[] = {{"tea", tea, {kettle}},     {"the other tea", otherTea, {urn}}, {"virtual", syrup, {urn}},
+                 {"auto-served", soda, {urn}}, {"unknown", NewItem("coffee"), {}}, {"none", nullptr, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(catalogue.GetItemMakers(c.item), c.makers) << c.name;
+        EXPECT_EQ(catalogue[c.item], c.makers) << c.name;
+        EXPECT_TRUE(catalogue.GetItemCookers(c.item).empty()) << c.name;
+    }
+    // A recipe without output enters nothing.
+    EXPECT_EQ(catalogue.itemToItemMakerDictionary.count(nullptr), 0u);
+}
+
+TEST_F(ItemsTest, AnItemHidesUnlessTheLocationPlaysThisMechanic) {
+    Mechanics::MechanicsConnector::Init();
+    struct Case {
+        Mechanics::MechanicsEnum mechanic;
+        bool shown;
+    } cases[] = {{Mechanics::MechanicsEnum::TIME_MANAGEMENT, true}, {Mechanics::MechanicsEnum::MERGE, false}, {Mechanics::MechanicsEnum::NONE, false}};
+    for (const Case& c : cases) {
+        Mechanics::MechanicsConnector::SetCurrentMechanic(c.mechanic);
+        Item* cup = NewItem("cup");
+        EXPECT_EQ(cup->GetGameObject().ActiveSelf(), c.shown) << static_cast<int>(c.mechanic);
+    }
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
 }
 
 TEST_F(ItemsTest, ADelayedCatalogueIsEmptyUntilInit) {
@@ -253,8 +294,15 @@ TEST_F(ItemsTest, AFullInventoryRefusesACarriedItemAndSaysSo) {
     late();
     EXPECT_EQ(worker->InventoryCount(), 1);
     EXPECT_EQ(worker->_inventory[0].item.Get(), nullptr);
-    // Nothing carried comes from an intermediate product, and no worker means no action.
-    EXPECT_FALSE(machine->GetActionForItems(nullptr, NewItem("step", Item::ItemType::Virtual)));
+    // An intermediate product is not carried: it starts a compound the worker holds as its
+    // virtual item. No worker means no action.
+    Item* step = NewItem("step", Item::ItemType::Virtual);
+    ItemMaker::MakerAction start = machine->GetActionForItems(nullptr, step);
+    ASSERT_TRUE(start);
+    start();
+    EXPECT_EQ(worker->InventoryCount(), 1);
+    EXPECT_EQ(worker->virtualItem.Get(), step);
+    EXPECT_TRUE(worker->CurrentCompound.CompoundInProcess());
     machine->_operative.Reset();
     EXPECT_FALSE(machine->GetActionForItems(nullptr, cup));
 }
@@ -305,14 +353,14 @@ TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {
     auto* manager = Make<TM_OperativeActionManager>("actions");
     TM_LevelData level;
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "");
-    manager->AddVisitedOperativeTarget(nullptr, "Shelf");
+    shell.records["1_2"] = &level;
+    manager->VisitOperativeTarget("Oven", "1_2");
+    manager->VisitOperativeTarget("Oven", "1_2");
+    manager->VisitOperativeTarget("", "1_2");
+    manager->VisitOperativeTarget("Shelf", "9_9");  // a level without a record
     EXPECT_EQ(level.visitedOperativeTargets, std::vector<std::string>{"Oven"});
-    EXPECT_TRUE(manager->IsOperativeTargetVisited(&level, "Oven"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(&level, "Shelf"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(nullptr, "Oven"));
+    EXPECT_EQ(manager->GetVisitedOperativeTargetNames("1_2"), std::vector<std::string>{"Oven"});
+    EXPECT_TRUE(manager->GetVisitedOperativeTargetNames("9_9").empty());
 }
 
 }  // namespace

@@ -455,8 +455,8 @@ void ItemMaker::RestockStocker(TM_Stocker* stocker, Item* item) {
     if (stocker->IsDestock()) stocker->Decrement(stocker->incrementValue);
     else stocker->Increment();
     const int change = stocker->Count() - before;
-    // One flight per unit: the shown number catches up one landing at a time.
-    if (stocker->flyingItemsCountDependentOnIncrement && change > 0) stocker->SetDisplayedCount(before);
+    // One flight per unit: the counter's number catches up one landing at a time.
+    if (stocker->Counter() && stocker->flyingItemsCountDependentOnIncrement && change > 0) stocker->SetDisplayedCount(before);
     StartRoutine(SpawnRestockerFlyingItems(engine::Weak<TM_Stocker>(stocker), engine::Weak<Item>(item), change));
     TM_Operative* operative = _operative.Get();
     OperativeTarget* own = _operativeTarget.Get();
