@@ -306,10 +306,11 @@ def oven():
         # The dial comes first: its arrow turns once round green, yellow and red while baking.
         obj("Dial", (0.0, 2.05, -0.02), [renderer("cooker_dial.png", 0, (0.5, 0.5))],
             [obj("Arrow", (0, 0, -0.01), [renderer("cooker_arrow.png", 0, (0.5, 0.5))])]),
-        # One look shows at a time: the cooker switches them; the raw and burnt ones start hidden.
+        # One look shows at a time: the cooker switches their renderers and hides all three
+        # when the scene starts, so the objects themselves stay active.
         item("muffin", FOOD, "muffin.png", door, shown=True, maker="Oven"),
-        dict(item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True), active=False),
-        dict(item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True), active=False),
+        item("muffin_raw", VIRTUAL, "muffin_raw.png", door, shown=True),
+        item("muffin_burned", VIRTUAL, "muffin_burned.png", door, shown=True),
     ])
 
 
