@@ -278,6 +278,8 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
     ASSERT_EQ(registry->currentlyDeliveringItems.size(), 1u);
     EXPECT_EQ(registry->currentlyDeliveringItems[0].Get(), lemonade);
     EXPECT_TRUE(guest->order->IsFullOrder);
+    // The registry goes before the guest when the world closes.
+    shell.registry = nullptr;
 }
 
 TEST_F(MakersTest, AnIngredientForACookerIsHandedOverOnlyWhileTheCookerIsIdle) {

@@ -24,7 +24,9 @@
 #include "mechanics/time_management/model/KeySetter.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
+#include "mechanics/time_management/model/FlyingItem.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/IngredientSlot.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/ItemMaker.h"
@@ -218,6 +220,13 @@ void RegisterTimeManagementModelComponents() {
         .Field("meshRenderer", &TM_Stocker::meshRenderer)
         .Field("restockers", &TM_Stocker::restockers);
     r.Register<StockerCounter>("StockerCounter").Field("images", &StockerCounter::images);
+    r.Register<IngredientSlot>("IngredientSlot")
+        .Field("item", &IngredientSlot::item)
+        .Field("counter", &IngredientSlot::counter)
+        .Field("useCounter", &IngredientSlot::useCounter)
+        .Field("targetSlot", &IngredientSlot::targetSlot)
+        .Field("capacity", &IngredientSlot::capacity);
+    r.Register<FlyingItem>("FlyingItem");
     r.Register<MinigameLauncher>("MinigameLauncher")
         .Base<TM_Mechanics>()
         .Field("onSuccessDelay", &MinigameLauncher::onSuccessDelay)
