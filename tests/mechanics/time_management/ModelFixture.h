@@ -70,6 +70,19 @@ public:
     std::vector<TimeManagement::TM_Operative*> idle;
     std::vector<TimeManagement::Item*> picked;
     int cleanEvents = 0, inventoryFull = 0;
+
+    // Workers and their targets.
+    void CheckInteractionSeries(TimeManagement::InteractionType type) override { seriesChecks.push_back(type); }
+    TimeManagement::TM_LevelData* LevelRecord(const std::string& levelId) override {
+        auto it = records.find(levelId);
+        return it == records.end() ? nullptr : it->second;
+    }
+    void OperativeTargetAdded(TimeManagement::OperativeTarget& t, TimeManagement::TM_Operative& o) override { targetsAdded.emplace_back(&t, &o); }
+    void ListenServicePointDespawned(TimeManagement::TM_Operative& o) override { despawnListeners.push_back(&o); }
+    std::vector<TimeManagement::InteractionType> seriesChecks;
+    std::map<std::string, TimeManagement::TM_LevelData*> records;
+    std::vector<std::pair<TimeManagement::OperativeTarget*, TimeManagement::TM_Operative*>> targetsAdded;
+    std::vector<TimeManagement::TM_Operative*> despawnListeners;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

@@ -1,5 +1,6 @@
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
 #include "mechanics/time_management/model/ActionOperative.h"
@@ -97,8 +98,22 @@ void RegisterTimeManagementModelComponents() {
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
         .Field("operativeRole", &OperativeTarget::operativeRole)
+        .Field("_mainOperativeHelpers", &OperativeTarget::_mainOperativeHelpers)
         .Field("interactionType", &OperativeTarget::interactionType)
-        .Field("forcePulseOnClick", &OperativeTarget::forcePulseOnClick);
+        .Field("targetToUnlock", &OperativeTarget::targetToUnlock)
+        .Field("unlockDelay", &OperativeTarget::unlockDelay)
+        .Field("disappearAfterInteraction", &OperativeTarget::disappearAfterInteraction)
+        .Field("forcePulseOnClick", &OperativeTarget::forcePulseOnClick)
+        .Field("interactionAnimation", &OperativeTarget::interactionAnimation)
+        .Field("postInteractionTarget", &OperativeTarget::postInteractionTarget)
+        .Field("postInteractionTargetBehaviour", &OperativeTarget::postInteractionTargetBehaviour)
+        .Field("ignoreLockForPostInteractionTarget", &OperativeTarget::ignoreLockForPostInteractionTarget)
+        .Field("customWorkTime", &OperativeTarget::customWorkTime)
+        .Field("useStorySpeed", &OperativeTarget::useStorySpeed)
+        .Field("hideWhileWorking", &OperativeTarget::hideWhileWorking)
+        .Field("otherObjectsToHideWhileWorking", &OperativeTarget::otherObjectsToHideWhileWorking)
+        .Field("ignoreAmbientAfterInteraction", &OperativeTarget::ignoreAmbientAfterInteraction)
+        .Field("noAnimationDisabler", &OperativeTarget::noAnimationDisabler);
     r.Register<TM_ServicePoint>("TM_ServicePoint").Base<OperativeTarget>();
     r.Register<CheckoutRegister>("CheckoutRegister").Base<OperativeTarget>();
     r.Register<TM_ProgressPoint>("TM_ProgressPoint")
@@ -117,7 +132,8 @@ void RegisterTimeManagementModelComponents() {
     r.Register<TM_Operative>("TM_Operative")
         .Base<Root::PathWalker>()
         .Field("role", &TM_Operative::role)
-        .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation);
+        .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation)
+        .Field("IsSpeedup", &TM_Operative::IsSpeedup);
     r.Register<ActionOperative>("ActionOperative").Base<Root::PathWalker>().Field("role", &ActionOperative::role);
     r.Register<ClickableActor>("ClickableActor")
         .Field("_targets", &ClickableActor::_targets)

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/BonusType.h"
 
@@ -17,12 +18,14 @@ namespace TimeManagement {
 
 class CustomerTarget;
 class Item;
+class OperativeTarget;
 class Stageable;
 class TM_Customer;
 class TM_Operative;
 class TM_Order;
 class TM_OrderManager;
 class TM_OrderTarget;
+class TM_LevelData;
 class TimelineEventORDER;
 enum class InteractionType : int;
 
@@ -82,6 +85,19 @@ public:
     virtual void OperativeIdle(TM_Operative& /*operative*/) {}
     virtual void InventoryFull() {}
     virtual void ItemPicked(TM_Operative& /*operative*/, Item& /*item*/) {}
+
+    // --- Workers and their targets ---
+    // The gameplay core starts a new interaction series when the type differs.
+    virtual void CheckInteractionSeries(InteractionType /*type*/) {}
+    // The level's time-management record in the selected profile slot, or null.
+    virtual TM_LevelData* LevelRecord(const std::string& /*levelId*/) { return nullptr; }
+    // The bus's OperativeTargetAdded.
+    virtual void OperativeTargetAdded(OperativeTarget& /*target*/, TM_Operative& /*operative*/) {}
+    // Subscribes the worker's OnTargetServicePointDespawn to the bus's ServicePointDespawned,
+    // for as long as the worker lives.
+    virtual void ListenServicePointDespawned(TM_Operative& /*operative*/) {}
+    // The balance's hook on a scripted inventory size; unchanged by default.
+    virtual int ModifyInventorySize(int size) { return size; }
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

@@ -6,12 +6,14 @@
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "core/ROOT_Timeline.h"
@@ -135,6 +137,32 @@ void TM_ShellForModel::InventoryFull() {
 
 void TM_ShellForModel::ItemPicked(TM_Operative& operative, Item& item) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemPicked(&operative, &item);
+}
+
+void TM_ShellForModel::CheckInteractionSeries(InteractionType type) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->CheckInteractionSeries(type);
+}
+
+TM_LevelData* TM_ShellForModel::LevelRecord(const std::string& levelId) {
+    TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+    return profile ? profile->GetLevelData(levelId) : nullptr;
+}
+
+void TM_ShellForModel::OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeTargetAdded(&target, &operative);
+}
+
+void TM_ShellForModel::ListenServicePointDespawned(TM_Operative& operative) {
+    TM_EventManager* events = TM_Managers::EventManager();
+    if (!events) return;
+    TM_Operative* listener = &operative;
+    events->ServicePointDespawned.Add(listener, [listener](TM_ServicePoint* point) { listener->OnTargetServicePointDespawn(point); });
+}
+
+int TM_ShellForModel::ModifyInventorySize(int size) {
+    TM_BalanceManager* balance = TM_Managers::BalanceManager();
+    return balance ? balance->ModifyInventorySize(size) : size;
 }
 
 }  // namespace TimeManagement

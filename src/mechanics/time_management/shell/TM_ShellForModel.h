@@ -38,6 +38,12 @@ public:
     void OperativeIdle(TM_Operative& operative) override;
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
+
+    void CheckInteractionSeries(InteractionType type) override;
+    TM_LevelData* LevelRecord(const std::string& levelId) override;
+    void OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) override;
+    void ListenServicePointDespawned(TM_Operative& operative) override;
+    int ModifyInventorySize(int size) override;
 };
 
 }  // namespace TimeManagement
