@@ -3,6 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/ItemMaker.h"
@@ -99,6 +100,21 @@ struct FieldCodec<TimeManagement::Stageable::Stage> {
                 {"stageAnimation", v.stageAnimation},
                 {"stageObject", FieldCodec<Weak<GameObject>>::Write(v.stageObject, ctx)},
                 {"stageObjectsAction", static_cast<int>(v.stageObjectsAction)}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::CheckoutRegister::SceneObjectState> {
+    using S = TimeManagement::CheckoutRegister::SceneObjectState;
+    static bool Read(const nlohmann::json& j, S& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "despawn state", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "sceneObject", x, v.sceneObject, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "state", x, v.state, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const S& v, SaveContext& ctx) {
+        return {{"sceneObject", FieldCodec<Weak<GameObject>>::Write(v.sceneObject, ctx)}, {"state", v.state}};
     }
 };
 

@@ -5,7 +5,9 @@
 #include "engine/ui/Slider.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
+#include "mechanics/time_management/model/CheckoutPoint.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/CheckoutTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
@@ -17,6 +19,7 @@
 #include "mechanics/time_management/model/ModelFieldCodecs.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/OrderTargetBoat.h"
+#include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/OrderTargetChangingRoom.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
 #include "mechanics/time_management/model/OrderTargetSimple.h"
@@ -95,6 +98,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
     r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
+    r.Register<CheckoutTarget>("CheckoutTarget").Base<TM_OrderTarget>();
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
         .Field("operativeRole", &OperativeTarget::operativeRole)
@@ -115,7 +119,16 @@ void RegisterTimeManagementModelComponents() {
         .Field("ignoreAmbientAfterInteraction", &OperativeTarget::ignoreAmbientAfterInteraction)
         .Field("noAnimationDisabler", &OperativeTarget::noAnimationDisabler);
     r.Register<TM_ServicePoint>("TM_ServicePoint").Base<OperativeTarget>();
-    r.Register<CheckoutRegister>("CheckoutRegister").Base<OperativeTarget>();
+    r.Register<CheckoutPoint>("CheckoutPoint").Base<TM_ServicePoint>();
+    r.Register<CheckoutRegister>("CheckoutRegister")
+        .Base<OperativeTarget>()
+        .Field("animate", &CheckoutRegister::animate)
+        .Field("workAnimation", &CheckoutRegister::workAnimation)
+        .Field("sleepDelay", &CheckoutRegister::sleepDelay)
+        .Field("sleepAnimation", &CheckoutRegister::sleepAnimation)
+        .Field("statesWhenGoingToDespawn", &CheckoutRegister::statesWhenGoingToDespawn)
+        .Field("changeStatesOnlyForGlobalDespawn", &CheckoutRegister::changeStatesOnlyForGlobalDespawn)
+        .Field("bubblePointForComboLabels", &CheckoutRegister::bubblePointForComboLabels);
     r.Register<TM_ProgressPoint>("TM_ProgressPoint")
         .Base<OperativeTarget>()
         .Field("progressSpeed", &TM_ProgressPoint::progressSpeed)
@@ -171,6 +184,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("useMultipleMinigames", &MinigameLauncher::useMultipleMinigames)
         .Field("minigames", &MinigameLauncher::minigames)
         .Field("singleMinigame", &MinigameLauncher::singleMinigame);
+    r.Register<OrderTerminal>("OrderTerminal").Base<TM_Mechanics>();
     r.Register<Stageable>("Stageable")
         .Field("stages", &Stageable::stages)
         .Field("initialStageIndex", &Stageable::initialStageIndex);

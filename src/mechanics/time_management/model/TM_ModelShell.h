@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@ class GameObject;
 
 namespace Root {
 class BubbleSpeaker;
+class PathWalker;
 class ROOT_Timeline;
 }  // namespace Root
 
 namespace TimeManagement {
 
+class CheckoutRegister;
 class CustomerTarget;
 class Item;
 class OperativeTarget;
@@ -98,6 +101,21 @@ public:
     virtual void ListenServicePointDespawned(TM_Operative& /*operative*/) {}
     // The balance's hook on a scripted inventory size; unchanged by default.
     virtual int ModifyInventorySize(int size) { return size; }
+    // --- Orders, queues and the checkout register ---
+    // EarnBonus crowning a series of seriesSize (the register's combo).
+    virtual void EarnSeriesBonus(BonusType /*type*/, const std::string& /*label*/, int /*points*/, int /*seriesSize*/,
+                                 engine::GameObject* /*source*/) {}
+    // The bus: a worker starts taking payments at the register; items were handed to an order.
+    virtual void Checkout(Root::PathWalker& /*walker*/, CheckoutRegister& /*checkoutRegister*/) {}
+    virtual void OrderService(TM_Operative* /*operative*/, TM_Order& /*order*/, const std::vector<Item*>& /*servedItems*/) {}
+    // The scene objects of customers and followers walking out, and the level's plain
+    // despawn spot (not the forced one).
+    virtual std::vector<engine::GameObject*> CustomersGoingToDespawn() { return {}; }
+    virtual CustomerTarget* LevelDespawnSpot() { return nullptr; }
+    // The level's flag for an order whose minigame item is about to be served.
+    virtual bool MinigameIsBeingServed() { return false; }
+    // Runs action when the running minigame ends.
+    virtual void AddMinigameStartIntoQueue(std::function<void()> /*action*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

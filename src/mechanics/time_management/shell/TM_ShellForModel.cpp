@@ -163,6 +163,39 @@ void TM_ShellForModel::ListenServicePointDespawned(TM_Operative& operative) {
 int TM_ShellForModel::ModifyInventorySize(int size) {
     TM_BalanceManager* balance = TM_Managers::BalanceManager();
     return balance ? balance->ModifyInventorySize(size) : size;
+void TM_ShellForModel::EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->EarnBonus(type, label, points, seriesSize, source);
+}
+
+void TM_ShellForModel::Checkout(Root::PathWalker& walker, CheckoutRegister& checkoutRegister) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCheckout(&walker, &checkoutRegister);
+}
+
+void TM_ShellForModel::OrderService(TM_Operative* operative, TM_Order& order, const std::vector<Item*>& servedItems) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderService(operative, &order, servedItems);
+}
+
+std::vector<engine::GameObject*> TM_ShellForModel::CustomersGoingToDespawn() {
+    std::vector<engine::GameObject*> going;
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        for (const auto& object : level->customersGoingToDespawn)
+            if (engine::GameObject* o = object.Get()) going.push_back(o);
+    return going;
+}
+
+CustomerTarget* TM_ShellForModel::LevelDespawnSpot() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->globalDespawn.Get() : nullptr;
+}
+
+bool TM_ShellForModel::MinigameIsBeingServed() {
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->MinigameIsBeingServed;
+}
+
+void TM_ShellForModel::AddMinigameStartIntoQueue(std::function<void()> action) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->AddMinigameStartIntoQueue(std::move(action));
 }
 
 }  // namespace TimeManagement

@@ -44,6 +44,13 @@ public:
     void OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) override;
     void ListenServicePointDespawned(TM_Operative& operative) override;
     int ModifyInventorySize(int size) override;
+    void EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) override;
+    void Checkout(Root::PathWalker& walker, CheckoutRegister& checkoutRegister) override;
+    void OrderService(TM_Operative* operative, TM_Order& order, const std::vector<Item*>& servedItems) override;
+    std::vector<engine::GameObject*> CustomersGoingToDespawn() override;
+    CustomerTarget* LevelDespawnSpot() override;
+    bool MinigameIsBeingServed() override;
+    void AddMinigameStartIntoQueue(std::function<void()> action) override;
 };
 
 }  // namespace TimeManagement
