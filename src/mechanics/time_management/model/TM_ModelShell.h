@@ -9,12 +9,14 @@ class GameObject;
 }
 
 namespace Root {
+class Bubble;
 class BubbleSpeaker;
 class ROOT_Timeline;
 }  // namespace Root
 
 namespace TimeManagement {
 
+class CheckoutRegister;
 class CustomerTarget;
 class Item;
 class Stageable;
@@ -82,6 +84,16 @@ public:
     virtual void OperativeIdle(TM_Operative& /*operative*/) {}
     virtual void InventoryFull() {}
     virtual void ItemPicked(TM_Operative& /*operative*/, Item& /*item*/) {}
+
+    // --- Order targets ---
+    // Adds points to the level score from source, with a score label when asked.
+    virtual void AddScoreAt(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/) {}
+    // The level's checkout register; none when the level has none.
+    virtual CheckoutRegister* LevelCheckoutRegister() { return nullptr; }
+    virtual void OrderShown(TM_Order& /*order*/, Root::Bubble* /*bubble*/) {}
+    virtual void CustomerConsume(TM_Customer& /*customer*/) {}
+    // A customer's patience ran out (also at a checkout).
+    virtual void CustomerTimeout(TM_OrderTarget* /*target*/, TM_Customer& /*customer*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

@@ -38,6 +38,13 @@ public:
     void OperativeIdle(TM_Operative& operative) override;
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
+
+    // --- Order targets ---
+    void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
+    TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
+    void OrderShown(TM_Order& order, Root::Bubble* bubble) override;
+    void CustomerConsume(TM_Customer& customer) override;
+    void CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) override;
 };
 
 }  // namespace TimeManagement
