@@ -83,6 +83,22 @@ public:
     std::map<std::string, TimeManagement::TM_LevelData*> records;
     std::vector<std::pair<TimeManagement::OperativeTarget*, TimeManagement::TM_Operative*>> targetsAdded;
     std::vector<TimeManagement::TM_Operative*> despawnListeners;
+    // --- Order targets ---
+    void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override { placeScores.push_back({points, source, showLabel}); }
+    TimeManagement::CheckoutRegister* LevelCheckoutRegister() override { return checkoutRegister; }
+    void OrderShown(TimeManagement::TM_Order& o, Root::Bubble* bubble) override { shownOrders.emplace_back(&o, bubble); }
+    void CustomerConsume(TimeManagement::TM_Customer& c) override { consuming.push_back(&c); }
+    void CustomerTimeout(TimeManagement::TM_OrderTarget* t, TimeManagement::TM_Customer& c) override { timeouts.emplace_back(t, &c); }
+    struct PlaceScore {
+        int points;
+        engine::GameObject* source;
+        bool showLabel;
+    };
+    std::vector<PlaceScore> placeScores;
+    TimeManagement::CheckoutRegister* checkoutRegister = nullptr;
+    std::vector<std::pair<TimeManagement::TM_Order*, Root::Bubble*>> shownOrders;
+    std::vector<TimeManagement::TM_Customer*> consuming;
+    std::vector<std::pair<TimeManagement::TM_OrderTarget*, TimeManagement::TM_Customer*>> timeouts;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

@@ -21,6 +21,7 @@
 #include "mechanics/time_management/model/OrderTargetBoat.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/OrderTargetChangingRoom.h"
+#include "mechanics/time_management/model/OrderTargetFieldCodecs.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
 #include "mechanics/time_management/model/OrderTargetSimple.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
@@ -68,24 +69,67 @@ void RegisterTimeManagementModelComponents() {
     r.Register<TM_OrderTarget>("TM_OrderTarget")
         .Base<QueueTarget>()
         .Field("bubbleSpeaker", &TM_OrderTarget::bubbleSpeaker)
+        .Field("useBubblePoint", &TM_OrderTarget::useBubblePoint)
         .Field("spawnPoint", &TM_OrderTarget::spawnPoint)
         .Field("despawnPoint", &TM_OrderTarget::despawnPoint)
         .Field("forcedDespawnPoint", &TM_OrderTarget::forcedDespawnPoint)
         .Field("locked", &TM_OrderTarget::locked)
         .Field("paymentType", &TM_OrderTarget::paymentType)
         .Field("isDirty", &TM_OrderTarget::isDirty)
+        .Field("stayOccupied", &TM_OrderTarget::stayOccupied)
         .Field("cleanable", &TM_OrderTarget::cleanable)
+        .Field("dirtySpriteRenderer", &TM_OrderTarget::dirtySpriteRenderer)
+        .Field("spriteSwapForDirty", &TM_OrderTarget::spriteSwapForDirty)
+        .Field("dirtySprite", &TM_OrderTarget::dirtySprite)
+        .Field("cleanSprite", &TM_OrderTarget::cleanSprite)
+        .Field("useDirtyBubblePoint", &TM_OrderTarget::useDirtyBubblePoint)
+        .Field("dirtyBubblePoint", &TM_OrderTarget::dirtyBubblePoint)
+        .Field("thinkDelay", &TM_OrderTarget::thinkDelay)
         .Field("satisfactionMode", &TM_OrderTarget::satisfactionMode)
+        .Field("beforeThinkAnimation", &TM_OrderTarget::beforeThinkAnimation)
+        .Field("thinkAnimation", &TM_OrderTarget::thinkAnimation)
+        .Field("orderAnimation", &TM_OrderTarget::orderAnimation)
+        .Field("consumeAnimation", &TM_OrderTarget::consumeAnimation)
+        .Field("afterConsumeAnimation", &TM_OrderTarget::afterConsumeAnimation)
+        .Field("afterConsumeWalkAnimation", &TM_OrderTarget::afterConsumeWalkAnimation)
+        .Field("storyCustomerNotServedAnimation", &TM_OrderTarget::storyCustomerNotServedAnimation)
+        .Field("afterActionOperativeWorkAnimation", &TM_OrderTarget::afterActionOperativeWorkAnimation)
+        .Field("useAfterConsumeAnimation", &TM_OrderTarget::useAfterConsumeAnimation)
+        .Field("consumeEvenIfNotOccupiable", &TM_OrderTarget::consumeEvenIfNotOccupiable)
+        .Field("useCustomerMoodForAnimations", &TM_OrderTarget::useCustomerMoodForAnimations)
         .Field("giveInARowBonus", &TM_OrderTarget::giveInARowBonus)
         .Field("giveQuickServiceBonus", &TM_OrderTarget::giveQuickServiceBonus)
         .Field("ignoreByAllCleanBonus", &TM_OrderTarget::ignoreByAllCleanBonus)
+        .Field("addScoreForCleaning", &TM_OrderTarget::addScoreForCleaning)
+        .Field("dontPlayCashMachineSound", &TM_OrderTarget::dontPlayCashMachineSound)
         .Field("orderTargetType", &TM_OrderTarget::type)
         .Field("_dirtyOnInit", &TM_OrderTarget::_dirtyOnInit)
-        .Field("queueDestination", &TM_OrderTarget::queueDestination);
-    r.Register<OrderTargetOccupiable>("OrderTargetOccupiable").Base<TM_OrderTarget>().Field("chairs", &OrderTargetOccupiable::chairs);
+        .Field("_animateFlyingItemOnClean", &TM_OrderTarget::_animateFlyingItemOnClean)
+        .Field("cleaningItems", &TM_OrderTarget::cleaningItems)
+        .Field("queueDestination", &TM_OrderTarget::queueDestination)
+        .Field("servicePoint", &TM_OrderTarget::servicePoint)
+        .Field("stayConsumingOnFinish", &TM_OrderTarget::stayConsumingOnFinish)
+        .Field("renewableThinking", &TM_OrderTarget::renewableThinking)
+        .Field("autoServeFlyingTarget", &TM_OrderTarget::autoServeFlyingTarget)
+        .Field("actionObjects", &TM_OrderTarget::actionObjects)
+        .Field("onWalkInActions", &TM_OrderTarget::onWalkInActions)
+        .Field("objectsActivatedOnServe", &TM_OrderTarget::objectsActivatedOnServe)
+        .Field("customConsumeTimePairs", &TM_OrderTarget::customConsumeTimePairs)
+        .Field("followerTargetsAfterRelease", &TM_OrderTarget::followerTargetsAfterRelease);
+    r.Register<OrderTargetOccupiable>("OrderTargetOccupiable")
+        .Base<TM_OrderTarget>()
+        .Field("useSitSkeleton", &OrderTargetOccupiable::useSitSkeleton)
+        .Field("chairs", &OrderTargetOccupiable::chairs);
     r.Register<OrderTargetTable>("OrderTargetTable").Base<OrderTargetOccupiable>();
-    r.Register<OrderTargetBoat>("OrderTargetBoat").Base<OrderTargetTable>();
-    r.Register<OrderTargetChangingRoom>("OrderTargetChangingRoom").Base<OrderTargetOccupiable>();
+    r.Register<OrderTargetBoat>("OrderTargetBoat")
+        .Base<OrderTargetOccupiable>()
+        .Field("speed", &OrderTargetBoat::speed)
+        .Field("sailingOutDistance", &OrderTargetBoat::sailingOutDistance)
+        .Field("distantBoat", &OrderTargetBoat::distantBoat);
+    r.Register<OrderTargetChangingRoom>("OrderTargetChangingRoom")
+        .Base<OrderTargetOccupiable>()
+        .Field("insideTarget", &OrderTargetChangingRoom::insideTarget)
+        .Field("followersInsideTargets", &OrderTargetChangingRoom::followersInsideTargets);
     r.Register<OrderTargetSimple>("OrderTargetSimple").Base<TM_OrderTarget>();
     r.Register<OrderTargetSlot>("OrderTargetSlot")
         .Field("orderTarget", &OrderTargetSlot::orderTarget)

@@ -11,6 +11,7 @@ class GameObject;
 }
 
 namespace Root {
+class Bubble;
 class BubbleSpeaker;
 class PathWalker;
 class ROOT_Timeline;
@@ -116,6 +117,15 @@ public:
     virtual bool MinigameIsBeingServed() { return false; }
     // Runs action when the running minigame ends.
     virtual void AddMinigameStartIntoQueue(std::function<void()> /*action*/) {}
+    // --- Order targets ---
+    // Adds points to the level score from source, with a score label when asked.
+    virtual void AddScoreAt(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/) {}
+    // The level's checkout register; none when the level has none.
+    virtual CheckoutRegister* LevelCheckoutRegister() { return nullptr; }
+    virtual void OrderShown(TM_Order& /*order*/, Root::Bubble* /*bubble*/) {}
+    virtual void CustomerConsume(TM_Customer& /*customer*/) {}
+    // A customer's patience ran out (also at a checkout).
+    virtual void CustomerTimeout(TM_OrderTarget* /*target*/, TM_Customer& /*customer*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

@@ -196,6 +196,26 @@ bool TM_ShellForModel::MinigameIsBeingServed() {
 
 void TM_ShellForModel::AddMinigameStartIntoQueue(std::function<void()> action) {
     if (TM_LevelManager* level = TM_Managers::LevelManager()) level->AddMinigameStartIntoQueue(std::move(action));
+void TM_ShellForModel::AddScoreAt(int points, engine::GameObject* source, bool showLabel) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->AddScore(points, source, showLabel, false);
+}
+
+TimeManagement::CheckoutRegister* TM_ShellForModel::LevelCheckoutRegister() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->CheckoutRegister() : nullptr;
+}
+
+void TM_ShellForModel::OrderShown(TM_Order& order, Root::Bubble* bubble) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderShown(&order, bubble);
+}
+
+void TM_ShellForModel::CustomerConsume(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerConsume(&customer);
+}
+
+void TM_ShellForModel::CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerTimeout(target, &customer);
 }
 
 }  // namespace TimeManagement

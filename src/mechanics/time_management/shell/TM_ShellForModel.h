@@ -51,6 +51,12 @@ public:
     CustomerTarget* LevelDespawnSpot() override;
     bool MinigameIsBeingServed() override;
     void AddMinigameStartIntoQueue(std::function<void()> action) override;
+    // --- Order targets ---
+    void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
+    TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
+    void OrderShown(TM_Order& order, Root::Bubble* bubble) override;
+    void CustomerConsume(TM_Customer& customer) override;
+    void CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) override;
 };
 
 }  // namespace TimeManagement
