@@ -14,6 +14,7 @@
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "core/ROOT_Timeline.h"
 
 namespace TimeManagement {
@@ -136,5 +137,70 @@ void TM_ShellForModel::InventoryFull() {
 void TM_ShellForModel::ItemPicked(TM_Operative& operative, Item& item) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemPicked(&operative, &item);
 }
+
+void TM_ShellForModel::ProgressPointValueChange(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointValueChange(&point);
+}
+
+void TM_ShellForModel::ProgressPointComplete(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointComplete(&point);
+}
+
+void TM_ShellForModel::SimpleServiceComplete(TM_Customer* customer, OrderTargetSimple& target, bool success) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnSimpleServiceComplete(customer, &target, success);
+}
+
+void TM_ShellForModel::StartOrderService(TM_Operative* operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStartOrderService(operative);
+}
+
+void TM_ShellForModel::CleanStarted() {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCleanStarted();
+}
+
+void TM_ShellForModel::ServicePointDespawned(TM_ServicePoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnServicePointDespawned(&point);
+}
+
+void TM_ShellForModel::OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderTargetSpawned(&variantSwitch, &target);
+}
+
+void TM_ShellForModel::SetCleaningFlag() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->SetCleaningFlag();
+}
+
+void TM_ShellForModel::SetMinigameIsBeingServed(bool served) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->MinigameIsBeingServed = served;
+}
+
+bool TM_ShellForModel::MainGameplayIsCurrent() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return true;
+    const Root::ROOT_Minigame* current = level->CurrGameplay();
+    return !current || current == level->MainGameplay();
+}
+
+TM_Operative* TM_ShellForModel::MainOperative() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->GetMainOperative() : nullptr;
+}
+
+bool TM_ShellForModel::IsItemAvailable(const std::string& itemName) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return false;
+    auto it = level->availableItems.find(itemName);
+    return it != level->availableItems.end() && it->second.IsAlive();
+}
+
+TM_OrderTarget* TM_ShellForModel::AfterServiceOrderTarget(TimelineEventORDER& event) {
+    auto* simple = dynamic_cast<TimelineEventSIMPLESERVICE*>(&event);
+    return simple ? simple->afterServiceOrderTarget.Get() : nullptr;
+}
+
+bool TM_ShellForModel::OrderRenewable(TimelineEventORDER& event) { return event.Renewable(); }
+
+bool TM_ShellForModel::OrderEventFinished(TimelineEventORDER& event) { return event.Finished; }
 
 }  // namespace TimeManagement
