@@ -86,8 +86,6 @@ public:
     }
     void SetCleaningFlag() override { ++cleaningFlags; }
     void SetMinigameIsBeingServed(bool served) override { minigameBeingServed = served; }
-    bool MainGameplayIsCurrent() override { return mainGameplayCurrent; }
-    TimeManagement::TM_Operative* MainOperative() override { return mainOperative; }
     bool IsItemAvailable(const std::string& name) override { return availableItems.count(name) > 0; }
     TimeManagement::TM_OrderTarget* AfterServiceOrderTarget(TimeManagement::TimelineEventORDER&) override { return afterService; }
     bool OrderRenewable(TimeManagement::TimelineEventORDER&) override { return renewable; }
@@ -104,10 +102,9 @@ public:
     std::vector<TimeManagement::TM_ServicePoint*> despawnedPoints;
     std::vector<std::pair<TimeManagement::OrderTargetVariantSwitch*, TimeManagement::TM_OrderTarget*>> spawnedTargets;
     std::set<std::string> availableItems;
-    TimeManagement::TM_Operative* mainOperative = nullptr;
     TimeManagement::TM_OrderTarget* afterService = nullptr;
     int cleanStarts = 0, cleaningFlags = 0;
-    bool minigameBeingServed = false, mainGameplayCurrent = true, renewable = false, orderEventFinished = false;
+    bool minigameBeingServed = false, renewable = false, orderEventFinished = false;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

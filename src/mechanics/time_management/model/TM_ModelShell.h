@@ -98,9 +98,6 @@ public:
     // The gameplay core remembers that something was cleaned.
     virtual void SetCleaningFlag() {}
     virtual void SetMinigameIsBeingServed(bool /*served*/) {}
-    // Count-downs of the playing field run only while the main gameplay is the current one.
-    virtual bool MainGameplayIsCurrent() { return true; }
-    virtual TM_Operative* MainOperative() { return nullptr; }
     // The level offers an item of this object name.
     virtual bool IsItemAvailable(const std::string& /*itemName*/) { return false; }
     // The script event is a simple service with a target to go to afterwards, or null.

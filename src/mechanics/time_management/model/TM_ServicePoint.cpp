@@ -103,6 +103,11 @@ bool TM_ServicePoint::HasCustomOperativeForAnyItemInOrder(const std::vector<Item
     return false;
 }
 
+TM_Operative::Role TM_ServicePoint::CustomOperativeFor(const Item* item) const {
+    auto it = CustomItemsForOperatives.find(item);
+    return it == CustomItemsForOperatives.end() ? TM_Operative::Role::Main : it->second;
+}
+
 void TM_ServicePoint::SetCustomer(TM_Customer* who) { customer.Reset(who); }
 
 void TM_ServicePoint::SetCleaningServicePointParent(TM_ServicePoint* parent) { cleaningServicePointParent.Reset(parent); }

@@ -107,6 +107,8 @@ public:
     void OnMinigameFinish() { CurrentServiceHasMinigame = false; }
     // The first order item with a custom worker role.
     bool HasCustomOperativeForAnyItemInOrder(const std::vector<Item*>& orderItems, Item*& item) const;
+    // The role that must serve item; Main when it has none.
+    TM_Operative::Role CustomOperativeFor(const Item* item) const;
     void SetCustomer(TM_Customer* who);
     void SetCleaningServicePointParent(TM_ServicePoint* parent);
 

@@ -175,18 +175,6 @@ void TM_ShellForModel::SetMinigameIsBeingServed(bool served) {
     if (TM_LevelManager* level = TM_Managers::LevelManager()) level->MinigameIsBeingServed = served;
 }
 
-bool TM_ShellForModel::MainGameplayIsCurrent() {
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    if (!level) return true;
-    const Root::ROOT_Minigame* current = level->CurrGameplay();
-    return !current || current == level->MainGameplay();
-}
-
-TM_Operative* TM_ShellForModel::MainOperative() {
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    return level ? level->GetMainOperative() : nullptr;
-}
-
 bool TM_ShellForModel::IsItemAvailable(const std::string& itemName) {
     TM_LevelManager* level = TM_Managers::LevelManager();
     if (!level) return false;

@@ -48,8 +48,6 @@ public:
     void OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) override;
     void SetCleaningFlag() override;
     void SetMinigameIsBeingServed(bool served) override;
-    bool MainGameplayIsCurrent() override;
-    TM_Operative* MainOperative() override;
     bool IsItemAvailable(const std::string& itemName) override;
     TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& event) override;
     bool OrderRenewable(TimelineEventORDER& event) override;
