@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -99,6 +100,39 @@ public:
     std::vector<std::pair<TimeManagement::TM_Order*, Root::Bubble*>> shownOrders;
     std::vector<TimeManagement::TM_Customer*> consuming;
     std::vector<std::pair<TimeManagement::TM_OrderTarget*, TimeManagement::TM_Customer*>> timeouts;
+    // --- Service points, simple services, variants and progress points ---
+    void ProgressPointValueChange(TimeManagement::TM_ProgressPoint& p) override { progressChanges.push_back(&p); }
+    void ProgressPointComplete(TimeManagement::TM_ProgressPoint& p) override { progressComplete.push_back(&p); }
+    void SimpleServiceComplete(TimeManagement::TM_Customer* c, TimeManagement::OrderTargetSimple& t, bool success) override {
+        simpleServices.push_back({c, &t, success});
+    }
+    void StartOrderService(TimeManagement::TM_Operative* o) override { serviceStarts.push_back(o); }
+    void CleanStarted() override { ++cleanStarts; }
+    void ServicePointDespawned(TimeManagement::TM_ServicePoint& p) override { despawnedPoints.push_back(&p); }
+    void OrderTargetSpawned(TimeManagement::OrderTargetVariantSwitch& s, TimeManagement::TM_OrderTarget& t) override {
+        spawnedTargets.emplace_back(&s, &t);
+    }
+    void SetCleaningFlag() override { ++cleaningFlags; }
+    void SetMinigameIsBeingServed(bool served) override { minigameBeingServed = served; }
+    bool IsItemAvailable(const std::string& name) override { return availableItems.count(name) > 0; }
+    TimeManagement::TM_OrderTarget* AfterServiceOrderTarget(TimeManagement::TimelineEventORDER&) override { return afterService; }
+    bool OrderRenewable(TimeManagement::TimelineEventORDER&) override { return renewable; }
+    bool OrderEventFinished(TimeManagement::TimelineEventORDER&) override { return orderEventFinished; }
+
+    struct SimpleService {
+        TimeManagement::TM_Customer* customer;
+        TimeManagement::OrderTargetSimple* target;
+        bool success;
+    };
+    std::vector<TimeManagement::TM_ProgressPoint*> progressChanges, progressComplete;
+    std::vector<SimpleService> simpleServices;
+    std::vector<TimeManagement::TM_Operative*> serviceStarts;
+    std::vector<TimeManagement::TM_ServicePoint*> despawnedPoints;
+    std::vector<std::pair<TimeManagement::OrderTargetVariantSwitch*, TimeManagement::TM_OrderTarget*>> spawnedTargets;
+    std::set<std::string> availableItems;
+    TimeManagement::TM_OrderTarget* afterService = nullptr;
+    int cleanStarts = 0, cleaningFlags = 0;
+    bool minigameBeingServed = false, renewable = false, orderEventFinished = false;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

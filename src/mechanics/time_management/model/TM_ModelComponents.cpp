@@ -23,11 +23,16 @@
 #include "mechanics/time_management/model/OrderTargetChangingRoom.h"
 #include "mechanics/time_management/model/OrderTargetFieldCodecs.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
+#include "mechanics/time_management/model/OrderTargetParking.h"
 #include "mechanics/time_management/model/OrderTargetSimple.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
 #include "mechanics/time_management/model/OrderTargetTable.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/QueueTarget.h"
+#include "mechanics/time_management/model/ServiceCondition.h"
+#include "mechanics/time_management/model/ServiceConditionStocker.h"
+#include "mechanics/time_management/model/SimpleServicePoint.h"
+#include "mechanics/time_management/model/SlaveStageable.h"
 #include "mechanics/time_management/model/SpawnPoint.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -131,14 +136,25 @@ void RegisterTimeManagementModelComponents() {
         .Field("insideTarget", &OrderTargetChangingRoom::insideTarget)
         .Field("followersInsideTargets", &OrderTargetChangingRoom::followersInsideTargets);
     r.Register<OrderTargetSimple>("OrderTargetSimple").Base<TM_OrderTarget>();
+    r.Register<OrderTargetBoat>("OrderTargetBoat").Base<OrderTargetTable>();
+    r.Register<OrderTargetChangingRoom>("OrderTargetChangingRoom").Base<OrderTargetOccupiable>();
+    r.Register<OrderTargetSimple>("OrderTargetSimple")
+        .Base<TM_OrderTarget>()
+        .Field("serviceIcon", &OrderTargetSimple::serviceIcon)
+        .Field("hideWhenNoOrder", &OrderTargetSimple::hideWhenNoOrder)
+        .Field("forceClickPriority", &OrderTargetSimple::forceClickPriority);
     r.Register<OrderTargetSlot>("OrderTargetSlot")
         .Field("orderTarget", &OrderTargetSlot::orderTarget)
         .Field("spawnPoint", &OrderTargetSlot::spawnPoint)
         .Field("despawnPoint", &OrderTargetSlot::despawnPoint)
         .Field("queueTargets", &OrderTargetSlot::queueTargets)
-        .Field("node", &OrderTargetSlot::node);
+        .Field("node", &OrderTargetSlot::node)
+        .Field("factorySlot", &OrderTargetSlot::factorySlot)
+        .Field("queueSpot", &OrderTargetSlot::queueSpot)
+        .Field("releaseBeforeConsume", &OrderTargetSlot::releaseBeforeConsume);
     r.Register<OrderTargetVariantSwitch>("OrderTargetVariantSwitch")
         .Field("keys", &OrderTargetVariantSwitch::keys)
+        .Field("orderTargetTemplates", &OrderTargetVariantSwitch::orderTargetTemplates)
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
     r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
@@ -173,10 +189,27 @@ void RegisterTimeManagementModelComponents() {
         .Field("statesWhenGoingToDespawn", &CheckoutRegister::statesWhenGoingToDespawn)
         .Field("changeStatesOnlyForGlobalDespawn", &CheckoutRegister::changeStatesOnlyForGlobalDespawn)
         .Field("bubblePointForComboLabels", &CheckoutRegister::bubblePointForComboLabels);
+        .Field("forcePulseOnClick", &OperativeTarget::forcePulseOnClick);
+    r.Register<TM_ServicePoint>("TM_ServicePoint")
+        .Base<OperativeTarget>()
+        .Field("dialogues", &TM_ServicePoint::dialogues)
+        .Field("_hideBubbleImmediately", &TM_ServicePoint::_hideBubbleImmediately)
+        .Field("destroyAfterClean", &TM_ServicePoint::destroyAfterClean)
+        .Field("autoBill", &TM_ServicePoint::autoBill)
+        .Field("cleaner", &TM_ServicePoint::cleaner)
+        .Field("workAnimation", &TM_ServicePoint::workAnimation)
+        .Field("cleanAnimation", &TM_ServicePoint::cleanAnimation)
+        .Field("customerBeingServedAnimation", &TM_ServicePoint::customerBeingServedAnimation)
+        .Field("giveInARowBonus", &TM_ServicePoint::giveInARowBonus)
+        .Field("customItemsForOperatives", &TM_ServicePoint::customItemsForOperatives);
+    r.Register<CheckoutRegister>("CheckoutRegister").Base<OperativeTarget>();
     r.Register<TM_ProgressPoint>("TM_ProgressPoint")
         .Base<OperativeTarget>()
         .Field("progressSpeed", &TM_ProgressPoint::progressSpeed)
-        .Field("progressBar", &TM_ProgressPoint::progressBar);
+        .Field("progressBar", &TM_ProgressPoint::progressBar)
+        .Field("interruptTarget", &TM_ProgressPoint::interruptTarget)
+        .Field("interruptProgressValues", &TM_ProgressPoint::interruptProgressValues)
+        .Field("currentInterruptProgressIndex", &TM_ProgressPoint::currentInterruptProgressIndex);
     r.Register<ActionOperativeTarget>("ActionOperativeTarget")
         .Base<TM_PathTarget>()
         .Field("_operativeRole", &ActionOperativeTarget::_operativeRole)
@@ -231,11 +264,29 @@ void RegisterTimeManagementModelComponents() {
     r.Register<OrderTerminal>("OrderTerminal").Base<TM_Mechanics>();
     r.Register<Stageable>("Stageable")
         .Field("stages", &Stageable::stages)
-        .Field("initialStageIndex", &Stageable::initialStageIndex);
+        .Field("initialStageIndex", &Stageable::initialStageIndex)
+        .Field("actionType", &Stageable::actionType)
+        .Field("autoActionType", &Stageable::autoActionType)
+        .Field("autoActionTimeout", &Stageable::autoActionTimeout)
+        .Field("_haltAutoActionUntilFirstAction", &Stageable::_haltAutoActionUntilFirstAction)
+        .Field("actionTargetStageIndex", &Stageable::actionTargetStageIndex)
+        .Field("interactBeforeWorkAnim", &Stageable::interactBeforeWorkAnim)
+        .Field("slaveStageables", &Stageable::slaveStageables);
 
     // Managers.
     r.Register<TM_OrderManager>("TM_OrderManager");
     r.Register<TM_OperativeActionManager>("TM_OperativeActionManager");
+
+    // Service points, their conditions, stage followers and the parking of order targets.
+    r.Register<SimpleServicePoint>("SimpleServicePoint").Base<TM_ServicePoint>();
+    r.Register<ServiceCondition>("ServiceCondition");
+    r.Register<ServiceConditionStocker>("ServiceConditionStocker")
+        .Base<ServiceCondition>()
+        .Field("_stocker", &ServiceConditionStocker::_stocker)
+        .Field("_targetCount", &ServiceConditionStocker::_targetCount)
+        .Field("_conditionType", &ServiceConditionStocker::_conditionType);
+    r.Register<SlaveStageable>("SlaveStageable").Base<Stageable>().Field("_masterStageable", &SlaveStageable::_masterStageable);
+    r.Register<OrderTargetParking>("OrderTargetParking").Field("orderTargetSlots", &OrderTargetParking::orderTargetSlots);
 }
 
 }  // namespace TimeManagement

@@ -31,6 +31,10 @@ class TM_OrderManager;
 class TM_OrderTarget;
 class TM_LevelData;
 class TimelineEventORDER;
+class OrderTargetSimple;
+class OrderTargetVariantSwitch;
+class TM_ProgressPoint;
+class TM_ServicePoint;
 enum class InteractionType : int;
 
 // What the gameplay model asks of the mechanic's shell: its registry, level manager, gameplay
@@ -126,6 +130,23 @@ public:
     virtual void CustomerConsume(TM_Customer& /*customer*/) {}
     // A customer's patience ran out (also at a checkout).
     virtual void CustomerTimeout(TM_OrderTarget* /*target*/, TM_Customer& /*customer*/) {}
+    // --- Service points, simple services, variants and progress points ---
+    virtual void ProgressPointValueChange(TM_ProgressPoint& /*point*/) {}
+    virtual void ProgressPointComplete(TM_ProgressPoint& /*point*/) {}
+    virtual void SimpleServiceComplete(TM_Customer* /*customer*/, OrderTargetSimple& /*target*/, bool /*success*/) {}
+    virtual void StartOrderService(TM_Operative* /*operative*/) {}
+    virtual void CleanStarted() {}
+    virtual void ServicePointDespawned(TM_ServicePoint& /*point*/) {}
+    virtual void OrderTargetSpawned(OrderTargetVariantSwitch& /*variantSwitch*/, TM_OrderTarget& /*target*/) {}
+    // The gameplay core remembers that something was cleaned.
+    virtual void SetCleaningFlag() {}
+    virtual void SetMinigameIsBeingServed(bool /*served*/) {}
+    // The level offers an item of this object name.
+    virtual bool IsItemAvailable(const std::string& /*itemName*/) { return false; }
+    // The script event is a simple service with a target to go to afterwards, or null.
+    virtual TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& /*event*/) { return nullptr; }
+    virtual bool OrderRenewable(TimelineEventORDER& /*event*/) { return false; }
+    virtual bool OrderEventFinished(TimelineEventORDER& /*event*/) { return false; }
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

@@ -16,6 +16,7 @@
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "core/ROOT_Timeline.h"
 
 namespace TimeManagement {
@@ -217,5 +218,57 @@ void TM_ShellForModel::CustomerConsume(TM_Customer& customer) {
 void TM_ShellForModel::CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerTimeout(target, &customer);
 }
+void TM_ShellForModel::ProgressPointValueChange(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointValueChange(&point);
+}
+
+void TM_ShellForModel::ProgressPointComplete(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointComplete(&point);
+}
+
+void TM_ShellForModel::SimpleServiceComplete(TM_Customer* customer, OrderTargetSimple& target, bool success) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnSimpleServiceComplete(customer, &target, success);
+}
+
+void TM_ShellForModel::StartOrderService(TM_Operative* operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStartOrderService(operative);
+}
+
+void TM_ShellForModel::CleanStarted() {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCleanStarted();
+}
+
+void TM_ShellForModel::ServicePointDespawned(TM_ServicePoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnServicePointDespawned(&point);
+}
+
+void TM_ShellForModel::OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderTargetSpawned(&variantSwitch, &target);
+}
+
+void TM_ShellForModel::SetCleaningFlag() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->SetCleaningFlag();
+}
+
+void TM_ShellForModel::SetMinigameIsBeingServed(bool served) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->MinigameIsBeingServed = served;
+}
+
+bool TM_ShellForModel::IsItemAvailable(const std::string& itemName) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return false;
+    auto it = level->availableItems.find(itemName);
+    return it != level->availableItems.end() && it->second.IsAlive();
+}
+
+TM_OrderTarget* TM_ShellForModel::AfterServiceOrderTarget(TimelineEventORDER& event) {
+    auto* simple = dynamic_cast<TimelineEventSIMPLESERVICE*>(&event);
+    return simple ? simple->afterServiceOrderTarget.Get() : nullptr;
+}
+
+bool TM_ShellForModel::OrderRenewable(TimelineEventORDER& event) { return event.Renewable(); }
+
+bool TM_ShellForModel::OrderEventFinished(TimelineEventORDER& event) { return event.Finished; }
 
 }  // namespace TimeManagement

@@ -57,6 +57,19 @@ public:
     void OrderShown(TM_Order& order, Root::Bubble* bubble) override;
     void CustomerConsume(TM_Customer& customer) override;
     void CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) override;
+    void ProgressPointValueChange(TM_ProgressPoint& point) override;
+    void ProgressPointComplete(TM_ProgressPoint& point) override;
+    void SimpleServiceComplete(TM_Customer* customer, OrderTargetSimple& target, bool success) override;
+    void StartOrderService(TM_Operative* operative) override;
+    void CleanStarted() override;
+    void ServicePointDespawned(TM_ServicePoint& point) override;
+    void OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) override;
+    void SetCleaningFlag() override;
+    void SetMinigameIsBeingServed(bool served) override;
+    bool IsItemAvailable(const std::string& itemName) override;
+    TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& event) override;
+    bool OrderRenewable(TimelineEventORDER& event) override;
+    bool OrderEventFinished(TimelineEventORDER& event) override;
 };
 
 }  // namespace TimeManagement
