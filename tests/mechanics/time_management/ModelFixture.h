@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <memory>
@@ -133,6 +134,52 @@ public:
     TimeManagement::TM_OrderTarget* afterService = nullptr;
     int cleanStarts = 0, cleaningFlags = 0;
     bool minigameBeingServed = false, renewable = false, orderEventFinished = false;
+    // --- Taps, action workers and the inventory strip ---
+    TimeManagement::ActionOperative* GetActionOperativeByRole(int role) override {
+        return role >= 0 && role < 4 ? actionOperatives[static_cast<size_t>(role)] : nullptr;
+    }
+    bool ActionOperativeTargeted() override { return actionOperativeTargeted; }
+    void OnActionOperativeClicked() override { actionOperativeTargeted = true; }
+    void OnActionOperativeTargetNotClicked() override {
+        actionOperativeTargeted = false;
+        ++targetNotClicked;
+    }
+    bool MinigameIsActive() override { return minigameActive; }
+    bool CatchCritter(engine::GameObject& object) override {
+        if (object.Name().rfind("Critter", 0) != 0) return false;
+        caughtCritters.push_back(&object);
+        return true;
+    }
+    TimeManagement::OperativeTarget* HintOperativeTarget(TimeManagement::TM_Order& order, TimeManagement::Item& item, int& priority,
+                                                         bool& top) override {
+        hintQuestions.emplace_back(&order, &item);
+        for (const HintAnswer& a : hintAnswers)
+            if (a.item == &item) {
+                priority = a.priority;
+                top = a.top;
+                return a.target;
+            }
+        return nullptr;
+    }
+    void UseCharacterComplete(TimeManagement::ActionOperative& o, bool success) override { charactersUsed.emplace_back(&o, success); }
+    void ItemWasted(TimeManagement::Item& item) override { wasted.push_back(&item); }
+    void DeleteItemAttemptCallback() override { ++deleteAttempts; }
+
+    std::array<TimeManagement::ActionOperative*, 4> actionOperatives{};
+    bool actionOperativeTargeted = false, minigameActive = false;
+    int targetNotClicked = 0, deleteAttempts = 0;
+    // Objects named "Critter..." count as the level's critter.
+    std::vector<engine::GameObject*> caughtCritters;
+    struct HintAnswer {
+        TimeManagement::Item* item;
+        TimeManagement::OperativeTarget* target;
+        int priority;
+        bool top;
+    };
+    std::vector<HintAnswer> hintAnswers;
+    std::vector<std::pair<TimeManagement::TM_Order*, TimeManagement::Item*>> hintQuestions;
+    std::vector<std::pair<TimeManagement::ActionOperative*, bool>> charactersUsed;
+    std::vector<TimeManagement::Item*> wasted;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

@@ -1,14 +1,27 @@
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/CheckoutPoint.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/CheckoutTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
+#include "mechanics/time_management/model/CustomerIsOrderingSelectableActivationCondition.h"
+#include "mechanics/time_management/model/FreezePeopleBooster.h"
+#include "mechanics/time_management/model/Inventory.h"
+#include "mechanics/time_management/model/InventoryView.h"
+#include "mechanics/time_management/model/ItemView.h"
+#include "mechanics/time_management/model/KeySetter.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
@@ -42,6 +55,7 @@
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_PathTarget.h"
+#include "mechanics/time_management/model/TM_PlayerController.h"
 #include "mechanics/time_management/model/TM_ProgressPoint.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
@@ -213,7 +227,12 @@ void RegisterTimeManagementModelComponents() {
     r.Register<ActionOperativeTarget>("ActionOperativeTarget")
         .Base<TM_PathTarget>()
         .Field("_operativeRole", &ActionOperativeTarget::_operativeRole)
-        .Field("_ambientAnimation", &ActionOperativeTarget::_ambientAnimation);
+        .Field("_operativeAction", &ActionOperativeTarget::_operativeAction)
+        .Field("_ambientAnimation", &ActionOperativeTarget::_ambientAnimation)
+        .Field("_waitingAnimation", &ActionOperativeTarget::_waitingAnimation)
+        .Field("_workAnimation", &ActionOperativeTarget::_workAnimation)
+        .Field("_postWorkAnimation", &ActionOperativeTarget::_postWorkAnimation)
+        .Field("_usePostWorkAction", &ActionOperativeTarget::_usePostWorkAction);
 
     // Characters.
     r.Register<TM_Customer>("TM_Customer").Base<Root::PathWalker>();
@@ -225,6 +244,12 @@ void RegisterTimeManagementModelComponents() {
         .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation)
         .Field("IsSpeedup", &TM_Operative::IsSpeedup);
     r.Register<ActionOperative>("ActionOperative").Base<Root::PathWalker>().Field("role", &ActionOperative::role);
+        .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation);
+    r.Register<ActionOperative>("ActionOperative")
+        .Base<Root::PathWalker>()
+        .Field("role", &ActionOperative::role)
+        .Field("_blinkSpeed", &ActionOperative::_blinkSpeed)
+        .Field("_blinkStrength", &ActionOperative::_blinkStrength);
     r.Register<ClickableActor>("ClickableActor")
         .Field("_targets", &ClickableActor::_targets)
         .Field("_associatedActors", &ClickableActor::_associatedActors)
@@ -287,6 +312,23 @@ void RegisterTimeManagementModelComponents() {
         .Field("_conditionType", &ServiceConditionStocker::_conditionType);
     r.Register<SlaveStageable>("SlaveStageable").Base<Stageable>().Field("_masterStageable", &SlaveStageable::_masterStageable);
     r.Register<OrderTargetParking>("OrderTargetParking").Field("orderTargetSlots", &OrderTargetParking::orderTargetSlots);
+    // Taps, the key setter, the booster's picture and the inventory strip.
+    Mechanics::MechanicsTypes controller;
+    controller.playerControllerType = {"TimeManagement.TM_PlayerController", [] { return std::make_unique<TM_PlayerController>(); }};
+    Mechanics::MechanicsConnector::SetMechanicFactories("TM", controller);
+    r.Register<KeySetter>("KeySetter").Base<TM_Mechanics>().Field("variantSwitch", &KeySetter::variantSwitch);
+    r.Register<CustomerIsOrderingSelectableActivationCondition>("CustomerIsOrderingSelectableActivationCondition");
+    r.Register<Root::F2P::FreezePeopleBooster>("FreezePeopleBooster").Field("animator", &Root::F2P::FreezePeopleBooster::animator);
+    r.Register<ItemView>("ItemView")
+        .Field("_button", &ItemView::_button)
+        .Field("cancelMark", &ItemView::cancelMark);
+    r.Register<InventoryView>("InventoryView")
+        .Field("operativeRole", &InventoryView::operativeRole)
+        .Field("critterParent", &InventoryView::critterParent)
+        .Field("itemsParentObject", &InventoryView::itemsParentObject)
+        .Field("itemViews", &InventoryView::itemViews)
+        .Field("inventoryVertical", &InventoryView::inventoryVertical);
+    r.Register<Inventory>("Inventory").Field("size", &Inventory::size);
 }
 
 }  // namespace TimeManagement

@@ -20,6 +20,7 @@ class ROOT_Timeline;
 namespace TimeManagement {
 
 class CheckoutRegister;
+class ActionOperative;
 class CustomerTarget;
 class Item;
 class OperativeTarget;
@@ -147,6 +148,28 @@ public:
     virtual TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& /*event*/) { return nullptr; }
     virtual bool OrderRenewable(TimelineEventORDER& /*event*/) { return false; }
     virtual bool OrderEventFinished(TimelineEventORDER& /*event*/) { return false; }
+    // --- Taps, action workers and the inventory strip ---
+    // The level's action worker of that role index (0 Main .. 3 Helper3), or null.
+    virtual ActionOperative* GetActionOperativeByRole(int /*role*/) { return nullptr; }
+    // An action worker is picked up and waits for a place.
+    virtual bool ActionOperativeTargeted() { return false; }
+    virtual void OnActionOperativeClicked() {}
+    // Clears the pick-up and sends a waiting action worker back to idle.
+    virtual void OnActionOperativeTargetNotClicked() {}
+    // A minigame interrupts the level: the playing field's countdowns stop.
+    virtual bool MinigameIsActive() { return false; }
+    // When the object is the level's critter, the gameplay core catches it: true. False for
+    // anything else.
+    virtual bool CatchCritter(engine::GameObject& /*object*/) { return false; }
+    // The worker target the mechanic's hints would use to bring item to order; priority and
+    // top are in and out. Null when the hints name none or the game's hints are not set up.
+    virtual OperativeTarget* HintOperativeTarget(TM_Order& /*order*/, Item& /*item*/, int& /*priority*/, bool& /*top*/) {
+        return nullptr;
+    }
+    // The events UseCharacterComplete, ItemWasted and DeleteItemAttemptCallback.
+    virtual void UseCharacterComplete(ActionOperative& /*operative*/, bool /*success*/) {}
+    virtual void ItemWasted(Item& /*item*/) {}
+    virtual void DeleteItemAttemptCallback() {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

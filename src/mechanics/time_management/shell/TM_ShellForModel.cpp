@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -15,6 +16,7 @@
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "core/ROOT_Timeline.h"
@@ -270,5 +272,51 @@ TM_OrderTarget* TM_ShellForModel::AfterServiceOrderTarget(TimelineEventORDER& ev
 bool TM_ShellForModel::OrderRenewable(TimelineEventORDER& event) { return event.Renewable(); }
 
 bool TM_ShellForModel::OrderEventFinished(TimelineEventORDER& event) { return event.Finished; }
+ActionOperative* TM_ShellForModel::GetActionOperativeByRole(int role) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->GetActionOperativeByRole(static_cast<TM_Operative::Role>(role)) : nullptr;
+}
+
+bool TM_ShellForModel::ActionOperativeTargeted() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->ActionOperativeTargeted;
+}
+
+void TM_ShellForModel::OnActionOperativeClicked() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->OnActionOperativeClicked();
+}
+
+void TM_ShellForModel::OnActionOperativeTargetNotClicked() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->OnActionOperativeTargetNotClicked();
+}
+
+bool TM_ShellForModel::MinigameIsActive() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->MinigameIsActive();
+}
+
+bool TM_ShellForModel::CatchCritter(engine::GameObject& object) {
+    if (!object.GetComponent<Critter>()) return false;
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr) core->OnCritterClicked();
+    return true;
+}
+
+OperativeTarget* TM_ShellForModel::HintOperativeTarget(TM_Order&, Item&, int&, bool&) {
+    // The mechanic's hint choice is not built yet: it names no target.
+    return nullptr;
+}
+
+void TM_ShellForModel::UseCharacterComplete(ActionOperative& operative, bool success) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnUseCharacterComplete(&operative, success);
+}
+
+void TM_ShellForModel::ItemWasted(Item& item) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemWasted(&item);
+}
+
+void TM_ShellForModel::DeleteItemAttemptCallback() {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnDeleteItemAttempt();
+}
 
 }  // namespace TimeManagement

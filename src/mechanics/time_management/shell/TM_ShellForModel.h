@@ -70,6 +70,16 @@ public:
     TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& event) override;
     bool OrderRenewable(TimelineEventORDER& event) override;
     bool OrderEventFinished(TimelineEventORDER& event) override;
+    ActionOperative* GetActionOperativeByRole(int role) override;
+    bool ActionOperativeTargeted() override;
+    void OnActionOperativeClicked() override;
+    void OnActionOperativeTargetNotClicked() override;
+    bool MinigameIsActive() override;
+    bool CatchCritter(engine::GameObject& object) override;
+    OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
+    void UseCharacterComplete(ActionOperative& operative, bool success) override;
+    void ItemWasted(Item& item) override;
+    void DeleteItemAttemptCallback() override;
 };
 
 }  // namespace TimeManagement
