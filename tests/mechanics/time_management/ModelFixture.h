@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -180,6 +181,28 @@ public:
     std::vector<std::pair<TimeManagement::TM_Order*, TimeManagement::Item*>> hintQuestions;
     std::vector<std::pair<TimeManagement::ActionOperative*, bool>> charactersUsed;
     std::vector<TimeManagement::Item*> wasted;
+    // Items, makers, cookers and stocks.
+    TimeManagement::TM_Operative* GetOperativeByRole(int role) override {
+        auto it = operatives.find(role);
+        return it == operatives.end() ? nullptr : it->second;
+    }
+    std::vector<TimeManagement::ItemCooker*> GetItemCookers() override { return cookers; }
+    bool IsGameplayActive() override { return gameplayActive; }
+    bool IsMainGameplayCurrent() override { return mainGameplayCurrent; }
+    void StockerRestocked(TimeManagement::TM_Stocker& s) override { restocked.push_back(&s); }
+    void StockerDecrement(TimeManagement::TM_Stocker& s) override { decremented.push_back(&s); }
+    void CookerChangeState(TimeManagement::ItemCooker& c, TimeManagement::ItemCookerState state, const TimeManagement::CookerRecipe*) override {
+        cookerStates.emplace_back(&c, state);
+    }
+    void CookerItemPicked(TimeManagement::ItemCooker& c, TimeManagement::Item* item) override { cookerPicks.emplace_back(&c, item); }
+    void CompoundIngredientAdded(TimeManagement::Item* output, bool started) override { compoundSteps.emplace_back(output, started); }
+    std::map<int, TimeManagement::TM_Operative*> operatives;
+    std::vector<TimeManagement::ItemCooker*> cookers;
+    bool gameplayActive = true, mainGameplayCurrent = true;
+    std::vector<TimeManagement::TM_Stocker*> restocked, decremented;
+    std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::ItemCookerState>> cookerStates;
+    std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::Item*>> cookerPicks;
+    std::vector<std::pair<TimeManagement::Item*, bool>> compoundSteps;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

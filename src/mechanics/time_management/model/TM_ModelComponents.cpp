@@ -265,6 +265,7 @@ void RegisterTimeManagementModelComponents() {
     r.Register<ItemMaker>("ItemMaker")
         .Base<TM_Mechanics>()
         .Field("recipes", &ItemMaker::recipes)
+        .Field("getLastOutputOfOutput", &ItemMaker::getLastOutputOfOutput)
         .Field("minigameIncrementValue", &ItemMaker::minigameIncrementValue);
     r.Register<ItemCooker>("ItemCooker")
         .Base<ItemMaker>()
@@ -275,11 +276,27 @@ void RegisterTimeManagementModelComponents() {
         .Field("burnedTime", &ItemCooker::burnedTime)
         .Field("beforeBurnedTime", &ItemCooker::beforeBurnedTime)
         .Field("useTimerDisplay", &ItemCooker::useTimerDisplay)
-        .Field("timeSlider", &ItemCooker::timeSlider);
+        .Field("timeSlider", &ItemCooker::timeSlider)
+        .Field("unburnable", &ItemCooker::unburnable)
+        .Field("showRawItem", &ItemCooker::showRawItem)
+        .Field("hideTriggerOnCook", &ItemCooker::hideTriggerOnCook)
+        .Field("useColliderSwap", &ItemCooker::useColliderSwap)
+        .Field("holdOperativeForCooking", &ItemCooker::holdOperativeForCooking)
+        .Field("useItemGhostWhileCooking", &ItemCooker::useItemGhostWhileCooking);
+    r.Register<FillCooker>("FillCooker").Base<ItemCooker>();
     r.Register<TM_Stocker>("TM_Stocker")
+        .Field("incrementValue", &TM_Stocker::incrementValue)
+        .Field("flyingItemsCountDependentOnIncrement", &TM_Stocker::flyingItemsCountDependentOnIncrement)
+        .Field("flyingItemDelay", &TM_Stocker::flyingItemDelay)
         .Field("initialCount", &TM_Stocker::initialCount)
         .Field("maxCount", &TM_Stocker::maxCount)
-        .Field("visibleWhenEmpty", &TM_Stocker::visibleWhenEmpty);
+        .Field("autoScheduleRestock", &TM_Stocker::autoScheduleRestock)
+        .Field("visibleWhenEmpty", &TM_Stocker::visibleWhenEmpty)
+        .Field("autoRestockType", &TM_Stocker::autoRestockType)
+        .Field("autoRestockDelay", &TM_Stocker::autoRestockDelay)
+        .Field("meshRenderer", &TM_Stocker::meshRenderer)
+        .Field("restockers", &TM_Stocker::restockers);
+    r.Register<StockerCounter>("StockerCounter").Field("images", &StockerCounter::images);
     r.Register<MinigameLauncher>("MinigameLauncher")
         .Base<TM_Mechanics>()
         .Field("onSuccessDelay", &MinigameLauncher::onSuccessDelay)

@@ -24,6 +24,9 @@ class ActionOperative;
 class CustomerTarget;
 class Item;
 class OperativeTarget;
+class ItemCooker;
+struct CookerRecipe;
+class TM_Stocker;
 class Stageable;
 class TM_Customer;
 class TM_Operative;
@@ -37,6 +40,7 @@ class OrderTargetVariantSwitch;
 class TM_ProgressPoint;
 class TM_ServicePoint;
 enum class InteractionType : int;
+enum class ItemCookerState : int;
 
 // What the gameplay model asks of the mechanic's shell: its registry, level manager, gameplay
 // timeline and core, the script's ORDER events, the balance and the event bus. The shell
@@ -170,6 +174,21 @@ public:
     virtual void UseCharacterComplete(ActionOperative& /*operative*/, bool /*success*/) {}
     virtual void ItemWasted(Item& /*item*/) {}
     virtual void DeleteItemAttemptCallback() {}
+    // --- Items, makers, cookers and stocks ---
+    // The level's worker of a role (a TM_Operative::Role value), or null.
+    virtual TM_Operative* GetOperativeByRole(int /*role*/) { return nullptr; }
+    // The level manager's cooker list, in its order.
+    virtual std::vector<ItemCooker*> GetItemCookers() { return {}; }
+    // The level's current gameplay is running (a stock's timer runs only then).
+    virtual bool IsGameplayActive() { return false; }
+    // The current gameplay is the level's own, not a minigame nested in it (cooking advances
+    // only then).
+    virtual bool IsMainGameplayCurrent() { return false; }
+    virtual void StockerRestocked(TM_Stocker& /*stocker*/) {}
+    virtual void StockerDecrement(TM_Stocker& /*stocker*/) {}
+    virtual void CookerChangeState(ItemCooker& /*cooker*/, ItemCookerState /*state*/, const CookerRecipe* /*recipe*/) {}
+    virtual void CookerItemPicked(ItemCooker& /*cooker*/, Item* /*item*/) {}
+    virtual void CompoundIngredientAdded(Item* /*outputItem*/, bool /*newCompoundStarted*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

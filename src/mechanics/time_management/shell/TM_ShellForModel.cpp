@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Operative.h"
@@ -317,6 +319,50 @@ void TM_ShellForModel::ItemWasted(Item& item) {
 
 void TM_ShellForModel::DeleteItemAttemptCallback() {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnDeleteItemAttempt();
+TM_Operative* TM_ShellForModel::GetOperativeByRole(int role) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level || role < 0 || role > static_cast<int>(TM_Operative::Role::Helper3)) return nullptr;
+    return level->GetOperativeByRole(static_cast<TM_Operative::Role>(role));
+}
+
+std::vector<ItemCooker*> TM_ShellForModel::GetItemCookers() {
+    std::vector<ItemCooker*> cookers;
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        for (const auto& cooker : level->itemCookers)
+            if (ItemCooker* c = cooker.Get()) cookers.push_back(c);
+    return cookers;
+}
+
+bool TM_ShellForModel::IsGameplayActive() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->CurrGameplay() && level->IsDuringGameplay();
+}
+
+bool TM_ShellForModel::IsMainGameplayCurrent() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return false;
+    Root::ROOT_Minigame* main = level->MainGameplay();
+    return main && level->CurrGameplay() == main;
+}
+
+void TM_ShellForModel::StockerRestocked(TM_Stocker& stocker) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStockerRestocked(&stocker);
+}
+
+void TM_ShellForModel::StockerDecrement(TM_Stocker& stocker) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStockerDecrement(&stocker);
+}
+
+void TM_ShellForModel::CookerChangeState(ItemCooker& cooker, ItemCookerState state, const CookerRecipe* recipe) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCookerChangeState(&cooker, state, recipe);
+}
+
+void TM_ShellForModel::CookerItemPicked(ItemCooker& cooker, Item* item) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCookerItemPicked(&cooker, item);
+}
+
+void TM_ShellForModel::CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCompoundIngredientAdded(outputItem, newCompoundStarted);
 }
 
 }  // namespace TimeManagement

@@ -80,6 +80,15 @@ public:
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;
     void DeleteItemAttemptCallback() override;
+    TM_Operative* GetOperativeByRole(int role) override;
+    std::vector<ItemCooker*> GetItemCookers() override;
+    bool IsGameplayActive() override;
+    bool IsMainGameplayCurrent() override;
+    void StockerRestocked(TM_Stocker& stocker) override;
+    void StockerDecrement(TM_Stocker& stocker) override;
+    void CookerChangeState(ItemCooker& cooker, ItemCookerState state, const CookerRecipe* recipe) override;
+    void CookerItemPicked(ItemCooker& cooker, Item* item) override;
+    void CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) override;
 };
 
 }  // namespace TimeManagement
