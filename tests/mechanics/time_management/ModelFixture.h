@@ -70,6 +70,18 @@ public:
     std::vector<TimeManagement::TM_Operative*> idle;
     std::vector<TimeManagement::Item*> picked;
     int cleanEvents = 0, inventoryFull = 0;
+
+    // A customer's cycle.
+    void CustomerOrder(TimeManagement::TM_Customer& c) override { ordering.push_back(&c); }
+    void CustomerCheckout(TimeManagement::TM_Customer& c) override { checkouts.push_back(&c); }
+    TimeManagement::TM_OrderTarget* EventOrderTarget(TimeManagement::TimelineEventORDER&, const std::string& category, int) override {
+        auto it = eventTargets.find(category);
+        return it == eventTargets.end() ? nullptr : it->second;
+    }
+    void SetEventCustomerKey(TimeManagement::TimelineEventORDER&, const std::string& keyName) override { keys.push_back(keyName); }
+    std::vector<TimeManagement::TM_Customer*> ordering, checkouts;
+    std::map<std::string, TimeManagement::TM_OrderTarget*> eventTargets;  // by order category
+    std::vector<std::string> keys;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

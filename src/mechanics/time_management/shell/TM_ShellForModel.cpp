@@ -137,4 +137,18 @@ void TM_ShellForModel::ItemPicked(TM_Operative& operative, Item& item) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemPicked(&operative, &item);
 }
 
+void TM_ShellForModel::CustomerOrder(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerOrder(&customer);
+}
+
+void TM_ShellForModel::CustomerCheckout(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerCheckout(&customer);
+}
+
+TM_OrderTarget* TM_ShellForModel::EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) {
+    return event.GetOrderTarget(category, groupSize);
+}
+
+void TM_ShellForModel::SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) { event.SetCustomerKey(keyName); }
+
 }  // namespace TimeManagement

@@ -38,6 +38,11 @@ public:
     void OperativeIdle(TM_Operative& operative) override;
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
+
+    void CustomerOrder(TM_Customer& customer) override;
+    void CustomerCheckout(TM_Customer& customer) override;
+    TM_OrderTarget* EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) override;
+    void SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) override;
 };
 
 }  // namespace TimeManagement
