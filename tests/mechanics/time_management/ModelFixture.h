@@ -203,6 +203,17 @@ public:
     std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::ItemCookerState>> cookerStates;
     std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::Item*>> cookerPicks;
     std::vector<std::pair<TimeManagement::Item*, bool>> compoundSteps;
+    // A customer's cycle.
+    void CustomerOrder(TimeManagement::TM_Customer& c) override { ordering.push_back(&c); }
+    void CustomerCheckout(TimeManagement::TM_Customer& c) override { checkouts.push_back(&c); }
+    TimeManagement::TM_OrderTarget* EventOrderTarget(TimeManagement::TimelineEventORDER&, const std::string& category, int) override {
+        auto it = eventTargets.find(category);
+        return it == eventTargets.end() ? nullptr : it->second;
+    }
+    void SetEventCustomerKey(TimeManagement::TimelineEventORDER&, const std::string& keyName) override { keys.push_back(keyName); }
+    std::vector<TimeManagement::TM_Customer*> ordering, checkouts;
+    std::map<std::string, TimeManagement::TM_OrderTarget*> eventTargets;  // by order category
+    std::vector<std::string> keys;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

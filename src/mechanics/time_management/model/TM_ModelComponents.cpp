@@ -235,9 +235,22 @@ void RegisterTimeManagementModelComponents() {
         .Field("_usePostWorkAction", &ActionOperativeTarget::_usePostWorkAction);
 
     // Characters.
-    r.Register<TM_Customer>("TM_Customer").Base<Root::PathWalker>();
+    r.Register<TM_Customer>("TM_Customer")
+        .Base<Root::PathWalker>()
+        .Field("satisfaction", &TM_Customer::satisfaction)
+        .Field("satisfactionDropSpeed", &TM_Customer::satisfactionDropSpeed)
+        .Field("dialogueOptionIndex", &TM_Customer::dialogueOptionIndex)
+        .Field("ignoreHint", &TM_Customer::ignoreHint)
+        .Field("useAutoDialog", &TM_Customer::useAutoDialog)
+        .Field("walkAnimationToNextOrder", &TM_Customer::walkAnimationToNextOrder)
+        .Field("thinkingTime", &TM_Customer::thinkingTime)
+        .Field("satisfactionDropAllowed", &TM_Customer::satisfactionDropAllowed)
+        .Field("_isAllowedToLeave", &TM_Customer::_isAllowedToLeave);
     r.Register<TM_StoryCustomer>("TM_StoryCustomer").Base<TM_Customer>();
-    r.Register<Follower>("Follower").Base<Root::PathWalker>().Field("customer", &Follower::customer);
+    r.Register<Follower>("Follower")
+        .Base<Root::PathWalker>()
+        .Field("orderTarget", &Follower::orderTarget)
+        .Field("customer", &Follower::customer);
     r.Register<TM_Operative>("TM_Operative")
         .Base<Root::PathWalker>()
         .Field("role", &TM_Operative::role)

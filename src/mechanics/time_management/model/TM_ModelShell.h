@@ -189,6 +189,15 @@ public:
     virtual void CookerChangeState(ItemCooker& /*cooker*/, ItemCookerState /*state*/, const CookerRecipe* /*recipe*/) {}
     virtual void CookerItemPicked(ItemCooker& /*cooker*/, Item* /*item*/) {}
     virtual void CompoundIngredientAdded(Item* /*outputItem*/, bool /*newCompoundStarted*/) {}
+    // --- A customer's cycle: its actions on the bus and the script event behind it ---
+    virtual void CustomerOrder(TM_Customer& /*customer*/) {}
+    virtual void CustomerCheckout(TM_Customer& /*customer*/) {}
+    // The event's order target for an order's category and a group of that size, or null.
+    virtual TM_OrderTarget* EventOrderTarget(TimelineEventORDER& /*event*/, const std::string& /*category*/, int /*groupSize*/) {
+        return nullptr;
+    }
+    // The event's customer carries the item of that name as its key (an empty name changes nothing).
+    virtual void SetEventCustomerKey(TimelineEventORDER& /*event*/, const std::string& /*keyName*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

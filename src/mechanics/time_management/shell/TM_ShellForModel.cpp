@@ -364,5 +364,18 @@ void TM_ShellForModel::CookerItemPicked(ItemCooker& cooker, Item* item) {
 void TM_ShellForModel::CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCompoundIngredientAdded(outputItem, newCompoundStarted);
 }
+void TM_ShellForModel::CustomerOrder(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerOrder(&customer);
+}
+
+void TM_ShellForModel::CustomerCheckout(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerCheckout(&customer);
+}
+
+TM_OrderTarget* TM_ShellForModel::EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) {
+    return event.GetOrderTarget(category, groupSize);
+}
+
+void TM_ShellForModel::SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) { event.SetCustomerKey(keyName); }
 
 }  // namespace TimeManagement

@@ -89,6 +89,10 @@ public:
     void CookerChangeState(ItemCooker& cooker, ItemCookerState state, const CookerRecipe* recipe) override;
     void CookerItemPicked(ItemCooker& cooker, Item* item) override;
     void CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) override;
+    void CustomerOrder(TM_Customer& customer) override;
+    void CustomerCheckout(TM_Customer& customer) override;
+    TM_OrderTarget* EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) override;
+    void SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) override;
 };
 
 }  // namespace TimeManagement
