@@ -104,21 +104,6 @@ struct FieldCodec<TimeManagement::Stageable::Stage> {
     }
 };
 
-template <>
-struct FieldCodec<TimeManagement::CheckoutRegister::SceneObjectState> {
-    using S = TimeManagement::CheckoutRegister::SceneObjectState;
-    static bool Read(const nlohmann::json& j, S& v, LoadContext& ctx) {
-        return TimeManagement::ReadRecord(j, ctx, "despawn state", [&](const std::string& k, const nlohmann::json& x) {
-            int r = TimeManagement::ReadKey(k, "sceneObject", x, v.sceneObject, ctx);
-            if (r < 0) r = TimeManagement::ReadKey(k, "state", x, v.state, ctx);
-            return r;
-        });
-    }
-    static nlohmann::json Write(const S& v, SaveContext& ctx) {
-        return {{"sceneObject", FieldCodec<Weak<GameObject>>::Write(v.sceneObject, ctx)}, {"state", v.state}};
-    }
-};
-
 }  // namespace engine
 
 namespace engine {
@@ -136,6 +121,25 @@ struct FieldCodec<TimeManagement::OperativeHelper> {
     }
     static nlohmann::json Write(const R& v, SaveContext&) {
         return {{"actorName", v.actorName}, {"interactionAnimation", v.interactionAnimation}, {"postInteractionAnimation", v.postInteractionAnimation}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::CheckoutRegister::SceneObjectState> {
+    using S = TimeManagement::CheckoutRegister::SceneObjectState;
+    static bool Read(const nlohmann::json& j, S& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "despawn state", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "sceneObject", x, v.sceneObject, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "state", x, v.state, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const S& v, SaveContext& ctx) {
+        return {{"sceneObject", FieldCodec<Weak<GameObject>>::Write(v.sceneObject, ctx)}, {"state", v.state}};
+    }
+};
+
+template <>
 struct FieldCodec<TimeManagement::TM_ServicePoint::Dialogue> {
     using D = TimeManagement::TM_ServicePoint::Dialogue;
     static bool Read(const nlohmann::json& j, D& v, LoadContext& ctx) {

@@ -149,9 +149,6 @@ void RegisterTimeManagementModelComponents() {
         .Base<OrderTargetOccupiable>()
         .Field("insideTarget", &OrderTargetChangingRoom::insideTarget)
         .Field("followersInsideTargets", &OrderTargetChangingRoom::followersInsideTargets);
-    r.Register<OrderTargetSimple>("OrderTargetSimple").Base<TM_OrderTarget>();
-    r.Register<OrderTargetBoat>("OrderTargetBoat").Base<OrderTargetTable>();
-    r.Register<OrderTargetChangingRoom>("OrderTargetChangingRoom").Base<OrderTargetOccupiable>();
     r.Register<OrderTargetSimple>("OrderTargetSimple")
         .Base<TM_OrderTarget>()
         .Field("serviceIcon", &OrderTargetSimple::serviceIcon)
@@ -192,18 +189,6 @@ void RegisterTimeManagementModelComponents() {
         .Field("otherObjectsToHideWhileWorking", &OperativeTarget::otherObjectsToHideWhileWorking)
         .Field("ignoreAmbientAfterInteraction", &OperativeTarget::ignoreAmbientAfterInteraction)
         .Field("noAnimationDisabler", &OperativeTarget::noAnimationDisabler);
-    r.Register<TM_ServicePoint>("TM_ServicePoint").Base<OperativeTarget>();
-    r.Register<CheckoutPoint>("CheckoutPoint").Base<TM_ServicePoint>();
-    r.Register<CheckoutRegister>("CheckoutRegister")
-        .Base<OperativeTarget>()
-        .Field("animate", &CheckoutRegister::animate)
-        .Field("workAnimation", &CheckoutRegister::workAnimation)
-        .Field("sleepDelay", &CheckoutRegister::sleepDelay)
-        .Field("sleepAnimation", &CheckoutRegister::sleepAnimation)
-        .Field("statesWhenGoingToDespawn", &CheckoutRegister::statesWhenGoingToDespawn)
-        .Field("changeStatesOnlyForGlobalDespawn", &CheckoutRegister::changeStatesOnlyForGlobalDespawn)
-        .Field("bubblePointForComboLabels", &CheckoutRegister::bubblePointForComboLabels);
-        .Field("forcePulseOnClick", &OperativeTarget::forcePulseOnClick);
     r.Register<TM_ServicePoint>("TM_ServicePoint")
         .Base<OperativeTarget>()
         .Field("dialogues", &TM_ServicePoint::dialogues)
@@ -216,7 +201,16 @@ void RegisterTimeManagementModelComponents() {
         .Field("customerBeingServedAnimation", &TM_ServicePoint::customerBeingServedAnimation)
         .Field("giveInARowBonus", &TM_ServicePoint::giveInARowBonus)
         .Field("customItemsForOperatives", &TM_ServicePoint::customItemsForOperatives);
-    r.Register<CheckoutRegister>("CheckoutRegister").Base<OperativeTarget>();
+    r.Register<CheckoutPoint>("CheckoutPoint").Base<TM_ServicePoint>();
+    r.Register<CheckoutRegister>("CheckoutRegister")
+        .Base<OperativeTarget>()
+        .Field("animate", &CheckoutRegister::animate)
+        .Field("workAnimation", &CheckoutRegister::workAnimation)
+        .Field("sleepDelay", &CheckoutRegister::sleepDelay)
+        .Field("sleepAnimation", &CheckoutRegister::sleepAnimation)
+        .Field("statesWhenGoingToDespawn", &CheckoutRegister::statesWhenGoingToDespawn)
+        .Field("changeStatesOnlyForGlobalDespawn", &CheckoutRegister::changeStatesOnlyForGlobalDespawn)
+        .Field("bubblePointForComboLabels", &CheckoutRegister::bubblePointForComboLabels);
     r.Register<TM_ProgressPoint>("TM_ProgressPoint")
         .Base<OperativeTarget>()
         .Field("progressSpeed", &TM_ProgressPoint::progressSpeed)
@@ -256,8 +250,6 @@ void RegisterTimeManagementModelComponents() {
         .Field("role", &TM_Operative::role)
         .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation)
         .Field("IsSpeedup", &TM_Operative::IsSpeedup);
-    r.Register<ActionOperative>("ActionOperative").Base<Root::PathWalker>().Field("role", &ActionOperative::role);
-        .Field("ignoreIdleAnimation", &TM_Operative::ignoreIdleAnimation);
     r.Register<ActionOperative>("ActionOperative")
         .Base<Root::PathWalker>()
         .Field("role", &ActionOperative::role)
@@ -332,16 +324,6 @@ void RegisterTimeManagementModelComponents() {
     r.Register<TM_OrderManager>("TM_OrderManager");
     r.Register<TM_OperativeActionManager>("TM_OperativeActionManager");
 
-    // Service points, their conditions, stage followers and the parking of order targets.
-    r.Register<SimpleServicePoint>("SimpleServicePoint").Base<TM_ServicePoint>();
-    r.Register<ServiceCondition>("ServiceCondition");
-    r.Register<ServiceConditionStocker>("ServiceConditionStocker")
-        .Base<ServiceCondition>()
-        .Field("_stocker", &ServiceConditionStocker::_stocker)
-        .Field("_targetCount", &ServiceConditionStocker::_targetCount)
-        .Field("_conditionType", &ServiceConditionStocker::_conditionType);
-    r.Register<SlaveStageable>("SlaveStageable").Base<Stageable>().Field("_masterStageable", &SlaveStageable::_masterStageable);
-    r.Register<OrderTargetParking>("OrderTargetParking").Field("orderTargetSlots", &OrderTargetParking::orderTargetSlots);
     // Taps, the key setter, the booster's picture and the inventory strip.
     Mechanics::MechanicsTypes controller;
     controller.playerControllerType = {"TimeManagement.TM_PlayerController", [] { return std::make_unique<TM_PlayerController>(); }};
@@ -359,6 +341,17 @@ void RegisterTimeManagementModelComponents() {
         .Field("itemViews", &InventoryView::itemViews)
         .Field("inventoryVertical", &InventoryView::inventoryVertical);
     r.Register<Inventory>("Inventory").Field("size", &Inventory::size);
+
+    // Service points, their conditions, stage followers and the parking of order targets.
+    r.Register<SimpleServicePoint>("SimpleServicePoint").Base<TM_ServicePoint>();
+    r.Register<ServiceCondition>("ServiceCondition");
+    r.Register<ServiceConditionStocker>("ServiceConditionStocker")
+        .Base<ServiceCondition>()
+        .Field("_stocker", &ServiceConditionStocker::_stocker)
+        .Field("_targetCount", &ServiceConditionStocker::_targetCount)
+        .Field("_conditionType", &ServiceConditionStocker::_conditionType);
+    r.Register<SlaveStageable>("SlaveStageable").Base<Stageable>().Field("_masterStageable", &SlaveStageable::_masterStageable);
+    r.Register<OrderTargetParking>("OrderTargetParking").Field("orderTargetSlots", &OrderTargetParking::orderTargetSlots);
 }
 
 }  // namespace TimeManagement
