@@ -61,6 +61,7 @@
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "minigames/ROOT_Minigame.h"
+#include "minigames/ROOT_MinigameReward.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 #include "story/Node.h"
@@ -307,7 +308,8 @@ void RegisterTimeManagementModelComponents() {
         .Field("onSuccessDelay", &MinigameLauncher::onSuccessDelay)
         .Field("useMultipleMinigames", &MinigameLauncher::useMultipleMinigames)
         .Field("minigames", &MinigameLauncher::minigames)
-        .Field("singleMinigame", &MinigameLauncher::singleMinigame);
+        .Field("singleMinigame", &MinigameLauncher::singleMinigame)
+        .Field("reward", &MinigameLauncher::reward);
     r.Register<OrderTerminal>("OrderTerminal").Base<TM_Mechanics>();
     r.Register<Stageable>("Stageable")
         .Field("stages", &Stageable::stages)
