@@ -305,14 +305,14 @@ TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {
     auto* manager = Make<TM_OperativeActionManager>("actions");
     TM_LevelData level;
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "");
-    manager->AddVisitedOperativeTarget(nullptr, "Shelf");
+    shell.records["1_1"] = &level;
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("", "1_1");
+    manager->VisitOperativeTarget("Shelf", "9_9");  // no record for that level
     EXPECT_EQ(level.visitedOperativeTargets, std::vector<std::string>{"Oven"});
-    EXPECT_TRUE(manager->IsOperativeTargetVisited(&level, "Oven"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(&level, "Shelf"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(nullptr, "Oven"));
+    EXPECT_EQ(manager->GetVisitedOperativeTargetNames("1_1"), std::vector<std::string>{"Oven"});
+    EXPECT_TRUE(manager->GetVisitedOperativeTargetNames("9_9").empty());
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ void TM_ShellForModel::ListenServicePointDespawned(TM_Operative& operative) {
 int TM_ShellForModel::ModifyInventorySize(int size) {
     TM_BalanceManager* balance = TM_Managers::BalanceManager();
     return balance ? balance->ModifyInventorySize(size) : size;
+}
+
 void TM_ShellForModel::EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) {
     if (TM_LevelManager* level = TM_Managers::LevelManager())
         if (TM_GameplayCore* core = level->TM_MainGameplay()) core->EarnBonus(type, label, points, seriesSize, source);
@@ -201,6 +203,8 @@ bool TM_ShellForModel::MinigameIsBeingServed() {
 
 void TM_ShellForModel::AddMinigameStartIntoQueue(std::function<void()> action) {
     if (TM_LevelManager* level = TM_Managers::LevelManager()) level->AddMinigameStartIntoQueue(std::move(action));
+}
+
 void TM_ShellForModel::AddScoreAt(int points, engine::GameObject* source, bool showLabel) {
     if (TM_LevelManager* level = TM_Managers::LevelManager())
         if (TM_GameplayCore* core = level->TM_MainGameplay()) core->AddScore(points, source, showLabel, false);
@@ -319,6 +323,8 @@ void TM_ShellForModel::ItemWasted(Item& item) {
 
 void TM_ShellForModel::DeleteItemAttemptCallback() {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnDeleteItemAttempt();
+}
+
 TM_Operative* TM_ShellForModel::GetOperativeByRole(int role) {
     TM_LevelManager* level = TM_Managers::LevelManager();
     if (!level || role < 0 || role > static_cast<int>(TM_Operative::Role::Helper3)) return nullptr;
