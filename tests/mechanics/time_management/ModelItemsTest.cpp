@@ -353,13 +353,13 @@ TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {
     auto* manager = Make<TM_OperativeActionManager>("actions");
     TM_LevelData level;
-    shell.records["1_2"] = &level;
-    manager->VisitOperativeTarget("Oven", "1_2");
-    manager->VisitOperativeTarget("Oven", "1_2");
-    manager->VisitOperativeTarget("", "1_2");
-    manager->VisitOperativeTarget("Shelf", "9_9");  // a level without a record
+    shell.records["1_1"] = &level;
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("", "1_1");
+    manager->VisitOperativeTarget("Shelf", "9_9");  // no record for that level
     EXPECT_EQ(level.visitedOperativeTargets, std::vector<std::string>{"Oven"});
-    EXPECT_EQ(manager->GetVisitedOperativeTargetNames("1_2"), std::vector<std::string>{"Oven"});
+    EXPECT_EQ(manager->GetVisitedOperativeTargetNames("1_1"), std::vector<std::string>{"Oven"});
     EXPECT_TRUE(manager->GetVisitedOperativeTargetNames("9_9").empty());
 }
 
