@@ -265,9 +265,16 @@ def item(name, kind, picture, position=(0, 0, 0), shown=False, maker=False):
     return obj(name, position, comps)
 
 
-def maker(name, position, picture, node, output, kind, output_picture, extra=()):
+def tap_area(size):
+    """A tap reaches a worker place through a collider over its picture (bottom-centre pivot)."""
+    w, h = size
+    return {"type": "BoxCollider2D", "size": [w, h], "offset": [0, round(h / 2, 3)]}
+
+
+def maker(name, position, picture, node, output, kind, output_picture, size, extra=()):
     return obj(name, position, [
         renderer(picture),
+        tap_area(size),
         path_target("OperativeTarget", node, N, operativeRole=0),
         {"type": "ItemMaker", "recipes": [{"output": ref(name + "/" + output, "Item")}]},
         *extra,
@@ -276,18 +283,20 @@ def maker(name, position, picture, node, output, kind, output_picture, extra=())
 
 def coffee_machine():
     # The room's machine, now a maker: a tap sends the worker to pour a coffee.
-    return maker("CoffeeMachine", (-3.3, -0.6, -2.31), "coffee_machine.png", "CoffeeNode", "coffee", DRINK, "cup.png")
+    return maker("CoffeeMachine", (-3.3, -0.6, -2.31), "coffee_machine.png", "CoffeeNode", "coffee", DRINK, "cup.png",
+                 (1.8, 1.5))
 
 
 def cake_stand():
     # The pastry cabinet by the wall, right of the counter, clear of the barista's place at the bar.
-    return maker("CakeStand", (0.5, -1.2, -1.2), "cake_stand.png", "BarEndNode", "cake", FOOD, "cake_slice.png")
+    return maker("CakeStand", (0.5, -1.2, -1.2), "cake_stand.png", "BarEndNode", "cake", FOOD, "cake_slice.png",
+                 (1.4, 2.3))
 
 
 def juice_fridge():
     # The stock of level 1_3: the script sets and tops up its bottles.
     return maker("JuiceFridge", (2.1, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
-                 [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
+                 (1.6, 2.6), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
 
 
 def oven():
@@ -297,6 +306,7 @@ def oven():
     door = (0.0, 0.68, -0.01)
     return obj("Oven", (-6.3, -0.2, -1.2), [
         renderer("oven.png"),
+        tap_area((1.8, 1.6)),
         path_target("OperativeTarget", "OvenNode", N, operativeRole=0),
         {"type": "ItemCooker", "useTimerDisplay": True,
          "items": [ref("Oven/" + shown, "Item") for shown in ("muffin_raw", "muffin", "muffin_burned")],

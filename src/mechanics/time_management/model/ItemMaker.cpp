@@ -18,6 +18,7 @@
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "screens/ScoreLabelCanvas.h"
 #include "story/Bubble.h"
@@ -423,6 +424,8 @@ void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {
         Root::BubbleItem* slot = bubble->GetBubbleItemBySprite(SpriteOf(item));
         destination = slot ? slot->GetGameObject().GetTransform().Position() : bubble->GetGameObject().GetTransform().Position();
     }
+    if (const TM_OrderTarget* target = customer->OrderTarget())
+        if (const engine::Transform* aim = target->autoServeFlyingTarget.Get()) destination = aim->Position();
     if (TM_OrderManager* orders = ModelShell().OrderManager()) orders->currentlyDeliveringItems.emplace_back(item);
     engine::Weak<TM_Customer> target(customer);
     engine::Weak<Item> served(item);

@@ -341,7 +341,8 @@ std::vector<ItemCooker*> TM_ShellForModel::GetItemCookers() {
 
 bool TM_ShellForModel::IsGameplayActive() {
     TM_LevelManager* level = TM_Managers::LevelManager();
-    return level && level->CurrGameplay() && level->IsDuringGameplay();
+    Root::ROOT_Minigame* current = level ? level->CurrGameplay() : nullptr;
+    return current && current->IsActive;
 }
 
 bool TM_ShellForModel::IsMainGameplayCurrent() {
