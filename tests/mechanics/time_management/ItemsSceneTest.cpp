@@ -9,6 +9,7 @@
 #include "OrderScriptFixture.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/scene/SceneFiles.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/TM_Operative.h"
@@ -57,6 +58,29 @@ TEST_F(ItemsSceneTest, ARecipeNamingAnUnknownItemIsReportedMakesNothingAndTheLev
     Frames(6);
     EXPECT_FALSE(alive.IsAlive());
     EXPECT_TRUE(Transitioned());
+}
+
+TEST_F(ItemsSceneTest, ALoadedLocationsItemsHideUnlessThisMechanicPlaysIt) {
+    struct Case {
+        Mechanics::MechanicsEnum mechanic;
+        bool shown;
+    } cases[] = {{Mechanics::MechanicsEnum::TIME_MANAGEMENT, true}, {Mechanics::MechanicsEnum::MERGE, false}, {Mechanics::MechanicsEnum::NONE, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mechanic));
+        Mechanics::MechanicsConnector::SetCurrentMechanic(c.mechanic);
+        const std::string root = "Place" + std::to_string(n++);
+        engine::Scene* scene = Load(R"({"objects": [{"name": ")" + root + R"(", "children": [
+            {"name": "Tea", "components": [{"type": "Item", "itemType": 2}]}]}]})");
+        ASSERT_NE(scene, nullptr);
+        engine::GameObject* tea = scene->Find(root + "/Tea");
+        ASSERT_NE(tea, nullptr);
+        EXPECT_EQ(tea->ActiveSelf(), c.shown);
+        // An item the game makes while it runs is not a location's.
+        auto* made = world->CreateObject("made")->AddComponent<Item>();
+        EXPECT_TRUE(made->GetGameObject().ActiveSelf());
+    }
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "ModelFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/TM_LevelData.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCatalogue.h"
@@ -87,20 +86,6 @@ TEST_F(ItemsTest, TheCatalogueKnowsItemsByTheirObjectNotTheirNameAndListsEveryKi
     }
     // A recipe without output enters nothing.
     EXPECT_EQ(catalogue.itemToItemMakerDictionary.count(nullptr), 0u);
-}
-
-TEST_F(ItemsTest, AnItemHidesUnlessTheLocationPlaysThisMechanic) {
-    Mechanics::MechanicsConnector::Init();
-    struct Case {
-        Mechanics::MechanicsEnum mechanic;
-        bool shown;
-    } cases[] = {{Mechanics::MechanicsEnum::TIME_MANAGEMENT, true}, {Mechanics::MechanicsEnum::MERGE, false}, {Mechanics::MechanicsEnum::NONE, false}};
-    for (const Case& c : cases) {
-        Mechanics::MechanicsConnector::SetCurrentMechanic(c.mechanic);
-        Item* cup = NewItem("cup");
-        EXPECT_EQ(cup->GetGameObject().ActiveSelf(), c.shown) << static_cast<int>(c.mechanic);
-    }
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
 }
 
 TEST_F(ItemsTest, ADelayedCatalogueIsEmptyUntilInit) {

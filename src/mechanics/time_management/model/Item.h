@@ -16,7 +16,7 @@ public:
     engine::Sprite inventorySprite;
     std::string consumeAnimation;
 
-    // A location's items stay hidden while another mechanic plays it.
+    // The items of a loaded location stay hidden while another mechanic plays it.
     void Awake() override;
 
     ItemType Type() const { return type; }
