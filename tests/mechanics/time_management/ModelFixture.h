@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -70,6 +71,38 @@ public:
     std::vector<TimeManagement::TM_Operative*> idle;
     std::vector<TimeManagement::Item*> picked;
     int cleanEvents = 0, inventoryFull = 0;
+
+    // Orders, queues and the checkout register.
+    void EarnSeriesBonus(TimeManagement::BonusType type, const std::string& label, int points, int seriesSize,
+                         engine::GameObject* source) override {
+        seriesBonuses.push_back({type, label, points, seriesSize, source});
+    }
+    void Checkout(Root::PathWalker& walker, TimeManagement::CheckoutRegister& r) override { registerVisits.emplace_back(&walker, &r); }
+    void OrderService(TimeManagement::TM_Operative* o, TimeManagement::TM_Order& order, const std::vector<TimeManagement::Item*>& items) override {
+        services.push_back({o, &order, items});
+    }
+    std::vector<engine::GameObject*> CustomersGoingToDespawn() override { return goingToDespawn; }
+    TimeManagement::CustomerTarget* LevelDespawnSpot() override { return levelDespawn; }
+    bool MinigameIsBeingServed() override { return minigameBeingServed; }
+    void AddMinigameStartIntoQueue(std::function<void()> action) override { minigameStarts.push_back(std::move(action)); }
+    struct SeriesBonus {
+        TimeManagement::BonusType type;
+        std::string label;
+        int points, seriesSize;
+        engine::GameObject* source;
+    };
+    struct Service {
+        TimeManagement::TM_Operative* operative;
+        TimeManagement::TM_Order* order;
+        std::vector<TimeManagement::Item*> items;
+    };
+    std::vector<SeriesBonus> seriesBonuses;
+    std::vector<std::pair<Root::PathWalker*, TimeManagement::CheckoutRegister*>> registerVisits;
+    std::vector<Service> services;
+    std::vector<engine::GameObject*> goingToDespawn;
+    TimeManagement::CustomerTarget* levelDespawn = nullptr;
+    bool minigameBeingServed = false;
+    std::vector<std::function<void()>> minigameStarts;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue
