@@ -146,7 +146,7 @@ void QueueTarget::ClearQueueTarget(QueueTarget* place, CustomerTarget* /*despawn
     if (!place || !place->IsReserved()) return;
     if (TM_Customer* waiting = place->customer.Get()) {
         place->customer.Reset();
-        waiting->Leave(true);
+        waiting->PerformAction(TM_Customer::Action::ForcedLeave);
     }
     place->customer.Reset();
 }
