@@ -10,6 +10,8 @@
 #include "ModelFixture.h"
 #include "core/ROOT_MainConfig.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 
 using namespace TimeManagement;
@@ -318,6 +320,143 @@ TEST_F(DespawnStateTest, AnUnchangedAnswerLeavesTheObjectsAlone) {
     Leaving(ownExit);
     checkout->CheckForDespawnStateChange();
     EXPECT_FALSE(checkout->previousDespawnState);  // nothing configured: nothing evaluated
+}
+
+TEST_F(CheckoutTest, WithNobodyToPayTheWorkerRefusesForTheWorkTimeAndMovesOn) {
+    balance->Set("workTime", "0,5");
+    checkout->Interact(worker, [this] { ++finished; });
+    EXPECT_EQ(shell.registerVisits.size(), 1u);  // the visit is still raised
+    world->Step(0.25f);
+    EXPECT_EQ(finished, 0);
+    world->Step(0.3f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(shell.paid.empty());
+    EXPECT_FALSE(checkout->IsWorking());
+}
+
+TEST_F(CheckoutTest, AVisitStartsACheckoutSeriesAndClearsTheWorkersPlannedItem) {
+    WaitingOn(0, "a");
+    worker->SetVirtualItem(Make<Item>("planned"));
+    checkout->Interact(worker, [this] { ++finished; });
+    EXPECT_TRUE(checkout->IsWorking());
+    EXPECT_EQ(shell.seriesChecks, (std::vector<InteractionType>{InteractionType::Checkout}));
+    EXPECT_FALSE(worker->virtualItem.IsAlive());
+    Seconds(1);
+    EXPECT_FALSE(checkout->IsWorking());
+}
+
+// The register's own target is never a free spot: a customer sent there gets a free line.
+TEST_F(CheckoutTest, TheRegistersTargetOffersAFreeLineAndTheCustomerPaysThere) {
+    head->IncrementQueueDepth();
+    WaitingOn(0, "first");
+    QueueTarget* spot = head->GetFreeQueueTarget(true);
+    EXPECT_EQ(spot, lines[1]);
+    TM_Customer* next = Customer("next");
+    spot->Reserve(next);
+    next->nextAction = TM_Customer::Action::Leave;  // its Checkout step on the line
+    checkout->Interact(worker, [this] { ++finished; });
+    Seconds(2);
+    EXPECT_EQ(PaidNames(), (std::vector<std::string>{"first", "next"}));
+    // With every line taken nothing is offered.
+    WaitingOn(2, "third");
+    EXPECT_EQ(head->GetFreeQueueTarget(true), nullptr);
+}
+
+TEST_F(CheckoutTest, TheRegisterTakesOnlyCustomersWaitingOnItsLines) {
+    // Paying where it sits, already paid on the way out, or leaving without paying: the
+    // register has nothing to take from them.
+    auto* table = Spot<TM_OrderTarget>("table");
+    struct Case {
+        const char* name;
+        PaymentType payment;
+        bool onLine, paid;
+        TM_Customer::Action next;
+        bool takenByRegister;
+    } cases[] = {
+        {"at the desk, on a line", PaymentType::AtDesk, true, false, TM_Customer::Action::Leave, true},
+        {"here, at its table", PaymentType::Here, false, false, TM_Customer::Action::Leave, false},
+        {"auto, paid on the way out", PaymentType::Auto, false, true, TM_Customer::Action::Despawn, false},
+        {"none, leaving", PaymentType::None, false, false, TM_Customer::Action::Despawn, false},
+    };
+    for (const auto& c : cases) {
+        lines[0]->customer.Reset();
+        table->customer.Reset();
+        table->paymentType = c.payment;
+        TM_Customer* who = Customer(c.name);
+        (c.onLine ? lines[0] : table)->Reserve(who);
+        who->paid = c.paid;
+        who->nextAction = c.next;
+        EXPECT_EQ(checkout->AnyCustomersToCheckout(), c.takenByRegister) << c.name;
+    }
+}
+
+// Two customers registered at an order terminal and no worker coming.
+class OrderTerminalTest : public tmtest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        balance = std::make_unique<tmtest::ModelBalance>(*world);
+        balance->Set("simpleServiceDropSpeed", "2");
+        terminal = Make<OrderTerminal>("terminal");
+        worker = Make<TM_Operative>("worker");
+        for (const char* name : {"left", "right"}) {
+            TM_OrderTarget* target = Spot<TM_OrderTarget>(std::string("desk ") + name);
+            TM_Customer* who = Customer(name);
+            who->SetOrderTarget(target);
+            target->Reserve(who);
+            who->nextAction = TM_Customer::Action::Order;  // thinking is over
+            customers.push_back(who);
+            alive.emplace_back(who);
+            targets.push_back(target);
+        }
+        Frame();
+        for (TM_OrderTarget* target : targets) terminal->RegisterOrderTarget(target);
+    }
+    void TearDown() override {
+        balance.reset();
+        ModelFixture::TearDown();
+    }
+    // Left, or leaving: without a despawn spot a leaving customer goes at once.
+    bool Gone(size_t i) const { return !alive[i].IsAlive() || alive[i]->IsLeaving(); }
+
+    std::unique_ptr<tmtest::ModelBalance> balance;
+    OrderTerminal* terminal = nullptr;
+    std::vector<engine::Weak<TM_Customer>> alive;
+    TM_Operative* worker = nullptr;
+    std::vector<TM_Customer*> customers;
+    std::vector<TM_OrderTarget*> targets;
+};
+
+TEST_F(OrderTerminalTest, PatienceRunsOutAfterFiveOverTheDropSpeedAndEveryoneLeaves) {
+    EXPECT_TRUE(terminal->PredictSuccess());
+    world->Step(0.25f);
+    EXPECT_TRUE(terminal->IsActive());
+    // 5 / 2 = 2.5 s of patience; the check comes with the frame after it ran out.
+    for (int i = 0; i < 8; ++i) world->Step(0.25f);
+    EXPECT_FALSE(Gone(0));
+    EXPECT_FALSE(Gone(1));
+    EXPECT_NEAR(terminal->_satisfaction, 0.5f, 1e-4);
+    for (int i = 0; i < 2; ++i) world->Step(0.25f);
+    EXPECT_TRUE(Gone(0));
+    EXPECT_TRUE(Gone(1));
+    EXPECT_FALSE(terminal->IsActive());
+    EXPECT_FALSE(terminal->PredictSuccess());
+    EXPECT_EQ(terminal->_satisfaction, OrderTerminal::kFullSatisfaction);
+}
+
+TEST_F(OrderTerminalTest, AWorkerTakingTheOrdersSendsEveryoneOnToOrder) {
+    world->Step(0.25f);
+    terminal->OnActionStart(worker, nullptr, nullptr);
+    terminal->OnActionEnd(worker);
+    EXPECT_EQ(shell.ordering, customers);
+    EXPECT_FALSE(Gone(0));
+    EXPECT_FALSE(Gone(1));
+    EXPECT_FALSE(terminal->IsActive());
+    EXPECT_FALSE(terminal->PredictSuccess());
+    // Nobody pending: the terminal stays quiet.
+    for (int i = 0; i < 20; ++i) world->Step(0.25f);
+    EXPECT_FALSE(terminal->IsActive());
+    EXPECT_EQ(terminal->_satisfaction, OrderTerminal::kFullSatisfaction);
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ protected:
         engine::GameObject* child = world->CreateObject(name, parent);
         return child->AddComponent<engine::SpriteRenderer>();
     }
-    // An item on its own child object with a sprite.
+    // An item on its own child object with a sprite, shown (items start hidden outside a level).
     Item* ItemChild(engine::GameObject* parent, const std::string& name) {
         engine::SpriteRenderer* sprite = SpriteChild(parent, name);
-        return sprite->gameObject()->AddComponent<Item>();
+        Item* item = sprite->gameObject()->AddComponent<Item>();
+        item->gameObject()->SetActive(true);
+        return item;
     }
 };
 
