@@ -390,6 +390,37 @@ TEST_F(CheckoutTest, TheRegisterTakesOnlyCustomersWaitingOnItsLines) {
     }
 }
 
+// The shell's calls in the order they come.
+class SequenceShell : public tmtest::RecordingShell {
+public:
+    void Checkout(Root::PathWalker& walker, CheckoutRegister& r) override {
+        log.push_back("Checkout");
+        RecordingShell::Checkout(walker, r);
+    }
+    void CustomerPaid(TM_Customer& c) override {
+        log.push_back("CustomerPaid " + c.GetGameObject().Name());
+        RecordingShell::CustomerPaid(c);
+    }
+    void AddScore(TM_Customer& c) override { log.push_back("AddScore " + c.GetGameObject().Name()); }
+    void EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) override {
+        log.push_back(label + " " + std::to_string(points));
+        RecordingShell::EarnSeriesBonus(type, label, points, seriesSize, source);
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(CheckoutTest, PayingAtTheDeskRaisesTheVisitThenEachPaymentWithItsCombo) {
+    SequenceShell sequence;
+    TM_ModelShell::Set(&sequence);
+    WaitingOn(0, "a");
+    WaitingOn(1, "b");
+    checkout->Interact(worker, [&sequence] { sequence.log.push_back("finished"); });
+    Seconds(2);
+    TM_ModelShell::Set(&shell);
+    EXPECT_EQ(sequence.log, (std::vector<std::string>{"Checkout", "CustomerPaid a", "AddScore a", "CustomerPaid b", "AddScore b",
+                                                      "Combo: 2 10", "finished"}));
+}
+
 // Two customers registered at an order terminal and no worker coming.
 class OrderTerminalTest : public tmtest::ModelFixture {
 protected:

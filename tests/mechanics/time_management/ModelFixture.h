@@ -263,6 +263,8 @@ public:
         ClearLogs();
     }
     void TearDown() override {
+        // The registry dies with the world; customers destroyed with it must not reach it.
+        shell.registry = nullptr;
         world.reset();
         TimeManagement::TM_ModelShell::Set(previousShell);
         Root::CONSTANTS::IF_DEBUG_MODE(false);

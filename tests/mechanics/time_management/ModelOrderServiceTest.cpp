@@ -57,9 +57,7 @@ protected:
         guest->GoToOrderPoint(counter);
     }
     void TearDown() override {
-        // The registry goes with the world: the shell must not hand it out meanwhile.
-        shell.registry = nullptr;
-        for (TM_Customer* who : {guest}) who->order = nullptr;
+        guest->order = nullptr;
         orders.clear();
         balance.reset();
         ModelFixture::TearDown();

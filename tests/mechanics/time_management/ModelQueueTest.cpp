@@ -258,7 +258,10 @@ TEST_F(QueueTest, AKeyedWaitingCustomerActivatesItsOrderAndOffersItsKey) {
         TM_Order order(nullptr);
         who->order = &order;
         q1->Reserve(who);
+        who->AllowSatisfactionDrop(false);
         q1->Interact(who, nullptr);
+        // Waiting in line costs patience, keyed or not.
+        EXPECT_TRUE(who->satisfactionDropAllowed) << c.keyed;
         EXPECT_EQ(order.Active(), c.activated) << c.keyed;
         EXPECT_EQ(q1->GetOrderItems(), c.keyed ? std::vector<Item*>{key} : std::vector<Item*>{}) << c.keyed;
         who->order = nullptr;
