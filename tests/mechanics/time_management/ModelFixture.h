@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -214,6 +215,37 @@ public:
     std::vector<TimeManagement::TM_Customer*> ordering, checkouts;
     std::map<std::string, TimeManagement::TM_OrderTarget*> eventTargets;  // by order category
     std::vector<std::string> keys;
+
+    // Orders, queues and the checkout register.
+    void EarnSeriesBonus(TimeManagement::BonusType type, const std::string& label, int points, int seriesSize,
+                         engine::GameObject* source) override {
+        seriesBonuses.push_back({type, label, points, seriesSize, source});
+    }
+    void Checkout(Root::PathWalker& walker, TimeManagement::CheckoutRegister& r) override { registerVisits.emplace_back(&walker, &r); }
+    void OrderService(TimeManagement::TM_Operative* o, TimeManagement::TM_Order& order, const std::vector<TimeManagement::Item*>& items) override {
+        orderServices.push_back({o, &order, items});
+    }
+    std::vector<engine::GameObject*> CustomersGoingToDespawn() override { return goingToDespawn; }
+    TimeManagement::CustomerTarget* LevelDespawnSpot() override { return levelDespawn; }
+    bool MinigameIsBeingServed() override { return minigameBeingServed; }
+    void AddMinigameStartIntoQueue(std::function<void()> action) override { minigameStarts.push_back(std::move(action)); }
+    struct SeriesBonus {
+        TimeManagement::BonusType type;
+        std::string label;
+        int points, seriesSize;
+        engine::GameObject* source;
+    };
+    struct Service {
+        TimeManagement::TM_Operative* operative;
+        TimeManagement::TM_Order* order;
+        std::vector<TimeManagement::Item*> items;
+    };
+    std::vector<SeriesBonus> seriesBonuses;
+    std::vector<std::pair<Root::PathWalker*, TimeManagement::CheckoutRegister*>> registerVisits;
+    std::vector<Service> orderServices;
+    std::vector<engine::GameObject*> goingToDespawn;
+    TimeManagement::CustomerTarget* levelDespawn = nullptr;
+    std::vector<std::function<void()>> minigameStarts;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue
@@ -231,6 +263,8 @@ public:
         ClearLogs();
     }
     void TearDown() override {
+        // The registry dies with the world; customers destroyed with it must not reach it.
+        shell.registry = nullptr;
         world.reset();
         TimeManagement::TM_ModelShell::Set(previousShell);
         Root::CONSTANTS::IF_DEBUG_MODE(false);

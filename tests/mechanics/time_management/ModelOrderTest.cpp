@@ -250,4 +250,134 @@ TEST_F(OrderTest, TheRegistryListsACustomerOnce) {
     EXPECT_FALSE(registry->HasCustomer(c));
 }
 
+TEST_F(OrderTest, OrdersAreTimedOnlyWhileTheirCustomerIsOrdering) {
+    struct Case {
+        TM_Customer::Action next;  // the running action is the one before
+        float expected;
+    } cases[] = {
+        {TM_Customer::Action::Consume, 0.5f},  // ordering
+        {TM_Customer::Action::Order, 0},       // thinking
+        {TM_Customer::Action::Checkout, 0},    // on its way to pay
+    };
+    for (const auto& c : cases) {
+        TM_Customer* who = Customer("c");
+        TM_Order order(registry);
+        order.customer.Reset(who);
+        who->nextAction = c.next;
+        for (int i = 0; i < 5; ++i) world->Step(0.1f);
+        EXPECT_NEAR(order.timer, c.expected, 1e-4) << static_cast<int>(c.next);
+    }
+    // No customer: not timed.
+    TM_Order loose(registry);
+    world->Step(0.1f);
+    EXPECT_EQ(loose.timer, 0);
+}
+
+TEST_F(OrderTest, ActiveOrdersJoinTheLongAwaitingListInTheOrderTheyBecameActive) {
+    TM_Order first(registry), second(registry), idle(registry);
+    second.Activate();
+    Frame();
+    first.Activate();
+    Frame();
+    EXPECT_EQ(registry->longAwaitingOrders, (std::vector<TM_Order*>{&second, &first}));
+    EXPECT_TRUE(first.timeThresholdReached);
+    EXPECT_FALSE(idle.timeThresholdReached);
+    Frame();  // listed once
+    EXPECT_EQ(registry->longAwaitingOrders.size(), 2u);
+    // Walking elsewhere takes it off the list and resets its wait.
+    second.timer = 3;
+    second.Deactivate();
+    EXPECT_EQ(registry->longAwaitingOrders, (std::vector<TM_Order*>{&first}));
+    EXPECT_FALSE(second.timeThresholdReached);
+    EXPECT_EQ(second.timer, 0);
+    EXPECT_EQ(registry->TakeLongAwaitingOrder(), &first);
+    EXPECT_EQ(registry->TakeLongAwaitingOrder(), nullptr);
+    // Still active, so listed again at the next frame; completing removes it from both lists.
+    second.Activate();
+    Frame();
+    EXPECT_EQ(registry->longAwaitingOrders, (std::vector<TM_Order*>{&first, &second}));
+    second.CompleteOrder(true);
+    EXPECT_EQ(registry->longAwaitingOrders, (std::vector<TM_Order*>{&first}));
+    EXPECT_FALSE(registry->HasOrder(&second));
+}
+
+TEST_F(OrderTest, ActiveOrdersAreFoundByTheirItemsLeft) {
+    TM_Order waiting(registry), thinking(registry), later(registry);
+    waiting.Populate({"coffee"}, Lookup());
+    thinking.Populate({"cake"}, Lookup());
+    later.Populate({"cake", "tea"}, Lookup());
+    waiting.Activate();
+    later.Activate();
+    EXPECT_EQ(registry->GetActiveOrders(), (std::vector<TM_Order*>{&waiting, &later}));
+    struct Case {
+        const char* item;
+        TM_Order* expected;
+    } cases[] = {{"coffee", &waiting}, {"cake", &later}, {"tea", &later}, {nullptr, nullptr}};
+    for (const auto& c : cases) EXPECT_EQ(registry->FindActiveOrderContainingItem(c.item ? items[c.item] : nullptr), c.expected) << (c.item ? c.item : "none");
+    later.RemoveItemsLeft(items["cake"]);
+    EXPECT_EQ(registry->FindActiveOrderContainingItem(items["cake"]), nullptr);
+}
+
+TEST_F(OrderTest, TheOrderTargetsOfAQueueSpotAreTheUnlockedOnesHeadingIt) {
+    auto* bar = Spot<TM_OrderTarget>("bar");
+    auto* table = Spot<TM_OrderTarget>("table");
+    auto* closed = Spot<TM_OrderTarget>("closed");
+    auto* shared = Spot<QueueTarget>("shared");
+    auto* own = Spot<QueueTarget>("own");
+    tmtest::ModelFixture::Behind(bar, shared);
+    tmtest::ModelFixture::Behind(table, shared);
+    tmtest::ModelFixture::Behind(shared, own);
+    tmtest::ModelFixture::Behind(closed, own);
+    closed->locked = true;
+    registry->Init(true);
+    registry->orderPoints.emplace_back(bar);  // listed twice: given once
+    EXPECT_EQ(registry->GetOrderTargetsByQueueTarget(own), (std::vector<TM_OrderTarget*>{bar, table}));
+    EXPECT_EQ(registry->GetOrderTargetsByQueueTarget(table), (std::vector<TM_OrderTarget*>{table}));
+    EXPECT_TRUE(registry->GetOrderTargetsByQueueTarget(Spot<QueueTarget>("nowhere")).empty());
+    EXPECT_TRUE(registry->GetOrderTargetsByQueueTarget(nullptr).empty());
+}
+
+TEST_F(OrderTest, HintsPointAtCustomersNotIgnoringThemUnlessAutoplayRuns) {
+    auto* debug = Make<Root::ROOT_DebugManager>("debug");
+    TM_Customer* plain = Customer("plain");
+    TM_Customer* hidden = Customer("hidden");
+    TM_Customer* gone = Customer("gone");
+    hidden->ignoreHint = true;
+    for (TM_Customer* c : {plain, hidden, gone}) registry->customers.emplace_back(c);
+    registry->customers.emplace_back(plain);  // listed twice
+    world->Destroy(gone->gameObject());
+    struct Case {
+        bool autoplay;
+        std::vector<TM_Customer*> expected;
+    } cases[] = {{false, {plain}}, {true, {plain, hidden}}};
+    for (const auto& c : cases) {
+        debug->autoplay = c.autoplay;
+        EXPECT_EQ(registry->GetHintableCustomers(), c.expected) << c.autoplay;
+    }
+}
+
+TEST_F(OrderTest, QueriesReadTheItemsLeftOrEverItemOrdered) {
+    items["puzzle"] = Make<Item>("puzzle");
+    items["puzzle"]->type = Item::ItemType::Minigame;
+    TM_Order order(registry);
+    order.Populate({"coffee", "coffee", "puzzle"}, Lookup());
+    EXPECT_EQ(order.GetItemCount(items["coffee"]), 2);
+    EXPECT_EQ(order.GetItemCount(items["tea"]), 0);
+    EXPECT_EQ(order.GetItemCount(nullptr), 0);
+    EXPECT_TRUE(order.ItemsHaveMinigame());
+    EXPECT_EQ(Names(order.virtualItemsLeft), (std::vector<std::string>{"coffee", "coffee", "puzzle"}));
+    order.RemoveItemsLeft(items["puzzle"]);
+    order.RemoveItemsLeft(items["coffee"]);
+    EXPECT_FALSE(order.ItemsHaveMinigame());
+    EXPECT_EQ(order.GetItemCount(items["coffee"]), 1);
+    // Everything ordered is still known by name.
+    EXPECT_TRUE(order.ContainsItemName("puzzle"));
+    EXPECT_FALSE(order.ContainsItemName("tea"));
+    // Planned items are crossed off on their own.
+    order.ServeVirtualItem(items["coffee"]);
+    EXPECT_EQ(Names(order.virtualItemsLeft), (std::vector<std::string>{"coffee", "puzzle"}));
+    order.ServeVirtualItem(items["tea"]);
+    EXPECT_EQ(order.virtualItemsLeft.size(), 2u);
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "engine/core/Log.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/Follower.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 
 using namespace TimeManagement;
@@ -178,6 +182,179 @@ TEST_F(QueueRulesTest, ASpotReachedTwiceKeepsTheShorterDepth) {
         EXPECT_TRUE(head->QueueContainsTarget(c));
         EXPECT_FALSE(a->QueueContainsTarget(head));
     }
+}
+
+// head <- q1 <- q2 with customers of given group sizes and keys: who does the caller take?
+TEST_F(QueueTest, CallingFromTheQueueTakesTheNearestCustomerTheCallerCanSeat) {
+    Item* cake = Make<Item>("cake");
+    Item* tea = Make<Item>("tea");
+    struct Waiting {
+        const char* spot;
+        int followers;
+        Item* key;
+    };
+    struct Case {
+        const char* name;
+        int callerFollowerPlaces;
+        Item* callerKey;
+        std::vector<Waiting> waiting;
+        const char* expectedSpot;  // null: nobody
+    } cases[] = {
+        {"a lone customer comes to any target", 0, nullptr, {{"q1", 0, nullptr}}, "q1"},
+        {"the nearest comes first", 0, nullptr, {{"q1", 0, nullptr}, {"q2", 0, nullptr}}, "q1"},
+        {"a group of three does not fit capacity 2", 1, nullptr, {{"q1", 2, nullptr}}, nullptr},
+        {"a group of three is passed over for a pair behind it", 1, nullptr, {{"q1", 2, nullptr}, {"q2", 1, nullptr}}, "q2"},
+        {"a group of three fits capacity 3", 2, nullptr, {{"q1", 2, nullptr}}, "q1"},
+        {"a single seat ignores the group size", 0, nullptr, {{"q1", 2, nullptr}}, "q1"},
+        {"a keyed target takes the same key only", 0, cake, {{"q1", 0, tea}, {"q2", 0, cake}}, "q2"},
+        {"a keyed target leaves keyless customers queued", 0, cake, {{"q1", 0, nullptr}}, nullptr},
+        {"a keyless target takes any key", 0, nullptr, {{"q1", 0, tea}}, "q1"},
+        {"nobody waits", 0, nullptr, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        // A fresh caller with its own follower places, heading the same line.
+        auto* caller = Spot<TM_OrderTarget>(std::string("caller_") + c.name);
+        AddFollowerPlaces(caller, c.callerFollowerPlaces);
+        caller->key.Reset(c.callerKey);
+        Behind(caller, q1);
+        for (QueueTarget* spot : {q1, q2}) spot->customer.Reset();
+        for (const Waiting& w : c.waiting) {
+            TM_Customer* who = Customer(std::string("w_") + w.spot);
+            for (int i = 0; i < w.followers; ++i) who->followers.emplace_back(Make<Follower>("f"));
+            who->key.Reset(w.key);
+            ByName(w.spot)->Reserve(who);
+        }
+        QueueTarget* where = nullptr;
+        TM_Customer* found = caller->GetCustomerFromQueue(caller, where);
+        if (c.expectedSpot) {
+            ASSERT_NE(found, nullptr) << c.name;
+            EXPECT_EQ(where, ByName(c.expectedSpot)) << c.name;
+            EXPECT_EQ(found, ByName(c.expectedSpot)->customer.Get()) << c.name;
+        } else {
+            EXPECT_EQ(found, nullptr) << c.name;
+        }
+    }
+}
+
+TEST_F(QueueTest, ACustomerOnAnOrderTargetIsNotCalledFromTheQueue) {
+    // Only plain queue spots hold waiting customers; one already at a target stays there.
+    auto* other = Spot<TM_OrderTarget>("other");
+    Behind(q1, other);
+    other->Reserve(Customer("seated"));
+    head->Reserve(Customer("served"));
+    QueueTarget* where = nullptr;
+    EXPECT_EQ(head->GetCustomerFromQueue(head, where), nullptr);
+}
+
+TEST_F(QueueTest, AKeyedWaitingCustomerActivatesItsOrderAndOffersItsKey) {
+    Item* key = Make<Item>("ticket");
+    struct Case {
+        bool keyed;
+        bool activated;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        TM_Customer* who = Customer(c.keyed ? "keyed" : "plain");
+        if (c.keyed) who->key.Reset(key);
+        TM_Order order(nullptr);
+        who->order = &order;
+        q1->Reserve(who);
+        who->AllowSatisfactionDrop(false);
+        q1->Interact(who, nullptr);
+        // Waiting in line costs patience, keyed or not.
+        EXPECT_TRUE(who->satisfactionDropAllowed) << c.keyed;
+        EXPECT_EQ(order.Active(), c.activated) << c.keyed;
+        EXPECT_EQ(q1->GetOrderItems(), c.keyed ? std::vector<Item*>{key} : std::vector<Item*>{}) << c.keyed;
+        who->order = nullptr;
+    }
+    q1->customer.Reset();
+    EXPECT_TRUE(q1->GetOrderItems().empty());
+}
+
+// head <- a <- b <- a: the scene data loops back. Every search still ends and the loop is
+// reported once per spot where it closes.
+class QueueCycleTest : public tmtest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        head = Spot<TM_OrderTarget>("head");
+        a = Spot<QueueTarget>("a");
+        b = Spot<QueueTarget>("b");
+        Behind(head, a);
+        Behind(a, b);
+        Behind(b, a);
+    }
+    size_t CycleReports() const {
+        size_t n = 0;
+        for (const auto& entry : logs.Entries())
+            n += entry.level == engine::LogLevel::Error && entry.message.find("form a cycle") != std::string::npos;
+        return n;
+    }
+    engine::LogCapture logs;
+    TM_OrderTarget* head = nullptr;
+    QueueTarget* a = nullptr;
+    QueueTarget* b = nullptr;
+};
+
+TEST_F(QueueCycleTest, DepthsAreCountedOnceAroundTheLoop) {
+    head->queueDestination = true;
+    head->Init();
+    EXPECT_EQ(head->depth, 0);
+    EXPECT_EQ(a->depth, 1);
+    EXPECT_EQ(b->depth, 2);
+    EXPECT_EQ(CycleReports(), 1u);
+}
+
+TEST_F(QueueCycleTest, EverySearchEndsWithTheSpotsItCanReach) {
+    head->queueDestination = true;
+    head->Init();
+    head->Reserve(Customer("front"));
+    a->Reserve(Customer("middle"));
+    EXPECT_EQ(head->GetFreeQueueTarget(true), b);
+    EXPECT_EQ(head->GetLastQueueTarget(), b);
+    EXPECT_TRUE(head->QueueContainsTarget(b));
+    EXPECT_FALSE(head->QueueContainsTarget(Spot<QueueTarget>("elsewhere")));
+    QueueTarget* where = nullptr;
+    EXPECT_EQ(head->GetCustomerFromQueue(head, where), a->customer.Get());
+    b->Reserve(Customer("back"));
+    EXPECT_EQ(head->GetFreeQueueTarget(true), nullptr);
+    // Reported once for the spot where the loop closes, however often it is searched.
+    EXPECT_EQ(CycleReports(), 1u);
+}
+
+TEST_F(QueueCycleTest, ALoopBackToTheHeadKeepsTheHeadAtTheFront) {
+    Behind(b, head);
+    head->queueDestination = true;
+    head->Init();
+    EXPECT_EQ(head->depth, 0);
+    EXPECT_EQ(a->depth, 1);
+    EXPECT_EQ(b->depth, 2);
+    head->Reserve(Customer("front"));
+    a->Reserve(Customer("middle"));
+    b->Reserve(Customer("back"));
+    EXPECT_EQ(head->GetFreeQueueTarget(true), nullptr);
+    EXPECT_EQ(head->GetLastQueueTarget(), b);
+    EXPECT_GE(CycleReports(), 1u);
+}
+
+TEST_F(QueueCycleTest, ASpotListingItselfIsALoopToo) {
+    auto* lone = Spot<QueueTarget>("lone");
+    Behind(lone, lone);
+    lone->Reserve(Customer("only"));
+    EXPECT_EQ(lone->GetFreeQueueTarget(true), nullptr);
+    EXPECT_EQ(lone->GetLastQueueTarget(), lone);
+    lone->IncrementQueueDepth();
+    EXPECT_EQ(lone->depth, 0);
+    EXPECT_EQ(CycleReports(), 1u);
+}
+
+TEST_F(QueueRulesTest, FollowerPlacesAreListedInComponentOrderAndFollowersIdleThere) {
+    auto* spot = Spot<QueueTarget>("bench");
+    AddFollowerPlaces(spot, 2);
+    const std::vector<FollowerTarget*> places = spot->GetFollowerTargets();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places, spot->GetGameObject().GetComponents<FollowerTarget>());
+    EXPECT_TRUE(Spot<QueueTarget>("bare")->GetFollowerTargets().empty());
+    EXPECT_TRUE(spot->CustomerTarget::GetOrderItems().empty());
 }
 
 }  // namespace

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "core/FindCached.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "story/Actor.h"
-#include "engine/render/SpriteRenderer.h"
 #include "story/PathWalker.h"
 
 namespace TimeManagement {
@@ -31,6 +33,11 @@ float BalanceValue(const char* name, float fallback) {
 bool DisallowCombo() {
     const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
     return config && config->DisallowCombo;
+}
+
+std::string CurrentLevelId() {
+    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    return launcher ? launcher->LevelID() : std::string();
 }
 
 bool Listed(const std::deque<engine::Weak<TM_Customer>>& list, const TM_Customer* who) {
@@ -59,7 +66,7 @@ void CheckoutRegister::Start() {
 }
 
 void CheckoutRegister::OnEnable() {
-    if (TM_ModelShell::Current()) StartSleep();
+    if (ModelShell().IsGameplayActive()) StartSleep();
 }
 
 bool CheckoutRegister::WaitsToPay(const TM_Customer* customer) {
@@ -89,7 +96,7 @@ bool CheckoutRegister::IsCheckoutLine(const TM_OrderTarget* orderTarget) const {
 }
 
 void CheckoutRegister::Interact(Root::PathWalker* walker, std::function<void()> onFinish) {
-    if (working_) {
+    if (IsWorking()) {
         // Nobody else is served during a visit; the arriving worker moves on.
         if (onFinish) onFinish();
         return;
@@ -98,16 +105,26 @@ void CheckoutRegister::Interact(Root::PathWalker* walker, std::function<void()> 
     const auto* initTarget = walker ? dynamic_cast<const TM_OrderTarget*>(walker->InitTarget()) : nullptr;
     if (DisallowCombo() && initTarget && WaitsToPay(initTarget->customer.Get())) customers.emplace_back(initTarget->customer.Get());
     else customers = GetCustomersToCheckout();
+    if (TM_OperativeActionManager* visits = Root::FindCachedOnce<TM_OperativeActionManager>())
+        visits->VisitOperativeTarget(GetGameObject().Name(), CurrentLevelId());
     customerCounter = 0;
-    if (!Operative) Operative.Reset(dynamic_cast<TM_Operative*>(walker));
+    auto* worker = dynamic_cast<TM_Operative*>(walker);
+    if (!Operative) Operative.Reset(worker);
     StartRoutine(Interaction(walker, std::move(customers), std::move(onFinish)));
+    ModelShell().CheckInteractionSeries(InteractionType::Checkout);
+    if (worker) {
+        worker->SetVirtualItem(nullptr);
+        if (!worker->HasTargetInSchedule(this)) StopBlinking();
+    }
 }
 
 engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deque<engine::Weak<TM_Customer>> customersToCheckout,
                                               std::function<void()> onFinish) {
-    working_ = true;
-    engine::Weak<Root::PathWalker> worker(walker);
+    SetWorking(true);
+    const engine::Weak<Root::PathWalker> worker(walker);
     if (walker) ModelShell().Checkout(*walker, *this);
+    if (customersToCheckout.empty())
+        if (auto* refusing = dynamic_cast<TM_Operative*>(walker)) co_await refusing->NoNoReaction();
     for (const auto& who : customersToCheckout)
         if (TM_Customer* c = who.Get())
             if (TM_OrderTarget* line = c->OrderTarget()) line->StopBlinking();
@@ -116,6 +133,7 @@ engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deq
         TM_Customer* next = customersToCheckout.front().Get();
         customersToCheckout.pop_front();
         if (!next) continue;
+        if (Root::PathWalker* w = worker.Get()) PlayInteractionAnimation(w, interactionAnimation.empty() ? "cash" : interactionAnimation);
         if (Root::Actor* cashier = animate ? _actorComponent.Get() : nullptr)
             cashier->PlayAnimation(Root::Actor::SkeletonType::Default, workAnimation.empty() ? "work" : workAnimation, false, false, 1, true);
         next->Pay(true);
@@ -129,7 +147,7 @@ engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deq
         // Customers who reached a line meanwhile pay in the same visit.
         if (!disallowCombo) customersToCheckout = GetCustomersToCheckout();
     }
-    working_ = false;
+    SetWorking(false);
     if (Root::Actor* cashier = animate ? _actorComponent.Get() : nullptr) {
         float duration = 0;
         cashier->PlaySequence({"idle"}, duration, true);
@@ -139,7 +157,10 @@ engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deq
     if (onFinish) onFinish();
 }
 
-void CheckoutRegister::UpdateQueue() {}
+void CheckoutRegister::UpdateQueue() {
+    for (const auto& entry : std::vector<engine::Weak<TM_OrderTarget>>(_checkoutLines))
+        if (TM_OrderTarget* line = entry.Get()) line->CallCustomerFromQueue();
+}
 
 bool CheckoutRegister::AnyCustomerGoingToDespawn() const {
     const std::vector<engine::GameObject*> going = ModelShell().CustomersGoingToDespawn();

@@ -86,7 +86,6 @@ public:
 private:
     void StartSleep();
 
-    bool working_ = false;
     engine::RoutineHandle sleepRoutine_;
 };
 

@@ -44,11 +44,12 @@ public:
     // for the terminal's object and fails at or below 0.
     void Update() override;
 
-    void OnActionStart(TM_Operative* operative, std::function<void()> onSuccess, std::function<void()> onFailed);
+    // The base start only: the worker's callbacks are not kept.
+    void OnActionStart(TM_Operative* operative, Callback onSuccess, Callback onFailed) override;
     // Every pending customer goes on to order; reset.
-    void OnActionEnd(TM_Operative* operative);
+    void OnActionEnd(TM_Operative* operative) override;
     // Someone is pending.
-    bool PredictSuccess();
+    bool PredictSuccess() override;
 };
 
 }  // namespace TimeManagement

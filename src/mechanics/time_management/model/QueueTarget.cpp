@@ -35,6 +35,8 @@ int QueueTarget::Capacity() const { return static_cast<int>(GetGameObject().GetC
 
 void QueueTarget::Interact(Root::PathWalker* walker, std::function<void()> /*onFinish*/) {
     if (auto* waiting = dynamic_cast<TM_Customer*>(walker)) {
+        // Patience falls while queuing.
+        waiting->AllowSatisfactionDrop(true);
         const Item* keyItem = waiting->key.Get();
         if (keyItem) {
             Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();

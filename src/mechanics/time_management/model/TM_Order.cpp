@@ -1,6 +1,7 @@
 #include "mechanics/time_management/model/TM_Order.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/BonusType.h"
 #include "core/FindCached.h"
@@ -8,12 +9,17 @@
 #include "engine/core/GameObject.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "story/BubbleCanvas.h"
+#include "story/BubbleSpeaker.h"
 
 namespace TimeManagement {
 
@@ -25,6 +31,11 @@ Root::ROOT_BalanceManager* Balance() {
 }
 
 bool IsMinigame(const Item* item) { return item && item->type == Item::ItemType::Minigame; }
+
+// Either minigame kind: played to serve it, or served after one.
+bool IsMinigameKind(const Item* item) {
+    return item && (item->type == Item::ItemType::Minigame || item->type == Item::ItemType::Minigame_ServeItem);
+}
 
 }  // namespace
 
@@ -102,23 +113,179 @@ void TM_Order::Deactivate() {
 
 void TM_Order::DisplayOrderBubble() { DisplayOrderBubble(bubbleType); }
 
-void TM_Order::DisplayOrderBubble(Root::Bubble::BubbleType /*type*/) {}
+void TM_Order::DisplayOrderBubble(Root::Bubble::BubbleType type) {
+    TM_Customer* owner = customer.Get();
+    Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
+    if (!owner || !canvas) return;
+    auto sprites = std::make_shared<std::vector<engine::Sprite>>();
+    for (const auto& entry : itemsLeft)
+        if (const Item* item = entry.Get())
+            if (std::optional<engine::Sprite> sprite = item->InventorySprite()) sprites->push_back(*sprite);
+    Root::Bubble* bubble = canvas->ShowBubble(owner->GetComponent<Root::BubbleSpeaker>(), Root::BubbleSprites(sprites), type,
+                                              Root::Bubble::TipType::Simple, false, false, nullptr, {}, true, false);
+    owner->SetBubble(bubble);
+    if (bubble) bubble->BlockMaskUpdate = false;
+}
 
-bool TM_Order::CanBeServed(TM_Operative* /*servingOperative*/) { return false; }
+// --- Serving ---
 
-bool TM_Order::CanPlayMinigame(TM_Operative* /*servingOperative*/) { return false; }
+std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* servingOperative, bool removeAfterMatch) {
+    if (TM_Operative* main = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main))) main->RefreshBusyItems();
+    std::vector<Item*> servable;
+    for (const auto& entry : itemsLeft) {
+        Item* item = entry.Get();
+        if (!item) continue;
+        if (servingOperative && servingOperative->HasInventoryItem(item, true)) {
+            servable.push_back(item);
+            if (removeAfterMatch) servingOperative->RemoveInventoryItem(item, -1);
+        } else if (item->type == Item::ItemType::Service || item->type == Item::ItemType::Minigame) {
+            servable.push_back(item);
+        }
+    }
+    return servable;
+}
 
-bool TM_Order::CheckIfOperativeHasItemsNeededForOrder(TM_Operative* /*servingOperative*/) const { return false; }
+bool TM_Order::CanBeServed(TM_Operative* servingOperative) {
+    const std::vector<Item*> servable = GetItemsToServe(servingOperative, false);
+    const bool minigame = std::any_of(servable.begin(), servable.end(), IsMinigame);
+    if (minigame && (ModelShell().MinigameIsBeingServed() || ModelShell().MinigameIsActive())) return false;
+    if (!itemsLeft.empty() && servable.empty()) return false;
+    if (itemsLeft.empty() && (!servingOperative || servingOperative->role != TM_Operative::Role::Main)) return false;
+    const TM_Customer* owner = customer.Get();
+    return !(owner && owner->HasItemNeededForOrder);
+}
 
-std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* /*servingOperative*/, bool /*removeAfterMatch*/) { return {}; }
+bool TM_Order::CanPlayMinigame(TM_Operative* servingOperative) {
+    const std::vector<Item*> servable = GetItemsToServe(servingOperative, false);
+    return std::any_of(servable.begin(), servable.end(), IsMinigame) && !ModelShell().MinigameIsActive();
+}
 
-engine::Routine TM_Order::Serve(TM_Operative* /*servingOperative*/, std::vector<Item*> /*itemsToServe*/) { co_return; }
+bool TM_Order::CheckIfOperativeHasItemsNeededForOrder(TM_Operative* servingOperative) const {
+    if (!servingOperative) return false;
+    return std::any_of(itemsLeft.begin(), itemsLeft.end(),
+                       [servingOperative](const engine::Weak<Item>& item) { return item && servingOperative->HasInventoryItem(item.Get(), false); });
+}
 
-void TM_Order::ServeItem(TM_Operative* /*servingOperative*/, Item* item) { RemoveItemsLeft(item); }
+engine::Routine TM_Order::Serve(TM_Operative* servingOperative, std::vector<Item*> itemsToServe) {
+    const std::shared_ptr<bool> alive = alive_;
+    const engine::Weak<TM_Operative> server(servingOperative);
+    const engine::Weak<TM_Customer> owner(customer.Get());
+    if (_firstService && !itemsToServe.empty()) {
+        IsFullOrder = itemsToServe.size() == itemsLeft.size();
+        if (IsFullOrder && itemsLeft.size() > 1) _giveFullOrderBonus = true;
+        _firstService = false;
+    }
+    for (Item* item : itemsToServe) {
+        if (!item) continue;
+        if (IsMinigameKind(item)) orderHasMinigame_ = true;
+        ServeItem(servingOperative, item);
+        const TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
+        if (!target) continue;
+        // The last matching pair wins.
+        for (const auto& pair : target->CustomConsumeTimePairs())
+            if (pair.itemName == item->GetGameObject().Name()) owner->nextCustomConsumeTime = pair.customConsumeTime;
+    }
+    if (!orderHasMinigame_ && !ServicePointServesMinigame()) {
+        if (!itemsLeft.empty()) co_await WaitBubbleCheck(alive);
+        if (!*alive) co_return;
+        HandleServiceResult();
+        ModelShell().OrderService(server.Get(), *this, itemsToServe);
+    }
+    if (TM_Customer* who = owner.Get()) who->HasItemNeededForOrder = false;
+}
 
-engine::Routine TM_Order::AutoServeItem(TM_Operative* /*servingOperative*/, Item* /*item*/, bool /*singleItemService*/,
+engine::Routine TM_Order::WaitBubbleCheck(std::shared_ptr<bool> alive) {
+    Root::ROOT_BalanceManager* balance = Balance();
+    float left = (balance ? balance->GetValueFloat("orderBubbleCheckTime", 0) : 0) - 0.05f;
+    while (left > 0) {
+        co_await engine::NextFrame{};
+        if (!*alive) co_return;
+        const TM_Customer* owner = customer.Get();
+        if (!owner) co_return;
+        if (owner->IsActive && ModelShell().IsMainGameplayCurrent()) left -= owner->GetWorld().GetTime().DeltaTime();
+    }
+}
+
+bool TM_Order::ServicePointServesMinigame() const {
+    const TM_Customer* owner = customer.Get();
+    const TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
+    const TM_ServicePoint* point = target ? target->servicePoint.Get() : nullptr;
+    return point && point->CurrentServiceHasMinigame;
+}
+
+void TM_Order::NoteDelivered(Item* item) {
+    TM_OrderManager* registry = registry_.Get();
+    if (!registry || !item) return;
+    auto& delivered = registry->deliveredItems;
+    if (std::any_of(delivered.begin(), delivered.end(), [item](const engine::Weak<Item>& i) { return i.Get() == item; })) return;
+    delivered.emplace_back(item);
+    auto& flying = registry->currentlyDeliveringItems;
+    flying.erase(std::remove_if(flying.begin(), flying.end(), [item](const engine::Weak<Item>& i) { return i.Get() == item; }), flying.end());
+}
+
+bool TM_Order::ServeMinigameItem(TM_Operative* servingOperative, Item* item) {
+    auto* launcher = item->GetComponent<MinigameLauncher>();
+    if (!launcher) return false;
+    if (ModelShell().MinigameIsActive()) {
+        // Started when the running minigame ends, unless the order is gone by then.
+        const std::shared_ptr<bool> alive = alive_;
+        const engine::Weak<TM_Operative> server(servingOperative);
+        const engine::Weak<Item> kept(item);
+        ModelShell().AddMinigameStartIntoQueue([this, alive, server, kept] {
+            if (*alive && kept) StartMinigameItem(server.Get(), kept.Get());
+        });
+        return true;
+    }
+    StartMinigameItem(servingOperative, item);
+    return true;
+}
+
+void TM_Order::StartMinigameItem(TM_Operative* servingOperative, Item* item) {
+    auto* launcher = item ? item->GetComponent<MinigameLauncher>() : nullptr;
+    if (!launcher) return;
+    _orderMinigameComplete = false;
+    RemoveItemsLeft(item);
+    const std::shared_ptr<bool> alive = alive_;
+    const engine::Weak<TM_Operative> server(servingOperative);
+    const engine::Weak<Item> kept(item);
+    auto served = [kept] {
+        std::vector<Item*> list;
+        if (Item* i = kept.Get()) list.push_back(i);
+        return list;
+    };
+    launcher->TryActionStart(
+        servingOperative,
+        [this, alive, server, served] {
+            if (*alive) OrderMinigameIsFinishedSuccess(server.Get(), served());
+        },
+        [this, alive, server, served] {
+            if (*alive) OrderMinigameIsFinishedFailed(server.Get(), served());
+        });
+}
+
+void TM_Order::ServeItem(TM_Operative* servingOperative, Item* item) {
+    if (!item) return;
+    NoteDelivered(item);
+    if (IsMinigameKind(item)) {
+        ModelShell().SetMinigameIsBeingServed(false);
+        if (ServeMinigameItem(servingOperative, item)) return;
+    }
+    RemoveItemsLeft(item);
+}
+
+engine::Routine TM_Order::AutoServeItem(TM_Operative* servingOperative, Item* item, bool singleItemService,
                                         std::function<void()> /*onServeEnd*/) {
-    co_return;
+    // The maker's end callback is left to the maker: nothing here calls it.
+    if (!item) co_return;
+    NoteDelivered(item);
+    if (IsMinigame(item) && ServeMinigameItem(servingOperative, item)) co_return;
+    RemoveItemsLeft(item);
+    if (!singleItemService) co_return;
+    if (Root::Bubble* bubble = CustomerBubble()) bubble->BlockMaskUpdate = true;
+    HandleServiceHeartAnimation(1, 1);
+    HandleServiceResult();
+    if (success_) EarnBonuses();
+    ModelShell().OrderService(servingOperative, *this, {item});
 }
 
 void TM_Order::ServeVirtualItem(Item* item) {
@@ -133,18 +300,49 @@ void TM_Order::RemoveItemsLeft(Item* item) {
 
 void TM_Order::HandleServiceResult() {
     if (itemsLeft.empty()) CompleteOrder(true, false);
+    else DisplayOrderBubble();
+    if (TM_Customer* owner = customer.Get(); owner && !complete_) owner->AllowSatisfactionDrop(true);
 }
 
-engine::Routine TM_Order::AnimateService(std::vector<Item*> /*itemsToServe*/, std::function<void()> onServeEnd) {
+void TM_Order::HandleServiceHeartAnimation(int servedItems, float animationTime) {
+    TM_Customer* owner = customer.Get();
+    if (!owner) return;
+    if (itemsLeft.empty()) {
+        if (IsFullOrder && owner->CurrentHeartIsFull()) {
+            owner->IncreaseSatisfaction();
+            if (Root::Bubble* bubble = CustomerBubble()) {
+                bubble->SetMood(owner->satisfaction);
+                bubble->AnimateLastHeartOnService(animationTime, {3, 3, 0});
+            }
+        } else {
+            owner->RefillCurrentHeart();
+        }
+    } else if (servedItems > 0) {
+        owner->RefillCurrentHeart();
+    }
+}
+
+engine::Routine TM_Order::AnimateService(std::vector<Item*> itemsToServe, std::function<void()> onServeEnd) {
+    if (!customer) {
+        if (onServeEnd) onServeEnd();
+        co_return;
+    }
+    // A minigame reports its own end.
+    if (orderHasMinigame_ || ServicePointServesMinigame()) co_return;
+    if (Root::Bubble* bubble = CustomerBubble()) bubble->BlockMaskUpdate = true;
+    HandleServiceHeartAnimation(static_cast<int>(itemsToServe.size()), 1);
+    if (success_) EarnBonuses();
+    Root::ROOT_BalanceManager* balance = Balance();
+    co_await engine::WaitSeconds{balance ? balance->GetValueFloat("orderBubbleCheckTime", 0) : 0};
+    // The service point waits for this even when the order has gone meanwhile.
     if (onServeEnd) onServeEnd();
-    co_return;
 }
-
-void TM_Order::HandleServiceHeartAnimation(int /*servedItems*/, float /*animationTime*/) {}
 
 void TM_Order::EnableSuccess() {
     if (itemsLeft.empty()) success_ = true;
 }
+
+// --- Minigame items ---
 
 void TM_Order::OrderMinigameIsFinishedSuccess(TM_Operative* servingOperative, std::vector<Item*> minigame) {
     _orderMinigameComplete = true;
@@ -157,15 +355,29 @@ void TM_Order::OrderMinigameIsFinishedFailed(TM_Operative* /*servingOperative*/,
     _orderMinigameComplete = true;
     success_ = false;
     HandleMinigameService(false);
+    TM_Customer* owner = customer.Get();
+    if (!owner || owner->IsStoryCustomer()) return;
+    if (TimelineEventORDER* event = owner->orderEvent.Get(); event && ModelShell().OrderRenewable(*event)) return;
+    if (TM_OrderTarget* target = owner->OrderTarget(); target && target->cleanable) target->SetDirty(true);
+    owner->PerformAction(TM_Customer::Action::ForcedLeave);
 }
 
-void TM_Order::HandleMinigameService(bool minigameSuccess) { CompleteOrder(minigameSuccess, false); }
+void TM_Order::HandleMinigameService(bool minigameSuccess) {
+    if (TM_Customer* owner = customer.Get()) {
+        if (IsFullOrder && owner->CurrentHeartIsFull()) owner->IncreaseSatisfaction();
+        else owner->RefillCurrentHeart();
+    }
+    CompleteOrder(minigameSuccess, false);
+}
 
-void TM_Order::OnMinigameOrderFinished(TM_Operative* /*servingOperative*/, const std::vector<Item*>& /*minigame*/) {}
+void TM_Order::OnMinigameOrderFinished(TM_Operative* servingOperative, const std::vector<Item*>& minigame) {
+    ModelShell().OrderService(servingOperative, *this, minigame);
+}
 
-engine::Routine TM_Order::WaitBubbleCheck(std::shared_ptr<bool> /*alive*/) { co_return; }
-
-void TM_Order::StartMinigameItem(TM_Operative* /*servingOperative*/, Item* /*item*/) {}
+Root::Bubble* TM_Order::CustomerBubble() const {
+    const TM_Customer* owner = customer.Get();
+    return owner ? owner->Bubble() : nullptr;
+}
 
 bool TM_Order::ItemsHaveMinigame() const {
     return std::any_of(itemsLeft.begin(), itemsLeft.end(), [](const engine::Weak<Item>& i) { return IsMinigame(i.Get()); });
@@ -193,9 +405,8 @@ void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
     if (success) {
         if (TimelineEventORDER* event = owner ? owner->orderEvent.Get() : nullptr) ModelShell().CountSuccess(*event);
     } else if (target && target->cleanable) {
-        bool minigameLeft = false;
-        for (const auto& item : itemsLeft) minigameLeft = minigameLeft || IsMinigame(item.Get());
-        if (minigameLeft) target->SetDirty(true);
+        const TM_Order* current = owner->order ? owner->order : this;
+        if (current->ItemsHaveMinigame()) target->SetDirty(true);
     }
     if (owner && bubbleType == Root::Bubble::BubbleType::Fill)
         owner->satisfactionDropSpeed = ModelShell().SatisfactionDropSpeed(owner->GenericName, owner->GetGameObject(), owner->satisfactionDropSpeed);

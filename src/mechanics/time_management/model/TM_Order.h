@@ -135,6 +135,12 @@ private:
     // active and the main gameplay is current.
     engine::Routine WaitBubbleCheck(std::shared_ptr<bool> alive);
     void StartMinigameItem(TM_Operative* servingOperative, Item* item);
+    // A minigame item with a launcher starts it (now, or when the running one ends): true.
+    bool ServeMinigameItem(TM_Operative* servingOperative, Item* item);
+    // The kind's first delivery to a customer: delivered, no longer flying.
+    void NoteDelivered(Item* item);
+    bool ServicePointServesMinigame() const;
+    Root::Bubble* CustomerBubble() const;
 
     engine::Weak<TM_OrderManager> registry_;
     std::vector<engine::Weak<Item>> allItems_;
