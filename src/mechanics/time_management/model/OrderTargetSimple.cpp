@@ -111,7 +111,8 @@ engine::Routine OrderTargetSimple::OnServiceFinished() {
     TM_Customer* c = who.Get();
     if (!c) co_return;
     if (c->order) c->order->Deactivate();
-    engine::Weak<TM_Customer> remembered(c);
+    // Reported even when the leave below despawns it: its object goes at the end of the frame.
+    TM_Customer* remembered = c;
     TimelineEventORDER* event = c->orderEvent.Get();
     TM_OrderTarget* after = event ? ModelShell().AfterServiceOrderTarget(*event) : nullptr;
     // Renewable is false once the level's script has played all its events.
@@ -132,7 +133,7 @@ engine::Routine OrderTargetSimple::OnServiceFinished() {
         c->SetSatisfaction(TM_Customer::kMaxSatisfaction);
         c->PerformNextAction();
     }
-    ModelShell().SimpleServiceComplete(remembered.Get(), *this, true);
+    ModelShell().SimpleServiceComplete(remembered, *this, true);
 }
 
 }  // namespace TimeManagement
