@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -26,17 +27,19 @@ public:
     void Interact(Root::PathWalker* walker, std::function<void()> onFinish) override;
     // With hideWhenNoOrder the target starts hidden.
     void Init() override;
+    // A service is no list of items: always a new empty list.
+    std::vector<engine::Weak<Item>> GetOrderItems() override { return {}; }
     // Every sprite renderer and 2-D collider of the object and its children off / on.
     void Disable();
     void Enable();
     // The customer's satisfaction as it was on arrival.
     void RenewSatisfaction();
     // Sits the customer down when there is a seat, then the common occupy on the target.
-    engine::Routine Occupy();
+    engine::Routine Occupy() override;
     // Shows the service icon and waits until the service is done or patience runs out.
-    engine::Routine Order();
+    engine::Routine Order() override;
     // The order step of story customers: the same order, run on the target.
-    engine::Routine TimeoutOrder();
+    engine::Routine TimeoutOrder() override;
     engine::Routine OnServiceFinished();
 
 private:

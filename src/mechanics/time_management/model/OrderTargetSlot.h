@@ -3,10 +3,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "story/Node.h"
 
 namespace engine {
 class GameObject;
+}
+
+namespace Root {
+class ROOT_PathTarget;
 }
 
 namespace TimeManagement {
@@ -14,7 +19,6 @@ namespace TimeManagement {
 class CustomerTarget;
 class OrderTerminal;
 class QueueTarget;
-class TM_OrderTarget;
 
 // A place where an order target can be put at run time (a mooring for a boat, a stand for a
 // spawned variant), with the walking-graph connections the placed target takes over.
@@ -28,17 +32,26 @@ public:
     // The target appears at the end of the slot's spawn animation; the slot may free itself early.
     bool factorySlot = false;
     engine::Weak<OrderTerminal> terminal;
+    // Handed to a spawned variant.
+    std::vector<TM_OrderTarget::ActionObject> actionObjects;
     // Where a parked target is put first.
     engine::Weak<engine::GameObject> queueSpot;
     // With factorySlot: free once the customer is consuming.
     bool releaseBeforeConsume = false;
 
+    // Binds OnSpawnAnimationEnd to the slot's animation event of that name.
+    void Awake() override;
     // Holds no order target and its object is active in the hierarchy.
     bool Enabled() const;
     // A factory slot releasing early forgets its target once the customer consumes.
     void Update() override;
     // Bound to the end of the spawn animation: the held target appears and calls its next customer.
     void OnSpawnAnimationEnd();
+    // The target takes over the slot's spawn and despawn spots, queue chain and node; its
+    // follower spots take the slot's follower spots' nodes by index, with their guides.
+    void HandOverConnections(TM_OrderTarget& target) const;
+    // The walking guides of a target from the graph that owns its node; none without one.
+    static void TakeGuidesFromNodeGraph(Root::ROOT_PathTarget* target);
 };
 
 }  // namespace TimeManagement

@@ -9,7 +9,7 @@ class SimpleServicePoint : public TM_ServicePoint {
 public:
     engine::Routine Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* mechanics) override;
     // Waits unlockDelay, then shows targetToUnlock and enables its collider.
-    virtual engine::Routine UnlockNextTarget();
+    engine::Routine UnlockNextTarget() override;
 };
 
 }  // namespace TimeManagement

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "core/FindCached.h"
 #include "engine/ui/Slider.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "mechanics/time_management/model/TM_Mechanics.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
@@ -17,6 +21,11 @@
 namespace TimeManagement {
 
 namespace {
+
+float BalanceFor(const std::string& name, const engine::GameObject& object) {
+    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return balance ? balance->GetValueForObject(name, object) : 0.0f;
+}
 
 void ShowBar(const engine::Weak<engine::Slider>& bar, bool show) {
     if (engine::Slider* slider = bar.Get()) slider->GetGameObject().SetActive(show);
@@ -37,8 +46,8 @@ void TM_ProgressPoint::Init() {
     _bubbleSpeaker.Reset(GetComponent<Root::BubbleSpeaker>());
     _actor.Reset(GetComponent<Root::Actor>());
     if (Root::Actor* actor = _actor.Get()) actor->Init("", "");
-    stageable_.Reset(GetComponent<Stageable>());
-    if (Stageable* stageable = stageable_.Get()) stageable->Init();
+    _stageable.Reset(GetComponent<Stageable>());
+    if (Stageable* stageable = _stageable.Get()) stageable->Init();
     _currentStageIndex = 0;
 }
 
@@ -67,7 +76,7 @@ engine::Routine TM_ProgressPoint::ShowBubble() {
 }
 
 float TM_ProgressPoint::StageThreshold() const {
-    const Stageable* stageable = stageable_.Get();
+    const Stageable* stageable = _stageable.Get();
     const float interval = stageable && stageable->StageCount() >= 3 ? 1.0f / static_cast<float>(stageable->StageCount() - 2) : 1.0f;
     return interval * static_cast<float>(_currentStageIndex);
 }
@@ -76,55 +85,77 @@ void TM_ProgressPoint::Interact(Root::PathWalker* walker, std::function<void()> 
     if (Root::Bubble* bubble = _bubble.Get()) bubble->Hide();
     _bubble.Reset();
     auto* worker = dynamic_cast<TM_Operative*>(walker);
-    if (working_ || progress >= 1 || !worker) {
+    if (worker && !worker->HasTargetInSchedule(this)) StopBlinking();
+    if (IsWorking() || progress >= 1 || !worker) {
         if (onFinish) onFinish();
         return;
     }
+    operative.Reset(worker);
     ShowBar(progressBar, true);
+    PlayInteractionAnimation(worker, interactionAnimation.empty() ? std::string("work") : interactionAnimation);
     ActivateHelpers();
-    StartRoutine(Interaction(worker, std::move(onFinish), nullptr));
+    StartRoutine(Interaction(worker, std::move(onFinish), currentMechanics.Get()));
 }
 
-engine::Routine TM_ProgressPoint::Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* /*mechanics*/) {
-    engine::Weak<TM_Operative> worker(operative);
-    working_ = true;
-    interrupted_ = false;
+engine::Routine TM_ProgressPoint::Interaction(TM_Operative* op, std::function<void()> onFinish, TM_Mechanics* mechanics) {
+    engine::Weak<TM_Operative> worker(op);
+    engine::Weak<TM_Mechanics> job(mechanics);
+    SetWorking(true);
+    bool interrupted = false;
     float threshold = StageThreshold();
-    if (Stageable* stageable = stageable_.Get(); stageable && threshold <= progress) {
+    if (Stageable* stageable = _stageable.Get(); stageable && threshold <= progress) {
         stageable->Interact();
         ++_currentStageIndex;
         threshold = StageThreshold();
     }
-    while (progress < 1 && worker.IsAlive() && !interrupted_) {
-        progress = std::clamp(progress + GetWorld().GetTime().DeltaTime() * progressSpeed, 0.0f, 1.0f);
+    const float bonus = BalanceFor("progressSpeed", GetGameObject());
+    while (progress < 1 && worker && !worker->HasyAnyTargetInSchedule() && !interrupted) {
+        // The balance bonus is added once a frame, not scaled by time.
+        progress = std::clamp(progress + GetWorld().GetTime().DeltaTime() * progressSpeed + bonus, 0.0f, 1.0f);
         if (engine::Slider* bar = progressBar.Get()) bar->SetValue(progress);
-        if (Stageable* stageable = stageable_.Get(); stageable && progress > threshold) {
+        ModelShell().ProgressPointValueChange(*this);
+        if (Stageable* stageable = _stageable.Get(); stageable && progress > threshold) {
             stageable->Interact();
             ++_currentStageIndex;
             threshold = StageThreshold();
         }
         if (currentInterruptProgressIndex >= 0 && currentInterruptProgressIndex < static_cast<int>(interruptProgressValues.size()) &&
             progress >= interruptProgressValues[static_cast<size_t>(currentInterruptProgressIndex)]) {
-            interrupted_ = true;
+            // With a target the worker's new queue entry ends the loop on the next frame.
+            if (OperativeTarget* next = interruptTarget.Get()) {
+                worker->AddTarget(next, false, false, false, false, true);
+            } else {
+                worker->Idle();
+                interrupted = true;
+            }
             PlayHelpersPostInteractionAnimation();
             ++currentInterruptProgressIndex;
         }
         co_await engine::NextFrame{};
     }
-    working_ = false;
+    SetWorking(false);
     PlayHelpersPostInteractionAnimation();
+    if (TM_Mechanics* m = job.Get(); m && _actionStarted) m->OnActionEnd(worker.Get());
     if (onFinish) onFinish();
     if (progress >= 1) OnFullProgress();
 }
 
 void TM_ProgressPoint::OnFullProgress() {
     ShowBar(progressBar, false);
-    if (Stageable* stageable = stageable_.Get()) stageable->SetStage(stageable->StageCount() - 1);
+    ModelShell().ProgressPointComplete(*this);
+    if (Stageable* stageable = _stageable.Get()) stageable->SetStage(stageable->StageCount() - 1);
 }
 
-void TM_ProgressPoint::ActivateHelpers() {}
+void TM_ProgressPoint::ActivateHelpers() {
+    for (const OperativeHelper& helper : _mainOperativeHelpers)
+        if (Root::Actor* actor = GetHelpingActor(helper.actorName))
+            actor->PlayAnimation(helper.interactionAnimation.empty() ? std::string("work") : helper.interactionAnimation, true);
+}
 
-void TM_ProgressPoint::PlayHelpersPostInteractionAnimation() {}
+void TM_ProgressPoint::PlayHelpersPostInteractionAnimation() {
+    for (const OperativeHelper& helper : _mainOperativeHelpers)
+        if (Root::Actor* actor = GetHelpingActor(helper.actorName)) StopHelpingActor(helper.postInteractionAnimation, actor);
+}
 
 void TM_ProgressPoint::StopHelpingActor(const std::string& animation, Root::Actor* actor) {
     if (actor) actor->PlayAnimation(animation.empty() ? std::string("ambient") : animation, true);

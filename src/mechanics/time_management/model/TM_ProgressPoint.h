@@ -53,22 +53,17 @@ public:
     // work starts.
     void Interact(Root::PathWalker* walker, std::function<void()> onFinish) override;
     // The work: progress rises each frame while the worker has nothing else queued.
-    virtual engine::Routine Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* mechanics);
+    engine::Routine Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* mechanics) override;
     // Bar hidden, ProgressPointComplete raised, the stageable at its last stage.
     void OnFullProgress();
     void ActivateHelpers();
     void PlayHelpersPostInteractionAnimation();
     void StopHelpingActor(const std::string& animation, Root::Actor* actor);
-    bool IsWorking() const { return working_; }
-    Stageable* GetStageable() const { return stageable_.Get(); }
+    Stageable* GetStageable() const { return _stageable.Get(); }
 
 private:
     // The progress at which the stageable steps next.
     float StageThreshold() const;
-
-    engine::Weak<Stageable> stageable_;
-    bool working_ = false;
-    bool interrupted_ = false;
 };
 
 }  // namespace TimeManagement

@@ -9,6 +9,10 @@
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace Root {
 class BubbleSpeaker;
 class PathWalker;
@@ -76,7 +80,7 @@ public:
     // Every service condition on the object is met (true without any).
     bool CheckIfConditionsMet() const;
     // The service: a launcher's minigame, the work time or a dialogue, then the items.
-    virtual engine::Routine Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* mechanics);
+    engine::Routine Interaction(TM_Operative* operative, std::function<void()> onFinish, TM_Mechanics* mechanics) override;
     // Raises StartOrderService and starts handing the worker's items to the order.
     virtual void Serve(TM_Operative* operative);
     void ServeCustomer(TM_Operative* operative, const std::vector<Item*>& itemsToServe);
@@ -100,7 +104,7 @@ public:
     virtual float GetCleaningTime() const;
     // The checkout register when a customer paying there is waiting and autoBill is set;
     // otherwise this point.
-    virtual OperativeTarget* GetTarget();
+    OperativeTarget* GetTarget() override;
     MinigameLauncher* TryGetMinigame() const;
     // The first dialogue not yet used, or null.
     Dialogue* GetAutoDialog();
@@ -122,8 +126,14 @@ protected:
     // Cleaning's end on the target: clean, the next customer called, a keyed target's key
     // returned and the target removed. True when a key went back to its stocker.
     bool FinishCleaning(bool alwaysHideBubble);
+    // A balance value for this point's object.
+    float BalanceForThis(const std::string& name) const;
+    // The own sprite renderer and the others to hide while working, switched off.
+    std::vector<engine::SpriteRenderer*> HideRenderers();
+    // The cleaning item flies from its inventory slot to the dirty bubble, which it ticks
+    // and hides on landing; the bubble is hidden at once when nothing can fly.
+    void FlyCleaningItem(Item* item);
 
-    Stageable* stageable_ = nullptr;
     engine::RoutineHandle currentInteraction_;
     engine::RoutineHandle currentAnimation_;
     std::function<void()> _currentOnCleanFinishAction;
