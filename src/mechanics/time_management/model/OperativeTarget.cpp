@@ -25,15 +25,9 @@ namespace {
 // The built-in work time when the balance data has none.
 constexpr float kDefaultWorkTime = 0.2f;
 
-Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
-}
+Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
 
-TM_OperativeActionManager* ActionManager() {
-    static Root::FindSlot<TM_OperativeActionManager> slot;
-    return Root::FindCached(slot);
-}
+TM_OperativeActionManager* ActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
 
 // The level's worker of a role; none until the level manager's list is reachable from here.
 TM_Operative* OperativeInRole(TM_Operative::Role) { return nullptr; }

@@ -32,10 +32,7 @@ namespace TimeManagement {
 
 namespace {
 
-Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
-}
+Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
 
 std::string NameOf(const Item* item) { return item ? item->GetGameObject().Name() : std::string(); }
 
@@ -265,7 +262,33 @@ void TM_Operative::CheckTargets(bool breakLock, bool ignoreLock, bool removeGhos
             op->CheckTargets(false, false, true);
         }
     };
-    WalkTo(walkTarget, arrived, failed, TargetUsesStorySpeed(walkTarget), "");
+    WalkWatched(walkTarget, arrived, failed, TargetUsesStorySpeed(walkTarget));
+}
+
+void TM_Operative::WalkWatched(Root::ROOT_PathTarget* target, std::function<void()> arrived, std::function<void()> failed, bool storySpeed) {
+    engine::Weak<TM_Operative> self(this);
+    auto onFailure = [self, failed] {
+        if (TM_Operative* op = self.Get()) op->pendingWalkFailure_ = nullptr;
+        if (failed) failed();
+    };
+    pendingWalkFailure_ = onFailure;
+    WalkTo(
+        target,
+        [self, arrived] {
+            if (TM_Operative* op = self.Get()) op->pendingWalkFailure_ = nullptr;
+            if (arrived) arrived();
+        },
+        onFailure, storySpeed, "");
+}
+
+void TM_Operative::OnUpdate() {
+    // The walker drops a walk whose target was destroyed without calling back.
+    if (pendingWalkFailure_ && !GetCurrentTarget()) {
+        auto failed = std::move(pendingWalkFailure_);
+        pendingWalkFailure_ = nullptr;
+        failed();
+    }
+    Root::PathWalker::OnUpdate();
 }
 
 void TM_Operative::DeleteTargetFromSchedule(OperativeTarget* target) {
@@ -329,6 +352,7 @@ bool TM_Operative::TargetUsesStorySpeed(const Root::ROOT_PathTarget* target) con
 
 void TM_Operative::OnTargetServicePointDespawn(TM_ServicePoint* servicePoint) {
     if (!servicePoint || GetCurrentTarget() != servicePoint) return;
+    pendingWalkFailure_ = nullptr;
     Root::PathWalker::Halt();
     CheckTargets(false, false, true);
 }
@@ -584,7 +608,7 @@ void TM_Operative::Idle() {
                 op->AmbientStep();
                 op->FinishIdle();
             };
-            WalkTo(home, arrived, failed, false, "");
+            WalkWatched(home, arrived, failed, false);
             return;
         }
         if (homeNode && Current() == homeNode) {
@@ -651,6 +675,7 @@ void TM_Operative::Halt() {
     // A dropped walk never calls back; without this the worker would stay busy for ever and
     // no later tap would start it. Work in progress still ends through its target.
     if (GetCurrentTarget()) isBusy_ = false;
+    pendingWalkFailure_ = nullptr;
     Root::PathWalker::Halt();
     _schedule.clear();
     if (Root::Actor* actor = GetActor()) actor->PlayAnimation(Root::Actor::SkeletonType::Default, Root::Actor::IdleAnimationName, false, false, 1, false);
