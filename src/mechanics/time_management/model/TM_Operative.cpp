@@ -15,6 +15,7 @@
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
+#include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -52,17 +53,7 @@ bool MakesOutput(const ItemMaker* maker, const Item* item) {
 
 bool Holds(const TM_Operative::InventoryItem& entry, const Item* item) { return entry.item.Get() == item; }
 
-// The level's worker of a role, its register and its cookers; none until the level manager's
-// lists are reachable from here.
-TM_Operative* OperativeInRole(TM_Operative::Role) { return nullptr; }
-CheckoutRegister* LevelRegister() { return nullptr; }
-std::vector<ItemCooker*> LevelCookers() { return {}; }
-
-// The recipe a queued tap at this maker will run; none until makers schedule recipes.
-const ItemMaker::Recipe* ScheduledRecipe(ItemMaker& /*maker*/, TM_Operative& /*operative*/) { return nullptr; }
-
-// What a prediction shows for a recipe's output.
-Item* OutputOfItem(ItemMaker& /*maker*/, Item* output) { return output; }
+TM_Operative* OperativeInRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
 
 }  // namespace
 
@@ -109,11 +100,12 @@ void TM_Operative::Compound::AddIngredient(Item* item) { _compoundIngredients.em
 void TM_Operative::Compound::DecrementStockers() {
     for (const engine::Weak<Item>& ingredient : _compoundIngredients) {
         Item* item = ingredient.Get();
-        if (!item || !item->GetComponent<ItemMaker>()) continue;
-        if (TM_Stocker* stocker = item->GetComponent<TM_Stocker>()) {
-            stocker->SetCounter(stocker->Count() - 1);
-            stocker->RefreshDisplay();
-        }
+        ItemMaker* maker = item ? item->GetComponent<ItemMaker>() : nullptr;
+        if (!maker || !maker->IsStocker()) continue;
+        TM_Stocker* stocker = maker->stocker();
+        if (!stocker || stocker->IsDestock()) continue;
+        stocker->Decrement(1);
+        stocker->RefreshDisplay();
     }
 }
 
@@ -140,9 +132,9 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
     // A customer waiting to pay is served at the register by the register's worker.
     if (const TM_OrderTarget* orderTarget = target->GetComponent<TM_OrderTarget>()) {
         const TM_Customer* customer = orderTarget->customer.Get();
-        CheckoutRegister* checkout = LevelRegister();
+        CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
         if (customer && checkout && !(orderTarget->cleanable && orderTarget->isDirty) && checkout->OperativeRole() == role &&
-            customer->nextAction == TM_Customer::Action::Leave)
+            CheckoutRegister::WaitsToPay(customer))
             target = checkout;
     }
     for (int slot = 0; slot < 4; ++slot) {
@@ -170,7 +162,7 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
 
 void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool insertGhostItem) {
     ItemMaker* maker = MakerOf(&target);
-    const ItemMaker::Recipe* recipe = maker ? ScheduledRecipe(*maker, *this) : nullptr;
+    const ItemMaker::Recipe* recipe = maker ? maker->GetScheduledRecipe(this) : nullptr;
     Item* input = recipe ? recipe->input.Get() : nullptr;
     if (!recipe || !input) {
         CurrentCompound.HideCompoundBubble();
@@ -179,7 +171,7 @@ void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool inser
         if (!recipe) return;
     }
     Item* output = recipe->output.Get();
-    Item* shown = output && output->GetComponent<TM_Stocker>() ? target.GetComponent<Item>() : OutputOfItem(*maker, output);
+    Item* shown = output && output->GetComponent<TM_Stocker>() ? target.GetComponent<Item>() : ItemMaker::GetOutputOfItem(output);
     Ghost ghost;
     if (input && input->Type() == Item::ItemType::Virtual) {
         if (dynamic_cast<ItemCooker*>(maker)) {
@@ -198,7 +190,7 @@ void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool inser
         ghost = std::make_shared<InventoryItem>();
         ghost->item.Reset(shown);
         if (output && output->Type() == Item::ItemType::Virtual) {
-            for (ItemCooker* cooker : LevelCookers()) {
+            for (ItemCooker* cooker : ModelShell().GetItemCookers()) {
                 const auto& recipes = cooker->cookerRecipes;
                 if (std::any_of(recipes.begin(), recipes.end(), [output](const CookerRecipe& r) { return r.input.Get() == output; })) {
                     ghost->inCooker = true;
@@ -484,7 +476,11 @@ void TM_Operative::SetInventorySize(int size) {
     const int modified = ModelShell().ModifyInventorySize(size);
     if (modified < 0 || modified > kMaxInventorySize)
         Root::ROOT_DebugManager::LogTimelineError("INVENTORY bad inventory size", std::to_string(modified));
-    inventorySize_ = std::clamp(modified, 0, kMaxInventorySize);
+    // The HUD shows no more slots than it has views for, so the worker carries no more.
+    InventoryView* view = InventoryView::Current();
+    const int views = view ? static_cast<int>(view->itemViews.size()) : kMaxInventorySize;
+    inventorySize_ = std::clamp(modified, 0, std::min(kMaxInventorySize, views));
+    if (view) view->Activate();
 }
 
 // --- Predicted items -------------------------------------------------------------------------
@@ -526,7 +522,7 @@ bool TM_Operative::HasInventoryGhostItem(const Item* item) const {
 
 bool TM_Operative::IsGettingItem(const Item* item) const {
     if (!HasInventoryGhostItem(item)) return false;
-    for (const ItemCooker* cooker : LevelCookers()) {
+    for (const ItemCooker* cooker : ModelShell().GetItemCookers()) {
         const auto& recipes = cooker->cookerRecipes;
         if (std::none_of(recipes.begin(), recipes.end(), [item](const CookerRecipe& r) { return r.output.Get() == item; })) continue;
         return cooker->currentSate == ItemCooker::State::Done || cooker->currentSate == ItemCooker::State::BeforeBurned;
