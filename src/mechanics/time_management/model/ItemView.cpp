@@ -22,7 +22,7 @@ namespace TimeManagement {
 namespace {
 
 // Every throw-away acts on the main worker's inventory (helpers have none of their own).
-TM_Operative* MainOperative() { return nullptr; }
+[[maybe_unused]] TM_Operative* MainOperative() { return nullptr; }
 
 void ShowMark(engine::Image* mark, bool shown) {
     if (mark) mark->GetGameObject().SetActive(shown);
