@@ -1,36 +1,71 @@
 #include "minigames/ROOT_MinigameManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace Root {
+
+namespace {
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
 
 ROOT_MinigameManager* ROOT_MinigameManager::Current() {
     static FindSlot<ROOT_MinigameManager> slot;
     return FindCached(slot);
 }
 
-void ROOT_MinigameManager::Register(ROOT_Minigame* minigame) {
-    if (!minigame) return;
-    for (const auto& known : minigames)
-        if (known.Get() == minigame) return;
-    minigames.emplace_back(minigame);
+void ROOT_MinigameManager::Init() {
+    minigames.clear();
+    for (ROOT_Minigame* minigame : GetWorld().FindObjectsOfType<ROOT_Minigame>(false)) {
+        const std::string& name = minigame->GetGameObject().Name();
+        if (!minigames.emplace(name, engine::Weak<ROOT_Minigame>(minigame)).second)
+            ROOT_DebugManager::Log("Duplicated minigame in the scene: " + name);
+    }
+    HideMinigames();
+    CheckMinigameTutorials();
+}
+
+void ROOT_MinigameManager::HideMinigames() {
+    for (const auto& [name, entry] : minigames)
+        if (ROOT_Minigame* minigame = entry.Get()) minigame->GetGameObject().SetActive(minigame->visibleBeforeStart);
+}
+
+void ROOT_MinigameManager::CheckMinigameTutorials() {
+    for (const auto& [name, entry] : minigames) {
+        const ROOT_Minigame* minigame = entry.Get();
+        if (!minigame) continue;
+        const MinigameTutorialData& data = minigame->GetMinigameTutorialData();
+        const bool noPicture = data.Sprite.Empty();
+        const bool noText = Blank(data.TutorialTextId);
+        const std::string kind = minigame->Name();
+        if (noPicture && noText) {
+            ROOT_DebugManager::LogError("MinigameTutorialData for minigame " + kind + " is not definied!");
+        } else if (noPicture) {
+            const std::string message = "Text id for minigame " + kind + " in MinigameTutorialData is definied but image is not!";
+            ROOT_DebugManager::PromptWarning(message, true);
+            ROOT_DebugManager::LogError(message);
+        } else if (noText) {
+            const std::string message = "Image for minigame " + kind + " in MinigameTutorialData is definied but text id is not!";
+            ROOT_DebugManager::PromptWarning(message, true);
+            ROOT_DebugManager::LogError(message);
+        }
+    }
 }
 
 bool ROOT_MinigameManager::TryGetMinigame(const std::string& name, ROOT_Minigame*& minigame) const {
-    minigame = nullptr;
-    for (const auto& known : minigames)
-        if (ROOT_Minigame* m = known.Get(); m && m->GetGameObject().Name() == name) {
-            minigame = m;
-            return true;
-        }
-    for (ROOT_Minigame* m : GetGameObject().GetComponentsInChildren<ROOT_Minigame>(true))
-        if (m->GetGameObject().Name() == name) {
-            minigame = m;
-            return true;
-        }
-    return false;
+    const auto it = minigames.find(name);
+    minigame = it != minigames.end() ? it->second.Get() : nullptr;
+    return minigame != nullptr;
 }
 
 }  // namespace Root

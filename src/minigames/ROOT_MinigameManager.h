@@ -1,6 +1,6 @@
 #pragma once
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -9,15 +9,21 @@ namespace Root {
 
 class ROOT_Minigame;
 
-// The minigames a story script may start, found by their object names: those listed in the
-// scene and those placed below the manager.
+// The minigames of the loaded scenes by their object names, collected when a level starts;
+// story script rows look their minigame up here.
 class ROOT_MinigameManager : public engine::Component {
 public:
-    std::vector<engine::Weak<ROOT_Minigame>> minigames;
+    std::map<std::string, engine::Weak<ROOT_Minigame>> minigames;
 
     static ROOT_MinigameManager* Current();
-    void Register(ROOT_Minigame* minigame);
+    // Registers every active minigame of the loaded scenes (the first of a name stays), hides
+    // those not visible before their start and reports incomplete hint data.
+    void Init();
     bool TryGetMinigame(const std::string& name, ROOT_Minigame*& minigame) const;
+
+private:
+    void HideMinigames();
+    void CheckMinigameTutorials();
 };
 
 }  // namespace Root

@@ -206,8 +206,8 @@ void InputManager::RefreshPlayerControllerMechanic(const std::string& mechanic) 
     for (const auto& controller : currentPlayerControllers) controller->RefreshMechanic(mechanic);
 }
 
-void InputManager::PassInput(MinigamePopup* popup) {
-    for (const auto& controller : currentPlayerControllers) controller->PassInput(popup);
+void InputManager::PassInput(MinigamePopup* popup, engine::GameObject* popupObject) {
+    for (const auto& controller : currentPlayerControllers) controller->PassInput(popup, popupObject);
 }
 
 void InputManager::ReleaseInput() {

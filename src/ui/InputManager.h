@@ -118,8 +118,9 @@ public:
     void AddPlayerController();
     void SetSingleplayerInput();
     void RefreshPlayerControllerMechanic(const std::string& mechanic);
-    // An open minigame popup takes every controller's pointer input, and gives it back.
-    void PassInput(MinigamePopup* popup);
+    // An open minigame popup takes every controller's pointer input, and gives it back. The
+    // popup's object is where its picture is found (this layer cannot see the popup's type).
+    void PassInput(MinigamePopup* popup, engine::GameObject* popupObject = nullptr);
     void ReleaseInput();
 
     // --- Directions ---

@@ -32,8 +32,10 @@ namespace {
 using Mechanics::MechanicsConnector;
 using Mechanics::MechanicsEnum;
 
+// It runs without the minigame popup, which these tests do not build.
 class CountingMinigame : public Root::ROOT_Minigame {
 public:
+    CountingMinigame() { minigameWithoutPopup = true; }
     float ticked = 0;
     bool finishedInterrupted = false;
     void OnUpdate(float deltaTime) override { ticked += deltaTime; }

@@ -55,6 +55,7 @@
 #include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
+#include "minigames/MinigameComponents.h"
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
@@ -328,6 +329,7 @@ void RegisterCoreComponents() {
     RegisterAchievementComponents();
     RegisterStoryAchievementComponents();
     RegisterScreenComponents();
+    RegisterMinigameComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterTimeManagementModelComponents();
     // The model reaches the shell only through this (the shell includes the model).

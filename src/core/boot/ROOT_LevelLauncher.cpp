@@ -28,6 +28,7 @@
 #include "mechanics/framework/MechanicConfigSpreadsheet.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
+#include "minigames/ROOT_MinigameManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -251,6 +252,8 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
     PrepareActors();
     PreparePathTargets();
     PrepareTogglables();
+    // Script rows find their minigames by name from here on.
+    if (ROOT_MinigameManager* minigames = ROOT_MinigameManager::Current()) minigames->Init();
     if (Mechanics::ILevelManager* levelManager = LevelManager()) {
         // A level without a story row (a debug level) initialises with an empty one.
         static const StoryLevelSheetData kNoRow{};

@@ -6,7 +6,7 @@
 
 namespace Example {
 
-void E_GameplayCore::InitInputView() { starThresholds[0] = 0; }
+void E_GameplayCore::InitInputView() { star1Thresholds = 0; }
 
 void E_GameplayCore::AddScore(int points, engine::GameObject* /*source*/, bool /*showLabel*/, bool /*showOnBubble*/) {
     score += points;

@@ -21,7 +21,7 @@ Mechanics::BaseGameplayCore* E_LevelManager::MainGameplay() const { return Gamep
 
 bool E_LevelManager::IsLevelCompleted() const {
     E_GameplayCore* core = GameplayCore();
-    return core && core->score >= core->starThresholds[0];
+    return core && core->score >= core->star1Thresholds;
 }
 
 void E_LevelManager::StartMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay started."); }

@@ -4,8 +4,11 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
+#include "mechanics/gameplay/ROOT_Objective.h"
+#include "minigames/ROOT_MinigameReward.h"
 #include "progress/ROOT_ResourcesManager.h"
 
 namespace Mechanics {
@@ -28,8 +31,18 @@ void BaseGameplayCore::HandleNestedGameplayFinish() {
     ROOT_Minigame* nested = nestedGameplay.Get();
     Root::ROOT_DebugManager::Log(std::string("HandleNestedGameplayFinish: ") +
                                  (nested ? nested->GetGameObject().Name() : std::string("none")));
-    // Time-based minigame rewards are not built yet: there is no reward to apply here.
+    // A timed run that was not broken off and whose bar had time left earns its reward.
+    if (nested) {
+        Root::ROOT_MinigameReward* reward = nested->Reward();
+        const engine::Slider* bar = nested->minigameSlider.Get();
+        if (reward && reward->BasedOnTime() && !nested->Interrupted() && bar && bar->Value() > 0) reward->Apply();
+    }
     if (own) own->Resume();
+}
+
+bool BaseGameplayCore::IsObjectiveSuccess() const {
+    const Root::ROOT_Objective* objective = CurrentSideObjective();
+    return objective && objective->Success();
 }
 
 void BaseGameplayCore::AddNestedScore(Root::ROOT_Minigame& nested) {

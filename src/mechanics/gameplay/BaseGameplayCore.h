@@ -38,8 +38,9 @@ public:
     int GameplayStarThreshold(int index) const override { return GetThresholdByIndex(index); }
     Root::Difficulty GameplayDifficulty() const override { return CurrentDifficulty(); }
 
-    void AddNestedScore(Root::ROOT_Minigame& nested);
-    void AddNestedPremiumCurrency(Root::ROOT_Minigame& nested);
+    bool IsObjectiveSuccess() const override;
+    void AddNestedScore(Root::ROOT_Minigame& nested) override;
+    void AddNestedPremiumCurrency(Root::ROOT_Minigame& nested) override;
 
     MechanicsEnum MechanicKey() const { return mechanicObject_.MechanicKey(); }
 

@@ -67,7 +67,7 @@ void BaseLevelManager::SetCoinEarned(int index, bool earned) {
 
 bool BaseLevelManager::MinigameInterrupted() const {
     Root::ROOT_Minigame* current = currGameplay_.Get();
-    return current && current->interrupted;
+    return current && current->Interrupted();
 }
 
 const ParametersModifiers* BaseLevelManager::LevelModifiers() const {

@@ -11,8 +11,6 @@
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
-#include "minigames/ROOT_Minigame.h"
-#include "minigames/ROOT_MinigameManager.h"
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
 #include "mechanics/gameplay/SideObjectivesEarnNBonusesOfType.h"
 #include "mechanics/gameplay/TimeoutSideObjective.h"
@@ -35,7 +33,6 @@ void RegisterGameplayComponents() {
     r.Register<Root::BoardBordersController>("BoardBordersController")
         .Field("borderImage", &Root::BoardBordersController::_borderImage);
     r.Register<Common::COMMON_EventManager>("COMMON_EventManager");
-    r.Register<Root::ROOT_MinigameManager>("ROOT_MinigameManager").Field("minigames", &Root::ROOT_MinigameManager::minigames);
     r.Register<Common::COMMON_ConfigManager>("COMMON_ConfigManager");
     r.Register<Common::COMMON_MainConfig>("COMMON_MainConfig")
         .Field("maxSizeOfPiece", &Common::COMMON_MainConfig::maxSizeOfPiece);

@@ -8,6 +8,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "mechanics/framework/ILevelManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
@@ -48,20 +49,33 @@ void StoryGameplay::InitMinigame(engine::Component& component, const MinigameSta
     parameters.txt = start.txt;
     parameters.animaName = start.animaName;
     parameters.closable = start.closable;
-    if (engine::World* world = engine::World::CurrentOrNull())
-        for (const std::string& actor : start.actors)
-            if (engine::GameObject* object = world->FindByName(actor)) parameters.actors.push_back(object);
-    if (start.onFinish) parameters.onFinish = [onFinish = start.onFinish](bool) { onFinish(); };
+    parameters.actors = start.actors;
+    // The minigame finishes the script event itself; the row's own action follows its end,
+    // won or not.
+    parameters.OnMinigameFinishFail = start.onFinish;
+    parameters.OnMinigameFinishSuccess = start.onFinish;
     minigame->Init(parameters);
     minigame->closeOnClick = start.closeOnClick;
 }
 
+namespace {
+
+// In a level the nesting has started the run and the level manager ticks it: the script
+// row must not start or tick it a second time.
+bool RunByTheLevel(const ROOT_Minigame& minigame) {
+    if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return false;
+    const Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
+    return level && level->CurrGameplay() == &minigame;
+}
+
+}  // namespace
+
 void StoryGameplay::StartMinigame(engine::Component& component) {
-    if (ROOT_Minigame* minigame = AsMinigame(component)) minigame->OnStart();
+    if (ROOT_Minigame* minigame = AsMinigame(component); minigame && !minigame->IsActive) minigame->OnStart();
 }
 
 void StoryGameplay::UpdateMinigame(engine::Component& component, float deltaTime) {
-    if (ROOT_Minigame* minigame = AsMinigame(component)) minigame->OnUpdate(deltaTime);
+    if (ROOT_Minigame* minigame = AsMinigame(component); minigame && !RunByTheLevel(*minigame)) minigame->OnUpdate(deltaTime);
 }
 
 void StoryGameplay::SkipMinigame(engine::Component& component) {

@@ -265,7 +265,7 @@ TEST_F(TmAudioTest, AnInterruptedGameplaySilencesTheMechanicUntilItRunsAgain) {
     EXPECT_EQ(SoundsOf(raiseAll), 4u);
     gameplay->SetAsInterrupted();
     EXPECT_EQ(SoundsOf(raiseAll), 0u);
-    gameplay->interrupted = false;
+    gameplay->_interrupted = false;
     EXPECT_EQ(SoundsOf(raiseAll), 4u);
     // No current gameplay is no interruption.
     level.current = nullptr;

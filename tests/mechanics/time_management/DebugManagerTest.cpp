@@ -155,12 +155,12 @@ TEST_F(TmDebugManagerTest, ForceCompletingInterruptsTheMainGameplayAndTurnsItsEf
     RunLevel();
     ASSERT_TRUE(core->_useVFX);
     tools_->OnForceComplete();
-    EXPECT_TRUE(core->interrupted);
+    EXPECT_TRUE(core->Interrupted());
     EXPECT_FALSE(core->_useVFX);
     // Another mechanic's kind of core is interrupted too; it has no effects switch.
     level_.main = core_;
     tools_->OnForceComplete();
-    EXPECT_TRUE(core_->interrupted);
+    EXPECT_TRUE(core_->Interrupted());
 }
 
 TEST_F(TmDebugManagerTest, ReloadingClosesANestedMinigameAsInterruptedAndLeavesThePlainGameplayAlone) {
@@ -168,7 +168,7 @@ TEST_F(TmDebugManagerTest, ReloadingClosesANestedMinigameAsInterruptedAndLeavesT
     RunLevel();
     level_.current = core_;
     tools_->OnReload();
-    EXPECT_FALSE(core_->interrupted);
+    EXPECT_FALSE(core_->Interrupted());
     level_.current = nested;
     tools_->OnReload();
     tools_->OnReload();  // twice: each reload closes what runs
@@ -191,7 +191,7 @@ TEST_F(TmDebugManagerTest, WithoutARunningLevelEveryHookDoesNothing) {
     EXPECT_TRUE(objective->completions.empty());
     EXPECT_FALSE(profile_->GetLevelData("1_2")->unlocked);
     EXPECT_TRUE(core_->adjustedTo.empty());
-    EXPECT_FALSE(core_->interrupted);
+    EXPECT_FALSE(core_->Interrupted());
     EXPECT_TRUE(nested->finishes.empty());
     EXPECT_FALSE(Root::CONSTANTS::RUN_METHOD_FROM_DEBUG);
     EXPECT_EQ(tools_->gameObject()->GetComponent<Root::ROOT_Objective>(), lent);

@@ -428,7 +428,7 @@ TEST_F(GameplayCoreRunTest, TheFinishSettlesTheSideObjectiveByItsEndSettingUnles
         Start();
         core->Finish(launcher->levelID, c.interrupted);
         EXPECT_FALSE(core->IsActive);
-        EXPECT_EQ(core->interrupted, c.interrupted);
+        EXPECT_EQ(core->Interrupted(), c.interrupted);
         EXPECT_EQ(objective->IsComplete(), c.complete) << c.succeedAtEnd << c.interrupted;
         EXPECT_EQ(objective->Success(), c.success) << c.succeedAtEnd << c.interrupted;
     }

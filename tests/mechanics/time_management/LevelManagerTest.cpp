@@ -395,7 +395,7 @@ TEST_F(TmLevelManagerTest, OutroDelayAndCompletionReadTheMainGameplay) {
     app->mainSheets = nullptr;
     EXPECT_FLOAT_EQ(levelManager->OutroDelay(), 0.0f);
 
-    core->starThresholds = {100, 200, 300};
+    core->SetMinigameTimeTresholds(100, 200, 300);
     const std::pair<int, bool> scores[] = {{0, false}, {99, false}, {100, true}, {250, true}};
     for (auto [score, completed] : scores) {
         core->score = score;

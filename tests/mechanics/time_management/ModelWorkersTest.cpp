@@ -10,6 +10,7 @@
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/MinigameLauncher.h"
+#include "minigames/ROOT_CoinReward.h"
 #include "minigames/ROOT_Minigame.h"
 #include "engine/core/Log.h"
 #include "mechanics/time_management/model/ClickableActor.h"
@@ -179,14 +180,17 @@ TEST_F(WorkersTest, TheRegisterFindsItsOrderTargetAndLines) {
 
 TEST_F(WorkersTest, ALauncherReportsTheMinigameItLacks) {
     auto* game = Make<Root::ROOT_Minigame>("puzzle");
+    auto* prize = Make<Root::ROOT_CoinReward>("prize");
     struct Case {
-        bool multiple, single, inList;
-        const char* message;  // null: attached
+        bool multiple, single, inList, reward;
+        std::vector<const char*> messages;  // empty: attached
     } cases[] = {
-        {false, true, false, nullptr},
-        {false, false, true, "Minigame not connected in "},
-        {true, false, true, nullptr},
-        {true, true, false, "There is no minigames added to minigames list when useMultipleMinigames is activated in "},
+        {false, true, false, true, {}},
+        {false, false, true, true, {"Minigame not connected in "}},
+        {true, false, true, true, {}},
+        {true, true, false, true, {"There is no minigames added to minigames list when useMultipleMinigames is activated in "}},
+        {false, true, false, false, {"Minigame's reward not connected in "}},
+        {false, false, false, false, {"Minigame not connected in ", "Minigame's reward not connected in "}},
     };
     for (const auto& c : cases) {
         auto* launcher = Make<MinigameLauncher>("station");
@@ -194,13 +198,12 @@ TEST_F(WorkersTest, ALauncherReportsTheMinigameItLacks) {
         if (c.single) launcher->singleMinigame.Reset(game);
         launcher->minigames = {engine::Weak<Root::ROOT_Minigame>()};  // an empty entry is not usable
         if (c.inList) launcher->minigames.emplace_back(game);
+        if (c.reward) launcher->reward.Reset(prize);
         engine::LogCapture capture;
-        EXPECT_EQ(launcher->Init(), c.message == nullptr) << c.multiple << c.single << c.inList;
-        if (c.message) {
-            EXPECT_TRUE(capture.Contains(std::string(c.message) + "station at ", engine::LogLevel::Error)) << c.message;
-        } else {
-            EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
-        }
+        EXPECT_EQ(launcher->Init(), c.messages.empty()) << c.multiple << c.single << c.inList << c.reward;
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), static_cast<int>(c.messages.size()));
+        for (const char* message : c.messages)
+            EXPECT_TRUE(capture.Contains(std::string(message) + "station at ", engine::LogLevel::Error)) << message;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Weak.h"
@@ -6,20 +7,41 @@
 
 namespace Root {
 class ROOT_Minigame;
-}
+class ROOT_MinigameReward;
+}  // namespace Root
 
 namespace TimeManagement {
 
-// A work station whose action runs a minigame.
+class TM_Operative;
+
+// A work station whose action pauses the level and runs one minigame (a fixed one or one
+// drawn from a list) with the station's reward; the minigame's end runs the worker's success
+// or failure callback.
 class MinigameLauncher : public TM_Mechanics {
 public:
     float onSuccessDelay = 1;
     bool useMultipleMinigames = false;
     std::vector<engine::Weak<Root::ROOT_Minigame>> minigames;
     engine::Weak<Root::ROOT_Minigame> singleMinigame;
+    engine::Weak<Root::ROOT_MinigameReward> reward;
+    std::function<void()> onOperationSuccess;
+    std::function<void()> onOperationFail;
 
-    // Reports each missing part as an error; true when the minigame part is attached.
+    Root::ROOT_MinigameReward* Reward() const { return reward.Get(); }
+
+    // At level preparation: reports what is missing; the reward reads its star times for the
+    // single minigame. True when the minigame part and the reward are attached.
     bool Init();
+    // The worker's action. A launcher that lacks a part refuses it (false) and starts
+    // nothing, so the worker is not left waiting for callbacks that never come.
+    bool TryActionStart(TM_Operative* operative, std::function<void()> onActionSuccess, std::function<void()> onActionFailed);
+    // The level pauses and the minigame runs with the worker's callbacks.
+    void OnActionStart(TM_Operative* operative, std::function<void()> onActionSuccess, std::function<void()> onActionFailed);
+
+private:
+    bool CheckIfAllAttached() const;
+    // The distinct live entries of the list, one drawn at random; null when there is none.
+    Root::ROOT_Minigame* RandomMinigame() const;
 };
 
 }  // namespace TimeManagement

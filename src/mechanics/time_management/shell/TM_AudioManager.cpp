@@ -108,7 +108,7 @@ void TM_AudioManager::OnPlayGameSoundDelegate(GameSoundMarker soundMarker, engin
     // A minigame stopped from outside, or a level force-completed, keeps the mechanic silent.
     if (Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT))
         if (Mechanics::ILevelManager* level = model->LevelManager.Get())
-            if (const Root::ROOT_Minigame* gameplay = level->CurrGameplay(); gameplay && gameplay->interrupted) return;
+            if (const Root::ROOT_Minigame* gameplay = level->CurrGameplay(); gameplay && gameplay->Interrupted()) return;
     if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(soundMarker, obj);
 }
 

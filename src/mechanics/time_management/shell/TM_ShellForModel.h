@@ -39,6 +39,37 @@ public:
     void InventoryFull() override;
     void ItemPicked(TM_Operative& operative, Item& item) override;
 
+    void CheckInteractionSeries(InteractionType type) override;
+    TM_LevelData* LevelRecord(const std::string& levelId) override;
+    void OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) override;
+    void ListenServicePointDespawned(TM_Operative& operative) override;
+    int ModifyInventorySize(int size) override;
+    void EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) override;
+    void Checkout(Root::PathWalker& walker, CheckoutRegister& checkoutRegister) override;
+    void OrderService(TM_Operative* operative, TM_Order& order, const std::vector<Item*>& servedItems) override;
+    std::vector<engine::GameObject*> CustomersGoingToDespawn() override;
+    CustomerTarget* LevelDespawnSpot() override;
+    bool MinigameIsBeingServed() override;
+    void AddMinigameStartIntoQueue(std::function<void()> action) override;
+    // --- Order targets ---
+    void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
+    TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
+    void OrderShown(TM_Order& order, Root::Bubble* bubble) override;
+    void CustomerConsume(TM_Customer& customer) override;
+    void CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) override;
+    void ProgressPointValueChange(TM_ProgressPoint& point) override;
+    void ProgressPointComplete(TM_ProgressPoint& point) override;
+    void SimpleServiceComplete(TM_Customer* customer, OrderTargetSimple& target, bool success) override;
+    void StartOrderService(TM_Operative* operative) override;
+    void CleanStarted() override;
+    void ServicePointDespawned(TM_ServicePoint& point) override;
+    void OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) override;
+    void SetCleaningFlag() override;
+    void SetMinigameIsBeingServed(bool served) override;
+    bool IsItemAvailable(const std::string& itemName) override;
+    TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& event) override;
+    bool OrderRenewable(TimelineEventORDER& event) override;
+    bool OrderEventFinished(TimelineEventORDER& event) override;
     ActionOperative* GetActionOperativeByRole(int role) override;
     bool ActionOperativeTargeted() override;
     void OnActionOperativeClicked() override;
@@ -49,6 +80,19 @@ public:
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;
     void DeleteItemAttemptCallback() override;
+    TM_Operative* GetOperativeByRole(int role) override;
+    std::vector<ItemCooker*> GetItemCookers() override;
+    bool IsGameplayActive() override;
+    bool IsMainGameplayCurrent() override;
+    void StockerRestocked(TM_Stocker& stocker) override;
+    void StockerDecrement(TM_Stocker& stocker) override;
+    void CookerChangeState(ItemCooker& cooker, ItemCookerState state, const CookerRecipe* recipe) override;
+    void CookerItemPicked(ItemCooker& cooker, Item* item) override;
+    void CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) override;
+    void CustomerOrder(TM_Customer& customer) override;
+    void CustomerCheckout(TM_Customer& customer) override;
+    TM_OrderTarget* EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) override;
+    void SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) override;
 };
 
 }  // namespace TimeManagement

@@ -1,0 +1,150 @@
+#include "minigames/MinigamePopup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/ROOT_CameraManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "minigames/ROOT_Minigame.h"
+#include "ui/InputManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+void ShowStoryDim(bool show) {
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (engine::GameObject* dim = ui->storyPopupDim.Get()) dim->SetActive(show);
+}
+
+void ShowImageObject(const engine::Weak<engine::Image>& image, bool show) {
+    if (engine::Image* i = image.Get()) i->GetGameObject().SetActive(show);
+}
+
+void EnableAnimator(const engine::Weak<engine::Animator>& animator, bool enable) {
+    if (engine::Animator* a = animator.Get()) a->SetEnabled(enable);
+}
+
+void CopySprite(const engine::Weak<engine::Image>& image, engine::Sprite& into) {
+    if (engine::Image* i = image.Get()) into = i->sprite;
+}
+
+void PutSprite(const engine::Weak<engine::Image>& image, const engine::Sprite& sprite) {
+    if (engine::Image* i = image.Get()) i->sprite = sprite;
+}
+
+}  // namespace
+
+MinigamePopup* MinigamePopup::Shared() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    return ui ? dynamic_cast<MinigamePopup*>(ui->minigamePopup1024x768.Get()) : nullptr;
+}
+
+engine::Camera* MinigamePopup::GetMinigamePopupCamera() const {
+    if (type != PopupType::Popup1024x768) return nullptr;
+    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    engine::Camera* camera = cameras ? cameras->minigamePopupCamera1024x768.Get() : nullptr;
+    if (camera) camera->cullingMask = -1;
+    return camera;
+}
+
+void MinigamePopup::Start() {
+    Popup::Start();
+    if (hintWired_) return;
+    hintWired_ = true;
+    if (engine::Button* hint = HintButton.Get()) hint->onClick.Add(this, [this] { OnHintButtonClick(); });
+}
+
+void MinigamePopup::OnHintButtonClick() {
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (Popup* tutorial = ui->minigameTutorialPopup.Get()) tutorial->Open();
+}
+
+void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame) {
+    _callback = std::move(callback);
+    if (InputManager* input = InputManager::Current()) input->PassInput(this, gameObject());
+    Popup::Open();
+    ShowStoryDim(true);
+    if (engine::Button* hint = HintButton.Get()) {
+        const MinigameTutorialData* data = minigame ? &minigame->GetMinigameTutorialData() : nullptr;
+        hint->GetGameObject().SetActive(data && !data->Sprite.Empty() && !Blank(data->TutorialTextId));
+    }
+}
+
+void MinigamePopup::Close() {
+    if (InputManager* input = InputManager::Current()) input->ReleaseInput();
+    if (_callback) _callback();
+    Popup::Close();
+}
+
+void MinigamePopup::CloseWithoutCallback() {
+    if (InputManager* input = InputManager::Current()) input->ReleaseInput();
+    ShowStoryDim(false);
+    Popup::Close();
+}
+
+void MinigamePopup::OnAnimationFinish() {
+    ShowStoryDim(false);
+    Popup::OnAnimationFinish();
+}
+
+void MinigamePopup::Escape(bool& escapeHandled) { escapeHandled = false; }
+
+void MinigamePopup::SetInitialStarsIcons() {
+    CopySprite(star1Image, initialStar1Icon);
+    CopySprite(star2Image, initialStar2Icon);
+    CopySprite(star3Image, initialStar3Icon);
+    CopySprite(star1Frame, initialStar1Frame);
+    CopySprite(star2Frame, initialStar2Frame);
+    CopySprite(star3Frame, initialStar3Frame);
+    CopySprite(star1Background, initialStar1Background);
+    CopySprite(star2Background, initialStar2Background);
+    CopySprite(star3Background, initialStar3Background);
+}
+
+void MinigamePopup::ResetToInitialStarsIcons() {
+    PutSprite(star1Image, initialStar1Icon);
+    PutSprite(star2Image, initialStar2Icon);
+    PutSprite(star3Image, initialStar3Icon);
+    PutSprite(star1Frame, initialStar1Frame);
+    PutSprite(star2Frame, initialStar2Frame);
+    PutSprite(star3Frame, initialStar3Frame);
+    PutSprite(star1Background, initialStar1Background);
+    PutSprite(star2Background, initialStar2Background);
+    PutSprite(star3Background, initialStar3Background);
+}
+
+void MinigamePopup::ToggleStars(bool show) {
+    for (const auto* image : {&star1Background, &star2Background, &star3Background, &star1Frame, &star2Frame,
+                              &star3Frame, &star1Image, &star2Image, &star3Image})
+        ShowImageObject(*image, show);
+    for (const auto* animator : {&star1Animator, &star2Animator, &star3Animator}) EnableAnimator(*animator, show);
+}
+
+void MinigamePopup::ToggleSpecialCurrency(bool show) {
+    for (const auto* image : {&specialCurrency1Background, &specialCurrency2Background, &specialCurrency3Background,
+                              &specialCurrency1Frame, &specialCurrency2Frame, &specialCurrency3Frame})
+        ShowImageObject(*image, show);
+    for (const auto* animator : {&specialCurrency1Animator, &specialCurrency2Animator, &specialCurrency3Animator})
+        EnableAnimator(*animator, show);
+}
+
+void MinigamePopup::SetCounterActive(bool active) {
+    if (engine::GameObject* panel = counter.Get()) panel->SetActive(active);
+}
+
+void MinigamePopup::SetCounterText(const std::string& value) {
+    if (engine::Text* t = counterText.Get()) t->text = value;
+}
+
+}  // namespace Root
