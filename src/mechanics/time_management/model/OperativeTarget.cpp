@@ -25,18 +25,11 @@ namespace {
 // The built-in work time when the balance data has none.
 constexpr float kDefaultWorkTime = 0.2f;
 
-Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
-}
+Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
 
-TM_OperativeActionManager* ActionManager() {
-    static Root::FindSlot<TM_OperativeActionManager> slot;
-    return Root::FindCached(slot);
-}
+TM_OperativeActionManager* ActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
 
-// The level's worker of a role; none until the level manager's list is reachable from here.
-TM_Operative* OperativeInRole(TM_Operative::Role) { return nullptr; }
+TM_Operative* OperativeInRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
 
 std::string CurrentLevelId() {
     const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
@@ -45,7 +38,12 @@ std::string CurrentLevelId() {
 
 }  // namespace
 
-TM_Operative::Role OperativeTarget::OperativeRole() const { return operativeRole; }
+TM_Operative::Role OperativeTarget::OperativeRole() const {
+    const TM_ServicePoint* point = GetComponent<TM_ServicePoint>();
+    const TM_OrderTarget* orderTarget = GetComponent<TM_OrderTarget>();
+    if (point && orderTarget && orderTarget->cleanable && orderTarget->isDirty) return point->Cleaner();
+    return operativeRole;
+}
 
 void OperativeTarget::Start() {
     TM_PathTarget::Start();
@@ -102,6 +100,8 @@ engine::Routine OperativeTarget::Interaction(TM_Operative* worker, std::function
         _stageable.Reset(GetComponent<Stageable>());
         stageableLookedUp_ = true;
     }
+    Stageable* stageable = _stageable.Get();
+    if (stageable && stageable->interactBeforeWorkAnim) stageable->Interact();
     std::vector<engine::SpriteRenderer*> hidden;
     if (hideWhileWorking) {
         if (auto* own = GetComponent<engine::SpriteRenderer>()) hidden.push_back(own);
@@ -111,6 +111,7 @@ engine::Routine OperativeTarget::Interaction(TM_Operative* worker, std::function
     }
     std::vector<engine::Weak<engine::SpriteRenderer>> toShow(hidden.begin(), hidden.end());
     co_await engine::WaitSeconds{workTime};
+    if (Stageable* after = _stageable.Get(); after && !after->interactBeforeWorkAnim) after->Interact();
     _working = false;
     if (_actionStarted)
         if (TM_Mechanics* ending = job.Get()) ending->OnActionEnd(op.Get());
@@ -127,7 +128,12 @@ engine::Routine OperativeTarget::Interaction(TM_Operative* worker, std::function
     if (onFinish) onFinish();
 }
 
-void OperativeTarget::OnTargetAdded() { StartBlinking(); }
+void OperativeTarget::OnTargetAdded() {
+    StartBlinking();
+    // Help is on the way: the waiting customer stops losing patience.
+    if (const TM_OrderTarget* orderTarget = GetComponent<TM_OrderTarget>())
+        if (TM_Customer* customer = orderTarget->customer.Get()) customer->satisfactionDropAllowed = false;
+}
 
 engine::Routine OperativeTarget::UnlockNextTarget() {
     co_await engine::WaitSeconds{unlockDelay};
@@ -168,7 +174,17 @@ Root::Actor* OperativeTarget::GetHelpingActor(const std::string& actorName) {
 }
 
 void OperativeTarget::OnBubbleCicked() {
-    TM_Operative* worker = OperativeInRole(OperativeRole());
+    TM_Operative::Role role = OperativeRole();
+    // An order item that names a worker of its own is served by that worker.
+    if (const TM_ServicePoint* point = GetComponent<TM_ServicePoint>())
+        if (TM_OrderTarget* orderTarget = point->orderTarget.Get()) {
+            std::vector<Item*> items;
+            for (const engine::Weak<Item>& item : orderTarget->GetOrderItems())
+                if (Item* live = item.Get()) items.push_back(live);
+            Item* custom = nullptr;
+            if (!items.empty() && point->HasCustomOperativeForAnyItemInOrder(items, custom)) role = point->CustomOperativeFor(custom);
+        }
+    TM_Operative* worker = OperativeInRole(role);
     if (!worker) worker = OperativeInRole(TM_Operative::Role::Main);
     if (worker) worker->AddTarget(this, false, false, false, false, true);
 }

@@ -99,6 +99,10 @@ public:
     // The work time: customWorkTime above 0, else the balance "workTime" for this object.
     float WorkTime() const;
 
+protected:
+    // Kinds with a visit routine of their own mark the target working while it runs.
+    void SetWorking(bool working) { _working = working; }
+
 private:
     bool _working = false;
     bool stageableLookedUp_ = false;

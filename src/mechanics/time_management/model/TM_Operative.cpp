@@ -15,6 +15,7 @@
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
+#include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -32,10 +33,7 @@ namespace TimeManagement {
 
 namespace {
 
-Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
-}
+Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
 
 std::string NameOf(const Item* item) { return item ? item->GetGameObject().Name() : std::string(); }
 
@@ -55,17 +53,7 @@ bool MakesOutput(const ItemMaker* maker, const Item* item) {
 
 bool Holds(const TM_Operative::InventoryItem& entry, const Item* item) { return entry.item.Get() == item; }
 
-// The level's worker of a role, its register and its cookers; none until the level manager's
-// lists are reachable from here.
-TM_Operative* OperativeInRole(TM_Operative::Role) { return nullptr; }
-CheckoutRegister* LevelRegister() { return nullptr; }
-std::vector<ItemCooker*> LevelCookers() { return {}; }
-
-// The recipe a queued tap at this maker will run; none until makers schedule recipes.
-const ItemMaker::Recipe* ScheduledRecipe(ItemMaker& /*maker*/, TM_Operative& /*operative*/) { return nullptr; }
-
-// What a prediction shows for a recipe's output.
-Item* OutputOfItem(ItemMaker& /*maker*/, Item* output) { return output; }
+TM_Operative* OperativeInRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
 
 }  // namespace
 
@@ -112,11 +100,12 @@ void TM_Operative::Compound::AddIngredient(Item* item) { _compoundIngredients.em
 void TM_Operative::Compound::DecrementStockers() {
     for (const engine::Weak<Item>& ingredient : _compoundIngredients) {
         Item* item = ingredient.Get();
-        if (!item || !item->GetComponent<ItemMaker>()) continue;
-        if (TM_Stocker* stocker = item->GetComponent<TM_Stocker>()) {
-            stocker->SetCounter(stocker->Count() - 1);
-            stocker->RefreshDisplay();
-        }
+        ItemMaker* maker = item ? item->GetComponent<ItemMaker>() : nullptr;
+        if (!maker || !maker->IsStocker()) continue;
+        TM_Stocker* stocker = maker->stocker();
+        if (!stocker || stocker->IsDestock()) continue;
+        stocker->Decrement(1);
+        stocker->RefreshDisplay();
     }
 }
 
@@ -143,9 +132,9 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
     // A customer waiting to pay is served at the register by the register's worker.
     if (const TM_OrderTarget* orderTarget = target->GetComponent<TM_OrderTarget>()) {
         const TM_Customer* customer = orderTarget->customer.Get();
-        CheckoutRegister* checkout = LevelRegister();
+        CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
         if (customer && checkout && !(orderTarget->cleanable && orderTarget->isDirty) && checkout->OperativeRole() == role &&
-            customer->nextAction == TM_Customer::Action::Leave)
+            CheckoutRegister::WaitsToPay(customer))
             target = checkout;
     }
     for (int slot = 0; slot < 4; ++slot) {
@@ -173,7 +162,7 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
 
 void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool insertGhostItem) {
     ItemMaker* maker = MakerOf(&target);
-    const ItemMaker::Recipe* recipe = maker ? ScheduledRecipe(*maker, *this) : nullptr;
+    const ItemMaker::Recipe* recipe = maker ? maker->GetScheduledRecipe(this) : nullptr;
     Item* input = recipe ? recipe->input.Get() : nullptr;
     if (!recipe || !input) {
         CurrentCompound.HideCompoundBubble();
@@ -182,7 +171,7 @@ void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool inser
         if (!recipe) return;
     }
     Item* output = recipe->output.Get();
-    Item* shown = output && output->GetComponent<TM_Stocker>() ? target.GetComponent<Item>() : OutputOfItem(*maker, output);
+    Item* shown = output && output->GetComponent<TM_Stocker>() ? target.GetComponent<Item>() : ItemMaker::GetOutputOfItem(output);
     Ghost ghost;
     if (input && input->Type() == Item::ItemType::Virtual) {
         if (dynamic_cast<ItemCooker*>(maker)) {
@@ -201,7 +190,7 @@ void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool inser
         ghost = std::make_shared<InventoryItem>();
         ghost->item.Reset(shown);
         if (output && output->Type() == Item::ItemType::Virtual) {
-            for (ItemCooker* cooker : LevelCookers()) {
+            for (ItemCooker* cooker : ModelShell().GetItemCookers()) {
                 const auto& recipes = cooker->cookerRecipes;
                 if (std::any_of(recipes.begin(), recipes.end(), [output](const CookerRecipe& r) { return r.input.Get() == output; })) {
                     ghost->inCooker = true;
@@ -265,7 +254,33 @@ void TM_Operative::CheckTargets(bool breakLock, bool ignoreLock, bool removeGhos
             op->CheckTargets(false, false, true);
         }
     };
-    WalkTo(walkTarget, arrived, failed, TargetUsesStorySpeed(walkTarget), "");
+    WalkWatched(walkTarget, arrived, failed, TargetUsesStorySpeed(walkTarget));
+}
+
+void TM_Operative::WalkWatched(Root::ROOT_PathTarget* target, std::function<void()> arrived, std::function<void()> failed, bool storySpeed) {
+    engine::Weak<TM_Operative> self(this);
+    auto onFailure = [self, failed] {
+        if (TM_Operative* op = self.Get()) op->pendingWalkFailure_ = nullptr;
+        if (failed) failed();
+    };
+    pendingWalkFailure_ = onFailure;
+    WalkTo(
+        target,
+        [self, arrived] {
+            if (TM_Operative* op = self.Get()) op->pendingWalkFailure_ = nullptr;
+            if (arrived) arrived();
+        },
+        onFailure, storySpeed, "");
+}
+
+void TM_Operative::OnUpdate() {
+    // The walker drops a walk whose target was destroyed without calling back.
+    if (pendingWalkFailure_ && !GetCurrentTarget()) {
+        auto failed = std::move(pendingWalkFailure_);
+        pendingWalkFailure_ = nullptr;
+        failed();
+    }
+    Root::PathWalker::OnUpdate();
 }
 
 void TM_Operative::DeleteTargetFromSchedule(OperativeTarget* target) {
@@ -329,6 +344,7 @@ bool TM_Operative::TargetUsesStorySpeed(const Root::ROOT_PathTarget* target) con
 
 void TM_Operative::OnTargetServicePointDespawn(TM_ServicePoint* servicePoint) {
     if (!servicePoint || GetCurrentTarget() != servicePoint) return;
+    pendingWalkFailure_ = nullptr;
     Root::PathWalker::Halt();
     CheckTargets(false, false, true);
 }
@@ -460,7 +476,11 @@ void TM_Operative::SetInventorySize(int size) {
     const int modified = ModelShell().ModifyInventorySize(size);
     if (modified < 0 || modified > kMaxInventorySize)
         Root::ROOT_DebugManager::LogTimelineError("INVENTORY bad inventory size", std::to_string(modified));
-    inventorySize_ = std::clamp(modified, 0, kMaxInventorySize);
+    // The HUD shows no more slots than it has views for, so the worker carries no more.
+    InventoryView* view = InventoryView::Current();
+    const int views = view ? static_cast<int>(view->itemViews.size()) : kMaxInventorySize;
+    inventorySize_ = std::clamp(modified, 0, std::min(kMaxInventorySize, views));
+    if (view) view->Activate();
 }
 
 // --- Predicted items -------------------------------------------------------------------------
@@ -502,7 +522,7 @@ bool TM_Operative::HasInventoryGhostItem(const Item* item) const {
 
 bool TM_Operative::IsGettingItem(const Item* item) const {
     if (!HasInventoryGhostItem(item)) return false;
-    for (const ItemCooker* cooker : LevelCookers()) {
+    for (const ItemCooker* cooker : ModelShell().GetItemCookers()) {
         const auto& recipes = cooker->cookerRecipes;
         if (std::none_of(recipes.begin(), recipes.end(), [item](const CookerRecipe& r) { return r.output.Get() == item; })) continue;
         return cooker->currentSate == ItemCooker::State::Done || cooker->currentSate == ItemCooker::State::BeforeBurned;
@@ -584,7 +604,7 @@ void TM_Operative::Idle() {
                 op->AmbientStep();
                 op->FinishIdle();
             };
-            WalkTo(home, arrived, failed, false, "");
+            WalkWatched(home, arrived, failed, false);
             return;
         }
         if (homeNode && Current() == homeNode) {
@@ -651,6 +671,7 @@ void TM_Operative::Halt() {
     // A dropped walk never calls back; without this the worker would stay busy for ever and
     // no later tap would start it. Work in progress still ends through its target.
     if (GetCurrentTarget()) isBusy_ = false;
+    pendingWalkFailure_ = nullptr;
     Root::PathWalker::Halt();
     _schedule.clear();
     if (Root::Actor* actor = GetActor()) actor->PlayAnimation(Root::Actor::SkeletonType::Default, Root::Actor::IdleAnimationName, false, false, 1, false);

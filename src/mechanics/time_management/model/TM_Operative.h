@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,8 @@ public:
     bool IsBusy() const { return isBusy_; }
     // Operatives keep moving when the level freezes the actors.
     bool IsFreezable() const override { return false; }
+    // A walk whose target vanished on the way fails, so the worker does not wait for ever.
+    void OnUpdate() override;
 
     // --- Scheduling ---
     // Queues a tap (redirected to the register for a customer waiting to pay), predicts what
@@ -205,11 +208,14 @@ private:
     void AmbientStep();
     // The end of Idle: the idle flourishes during gameplay, then OperativeIdle.
     void FinishIdle();
+    // Walks with callbacks that also end the watch on a vanishing target.
+    void WalkWatched(Root::ROOT_PathTarget* target, std::function<void()> arrived, std::function<void()> failed, bool storySpeed);
 
     int inventorySize_ = 0;
     bool isBusy_ = false;
     bool hasCurrentEvent_ = false;
     bool listensToDespawns_ = false;
+    std::function<void()> pendingWalkFailure_;  // the running walk's failure, while one runs
     engine::RoutineHandle idleRoutine_;
 };
 

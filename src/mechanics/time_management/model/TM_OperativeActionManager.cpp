@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "mechanics/framework/TM_LevelData.h"
+#include "mechanics/time_management/model/ActionOperativeTarget.h"
+#include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
 
 namespace TimeManagement {
 
@@ -19,6 +22,13 @@ void TM_OperativeActionManager::VisitOperativeTarget(const std::string& otName, 
     if (std::find(visited.begin(), visited.end(), otName) == visited.end()) visited.push_back(otName);
 }
 
-void TM_OperativeActionManager::ActivateOperativeTargetAction(ActionOperativeTarget*) {}
+void TM_OperativeActionManager::ActivateOperativeTargetAction(ActionOperativeTarget* target) {
+    if (!target || target->OperativeAction() != OperativeAction::AddHeart) return;
+    const TM_OrderTarget* orderTarget = target->GetComponent<TM_OrderTarget>();
+    TM_Customer* customer = orderTarget && orderTarget->IsOccupied() ? orderTarget->customer.Get() : nullptr;
+    if (!customer) return;
+    if (customer->CurrentHeartIsFull()) customer->AddHeart();
+    else customer->RefillCurrentHeart();
+}
 
 }  // namespace TimeManagement
