@@ -123,37 +123,39 @@ TEST_P(ActionWorkerHeartTest, WithNoWorkTimeTheHeartIsGivenOnArrival) {
     EXPECT_TRUE(shell.charactersUsed[0].second);
 }
 
-// A partly empty heart is refilled; a full one gets another heart beside it.
+// A heart under a quarter full is refilled; one fuller than that (or whole) counts as full and
+// gets another heart beside it.
 INSTANTIATE_TEST_SUITE_P(Cases, ActionWorkerHeartTest,
-                         ::testing::Values(HeartCase{2.5f, 3.0f}, HeartCase{3.0f, 4.0f}, HeartCase{0.2f, 1.0f}));
+                         ::testing::Values(HeartCase{2.2f, 3.0f}, HeartCase{3.0f, 4.0f}, HeartCase{0.1f, 1.0f},
+                                           HeartCase{2.5f, 3.5f}));
 
 TEST_F(ActionWorkerTest, TheWorkCountdownWaitsWhileAMinigameRunsOrTheCustomerIsFrozen) {
     balance->Set("actionOperativeWorkTime", "0.2");
-    Seat(2.5f);
+    Seat(2.2f);
     shell.minigameActive = true;
     Arrive();
     Frames(30);
-    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.5f);
+    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.2f);
     shell.minigameActive = false;
     guest->IsActive = false;  // a booster froze the customers
     Frames(30);
-    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.5f);
+    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.2f);
     guest->IsActive = true;
     Frames(5);
-    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.5f) << "0.1 s of the 0.2 s";
+    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.2f) << "0.1 s of the 0.2 s";
     Frames(8);
     EXPECT_FLOAT_EQ(guest->Satisfaction(), 3.0f);
 }
 
 TEST_F(ActionWorkerTest, ACustomerWhoLeavesDuringTheWorkGetsNothingAndTheWorkerGoesHome) {
     balance->Set("actionOperativeWorkTime", "1");
-    Seat(2.5f);
+    Seat(2.2f);
     helper->SetNodes(table->node.Get(), table->node.Get());
     Arrive();
     Frames(10);
     table->customer.Reset();
     Frames(2);
-    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.5f);
+    EXPECT_FLOAT_EQ(guest->Satisfaction(), 2.2f);
     EXPECT_FALSE(place->isBusy());
     EXPECT_EQ(helper->GetCurrentTarget(), home);
     EXPECT_TRUE(shell.charactersUsed.empty());
@@ -161,7 +163,7 @@ TEST_F(ActionWorkerTest, ACustomerWhoLeavesDuringTheWorkGetsNothingAndTheWorkerG
 
 TEST_F(ActionWorkerTest, WithoutThePostWorkSceneNoUseIsCountedAndThePlaceIsFreeAtOnce) {
     place->_usePostWorkAction = false;
-    Seat(2.5f);
+    Seat(2.2f);
     Arrive();
     EXPECT_FLOAT_EQ(guest->Satisfaction(), 3.0f);
     EXPECT_TRUE(shell.charactersUsed.empty());
@@ -170,7 +172,7 @@ TEST_F(ActionWorkerTest, WithoutThePostWorkSceneNoUseIsCountedAndThePlaceIsFreeA
 
 TEST_F(ActionWorkerTest, ThePostWorkSceneHoldsThePlaceForItsTime) {
     balance->Set("actionOperativePostWorkTime", "0.2");
-    Seat(2.5f);
+    Seat(2.2f);
     Arrive();
     EXPECT_EQ(shell.charactersUsed.size(), 1u);
     EXPECT_TRUE(place->isBusy());

@@ -55,6 +55,12 @@ public:
         registry = Make<TM_OrderManager>("Orders");
         shell.registry = registry;
     }
+    void TearDown() override {
+        // The orders and customers outlive the registry's object at teardown.
+        orders.clear();
+        shell.registry = nullptr;
+        ModelFixture::TearDown();
+    }
 
     // An object with a tap area of size centred at the point.
     engine::GameObject* Tappable(const std::string& name, engine::Vec2 at, engine::Vec2 size = {0.2f, 0.2f}, int layer = 0) {
