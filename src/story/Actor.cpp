@@ -46,6 +46,8 @@ void Actor::Init(const std::string& initAnimationName, const std::string& initGe
     genericName_ = initGenericName;
     if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ValidateActorName(*this);
     _speechVisualizer.Reset(GetComponent<SpeechVisualizer>());
+    // Taken first: an actor whose skeleton data is missing still walks.
+    _movement.Reset(GetComponent<ROOT_Movement>());
     if (!skeletonAnimation) skeletonAnimation.Reset(gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true));
     if (engine::SkeletonAnimation* skeleton = skeletonAnimation.Get()) {
         // A template that names no skeleton per type shows the one its renderer was given.
@@ -68,7 +70,6 @@ void Actor::Init(const std::string& initAnimationName, const std::string& initGe
         ToggleAnimationAttachment(states.GetActorsAnimationAttachment(initGenericName));
     if (ClipSet* clips = GetComponent<ClipSet>()) clips->Init();
     PlayAnimation(initAnimationName.empty() ? idleAnimationText : initAnimationName, true, false, 1, false);
-    _movement.Reset(GetComponent<ROOT_Movement>());
 }
 
 void Actor::ListenToStarts() {

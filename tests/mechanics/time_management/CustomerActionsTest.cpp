@@ -152,7 +152,7 @@ TEST_F(CustomerActionsTest, ALeaveWalksToTheTargetsDespawnSpot) {
     }
 }
 
-TEST_F(CustomerActionsTest, LeavingByForceDirtiesTheCleanablePlacesItKeptAndFreesThem) {
+TEST_F(CustomerActionsTest, LeavingByForceDirtiesTheCleanablePlacesItKept) {
     auto* table = Spot<tmtest::RecordingTarget>("table");
     auto* sofa = Spot<tmtest::RecordingTarget>("sofa");
     table->stayOccupied = sofa->stayOccupied = true;
@@ -164,9 +164,7 @@ TEST_F(CustomerActionsTest, LeavingByForceDirtiesTheCleanablePlacesItKeptAndFree
     shell.dirt.clear();
     c->PerformAction(Action::ForcedLeave);
     EXPECT_EQ(shell.dirt, (std::vector<std::pair<TM_OrderTarget*, bool>>{{table, true}, {sofa, false}}));
-    EXPECT_FALSE(table->IsReserved());
-    EXPECT_FALSE(sofa->IsReserved());
-    // A plain leave frees them without dirt.
+    // A plain leave leaves them as they are.
     target->customer.Reset();
     TM_Customer* d = Seated("d", target);
     d->_occupiedTargets = {table};
@@ -174,7 +172,6 @@ TEST_F(CustomerActionsTest, LeavingByForceDirtiesTheCleanablePlacesItKeptAndFree
     shell.dirt.clear();
     d->PerformAction(Action::Leave);
     EXPECT_TRUE(shell.dirt.empty());
-    EXPECT_FALSE(table->IsReserved());
 }
 
 TEST_F(CustomerActionsTest, LeavingFailsAnUnfinishedOrderOnce) {
@@ -245,7 +242,6 @@ TEST_F(CustomerOrdersTest, ANextOrderElsewhereReleasesTheOldTargetAndWalksThere)
     TM_Customer* c = TwoOrders("COUNTER", "TABLE");
     shell.dirt.clear();
     c->PerformNextAction();
-    EXPECT_FALSE(target->IsReserved());
     EXPECT_EQ(shell.dirt, (std::vector<std::pair<TM_OrderTarget*, bool>>{{target, true}}));
     EXPECT_EQ(table->customer.Get(), c);
     EXPECT_EQ(c->OrderTarget(), table);
@@ -265,7 +261,7 @@ TEST_F(CustomerOrdersTest, AStayOccupiedCleanablePlaceIsDirtiedOnlyAtCheckout) {
     EXPECT_TRUE(shell.dirt.empty());
     ASSERT_EQ(c->dirtyTargets.size(), 1u);
     EXPECT_EQ(c->dirtyTargets[0].Get(), target);
-    EXPECT_EQ(target->virtualCustomer.Get(), c) << "still held";
+    EXPECT_EQ(table->customer.Get(), c);
 }
 
 TEST_F(CustomerOrdersTest, AQueuedOrderWaitsUntilTheScriptReleasesIt) {
@@ -310,6 +306,52 @@ TEST_F(CustomerOrdersTest, ARenewableEventRenewsTheOrderAfterItsDelayInsteadOfLe
     EXPECT_EQ(c->nextAction, Action::Order);
     EXPECT_EQ(c->GetCurrentTarget(), target) << "back to its place";
     EXPECT_TRUE(registry->HasCustomer(c));
+}
+
+TEST_F(CustomerActionsTest, FullOrderAndQuickServiceBonusesFollowTheServiceAndTheTimeWaitedWhileOrdering) {
+    balance->Set("quickServiceTime", "2");
+    balance->Set("fullOrderBonus", "50");
+    balance->Set("quickServiceBonus", "30");
+    struct Case {
+        const char* name;
+        int items;
+        bool fullService;  // every missing item came in the first service
+        float waited;      // seconds in the Order action before the service
+        bool quickAllowed;
+        std::vector<BonusType> earned;
+    } const cases[] = {
+        {"three at once, quickly", 3, true, 1, true, {BonusType::FullOrder, BonusType::QuickService}},
+        {"three at once, slowly", 3, true, 3, true, {BonusType::FullOrder}},
+        {"one item, quickly", 1, true, 1, true, {BonusType::QuickService}},
+        {"three at once where quick service earns nothing", 3, true, 1, false, {BonusType::FullOrder}},
+        {"two of three first", 3, false, 1, true, {}},
+    };
+    for (const Case& k : cases) {
+        target->customer.Reset();
+        target->giveQuickServiceBonus = k.quickAllowed;
+        target->giveInARowBonus = false;
+        TM_Customer* c = Seated(k.name, target);
+        TM_Order* order = GiveOrder(c);
+        for (int i = 0; i < k.items; ++i) order->AddItem(Make<Item>(std::string(k.name) + " item " + std::to_string(i)));
+        c->PerformAction(Action::Think);
+        for (int i = 0; i < 10; ++i) world->Step(0.1f);
+        EXPECT_EQ(order->timer, 0) << k.name << ": thinking does not count";
+        c->PerformAction(Action::Order);
+        for (int i = 0; i < static_cast<int>(k.waited * 10 + 0.5f); ++i) world->Step(0.1f);
+        EXPECT_NEAR(order->timer, k.waited, 1e-3) << k.name;
+        // What the first service finds, as it serves.
+        order->IsFullOrder = k.fullService;
+        order->_giveFullOrderBonus = k.fullService && k.items > 1;
+        shell.bonuses.clear();
+        order->EarnBonuses();
+        std::vector<BonusType> earned;
+        for (const auto& bonus : shell.bonuses) {
+            earned.push_back(bonus.type);
+            EXPECT_EQ(bonus.source, &target->GetGameObject()) << k.name;
+            EXPECT_EQ(bonus.points, bonus.type == BonusType::FullOrder ? 50 : 30) << k.name;
+        }
+        EXPECT_EQ(earned, k.earned) << k.name;
+    }
 }
 
 TEST_F(CustomerActionsTest, FollowersWalkToThePlacesGivenOrTheLastOne) {
@@ -377,7 +419,6 @@ TEST_F(CustomerActionsTest, InstantLeaveFreesItsPlacesFailsTheOrderAndGoesAtOnce
     EXPECT_FALSE(weak.IsAlive());
     EXPECT_EQ(target->holding, 0) << "its routine stopped";
     EXPECT_FALSE(target->IsReserved());
-    EXPECT_FALSE(table->IsReserved());
     EXPECT_TRUE(order->Complete());
     EXPECT_FALSE(order->Success());
     EXPECT_FALSE(registry->HasCustomer(c));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ namespace tmtest {
 // machine stopped the one before.
 class RecordingTarget : public TimeManagement::TM_OrderTarget {
 public:
+    // An arriving customer goes on with its machine (a waiting one starts again at Occupy).
+    void Interact(Root::PathWalker* walker, std::function<void()> /*onFinish*/) override {
+        auto* c = dynamic_cast<TimeManagement::TM_Customer*>(walker);
+        if (!c) return;
+        if (c->IsWaitingForQueuedOrder) c->nextAction = TimeManagement::TM_Customer::Action::Occupy;
+        c->PerformNextAction();
+    }
     engine::Routine Occupy() override { return Hold("Occupy"); }
     engine::Routine Think() override { return Hold("Think"); }
     engine::Routine Order() override { return Hold("Order"); }
@@ -57,6 +65,9 @@ public:
         shell.registry = registry;
     }
     void TearDown() override {
+        // The world's teardown destroys the registry before the customers that ask the shell for it.
+        shell.registry = nullptr;
+        shell.timeline = nullptr;
         balance.reset();
         ModelFixture::TearDown();
     }

@@ -135,7 +135,9 @@ TEST_F(CustomerPatienceTest, ATimeoutFailsTheOrderOnceWithoutPayingAndTheCustome
     TM_Order* order = c->order;
     GiveBubble(c);
     engine::Weak<TM_Customer> weak(c);
-    for (int i = 0; i < 10; ++i) Tick(weak, 0.1f);
+    for (int i = 0; i < 10 && shell.timeouts.empty(); ++i) Tick(weak, 0.1f);
+    // Later frames (without its walk, which cannot step on this bare graph) add nothing.
+    for (int i = 0; i < 5; ++i) world->Step(0.1f);
     ASSERT_EQ(shell.timeouts.size(), 1u);
     EXPECT_EQ(shell.timeouts[0].first, target);
     EXPECT_EQ(shell.timeouts[0].second, c);
@@ -221,6 +223,8 @@ TEST_F(CustomerPatienceTest, MoodFollowsTheThresholdsStrictly) {
 
 TEST_F(CustomerPatienceTest, AFillOrderAtATargetTakesItsMoodFromItsOwnPatience) {
     balance->Set("happyThreshold", "3");
+    balance->Set("neutralThreshold", "2");
+    balance->Set("annoyedThreshold", "1");
     TM_Customer* c = Seated("c", target, 5);
     GiveOrder(c, "wash", Root::Bubble::BubbleType::Fill);
     c->onSimpleServiceSatisfaction = 0.5f;

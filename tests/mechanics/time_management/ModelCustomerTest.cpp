@@ -18,7 +18,15 @@ using namespace TimeManagement;
 
 namespace {
 
-class CustomerTest : public tmtest::ModelFixture {};
+class CustomerTest : public tmtest::ModelFixture {
+protected:
+    void TearDown() override {
+        // The world's teardown destroys the registry before the customers that ask the shell for it.
+        shell.registry = nullptr;
+        shell.timeline = nullptr;
+        ModelFixture::TearDown();
+    }
+};
 
 // An order target with one queue spot behind it.
 class GoToOrderPointTest : public tmtest::ModelFixture {

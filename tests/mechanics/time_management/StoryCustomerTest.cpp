@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CustomerFixture.h"
+#include "engine/core/Log.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 
 using namespace TimeManagement;
@@ -169,13 +170,14 @@ TEST_F(StoryCustomerTest, WithoutATargetItReportsAndFinishesWhereItStands) {
     TM_StoryCustomer* c = Story();
     c->SetOrderTarget(nullptr);
     engine::Weak<TM_StoryCustomer> weak(c);
+    engine::LogCapture capture;
     c->PerformAction(Action::Think);
+    EXPECT_TRUE(capture.Contains("Target for customer: Anna is null", engine::LogLevel::Error));
     world->Step(0.02f);
     ASSERT_TRUE(weak.IsAlive());
     EXPECT_TRUE(c->order->Complete());
     EXPECT_FALSE(c->order->Success());
     EXPECT_EQ(c->nextAction, Action::Occupy);
-    EXPECT_FALSE(Root::ROOT_DebugManager::errorLog().empty());
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
     _currentActionOperative.Reset(actionOperative);
     engine::Weak<ActionOperative> worker(actionOperative);
     TM_OrderTarget* orderTarget = _orderTarget.Get();
-    if (!orderTarget) {
+    if (!orderTarget || !orderTarget->IsOccupied()) {
         if (ActionOperative* w = worker.Get()) {
             engine::RoutineHandle refusal = w->StartRoutine(w->RefusalRoutine());
             co_await engine::WaitRoutine(refusal);
@@ -100,6 +100,7 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
 
     TM_OrderTarget* target = _orderTarget.Get();
     if (target && target->customer.Get()) {
+        if (auto* actions = Root::FindCachedOnce<TM_OperativeActionManager>()) actions->ActivateOperativeTargetAction(this);
         if (_usePostWorkAction) {
             StartRoutine(PostWorkAction());
             co_return;
@@ -116,9 +117,9 @@ engine::Routine ActionOperativeTarget::PostWorkAction() {
     if (ActionOperative* w = worker.Get()) ModelShell().UseCharacterComplete(*w, true);
     TM_OrderTarget* orderTarget = _orderTarget.Get();
     TM_Customer* customer = orderTarget ? orderTarget->customer.Get() : nullptr;
-    (void)customer;
-    const std::string lastAnimation = std::string();
+    const std::string lastAnimation = customer ? customer->LastPlayedAnimationName() : std::string();
     if (ActionOperative* w = worker.Get()) w->PlayAnimation(workDirection, _postWorkAnimation, true);
+    if (orderTarget) orderTarget->OnActionTargetPostPlay();
 
     float time = ValueForPlace("actionOperativePostWorkTime", GetGameObject());
     for (;;) {
@@ -128,7 +129,7 @@ engine::Routine ActionOperativeTarget::PostWorkAction() {
         if (CountsDown(*present)) time -= GetWorld().GetTime().DeltaTime();
         co_await engine::NextFrame{};
     }
-    (void)lastAnimation;
+    if (TM_OrderTarget* target = _orderTarget.Get()) target->OnActionTargetPostPlayFinish(lastAnimation);
     ResetOperative(worker.Get());
 }
 

@@ -139,7 +139,8 @@ engine::Routine ClickableActor::OnReachTarget(Root::ROOT_PathTarget* target) {
     if (Root::Actor* actor = _actor.Get(); actor && target) {
         std::string own = Root::Actor::IdleAnimationName, associated = Root::Actor::IdleAnimationName;
         if (auto* orderTarget = dynamic_cast<TM_OrderTarget*>(target)) {
-            (void)orderTarget;
+            own = orderTarget->consumeAnimation;
+            associated = orderTarget->storyCustomerNotServedAnimation;
         }
         bool flip = false;
         const Root::Actor::SkeletonType skeleton = Root::Actor::DirectionToSkeletonType(static_cast<int>(target->workDirection), flip);

@@ -49,11 +49,12 @@ public:
     // Plays the stop's animations; at the last stop reports the arrival and stays; at any
     // other stop shows its exclamation bubble, waits, then walks on while the script runs.
     engine::Routine OnReachTarget(Root::ROOT_PathTarget* target);
+    // An arrival: starts OnReachTarget at the stop and keeps it, so a tap can call it off.
+    void StartReachRoutine(Root::ROOT_PathTarget* stop);
 
 private:
     void ReleaseStation();
     void DropBubble();
-    void StartReachRoutine(Root::ROOT_PathTarget* stop);
 
     engine::Weak<Root::PathWalker> _pathWalker;
     engine::Weak<Root::ROOT_PathTarget> _homeTarget;

@@ -36,7 +36,7 @@ void InventoryView::Activate() {
 }
 
 void InventoryView::SetUp() {
-    TM_Operative* worker = nullptr;
+    TM_Operative* worker = ModelShell().GetOperativeByRole(static_cast<int>(operativeRole));
     operative.Reset(worker);
     const int views = static_cast<int>(itemViews.size());
     // A size the HUD has no slot views for shows the views there are, never more.
@@ -115,8 +115,7 @@ void InventoryView::Refresh() {
         if (!view) continue;
         bool ghost = false, underRemove = false;
         float timeLeft = 0;
-        Item* item = nullptr;
-        (void)ghost, (void)underRemove, (void)timeLeft;
+        Item* item = worker->GetItemData(i, ghost, underRemove, timeLeft);
         view->Refresh(item, ghost, underRemove, timeLeft);
     }
 }
@@ -139,8 +138,7 @@ ItemView* InventoryView::GetFreeSlotForItem(Item* it) {
         if (free || i >= size) continue;
         bool ghost = false, underRemove = false;
         float timeLeft = 0;
-        Item* held = nullptr;
-        (void)ghost, (void)underRemove, (void)timeLeft;
+        Item* held = worker->GetItemData(i, ghost, underRemove, timeLeft);
         // Past the held items the slots show predictions: the one of it is its reserved slot.
         if (!held || (it && held == it && i >= worker->InventoryCount())) free = view;
     }

@@ -22,7 +22,7 @@ namespace TimeManagement {
 namespace {
 
 // Every throw-away acts on the main worker's inventory (helpers have none of their own).
-[[maybe_unused]] TM_Operative* MainOperative() { return nullptr; }
+TM_Operative* MainOperative() { return ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main)); }
 
 void ShowMark(engine::Image* mark, bool shown) {
     if (mark) mark->GetGameObject().SetActive(shown);
@@ -95,6 +95,7 @@ engine::Routine ItemView::RemoveItemRoutine() {
         }
     }
     _isUnderRemove = true;
+    if (TM_Operative* main = MainOperative()) main->SetItemOnUnderRemove(_slotNumber);
     EnableCancelMark();
     if (engine::Image* mark = cancelMark.Get()) DoPulse(&mark->GetGameObject(), kRemoveTime);
     co_await CountDown(kRemoveTime);
@@ -105,6 +106,7 @@ engine::Routine ItemView::ContinueRemovingItem(float timeLeft) { co_await CountD
 engine::Routine ItemView::CountDown(float timeLeft) {
     while (timeLeft > 0) {
         timeLeft -= GetWorld().GetTime().DeltaTime();
+        if (TM_Operative* main = MainOperative()) main->SetItemRemovableTimeLeft(_slotNumber, timeLeft);
         co_await engine::NextFrame{};
     }
     RemoveCurrentItem();
@@ -114,6 +116,7 @@ void ItemView::RemoveCurrentItem() {
     _removeRoutine = {};
     Clear();
     Item* item = _currentItem.Get();
+    if (TM_Operative* main = MainOperative()) main->RemoveInventoryItem(item, _slotNumber);
     if (item) ModelShell().ItemWasted(*item);
     if (_onItemRemovedAction) {
         // The action may stop this very routine: keep a copy alive while it runs.

@@ -15,16 +15,17 @@ void KeySetter::Awake() {
 
 bool KeySetter::PredictSuccess() {
     OrderTargetVariantSwitch* variants = variantSwitch.Get();
-    return variants && false;
+    return variants && variants->GetSlot();
 }
 
 void KeySetter::OnActionEnd(TM_Operative*) {
     OrderTargetVariantSwitch* variants = variantSwitch.Get();
-    OrderTargetSlot* slot = nullptr;
+    OrderTargetSlot* slot = variants ? variants->GetSlot() : nullptr;
     if (!slot) return;
     TM_Stocker* stocker = _stocker.Get();
     if (stocker && stocker->Count() <= 0) return;
-    (void)variants;
+    if (stocker) stocker->Decrement(1);
+    variants->SetKey(GetGameObject().GetTransform().Position(), _item.Get(), slot);
 }
 
 }  // namespace TimeManagement

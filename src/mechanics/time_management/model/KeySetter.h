@@ -20,10 +20,10 @@ public:
 
     void Awake() override;
     // With a free slot, and stock when there is a stocker: one from the stock, the key to the slot.
-    void OnActionEnd(TM_Operative* operative);
+    void OnActionEnd(TM_Operative* operative) override;
     // The switch offers a slot.
-    bool PredictSuccess();
-    InteractionType GetSuccessInteractionType() { return InteractionType::Service; }
+    bool PredictSuccess() override;
+    InteractionType GetSuccessInteractionType() override { return InteractionType::Service; }
 
     Item* KeyItem() const { return _item.Get(); }
     TM_Stocker* Stocker() const { return _stocker.Get(); }

@@ -179,8 +179,8 @@ void OperativeTarget::OnBubbleCicked() {
     if (const TM_ServicePoint* point = GetComponent<TM_ServicePoint>())
         if (TM_OrderTarget* orderTarget = point->orderTarget.Get()) {
             std::vector<Item*> items;
-            for (const engine::Weak<Item>& item : orderTarget->GetOrderItems())
-                if (Item* live = item.Get()) items.push_back(live);
+            for (Item* item : orderTarget->GetOrderItems())
+                if (item) items.push_back(item);
             Item* custom = nullptr;
             if (!items.empty() && point->HasCustomOperativeForAnyItemInOrder(items, custom)) role = point->CustomOperativeFor(custom);
         }

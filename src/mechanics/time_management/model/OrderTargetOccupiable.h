@@ -32,7 +32,7 @@ public:
     bool IsReserved() const override;
     void Init() override;
     // A follower reached its spot: it sits on the seat of that spot.
-    virtual void FollowerInteract(Follower* follower, FollowerTarget* followerTarget);
+    void FollowerInteract(Follower* follower, FollowerTarget* followerTarget) override;
     virtual void SitDown(int chairIndex, Root::PathWalker* walker, engine::Transform* transform);
     static Root::Actor::SkeletonType DirToSkeletonType(Root::Node::Dir direction);
 
@@ -50,6 +50,9 @@ protected:
     // Drops destroyed walkers from occupants.
     void PruneOccupants();
     bool IsOccupant(const Root::PathWalker* walker) const;
+    // How many of the group can sit down here: the leader and each follower that has a
+    // follower spot and a seat.
+    int SeatsExpected(const TM_Customer& who) const;
 };
 
 }  // namespace TimeManagement

@@ -132,6 +132,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("servicePoint", &TM_OrderTarget::servicePoint)
         .Field("stayConsumingOnFinish", &TM_OrderTarget::stayConsumingOnFinish)
         .Field("renewableThinking", &TM_OrderTarget::renewableThinking)
+        .Field("terminal", &TM_OrderTarget::terminal)
         .Field("autoServeFlyingTarget", &TM_OrderTarget::autoServeFlyingTarget)
         .Field("actionObjects", &TM_OrderTarget::actionObjects)
         .Field("onWalkInActions", &TM_OrderTarget::onWalkInActions)

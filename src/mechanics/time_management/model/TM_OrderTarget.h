@@ -165,7 +165,7 @@ public:
     // Calls waiting customers forward while a nearer spot is free.
     void CallCustomerFromQueue();
     // The items still missing from the current customer's order.
-    virtual std::vector<engine::Weak<Item>> GetOrderItems();
+    std::vector<Item*> GetOrderItems() const override;
 
     // --- The customer's actions: each returns a new routine and starts nothing ---
     virtual engine::Routine Occupy();
@@ -227,6 +227,8 @@ protected:
     // else the (story) eat time of the target.
     float EatTime(TM_Customer* customer, bool useCustomTime) const;
     void ShowThoughtBubble(TM_Customer* customer);
+    // The level's current timeline has finished all its events.
+    static bool TimelineFinishedAllEvents();
 };
 
 }  // namespace TimeManagement

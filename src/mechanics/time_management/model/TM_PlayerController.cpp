@@ -12,6 +12,7 @@
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
+#include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
@@ -64,7 +65,7 @@ TutorialBlock ReadBlock() {
     return block;
 }
 
-TM_Operative* OperativeOfRole(TM_Operative::Role) { return nullptr; }
+TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
 
 ActionOperative* ActionOperativeFor(const ActionOperativeTarget& place) {
     return ModelShell().GetActionOperativeByRole(static_cast<int>(place.OperativeRole()));
@@ -165,6 +166,7 @@ engine::Collider2D* TM_PlayerController::GetBestTarget(engine::Vec3 mousePositio
     float bestScore = 0;
     for (engine::Collider2D* c : targets) {
         engine::GameObject* object = c->gameObject();
+        if (auto* simple = object->GetComponent<OrderTargetSimple>(); simple && simple->forceClickPriority) return c;
         const float distance = Root::ROOT_PlayerController::DistanceToBounds(mousePosition.xy(), c->Bounds());
         float score = (UI::INPUT_RADIUS - distance) * static_cast<float>(UI::DISTANCE_PRIORITY_FACTOR);
         if (const auto* target = object->GetComponent<OperativeTarget>()) {
@@ -210,7 +212,7 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
                 }
             }
         }
-        (void)handled;
+        if (!handled && bubbleTarget) bubbleTarget->OnBubbleCicked();
     }
     if (!clickable) clickable = target->GetComponent<ClickableActor>();
 
@@ -226,19 +228,26 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
                 case ItemCookerState::Done:
                 case ItemCookerState::BeforeBurned:
                     cooker->stopped = true;
+                    cooker->StopCooker();
                     break;
                 default: return;  // cooking or burned: the tap does nothing at all
             }
         }
         ActionOperative* takenBy = nullptr;
         if (auto* service = target->GetComponent<TM_ServicePoint>()) {
-            if (service->orderTarget.Get()) {
+            if (TM_OrderTarget* orderTarget = service->orderTarget.Get()) {
                 if (actionPlace && ModelShell().ActionOperativeTargeted() && !actionPlace->isBusy())
                     takenBy = ActionOperativeFor(*actionPlace);
+                Item* custom = nullptr;
+                // Through the spot's base: every kind of order target answers there.
+                const CustomerTarget& spot = *orderTarget;
+                if (service->HasCustomOperativeForAnyItemInOrder(spot.GetOrderItems(), custom))
+                    operative = OperativeOfRole(service->CustomOperativeFor(custom));
             }
         }
         if (!operative) operative = OperativeOfRole(playerIndex != 0 ? TM_Operative::Role::Helper1 : TM_Operative::Role::Main);
         if (takenBy) actionPlace->Interact(takenBy, false);
+        else if (operative) operative->AddTarget(operativeTarget, false, false, false, false, true);
     } else if (control && actionPlace && !ModelShell().ActionOperativeTargeted()) {
         if (ActionOperative* actionOperative = ActionOperativeFor(*actionPlace)) actionPlace->Interact(actionOperative, false);
         return;

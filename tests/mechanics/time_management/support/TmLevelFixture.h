@@ -34,6 +34,8 @@ protected:
         tables = world->CreateObject("Tables");
         table1 = AddOrderTarget<TimeManagement::TM_OrderTarget>("table_1");
         table2 = AddOrderTarget<TimeManagement::TM_OrderTarget>("table_2");
+        // The level's places set themselves up for the mechanic that is connected.
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Frames(1);
     }
 
