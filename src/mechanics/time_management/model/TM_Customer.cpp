@@ -128,11 +128,15 @@ void TM_Customer::Init(float initialSatisfaction) {
     orders.clear();
     order = nullptr;
     currentOrderIndex = 0;
+    ListFollowerActors();
+    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
+}
+
+void TM_Customer::ListFollowerActors() {
     followerActors.clear();
     for (const auto& weak : followers)
         if (Follower* follower = weak.Get())
             if (Root::Actor* actor = follower->GetComponent<Root::Actor>()) followerActors.emplace_back(actor);
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
 }
 
 void TM_Customer::SetTimelineId(const std::string& id) {
@@ -243,11 +247,7 @@ void TM_Customer::PerformNextAction() {
     const Action action = nextAction;
     const bool needsTarget = action == Action::Occupy || action == Action::Think || action == Action::Order || action == Action::Consume ||
                              action == Action::Checkout || (action == Action::ProceedToCheckout && !HasNextOrder());
-    if (needsTarget && !target) {
-        Root::ROOT_DebugManager::LogError("Target for customer: " + GetGameObject().Name() + " is null");
-        GiveUp();
-        return;
-    }
+    if (GaveUpWithoutTarget(needsTarget)) return;
     engine::Routine chosen;
     bool drop = false;
     switch (action) {
@@ -305,6 +305,13 @@ void TM_Customer::PerformNextAction() {
     satisfactionDropAllowed = drop;
     nextAction = static_cast<Action>(static_cast<int>(action) + 1);
     if (chosen.Valid()) StartRoutine(std::move(chosen));
+}
+
+bool TM_Customer::GaveUpWithoutTarget(bool needsTarget) {
+    if (!needsTarget || OrderTarget()) return false;
+    Root::ROOT_DebugManager::LogError("Target for customer: " + GetGameObject().Name() + " is null");
+    GiveUp();
+    return true;
 }
 
 void TM_Customer::GiveUp() {

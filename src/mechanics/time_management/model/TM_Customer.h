@@ -215,6 +215,9 @@ protected:
     float RenewDelay();
     // No place to go to (a missing target, no free spot): the customer leaves by force.
     virtual void GiveUp();
+    // A step that needs an order target and has none is reported and given up; true then.
+    bool GaveUpWithoutTarget(bool needsTarget);
+    void ListFollowerActors();
 
     // Routines run on the customer.
     engine::Routine WaitForQueuedOrder(engine::Weak<TM_OrderTarget> target);

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "core/FindCached.h"
-#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
-#include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -25,10 +23,7 @@ void TM_StoryCustomer::Init() {
     currentOrderIndex = 0;
     SetSatisfaction(kMaxSatisfaction);
     onSimpleServiceSatisfaction = kMaxSatisfaction;
-    followerActors.clear();
-    for (const auto& weak : followers)
-        if (Follower* follower = weak.Get())
-            if (Root::Actor* actor = follower->GetComponent<Root::Actor>()) followerActors.emplace_back(actor);
+    ListFollowerActors();
 }
 
 void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
@@ -56,12 +51,8 @@ void TM_StoryCustomer::PerformNextAction() {
     TM_OrderTarget* target = OrderTarget();
     const Action action = nextAction;
     const bool atTargetStep = action == Action::Occupy || action == Action::Think || action == Action::Order || action == Action::Consume;
-    if (atTargetStep && !target) {
-        // Nothing to run the step at: the order ends where the customer stands.
-        Root::ROOT_DebugManager::LogError("Target for customer: " + GetGameObject().Name() + " is null");
-        GiveUp();
-        return;
-    }
+    // Nothing to run the step at: the order ends where the customer stands.
+    if (GaveUpWithoutTarget(atTargetStep)) return;
     engine::Routine chosen;
     bool drop = false;
     switch (action) {
