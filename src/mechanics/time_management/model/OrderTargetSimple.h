@@ -28,7 +28,7 @@ public:
     // With hideWhenNoOrder the target starts hidden.
     void Init() override;
     // A service is no list of items: always a new empty list.
-    std::vector<engine::Weak<Item>> GetOrderItems() override { return {}; }
+    std::vector<Item*> GetOrderItems() const override { return {}; }
     // Every sprite renderer and 2-D collider of the object and its children off / on.
     void Disable();
     void Enable();
