@@ -561,3 +561,29 @@ TEST_F(OrderTargetTest, AConsumeStepAtACounterIsTimedOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The routine runs on the customer but belongs to the place: a place removed meanwhile ends it.
+TEST_F(OrderTargetTest, ARoutineWhosePlaceIsDestroyedEndsQuietly) {
+    TM_OrderTarget* counter = Counter("Counter");
+    auto* guest = Guest("Ann");
+    guest->thinkingTime = 0.5f;
+    Arrive(guest, counter);
+    ASSERT_TRUE(guest->Started(Action::Think));
+    world->Destroy(&counter->GetGameObject());
+    Frame();
+    EXPECT_LT(RunUntil([guest] { return guest->Started(Action::Order); }, 1), 0);
+}
+
+TEST_F(OrderTargetTest, AWalkerThatIsNoCustomerOnlyIdlesThere) {
+    TM_OrderTarget* counter = Counter("Counter");
+    auto* walker = Make<Root::PathWalker>("Passer");
+    bool finished = false;
+    counter->Interact(walker, [&finished] { finished = true; });
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(counter->IsOccupied());
+    EXPECT_EQ(counter->customer.Get(), nullptr);
+}
+
+}  // namespace
