@@ -13,6 +13,7 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_Order.h"
 
 using namespace TimeManagement;
 
@@ -436,6 +437,11 @@ protected:
             who->SetOrderTarget(target);
             target->Reserve(who);
             who->nextAction = TM_Customer::Action::Order;  // thinking is over
+            // An order still to serve, so that a customer sent on to order waits there.
+            who->orders.push_back(std::make_unique<TM_Order>());
+            who->order = who->orders.back().get();
+            who->order->customer.Reset(who);
+            who->order->AddItem(Make<Item>(std::string("coffee for ") + name));
             customers.push_back(who);
             alive.emplace_back(who);
             targets.push_back(target);

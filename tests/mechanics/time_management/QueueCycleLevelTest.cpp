@@ -64,10 +64,13 @@ TEST_F(QueueCycleLevelTest, TheLoopIsReportedAndTheLevelStillEnds) {
     EXPECT_NE(front->customer.Get(), back->customer.Get());
     EXPECT_FALSE(Transitioned());
 
-    // Everyone leaves: the level ends.
-    for (QueueTarget* spot : {static_cast<QueueTarget*>(table), front, back})
-        if (TM_Customer* who = spot->customer.Get()) who->InstantLeave();
-    Frames(6);
+    // Everyone leaves: the level ends. A freed table calls the next one from its line, so
+    // the spots are emptied again until nobody is left (a bounded number of rounds).
+    for (int round = 0; round < 4; ++round) {
+        for (QueueTarget* spot : {static_cast<QueueTarget*>(table), front, back})
+            if (TM_Customer* who = spot->customer.Get()) who->InstantLeave();
+        Frames(6);
+    }
     EXPECT_FALSE(alive.IsAlive());
     EXPECT_TRUE(Transitioned());
 }

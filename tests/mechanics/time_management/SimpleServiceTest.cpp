@@ -67,6 +67,8 @@ public:
 
 TEST_F(SimpleServiceTest, ACustomerShowsFullHeartsWhileServedAndGetsItsOwnBack) {
     guest->SetSatisfaction(1.8f);  // two hearts
+    guest->order->AddItem(Make<Item>("soap"));  // still to serve: the guest stays
+    guest->SetOrderTarget(bath);
     bath->Interact(guest, nullptr);
     EXPECT_FLOAT_EQ(guest->satisfaction, TM_Customer::kMaxSatisfaction);
     EXPECT_FLOAT_EQ(bath->_initialSatisfaction, 1.8f);
