@@ -1,6 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Weak.h"
+#include "story/Node.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace Root {
 
@@ -11,6 +17,10 @@ class Actor;
 class Chair : public engine::Component {
 public:
     static constexpr float SIT_DEPTH_OFFSET = 0.05f;
+
+    // Which way a seated actor faces; the dish shown at the seat.
+    Node::Dir direction = Node::Dir::S;
+    engine::Weak<engine::SpriteRenderer> dishRenderer;
 
     void Sit(Actor* actor);
     engine::Vec3 Position() const;

@@ -24,7 +24,7 @@ void RegisterPathComponents() {
         .Field("nodeType", &Node::type)
         .Field("_neighbours", &Node::_neighbours);
     r.Register<NodeGraph>("NodeGraph");
-    r.Register<Chair>("Chair");
+    r.Register<Chair>("Chair").Field("direction", &Chair::direction).Field("dishRenderer", &Chair::dishRenderer);
     r.Register<ROOT_PathTarget>("ROOT_PathTarget")
         .Field("node", &ROOT_PathTarget::node)
         .Field("workDirection", &ROOT_PathTarget::workDirection)

@@ -52,16 +52,15 @@ ControllerCursor* Cursor() {
     return manager ? manager->controllerCursor.Get() : nullptr;
 }
 
-// The distance from a point to a rectangle; 0 inside it.
-float DistanceToBounds(engine::Vec2 p, const engine::Rect& r) {
+}  // namespace
+
+ROOT_PlayerController::ROOT_PlayerController() = default;
+
+float ROOT_PlayerController::DistanceToBounds(engine::Vec2 p, const engine::Rect& r) {
     const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.width)});
     const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.height)});
     return std::sqrt(dx * dx + dy * dy);
 }
-
-}  // namespace
-
-ROOT_PlayerController::ROOT_PlayerController() = default;
 
 ROOT_PlayerController::~ROOT_PlayerController() { UnsubscribeFromEvents(); }
 

@@ -85,7 +85,9 @@ public:
     // Delivers this frame's event to the object's ClickCallback, if it may take it.
     void CallMouseEvent(engine::GameObject* target, ActionButtonEventType eventType);
     // The button blocker decides what a click may reach while it is shown.
-    void ClickOnCallback(ClickCallback* callback, ActionButtonEventType eventType);
+    static void ClickOnCallback(ClickCallback* callback, ActionButtonEventType eventType);
+    // The distance from a point to a rectangle; 0 inside it.
+    static float DistanceToBounds(engine::Vec2 p, const engine::Rect& r);
 
     void SubscribeToEvents();
     void UnsubscribeFromEvents();

@@ -55,7 +55,7 @@ public:
     void HandleServicesButtonClick() override { ++servicesClicks; }
 };
 
-// A popup that only counts its openings (the other teams' popups in our tests).
+// A popup that only counts its openings (stands in for popups these tests do not exercise).
 class CountingPopup : public Root::Popup {
 public:
     int opens = 0;

@@ -5,9 +5,9 @@
   tools/scenes/time_management.py [DATA_DIR]
 
 The registry, configuration and bus components are this script's own: each is upserted by
-type, so its fields here are the ones the scene gets. The other teams' managers are added
-by type only when missing, so a field another generator sets on them stays; children of
-Mechanic_TM (another generator's objects) are never touched. Running it twice changes
+type, so its fields here are the ones the scene gets. The level, timeline, order and worker
+managers are added by type only when missing, so a field another generator sets on them
+stays; children of Mechanic_TM (another generator's objects) are never touched. Running it twice changes
 nothing.
 """
 import os
@@ -37,7 +37,7 @@ OWN = [
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},
 ]
-# Managers of the other teams that the registry finds; their fields are theirs to set.
+# Managers the registry finds whose fields other generators may set.
 OTHERS = ["TM_LevelManager", "TM_Timeline", "TM_OrderManager", "TM_OperativeActionManager"]
 
 

@@ -175,7 +175,7 @@ TEST_F(CustomerTest, ALeavingCustomerIsNoLongerDeletable) {
     c->Init(3);
     c->GoToOrderPoint(target);
     engine::Weak<TM_Customer> weak(c);
-    c->Leave(false);
+    c->PerformAction(TM_Customer::Action::Leave);
     // Walking to the exit: still there, leaving, and no leftover to delete.
     ASSERT_TRUE(weak.IsAlive());
     EXPECT_TRUE(c->IsLeaving());
@@ -227,7 +227,7 @@ TEST_F(CustomerTest, InitJoinsTheOrderManagersListAndLeavingLeavesIt) {
     TM_Customer* c = Customer("c");
     c->Init(2);
     EXPECT_TRUE(registry->HasCustomer(c));
-    c->Leave(true);
+    c->PerformAction(TM_Customer::Action::ForcedLeave);
     EXPECT_FALSE(registry->HasCustomer(c));
     // A forced leave reports zero hearts and the customer joins the leaving ones first.
     ASSERT_EQ(shell.hearts.size(), 1u);
@@ -310,7 +310,10 @@ TEST_F(CustomerTest, AStoryCustomerStartsFullAndStaysWhenSentAway) {
     target->ClearQueueTarget(target, nullptr);
     EXPECT_TRUE(weak.IsAlive());
     EXPECT_FALSE(target->IsReserved());
+    Frame();  // its order ends where it stands one frame later
+    EXPECT_TRUE(weak.IsAlive());
     EXPECT_EQ(story->OrderTarget(), nullptr);
+    EXPECT_EQ(story->nextAction, TM_Customer::Action::Occupy);
 }
 
 TEST_F(CustomerTest, ItsOrderBubbleReadsItThroughTheSpeaker) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -70,6 +73,147 @@ public:
     std::vector<TimeManagement::TM_Operative*> idle;
     std::vector<TimeManagement::Item*> picked;
     int cleanEvents = 0, inventoryFull = 0;
+
+    // Workers and their targets.
+    void CheckInteractionSeries(TimeManagement::InteractionType type) override { seriesChecks.push_back(type); }
+    TimeManagement::TM_LevelData* LevelRecord(const std::string& levelId) override {
+        auto it = records.find(levelId);
+        return it == records.end() ? nullptr : it->second;
+    }
+    void OperativeTargetAdded(TimeManagement::OperativeTarget& t, TimeManagement::TM_Operative& o) override { targetsAdded.emplace_back(&t, &o); }
+    void ListenServicePointDespawned(TimeManagement::TM_Operative& o) override { despawnListeners.push_back(&o); }
+    std::vector<TimeManagement::InteractionType> seriesChecks;
+    std::map<std::string, TimeManagement::TM_LevelData*> records;
+    std::vector<std::pair<TimeManagement::OperativeTarget*, TimeManagement::TM_Operative*>> targetsAdded;
+    std::vector<TimeManagement::TM_Operative*> despawnListeners;
+    // --- Order targets ---
+    void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override { placeScores.push_back({points, source, showLabel}); }
+    TimeManagement::CheckoutRegister* LevelCheckoutRegister() override { return checkoutRegister; }
+    void OrderShown(TimeManagement::TM_Order& o, Root::Bubble* bubble) override { shownOrders.emplace_back(&o, bubble); }
+    void CustomerConsume(TimeManagement::TM_Customer& c) override { consuming.push_back(&c); }
+    void CustomerTimeout(TimeManagement::TM_OrderTarget* t, TimeManagement::TM_Customer& c) override { timeouts.emplace_back(t, &c); }
+    struct PlaceScore {
+        int points;
+        engine::GameObject* source;
+        bool showLabel;
+    };
+    std::vector<PlaceScore> placeScores;
+    TimeManagement::CheckoutRegister* checkoutRegister = nullptr;
+    std::vector<std::pair<TimeManagement::TM_Order*, Root::Bubble*>> shownOrders;
+    std::vector<TimeManagement::TM_Customer*> consuming;
+    std::vector<std::pair<TimeManagement::TM_OrderTarget*, TimeManagement::TM_Customer*>> timeouts;
+    // --- Service points, simple services, variants and progress points ---
+    void ProgressPointValueChange(TimeManagement::TM_ProgressPoint& p) override { progressChanges.push_back(&p); }
+    void ProgressPointComplete(TimeManagement::TM_ProgressPoint& p) override { progressComplete.push_back(&p); }
+    void SimpleServiceComplete(TimeManagement::TM_Customer* c, TimeManagement::OrderTargetSimple& t, bool success) override {
+        simpleServices.push_back({c, &t, success});
+    }
+    void StartOrderService(TimeManagement::TM_Operative* o) override { serviceStarts.push_back(o); }
+    void CleanStarted() override { ++cleanStarts; }
+    void ServicePointDespawned(TimeManagement::TM_ServicePoint& p) override { despawnedPoints.push_back(&p); }
+    void OrderTargetSpawned(TimeManagement::OrderTargetVariantSwitch& s, TimeManagement::TM_OrderTarget& t) override {
+        spawnedTargets.emplace_back(&s, &t);
+    }
+    void SetCleaningFlag() override { ++cleaningFlags; }
+    void SetMinigameIsBeingServed(bool served) override { minigameBeingServed = served; }
+    bool IsItemAvailable(const std::string& name) override { return availableItems.count(name) > 0; }
+    TimeManagement::TM_OrderTarget* AfterServiceOrderTarget(TimeManagement::TimelineEventORDER&) override { return afterService; }
+    bool OrderRenewable(TimeManagement::TimelineEventORDER&) override { return renewable; }
+    bool OrderEventFinished(TimeManagement::TimelineEventORDER&) override { return orderEventFinished; }
+
+    struct SimpleService {
+        TimeManagement::TM_Customer* customer;
+        TimeManagement::OrderTargetSimple* target;
+        bool success;
+    };
+    std::vector<TimeManagement::TM_ProgressPoint*> progressChanges, progressComplete;
+    std::vector<SimpleService> simpleServices;
+    std::vector<TimeManagement::TM_Operative*> serviceStarts;
+    std::vector<TimeManagement::TM_ServicePoint*> despawnedPoints;
+    std::vector<std::pair<TimeManagement::OrderTargetVariantSwitch*, TimeManagement::TM_OrderTarget*>> spawnedTargets;
+    std::set<std::string> availableItems;
+    TimeManagement::TM_OrderTarget* afterService = nullptr;
+    int cleanStarts = 0, cleaningFlags = 0;
+    bool minigameBeingServed = false, renewable = false, orderEventFinished = false;
+    // --- Taps, action workers and the inventory strip ---
+    TimeManagement::ActionOperative* GetActionOperativeByRole(int role) override {
+        return role >= 0 && role < 4 ? actionOperatives[static_cast<size_t>(role)] : nullptr;
+    }
+    bool ActionOperativeTargeted() override { return actionOperativeTargeted; }
+    void OnActionOperativeClicked() override { actionOperativeTargeted = true; }
+    void OnActionOperativeTargetNotClicked() override {
+        actionOperativeTargeted = false;
+        ++targetNotClicked;
+    }
+    bool MinigameIsActive() override { return minigameActive; }
+    bool CatchCritter(engine::GameObject& object) override {
+        if (object.Name().rfind("Critter", 0) != 0) return false;
+        caughtCritters.push_back(&object);
+        return true;
+    }
+    TimeManagement::OperativeTarget* HintOperativeTarget(TimeManagement::TM_Order& order, TimeManagement::Item& item, int& priority,
+                                                         bool& top) override {
+        hintQuestions.emplace_back(&order, &item);
+        for (const HintAnswer& a : hintAnswers)
+            if (a.item == &item) {
+                priority = a.priority;
+                top = a.top;
+                return a.target;
+            }
+        return nullptr;
+    }
+    void UseCharacterComplete(TimeManagement::ActionOperative& o, bool success) override { charactersUsed.emplace_back(&o, success); }
+    void ItemWasted(TimeManagement::Item& item) override { wasted.push_back(&item); }
+    void DeleteItemAttemptCallback() override { ++deleteAttempts; }
+
+    std::array<TimeManagement::ActionOperative*, 4> actionOperatives{};
+    bool actionOperativeTargeted = false, minigameActive = false;
+    int targetNotClicked = 0, deleteAttempts = 0;
+    // Objects named "Critter..." count as the level's critter.
+    std::vector<engine::GameObject*> caughtCritters;
+    struct HintAnswer {
+        TimeManagement::Item* item;
+        TimeManagement::OperativeTarget* target;
+        int priority;
+        bool top;
+    };
+    std::vector<HintAnswer> hintAnswers;
+    std::vector<std::pair<TimeManagement::TM_Order*, TimeManagement::Item*>> hintQuestions;
+    std::vector<std::pair<TimeManagement::ActionOperative*, bool>> charactersUsed;
+    std::vector<TimeManagement::Item*> wasted;
+    // Items, makers, cookers and stocks.
+    TimeManagement::TM_Operative* GetOperativeByRole(int role) override {
+        auto it = operatives.find(role);
+        return it == operatives.end() ? nullptr : it->second;
+    }
+    std::vector<TimeManagement::ItemCooker*> GetItemCookers() override { return cookers; }
+    bool IsGameplayActive() override { return gameplayActive; }
+    bool IsMainGameplayCurrent() override { return mainGameplayCurrent; }
+    void StockerRestocked(TimeManagement::TM_Stocker& s) override { restocked.push_back(&s); }
+    void StockerDecrement(TimeManagement::TM_Stocker& s) override { decremented.push_back(&s); }
+    void CookerChangeState(TimeManagement::ItemCooker& c, TimeManagement::ItemCookerState state, const TimeManagement::CookerRecipe*) override {
+        cookerStates.emplace_back(&c, state);
+    }
+    void CookerItemPicked(TimeManagement::ItemCooker& c, TimeManagement::Item* item) override { cookerPicks.emplace_back(&c, item); }
+    void CompoundIngredientAdded(TimeManagement::Item* output, bool started) override { compoundSteps.emplace_back(output, started); }
+    std::map<int, TimeManagement::TM_Operative*> operatives;
+    std::vector<TimeManagement::ItemCooker*> cookers;
+    bool gameplayActive = true, mainGameplayCurrent = true;
+    std::vector<TimeManagement::TM_Stocker*> restocked, decremented;
+    std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::ItemCookerState>> cookerStates;
+    std::vector<std::pair<TimeManagement::ItemCooker*, TimeManagement::Item*>> cookerPicks;
+    std::vector<std::pair<TimeManagement::Item*, bool>> compoundSteps;
+    // A customer's cycle.
+    void CustomerOrder(TimeManagement::TM_Customer& c) override { ordering.push_back(&c); }
+    void CustomerCheckout(TimeManagement::TM_Customer& c) override { checkouts.push_back(&c); }
+    TimeManagement::TM_OrderTarget* EventOrderTarget(TimeManagement::TimelineEventORDER&, const std::string& category, int) override {
+        auto it = eventTargets.find(category);
+        return it == eventTargets.end() ? nullptr : it->second;
+    }
+    void SetEventCustomerKey(TimeManagement::TimelineEventORDER&, const std::string& keyName) override { keys.push_back(keyName); }
+    std::vector<TimeManagement::TM_Customer*> ordering, checkouts;
+    std::map<std::string, TimeManagement::TM_OrderTarget*> eventTargets;  // by order category
+    std::vector<std::string> keys;
 };
 
 // A world with a recording shell installed for the model, and helpers to lay out order targets, their queue

@@ -52,14 +52,14 @@ TEST_F(ItemsTest, TheCatalogueFindsTheMakersAndCookersOfAnItem) {
     oven->recipes = {Makes(nullptr, dough)};
     // The level manager's maker list holds the cookers too.
     ItemCatalogue catalogue({grinder, machine, oven}, {oven});
-    EXPECT_EQ(catalogue.GetItemMakersForItem(coffee), (std::vector<ItemMaker*>{grinder, machine}));
-    EXPECT_EQ(catalogue.GetItemMakersForItem(beans), (std::vector<ItemMaker*>{grinder}));
-    EXPECT_EQ(catalogue.GetItemCookersForItem(bread), (std::vector<ItemCooker*>{oven}));
-    EXPECT_TRUE(catalogue.GetItemCookersForItem(coffee).empty());
+    EXPECT_EQ(catalogue.GetItemMakers(coffee), (std::vector<ItemMaker*>{grinder, machine}));
+    EXPECT_EQ(catalogue.GetItemMakers(beans), (std::vector<ItemMaker*>{grinder}));
+    EXPECT_EQ(catalogue.GetItemCookers(bread), (std::vector<ItemCooker*>{oven}));
+    EXPECT_TRUE(catalogue.GetItemCookers(coffee).empty());
     // A cooker's plain recipes are entered by both passes.
-    EXPECT_EQ(catalogue.GetItemMakersForItem(dough), (std::vector<ItemMaker*>{oven, oven}));
-    EXPECT_TRUE(catalogue.GetItemMakersForItem(nobodys).empty());
-    EXPECT_TRUE(catalogue.GetItemMakersForItem(nullptr).empty());
+    EXPECT_EQ(catalogue.GetItemMakers(dough), (std::vector<ItemMaker*>{oven, oven}));
+    EXPECT_TRUE(catalogue.GetItemMakers(nobodys).empty());
+    EXPECT_TRUE(catalogue.GetItemMakers(nullptr).empty());
 }
 
 TEST_F(ItemsTest, ADelayedCatalogueIsEmptyUntilInit) {
@@ -68,10 +68,10 @@ TEST_F(ItemsTest, ADelayedCatalogueIsEmptyUntilInit) {
     kettle->recipes = {Makes(nullptr, tea)};
     ItemCatalogue catalogue({kettle}, {}, true);
     EXPECT_FALSE(catalogue.Initialized());
-    EXPECT_TRUE(catalogue.GetItemMakersForItem(tea).empty());
+    EXPECT_TRUE(catalogue.GetItemMakers(tea).empty());
     catalogue.Init();
     catalogue.Init();  // built once
-    EXPECT_EQ(catalogue.GetItemMakersForItem(tea), (std::vector<ItemMaker*>{kettle}));
+    EXPECT_EQ(catalogue.GetItemMakers(tea), (std::vector<ItemMaker*>{kettle}));
 }
 
 TEST_F(ItemsTest, ADestroyedMakerIsNotAnswered) {
@@ -80,7 +80,7 @@ TEST_F(ItemsTest, ADestroyedMakerIsNotAnswered) {
     kettle->recipes = {Makes(nullptr, tea)};
     ItemCatalogue catalogue({kettle}, {});
     world->Destroy(&kettle->GetGameObject());
-    EXPECT_TRUE(catalogue.GetItemMakersForItem(tea).empty());
+    EXPECT_TRUE(catalogue.GetItemMakers(tea).empty());
 }
 
 TEST_F(ItemsTest, TheInventorySpriteIsTheOwnThenTheRenderersThenNone) {
@@ -305,14 +305,14 @@ TEST_F(ItemsTest, AStageChangeRaisesTheEvent) {
 TEST_F(ItemsTest, VisitedTargetsAreKeptOnceInTheLevelRecord) {
     auto* manager = Make<TM_OperativeActionManager>("actions");
     TM_LevelData level;
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "Oven");
-    manager->AddVisitedOperativeTarget(&level, "");
-    manager->AddVisitedOperativeTarget(nullptr, "Shelf");
+    shell.records["1_1"] = &level;
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("Oven", "1_1");
+    manager->VisitOperativeTarget("", "1_1");
+    manager->VisitOperativeTarget("Shelf", "9_9");  // no record for that level
     EXPECT_EQ(level.visitedOperativeTargets, std::vector<std::string>{"Oven"});
-    EXPECT_TRUE(manager->IsOperativeTargetVisited(&level, "Oven"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(&level, "Shelf"));
-    EXPECT_FALSE(manager->IsOperativeTargetVisited(nullptr, "Oven"));
+    EXPECT_EQ(manager->GetVisitedOperativeTargetNames("1_1"), std::vector<std::string>{"Oven"});
+    EXPECT_TRUE(manager->GetVisitedOperativeTargetNames("9_9").empty());
 }
 
 }  // namespace

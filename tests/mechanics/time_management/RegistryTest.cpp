@@ -66,7 +66,7 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     EXPECT_EQ(TM_Managers::HintManager(), hints);
     EXPECT_EQ(TM_Managers::TutorialManager(), tutorials);
 
-    // The other teams' managers, each on an object of its own.
+    // The other managers, each on an object of its own.
     auto* levels = world.CreateObject("Levels")->AddComponent<TM_LevelManager>();
     auto* orders = world.CreateObject("Orders")->AddComponent<TM_OrderManager>();
     auto* actions = world.CreateObject("Actions")->AddComponent<TM_OperativeActionManager>();

@@ -1,11 +1,49 @@
 #include "mechanics/time_management/model/CheckoutRegister.h"
 
+#include <algorithm>
+
+#include "core/FindCached.h"
+#include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "story/Actor.h"
+#include "engine/render/SpriteRenderer.h"
+#include "story/PathWalker.h"
 
 namespace TimeManagement {
 
+namespace {
+
+Root::ROOT_BalanceManager* Balance() {
+    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
+    return Root::FindCached(slot);
+}
+
+float BalanceValue(const char* name, float fallback) {
+    Root::ROOT_BalanceManager* balance = Balance();
+    return balance ? balance->GetValueFloat(name, fallback) : fallback;
+}
+
+bool DisallowCombo() {
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    return config && config->DisallowCombo;
+}
+
+bool Listed(const std::deque<engine::Weak<TM_Customer>>& list, const TM_Customer* who) {
+    return std::any_of(list.begin(), list.end(), [who](const engine::Weak<TM_Customer>& c) { return c.Get() == who; });
+}
+
+}  // namespace
+
 void CheckoutRegister::Init() {
+    if (Root::Actor* cashier = GetComponent<Root::Actor>()) {
+        _actorComponent.Reset(cashier);
+        if (!cashier->Initialized()) cashier->Init("", "");
+    }
     TM_OrderTarget* head = GetGameObject().GetComponent<TM_OrderTarget>();
     OrderTarget.Reset(head);
     _checkoutLines.clear();
@@ -13,6 +51,141 @@ void CheckoutRegister::Init() {
     for (const auto& spot : head->queueTargets)
         if (QueueTarget* place = spot.Get())
             if (TM_OrderTarget* line = place->GetGameObject().GetComponent<TM_OrderTarget>()) _checkoutLines.emplace_back(line);
+}
+
+void CheckoutRegister::Start() {
+    OperativeTarget::Start();
+    Init();
+}
+
+void CheckoutRegister::OnEnable() {
+    if (TM_ModelShell::Current()) StartSleep();
+}
+
+bool CheckoutRegister::WaitsToPay(const TM_Customer* customer) {
+    return customer && !customer->paid && customer->nextAction == TM_Customer::Action::Leave;
+}
+
+std::deque<engine::Weak<TM_Customer>> CheckoutRegister::GetCustomersToCheckout() const {
+    std::deque<engine::Weak<TM_Customer>> waiting;
+    for (const auto& entry : _checkoutLines) {
+        const TM_OrderTarget* line = entry.Get();
+        TM_Customer* who = line ? line->customer.Get() : nullptr;
+        if (WaitsToPay(who) && !Listed(waiting, who)) waiting.emplace_back(who);
+    }
+    return waiting;
+}
+
+bool CheckoutRegister::AnyCustomersToCheckout() const {
+    return std::any_of(_checkoutLines.begin(), _checkoutLines.end(), [](const engine::Weak<TM_OrderTarget>& entry) {
+        const TM_OrderTarget* line = entry.Get();
+        return line && WaitsToPay(line->customer.Get());
+    });
+}
+
+bool CheckoutRegister::IsCheckoutLine(const TM_OrderTarget* orderTarget) const {
+    return orderTarget && std::any_of(_checkoutLines.begin(), _checkoutLines.end(),
+                                      [orderTarget](const engine::Weak<TM_OrderTarget>& line) { return line.Get() == orderTarget; });
+}
+
+void CheckoutRegister::Interact(Root::PathWalker* walker, std::function<void()> onFinish) {
+    if (working_) {
+        // Nobody else is served during a visit; the arriving worker moves on.
+        if (onFinish) onFinish();
+        return;
+    }
+    std::deque<engine::Weak<TM_Customer>> customers;
+    const auto* initTarget = walker ? dynamic_cast<const TM_OrderTarget*>(walker->InitTarget()) : nullptr;
+    if (DisallowCombo() && initTarget && WaitsToPay(initTarget->customer.Get())) customers.emplace_back(initTarget->customer.Get());
+    else customers = GetCustomersToCheckout();
+    customerCounter = 0;
+    if (!Operative) Operative.Reset(dynamic_cast<TM_Operative*>(walker));
+    StartRoutine(Interaction(walker, std::move(customers), std::move(onFinish)));
+}
+
+engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deque<engine::Weak<TM_Customer>> customersToCheckout,
+                                              std::function<void()> onFinish) {
+    working_ = true;
+    engine::Weak<Root::PathWalker> worker(walker);
+    if (walker) ModelShell().Checkout(*walker, *this);
+    for (const auto& who : customersToCheckout)
+        if (TM_Customer* c = who.Get())
+            if (TM_OrderTarget* line = c->OrderTarget()) line->StopBlinking();
+    const bool disallowCombo = DisallowCombo();
+    while (!customersToCheckout.empty()) {
+        TM_Customer* next = customersToCheckout.front().Get();
+        customersToCheckout.pop_front();
+        if (!next) continue;
+        if (Root::Actor* cashier = animate ? _actorComponent.Get() : nullptr)
+            cashier->PlayAnimation(Root::Actor::SkeletonType::Default, workAnimation.empty() ? "work" : workAnimation, false, false, 1, true);
+        next->Pay(true);
+        ++customerCounter;
+        if (customerCounter >= 2) {
+            const int points = static_cast<int>(BalanceValue("cashComboBonus", 0)) * (customerCounter - 1);
+            ModelShell().EarnSeriesBonus(BonusType::Combo, "Combo: " + std::to_string(customerCounter), points, customerCounter - 1,
+                                         bubblePointForComboLabels.Get());
+        }
+        co_await engine::WaitSeconds{BalanceValue("checkoutTime", 0)};
+        // Customers who reached a line meanwhile pay in the same visit.
+        if (!disallowCombo) customersToCheckout = GetCustomersToCheckout();
+    }
+    working_ = false;
+    if (Root::Actor* cashier = animate ? _actorComponent.Get() : nullptr) {
+        float duration = 0;
+        cashier->PlaySequence({"idle"}, duration, true);
+        StartSleep();
+    }
+    Operative.Reset();
+    if (onFinish) onFinish();
+}
+
+void CheckoutRegister::UpdateQueue() {}
+
+bool CheckoutRegister::AnyCustomerGoingToDespawn() const {
+    const std::vector<engine::GameObject*> going = ModelShell().CustomersGoingToDespawn();
+    if (going.empty()) return false;
+    if (!changeStatesOnlyForGlobalDespawn) return true;
+    const CustomerTarget* exit = ModelShell().LevelDespawnSpot();
+    if (!exit) return false;
+    return std::any_of(going.begin(), going.end(), [exit](const engine::GameObject* object) {
+        const auto* walker = object ? object->GetComponent<Root::PathWalker>() : nullptr;
+        return walker && walker->GetCurrentTarget() == exit;
+    });
+}
+
+void CheckoutRegister::CheckForDespawnStateChange() {
+    if (statesWhenGoingToDespawn.empty()) return;
+    const bool going = AnyCustomerGoingToDespawn();
+    if (going == previousDespawnState) return;
+    for (const SceneObjectState& entry : statesWhenGoingToDespawn)
+        if (engine::GameObject* object = entry.sceneObject.Get()) object->SetActive(entry.state == going);
+    previousDespawnState = going;
+}
+
+void CheckoutRegister::AnimateSleep() {
+    Root::Actor* cashier = _actorComponent.Get();
+    if (!cashier) return;
+    float duration = 0;
+    cashier->PlaySequence({"idle", sleepAnimation.empty() ? "sleep" : sleepAnimation}, duration, true);
+}
+
+engine::Routine CheckoutRegister::OnFinishDelaySleepAnimation(float delayTime) {
+    co_await engine::WaitSeconds{delayTime};
+    AnimateSleep();
+}
+
+void CheckoutRegister::StartSleep() {
+    StopRoutine(sleepRoutine_);
+    sleepRoutine_ = StartRoutine(OnFinishDelaySleepAnimation(sleepDelay));
+}
+
+std::vector<engine::MeshRenderer*> CheckoutRegister::GetMeshRenderersToBlink() const {
+    std::vector<engine::MeshRenderer*> meshes;
+    for (const auto& who : GetCustomersToCheckout())
+        if (const TM_Customer* c = who.Get())
+            if (auto* mesh = c->GetComponent<engine::MeshRenderer>()) meshes.push_back(mesh);
+    if (auto* own = GetComponent<engine::MeshRenderer>()) meshes.push_back(own);
+    return meshes;
 }
 
 }  // namespace TimeManagement

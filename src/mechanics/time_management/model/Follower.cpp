@@ -1,10 +1,17 @@
 #include "mechanics/time_management/model/Follower.h"
 
+#include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 
 namespace TimeManagement {
 
-void Follower::Despawn() { GetGameObject().GetWorld().Destroy(&GetGameObject()); }
+void Follower::Despawn() {
+    engine::GameObject& self = GetGameObject();
+    ModelShell().SetGoingToDespawn(self, false);
+    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
+    self.GetWorld().Destroy(&self);
+}
 
 }  // namespace TimeManagement

@@ -7,13 +7,15 @@ namespace TimeManagement {
 class TM_Customer;
 class TM_OrderTarget;
 
-// A group member walking after its customer.
+// A group member: walks after its customer to follower spots and is despawned with it.
 class Follower : public Root::PathWalker {
 public:
+    // Set when its customer occupies a target.
     engine::Weak<TM_OrderTarget> orderTarget;
+    // Set by the script when the group is spawned.
     engine::Weak<TM_Customer> customer;
 
-    // Destroys the follower's object.
+    // Leaves the list of those walking out and the level's spawned actors, and destroys its object.
     void Despawn();
 };
 

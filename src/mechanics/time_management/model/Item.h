@@ -16,7 +16,11 @@ public:
     engine::Sprite inventorySprite;
     std::string consumeAnimation;
 
+    // A location's items stay hidden while another mechanic plays it.
+    void Awake() override;
+
     ItemType Type() const { return type; }
+    void SetType(ItemType t) { type = t; }
     const std::string& ConsumeAnimation() const { return consumeAnimation; }
     // A carried item.
     bool IsReal() const { return static_cast<int>(type) >= 0; }

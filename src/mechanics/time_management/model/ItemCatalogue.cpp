@@ -1,5 +1,6 @@
 #include "mechanics/time_management/model/ItemCatalogue.h"
 
+#include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/ItemMaker.h"
@@ -14,9 +15,16 @@ std::vector<T*> Lookup(const Map& map, const Item* item) {
     if (!item) return out;
     auto it = map.find(item);
     if (it == map.end()) return out;
+    out.reserve(it->second.size());
     for (const auto& w : it->second)
         if (T* t = w.Get()) out.push_back(t);
     return out;
+}
+
+template <class Recipes, class Map, class T>
+void Enter(const Recipes& recipes, Map& map, T* producer) {
+    for (const auto& recipe : recipes)
+        if (const Item* output = recipe.output.Get()) map[output].emplace_back(producer);
 }
 
 }  // namespace
@@ -28,30 +36,26 @@ ItemCatalogue::ItemCatalogue(const std::vector<ItemMaker*>& makers, const std::v
 
 void ItemCatalogue::Init() {
     if (initialized_) return;
+    CreateDictionaries();
     initialized_ = true;
-    for (const auto& w : makers_) {
-        ItemMaker* maker = w.Get();
-        if (!maker) continue;
-        for (const auto& recipe : maker->recipes)
-            if (const Item* output = recipe.output.Get()) itemToItemMakerDictionary[output].emplace_back(maker);
-    }
+}
+
+void ItemCatalogue::CreateDictionaries() {
+    itemToItemMakerDictionary.clear();
+    itemToItemCookerDictionary.clear();
+    for (const auto& w : makers_)
+        if (ItemMaker* maker = w.Get()) Enter(maker->recipes, itemToItemMakerDictionary, maker);
     for (const auto& w : cookers_) {
         ItemCooker* cooker = w.Get();
         if (!cooker) continue;
-        for (const auto& recipe : cooker->cookerRecipes)
-            if (const Item* output = recipe.output.Get()) itemToItemCookerDictionary[output].emplace_back(cooker);
+        Enter(cooker->cookerRecipes, itemToItemCookerDictionary, cooker);
         // A cooker is a maker too: its plain recipes join the maker table again here.
-        for (const auto& recipe : cooker->recipes)
-            if (const Item* output = recipe.output.Get()) itemToItemMakerDictionary[output].emplace_back(cooker);
+        Enter(cooker->recipes, itemToItemMakerDictionary, static_cast<ItemMaker*>(cooker));
     }
 }
 
-std::vector<ItemMaker*> ItemCatalogue::GetItemMakersForItem(const Item* item) const {
-    return Lookup<ItemMaker>(itemToItemMakerDictionary, item);
-}
+std::vector<ItemMaker*> ItemCatalogue::GetItemMakers(const Item* item) const { return Lookup<ItemMaker>(itemToItemMakerDictionary, item); }
 
-std::vector<ItemCooker*> ItemCatalogue::GetItemCookersForItem(const Item* item) const {
-    return Lookup<ItemCooker>(itemToItemCookerDictionary, item);
-}
+std::vector<ItemCooker*> ItemCatalogue::GetItemCookers(const Item* item) const { return Lookup<ItemCooker>(itemToItemCookerDictionary, item); }
 
 }  // namespace TimeManagement

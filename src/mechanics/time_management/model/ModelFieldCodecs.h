@@ -3,10 +3,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/ItemMaker.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/Stageable.h"
+#include "mechanics/time_management/model/TM_ServicePoint.h"
 
 namespace TimeManagement {
 
@@ -98,6 +101,73 @@ struct FieldCodec<TimeManagement::Stageable::Stage> {
                 {"stageAnimation", v.stageAnimation},
                 {"stageObject", FieldCodec<Weak<GameObject>>::Write(v.stageObject, ctx)},
                 {"stageObjectsAction", static_cast<int>(v.stageObjectsAction)}};
+    }
+};
+
+}  // namespace engine
+
+namespace engine {
+
+template <>
+struct FieldCodec<TimeManagement::OperativeHelper> {
+    using R = TimeManagement::OperativeHelper;
+    static bool Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "operative helper", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "actorName", x, v.actorName, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "interactionAnimation", x, v.interactionAnimation, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "postInteractionAnimation", x, v.postInteractionAnimation, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const R& v, SaveContext&) {
+        return {{"actorName", v.actorName}, {"interactionAnimation", v.interactionAnimation}, {"postInteractionAnimation", v.postInteractionAnimation}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::CheckoutRegister::SceneObjectState> {
+    using S = TimeManagement::CheckoutRegister::SceneObjectState;
+    static bool Read(const nlohmann::json& j, S& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "despawn state", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "sceneObject", x, v.sceneObject, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "state", x, v.state, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const S& v, SaveContext& ctx) {
+        return {{"sceneObject", FieldCodec<Weak<GameObject>>::Write(v.sceneObject, ctx)}, {"state", v.state}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::TM_ServicePoint::Dialogue> {
+    using D = TimeManagement::TM_ServicePoint::Dialogue;
+    static bool Read(const nlohmann::json& j, D& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "dialogue", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "wasUsed", x, v.wasUsed, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "operativeFirst", x, v.operativeFirst, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "operativeTexts", x, v.operativeTexts, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "customerTexts", x, v.customerTexts, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const D& v, SaveContext& /*ctx*/) {
+        return {{"wasUsed", v.wasUsed}, {"operativeFirst", v.operativeFirst}, {"operativeTexts", v.operativeTexts}, {"customerTexts", v.customerTexts}};
+    }
+};
+
+template <>
+struct FieldCodec<TimeManagement::TM_ServicePoint::ItemOperativePair> {
+    using P = TimeManagement::TM_ServicePoint::ItemOperativePair;
+    static bool Read(const nlohmann::json& j, P& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "item-operative pair", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "item", x, v.item, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "operativeRole", x, v.operativeRole, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const P& v, SaveContext& ctx) {
+        return {{"item", FieldCodec<Weak<TimeManagement::Item>>::Write(v.item, ctx)}, {"operativeRole", static_cast<int>(v.operativeRole)}};
     }
 };
 

@@ -7,4 +7,8 @@ namespace TimeManagement {
 
 bool OrderTargetSlot::Enabled() const { return !orderTarget.IsAlive() && GetGameObject().ActiveInHierarchy(); }
 
+void OrderTargetSlot::Update() {}
+
+void OrderTargetSlot::OnSpawnAnimationEnd() {}
+
 }  // namespace TimeManagement

@@ -3,7 +3,7 @@
 
 namespace TimeManagement {
 
-// A table.
+// A table: an occupiable place with the table type.
 class OrderTargetTable : public OrderTargetOccupiable {};
 
 }  // namespace TimeManagement

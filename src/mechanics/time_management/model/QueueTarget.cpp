@@ -2,18 +2,62 @@
 
 #include <algorithm>
 
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
+#include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "story/BubbleCanvas.h"
+#include "story/BubbleSpeaker.h"
 
 namespace TimeManagement {
 
+QueueTarget::Visit::Visit(const QueueTarget& spot) : spot_(spot), entered_(!spot.onSearchPath_) {
+    if (entered_) spot_.onSearchPath_ = true;
+    else spot_.ReportCycle();
+}
+
+QueueTarget::Visit::~Visit() {
+    if (entered_) spot_.onSearchPath_ = false;
+}
+
+void QueueTarget::ReportCycle() const {
+    if (cycleReported_) return;
+    cycleReported_ = true;
+    Root::ROOT_DebugManager::LogError("Queue spots form a cycle at " + GetGameObject().Name() + "; the loop back is ignored");
+}
+
 int QueueTarget::Capacity() const { return static_cast<int>(GetGameObject().GetComponents<FollowerTarget>().size()) + 1; }
 
+void QueueTarget::Interact(Root::PathWalker* walker, std::function<void()> /*onFinish*/) {
+    if (auto* waiting = dynamic_cast<TM_Customer*>(walker)) {
+        const Item* keyItem = waiting->key.Get();
+        if (keyItem) {
+            Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
+            const std::optional<engine::Sprite> sprite = keyItem->InventorySprite();
+            if (canvas && sprite)
+                canvas->ShowBubble(waiting->GetComponent<Root::BubbleSpeaker>(), *sprite, Root::Bubble::BubbleType::Hearts,
+                                   Root::Bubble::TipType::Simple, false, false, nullptr, {}, true, false);
+            if (waiting->order) waiting->order->Activate();
+        }
+    }
+    if (walker) walker->Idle();
+}
+
+std::vector<Item*> QueueTarget::GetOrderItems() const {
+    const TM_Customer* waiting = customer.Get();
+    Item* keyItem = waiting ? waiting->key.Get() : nullptr;
+    if (!keyItem) return {};
+    return {keyItem};
+}
+
 QueueTarget* QueueTarget::GetFreeQueueTarget(bool includeSelf) {
+    const Visit visit(*this);
+    if (!visit.Entered()) return nullptr;
     if (includeSelf) {
         const engine::GameObject& self = GetGameObject();
         const auto* target = self.GetComponent<TM_OrderTarget>();
@@ -32,11 +76,39 @@ QueueTarget* QueueTarget::GetFreeQueueTarget(bool includeSelf) {
     return best;
 }
 
-QueueTarget* QueueTarget::GetLastQueueTarget() {
-    QueueTarget* last = this;
+TM_Customer* QueueTarget::GetCustomerFromQueue(const QueueTarget* caller, QueueTarget*& queueTarget) {
+    queueTarget = this;
+    const Visit visit(*this);
+    if (!visit.Entered()) return nullptr;
+    TM_Customer* waiting = customer.Get();
+    if (waiting && caller && !GetComponent<TM_OrderTarget>()) {
+        const int capacity = caller->Capacity();
+        const bool fits = capacity < 2 || capacity >= waiting->GroupSize();
+        const bool keyMatches = !caller->key || caller->key.Get() == waiting->key.Get();
+        if (fits && keyMatches) return waiting;
+    }
     for (const auto& next : queueTargets) {
         QueueTarget* spot = next.Get();
         if (!spot) continue;
+        QueueTarget* where = nullptr;
+        if (TM_Customer* found = spot->GetCustomerFromQueue(caller, where)) {
+            queueTarget = where;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QueueTarget* QueueTarget::GetLastQueueTarget() {
+    const Visit visit(*this);
+    QueueTarget* last = this;
+    if (!visit.Entered()) return last;
+    for (const auto& next : queueTargets) {
+        QueueTarget* spot = next.Get();
+        if (!spot || spot->onSearchPath_) {
+            if (spot) spot->ReportCycle();
+            continue;
+        }
         QueueTarget* deepest = spot->GetLastQueueTarget();
         if (deepest->depth >= last->depth) last = deepest;
     }
@@ -44,9 +116,16 @@ QueueTarget* QueueTarget::GetLastQueueTarget() {
 }
 
 void QueueTarget::IncrementQueueDepth() {
+    const Visit visit(*this);
+    if (!visit.Entered()) return;
     for (const auto& next : queueTargets) {
         QueueTarget* spot = next.Get();
         if (!spot) continue;
+        // A loop back up the path would renumber a spot nearer the head.
+        if (spot->onSearchPath_) {
+            spot->ReportCycle();
+            continue;
+        }
         if (spot->depth == 0 || spot->depth > depth + 1) spot->depth = depth + 1;
         spot->IncrementQueueDepth();
     }
@@ -55,6 +134,8 @@ void QueueTarget::IncrementQueueDepth() {
 bool QueueTarget::QueueContainsTarget(const QueueTarget* target) const {
     if (!target) return false;
     if (target == this) return true;
+    const Visit visit(*this);
+    if (!visit.Entered()) return false;
     return std::any_of(queueTargets.begin(), queueTargets.end(), [target](const engine::Weak<QueueTarget>& next) {
         const QueueTarget* spot = next.Get();
         return spot && spot->QueueContainsTarget(target);
@@ -65,7 +146,7 @@ void QueueTarget::ClearQueueTarget(QueueTarget* place, CustomerTarget* /*despawn
     if (!place || !place->IsReserved()) return;
     if (TM_Customer* waiting = place->customer.Get()) {
         place->customer.Reset();
-        waiting->Leave(true);
+        waiting->PerformAction(TM_Customer::Action::ForcedLeave);
     }
     place->customer.Reset();
 }

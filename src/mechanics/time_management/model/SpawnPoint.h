@@ -11,7 +11,11 @@ namespace TimeManagement {
 class SpawnPoint : public engine::Component {
 public:
     engine::Weak<Root::Node> spawn;
-    std::vector<engine::Weak<Root::Node>> followerSpawns;  // drawn in debug mode only
+    std::vector<engine::Weak<Root::Node>> followerSpawns;
+    bool _debugMode = false;
+
+    // Copies the debug switch.
+    void Start() override;
 };
 
 }  // namespace TimeManagement

@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/BonusType.h"
 
@@ -9,22 +11,36 @@ class GameObject;
 }
 
 namespace Root {
+class Bubble;
 class BubbleSpeaker;
+class PathWalker;
 class ROOT_Timeline;
 }  // namespace Root
 
 namespace TimeManagement {
 
+class CheckoutRegister;
+class ActionOperative;
 class CustomerTarget;
 class Item;
+class OperativeTarget;
+class ItemCooker;
+struct CookerRecipe;
+class TM_Stocker;
 class Stageable;
 class TM_Customer;
 class TM_Operative;
 class TM_Order;
 class TM_OrderManager;
 class TM_OrderTarget;
+class TM_LevelData;
 class TimelineEventORDER;
+class OrderTargetSimple;
+class OrderTargetVariantSwitch;
+class TM_ProgressPoint;
+class TM_ServicePoint;
 enum class InteractionType : int;
+enum class ItemCookerState : int;
 
 // What the gameplay model asks of the mechanic's shell: its registry, level manager, gameplay
 // timeline and core, the script's ORDER events, the balance and the event bus. The shell
@@ -82,6 +98,106 @@ public:
     virtual void OperativeIdle(TM_Operative& /*operative*/) {}
     virtual void InventoryFull() {}
     virtual void ItemPicked(TM_Operative& /*operative*/, Item& /*item*/) {}
+
+    // --- Workers and their targets ---
+    // The gameplay core starts a new interaction series when the type differs.
+    virtual void CheckInteractionSeries(InteractionType /*type*/) {}
+    // The level's time-management record in the selected profile slot, or null.
+    virtual TM_LevelData* LevelRecord(const std::string& /*levelId*/) { return nullptr; }
+    // The bus's OperativeTargetAdded.
+    virtual void OperativeTargetAdded(OperativeTarget& /*target*/, TM_Operative& /*operative*/) {}
+    // Subscribes the worker's OnTargetServicePointDespawn to the bus's ServicePointDespawned,
+    // for as long as the worker lives.
+    virtual void ListenServicePointDespawned(TM_Operative& /*operative*/) {}
+    // The balance's hook on a scripted inventory size; unchanged by default.
+    virtual int ModifyInventorySize(int size) { return size; }
+    // --- Orders, queues and the checkout register ---
+    // EarnBonus crowning a series of seriesSize (the register's combo).
+    virtual void EarnSeriesBonus(BonusType /*type*/, const std::string& /*label*/, int /*points*/, int /*seriesSize*/,
+                                 engine::GameObject* /*source*/) {}
+    // The bus: a worker starts taking payments at the register; items were handed to an order.
+    virtual void Checkout(Root::PathWalker& /*walker*/, CheckoutRegister& /*checkoutRegister*/) {}
+    virtual void OrderService(TM_Operative* /*operative*/, TM_Order& /*order*/, const std::vector<Item*>& /*servedItems*/) {}
+    // The scene objects of customers and followers walking out, and the level's plain
+    // despawn spot (not the forced one).
+    virtual std::vector<engine::GameObject*> CustomersGoingToDespawn() { return {}; }
+    virtual CustomerTarget* LevelDespawnSpot() { return nullptr; }
+    // The level's flag for an order whose minigame item is about to be served.
+    virtual bool MinigameIsBeingServed() { return false; }
+    // Runs action when the running minigame ends.
+    virtual void AddMinigameStartIntoQueue(std::function<void()> /*action*/) {}
+    // --- Order targets ---
+    // Adds points to the level score from source, with a score label when asked.
+    virtual void AddScoreAt(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/) {}
+    // The level's checkout register; none when the level has none.
+    virtual CheckoutRegister* LevelCheckoutRegister() { return nullptr; }
+    virtual void OrderShown(TM_Order& /*order*/, Root::Bubble* /*bubble*/) {}
+    virtual void CustomerConsume(TM_Customer& /*customer*/) {}
+    // A customer's patience ran out (also at a checkout).
+    virtual void CustomerTimeout(TM_OrderTarget* /*target*/, TM_Customer& /*customer*/) {}
+    // --- Service points, simple services, variants and progress points ---
+    virtual void ProgressPointValueChange(TM_ProgressPoint& /*point*/) {}
+    virtual void ProgressPointComplete(TM_ProgressPoint& /*point*/) {}
+    virtual void SimpleServiceComplete(TM_Customer* /*customer*/, OrderTargetSimple& /*target*/, bool /*success*/) {}
+    virtual void StartOrderService(TM_Operative* /*operative*/) {}
+    virtual void CleanStarted() {}
+    virtual void ServicePointDespawned(TM_ServicePoint& /*point*/) {}
+    virtual void OrderTargetSpawned(OrderTargetVariantSwitch& /*variantSwitch*/, TM_OrderTarget& /*target*/) {}
+    // The gameplay core remembers that something was cleaned.
+    virtual void SetCleaningFlag() {}
+    virtual void SetMinigameIsBeingServed(bool /*served*/) {}
+    // The level offers an item of this object name.
+    virtual bool IsItemAvailable(const std::string& /*itemName*/) { return false; }
+    // The script event is a simple service with a target to go to afterwards, or null.
+    virtual TM_OrderTarget* AfterServiceOrderTarget(TimelineEventORDER& /*event*/) { return nullptr; }
+    virtual bool OrderRenewable(TimelineEventORDER& /*event*/) { return false; }
+    virtual bool OrderEventFinished(TimelineEventORDER& /*event*/) { return false; }
+    // --- Taps, action workers and the inventory strip ---
+    // The level's action worker of that role index (0 Main .. 3 Helper3), or null.
+    virtual ActionOperative* GetActionOperativeByRole(int /*role*/) { return nullptr; }
+    // An action worker is picked up and waits for a place.
+    virtual bool ActionOperativeTargeted() { return false; }
+    virtual void OnActionOperativeClicked() {}
+    // Clears the pick-up and sends a waiting action worker back to idle.
+    virtual void OnActionOperativeTargetNotClicked() {}
+    // A minigame interrupts the level: the playing field's countdowns stop.
+    virtual bool MinigameIsActive() { return false; }
+    // When the object is the level's critter, the gameplay core catches it: true. False for
+    // anything else.
+    virtual bool CatchCritter(engine::GameObject& /*object*/) { return false; }
+    // The worker target the mechanic's hints would use to bring item to order; priority and
+    // top are in and out. Null when the hints name none or the game's hints are not set up.
+    virtual OperativeTarget* HintOperativeTarget(TM_Order& /*order*/, Item& /*item*/, int& /*priority*/, bool& /*top*/) {
+        return nullptr;
+    }
+    // The events UseCharacterComplete, ItemWasted and DeleteItemAttemptCallback.
+    virtual void UseCharacterComplete(ActionOperative& /*operative*/, bool /*success*/) {}
+    virtual void ItemWasted(Item& /*item*/) {}
+    virtual void DeleteItemAttemptCallback() {}
+    // --- Items, makers, cookers and stocks ---
+    // The level's worker of a role (a TM_Operative::Role value), or null.
+    virtual TM_Operative* GetOperativeByRole(int /*role*/) { return nullptr; }
+    // The level manager's cooker list, in its order.
+    virtual std::vector<ItemCooker*> GetItemCookers() { return {}; }
+    // The level's current gameplay is running (a stock's timer runs only then).
+    virtual bool IsGameplayActive() { return false; }
+    // The current gameplay is the level's own, not a minigame nested in it (cooking advances
+    // only then).
+    virtual bool IsMainGameplayCurrent() { return false; }
+    virtual void StockerRestocked(TM_Stocker& /*stocker*/) {}
+    virtual void StockerDecrement(TM_Stocker& /*stocker*/) {}
+    virtual void CookerChangeState(ItemCooker& /*cooker*/, ItemCookerState /*state*/, const CookerRecipe* /*recipe*/) {}
+    virtual void CookerItemPicked(ItemCooker& /*cooker*/, Item* /*item*/) {}
+    virtual void CompoundIngredientAdded(Item* /*outputItem*/, bool /*newCompoundStarted*/) {}
+    // --- A customer's cycle: its actions on the bus and the script event behind it ---
+    virtual void CustomerOrder(TM_Customer& /*customer*/) {}
+    virtual void CustomerCheckout(TM_Customer& /*customer*/) {}
+    // The event's order target for an order's category and a group of that size, or null.
+    virtual TM_OrderTarget* EventOrderTarget(TimelineEventORDER& /*event*/, const std::string& /*category*/, int /*groupSize*/) {
+        return nullptr;
+    }
+    // The event's customer carries the item of that name as its key (an empty name changes nothing).
+    virtual void SetEventCustomerKey(TimelineEventORDER& /*event*/, const std::string& /*keyName*/) {}
 };
 
 // The shell a call reaches: the installed one, else one that does nothing.

@@ -1,5 +1,7 @@
 #include "mechanics/time_management/model/TM_Order.h"
 
+#include <algorithm>
+
 #include "core/BonusType.h"
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
@@ -31,6 +33,7 @@ TM_Order::TM_Order() : registry_(ModelShell().OrderManager()) { Register(); }
 TM_Order::TM_Order(TM_OrderManager* registry) : registry_(registry) { Register(); }
 
 TM_Order::~TM_Order() {
+    *alive_ = false;
     if (TM_OrderManager* registry = registry_.Get()) registry->RemoveOrder(this);
 }
 
@@ -57,6 +60,7 @@ void TM_Order::Populate(const std::deque<std::string>& groups, const ItemLookup&
 void TM_Order::AddItem(Item* item) {
     if (!item) return;
     itemsLeft.emplace_back(item);
+    virtualItemsLeft.emplace_back(item);
     allItems_.emplace_back(item);
 }
 
@@ -92,6 +96,87 @@ void TM_Order::Activate() {
 void TM_Order::Deactivate() {
     active_ = false;
     timer = 0;
+    timeThresholdReached = false;
+    if (TM_OrderManager* registry = registry_.Get()) registry->RemoveLongAwaitingOrder(this);
+}
+
+void TM_Order::DisplayOrderBubble() { DisplayOrderBubble(bubbleType); }
+
+void TM_Order::DisplayOrderBubble(Root::Bubble::BubbleType /*type*/) {}
+
+bool TM_Order::CanBeServed(TM_Operative* /*servingOperative*/) { return false; }
+
+bool TM_Order::CanPlayMinigame(TM_Operative* /*servingOperative*/) { return false; }
+
+bool TM_Order::CheckIfOperativeHasItemsNeededForOrder(TM_Operative* /*servingOperative*/) const { return false; }
+
+std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* /*servingOperative*/, bool /*removeAfterMatch*/) { return {}; }
+
+engine::Routine TM_Order::Serve(TM_Operative* /*servingOperative*/, std::vector<Item*> /*itemsToServe*/) { co_return; }
+
+void TM_Order::ServeItem(TM_Operative* /*servingOperative*/, Item* item) { RemoveItemsLeft(item); }
+
+engine::Routine TM_Order::AutoServeItem(TM_Operative* /*servingOperative*/, Item* /*item*/, bool /*singleItemService*/,
+                                        std::function<void()> /*onServeEnd*/) {
+    co_return;
+}
+
+void TM_Order::ServeVirtualItem(Item* item) {
+    auto it = std::find_if(virtualItemsLeft.begin(), virtualItemsLeft.end(), [item](const engine::Weak<Item>& i) { return i.Get() == item; });
+    if (it != virtualItemsLeft.end()) virtualItemsLeft.erase(it);
+}
+
+void TM_Order::RemoveItemsLeft(Item* item) {
+    auto it = std::find_if(itemsLeft.begin(), itemsLeft.end(), [item](const engine::Weak<Item>& i) { return i.Get() == item; });
+    if (it != itemsLeft.end()) itemsLeft.erase(it);
+}
+
+void TM_Order::HandleServiceResult() {
+    if (itemsLeft.empty()) CompleteOrder(true, false);
+}
+
+engine::Routine TM_Order::AnimateService(std::vector<Item*> /*itemsToServe*/, std::function<void()> onServeEnd) {
+    if (onServeEnd) onServeEnd();
+    co_return;
+}
+
+void TM_Order::HandleServiceHeartAnimation(int /*servedItems*/, float /*animationTime*/) {}
+
+void TM_Order::EnableSuccess() {
+    if (itemsLeft.empty()) success_ = true;
+}
+
+void TM_Order::OrderMinigameIsFinishedSuccess(TM_Operative* servingOperative, std::vector<Item*> minigame) {
+    _orderMinigameComplete = true;
+    success_ = true;
+    HandleMinigameService(true);
+    OnMinigameOrderFinished(servingOperative, minigame);
+}
+
+void TM_Order::OrderMinigameIsFinishedFailed(TM_Operative* /*servingOperative*/, std::vector<Item*> /*minigame*/) {
+    _orderMinigameComplete = true;
+    success_ = false;
+    HandleMinigameService(false);
+}
+
+void TM_Order::HandleMinigameService(bool minigameSuccess) { CompleteOrder(minigameSuccess, false); }
+
+void TM_Order::OnMinigameOrderFinished(TM_Operative* /*servingOperative*/, const std::vector<Item*>& /*minigame*/) {}
+
+engine::Routine TM_Order::WaitBubbleCheck(std::shared_ptr<bool> /*alive*/) { co_return; }
+
+void TM_Order::StartMinigameItem(TM_Operative* /*servingOperative*/, Item* /*item*/) {}
+
+bool TM_Order::ItemsHaveMinigame() const {
+    return std::any_of(itemsLeft.begin(), itemsLeft.end(), [](const engine::Weak<Item>& i) { return IsMinigame(i.Get()); });
+}
+
+int TM_Order::GetItemCount(const Item* item) const {
+    return static_cast<int>(std::count_if(itemsLeft.begin(), itemsLeft.end(), [item](const engine::Weak<Item>& i) { return item && i.Get() == item; }));
+}
+
+bool TM_Order::ContainsItemName(const std::string& itemName) const {
+    return std::any_of(allItems_.begin(), allItems_.end(), [&itemName](const engine::Weak<Item>& i) { return i && i->GetGameObject().Name() == itemName; });
 }
 
 void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {

@@ -3,20 +3,93 @@
 #include <algorithm>
 
 #include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/framework/ROOT_BalanceManager.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/ItemMaker.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 
+namespace {
+
+Root::ROOT_BalanceManager* Balance() {
+    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
+    return Root::FindCached(slot);
+}
+
+bool Contains(const std::vector<engine::Weak<Item>>& list, const Item* item) {
+    return std::any_of(list.begin(), list.end(), [item](const engine::Weak<Item>& w) { return w.Get() == item; });
+}
+
+}  // namespace
+
+void TM_Stocker::Start() {
+    if (started_) return;
+    started_ = true;
+    engine::GameObject& object = GetGameObject();
+    _spriteRenderer.Reset(object.GetComponent<engine::SpriteRenderer>());
+    _counter.Reset(object.GetComponentInChildren<StockerCounter>(true));
+    _itemMaker.Reset(object.GetComponent<ItemMaker>());
+    _operativeTarget.Reset(object.GetComponent<OperativeTarget>());
+    _items.clear();
+    if (ItemMaker* maker = _itemMaker.Get())
+        for (const auto& recipe : maker->recipes)
+            if (Item* output = recipe.output.Get(); output && !Contains(_items, output)) _items.emplace_back(output);
+    if (initialCount < 0) {
+        Root::ROOT_DebugManager::Log("Initial count for stocker: " + object.Name() + " must be greater than 0");
+        initialCount = 0;
+    } else if (initialCount > maxCount) {
+        Root::ROOT_DebugManager::Log("Initial count for stocker: " + object.Name() + " must be smaller than max count");
+        initialCount = maxCount;
+    }
+}
+
 void TM_Stocker::Init() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> balanceSlot;
-    if (Root::ROOT_BalanceManager* balance = Root::FindCached(balanceSlot))
+    // The level manager may initialise before the first frame's Start.
+    Start();
+    // The extra capacity is added to the scene's capacity, not to last level's result, so a
+    // reset does not grow the stock again.
+    if (!baseMaxCountTaken_) {
+        baseMaxCount_ = maxCount;
+        baseMaxCountTaken_ = true;
+    }
+    maxCount = baseMaxCount_;
+    if (Root::ROOT_BalanceManager* balance = Balance())
         maxCount = static_cast<int>(balance->GetValueForObject("restockExtraCapacity", GetGameObject().Name(),
-                                                               static_cast<float>(maxCount), false, false));
+                                                               static_cast<float>(baseMaxCount_), false, false));
+    _initialized = true;
     count_ = initialCount;
+    if (StockerCounter* counter = _counter.Get()) {
+        _counterShowsImages = counter->IfShowsImages();
+        if (_counterShowsImages)
+            if (engine::SpriteRenderer* sprite = _spriteRenderer.Get()) sprite->SetEnabled(false);
+        counter->Init();
+    }
     displayedCount_ = count_;
     RefreshDisplay();
+}
+
+void TM_Stocker::Increment() {
+    _autoRestockTimer = 0;
+    count_ = std::min(count_ + incrementValue, maxCount);
+    displayedCount_ = count_;
+    ModelShell().StockerRestocked(*this);
+}
+
+void TM_Stocker::Decrement(int value) {
+    _autoRestockTimer = 0;
+    count_ -= value;
+    displayedCount_ = count_;
+    RefreshDisplay();
+    ModelShell().StockerDecrement(*this);
 }
 
 void TM_Stocker::SetCounter(int n) {
@@ -26,7 +99,90 @@ void TM_Stocker::SetCounter(int n) {
 }
 
 void TM_Stocker::RefreshDisplay() {
-    if (auto* sprite = GetGameObject().GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(visibleWhenEmpty || count_ > 0);
+    const bool shown = visibleWhenEmpty || count_ > 0;
+    if (engine::SpriteRenderer* sprite = _spriteRenderer ? _spriteRenderer.Get() : GetGameObject().GetComponent<engine::SpriteRenderer>())
+        sprite->SetEnabled(shown && !_counterShowsImages);
+    if (engine::MeshRenderer* mesh = meshRenderer.Get()) mesh->SetEnabled(shown);
+    if (StockerCounter* counter = _counter.Get()) {
+        // Restock flights land one by one; each landing shows one more.
+        if (displayedCount_ < count_) ++displayedCount_;
+        counter->Refresh(displayedCount_);
+    }
+}
+
+TM_Operative* TM_Stocker::Operative() {
+    if (!_operative) {
+        const OperativeTarget* target = _operativeTarget.Get();
+        if (!target) return nullptr;
+        _operative.Reset(ModelShell().GetOperativeByRole(static_cast<int>(target->operativeRole)));
+    }
+    return _operative.Get();
+}
+
+bool TM_Stocker::AutoRestockConditionHolds() const {
+    switch (autoRestockType) {
+        case AutoRestockType::None: return false;
+        case AutoRestockType::WhenNotFull: return count_ < maxCount;
+        case AutoRestockType::WhenEmpty: return count_ == 0;
+        case AutoRestockType::WhenEmptyAndNotInTray:
+        case AutoRestockType::WhenEmptyAndNotInTrayAndNeverDelivered: {
+            if (count_ != 0) return false;
+            TM_Operative* main = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
+            if (main)
+                for (const auto& held : main->_inventory)
+                    if (Contains(_items, held.item.Get())) return false;
+            if (autoRestockType == AutoRestockType::WhenEmptyAndNotInTray) return true;
+            const TM_OrderManager* orders = ModelShell().OrderManager();
+            if (!orders) return true;
+            for (const auto& item : _items)
+                if (Contains(orders->deliveredItems, item.Get())) return false;
+            return true;
+        }
+        case AutoRestockType::Destock: return count_ > 0;
+    }
+    return false;
+}
+
+void TM_Stocker::AutoRestockStep(float dt) {
+    if (!_initialized || !ModelShell().IsGameplayActive()) return;
+    const bool holds = AutoRestockConditionHolds();
+    TM_Operative* operative = Operative();
+    if (!holds || !operative) return;
+    // The worker using the stock right now keeps it from refilling under its hands.
+    if (_operativeTarget && operative->GetCurrentTarget() == _operativeTarget.Get()) return;
+    if (_autoRestockTimer >= autoRestockDelay) {
+        Increment();
+        RefreshDisplay();
+    }
+    _autoRestockTimer += dt;
+}
+
+void TM_Stocker::Update() { AutoRestockStep(GetGameObject().GetWorld().GetTime().DeltaTime()); }
+
+void StockerCounter::Init() {
+    _counterSprites.clear();
+    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current())
+        if (const std::vector<engine::Sprite>* frames = ui->stockerCounterSprites()) _counterSprites = *frames;
+    _spriteRenderer.Reset(GetGameObject().GetComponent<engine::SpriteRenderer>());
+}
+
+bool StockerCounter::IfShowsImages() const {
+    return std::any_of(images.begin(), images.end(), [](const engine::Weak<engine::GameObject>& w) { return w.IsAlive(); });
+}
+
+void StockerCounter::Refresh(int count) {
+    if (engine::SpriteRenderer* sprite = _spriteRenderer.Get())
+        if (count >= 0 && count < static_cast<int>(_counterSprites.size())) sprite->sprite = _counterSprites[static_cast<size_t>(count)];
+    if (images.empty()) return;
+    int shown = -1;
+    if (count >= 0)
+        for (int i = std::min(count, static_cast<int>(images.size()) - 1); i >= 0; --i)
+            if (images[static_cast<size_t>(i)].IsAlive()) {
+                shown = i;
+                break;
+            }
+    for (size_t i = 0; i < images.size(); ++i)
+        if (engine::GameObject* image = images[i].Get()) image->SetActive(static_cast<int>(i) == shown);
 }
 
 }  // namespace TimeManagement

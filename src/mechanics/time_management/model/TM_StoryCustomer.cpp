@@ -1,11 +1,19 @@
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 
+#include <algorithm>
+
+#include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
-#include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "story/Actor.h"
+#include "story/Bubble.h"
 
 namespace TimeManagement {
 
@@ -17,22 +25,113 @@ void TM_StoryCustomer::Init() {
     currentOrderIndex = 0;
     SetSatisfaction(kMaxSatisfaction);
     onSimpleServiceSatisfaction = kMaxSatisfaction;
+    followerActors.clear();
+    for (const auto& weak : followers)
+        if (Follower* follower = weak.Get())
+            if (Root::Actor* actor = follower->GetComponent<Root::Actor>()) followerActors.emplace_back(actor);
 }
 
 void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
+    mood = GetMood();
     if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
     Init();
 }
 
-void TM_StoryCustomer::InstantLeave() {
-    ModelShell().RemoveFromActiveList(*this);
-    if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
-    orderTarget_.Reset();
+void TM_StoryCustomer::OnUpdate() {
+    if (satisfactionDropAllowed) {
+        Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+        const float speed = balance ? balance->GetValueForObject("simpleServiceDropSpeed", GetGameObject().Name(), nullptr) : 0.0f;
+        SetSatisfaction(satisfaction - speed * GetWorld().GetTime().DeltaTime());
+        if (Root::Bubble* bubble = Bubble()) bubble->UpdateMoodValue();
+        if (satisfaction <= 0 && order && !order->Complete()) {
+            order->CompleteOrder(false, false);
+            PerformAction(Action::ForcedLeave);
+        }
+    }
+    ManageMovement();
 }
 
-void TM_StoryCustomer::Leave(bool /*forcedLeave*/) {
-    if (order && !order->Complete()) order->CompleteOrder(false);
-    InstantLeave();
+void TM_StoryCustomer::PerformNextAction() {
+    StopRoutine(lastActionRoutine);
+    TM_OrderTarget* target = OrderTarget();
+    const Action action = nextAction;
+    const bool atTargetStep = action == Action::Occupy || action == Action::Think || action == Action::Order || action == Action::Consume;
+    if (atTargetStep && !target) {
+        // Nothing to run the step at: the order ends where the customer stands.
+        Root::ROOT_DebugManager::LogError("Target for customer: " + GetGameObject().Name() + " is null");
+        GiveUp();
+        return;
+    }
+    engine::Routine chosen;
+    bool drop = false;
+    switch (action) {
+        case Action::Occupy: chosen = target->Occupy(); break;
+        case Action::Think: chosen = target->Think(); break;
+        case Action::Order:
+            if (order) order->Activate();
+            chosen = target->TimeoutOrder();
+            drop = true;
+            break;
+        case Action::Consume: chosen = target->Consume(); break;
+        default: {
+            const bool renewable = RenewableEvent();
+            if (renewable && target) {
+                target->HandleActionObjects(TM_OrderTarget::ActionObject::ActionType::StoryCustomerRelease);
+                chosen = DelayedOrder(RenewDelay(), target->renewableThinking ? Action::Think : Action::Order);
+            }
+            const bool ended = order && order->Complete();
+            if (ended && (order->Success() || renewable)) {
+                if (target && target->stayConsumingOnFinish && !target->stayedConsuming) {
+                    if (order->Success()) target->DisplayConsumeEffects(true);
+                } else if (target) {
+                    GroupPlayAnimation(target->afterConsumeAnimation, !target->useCustomerMoodForAnimations, true);
+                } else {
+                    GroupPlayAnimation(Root::Actor::IdleAnimationName, false, true);
+                }
+            } else if (target) {
+                GroupPlayAnimation(target->storyCustomerNotServedAnimation, !target->useCustomerMoodForAnimations, true);
+                chosen = FinishOrder();
+            } else {
+                GroupPlayAnimation(Root::Actor::IdleAnimationName, false, true);
+            }
+            break;
+        }
+    }
+    satisfactionDropAllowed = drop;
+    if (!chosen.Valid()) {
+        lastActionRoutine = StartRoutine(FinishOrder());
+        return;
+    }
+    nextAction = static_cast<Action>(static_cast<int>(action) + 1);
+    lastActionRoutine = StartRoutine(std::move(chosen));
+}
+
+void TM_StoryCustomer::GiveUp() {
+    StopRoutine(lastActionRoutine);
+    satisfactionDropAllowed = false;
+    if (order && !order->Complete()) order->CompleteOrder(false, false);
+    lastActionRoutine = StartRoutine(FinishOrder());
+}
+
+engine::Routine TM_StoryCustomer::FinishOrder() {
+    co_await engine::NextFrame{};
+    HideBubble();
+    ModelShell().RemoveFromActiveList(*this);
+    nextAction = Action::Occupy;
+    SetSatisfaction(kMaxSatisfaction);
+    SetOrderTarget(nullptr);
+}
+
+void TM_StoryCustomer::InstantLeave() {
+    ModelShell().RemoveFromActiveList(*this);
+    StopAllRoutines();
+    if (TM_OrderTarget* target = OrderTarget()) {
+        target->FollowersRelease(followers);
+        target->TryRelease();
+    }
+    // A plain queue spot it waited on is given up as well.
+    if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
+    SetOrderTarget(nullptr);
 }
 
 }  // namespace TimeManagement

@@ -546,7 +546,7 @@ std::vector<ItemMaker*> TM_LevelManager::GetItemMakersForItem(const Item& item) 
         Root::ROOT_DebugManager::LogError("Item Catalogue has not been initialized");
         return {};
     }
-    return itemCatalogue->GetItemMakersForItem(&item);
+    return itemCatalogue->GetItemMakers(&item);
 }
 
 std::vector<ItemCooker*> TM_LevelManager::GetItemCookersForItem(const Item& item) const {
@@ -554,7 +554,7 @@ std::vector<ItemCooker*> TM_LevelManager::GetItemCookersForItem(const Item& item
         Root::ROOT_DebugManager::LogError("Item Catalogue has not been initialized");
         return {};
     }
-    return itemCatalogue->GetItemCookersForItem(&item);
+    return itemCatalogue->GetItemCookers(&item);
 }
 
 void TM_LevelManager::AddMinigameStartIntoQueue(std::function<void()> action) {

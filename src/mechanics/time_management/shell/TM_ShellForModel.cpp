@@ -3,17 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
+#include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
+#include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
 #include "core/ROOT_Timeline.h"
 
 namespace TimeManagement {
@@ -136,5 +143,245 @@ void TM_ShellForModel::InventoryFull() {
 void TM_ShellForModel::ItemPicked(TM_Operative& operative, Item& item) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemPicked(&operative, &item);
 }
+
+void TM_ShellForModel::CheckInteractionSeries(InteractionType type) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->CheckInteractionSeries(type);
+}
+
+TM_LevelData* TM_ShellForModel::LevelRecord(const std::string& levelId) {
+    TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+    return profile ? profile->GetLevelData(levelId) : nullptr;
+}
+
+void TM_ShellForModel::OperativeTargetAdded(OperativeTarget& target, TM_Operative& operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOperativeTargetAdded(&target, &operative);
+}
+
+void TM_ShellForModel::ListenServicePointDespawned(TM_Operative& operative) {
+    TM_EventManager* events = TM_Managers::EventManager();
+    if (!events) return;
+    TM_Operative* listener = &operative;
+    events->ServicePointDespawned.Add(listener, [listener](TM_ServicePoint* point) { listener->OnTargetServicePointDespawn(point); });
+}
+
+int TM_ShellForModel::ModifyInventorySize(int size) {
+    TM_BalanceManager* balance = TM_Managers::BalanceManager();
+    return balance ? balance->ModifyInventorySize(size) : size;
+}
+
+void TM_ShellForModel::EarnSeriesBonus(BonusType type, const std::string& label, int points, int seriesSize, engine::GameObject* source) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->EarnBonus(type, label, points, seriesSize, source);
+}
+
+void TM_ShellForModel::Checkout(Root::PathWalker& walker, CheckoutRegister& checkoutRegister) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCheckout(&walker, &checkoutRegister);
+}
+
+void TM_ShellForModel::OrderService(TM_Operative* operative, TM_Order& order, const std::vector<Item*>& servedItems) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderService(operative, &order, servedItems);
+}
+
+std::vector<engine::GameObject*> TM_ShellForModel::CustomersGoingToDespawn() {
+    std::vector<engine::GameObject*> going;
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        for (const auto& object : level->customersGoingToDespawn)
+            if (engine::GameObject* o = object.Get()) going.push_back(o);
+    return going;
+}
+
+CustomerTarget* TM_ShellForModel::LevelDespawnSpot() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->globalDespawn.Get() : nullptr;
+}
+
+bool TM_ShellForModel::MinigameIsBeingServed() {
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->MinigameIsBeingServed;
+}
+
+void TM_ShellForModel::AddMinigameStartIntoQueue(std::function<void()> action) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->AddMinigameStartIntoQueue(std::move(action));
+}
+
+void TM_ShellForModel::AddScoreAt(int points, engine::GameObject* source, bool showLabel) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->AddScore(points, source, showLabel, false);
+}
+
+TimeManagement::CheckoutRegister* TM_ShellForModel::LevelCheckoutRegister() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->CheckoutRegister() : nullptr;
+}
+
+void TM_ShellForModel::OrderShown(TM_Order& order, Root::Bubble* bubble) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderShown(&order, bubble);
+}
+
+void TM_ShellForModel::CustomerConsume(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerConsume(&customer);
+}
+
+void TM_ShellForModel::CustomerTimeout(TM_OrderTarget* target, TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerTimeout(target, &customer);
+}
+void TM_ShellForModel::ProgressPointValueChange(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointValueChange(&point);
+}
+
+void TM_ShellForModel::ProgressPointComplete(TM_ProgressPoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnProgressPointComplete(&point);
+}
+
+void TM_ShellForModel::SimpleServiceComplete(TM_Customer* customer, OrderTargetSimple& target, bool success) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnSimpleServiceComplete(customer, &target, success);
+}
+
+void TM_ShellForModel::StartOrderService(TM_Operative* operative) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStartOrderService(operative);
+}
+
+void TM_ShellForModel::CleanStarted() {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCleanStarted();
+}
+
+void TM_ShellForModel::ServicePointDespawned(TM_ServicePoint& point) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnServicePointDespawned(&point);
+}
+
+void TM_ShellForModel::OrderTargetSpawned(OrderTargetVariantSwitch& variantSwitch, TM_OrderTarget& target) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnOrderTargetSpawned(&variantSwitch, &target);
+}
+
+void TM_ShellForModel::SetCleaningFlag() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->SetCleaningFlag();
+}
+
+void TM_ShellForModel::SetMinigameIsBeingServed(bool served) {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->MinigameIsBeingServed = served;
+}
+
+bool TM_ShellForModel::IsItemAvailable(const std::string& itemName) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return false;
+    auto it = level->availableItems.find(itemName);
+    return it != level->availableItems.end() && it->second.IsAlive();
+}
+
+TM_OrderTarget* TM_ShellForModel::AfterServiceOrderTarget(TimelineEventORDER& event) {
+    auto* simple = dynamic_cast<TimelineEventSIMPLESERVICE*>(&event);
+    return simple ? simple->afterServiceOrderTarget.Get() : nullptr;
+}
+
+bool TM_ShellForModel::OrderRenewable(TimelineEventORDER& event) { return event.Renewable(); }
+
+bool TM_ShellForModel::OrderEventFinished(TimelineEventORDER& event) { return event.Finished; }
+ActionOperative* TM_ShellForModel::GetActionOperativeByRole(int role) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level ? level->GetActionOperativeByRole(static_cast<TM_Operative::Role>(role)) : nullptr;
+}
+
+bool TM_ShellForModel::ActionOperativeTargeted() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->ActionOperativeTargeted;
+}
+
+void TM_ShellForModel::OnActionOperativeClicked() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->OnActionOperativeClicked();
+}
+
+void TM_ShellForModel::OnActionOperativeTargetNotClicked() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager()) level->OnActionOperativeTargetNotClicked();
+}
+
+bool TM_ShellForModel::MinigameIsActive() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->MinigameIsActive();
+}
+
+bool TM_ShellForModel::CatchCritter(engine::GameObject& object) {
+    if (!object.GetComponent<Critter>()) return false;
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr) core->OnCritterClicked();
+    return true;
+}
+
+OperativeTarget* TM_ShellForModel::HintOperativeTarget(TM_Order&, Item&, int&, bool&) {
+    // The mechanic's hint choice is not built yet: it names no target.
+    return nullptr;
+}
+
+void TM_ShellForModel::UseCharacterComplete(ActionOperative& operative, bool success) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnUseCharacterComplete(&operative, success);
+}
+
+void TM_ShellForModel::ItemWasted(Item& item) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnItemWasted(&item);
+}
+
+void TM_ShellForModel::DeleteItemAttemptCallback() {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnDeleteItemAttempt();
+}
+
+TM_Operative* TM_ShellForModel::GetOperativeByRole(int role) {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level || role < 0 || role > static_cast<int>(TM_Operative::Role::Helper3)) return nullptr;
+    return level->GetOperativeByRole(static_cast<TM_Operative::Role>(role));
+}
+
+std::vector<ItemCooker*> TM_ShellForModel::GetItemCookers() {
+    std::vector<ItemCooker*> cookers;
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        for (const auto& cooker : level->itemCookers)
+            if (ItemCooker* c = cooker.Get()) cookers.push_back(c);
+    return cookers;
+}
+
+bool TM_ShellForModel::IsGameplayActive() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    return level && level->CurrGameplay() && level->IsDuringGameplay();
+}
+
+bool TM_ShellForModel::IsMainGameplayCurrent() {
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (!level) return false;
+    Root::ROOT_Minigame* main = level->MainGameplay();
+    return main && level->CurrGameplay() == main;
+}
+
+void TM_ShellForModel::StockerRestocked(TM_Stocker& stocker) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStockerRestocked(&stocker);
+}
+
+void TM_ShellForModel::StockerDecrement(TM_Stocker& stocker) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnStockerDecrement(&stocker);
+}
+
+void TM_ShellForModel::CookerChangeState(ItemCooker& cooker, ItemCookerState state, const CookerRecipe* recipe) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCookerChangeState(&cooker, state, recipe);
+}
+
+void TM_ShellForModel::CookerItemPicked(ItemCooker& cooker, Item* item) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCookerItemPicked(&cooker, item);
+}
+
+void TM_ShellForModel::CompoundIngredientAdded(Item* outputItem, bool newCompoundStarted) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCompoundIngredientAdded(outputItem, newCompoundStarted);
+}
+void TM_ShellForModel::CustomerOrder(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerOrder(&customer);
+}
+
+void TM_ShellForModel::CustomerCheckout(TM_Customer& customer) {
+    if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCustomerCheckout(&customer);
+}
+
+TM_OrderTarget* TM_ShellForModel::EventOrderTarget(TimelineEventORDER& event, const std::string& category, int groupSize) {
+    return event.GetOrderTarget(category, groupSize);
+}
+
+void TM_ShellForModel::SetEventCustomerKey(TimelineEventORDER& event, const std::string& keyName) { event.SetCustomerKey(keyName); }
 
 }  // namespace TimeManagement

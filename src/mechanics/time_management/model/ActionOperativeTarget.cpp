@@ -1,0 +1,135 @@
+#include "mechanics/time_management/model/ActionOperativeTarget.h"
+
+#include "content/ROOT_AudioManager.h"
+#include "core/FindCached.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_OperativeActionManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
+
+namespace TimeManagement {
+
+namespace {
+
+float ValueForPlace(const std::string& name, const engine::GameObject& place) {
+    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return balance ? balance->GetValueForObject(name, place) : 0;
+}
+
+// The customer's countdowns run only while it moves (no freeze) and no minigame interrupts.
+bool CountsDown(const TM_Customer& customer) { return customer.IsActive && !ModelShell().MinigameIsActive(); }
+
+}  // namespace
+
+void ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool operativeOnTarget) {
+    if (!actionOperative) return;
+    _orderTarget.Reset(GetComponent<TM_OrderTarget>());
+    if (!_orderTarget.Get()) {
+        // The home place: a second tap while picked up puts the worker down again.
+        if (ModelShell().ActionOperativeTargeted()) {
+            _targetIsBusy = false;
+            actionOperative->ResetToIdle();
+        } else {
+            ModelShell().OnActionOperativeClicked();
+            TargetOperative(actionOperative);
+        }
+        return;
+    }
+    if (operativeOnTarget) {
+        StartRoutine(ServeAction(actionOperative));
+        return;
+    }
+    if (ModelShell().ActionOperativeTargeted()) MoveOperativeToTarget(actionOperative, this, true);
+}
+
+void ActionOperativeTarget::TargetOperative(ActionOperative* actionOperative) {
+    if (!actionOperative) return;
+    actionOperative->TargetOperative();
+    actionOperative->PlayAnimation(workDirection, _waitingAnimation, false);
+}
+
+void ActionOperativeTarget::ResetOperative(ActionOperative* actionOperative) {
+    _targetIsBusy = false;
+    if (actionOperative) actionOperative->ResetToIdle();
+}
+
+void ActionOperativeTarget::MoveOperativeToTarget(ActionOperative* operative, ActionOperativeTarget* operativeTarget,
+                                                  bool operativeOnTarget) {
+    if (!operative || !operativeTarget) return;
+    StopBlinking();
+    engine::Weak<ActionOperativeTarget> self(this);
+    engine::Weak<ActionOperative> walker(operative);
+    operative->MoveToTarget(operativeTarget, [self, walker, operativeOnTarget] {
+        if (ActionOperativeTarget* place = self.Get()) place->Interact(walker.Get(), operativeOnTarget);
+    });
+}
+
+void ActionOperativeTarget::AsignTargetAmbientAnimation(ActionOperative* actionOperative) {
+    if (actionOperative) actionOperative->PlayAnimation(workDirection, _ambientAnimation, true);
+}
+
+engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperative) {
+    _targetIsBusy = true;
+    _currentActionOperative.Reset(actionOperative);
+    engine::Weak<ActionOperative> worker(actionOperative);
+    TM_OrderTarget* orderTarget = _orderTarget.Get();
+    if (!orderTarget) {
+        if (ActionOperative* w = worker.Get()) {
+            engine::RoutineHandle refusal = w->StartRoutine(w->RefusalRoutine());
+            co_await engine::WaitRoutine(refusal);
+        }
+        ResetOperative(worker.Get());
+        co_return;
+    }
+    if (ActionOperative* w = worker.Get()) w->PlayAnimation(workDirection, _workAnimation, true);
+    Root::ROOT_AudioManager* audio = onActionAudioClip ? Root::ROOT_AudioManager::Current() : nullptr;
+    if (audio) audio->PlaySound(onActionAudioClip);
+
+    float time = ValueForPlace("actionOperativeWorkTime", GetGameObject());
+    for (;;) {
+        TM_OrderTarget* target = _orderTarget.Get();
+        TM_Customer* customer = target ? target->customer.Get() : nullptr;
+        if (time <= 0 || !customer) break;
+        if (CountsDown(*customer)) time -= GetWorld().GetTime().DeltaTime();
+        co_await engine::NextFrame{};
+    }
+
+    TM_OrderTarget* target = _orderTarget.Get();
+    if (target && target->customer.Get()) {
+        if (_usePostWorkAction) {
+            StartRoutine(PostWorkAction());
+            co_return;
+        }
+        ResetOperative(worker.Get());
+        co_return;
+    }
+    if (audio) audio->StopSound();
+    ResetOperative(worker.Get());
+}
+
+engine::Routine ActionOperativeTarget::PostWorkAction() {
+    engine::Weak<ActionOperative> worker(_currentActionOperative.Get());
+    if (ActionOperative* w = worker.Get()) ModelShell().UseCharacterComplete(*w, true);
+    TM_OrderTarget* orderTarget = _orderTarget.Get();
+    TM_Customer* customer = orderTarget ? orderTarget->customer.Get() : nullptr;
+    (void)customer;
+    const std::string lastAnimation = std::string();
+    if (ActionOperative* w = worker.Get()) w->PlayAnimation(workDirection, _postWorkAnimation, true);
+
+    float time = ValueForPlace("actionOperativePostWorkTime", GetGameObject());
+    for (;;) {
+        TM_OrderTarget* target = _orderTarget.Get();
+        TM_Customer* present = target ? target->customer.Get() : nullptr;
+        if (time <= 0 || !present) break;
+        if (CountsDown(*present)) time -= GetWorld().GetTime().DeltaTime();
+        co_await engine::NextFrame{};
+    }
+    (void)lastAnimation;
+    ResetOperative(worker.Get());
+}
+
+}  // namespace TimeManagement
