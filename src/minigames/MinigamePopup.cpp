@@ -1,9 +1,7 @@
 #include "minigames/MinigamePopup.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/ROOT_CameraManager.h"
+#include "core/StringExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -17,10 +15,6 @@
 namespace Root {
 
 namespace {
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 void ShowStoryDim(bool show) {
     if (ROOT_UIManager* ui = ROOT_UIManager::Current())
@@ -77,7 +71,7 @@ void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame
     ShowStoryDim(true);
     if (engine::Button* hint = HintButton.Get()) {
         const MinigameTutorialData* data = minigame ? &minigame->GetMinigameTutorialData() : nullptr;
-        hint->GetGameObject().SetActive(data && !data->Sprite.Empty() && !Blank(data->TutorialTextId));
+        hint->GetGameObject().SetActive(data && !data->Sprite.Empty() && !StringExtension::IsBlank(data->TutorialTextId));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "minigames/MinigameTutorialPopup.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -51,9 +49,7 @@ void MinigameTutorialPopup::LoadTutorialData() {
     if (!minigame) return;
     const MinigameTutorialData& data = minigame->GetMinigameTutorialData();
     if (engine::Image* image = _tutorialImage.Get()) image->sprite = data.Sprite;
-    const bool blank = std::all_of(data.TutorialTextId.begin(), data.TutorialTextId.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
-    if (engine::Text* text = _tutorialText.Get(); text && !blank) text->text = ROOT_LangManager::Translate(data.TutorialTextId);
+    if (engine::Text* text = _tutorialText.Get(); text && !StringExtension::IsBlank(data.TutorialTextId)) text->text = ROOT_LangManager::Translate(data.TutorialTextId);
 }
 
 void MinigameTutorialPopup::SetTutorialContentSize() {

@@ -151,7 +151,7 @@ void ROOT_Minigame::OnStart() {
     starsReached = 3;
     GetGameObject().SetActive(true);
 
-    bool popupMissing = false;
+    notPlayed_ = false;
     if (!minigameWithoutPopup) {
         if (MinigamePopup* popup = GetMinigamePopup()) {
             engine::Weak<ROOT_Minigame> self(this);
@@ -162,7 +162,7 @@ void ROOT_Minigame::OnStart() {
                 this);
         } else {
             ROOT_DebugManager::PromptError("Could not find chosen popup for minigame: " + GetGameObject().Name());
-            popupMissing = true;
+            notPlayed_ = true;
         }
     }
 
@@ -170,7 +170,11 @@ void ROOT_Minigame::OnStart() {
     if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameStart(this);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameStart(this);
     // Ended only after its start is told, so listeners hear the start before the finish.
-    if (popupMissing) OnMinigameFinish(false);
+    if (notPlayed_) {
+        // Never shown, so it holds no stars to score.
+        starsReached = 0;
+        OnMinigameFinish(false);
+    }
 }
 
 void ROOT_Minigame::OnUpdate(float /*deltaTime*/) {
@@ -201,7 +205,8 @@ void ROOT_Minigame::OnMinigameFinish(bool interrupted) {
         if (reward && reward->BasedOnTime()) {
             sliderStop = true;
             if (reward->IsCurrencyBased()) score = starsReached * static_cast<int>(_scorePerStar);
-            if (score > 0 && !_interrupted) _minigameSuccess = true;
+            // A run that could not be shown earns nothing, whatever stars it started with.
+            if (score > 0 && !_interrupted && !notPlayed_) _minigameSuccess = true;
         }
         ToggleCloseButton(false);
         TogglePlayPad(false);

@@ -215,6 +215,8 @@ private:
     void DisconnectPopupButtons();
 
     bool paused_ = false;
+    // The run ended in its start for want of a popup: it was never played.
+    bool notPlayed_ = false;
     float localTimeScale_ = 1;
     engine::Weak<MinigamePopup> popup_;
     engine::Weak<ROOT_MinigameReward> reward_;

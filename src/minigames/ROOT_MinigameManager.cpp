@@ -1,23 +1,13 @@
 #include "minigames/ROOT_MinigameManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace Root {
-
-namespace {
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 ROOT_MinigameManager* ROOT_MinigameManager::Current() {
     static FindSlot<ROOT_MinigameManager> slot;
@@ -46,7 +36,7 @@ void ROOT_MinigameManager::CheckMinigameTutorials() {
         if (!minigame) continue;
         const MinigameTutorialData& data = minigame->GetMinigameTutorialData();
         const bool noPicture = data.Sprite.Empty();
-        const bool noText = Blank(data.TutorialTextId);
+        const bool noText = StringExtension::IsBlank(data.TutorialTextId);
         const std::string kind = minigame->Name();
         if (noPicture && noText) {
             ROOT_DebugManager::LogError("MinigameTutorialData for minigame " + kind + " is not definied!");

@@ -37,6 +37,9 @@ TEST_F(MinigameRunTest, WithoutAPopupTheRunTellsItsStartBeforeItsEnd) {
     EXPECT_EQ(told, (std::vector<std::string>{"started Darts", "finished Darts"}));
     EXPECT_TRUE(minigame->finished);
     EXPECT_FALSE(minigame->Interrupted());
+    // It was never played: no stars, no score, no success.
+    EXPECT_EQ(minigame->StarsReached(), 0);
+    EXPECT_EQ(minigame->score, 0);
     EXPECT_EQ(outcomes, std::vector<std::string>{"fail"});
 }
 
@@ -202,6 +205,7 @@ TEST_F(NestedRunTest, ARunThatEndsInItsStartLeavesTheTickWithTheLevel) {
     EXPECT_TRUE(minigame->finished);
     EXPECT_EQ(levelManager->CurrGameplay(), core);
     EXPECT_EQ(core->nestedGameplay.Get(), minigame);
+    EXPECT_EQ(core->score, 0);
 }
 
 TEST_F(NestedRunTest, APremiumCurrencyWinGrantsItsScoreWithTheStarsKept) {

@@ -102,18 +102,26 @@ TEST_F(StarTimerTest, AStoppedTimerHoldsTheBarUntilItResumes) {
     EXPECT_NEAR(slider->Value(), 0.95f, 1e-3f);
 }
 
-TEST_F(StarTimerTest, AScriptRunHasNoTimerEvenAfterALauncherRunOfTheSameObject) {
+TEST_F(StarTimerTest, AScriptRunShowsNoStarRowEvenAfterALauncherRunOfTheSameObject) {
+    engine::GameObject* starRow = world->CreateObject("StarRow", &popup->GetGameObject(), true);
+    popup->starsObjects = {engine::Weak<engine::GameObject>(starRow)};
     ScriptRow* script = world->CreateObject("row")->AddComponent<ScriptRow>();
     Times(30, 20, 10, 50);
     Launch();
     EXPECT_TRUE(minigame->basedOnTimeMinigame);
+    EXPECT_TRUE(starRow->ActiveSelf());
     minigame->OnMinigameFinish(true);
 
-    Launch(script);
+    // As a script row starts it: its event, no reward.
+    Root::MinigameParameters parameters;
+    parameters.te = script;
+    parameters.OnMinigameFinishFail = [this] { outcomes.push_back("fail"); };
+    minigame->Init(parameters);
+    minigame->OnStart();
     EXPECT_FALSE(minigame->basedOnTimeMinigame);
+    EXPECT_FALSE(starRow->ActiveSelf());
     Tick(2, 0.1f);
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
-    // It ends with its script event, and without success.
     minigame->OnMinigameFinish(false);
     EXPECT_TRUE(script->Finished);
     EXPECT_EQ(outcomes.back(), "fail");

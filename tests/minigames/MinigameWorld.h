@@ -25,7 +25,21 @@
 #include "support/GameplayWorld.h"
 #include "ui/ROOT_UIManager.h"
 
+namespace Example {
+
+// The template mechanic's gameplay core (its namespace names its mechanic), which keeps the
+// score the nested runs add and notes the premium currency they grant.
+class ScoringCore : public E_GameplayCore {
+public:
+    std::vector<int> premium;
+    void AddPremiumCurrency(int earned, int stars) override { premium.push_back(earned * 10 + stars); }
+};
+
+}  // namespace Example
+
 namespace minigame_test {
+
+using Example::ScoringCore;
 
 // A minigame of the tests' own: it notes what its pads, buttons and hooks were told.
 class TestMinigame : public Root::ROOT_Minigame {
@@ -75,13 +89,6 @@ private:
         prepared.push_back(index);
         return ROOT_MinigameReward::PrepareStar1(p, i, a);
     }
-};
-
-// The template mechanic's gameplay core, which keeps the score the nested runs add.
-class ScoringCore : public Example::E_GameplayCore {
-public:
-    std::vector<int> premium;
-    void AddPremiumCurrency(int earned, int stars) override { premium.push_back(earned * 10 + stars); }
 };
 
 // A world with the hub, the UI manager and the shared minigame popup: its pads, close

@@ -42,15 +42,14 @@ bool MinigameLauncher::CheckIfAllAttached() const {
     return attached;
 }
 
-bool MinigameLauncher::TryActionStart(TM_Operative* operative, std::function<void()> onActionSuccess,
-                                      std::function<void()> onActionFailed) {
+bool MinigameLauncher::TryActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) {
     if (!CheckIfAllAttached()) return false;
     OnActionStart(operative, std::move(onActionSuccess), std::move(onActionFailed));
     return true;
 }
 
-void MinigameLauncher::OnActionStart(TM_Operative* /*operative*/, std::function<void()> onActionSuccess,
-                                     std::function<void()> onActionFailed) {
+void MinigameLauncher::OnActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) {
+    TM_Mechanics::OnActionStart(operative, onActionSuccess, onActionFailed);
     if (!CheckIfAllAttached()) return;
     if (Mechanics::MechanicsConnector::IsMechanicConnected())
         if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->Pause();

@@ -34,9 +34,9 @@ public:
     bool Init();
     // The worker's action. A launcher that lacks a part refuses it (false) and starts
     // nothing, so the worker is not left waiting for callbacks that never come.
-    bool TryActionStart(TM_Operative* operative, std::function<void()> onActionSuccess, std::function<void()> onActionFailed);
+    bool TryActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) override;
     // The level pauses and the minigame runs with the worker's callbacks.
-    void OnActionStart(TM_Operative* operative, std::function<void()> onActionSuccess, std::function<void()> onActionFailed);
+    void OnActionStart(TM_Operative* operative, Callback onActionSuccess, Callback onActionFailed) override;
 
 private:
     bool CheckIfAllAttached() const;
