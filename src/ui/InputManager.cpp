@@ -129,6 +129,9 @@ void InputManager::OnSetView(InputView* view) {
 }
 
 void InputManager::ReturnToPreviousView() {
+    // A view destroyed while under another (a level's gameplay that ended with its scene)
+    // cannot be returned to: the live one under it is.
+    while (_viewStack.size() > 1 && !_viewStack.back().Get()) _viewStack.pop_back();
     InputView* previous = _viewStack.empty() ? nullptr : _viewStack.back().Get();
     if (!previous) {
         // Nothing left to go back to (or only the empty start): keep the current view

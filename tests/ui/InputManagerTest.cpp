@@ -125,6 +125,22 @@ TEST_F(InputManagerTest, ReturningRestoresTheSelectionThePlayerLeftNotTheStartSl
     EXPECT_EQ(Stack(), std::vector<InputView*>{nullptr});
 }
 
+// A level's gameplay takes the view and goes with its scene; a popup opened over it must
+// return to the live menu under it, not stay current for want of a previous view.
+TEST_F(InputManagerTest, ReturningSkipsAViewDestroyedUnderTheCurrentOne) {
+    InputView* menu = MakeView("Menu", 1);
+    InputView* gameplay = MakeView("Gameplay", 1);
+    InputView* popup = MakeView("Popup", 1);
+    input_->SetView(menu);
+    input_->SetView(gameplay);
+    input_->SetView(popup);
+    world_.Destroy(&gameplay->GetGameObject());
+
+    input_->ReturnToPreviousView();
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+    EXPECT_EQ(Stack(), std::vector<InputView*>{nullptr});
+}
+
 TEST_F(InputManagerTest, EachPlayerGetsBackItsOwnSelection) {
     input_->AddPlayerController();
     ASSERT_EQ(input_->GetAllControllers().size(), 2u);
