@@ -227,7 +227,10 @@ void ROOT_Minigame::OnMinigameFinish(bool interrupted) {
     }
 
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameFinish(this);
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameFinish();
+    // The in-game menu gives the level its HUD back after a minigame; a level's own gameplay
+    // ending is the level ending, whose HUD stays hidden under the summary.
+    if (!IsLevelGameplay())
+        if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameFinish();
     ReturnToPreviousView();
 }
 

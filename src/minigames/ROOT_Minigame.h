@@ -122,6 +122,8 @@ public:
     // The class name without its namespace, such as "MinigameGears".
     virtual std::string Name() const;
     virtual bool IsObjectiveSuccess() const;
+    // A level's own gameplay (its mechanic's core) rather than a minigame played in it.
+    virtual bool IsLevelGameplay() const { return false; }
     virtual void Init(const MinigameParameters& parameters);
     virtual void OnMinigameFinish(bool interrupted);
     virtual void OnCloseMiniGameByX();

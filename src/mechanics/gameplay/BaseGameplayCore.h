@@ -39,6 +39,7 @@ public:
     Root::Difficulty GameplayDifficulty() const override { return CurrentDifficulty(); }
 
     bool IsObjectiveSuccess() const override;
+    bool IsLevelGameplay() const override { return true; }
     void AddNestedScore(Root::ROOT_Minigame& nested) override;
     void AddNestedPremiumCurrency(Root::ROOT_Minigame& nested) override;
 

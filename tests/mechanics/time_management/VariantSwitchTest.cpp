@@ -8,6 +8,7 @@
 #include "core/boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneFiles.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
@@ -25,6 +26,11 @@ public:
     void SetUp() override {
         ModelFixture::SetUp();
         Root::RegisterCoreComponents();
+        // Start-up wiring installs the game's shell; these tests listen with their own.
+        TM_ModelShell::Set(&shell);
+        // A variant built from its template sets itself up only for the connected mechanic.
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         folder = std::filesystem::temp_directory_path() / ("variants_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
@@ -50,6 +56,7 @@ public:
         // The registry goes with the world; customers must not reach it while it goes.
         shell.registry = nullptr;
         ModelFixture::TearDown();
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -34,7 +34,9 @@ protected:
         tables = world->CreateObject("Tables");
         table1 = AddOrderTarget<TimeManagement::TM_OrderTarget>("table_1");
         table2 = AddOrderTarget<TimeManagement::TM_OrderTarget>("table_2");
-        // The level's places set themselves up for the mechanic that is connected.
+        // The level's places set themselves up for the mechanic that is connected (its model
+        // made here, so the test does not depend on an earlier one having made it).
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Frames(1);
     }
