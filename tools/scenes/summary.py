@@ -153,7 +153,8 @@ def popup():
         {"type": "Animator", "controller": "summary_popup", "updateMode": "unscaledTime"},
         comp],
         "children": [
-            image("Rays", rect([960, 960], [0, 190]), "rays.png", active=False),
+            # Sized to stay on the shortest screens (a 2400x1080 phone) as it turns.
+            image("Rays", rect([700, 700], [0, 190]), "rays.png", active=False),
             image("Panel", rect([1300, 820], [0, 10]), "frame.png", sliced=True, children=panel_children)]}
 
 
