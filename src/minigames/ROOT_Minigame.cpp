@@ -167,8 +167,12 @@ void ROOT_Minigame::OnStart() {
     }
 
     ShowSkipButton(false);
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameStart(this);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameStart(this);
+    // A level's own gameplay starting is no minigame start: the in-game menu would lift its
+    // button above the level for a run whose end never comes (the level ends instead).
+    if (!IsLevelGameplay()) {
+        if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameStart(this);
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameStart(this);
+    }
     // Ended only after its start is told, so listeners hear the start before the finish.
     if (notPlayed_) {
         // Never shown, so it holds no stars to score.
