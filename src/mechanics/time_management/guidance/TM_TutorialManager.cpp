@@ -1,8 +1,12 @@
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 
+#include "core/FindCached.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/ROOT_TutorialManager.h"
 
 namespace TimeManagement {
+
+TM_TutorialManager* TM_Managers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
 
 Mechanics::TutorialObjectAction TM_TutorialManager::ObjectActionHandler() {
     Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current();

@@ -86,7 +86,9 @@ public:
     bool CritterFound() const override { return critters.CritterFound(); }
 
     // --- Own virtual operations ---
+    // These two are defined with the mechanic's screens (guidance).
     virtual void SetCritterSkin(Root::Difficulty difficulty);
+    void ShowCritterMarker();
     virtual bool ShouldInstantiateItem(const Item* /*item*/) const { return true; }
     // The end of a run that was not interrupted: the level-end bonuses.
     virtual void NotInterruptedAction();

@@ -3,9 +3,6 @@
 #include <memory>
 
 #include "core/FindCached.h"
-#include "mechanics/time_management/guidance/TM_HintManager.h"
-#include "mechanics/time_management/guidance/TM_TutorialManager.h"
-#include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/shell/TM_AudioManager.h"
@@ -19,14 +16,13 @@
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 
+// The guidance managers' accessors are defined beside their classes: guidance stands on the
+// shell, not under it.
 namespace TimeManagement {
 
 TM_MainManager* TM_Managers::MainManager() { return Root::FindCachedOnce<TM_MainManager>(); }
 TM_ConfigManager* TM_Managers::ConfigManager() { return Root::FindCachedOnce<TM_ConfigManager>(); }
-TM_TutorialManager* TM_Managers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
 TM_EventManager* TM_Managers::EventManager() { return Root::FindCachedOnce<TM_EventManager>(); }
-TM_HintManager* TM_Managers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
-TM_UIManager* TM_Managers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
 TM_BalanceManager* TM_Managers::BalanceManager() { return Root::FindCachedOnce<TM_BalanceManager>(); }
 
 TM_PlayerProfile* TM_Managers::PlayerProfile() {

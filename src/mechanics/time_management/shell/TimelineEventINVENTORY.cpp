@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/shell/TM_ScriptReport.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -35,11 +34,7 @@ void TimelineEventINVENTORY::Init(const std::string& actorName, int32_t inventor
     actor = actorName;
     size = inventorySize;
     // The full inventory takes the critter holder's place on the HUD.
-    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
-    auto* hud = menu ? dynamic_cast<TM_HUD*>(menu->currentHUD()) : nullptr;
-    engine::Image* image = hud ? hud->critterRawImage.Get() : nullptr;
-    if (engine::GameObject* holder = image ? image->GetGameObject().Parent() : nullptr)
-        holder->SetActive(size != SIZE_HIDING_CRITTER);
+    ShowCritterHolder(size != SIZE_HIDING_CRITTER);
 }
 
 bool TimelineEventINVENTORY::TryPrepareForPlay() {

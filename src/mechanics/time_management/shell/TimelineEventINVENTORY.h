@@ -27,6 +27,8 @@ public:
     // First #actor entry; first #arg entry read as an integer (0, reported, when it is none).
     static TimelineEventINVENTORY* CreateFromRow(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
     void Init(const std::string& actorName, int32_t inventorySize);
+    // Shows or hides the critter holder of the current HUD (defined with the screens, in guidance).
+    static void ShowCritterHolder(bool show);
 
     bool TryPrepareForPlay() override;
     void Play() override;
