@@ -8,3 +8,11 @@ namespace TimeManagement {
 TM_HintManager* TM_Managers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
 
 }  // namespace TimeManagement
+
+namespace TimeManagement {
+
+void TM_HintManager::Start() {}
+void TM_HintManager::Update() {}
+void TM_HintManager::ShowHint(engine::Component*, TM_Customer*, bool) {}
+
+}  // namespace TimeManagement
