@@ -28,6 +28,7 @@ namespace TimeManagement {
 
 class CheckoutRegister;
 class Critter;
+class CustomerTarget;
 class Item;
 class ItemCooker;
 class ItemMaker;
@@ -153,11 +154,18 @@ public:
     void OnTimelineStarted(Root::ROOT_Timeline* timeline);
 
 private:
+    // The queue case of the object choice: the customer waits on spot for its order target.
+    engine::Component* GetObjectToHintInQueue(TM_Customer* customer, CustomerTarget* spot, TM_Customer*& blockingCustomer);
+    // The walk with the items of its chain so far: an item met again is a recipe cycle.
+    ItemMaker* FirstStep(Item* item, int& score, bool& top, int allowedQuantity, std::vector<const Item*>& path);
+    Item* Descend(const ItemMaker::Recipe& recipe, std::vector<const Item*>& path);
+    void RefreshItemMakers();
     // A frame that ends before a new request drops the one waiting.
     void DropWaitingRequest();
     // Reports, once per item and recipe tree, recipes that lead back to an item.
     void ReportRecipeCycle(const Item* item);
-    std::set<const Item*> reportedCycles_;
+    // Bad data is reported once per gameplay, not in every frame that meets it.
+    std::set<const Item*> reportedCycles_, reportedWithoutMaker_;
 
     // --- Debug autoplay: taps what the hint would show. Every step acts only while the
     // debug manager's autoplay is on; the serve cooldowns are kept in every mode. ---
