@@ -259,9 +259,7 @@ void TM_HintManager::CreateReceiptTree() {
 // --- The per-frame step ---
 
 void TM_HintManager::Update() {
-    if (!Mechanics::MechanicsConnector::IsMechanicConnected() ||
-        Mechanics::MechanicsConnector::CurrentMechanicsType() != Mechanics::MechanicsEnum::TIME_MANAGEMENT)
-        return;
+    if (!Mechanics::MechanicsConnector::IsThisMechanicConnected(Mechanics::MechanicsEnum::TIME_MANAGEMENT)) return;
     Root::ROOT_HintManager* core = CoreHints();
     if (!core) return;
     const float dt = GetWorld().GetTime().DeltaTime();
