@@ -62,6 +62,9 @@ protected:
         shell.operatives.clear();
         shell.checkoutRegister = nullptr;
         nodes.clear();
+        // The old world goes first: a world made while another lives hands the current role
+        // back to it when it ends.
+        world.reset();
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
         ClearLogs();
