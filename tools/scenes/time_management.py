@@ -33,7 +33,10 @@ OWN = [
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
     {"type": "TM_UIManager"},
-    {"type": "TM_HintManager"},
+    # A hint helps a customer at or below the threshold of the first entry whose count the
+    # number of customers exceeds: sooner in a crowded room.
+    {"type": "TM_HintManager", "satisfactionThresholds": [{"customerCount": 2, "satisfactionValue": 3.0},
+                                                          {"customerCount": 0, "satisfactionValue": 2.5}]},
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},
 ]

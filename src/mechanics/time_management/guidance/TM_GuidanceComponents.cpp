@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/guidance/TM_HintPointer.h"
+#include "mechanics/time_management/model/ModelFieldCodecs.h"
 #include "engine/ui/Image.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
@@ -10,6 +12,25 @@
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<TimeManagement::TM_HintManager::SatisfactionThreshold> {
+    using T = TimeManagement::TM_HintManager::SatisfactionThreshold;
+    static bool Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
+        return TimeManagement::ReadRecord(j, ctx, "satisfaction threshold", [&](const std::string& k, const nlohmann::json& x) {
+            int r = TimeManagement::ReadKey(k, "customerCount", x, v.customerCount, ctx);
+            if (r < 0) r = TimeManagement::ReadKey(k, "satisfactionValue", x, v.satisfactionValue, ctx);
+            return r;
+        });
+    }
+    static nlohmann::json Write(const T& v, SaveContext&) {
+        return {{"customerCount", v.customerCount}, {"satisfactionValue", v.satisfactionValue}};
+    }
+};
+
+}  // namespace engine
 
 namespace TimeManagement {
 
@@ -20,7 +41,9 @@ void RegisterGuidanceComponents() {
     // The managers the registry finds.
     r.Register<TM_UIManager>("TM_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton));
-    r.Register<TM_HintManager>("TM_HintManager");
+    // Hints: what the pointer shows and the pointer.
+    r.Register<TM_HintManager>("TM_HintManager").Field("satisfactionThresholds", &TM_HintManager::satisfactionThresholds);
+    r.Register<TM_HintPointer>("TM_HintPointer");
     r.Register<TM_TutorialManager>("TM_TutorialManager");
     // The HUD and in-game menu the gameplay core talks to.
     r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);

@@ -76,6 +76,7 @@ public:
     void OnActionOperativeTargetNotClicked() override;
     bool MinigameIsActive() override;
     bool CatchCritter(engine::GameObject& object) override;
+    // Defined beside the mechanic's hint manager (guidance).
     OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;
