@@ -66,7 +66,8 @@ public:
     void AutoplayGiveRestockTarget(OperativeTarget* target);
 
 private:
-    void ScheduleFor(TM_Operative* operative, OperativeTarget* target, const char* noHelperNote);
+    // Autoplay of the story levels numbered first to last (1-based), starting with the first.
+    void AutoplayLevels(int firstNumber, int lastNumber);
     engine::Routine ServeCooldown(bool helper);
     engine::RoutineHandle mainServeCooldown_, helperServeCooldown_;
 };
