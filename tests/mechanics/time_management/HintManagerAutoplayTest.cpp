@@ -57,11 +57,7 @@ public:
         Build();
         log.Clear();
     }
-    TM_Operative* Hire(const std::string& name, Role role, const std::string& at = "door") {
-        TM_Operative* worker = Worker(name, role, at);
-        level->operatives[static_cast<size_t>(role)].Reset(worker);
-        return worker;
-    }
+    TM_Operative* Hire(const std::string& name, Role role, const std::string& at = "door") { return Worker(name, role, at); }
     // An object with a 2D collider, where taps can reach it.
     engine::GameObject* Tappable(const std::string& name, engine::Vec3 at = {0, 0, 0}) {
         engine::GameObject* object = world->CreateObject(name);

@@ -13,9 +13,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -51,6 +53,8 @@ std::string ObjectName(const engine::GameObject* object) { return object ? objec
 void ForceTutorialClick() {
     if (Root::InputManager* input = Root::InputManager::Current()) input->ForceTutorialClick();
 }
+
+TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
 
 // Queued at the end, with no lock breaking, and started when the worker is idle.
 void GiveTarget(TM_Operative* operative, OperativeTarget* target) { operative->AddTarget(target, false, false, false, false, true); }
@@ -180,15 +184,14 @@ void TM_HintManager::AutoplayForceTutorialClick() {
 engine::Component* TM_HintManager::AutoplayPreChoice() {
     if (!AutoplayOn()) return nullptr;
     engine::Component* target = nullptr;
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    const TM_Operative* main = level ? level->GetMainOperative() : nullptr;
+    const TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
     if (main && !main->IsBusy()) target = SearchTablesToClean();
     FindHiddenObjects();
     return target;
 }
 
 engine::Component* TM_HintManager::SearchTablesToClean() {
-    TM_OrderManager* registry = TM_Managers::OrderManager();
+    TM_OrderManager* registry = ModelShell().OrderManager();
     if (!registry) return nullptr;
     // A copy: a cleaning step may change the registry's list.
     const std::vector<engine::Weak<TM_OrderTarget>> points = registry->orderPoints;
@@ -235,9 +238,7 @@ bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
 
 void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
     if (!AutoplayOn() || !operativeTarget) return;
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    if (!level) return;
-    TM_Operative* main = level->GetMainOperative();
+    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
     const bool mainFree = main && !main->IsBusy() && !isMainOperativeServeCooldown;
     const TM_Operative::Role role = operativeTarget->OperativeRole();
     if (role == TM_Operative::Role::Main) {
@@ -246,19 +247,15 @@ void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
         GiveTarget(main, operativeTarget);
         return;
     }
-    bool anyHelper = false;
-    TM_Operative* helper = nullptr;
-    for (TM_Operative* candidate : level->GetHelpers()) {
-        anyHelper = anyHelper || candidate;
-        if (!helper && candidate && candidate->role == role) helper = candidate;
-    }
-    if (helper) {
+    if (TM_Operative* helper = OperativeOfRole(role)) {
         if (helper->IsBusy() || isHelperServeCooldown) return;
         Log("OnTargetAdded " + WorkLine(operativeTarget) + " operative: " + DescriptiveText(helper));
         GiveTarget(helper, operativeTarget);
         return;
     }
-    if (anyHelper || !mainFree) return;
+    for (const TM_Operative::Role other : {TM_Operative::Role::Helper1, TM_Operative::Role::Helper2, TM_Operative::Role::Helper3})
+        if (OperativeOfRole(other)) return;
+    if (!mainFree) return;
     Log("OnTargetAdded - can't find helper for" + WorkLine(operativeTarget));
     GiveTarget(main, operativeTarget);
 }
@@ -270,8 +267,7 @@ bool TM_HintManager::AutoplayMakerQualifies(const ItemMaker* maker, const Item* 
 
 void TM_HintManager::AutoplayGiveRestockTarget(OperativeTarget* target) {
     if (!AutoplayOn() || !target) return;
-    TM_LevelManager* level = TM_Managers::LevelManager();
-    TM_Operative* main = level ? level->GetMainOperative() : nullptr;
+    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
     if (!main) return;
     // The chain is handed over five times in a row, as the hint asks for it.
     for (int i = 0; i < 5; ++i) GiveTarget(main, target);
