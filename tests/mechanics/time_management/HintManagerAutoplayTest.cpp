@@ -14,7 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Selectable.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -376,6 +378,75 @@ TEST_F(AutoplayTest, ClickableHiddenObjectsAreFoundOnlyInAutoplay) {
     EXPECT_TRUE(buried->GetGameObject().ActiveSelf());
     EXPECT_EQ(heard, std::vector<Root::HiddenObject*>{found});
     EXPECT_TRUE(log.Contains("<color=orange>Autoplay: </color>OnFindObject: Ring (Root::HiddenObject)"));
+}
+
+TEST_F(AutoplayTest, WhileTheMainWorkerIsFreeTheFirstDirtyOrderPointIsCleaned) {
+    struct Case {
+        const char* name;
+        bool autoplay, mainBusy, firstDirty, secondDirty;
+        int expected;  // index of the order point, -1 none
+    };
+    const std::vector<Case> cases{
+        {"off", false, false, true, true, -1},
+        {"both dirty", true, false, true, true, 0},
+        {"the second dirty", true, false, false, true, 1},
+        {"all clean", true, false, false, false, -1},
+        {"main worker busy", true, true, true, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        TM_Operative* main = Hire("main", Role::Main);
+        auto* registry = Make<TimeManagement::TM_OrderManager>("registry");
+        shell.registry = registry;
+        std::vector<TimeManagement::TM_OrderTarget*> points;
+        for (const bool dirty : {c.firstDirty, c.secondDirty}) {
+            auto* point = Place<TimeManagement::TM_OrderTarget>("table" + std::to_string(points.size()), "table");
+            point->cleanable = true;
+            point->isDirty = dirty;
+            registry->orderPoints.emplace_back(point);
+            points.push_back(point);
+        }
+        Frame();
+        if (c.mainBusy) Tap(main, Station("main job", "shelf", 30));
+        ASSERT_EQ(main->IsBusy(), c.mainBusy);
+        debug->autoplay = c.autoplay;
+        engine::Component* expected = c.expected < 0 ? nullptr : points[static_cast<size_t>(c.expected)];
+        EXPECT_EQ(hints->AutoplayPreChoice(), expected);
+        shell.registry = nullptr;
+    }
+}
+
+// --- The pointer's press ---
+
+TEST_F(AutoplayTest, ThePointerPressesAButtonOrTapsAnyOtherTarget) {
+    auto* pointer = Make<TimeManagement::TM_HintPointer>("pointer");
+    auto* button = Make<engine::Button>("Slot_01");
+    auto* oven = Make<OperativeTarget>("Oven");
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    std::vector<engine::GameObject*> tapped;
+    hub->AutoplayTargetFound.Add([&](engine::GameObject* target) { tapped.push_back(target); });
+
+    pointer->currentHintTarget.Reset(button);
+    pointer->Autoplay();
+    pointer->currentHintTarget.Reset(oven);
+    pointer->Autoplay();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(tapped.empty());
+
+    debug->autoplay = true;
+    pointer->currentHintTarget.Reset(button);
+    pointer->Autoplay();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(tapped.empty());
+    pointer->currentHintTarget.Reset(oven);
+    pointer->Autoplay();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(tapped, std::vector<engine::GameObject*>{&oven->GetGameObject()});
+    pointer->currentHintTarget.Reset();
+    pointer->Autoplay();
+    EXPECT_EQ(tapped.size(), 1u);
 }
 
 // --- Critters ---
