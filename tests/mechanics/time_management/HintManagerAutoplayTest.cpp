@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
+#include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/ItemMaker.h"
@@ -41,10 +42,14 @@ class AutoplayTest : public tmtest::WorkerFixture {
 public:
     void SetUp() override {
         WorkerFixture::SetUp();
+        // Progress points switch themselves off outside the mechanic.
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Build();
     }
     void TearDown() override {
         level = nullptr;
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         WorkerFixture::TearDown();
     }
     // The managers of the current world.
@@ -101,7 +106,8 @@ TEST_F(AutoplayTest, TheHintedTargetGoesToTheWorkerOfItsRoleWhenThatWorkerIsFree
         {"main target, main busy", true, Role::Main, false, false, true, false, false, false, Who::Nobody, nullptr},
         {"main target, main cooling down", true, Role::Main, false, false, false, false, true, false, Who::Nobody, nullptr},
         {"main target, only the helper cools down", true, Role::Main, true, false, false, false, false, true, Who::Main, nullptr},
-        {"helper target, helper free", true, Role::Helper1, true, false, false, false, false, false, Who::Helper1, "operative: helper1"},
+        {"helper target, helper free", true, Role::Helper1, true, false, false, false, false, false, Who::Helper1,
+         "OnTargetAdded station (TimeManagement::OperativeTarget) Default operative: helper1"},
         {"helper target, helper busy", true, Role::Helper1, true, false, false, true, false, false, Who::Nobody, nullptr},
         {"helper target, helper cooling down", true, Role::Helper1, true, false, false, false, false, true, Who::Nobody, nullptr},
         {"helper target, the level's helper has another role", true, Role::Helper1, false, true, false, false, false, false, Who::Nobody, nullptr},
