@@ -243,6 +243,7 @@ void RegisterCoreComponents() {
         .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
         .Field("autoplayLevelsToPlay", &ROOT_DebugManager::autoplayLevelsToPlay)
         .Field("autoplayLevelsRange", &ROOT_DebugManager::autoplayLevelsRange)
+        .Field("autoplayRepeats", &ROOT_DebugManager::autoplayRepeats)
         .Field("playNextLevels", &ROOT_DebugManager::playNextLevels);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
