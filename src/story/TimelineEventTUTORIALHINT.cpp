@@ -110,10 +110,17 @@ void TimelineEventTUTORIALHINT::CloseHint() {
     HideBubble();
     if (engine::GameObject* pointer = _arrowObject.Get()) GetWorld().Destroy(pointer);
     _arrowObject.Reset();
+    InputManager* input = InputManager::Current();
     if (_prevBlockerTE || _prevBlockerGO) {
-        if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
+        if (input) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
         _prevBlockerTE.Reset();
         _prevBlockerGO.Reset();
+    } else if (input) {
+        // A hint ended without its tap (finished at once, skipped) must not keep holding input.
+        TimelineEvent* waiting = nullptr;
+        engine::GameObject* object = nullptr;
+        input->GetTutorialBlocker(waiting, object);
+        if (waiting == this) input->SetTutorialBlocker(static_cast<TimelineEvent*>(nullptr), nullptr);
     }
 }
 
