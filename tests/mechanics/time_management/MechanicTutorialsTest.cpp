@@ -1,6 +1,10 @@
 // The mechanic's tutorial manager and kinds: what it makes, what the player must tap when a
 // tutorial points at the playing field, the order-bubble kind, and the specific events.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -259,6 +263,53 @@ TEST_F(MechanicTutorials, WaitAndActivateWithoutTheEngineClearsAtOnce) {
     TM_TutorialSpecificEvents::IsEventRunning = true;
     TM_TutorialSpecificEvents::WaitAndActivate(5);
     EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning);
+}
+
+}  // namespace
+}  // namespace tmtest
+
+namespace tmtest {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The café's tutorials sheet: every row becomes a tutorial of the mechanic, and what its
+// bubbles say is there in every language.
+TEST_F(MechanicTutorials, TheCafesTutorialsSheetLoadsAndIsTranslated) {
+    const std::filesystem::path data = GAME_TEST_DATA_DIR;
+    Root::TutorialsSheet sheet(ReadText(data / "tm_config" / "Tutorials.json"), "Tutorials");
+    ASSERT_FALSE(sheet.rows.empty());
+    Root::ROOT_DebugManager::warningLog().clear();
+    core->InitTutorials(sheet, mechanic);
+    EXPECT_EQ(core->tutorials.size(), sheet.rows.size());
+    EXPECT_TRUE(Root::ROOT_DebugManager::warningLog().empty());
+    EXPECT_TRUE(Root::ROOT_DebugManager::errorLog().empty());
+    bool ownKind = false;
+    std::vector<std::string> keys;
+    for (const auto& tutorial : core->tutorials) {
+        ownKind = ownKind || dynamic_cast<TutorialShowElementOnOrder*>(tutorial.get());
+        for (const Root::TutorialBubble& bubble : tutorial->Data().Bubbles) keys.push_back(bubble.MessageLangKey);
+    }
+    EXPECT_TRUE(ownKind);
+    ASSERT_FALSE(keys.empty());
+    int languages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(data / "lang_project")) {
+        if (file.path().extension() != ".json") continue;
+        ++languages;
+        const nlohmann::json values = nlohmann::json::parse(ReadText(file.path()))["values"];
+        for (const std::string& key : keys) {
+            const bool found = std::ranges::any_of(values, [&](const nlohmann::json& row) {
+                return row.size() > 1 && row[0] == key && !row[1].get<std::string>().empty();
+            });
+            EXPECT_TRUE(found) << key << " in " << file.path().filename();
+        }
+    }
+    EXPECT_EQ(languages, 18);
 }
 
 }  // namespace
