@@ -14,6 +14,8 @@
 #include "progress/StoryAchievementsConfig.h"
 #include "story/ROOT_TutorialManager.h"
 #include "support/FakeLevelLauncher.h"
+#include "ui/Menu.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace tmtest {
 namespace {
@@ -69,6 +71,10 @@ public:
         ProgressFixture::TearDown();
     }
     Root::ROOT_LevelData& Record(const std::string& id) { return *profile->GetLevelData(id); }
+    void ShowMenu(const std::string& name) {
+        auto* ui = world->CreateObject("ui")->AddComponent<Root::ROOT_UIManager>();
+        ui->ShowMenu(world->CreateObject(name)->AddComponent<Root::Menu>());
+    }
     void CompleteAll() {
         for (const char* id : {"1_1", "1_2", "1_3"}) Record(id).completed = true;
     }
@@ -141,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"a switch outside the table", Type::ConfigParameterSet, "Initialised", true,
                       [](auto& f) { f.config->Initialised = true; }, false},
         ConditionCase{"no menu shown", Type::CurrentMenu, "Map", false, Nothing, false},
+        ConditionCase{"the menu shown, expected so", Type::CurrentMenu, "Map", true, [](auto& f) { f.ShowMenu("Map"); }, true},
+        ConditionCase{"the menu shown, expected not", Type::CurrentMenu, "Map", false, [](auto& f) { f.ShowMenu("Map"); }, false},
+        ConditionCase{"another menu shown, expected not", Type::CurrentMenu, "Map", false, [](auto& f) { f.ShowMenu("MainMenu"); }, true},
         ConditionCase{"no map: a marker expected off", Type::LocationMarkerEnabled, "kitchen", false, Nothing, true},
         ConditionCase{"no map: a marker expected on", Type::LocationMarkerEnabled, "kitchen", true, Nothing, false},
         ConditionCase{"no popup open, expected none", Type::PopupOpen, "", false, Nothing, true},
