@@ -10,6 +10,7 @@
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_LevelMenuRow.h"
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
+#include "mechanics/time_management/guidance/TM_TimelineEventTUTORIALHINT.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 
@@ -48,6 +49,8 @@ void RegisterGuidanceComponents() {
     // The HUD and in-game menu the gameplay core talks to.
     r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
     r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
+    // Tutorials: the scripted hint that waits for the playing field.
+    r.Register<TM_TimelineEventTUTORIALHINT>("TM_TimelineEventTUTORIALHINT");
 }
 
 }  // namespace TimeManagement
