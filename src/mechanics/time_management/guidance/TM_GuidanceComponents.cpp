@@ -13,6 +13,20 @@
 #include "mechanics/time_management/guidance/TM_TimelineEventTUTORIALHINT.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/guidance/objectives/ObjectiveFieldCodecs.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveCleanNOrderTargets.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDoNInteractionsInARow.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveFillNProgressBars.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveHOPA.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectivePickUpNItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveReachTarget.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveRestockNStockers.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeCharacterNTimes.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeNItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeNSimpleServices.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeWithSatisfaction.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveUseCharacterNTimes.h"
+#include "mechanics/time_management/guidance/objectives/StandStillSideObjective.h"
 
 namespace engine {
 
@@ -51,6 +65,52 @@ void RegisterGuidanceComponents() {
     r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
     // Tutorials: the scripted hint that waits for the playing field.
     r.Register<TM_TimelineEventTUTORIALHINT>("TM_TimelineEventTUTORIALHINT");
+    // Side objectives that count towards a goal.
+    r.Register<SideObjectiveServeNItems>("SideObjectiveServeNItems")
+        .Base<Root::ROOT_Objective>()
+        .Field("itemNames", &SideObjectiveServeNItems::itemNames)
+        .Field("serveCheck", &SideObjectiveServeNItems::serveCheck);
+    r.Register<SideObjectivePickUpNItems>("SideObjectivePickUpNItems").Base<Root::ROOT_Objective>().Field("itemName", &SideObjectivePickUpNItems::itemName);
+    r.Register<SideObjectiveRestockNStockers>("SideObjectiveRestockNStockers")
+        .Base<Root::ROOT_Objective>()
+        .Field("stockerName", &SideObjectiveRestockNStockers::stockerName)
+        .Field("countAllStockers", &SideObjectiveRestockNStockers::countAllStockers);
+    r.Register<SideObjectiveServeCharacterNTimes>("SideObjectiveServeCharacterNTimes")
+        .Base<Root::ROOT_Objective>()
+        .Field("customerName", &SideObjectiveServeCharacterNTimes::customerName);
+    r.Register<SideObjectiveServeNSimpleServices>("SideObjectiveServeNSimpleServices")
+        .Base<Root::ROOT_Objective>()
+        .Field("customers", &SideObjectiveServeNSimpleServices::customers)
+        .Field("places", &SideObjectiveServeNSimpleServices::places);
+    r.Register<SideObjectiveUseCharacterNTimes>("SideObjectiveUseCharacterNTimes")
+        .Base<Root::ROOT_Objective>()
+        .Field("characterName", &SideObjectiveUseCharacterNTimes::characterName);
+    r.Register<SideObjectiveServeWithSatisfaction>("SideObjectiveServeWithSatisfaction")
+        .Base<Root::ROOT_Objective>()
+        .Field("targetSatisfaction", &SideObjectiveServeWithSatisfaction::targetSatisfaction);
+    r.Register<SideObjectiveDoNInteractionsInARow>("SideObjectiveDoNInteractionsInARow")
+        .Base<Root::ROOT_Objective>()
+        .Field("interactionType", &SideObjectiveDoNInteractionsInARow::interactionType)
+        .Field("minimumSeriesLength", &SideObjectiveDoNInteractionsInARow::minimumSeriesLength);
+    r.Register<SideObjectiveHOPA>("SideObjectiveHOPA").Base<Root::ROOT_Objective>();
+    r.Register<SideObjectiveReachTarget>("SideObjectiveReachTarget")
+        .Base<Root::ROOT_Objective>()
+        .Field("operativeRole", &SideObjectiveReachTarget::operativeRole)
+        .Field("hasMultipleTargets", &SideObjectiveReachTarget::hasMultipleTargets)
+        .Field("targetName", &SideObjectiveReachTarget::targetName)
+        .Field("subTargetNames", &SideObjectiveReachTarget::subTargetNames);
+    r.Register<SideObjectiveFillNProgressBars>("SideObjectiveFillNProgressBars")
+        .Base<Root::ROOT_Objective>()
+        .Field("progressDisplayType", &SideObjectiveFillNProgressBars::progressDisplayType)
+        .Field("hideOnFail", &SideObjectiveFillNProgressBars::hideOnFail)
+        .Field("progressBarNames", &SideObjectiveFillNProgressBars::progressBarNames);
+    r.Register<SideObjectiveCleanNOrderTargets>("SideObjectiveCleanNOrderTargets")
+        .Base<Root::ROOT_Objective>()
+        .Field("objectsToClean", &SideObjectiveCleanNOrderTargets::objectsToClean);
+    r.Register<StandStillSideObjective>("StandStillSideObjective")
+        .Base<Root::ROOT_Objective>()
+        .Field("operativeNames", &StandStillSideObjective::operativeNames)
+        .Field("timeout", &StandStillSideObjective::timeout);
 }
 
 }  // namespace TimeManagement
