@@ -10,6 +10,19 @@
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/guidance/objectives/DontFailOrderSideObjective.h"
+#include "mechanics/time_management/guidance/objectives/DontServeCustomersSideObjective.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveChangeStageBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveCleanTableBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontBurnItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontCheckoutWithLessThanNHearts.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontGetLessThanNHearts.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontWasteItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveFullOrdersOnly.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMaximumStockerValue.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMinimumStockerValue.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMoveBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeOrderBeforeTimeout.h"
 
 namespace TimeManagement {
 
