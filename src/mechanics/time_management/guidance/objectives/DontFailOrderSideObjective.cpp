@@ -5,24 +5,17 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
 void DontFailOrderSideObjective::Init() {
     ROOT_Objective::Init();
     succeedAtTimelineEnd = true;
-    TM_EventManager* bus = TM_Managers::EventManager();
-    if (!bus || orderComplete_) return;
-    bus_.Reset(bus);
-    orderComplete_ = bus->OrderComplete.Add(this, [this](TM_Order* order, bool success) { OnOrderComplete(order, success); });
-}
-
-void DontFailOrderSideObjective::UnsubscribeFromEvents() {
-    // The bus can go with its scene before the objective does.
-    if (TM_EventManager* bus = bus_.Get()) bus->OrderComplete.Remove(orderComplete_);
-    orderComplete_ = {};
-    bus_.Reset();
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::OrderComplete, *this, [this](TM_Order* order, bool success) {
+        OnOrderComplete(order, success);
+    });
 }
 
 void DontFailOrderSideObjective::OnOrderComplete(TM_Order* order, bool success) {

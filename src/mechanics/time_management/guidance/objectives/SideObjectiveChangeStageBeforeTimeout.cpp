@@ -9,29 +9,18 @@
 #include "mechanics/time_management/model/SlaveStageable.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Actor.h"
 
 namespace TimeManagement {
 
 void SideObjectiveChangeStageBeforeTimeout::Init() {
     TimeoutSideObjective::Init();
-    TM_EventManager* bus = TM_Managers::EventManager();
-    if (!bus || stageableChanged_) return;
-    bus_.Reset(bus);
-    stageableChanged_ = bus->StageableChanged.Add(this, [this](Stageable* s, int index) { OnStageableChanged(s, index); });
-    operativeTargetAdded_ = bus->OperativeTargetAdded.Add(this, [this](OperativeTarget* t, TM_Operative* o) { OnOperativeTargetAdded(t, o); });
-}
-
-void SideObjectiveChangeStageBeforeTimeout::UnsubscribeFromEvents() {
-    // The bus can go with its scene before the objective does.
-    if (TM_EventManager* bus = bus_.Get()) {
-        bus->StageableChanged.Remove(stageableChanged_);
-        bus->OperativeTargetAdded.Remove(operativeTargetAdded_);
-    }
-    stageableChanged_ = {};
-    operativeTargetAdded_ = {};
-    bus_.Reset();
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::StageableChanged, *this, [this](Stageable* s, int index) { OnStageableChanged(s, index); });
+    events.Listen(&TM_EventManager::OperativeTargetAdded, *this, [this](OperativeTarget* t, TM_Operative* o) {
+        OnOperativeTargetAdded(t, o);
+    });
 }
 
 void SideObjectiveChangeStageBeforeTimeout::OnStageableChanged(Stageable* stageable, int stageIndex) {

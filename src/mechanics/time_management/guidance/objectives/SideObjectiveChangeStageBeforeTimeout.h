@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Weak.h"
-#include "mechanics/gameplay/TimeoutSideObjective.h"
+#include "mechanics/time_management/guidance/objectives/TM_SideObjective.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +12,6 @@ class Slider;
 
 namespace TimeManagement {
 
-class TM_EventManager;
 class TM_Operative;
 class OperativeTarget;
 class Stageable;
@@ -22,7 +20,7 @@ class Stageable;
 // to one of its slaves) stops the countdown and holds the stageable's own timer; its reset
 // stage gives the countdown its full length again. A slider under the stageable can show the
 // time left.
-class SideObjectiveChangeStageBeforeTimeout : public Root::TimeoutSideObjective {
+class SideObjectiveChangeStageBeforeTimeout : public TM_TimeoutSideObjective {
 public:
     std::string stageableName;
     std::string stageableOnFailAnimation;
@@ -31,7 +29,6 @@ public:
     bool displayTimeoutOnSlider = false;
 
     void Init() override;
-    void UnsubscribeFromEvents() override;
     void Complete(bool success) override;
     void Tick() override;
     std::string GetObjectivesName() const override { return "SideObjectiveChangeStageBeforeTimeout"; }
@@ -50,9 +47,6 @@ private:
     bool _showSlider = false;
     engine::Weak<engine::Slider> _slider;
     engine::Weak<engine::GameObject> stageableGO;
-    engine::Weak<TM_EventManager> bus_;
-    engine::Subscription stageableChanged_;
-    engine::Subscription operativeTargetAdded_;
 };
 
 }  // namespace TimeManagement

@@ -5,28 +5,19 @@
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
 void SideObjectiveCleanTableBeforeTimeout::Init() {
     TimeoutSideObjective::Init();
-    TM_EventManager* bus = TM_Managers::EventManager();
-    if (!bus || orderTargetSetDirty_) return;
-    bus_.Reset(bus);
-    orderTargetSetDirty_ = bus->OrderTargetSetDirty.Add(this, [this](TM_OrderTarget* t, bool dirty) { OnOrderTargetSetDirty(t, dirty); });
-    operativeTargetAdded_ = bus->OperativeTargetAdded.Add(this, [this](OperativeTarget* t, TM_Operative* o) { OnOperativeTargetAdded(t, o); });
-}
-
-void SideObjectiveCleanTableBeforeTimeout::UnsubscribeFromEvents() {
-    // The bus can go with its scene before the objective does.
-    if (TM_EventManager* bus = bus_.Get()) {
-        bus->OrderTargetSetDirty.Remove(orderTargetSetDirty_);
-        bus->OperativeTargetAdded.Remove(operativeTargetAdded_);
-    }
-    orderTargetSetDirty_ = {};
-    operativeTargetAdded_ = {};
-    bus_.Reset();
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::OrderTargetSetDirty, *this, [this](TM_OrderTarget* t, bool dirty) {
+        OnOrderTargetSetDirty(t, dirty);
+    });
+    events.Listen(&TM_EventManager::OperativeTargetAdded, *this, [this](OperativeTarget* t, TM_Operative* o) {
+        OnOperativeTargetAdded(t, o);
+    });
 }
 
 void SideObjectiveCleanTableBeforeTimeout::OnOrderTargetSetDirty(TM_OrderTarget* orderTarget, bool isDirty) {

@@ -5,24 +5,17 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
 void SideObjectiveDontBurnItems::Init() {
     ROOT_Objective::Init();
     succeedAtTimelineEnd = true;
-    TM_EventManager* bus = TM_Managers::EventManager();
-    if (!bus || cookerChangeState_) return;
-    bus_.Reset(bus);
-    cookerChangeState_ = bus->CookerChangeState.Add(this, [this](ItemCooker* cooker, ItemCookerState state, const CookerRecipe* recipe) { OnCookerChangeState(cooker, state, recipe); });
-}
-
-void SideObjectiveDontBurnItems::UnsubscribeFromEvents() {
-    // The bus can go with its scene before the objective does.
-    if (TM_EventManager* bus = bus_.Get()) bus->CookerChangeState.Remove(cookerChangeState_);
-    cookerChangeState_ = {};
-    bus_.Reset();
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::CookerChangeState, *this, [this](ItemCooker* c, ItemCookerState state, const CookerRecipe* r) {
+        OnCookerChangeState(c, state, r);
+    });
 }
 
 void SideObjectiveDontBurnItems::OnCookerChangeState(ItemCooker* cooker, ItemCookerState state, const CookerRecipe* recipe) {

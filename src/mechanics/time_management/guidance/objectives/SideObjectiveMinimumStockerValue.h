@@ -2,30 +2,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Weak.h"
-#include "mechanics/gameplay/ROOT_Objective.h"
+#include "mechanics/time_management/guidance/objectives/TM_SideObjective.h"
 
 namespace TimeManagement {
 
-class TM_EventManager;
 class TM_Stocker;
 
 // Fails when a watched stocker (any, when the list is empty) is taken below minimumValue.
-class SideObjectiveMinimumStockerValue : public Root::ROOT_Objective {
+class SideObjectiveMinimumStockerValue : public TM_SideObjective {
 public:
     int minimumValue = 0;
     std::vector<std::string> stockerNames;
 
     void Init() override;
-    void UnsubscribeFromEvents() override;
     std::string GetObjectivesName() const override { return "SideObjectiveMinimumStockerValue"; }
 
 private:
     void OnStockerDecrement(TM_Stocker* stocker);
 
-    engine::Weak<TM_EventManager> bus_;
-    engine::Subscription stockerDecrement_;
 };
 
 }  // namespace TimeManagement

@@ -7,7 +7,6 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 
 namespace TimeManagement {
@@ -15,25 +14,20 @@ namespace TimeManagement {
 void SideObjectiveServeOrderBeforeTimeout::Init() {
     ROOT_Objective::Init();
     succeedAtTimelineEnd = true;
-    TM_EventManager* bus = TM_Managers::EventManager();
-    if (!bus || orderComplete_) return;
-    bus_.Reset(bus);
-    orderComplete_ = bus->OrderComplete.Add(this, [this](TM_Order* order, bool success) { OnOrderComplete(order, success); });
-}
-
-void SideObjectiveServeOrderBeforeTimeout::UnsubscribeFromEvents() {
-    // The bus can go with its scene before the objective does.
-    if (TM_EventManager* bus = bus_.Get()) bus->OrderComplete.Remove(orderComplete_);
-    orderComplete_ = {};
-    bus_.Reset();
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::OrderComplete, *this, [this](TM_Order* order, bool success) {
+        OnOrderComplete(order, success);
+    });
 }
 
 void SideObjectiveServeOrderBeforeTimeout::OnOrderComplete(TM_Order* order, bool success) {
     // Once failed the objective has nothing left to guard: later orders keep their own limits.
     if (!order || IsComplete()) return;
     TM_Customer* customer = order->customer.Get();
-    if (!targetCustomerName.empty() && !(customer && SideObjectiveNames::IsCustomerOrCopy(targetCustomerName, customer->GetGameObject().Name())))
-        return;
+    const bool watched = targetCustomerName.empty() ||
+                         (customer && SideObjectiveNames::IsCustomerOrCopy(targetCustomerName, customer->GetGameObject().Name()));
+    if (!watched) return;
     TimelineEventORDER* event = customer ? customer->orderEvent.Get() : nullptr;
     if (!success) {
         if (event) event->DecreaseSuccessLimit();

@@ -1,25 +1,21 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/core/Weak.h"
-#include "mechanics/gameplay/ROOT_Objective.h"
+#include "mechanics/time_management/guidance/objectives/TM_SideObjective.h"
 
 namespace TimeManagement {
 
-class TM_EventManager;
 class TM_Customer;
 class TM_Order;
 
 // A watched customer (named targetCustomerName, or "<name>-..." copies of it; any customer
 // when empty) must never lose an order: each served order lets its script event succeed once
 // more and a served sequence is ordered again; the first lost order fails the objective.
-class SideObjectiveServeOrderBeforeTimeout : public Root::ROOT_Objective {
+class SideObjectiveServeOrderBeforeTimeout : public TM_SideObjective {
 public:
     std::string targetCustomerName;
 
     void Init() override;
-    void UnsubscribeFromEvents() override;
     std::string GetObjectivesName() const override { return "SideObjectiveServeOrderBeforeTimeout"; }
 
 private:
@@ -27,8 +23,6 @@ private:
     // The customer orders its sequence once more, as fresh orders of the same items.
     static void RepeatOrders(TM_Customer& customer);
 
-    engine::Weak<TM_EventManager> bus_;
-    engine::Subscription orderComplete_;
 };
 
 }  // namespace TimeManagement
