@@ -38,6 +38,51 @@ void RegisterGuidanceComponents() {
     // The HUD and in-game menu the gameplay core talks to.
     r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
     r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
+    // Side objectives that forbid something or race a timer.
+    using Root::ROOT_Objective;
+    using Root::TimeoutSideObjective;
+    r.Register<DontFailOrderSideObjective>("DontFailOrderSideObjective")
+        .Base<ROOT_Objective>()
+        .Field("customerNames", &DontFailOrderSideObjective::customerNames);
+    r.Register<DontServeCustomersSideObjective>("DontServeCustomersSideObjective")
+        .Base<ROOT_Objective>()
+        .Field("customerNames", &DontServeCustomersSideObjective::customerNames);
+    r.Register<SideObjectiveDontBurnItems>("SideObjectiveDontBurnItems")
+        .Base<ROOT_Objective>()
+        .Field("cookerNames", &SideObjectiveDontBurnItems::cookerNames)
+        .Field("itemNames", &SideObjectiveDontBurnItems::itemNames);
+    r.Register<SideObjectiveDontCheckoutWithLessThanNHearts>("SideObjectiveDontCheckoutWithLessThanNHearts")
+        .Base<ROOT_Objective>()
+        .Field("minimumHearts", &SideObjectiveDontCheckoutWithLessThanNHearts::minimumHearts);
+    r.Register<SideObjectiveDontGetLessThanNHearts>("SideObjectiveDontGetLessThanNHearts")
+        .Base<ROOT_Objective>()
+        .Field("minimumHearts", &SideObjectiveDontGetLessThanNHearts::minimumHearts);
+    r.Register<SideObjectiveDontWasteItems>("SideObjectiveDontWasteItems").Base<ROOT_Objective>();
+    r.Register<SideObjectiveFullOrdersOnly>("SideObjectiveFullOrdersOnly").Base<ROOT_Objective>();
+    r.Register<SideObjectiveMaximumStockerValue>("SideObjectiveMaximumStockerValue")
+        .Base<ROOT_Objective>()
+        .Field("maximumValue", &SideObjectiveMaximumStockerValue::maximumValue)
+        .Field("stockerNames", &SideObjectiveMaximumStockerValue::stockerNames);
+    r.Register<SideObjectiveMinimumStockerValue>("SideObjectiveMinimumStockerValue")
+        .Base<ROOT_Objective>()
+        .Field("minimumValue", &SideObjectiveMinimumStockerValue::minimumValue)
+        .Field("stockerNames", &SideObjectiveMinimumStockerValue::stockerNames);
+    r.Register<SideObjectiveChangeStageBeforeTimeout>("SideObjectiveChangeStageBeforeTimeout")
+        .Base<TimeoutSideObjective>()
+        .Field("stageableName", &SideObjectiveChangeStageBeforeTimeout::stageableName)
+        .Field("stageableOnFailAnimation", &SideObjectiveChangeStageBeforeTimeout::stageableOnFailAnimation)
+        .Field("triggerStageIndex", &SideObjectiveChangeStageBeforeTimeout::triggerStageIndex)
+        .Field("resetStageIndex", &SideObjectiveChangeStageBeforeTimeout::resetStageIndex)
+        .Field("displayTimeoutOnSlider", &SideObjectiveChangeStageBeforeTimeout::displayTimeoutOnSlider);
+    r.Register<SideObjectiveCleanTableBeforeTimeout>("SideObjectiveCleanTableBeforeTimeout")
+        .Base<TimeoutSideObjective>()
+        .Field("tableNames", &SideObjectiveCleanTableBeforeTimeout::tableNames);
+    r.Register<SideObjectiveMoveBeforeTimeout>("SideObjectiveMoveBeforeTimeout")
+        .Base<TimeoutSideObjective>()
+        .Field("operativeRole", &SideObjectiveMoveBeforeTimeout::operativeRole);
+    r.Register<SideObjectiveServeOrderBeforeTimeout>("SideObjectiveServeOrderBeforeTimeout")
+        .Base<ROOT_Objective>()
+        .Field("targetCustomerName", &SideObjectiveServeOrderBeforeTimeout::targetCustomerName);
 }
 
 }  // namespace TimeManagement
