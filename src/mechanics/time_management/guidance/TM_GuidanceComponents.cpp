@@ -12,17 +12,31 @@
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/guidance/objectives/DontFailOrderSideObjective.h"
 #include "mechanics/time_management/guidance/objectives/DontServeCustomersSideObjective.h"
+#include "mechanics/time_management/guidance/objectives/ObjectiveFieldCodecs.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveChangeStageBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveCleanNOrderTargets.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveCleanTableBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDoNInteractionsInARow.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDontBurnItems.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDontCheckoutWithLessThanNHearts.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDontGetLessThanNHearts.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDontWasteItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveFillNProgressBars.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveFullOrdersOnly.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveHOPA.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveMaximumStockerValue.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveMinimumStockerValue.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveMoveBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectivePickUpNItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveReachTarget.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveRestockNStockers.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeCharacterNTimes.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeNItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeNSimpleServices.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeOrderBeforeTimeout.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeWithSatisfaction.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveUseCharacterNTimes.h"
+#include "mechanics/time_management/guidance/objectives/StandStillSideObjective.h"
 
 namespace TimeManagement {
 
@@ -38,50 +52,94 @@ void RegisterGuidanceComponents() {
     // The HUD and in-game menu the gameplay core talks to.
     r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
     r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
+    // Side objectives that count towards a goal.
+    r.Register<SideObjectiveServeNItems>("SideObjectiveServeNItems")
+        .Base<Root::ROOT_Objective>()
+        .Field("itemNames", &SideObjectiveServeNItems::itemNames)
+        .Field("serveCheck", &SideObjectiveServeNItems::serveCheck);
+    r.Register<SideObjectivePickUpNItems>("SideObjectivePickUpNItems").Base<Root::ROOT_Objective>().Field("itemName", &SideObjectivePickUpNItems::itemName);
+    r.Register<SideObjectiveRestockNStockers>("SideObjectiveRestockNStockers")
+        .Base<Root::ROOT_Objective>()
+        .Field("stockerName", &SideObjectiveRestockNStockers::stockerName)
+        .Field("countAllStockers", &SideObjectiveRestockNStockers::countAllStockers);
+    r.Register<SideObjectiveServeCharacterNTimes>("SideObjectiveServeCharacterNTimes")
+        .Base<Root::ROOT_Objective>()
+        .Field("customerName", &SideObjectiveServeCharacterNTimes::customerName);
+    r.Register<SideObjectiveServeNSimpleServices>("SideObjectiveServeNSimpleServices")
+        .Base<Root::ROOT_Objective>()
+        .Field("customers", &SideObjectiveServeNSimpleServices::customers)
+        .Field("places", &SideObjectiveServeNSimpleServices::places);
+    r.Register<SideObjectiveUseCharacterNTimes>("SideObjectiveUseCharacterNTimes")
+        .Base<Root::ROOT_Objective>()
+        .Field("characterName", &SideObjectiveUseCharacterNTimes::characterName);
+    r.Register<SideObjectiveServeWithSatisfaction>("SideObjectiveServeWithSatisfaction")
+        .Base<Root::ROOT_Objective>()
+        .Field("targetSatisfaction", &SideObjectiveServeWithSatisfaction::targetSatisfaction);
+    r.Register<SideObjectiveDoNInteractionsInARow>("SideObjectiveDoNInteractionsInARow")
+        .Base<Root::ROOT_Objective>()
+        .Field("interactionType", &SideObjectiveDoNInteractionsInARow::interactionType)
+        .Field("minimumSeriesLength", &SideObjectiveDoNInteractionsInARow::minimumSeriesLength);
+    r.Register<SideObjectiveHOPA>("SideObjectiveHOPA").Base<Root::ROOT_Objective>();
+    r.Register<SideObjectiveReachTarget>("SideObjectiveReachTarget")
+        .Base<Root::ROOT_Objective>()
+        .Field("operativeRole", &SideObjectiveReachTarget::operativeRole)
+        .Field("hasMultipleTargets", &SideObjectiveReachTarget::hasMultipleTargets)
+        .Field("targetName", &SideObjectiveReachTarget::targetName)
+        .Field("subTargetNames", &SideObjectiveReachTarget::subTargetNames);
+    r.Register<SideObjectiveFillNProgressBars>("SideObjectiveFillNProgressBars")
+        .Base<Root::ROOT_Objective>()
+        .Field("progressDisplayType", &SideObjectiveFillNProgressBars::progressDisplayType)
+        .Field("hideOnFail", &SideObjectiveFillNProgressBars::hideOnFail)
+        .Field("progressBarNames", &SideObjectiveFillNProgressBars::progressBarNames);
+    r.Register<SideObjectiveCleanNOrderTargets>("SideObjectiveCleanNOrderTargets")
+        .Base<Root::ROOT_Objective>()
+        .Field("objectsToClean", &SideObjectiveCleanNOrderTargets::objectsToClean);
+    r.Register<StandStillSideObjective>("StandStillSideObjective")
+        .Base<Root::ROOT_Objective>()
+        .Field("operativeNames", &StandStillSideObjective::operativeNames)
+        .Field("timeout", &StandStillSideObjective::timeout);
     // Side objectives that forbid something or race a timer.
-    using Root::ROOT_Objective;
-    using Root::TimeoutSideObjective;
     r.Register<DontFailOrderSideObjective>("DontFailOrderSideObjective")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("customerNames", &DontFailOrderSideObjective::customerNames);
     r.Register<DontServeCustomersSideObjective>("DontServeCustomersSideObjective")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("customerNames", &DontServeCustomersSideObjective::customerNames);
     r.Register<SideObjectiveDontBurnItems>("SideObjectiveDontBurnItems")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("cookerNames", &SideObjectiveDontBurnItems::cookerNames)
         .Field("itemNames", &SideObjectiveDontBurnItems::itemNames);
     r.Register<SideObjectiveDontCheckoutWithLessThanNHearts>("SideObjectiveDontCheckoutWithLessThanNHearts")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("minimumHearts", &SideObjectiveDontCheckoutWithLessThanNHearts::minimumHearts);
     r.Register<SideObjectiveDontGetLessThanNHearts>("SideObjectiveDontGetLessThanNHearts")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("minimumHearts", &SideObjectiveDontGetLessThanNHearts::minimumHearts);
-    r.Register<SideObjectiveDontWasteItems>("SideObjectiveDontWasteItems").Base<ROOT_Objective>();
-    r.Register<SideObjectiveFullOrdersOnly>("SideObjectiveFullOrdersOnly").Base<ROOT_Objective>();
+    r.Register<SideObjectiveDontWasteItems>("SideObjectiveDontWasteItems").Base<Root::ROOT_Objective>();
+    r.Register<SideObjectiveFullOrdersOnly>("SideObjectiveFullOrdersOnly").Base<Root::ROOT_Objective>();
     r.Register<SideObjectiveMaximumStockerValue>("SideObjectiveMaximumStockerValue")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("maximumValue", &SideObjectiveMaximumStockerValue::maximumValue)
         .Field("stockerNames", &SideObjectiveMaximumStockerValue::stockerNames);
     r.Register<SideObjectiveMinimumStockerValue>("SideObjectiveMinimumStockerValue")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("minimumValue", &SideObjectiveMinimumStockerValue::minimumValue)
         .Field("stockerNames", &SideObjectiveMinimumStockerValue::stockerNames);
     r.Register<SideObjectiveChangeStageBeforeTimeout>("SideObjectiveChangeStageBeforeTimeout")
-        .Base<TimeoutSideObjective>()
+        .Base<Root::TimeoutSideObjective>()
         .Field("stageableName", &SideObjectiveChangeStageBeforeTimeout::stageableName)
         .Field("stageableOnFailAnimation", &SideObjectiveChangeStageBeforeTimeout::stageableOnFailAnimation)
         .Field("triggerStageIndex", &SideObjectiveChangeStageBeforeTimeout::triggerStageIndex)
         .Field("resetStageIndex", &SideObjectiveChangeStageBeforeTimeout::resetStageIndex)
         .Field("displayTimeoutOnSlider", &SideObjectiveChangeStageBeforeTimeout::displayTimeoutOnSlider);
     r.Register<SideObjectiveCleanTableBeforeTimeout>("SideObjectiveCleanTableBeforeTimeout")
-        .Base<TimeoutSideObjective>()
+        .Base<Root::TimeoutSideObjective>()
         .Field("tableNames", &SideObjectiveCleanTableBeforeTimeout::tableNames);
     r.Register<SideObjectiveMoveBeforeTimeout>("SideObjectiveMoveBeforeTimeout")
-        .Base<TimeoutSideObjective>()
+        .Base<Root::TimeoutSideObjective>()
         .Field("operativeRole", &SideObjectiveMoveBeforeTimeout::operativeRole);
     r.Register<SideObjectiveServeOrderBeforeTimeout>("SideObjectiveServeOrderBeforeTimeout")
-        .Base<ROOT_Objective>()
+        .Base<Root::ROOT_Objective>()
         .Field("targetCustomerName", &SideObjectiveServeOrderBeforeTimeout::targetCustomerName);
 }
 

@@ -32,6 +32,7 @@ private:
 
     std::vector<int> objectsToCleanInitialValues;
     bool gameplayStarted = false;
+    bool _goalsKept = false;
 };
 
 }  // namespace TimeManagement

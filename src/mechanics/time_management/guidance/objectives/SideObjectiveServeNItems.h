@@ -30,6 +30,7 @@ private:
     bool Tracked(const Item* item) const;
 
     std::vector<engine::Weak<Item>> _items;
+    bool _iconFromItem = false;
 };
 
 }  // namespace TimeManagement
