@@ -13,17 +13,30 @@
 #include "mechanics/time_management/guidance/TM_TimelineEventTUTORIALHINT.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/guidance/objectives/DontFailOrderSideObjective.h"
+#include "mechanics/time_management/guidance/objectives/DontServeCustomersSideObjective.h"
 #include "mechanics/time_management/guidance/objectives/ObjectiveFieldCodecs.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveChangeStageBeforeTimeout.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveCleanNOrderTargets.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveCleanTableBeforeTimeout.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDoNInteractionsInARow.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontBurnItems.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontCheckoutWithLessThanNHearts.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontGetLessThanNHearts.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveDontWasteItems.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveFillNProgressBars.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveFullOrdersOnly.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveHOPA.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMaximumStockerValue.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMinimumStockerValue.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveMoveBeforeTimeout.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectivePickUpNItems.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveReachTarget.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveRestockNStockers.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeCharacterNTimes.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeNItems.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeNSimpleServices.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveServeOrderBeforeTimeout.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeWithSatisfaction.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveUseCharacterNTimes.h"
 #include "mechanics/time_management/guidance/objectives/StandStillSideObjective.h"
@@ -111,6 +124,49 @@ void RegisterGuidanceComponents() {
         .Base<Root::ROOT_Objective>()
         .Field("operativeNames", &StandStillSideObjective::operativeNames)
         .Field("timeout", &StandStillSideObjective::timeout);
+    // Side objectives that forbid something or race a timer.
+    r.Register<DontFailOrderSideObjective>("DontFailOrderSideObjective")
+        .Base<Root::ROOT_Objective>()
+        .Field("customerNames", &DontFailOrderSideObjective::customerNames);
+    r.Register<DontServeCustomersSideObjective>("DontServeCustomersSideObjective")
+        .Base<Root::ROOT_Objective>()
+        .Field("customerNames", &DontServeCustomersSideObjective::customerNames);
+    r.Register<SideObjectiveDontBurnItems>("SideObjectiveDontBurnItems")
+        .Base<Root::ROOT_Objective>()
+        .Field("cookerNames", &SideObjectiveDontBurnItems::cookerNames)
+        .Field("itemNames", &SideObjectiveDontBurnItems::itemNames);
+    r.Register<SideObjectiveDontCheckoutWithLessThanNHearts>("SideObjectiveDontCheckoutWithLessThanNHearts")
+        .Base<Root::ROOT_Objective>()
+        .Field("minimumHearts", &SideObjectiveDontCheckoutWithLessThanNHearts::minimumHearts);
+    r.Register<SideObjectiveDontGetLessThanNHearts>("SideObjectiveDontGetLessThanNHearts")
+        .Base<Root::ROOT_Objective>()
+        .Field("minimumHearts", &SideObjectiveDontGetLessThanNHearts::minimumHearts);
+    r.Register<SideObjectiveDontWasteItems>("SideObjectiveDontWasteItems").Base<Root::ROOT_Objective>();
+    r.Register<SideObjectiveFullOrdersOnly>("SideObjectiveFullOrdersOnly").Base<Root::ROOT_Objective>();
+    r.Register<SideObjectiveMaximumStockerValue>("SideObjectiveMaximumStockerValue")
+        .Base<Root::ROOT_Objective>()
+        .Field("maximumValue", &SideObjectiveMaximumStockerValue::maximumValue)
+        .Field("stockerNames", &SideObjectiveMaximumStockerValue::stockerNames);
+    r.Register<SideObjectiveMinimumStockerValue>("SideObjectiveMinimumStockerValue")
+        .Base<Root::ROOT_Objective>()
+        .Field("minimumValue", &SideObjectiveMinimumStockerValue::minimumValue)
+        .Field("stockerNames", &SideObjectiveMinimumStockerValue::stockerNames);
+    r.Register<SideObjectiveChangeStageBeforeTimeout>("SideObjectiveChangeStageBeforeTimeout")
+        .Base<Root::TimeoutSideObjective>()
+        .Field("stageableName", &SideObjectiveChangeStageBeforeTimeout::stageableName)
+        .Field("stageableOnFailAnimation", &SideObjectiveChangeStageBeforeTimeout::stageableOnFailAnimation)
+        .Field("triggerStageIndex", &SideObjectiveChangeStageBeforeTimeout::triggerStageIndex)
+        .Field("resetStageIndex", &SideObjectiveChangeStageBeforeTimeout::resetStageIndex)
+        .Field("displayTimeoutOnSlider", &SideObjectiveChangeStageBeforeTimeout::displayTimeoutOnSlider);
+    r.Register<SideObjectiveCleanTableBeforeTimeout>("SideObjectiveCleanTableBeforeTimeout")
+        .Base<Root::TimeoutSideObjective>()
+        .Field("tableNames", &SideObjectiveCleanTableBeforeTimeout::tableNames);
+    r.Register<SideObjectiveMoveBeforeTimeout>("SideObjectiveMoveBeforeTimeout")
+        .Base<Root::TimeoutSideObjective>()
+        .Field("operativeRole", &SideObjectiveMoveBeforeTimeout::operativeRole);
+    r.Register<SideObjectiveServeOrderBeforeTimeout>("SideObjectiveServeOrderBeforeTimeout")
+        .Base<Root::ROOT_Objective>()
+        .Field("targetCustomerName", &SideObjectiveServeOrderBeforeTimeout::targetCustomerName);
 }
 
 }  // namespace TimeManagement
