@@ -148,7 +148,8 @@ void TM_LevelButton::PlayButtonScoreAnimation() {
     }
     animator->SetTrigger("score");
     if (_onScoreAnimation) _onScoreAnimation();
-    PlayingScoreAnimaton(animator->GetBool("score"));
+    // Playing until the clip's end event; a parameter cannot be a trigger and a bool at once.
+    PlayingScoreAnimaton(true);
 }
 
 void TM_LevelButton::OnScoreAnimationEnd() {
