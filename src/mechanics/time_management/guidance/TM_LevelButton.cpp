@@ -81,7 +81,7 @@ void TM_LevelButton::Init(const std::string& levelName, const Root::LevelData& d
     _critter = own ? own->critter : -1;
     _objective = data.RootData().diamond;
     const TM_UIManager* mechanicUi = TM_Managers::UIManager();
-    critterSprite = mechanicUi ? mechanicUi->GetDifficultyCritterSprite(_critter, true) : engine::Sprite{};
+    critterSprite = mechanicUi ? mechanicUi->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(_critter), true) : engine::Sprite{};
     const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
     objectiveSprite = ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(_objective), true) : engine::Sprite{};
 

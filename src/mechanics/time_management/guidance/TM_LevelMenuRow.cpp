@@ -49,7 +49,9 @@ void TM_LevelMenuRow::Init(const std::string& locationName, const std::string& l
         const int value = record && i < record->stars.size() ? record->stars[i] : -1;
         ShowPicture(*stars[i], ui ? ui->GetDifficultyStarSprite(static_cast<Root::Difficulty>(value), false) : engine::Sprite{});
     }
-    ShowPicture(racoon, mechanicUi ? mechanicUi->GetDifficultyCritterSprite(own ? own->critter : -1, false) : engine::Sprite{});
+    const int critter = own ? own->critter : -1;
+    ShowPicture(racoon, mechanicUi ? mechanicUi->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(critter), false)
+                                   : engine::Sprite{});
     const int crown = record ? record->diamond : -1;
     ShowPicture(diamond, ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(crown), false) : engine::Sprite{});
     for (const engine::Weak<engine::Button>* button : {&playButton, &introButton, &outroButton})
