@@ -32,7 +32,7 @@ OWN = [
     {"type": "TM_BalanceConfig"},
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
-    {"type": "TM_UIManager"},
+    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"}},
     {"type": "TM_HintManager"},
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},

@@ -13,7 +13,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
+#include "core/boot/CoreComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -386,6 +390,48 @@ TEST_F(LevelButtonTest, ALevelOfFewerStarsShowsOnlyThoseOnTheBar) {
         world->Destroy(&button->GetGameObject());
         world->Step(0.0f);
     }
+}
+
+// The shipped template and its state machine: earned icons light, others stay dark.
+TEST_F(LevelButtonTest, TheShippedTemplateLightsTheEarnedIcons) {
+    Root::RegisterCoreComponents();
+    engine::LogCapture capture;
+    engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+    engine::Scene& scene = world->CreateScene("map");
+    engine::SceneLoader::Build(*world, scene, nlohmann::json::parse(R"({"objects": [{"template": "TM_LevelButton", "name": "B"}]})"),
+                               "map");
+    world->FinishSceneLoad(scene);
+    engine::GameObject* object = scene.FindRoot("B");
+    ASSERT_NE(object, nullptr);
+    auto* button = object->GetComponent<TM_LevelButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->_stars.size(), 3u);
+    ASSERT_NE(button->_critterIcon.Get(), nullptr);
+    ASSERT_NE(button->_objectiveIcon.Get(), nullptr);
+    ASSERT_NE(button->_critterBackground.Get(), nullptr);
+    ASSERT_NE(button->_objectiveBackground.Get(), nullptr);
+
+    Save("1_1", {{0, 1, -1}, 2, -1});
+    button->Init("1_1", *profile->GetAllLevelData("1_1"), 1, [] {}, [] {}, [] {}, 1.2f, 0.5f, "1", false);
+    for (int i = 0; i < 3; ++i) button->_animator->Advance(0.2f);
+    auto lit = [&](const char* path) { return object->Find(path)->ActiveSelf(); };
+    EXPECT_TRUE(lit("Visual/Stars/Star1/Icon"));
+    EXPECT_TRUE(lit("Visual/Stars/Star2/Icon"));
+    EXPECT_FALSE(lit("Visual/Stars/Star3/Icon"));
+    EXPECT_FALSE(lit("Visual/bonuses/Critter/Icon"));
+    EXPECT_TRUE(lit("Visual/bonuses/Crown/Icon"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+
+    // The score clip earns the third star once the level was completed with it, then ends.
+    Save("1_1", {{0, 1, 0}, 2, -1});
+    int ends = 0;
+    button->_onScoreAnimationEnd = [&ends] { ++ends; };
+    button->PlayButtonScoreAnimation();
+    for (int i = 0; i < 12; ++i) button->_animator->Advance(0.2f);
+    EXPECT_TRUE(lit("Visual/Stars/Star3/Icon"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(button->PlayingScoreAnimaton());
 }
 
 // --- The level list row ---
