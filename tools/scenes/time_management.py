@@ -32,7 +32,7 @@ OWN = [
     {"type": "TM_BalanceConfig"},
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
-    {"type": "TM_UIManager"},
+    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"}},
     # A hint helps a customer at or below the threshold of the first entry whose count the
     # number of customers exceeds: sooner in a crowded room.
     {"type": "TM_HintManager", "satisfactionThresholds": [{"customerCount": 2, "satisfactionValue": 3.0},

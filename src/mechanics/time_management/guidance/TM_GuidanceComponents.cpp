@@ -5,10 +5,14 @@
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/ModelFieldCodecs.h"
 #include "engine/ui/Image.h"
+#include "screens/AwardIcon.h"
+#include "ui/SkinableImage.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
+#include "mechanics/time_management/guidance/TM_LevelButton.h"
 #include "mechanics/time_management/guidance/TM_LevelMenuRow.h"
+#include "mechanics/time_management/guidance/achievements/MechanicAchievementComponents.h"
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 #include "mechanics/time_management/guidance/TM_TimelineEventTUTORIALHINT.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
@@ -64,7 +68,6 @@ namespace TimeManagement {
 
 void RegisterGuidanceComponents() {
     auto& r = engine::ComponentRegistry::Global();
-    r.Register<TM_LevelMenuRow>("TM_LevelMenuRow").Base<Root::ROOT_COMMON_LevelMenuRow>();
     r.Register<TM_StoryJournalPopup>("TM_StoryJournalPopup").Base<Root::ROOT_COMMON_StoryJournalPopup>();
     // The managers the registry finds.
     r.Register<TM_UIManager>("TM_UIManager")
@@ -167,6 +170,22 @@ void RegisterGuidanceComponents() {
     r.Register<SideObjectiveServeOrderBeforeTimeout>("SideObjectiveServeOrderBeforeTimeout")
         .Base<Root::ROOT_Objective>()
         .Field("targetCustomerName", &SideObjectiveServeOrderBeforeTimeout::targetCustomerName);
+    // Achievements, level buttons and level list rows.
+    RegisterMechanicAchievements();
+    r.Register<TM_LevelButton>("TM_LevelButton")
+        .Base<Root::ROOT_LevelButton>()
+        .Field("_critterIcon", &TM_LevelButton::_critterIcon)
+        .Field("_objectiveIcon", &TM_LevelButton::_objectiveIcon)
+        .Field("_critterBackground", &TM_LevelButton::_critterBackground)
+        .Field("_objectiveBackground", &TM_LevelButton::_objectiveBackground)
+        .Field("_MLIcon", &TM_LevelButton::_MLIcon);
+    r.Register<TM_LevelMenuRow>("TM_LevelMenuRow")
+        .Base<Root::ROOT_COMMON_LevelMenuRow>()
+        .Field("star1", &TM_LevelMenuRow::star1)
+        .Field("star2", &TM_LevelMenuRow::star2)
+        .Field("star3", &TM_LevelMenuRow::star3)
+        .Field("racoon", &TM_LevelMenuRow::racoon)
+        .Field("diamond", &TM_LevelMenuRow::diamond);
 }
 
 }  // namespace TimeManagement
