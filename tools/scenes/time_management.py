@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The time-management mechanic's managers in data/scenes/base.json: one root object
-"Mechanic_TM" beside the template's "Mechanic_E".
+"Mechanic_TM" beside the template's "Mechanic_E"; and in data/scenes/config.json the skin
+template "Image_Critter" that gives the HUD and popup critter pictures of every difficulty.
 
   tools/scenes/time_management.py [DATA_DIR]
 
@@ -33,6 +34,11 @@ OWN = [
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
     {"type": "TM_UIManager"},
+    # The mechanic's part of its levels' briefings; a mystery location's preview goes to the
+    # briefing popup's picture.
+    {"type": "TM_BriefingManager",
+     "levelPreview": {"ref": "UICanvas/Popups/BriefingPopup/Panel/Preview", "component": "Image"}},
+    {"type": "TM_ConfirmationPopupUIHandler"},
     {"type": "TM_HintManager"},
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},
@@ -64,11 +70,26 @@ def update_base(doc):
             doc.upsert_component(doc.object_at(ROOT), {"type": type_name})
 
 
+SKINS = "UIConfig/SkinTemplates"
+# ImageSkinType HudCritterEasy 112, Normal 113, Hard 114; PopupCritterEasy 220, Normal 221,
+# Hard 222: one picture for every difficulty, as the crown has.
+CRITTER_SKIN = {
+    "name": "Image_Critter", "rect": {"sizeDelta": [96, 96]}, "components": [
+        {"type": "Root.Image", "sprite": {"texture": "art/ui/rewards/critter.png"}, "color": "#FFFFFFFF"},
+        {"type": "ImageSkinTemplate", "_image": {"ref": SKINS + "/Image_Critter", "component": "Root.Image"},
+         "imageSkinTypes": [112, 113, 114, 220, 221, 222], "changeSprite": True, "changeColor": True}]}
+
+
+def update_config(doc):
+    doc.upsert_child(doc.object_at(SKINS), CRITTER_SKIN, after="Image_Crown")
+
+
 def main(data=DATA):
-    path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(path)
-    update_base(doc)
-    json_splice.save(path, doc)
+    for name, update in (("base.json", update_base), ("config.json", update_config)):
+        path = os.path.join(data, "scenes", name)
+        doc = json_splice.load(path)
+        update(doc)
+        json_splice.save(path, doc)
 
 
 if __name__ == "__main__":
