@@ -115,12 +115,12 @@ def tm_hud(name, vertical):
                               "children": [{"name": "Critter", "rect": rect([0, 0], [1, 1], [-12, -12]),
                                             "components": [image("art/ui/rewards/critter.png")]}]}
     if vertical:
-        panel = rect([0, 0], [0, 1], [260, 0], [130, 0])
+        panel = rect([0, 0], [0, 1], [300, 0], pivot=[0, 0.5])
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], [52, -52])),
             {"name": "LevelLabel", "rect": rect([0, 1], [1, 1], [-110, 50], [40, -52]), "components": [text("", 30)]},
-            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [240, 60], [0, -118]), "components": [text("0", 44)]},
-            star_bar(path, rect([0.5, 1], [0.5, 1], [220, 30], [0, -180]), 220),
+            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -180]), 240),
             {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-24, -180]),
              "components": [image("art/ui/skins/crown.png")]},
             critter_slot(rect([0.5, 1], [0.5, 1], [84, 84], [0, -270])),
@@ -128,7 +128,7 @@ def tm_hud(name, vertical):
         ]
         fields.update({"startPositionForAnimation": [-320, 0, 0], "targetPosition": [0, 0, 0]})
     else:
-        panel = rect([0, 0], [1, 0], [0, 108], [0, 54])
+        panel = rect([0, 0], [1, 0], [0, 110], pivot=[0.5, 0])
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 0.5], [0, 0.5], [72, 72], [50, 0])),
             {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
