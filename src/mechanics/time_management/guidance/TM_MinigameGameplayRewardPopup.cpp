@@ -24,19 +24,25 @@ void TM_MinigameGameplayRewardPopup::Awake() {
     RegisterHooks();
 }
 
-int TM_MinigameGameplayRewardPopup::PremiumCurrencyBalance() {
+bool TM_MinigameGameplayRewardPopup::TryGetPremiumCurrencyBalance(int& balance) {
     Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current();
     Root::ROOT_Resource resource;
-    if (!resources || !resources->TryGetResourceByName(Root::ROOT_ResourcesManager::PREMIUM_CURRENCY, resource)) return 0;
-    return resource.value;
+    if (!resources || !resources->TryGetResourceByName(Root::ROOT_ResourcesManager::PREMIUM_CURRENCY, resource)) return false;
+    balance = resource.value;
+    return true;
 }
 
 void TM_MinigameGameplayRewardPopup::Open(int premiumCurrencyEarned, int starsReached) {
+    // An earlier show's close must not cut this one short.
+    StopRoutine(coins_);
     Popup::Open();
-    targetCount_ = PremiumCurrencyBalance();
-    ShowCount(targetCount_ - premiumCurrencyEarned);
+    // Without the resource the label counts up from 0 rather than below it.
+    int balance = 0;
+    const bool known = TryGetPremiumCurrencyBalance(balance);
+    targetCount_ = known ? balance : premiumCurrencyEarned;
+    ShowCount(known ? balance - premiumCurrencyEarned : 0);
     _scorePerStar = starsReached > 0 ? premiumCurrencyEarned / starsReached : 0;
-    StartRoutine(PlayCoins(starsReached));
+    coins_ = StartRoutine(PlayCoins(starsReached));
 }
 
 void TM_MinigameGameplayRewardPopup::Escape(bool& escapeHandled) { escapeHandled = false; }
@@ -48,15 +54,18 @@ void TM_MinigameGameplayRewardPopup::IncrementCoinCountOnLabel() {
 engine::Routine TM_MinigameGameplayRewardPopup::PlayCoins(int starsReached) {
     if (starsReached > 0) {
         const size_t coins = std::min(static_cast<size_t>(starsReached), animationNames.size());
-        engine::Animator* animator = Animator();
-        for (size_t i = 0; i < coins; ++i)
-            if (animator && animator->HasController()) animator->SetTrigger(animationNames[i]);
+        for (size_t i = 0; i < coins; ++i) Trigger(animationNames[i]);
         // Real time: the popup pauses the game clock.
         co_await engine::WaitRealSeconds{kCloseDelay};
         // The share per star drops a remainder; the label ends on the true balance.
         ShowCount(targetCount_);
     }
     Close();
+}
+
+void TM_MinigameGameplayRewardPopup::Trigger(const std::string& trigger) {
+    engine::Animator* animator = Animator();
+    if (animator && animator->HasController()) animator->SetTrigger(trigger);
 }
 
 void TM_MinigameGameplayRewardPopup::ShowCount(int count) {

@@ -35,7 +35,8 @@ public:
     void Awake() override;
 
     using Root::Popup::Open;
-    // Called once the earned amount is already in the balance.
+    // Called once the earned amount is already in the balance. A second award while one
+    // shows starts the show afresh.
     void Open(int premiumCurrencyEarned, int starsReached);
     // Not handled: the popup closes on its own.
     void Escape(bool& escapeHandled) override;
@@ -45,8 +46,12 @@ public:
     // The balance the label ends on.
     int TargetCount() const { return targetCount_; }
 
-    // The current "premium_currency" balance; 0 when the resource is unknown.
-    static int PremiumCurrencyBalance();
+    // The current "premium_currency" balance; false when the resource is unknown.
+    static bool TryGetPremiumCurrencyBalance(int& balance);
+
+protected:
+    // Sets the trigger on the popup's state machine; nothing without one.
+    virtual void Trigger(const std::string& trigger);
 
 private:
     engine::Routine PlayCoins(int starsReached);
@@ -54,6 +59,7 @@ private:
     void RegisterHooks();
 
     int targetCount_ = 0;
+    engine::RoutineHandle coins_;
     bool hooksRegistered_ = false;
 };
 
