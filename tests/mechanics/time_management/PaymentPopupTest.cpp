@@ -105,6 +105,19 @@ TEST_F(TMPaymentPopupTest, EachGoalShowsItsDisplayWithTheMediumPopupIconOnlyWhen
     }
 }
 
+TEST_F(TMPaymentPopupTest, AnOfferWithoutGoalsAfterTheOutOfChancesOneShowsNone) {
+    Open({{Goal::Critter, true}, {Goal::Objective, false}});
+    popup->Close();
+    EXPECT_EQ(Shown(popup->critterGoal.Get()), "hidden");
+    EXPECT_EQ(Shown(popup->objectiveGoal.Get()), "hidden");
+    // A purchase offer of the collectibles uses the same popup.
+    Root::ROOT_COMMON_PaymentPopup::PaymentButtonData cancel;
+    popup->OpenExchangeOperation("ui_exchange", "", "", engine::Sprite{}, 5, cancel, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Shown(popup->critterGoal.Get()), "hidden");
+    EXPECT_EQ(Shown(popup->objectiveGoal.Get()), "hidden");
+}
+
 TEST_F(TMPaymentPopupTest, WithoutGoalDisplaysTheOfferStillOpens) {
     popup->critterGoal.Reset(nullptr);
     popup->objectiveGoal.Reset(nullptr);

@@ -28,6 +28,12 @@ void TM_PaymentPopup::Open(const std::string& title, const std::string& message,
     }
 }
 
+void TM_PaymentPopup::OnClose() {
+    ROOT_COMMON_PaymentPopup::OnClose();
+    HideGoal(critterGoal.Get());
+    HideGoal(objectiveGoal.Get());
+}
+
 void TM_PaymentPopup::HideGoal(Root::ROOT_ContentBonus* goal) {
     if (goal && goal->gameObject()) goal->gameObject()->SetActive(false);
 }

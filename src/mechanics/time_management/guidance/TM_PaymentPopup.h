@@ -22,6 +22,8 @@ public:
     void Open(const std::string& title, const std::string& message, const PaymentButtonData& cancelButtonData,
               const PaymentButtonData* confirmButtonData, const std::string& infoPanelMessage,
               const engine::Sprite& infoPanelSprite, const std::map<Goal, bool>& goals) override;
+    // The goals go with the offer: the same popup serves purchases that have none.
+    void OnClose() override;
 
 private:
     // Shown; the icon only when achieved; a tick when achieved, else a cross.
