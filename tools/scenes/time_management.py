@@ -32,7 +32,9 @@ OWN = [
     {"type": "TM_BalanceConfig"},
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
-    {"type": "TM_UIManager"},
+    # The reward popup of a minigame played inside a level (tools/scenes/tm_popups.py).
+    {"type": "TM_UIManager", "minigameGameplayRewardPopup": {"ref": "UICanvas/Popups/MinigameRewardPopup",
+                                                              "component": "TM_MinigameGameplayRewardPopup"}},
     {"type": "TM_HintManager"},
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},
