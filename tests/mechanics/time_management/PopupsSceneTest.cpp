@@ -9,6 +9,7 @@
 
 #include "core/boot/CoreComponents.h"
 #include "core/ROOT_EventManager.h"
+#include "engine/anim/AnimEventReceivers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.h"
 #include "mechanics/time_management/guidance/TM_PaymentPopup.h"
+#include "mechanics/time_management/guidance/TM_SummaryPopup.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "screens/ROOT_ContentBonus.h"
 #include "support/SummaryScene.h"
@@ -104,6 +106,28 @@ TEST_F(PopupsSceneTest, TheOfferIsTheTimeManagementOneWithBothGoalDisplaysHidden
         EXPECT_NE(goal->BonusCrossObject(), nullptr);
     }
     EXPECT_NE(offer->critterGoal.Get(), offer->objectiveGoal.Get());
+}
+
+TEST(PopupsScene, TheLevelSummaryIsTheTimeManagementOne) {
+    Root::RegisterCoreComponents();
+    engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+    engine::World world;
+    const nlohmann::json scene = testsupport::SummaryScene(GAME_TEST_DATA_DIR, [](const std::string& name) {
+        ADD_FAILURE() << "base.json has no " << name;
+    });
+    ASSERT_NE(engine::SceneFiles::Of(world).LoadSceneFromJson("summary", scene, "base.json (summary)",
+                                                              engine::LoadSceneMode::Additive),
+              nullptr);
+    world.Step(1.0f / 60.0f);
+    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    ASSERT_NE(ui, nullptr);
+    auto* summary = dynamic_cast<TimeManagement::TM_SummaryPopup*>(ui->summaryPopup.Get());
+    ASSERT_NE(summary, nullptr);
+    // Its hooks answer the clips by name.
+    engine::AnimationEvent event;
+    event.function = "AnimateDiamond";
+    EXPECT_TRUE(engine::SendAnimationEvent(summary->GetGameObject(), event));
+    engine::Paths::SetDataFolder({});
 }
 
 }  // namespace
