@@ -38,7 +38,11 @@ OWN = [
     {"type": "TM_BalanceConfig"},
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
-    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"}},
+    # The level button template of the map; the reward popup of a minigame played inside a
+    # level (tools/scenes/tm_popups.py).
+    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"},
+     "minigameGameplayRewardPopup": {"ref": "UICanvas/Popups/MinigameRewardPopup",
+                                     "component": "TM_MinigameGameplayRewardPopup"}},
     # The mechanic's part of its levels' briefings; a mystery location's preview goes to the
     # briefing popup's picture.
     {"type": "TM_BriefingManager",

@@ -70,6 +70,16 @@ struct FieldCodec<TimeManagement::TM_HintManager::SatisfactionThreshold> {
 };
 
 }  // namespace engine
+#include "engine/anim/Animator.h"
+#include "mechanics/time_management/guidance/LastCustomerPopup.h"
+#include "mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.h"
+#include "mechanics/time_management/guidance/TM_PaymentPopup.h"
+#include "mechanics/time_management/guidance/TM_RestockReward.h"
+#include "mechanics/time_management/guidance/TM_SummaryPopup.h"
+#include "mechanics/time_management/model/ItemMaker.h"
+#include "screens/ROOT_ContentBonus.h"
+#include "screens/SummaryStar.h"
+#include "ui/Text.h"
 
 namespace TimeManagement {
 
@@ -77,15 +87,10 @@ void RegisterGuidanceComponents() {
     auto& r = engine::ComponentRegistry::Global();
     r.Register<TM_StoryJournalPopup>("TM_StoryJournalPopup").Base<Root::ROOT_COMMON_StoryJournalPopup>();
     // The managers the registry finds.
-    r.Register<TM_UIManager>("TM_UIManager")
-        .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton));
+    r.Register<TM_TutorialManager>("TM_TutorialManager");
     // Hints: what the pointer shows and the pointer.
     r.Register<TM_HintManager>("TM_HintManager").Field("satisfactionThresholds", &TM_HintManager::satisfactionThresholds);
     r.Register<TM_HintPointer>("TM_HintPointer");
-    r.Register<TM_TutorialManager>("TM_TutorialManager");
-    // The HUD and in-game menu the gameplay core talks to.
-    r.Register<TM_HUD>("TM_HUD").Base<Root::ROOT_ScoreBased_HUD>().Field("critterRawImage", &TM_HUD::critterRawImage);
-    r.Register<TM_IngameMenu>("TM_IngameMenu").Base<Mechanics::BaseIngameMenu>().Field("CritterSet", &TM_IngameMenu::CritterSet);
     // Tutorials: the scripted hint that waits for the playing field.
     r.Register<TM_TimelineEventTUTORIALHINT>("TM_TimelineEventTUTORIALHINT");
     // Side objectives that count towards a goal.
@@ -193,11 +198,10 @@ void RegisterGuidanceComponents() {
         .Field("star3", &TM_LevelMenuRow::star3)
         .Field("racoon", &TM_LevelMenuRow::racoon)
         .Field("diamond", &TM_LevelMenuRow::diamond);
-    r.Register<TM_HintManager>("TM_HintManager");
-    r.Register<TM_TutorialManager>("TM_TutorialManager");
     // HUD, in-game menu, UI manager and briefing.
     r.Register<TM_UIManager>("TM_UIManager")
-        .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton));
+        .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> TM_UIManager::*>(&TM_UIManager::_levelButton))
+        .Field("minigameGameplayRewardPopup", &TM_UIManager::minigameGameplayRewardPopup);
     r.Register<TM_HUD>("TM_HUD")
         .Base<Root::ROOT_ScoreBased_HUD>()
         .Field("inventory", &TM_HUD::inventory)
@@ -216,6 +220,36 @@ void RegisterGuidanceComponents() {
         .Field("diamondML", &TM_BriefingPopup::diamondML)
         .Field("minigamePreview", &TM_BriefingPopup::minigamePreview)
         .Field("_bonusesLayoutGroup", &TM_BriefingPopup::_bonusesLayoutGroup);
+    // Summary, payment and reward popups.
+    r.Register<TM_SummaryPopup>("TM_SummaryPopup")
+        .Base<Root::ROOT_SummaryPopup>()
+        .Field("critter", &TM_SummaryPopup::critter)
+        .Field("diamond", &TM_SummaryPopup::diamond)
+        .Field("diamondCounter", &TM_SummaryPopup::diamondCounter)
+        .Field("diamondContainer", &TM_SummaryPopup::diamondContainer)
+        .Field("bonusesPremium", &TM_SummaryPopup::bonusesPremium)
+        .Field("premiumAnimatorController", &TM_SummaryPopup::premiumAnimatorController)
+        .Field("_critterFound", &TM_SummaryPopup::_critterFound)
+        .Field("_diamondWon", &TM_SummaryPopup::_diamondWon)
+        .Field("coinsLabel", &TM_SummaryPopup::coinsLabel);
+    r.Register<TM_MinigameGameplayRewardPopup>("TM_MinigameGameplayRewardPopup")
+        .Base<Root::Popup>()
+        .Field("_premiumCurrencyCounter", &TM_MinigameGameplayRewardPopup::_premiumCurrencyCounter)
+        .Field("_premiumCurrencyContainer", &TM_MinigameGameplayRewardPopup::_premiumCurrencyContainer)
+        .Field("coinsLabel", &TM_MinigameGameplayRewardPopup::coinsLabel)
+        .Field("animationNames", &TM_MinigameGameplayRewardPopup::animationNames);
+    r.Register<TM_RestockReward>("TM_RestockReward")
+        .Base<Root::ROOT_MinigameReward>()
+        .Field("restockItemSprite", &TM_RestockReward::restockItemSprite)
+        .Field("restockItemBackground", &TM_RestockReward::restockItemBackground)
+        .Field("restockItemFrame", &TM_RestockReward::restockItemFrame)
+        .Field("restockItemAnimator", &TM_RestockReward::restockItemAnimator)
+        .Field("itemMaker", &TM_RestockReward::itemMaker);
+    r.Register<TM_PaymentPopup>("TM_PaymentPopup")
+        .Base<Root::ROOT_COMMON_PaymentPopup>()
+        .Field("critterGoal", &TM_PaymentPopup::critterGoal)
+        .Field("objectiveGoal", &TM_PaymentPopup::objectiveGoal);
+    r.Register<LastCustomerPopup>("LastCustomerPopup").Base<Root::Popup>();
 }
 
 }  // namespace TimeManagement

@@ -52,6 +52,8 @@ public:
     CustomerTarget* LevelDespawnSpot() override;
     bool MinigameIsBeingServed() override;
     void AddMinigameStartIntoQueue(std::function<void()> action) override;
+    // Defined with the restock reward (guidance).
+    bool IsRestockReward(const Root::ROOT_MinigameReward* reward) override;
     // --- Order targets ---
     void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
     TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
