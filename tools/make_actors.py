@@ -332,8 +332,51 @@ def animations(facing, look):
         "head": {"rotate": keys((0, 0), (0.3, 8), (0.7, 8), (1.0, 0))},
         "hip": {"translate": keys((0, [0, 0]), (0.3, [0, 0.03]), (0.7, [0, 0.03]), (1.0, [0, 0]))},
     }
+    # The time-management poses: a guest thinks over the menu, orders and waits in a mood;
+    # a worker works, cleans and waits.
+    think = {
+        "armFront": {"rotate": keys((0, 0), (0.4, -110), (1.6, -110), (2.0, 0))},
+        "head": {"rotate": keys((0, 0), (0.4, 8), (1.2, 4), (2.0, 0))},
+        "hip": {"translate": keys((0, [0, 0]), (1.0, [0, 0.015]), (2.0, [0, 0]))},
+    }
+    order_happy = {
+        "hip": {"translate": keys((0, [0, 0]), (0.3, [0, 0.05]), (0.6, [0, 0]), (0.9, [0, 0.05]), (1.2, [0, 0]))},
+        "head": {"rotate": keys((0, 0), (0.3, 5), (0.6, 0), (0.9, 5), (1.2, 0))},
+        "armFront": {"rotate": keys((0, 0), (0.6, -25), (1.2, 0))},
+    }
+    order_annoyed = {
+        "armFront": {"rotate": keys((0, -60), (1.6, -60))},
+        "armBack": {"rotate": keys((0, 60), (1.6, 60))},
+        "head": {"rotate": keys((0, 0), (0.8, -4), (1.6, 0))},
+        "hip": {"translate": keys((0, [0, 0]), (0.8, [0, 0.01]), (1.6, [0, 0]))},
+    }
+    order_angry = {
+        "head": {"rotate": keys((0, 0), (0.15, 8), (0.3, -8), (0.45, 8), (0.6, 0), (1.0, 0))},
+        "armFront": {"rotate": keys((0, -30), (0.5, -50), (1.0, -30))},
+        "armBack": {"rotate": keys((0, 30), (0.5, 50), (1.0, 30))},
+        "torso": {"rotate": keys((0, 0), (0.5, 3), (1.0, 0))},
+    }
+    work = {
+        "armFront": {"rotate": keys((0, -40), (0.3, -70), (0.6, -40))},
+        "armBack": {"rotate": keys((0, 40), (0.3, 70), (0.6, 40))},
+        "head": {"rotate": keys((0, -4), (0.6, -4))},
+    }
+    clean = {
+        "armFront": {"rotate": keys((0, -50), (0.25, -80), (0.5, -50), (0.75, -80), (1.0, -50))},
+        "torso": {"rotate": keys((0, 4), (0.5, 8), (1.0, 4))},
+        "head": {"rotate": keys((0, -6), (1.0, -6))},
+    }
     docs = {
         "ambient": {"duration": 1.6, "bones": breathe},
+        "waiting": {"duration": 1.6, "bones": breathe},
+        "thinkabout": {"duration": 2.0, "bones": think},
+        "order": {"duration": 1.2, "bones": talk},
+        "order_happy": {"duration": 1.2, "bones": order_happy},
+        "order_annoyed": {"duration": 1.6, "bones": order_annoyed},
+        "order_angry": {"duration": 1.0, "bones": order_angry},
+        "work": {"duration": 0.6, "bones": work},
+        "postWork": {"duration": 0.8, "bones": nod},
+        "clean": {"duration": 1.0, "bones": clean},
         "idle": {"duration": 1.6, "bones": breathe},
         "sit": {"duration": 1.6, "bones": breathe},
         "walk": {"duration": 0.8, "events": [{"time": 0.2, "name": "step"}, {"time": 0.6, "name": "step"}],

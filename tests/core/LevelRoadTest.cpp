@@ -86,21 +86,20 @@ protected:
 };
 
 TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheMap) {
-    ROOT_MainManager::DebugLevel = "1_1";
+    ROOT_MainManager::DebugLevel = "3_1";
     ROOT_MainManager::DebugModeForDebugLevel = true;
     engine::LogCapture capture;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
-    EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 1_1", engine::LogLevel::Info));
+    EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 3_1", engine::LogLevel::Info));
     ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel.empty()) << "a debug level is played once";
-    // The level's mechanic has no level manager in this game, so only its intro plays; the level
-    // is still entered and left by the whole road.
-    const std::vector<std::string> expected = {"ContentLoaded 1_1", "CutsceneStarted 1_1", "CutsceneFinished 1_1",
-                                               "LevelEnded 1_1",    "LevelFinished 1_1",   "ContentLoaded ",
+    // The arena's mechanic has no level manager in this game and the level no intro, so nothing
+    // plays; the level is still entered and left by the whole road.
+    const std::vector<std::string> expected = {"ContentLoaded 3_1", "LevelEnded 3_1", "LevelFinished 3_1", "ContentLoaded ",
                                                "MapLoaded"};
     EXPECT_EQ(events_, expected);
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();

@@ -455,7 +455,7 @@ void ROOT_LevelLauncher::PlayGameplay() {
     // A story line that ran out by its own time leaves its tap-to-continue popup open, and
     // the level's first tap would only close it.
     if (ROOT_UIManager* ui = ROOT_UIManager::Current())
-        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close(true);
+        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close();
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     // The game menu hides its buttons and forwards to the mechanic's; without one the
