@@ -243,8 +243,9 @@ def order_targets():
         counter_spot("Counter_2", "Counter2Node", "BarNode", "Queue_2", "Queue2Node"),
         table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"]),
         table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"]),
+        # A tap on the register sends the worker to take the waiting guests' money.
         obj("CheckoutRegister", at("RegisterNode"), [
-            path_target("CheckoutRegister", "RegisterNode", S),
+            path_target("CheckoutRegister", "RegisterNode", S), tap_area((1.2, 1.6)),
             path_target("TM_OrderTarget", "Counter1Node", N, orderTargetType=DEFAULT, paymentType=HERE_,
                         spawnPoint=SPAWN, despawnPoint=DESPAWN, forcedDespawnPoint=FORCE_DESPAWN, queueDestination=True,
                         queueTargets=[ref("OrderTargets/Counter_1_Place/Counter_1", "TM_OrderTarget"),

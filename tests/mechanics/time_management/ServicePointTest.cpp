@@ -263,8 +263,8 @@ TEST_F(ServicePointTest, ItemsOfAnotherRoleNameTheirWorker) {
     EXPECT_EQ(found, nullptr);
 }
 
-// Needs the order's own serving (which items a worker can serve, and handing them over).
-TEST_F(ServicePointTest, DISABLED_WithoutAnInventoryStripTheCarriedItemsAreHandedOverAtOnce) {
+// Without a HUD strip nothing flies: the ordered items leave the worker's hands at once.
+TEST_F(ServicePointTest, WithoutAnInventoryStripTheCarriedItemsAreHandedOverAtOnce) {
     auto* cake = Make<Item>("cake");
     auto* tea = Make<Item>("tea");
     worker->SetInventorySize(3);
