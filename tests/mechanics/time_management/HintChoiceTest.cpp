@@ -9,6 +9,9 @@
 #include "HintFixture.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/KeySetter.h"
+#include "mechanics/time_management/model/OrderTargetSlot.h"
+#include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
 
@@ -305,6 +308,27 @@ const std::vector<LevelCase> kLevels = {
          ann->currentTarget.Reset(spot);
          ann->nextAction = TM_Customer::Action::Occupy;
          return &machine->GetGameObject();
+     }},
+    {"TheKeyBoardForAWaitingCustomerWithAKeyWhileAStandIsFree",
+     [](HintFixture& base) {
+         auto& f = static_cast<HintLevels&>(base);
+         f.MainWorker();
+         Item* key = f.NewItem("red_key");
+         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
+         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
+         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
+         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
+         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
+         f.Catalogue();
+         TM_OrderTarget* table = f.Place("table");
+         auto* spot = f.Spot<QueueTarget>("queue_1");
+         HintLevels::Behind(table, spot);
+         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
+         ann->key.Reset(key);
+         ann->SetOrderTarget(table);
+         ann->currentTarget.Reset(spot);
+         ann->nextAction = TM_Customer::Action::Occupy;
+         return &board->GetGameObject();
      }},
 };
 

@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         Root::RegisterCoreComponents();
+        // Start-up wiring may install the game's shell; the model here talks to the fixture's.
+        TimeManagement::TM_ModelShell::Set(&shell);
         std::ofstream(templates.Path() / "HintPointer.json")
             << R"({"name": "HintPointer", "components": [{"type": "TM_HintPointer"}]})";
         MakeLevel();
