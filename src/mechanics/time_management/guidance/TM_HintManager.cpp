@@ -253,7 +253,9 @@ void TM_HintManager::CreateReceiptTree() {
         const TM_Stocker* stock = maker ? maker->stocker() : nullptr;
         if (!stock || stock->RestockType() != TM_Stocker::AutoRestockType::None || r->source) continue;
         const Item* stocked = maker->OwnItem();
-        auto found = stocked ? itemSources.find(stocked) : itemSources.end();
+        // A stock whose object carries no item is refilled by the script, never by a recipe.
+        if (!stocked) continue;
+        auto found = itemSources.find(stocked);
         // A stock is not its own restocker.
         if (found != itemSources.end() && found->second != r) r->source = found->second;
         else Root::ROOT_DebugManager::PromptError("There is no way to restock " + NameOf(stocked), false);
