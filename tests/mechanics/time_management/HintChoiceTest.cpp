@@ -461,6 +461,18 @@ TEST_F(HintRanking, AContinuedCompoundScoresAboveEverythingAndMarksTheAssembly) 
     }
 }
 
+TEST_F(HintRanking, AnItemNothingCanBeTappedForDoesNotHideTheNextOne) {
+    MainWorker();
+    Item* unknown = NewItem("unknown");
+    Item* puzzle = NewItem("puzzle", Item::ItemType::Minigame);
+    Catalogue();
+    TM_Customer* ann = Ordering("ann", Place("table"), 1, {unknown, puzzle});
+    // The first gives nothing at score 0; the minigame's service point, also at 0, is the hint.
+    engine::Component* best = hints->GetOperativeTargetByPriority(ann->order);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(&best->GetGameObject(), &ann->OrderTarget()->GetGameObject());
+}
+
 // --- A full inventory ---
 
 using HintInventory = HintFixture;
