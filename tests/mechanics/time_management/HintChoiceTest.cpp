@@ -9,6 +9,9 @@
 #include "HintFixture.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
+#include "mechanics/time_management/model/KeySetter.h"
+#include "mechanics/time_management/model/OrderTargetSlot.h"
+#include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
 
@@ -306,6 +309,27 @@ const std::vector<LevelCase> kLevels = {
          ann->nextAction = TM_Customer::Action::Occupy;
          return &machine->GetGameObject();
      }},
+    {"TheKeyBoardForAWaitingCustomerWithAKeyWhileAStandIsFree",
+     [](HintFixture& base) {
+         auto& f = static_cast<HintLevels&>(base);
+         f.MainWorker();
+         Item* key = f.NewItem("red_key");
+         ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
+         auto* stands = f.Make<OrderTargetVariantSwitch>("stands");
+         auto* slot = f.Make<OrderTargetSlot>("stand_slot");
+         stands->orderTargetSlots = {engine::Weak<OrderTargetSlot>(slot)};
+         board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
+         f.Catalogue();
+         TM_OrderTarget* table = f.Place("table");
+         auto* spot = f.Spot<QueueTarget>("queue_1");
+         HintLevels::Behind(table, spot);
+         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
+         ann->key.Reset(key);
+         ann->SetOrderTarget(table);
+         ann->currentTarget.Reset(spot);
+         ann->nextAction = TM_Customer::Action::Occupy;
+         return &board->GetGameObject();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintLevels, ::testing::ValuesIn(kLevels),
@@ -435,6 +459,18 @@ TEST_F(HintRanking, AContinuedCompoundScoresAboveEverythingAndMarksTheAssembly) 
         EXPECT_EQ(core->CompoundItemInAssembly, row.assembly);
         grill->GetGameObject().SetActive(false);
     }
+}
+
+TEST_F(HintRanking, AnItemNothingCanBeTappedForDoesNotHideTheNextOne) {
+    MainWorker();
+    Item* unknown = NewItem("unknown");
+    Item* puzzle = NewItem("puzzle", Item::ItemType::Minigame);
+    Catalogue();
+    TM_Customer* ann = Ordering("ann", Place("table"), 1, {unknown, puzzle});
+    // The first gives nothing at score 0; the minigame's service point, also at 0, is the hint.
+    engine::Component* best = hints->GetOperativeTargetByPriority(ann->order);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(&best->GetGameObject(), &ann->OrderTarget()->GetGameObject());
 }
 
 // --- A full inventory ---

@@ -34,6 +34,12 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         Root::RegisterCoreComponents();
+        // Hints run only for the connected mechanic: its model is made here, so the test does
+        // not depend on an earlier one having made it.
+        Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+        // Start-up wiring may install the game's shell; the model here talks to the fixture's.
+        TimeManagement::TM_ModelShell::Set(&shell);
         std::ofstream(templates.Path() / "HintPointer.json")
             << R"({"name": "HintPointer", "components": [{"type": "TM_HintPointer"}]})";
         MakeLevel();

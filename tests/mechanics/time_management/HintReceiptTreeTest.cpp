@@ -62,6 +62,8 @@ TEST_F(HintReceiptTree, ReportsEachKindOfConcurrentOrMissingRecipe) {
                                    Makes(nullptr, world->FindByName("shelf_2")->GetComponent<Item>())});
          },
          "Concurent cooking recipes(hint fixates on one of them) shelf_2( , jam) <-> ", ""},
+        {"a stock the script refills (its object carries no item)",
+         [this]() { Stock(Maker("fridge", {Makes(nullptr, NewItem("juice"))}, false), 2, 3); }, "", ""},
         {"a stock nothing refills",
          [this]() { Stock(TapMaker("shelf", {Makes(nullptr, NewItem("jam"))}), 2, 3); },
          "", "There is no way to restock shelf"},

@@ -58,6 +58,10 @@ public:
         journal.clear();
         graphNodes.clear();
         nodes.clear();
+        // The old world ends first: one made while another lives hands the current role back
+        // to it when it ends, and later lookups would meet it.
+        shell.registry = nullptr;
+        world.reset();
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
         shell = RecordingShell();

@@ -161,9 +161,13 @@ void TM_HintManager::Start() {
             OnSimpleServiceComplete(c, t, served);
         });
         bus->OrderTargetSetDirty.Add(this, [this](TM_OrderTarget* t, bool dirty) { OnOrderTargetSetDirty(t, dirty); });
+        bus->StartOrderService.Add(this, [this](TM_Operative* o) { OnStartOrderService(o); });
+        bus->CritterShowed.Add(this, [this](Critter* critter) { OnCritterShowed(critter); });
     }
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current())
+    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
         hub->TimelineStarted.Add(this, [this](Root::ROOT_Timeline* timeline) { OnTimelineStarted(timeline); });
+        hub->PopupShow.Add(this, [this](Root::Popup* popup) { OnPopupShow(popup); });
+    }
     SortCustomerSatisfactionThresholds();
 }
 
@@ -249,7 +253,9 @@ void TM_HintManager::CreateReceiptTree() {
         const TM_Stocker* stock = maker ? maker->stocker() : nullptr;
         if (!stock || stock->RestockType() != TM_Stocker::AutoRestockType::None || r->source) continue;
         const Item* stocked = maker->OwnItem();
-        auto found = stocked ? itemSources.find(stocked) : itemSources.end();
+        // A stock whose object carries no item is refilled by the script, never by a recipe.
+        if (!stocked) continue;
+        auto found = itemSources.find(stocked);
         // A stock is not its own restocker.
         if (found != itemSources.end() && found->second != r) r->source = found->second;
         else Root::ROOT_DebugManager::PromptError("There is no way to restock " + NameOf(stocked), false);
