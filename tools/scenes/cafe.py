@@ -217,8 +217,9 @@ def counter_spot(name, node, serve_node, queue, queue_node):
     # The holder is what the OrderTargets sheet switches off when it leaves a level's cell blank.
     place = name + "_Place"
     return obj(place, (0, 0, 0), children=[
+        # A tap on the guest's spot sends the worker to serve there.
         obj(name, at(node), [order_target("TM_OrderTarget", node, DEFAULT, HERE_, [place + "/" + queue], queueDestination=True),
-                             path_target("TM_ServicePoint", serve_node, S)]),
+                             path_target("TM_ServicePoint", serve_node, S), tap_area((1.4, 2.2))]),
         queue_spot(queue, queue_node),
     ])
 

@@ -27,6 +27,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_HintManager.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -205,6 +206,8 @@ void RegisterCoreComponents() {
         .Field("hintPointerPrefab", &ROOT_HintManager::hintPointerPrefab)
         .Field("hintTimeCooldown", &ROOT_HintManager::hintTimeCooldown)
         .Field("hintSpawnDelay", &ROOT_HintManager::hintSpawnDelay);
+    // The balance of the connected mechanic, reset for each level.
+    r.Register<ROOT_BalanceManager>("ROOT_BalanceManager");
     r.Register<HintPoint>("HintPoint").Field("_targetSceneObject", &HintPoint::_targetSceneObject);
     r.Register<ROOT_CameraManager>("ROOT_CameraManager")
         .Field("UICamera", &ROOT_CameraManager::UICamera)
