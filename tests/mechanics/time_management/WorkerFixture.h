@@ -58,6 +58,9 @@ public:
         journal.clear();
         graphNodes.clear();
         nodes.clear();
+        // The old world goes first: a world made while another lives restores that one as the
+        // current world when it dies, and the next test would find a freed world.
+        world.reset();
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
         shell = RecordingShell();
