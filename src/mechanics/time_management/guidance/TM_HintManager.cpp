@@ -161,9 +161,13 @@ void TM_HintManager::Start() {
             OnSimpleServiceComplete(c, t, served);
         });
         bus->OrderTargetSetDirty.Add(this, [this](TM_OrderTarget* t, bool dirty) { OnOrderTargetSetDirty(t, dirty); });
+        bus->StartOrderService.Add(this, [this](TM_Operative* o) { OnStartOrderService(o); });
+        bus->CritterShowed.Add(this, [this](Critter* critter) { OnCritterShowed(critter); });
     }
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current())
+    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
         hub->TimelineStarted.Add(this, [this](Root::ROOT_Timeline* timeline) { OnTimelineStarted(timeline); });
+        hub->PopupShow.Add(this, [this](Root::Popup* popup) { OnPopupShow(popup); });
+    }
     SortCustomerSatisfactionThresholds();
 }
 
