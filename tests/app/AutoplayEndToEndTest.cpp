@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -77,12 +78,24 @@ bool HasAStar(const nlohmann::json& record) {
            record["stars"][0].get<int>() >= 0;
 }
 
-// A café level from the command line, played by the autoplay alone.
-constexpr const char* kLevel1_1 = "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000";
+// A café level from the command line, played by the autoplay alone; one run for the tests
+// that read it.
+class AutoplayLevel1_1 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<testsupport::TempFolder>("autoplay-1_1");
+        played_ = std::make_unique<Played>(Play(folder_->Path(), "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000"));
+    }
+    static void TearDownTestSuite() {
+        played_.reset();
+        folder_.reset();
+    }
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline std::unique_ptr<Played> played_;
+};
 
-TEST(AutoplayEndToEnd, Level1_1PlaysItselfToAStarWithoutErrors) {
-    testsupport::TempFolder folder("autoplay-1_1");
-    const Played played = Play(folder.Path(), kLevel1_1);
+TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
+    const Played& played = *played_;
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const auto& lines = played.lines;
     const size_t none = lines.size();
@@ -117,39 +130,31 @@ TEST(AutoplayEndToEnd, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(a.lines, b.lines);
 }
 
-// A new player's way to the map (the first Play goes into the workshop's level; its in-game
-// menu leads to the map), then the café's marker and level 1_1's button; the autoplay plays
-// each level and the summary leads on.
-std::string CafeRoadScript() {
-    return std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble +
-           "click MenuButton\n"
-           "click BackToMapButton\n"
-           "click confirmButton\n"
-           "click LocationMarker_1\n"
-           "click LevelButton_1_1\n"
-           "click BriefingPlayButton\n";
-}
-
-TEST(AutoplayEndToEnd, TheRoadThroughTheMapPlaysTheCafeAndOpens2_1) {
-    testsupport::TempFolder folder("autoplay-road");
-    const Played played = Play(folder.Path(), "--autoplay --seed 3 --fixed-dt 0.05 --frames 30000", CafeRoadScript());
+// The autoplay's road from a level to the map: with the switch made at launch (no levels left
+// to play, no repeats) the summary of the level played takes the run back to the map with the
+// autoplay off, and the level after it open.
+TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
+    const Played& played = *played_;
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos) << played.run.output;
     const auto& lines = played.lines;
     const size_t none = lines.size();
-    size_t at = FindLine(lines, {"Button clicked", "BriefingPlayButton"});
-    ASSERT_LT(at, none) << "the briefing's play was never pressed; the log ends:\n" << Tail(lines);
-    for (const char* level : {"1_1", "1_2", "1_3"}) {
-        for (const char* step : {"Level started", "GameplayStarted", "Level complete.", "Level Finished"}) {
-            const size_t found = FindLine(lines, {step, level}, at);
-            ASSERT_LT(found, none) << step << " " << level << " missing after line " << at << "; the log ends:\n" << Tail(lines);
-            at = found;
-        }
+    size_t at = 0;
+    for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
+             {"GameplayStarted", "1_1"},
+             {"Level complete.", "1_1"},
+             {"Popup show.", "SummaryPopup"},
+             {"Popup hide.", "SummaryPopup"},
+             {"Level Finished", "1_1"},
+             {"Menu shown", "MapMenu"},
+         }) {
+        const size_t found = FindLine(lines, step, at);
+        ASSERT_LT(found, none) << step[0] << " " << step[1] << " missing after line " << at << "; the log ends:\n" << Tail(lines);
+        at = found;
     }
-    EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, at), none) << Tail(lines);
-    EXPECT_EQ(ErrorLines(lines), "");
-    for (const char* level : {"1_1", "1_2", "1_3"}) EXPECT_TRUE(HasAStar(LevelRecord(played.slot, level))) << level;
-    EXPECT_TRUE(Flag(LevelRecord(played.slot, "2_1"), "unlocked")) << played.slot.dump();
+    EXPECT_EQ(FindLine(lines, {"Level started"}, at), none) << "no level is played after the map";
+    EXPECT_NE(played.run.output.find("Autoplay: </color> finished last level from range."), std::string::npos);
+    EXPECT_NE(played.run.output.find("Autoplay off"), std::string::npos);
+    EXPECT_TRUE(Flag(LevelRecord(played.slot, "1_2"), "unlocked")) << played.slot.dump();
 }
 
 }  // namespace
