@@ -44,6 +44,8 @@ protected:
         bar = world->CreateObject("Bar", panelObject)->AddComponent<engine::Image>();
         panel->progressBar.Reset(bar);
         panel->progressText.Reset(world->CreateObject("Count", panelObject)->AddComponent<engine::Text>());
+        // Plates for up to three segments; larger goals take the plain one.
+        for (const char* plate : {"plate_0", "plate_1", "plate_2", "plate_3"}) panel->progressBarCounterFrames.push_back(engine::Sprite{plate});
         menu->SetObjectives(panel);
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT)->IngameMenu.Set(menu, menu);
         hub->SideObjectiveProgress.Add([this](Root::ROOT_Objective* o, int count, int goal) { reports.push_back({o, {count, goal}}); });

@@ -30,6 +30,8 @@ TEST_F(SideObjectiveEventsTest, DroppingRemovesExactlyTheObjectivesOwnHandlers) 
     int othersOnBus = 0, othersOnHub = 0;
     events->InventoryFull.Add([&] { ++othersOnBus; });
     hub->HiddenObjectFound.Add([&](Root::HiddenObject*) { ++othersOnHub; });
+    // The bus's own listeners (its log lines) stay too.
+    const size_t onBusBefore = events->InventoryFull.Count();
     auto* objective = AddObjective<ListeningObjective>("Objective", 10);
     objective->Init();
     EXPECT_TRUE(objective->onBus);
@@ -37,7 +39,7 @@ TEST_F(SideObjectiveEventsTest, DroppingRemovesExactlyTheObjectivesOwnHandlers) 
     events->OnInventoryFull();
     hub->OnHiddenObjectFound(nullptr);
     EXPECT_EQ(objective->Count(), 2);
-    EXPECT_EQ(events->InventoryFull.Count(), 2u);
+    EXPECT_EQ(events->InventoryFull.Count(), onBusBefore + 1);
 
     objective->UnsubscribeFromEvents();
     EXPECT_FALSE(objective->Listening());
@@ -46,23 +48,25 @@ TEST_F(SideObjectiveEventsTest, DroppingRemovesExactlyTheObjectivesOwnHandlers) 
     EXPECT_EQ(objective->Count(), 2);
     EXPECT_EQ(othersOnBus, 2);
     EXPECT_EQ(othersOnHub, 2);
-    EXPECT_EQ(events->InventoryFull.Count(), 1u);
+    EXPECT_EQ(events->InventoryFull.Count(), onBusBefore);
 }
 
 TEST_F(SideObjectiveEventsTest, CompletingClearingOrDestroyingTheObjectiveDropsItsHandlers) {
     enum End { Complete, Clear, Destroy };
+    const size_t onBusBefore = events->InventoryFull.Count();
+    const size_t onHubBefore = hub->HiddenObjectFound.Count();
     for (End end : {Complete, Clear, Destroy}) {
         auto* objective = AddObjective<ListeningObjective>("Objective", 10);
         objective->Init();
-        ASSERT_EQ(events->InventoryFull.Count(), 1u);
+        ASSERT_EQ(events->InventoryFull.Count(), onBusBefore + 1);
         if (end == Complete) objective->Complete(true);
         if (end == Clear) objective->Clear();
         if (end == Destroy) {
             world->Destroy(&objective->GetGameObject());
             Frames(1);
         }
-        EXPECT_EQ(events->InventoryFull.Count(), 0u) << static_cast<int>(end);
-        EXPECT_EQ(hub->HiddenObjectFound.Count(), 0u) << static_cast<int>(end);
+        EXPECT_EQ(events->InventoryFull.Count(), onBusBefore) << static_cast<int>(end);
+        EXPECT_EQ(hub->HiddenObjectFound.Count(), onHubBefore) << static_cast<int>(end);
     }
 }
 

@@ -32,7 +32,11 @@ protected:
     void ClearContent() {
         std::vector<engine::GameObject*> children;
         for (const auto& child : content->Children()) children.push_back(child.get());
-        for (engine::GameObject* child : children) world->DestroyNow(child);
+        for (engine::GameObject* child : children) world->Destroy(child);
+        Frames(1);
+        // A new objective may take a gone one's address.
+        reports.clear();
+        completions.clear();
     }
     void Prepare() { core->Init(Root::MinigameParameters{}); }
     void Start() { core->OnStart(); }

@@ -43,7 +43,9 @@ TEST_F(ServeCharacterNTimesTest, TheCharacterAndItsNumberedCopiesCountOthersDoNo
         objective->Init();
         events->OnOrderComplete(AddOrder(AddCustomer(c.customer), {}), true);
         EXPECT_EQ(objective->Count(), c.counts ? 1 : 0);
-        if (!c.customerName.empty()) EXPECT_EQ(objective->NamesCustomer(c.customer), c.counts);
+        if (!c.customerName.empty()) {
+            EXPECT_EQ(objective->NamesCustomer(c.customer), c.counts);
+        }
         objective->Clear();
     }
 }

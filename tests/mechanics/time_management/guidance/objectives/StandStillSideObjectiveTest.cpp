@@ -5,6 +5,7 @@
 
 #include "mechanics/time_management/guidance/objectives/ObjectiveFixture.h"
 #include "mechanics/time_management/guidance/objectives/StandStillSideObjective.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 
 namespace {
