@@ -114,8 +114,11 @@ TEST_F(ProhibitionTimerComponentsTest, EveryKindAnswersItsNameKey) {
         {"SideObjectiveServeOrderBeforeTimeout", "SideObjectiveServeOrderBeforeTimeout"},
     };
     std::string objects;
-    for (const Case& c : cases)
-        objects += std::string(objects.empty() ? "" : ",") + R"({"name": ")" + c.type + R"(", "components": [{"type": ")" + c.type + R"("}]})";
+    for (const Case& c : cases) {
+        const std::string type = c.type;
+        if (!objects.empty()) objects += ",";
+        objects += R"({"name": ")" + type + R"(", "components": [{"type": ")" + type + R"("}]})";
+    }
     engine::Scene* scene = Load(R"({"objects": [)" + objects + "]}");
     ASSERT_NE(scene, nullptr);
     for (const Case& c : cases) {
