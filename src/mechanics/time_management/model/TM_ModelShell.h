@@ -14,6 +14,7 @@ namespace Root {
 class Bubble;
 class BubbleSpeaker;
 class PathWalker;
+class ROOT_MinigameReward;
 class ROOT_Timeline;
 }  // namespace Root
 
@@ -128,6 +129,8 @@ public:
     virtual bool MinigameIsBeingServed() { return false; }
     // Runs action when the running minigame ends.
     virtual void AddMinigameStartIntoQueue(std::function<void()> /*action*/) {}
+    // The reward turns a minigame's stars into items its maker restocks.
+    virtual bool IsRestockReward(const Root::ROOT_MinigameReward* /*reward*/) { return false; }
     // --- Order targets ---
     // Adds points to the level score from source, with a score label when asked.
     virtual void AddScoreAt(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/) {}

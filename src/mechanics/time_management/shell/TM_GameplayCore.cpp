@@ -429,6 +429,8 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
     }
     finished = true;
     IsActive = false;
+    // A restock run's stars become the items its maker restocks; an interrupted run wins none.
+    if (ItemMaker* maker = restockItemMaker.Get()) maker->SetMinigameValueToIncrementStocker(wasInterrupted ? 0 : starsReached);
     BaseGameplayCore::Finish(levelName, wasInterrupted);
     Root::ROOT_Objective* objective = CurrentSideObjective();
     if (objective && !objective->IsComplete() && !wasInterrupted) objective->Complete(objective->succeedAtTimelineEnd);
@@ -498,8 +500,6 @@ float TM_GameplayCore::GetGameplayEndDelay() const {
     const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
     return _useVFX && config ? config->OutroDelay() : 0.0f;
 }
-
-void TM_GameplayCore::AddPremiumCurrency(int earned, int stars) { BaseGameplayCore::AddPremiumCurrency(earned, stars); }
 
 // --- Level ---------------------------------------------------------------------------------
 

@@ -82,6 +82,7 @@ public:
     void AddScore(TM_Customer* customer, bool showScoreOnBubble);
     // The score becomes the larger of the two; never lower.
     void AdjustScore(int newScore) override;
+    // The base grants it, then the mechanic's reward popup shows it (defined with the screens).
     void AddPremiumCurrency(int earned, int stars) override;
     bool CritterFound() const override { return critters.CritterFound(); }
 

@@ -314,11 +314,6 @@ bool TM_ShellForModel::CatchCritter(engine::GameObject& object) {
     return true;
 }
 
-OperativeTarget* TM_ShellForModel::HintOperativeTarget(TM_Order&, Item&, int&, bool&) {
-    // The mechanic's hint choice is not built yet: it names no target.
-    return nullptr;
-}
-
 void TM_ShellForModel::UseCharacterComplete(ActionOperative& operative, bool success) {
     if (TM_EventManager* events = TM_Managers::EventManager()) events->OnUseCharacterComplete(&operative, success);
 }

@@ -52,6 +52,8 @@ public:
     CustomerTarget* LevelDespawnSpot() override;
     bool MinigameIsBeingServed() override;
     void AddMinigameStartIntoQueue(std::function<void()> action) override;
+    // Defined with the restock reward (guidance).
+    bool IsRestockReward(const Root::ROOT_MinigameReward* reward) override;
     // --- Order targets ---
     void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
     TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
@@ -77,6 +79,7 @@ public:
     void OnActionOperativeTargetNotClicked() override;
     bool MinigameIsActive() override;
     bool CatchCritter(engine::GameObject& object) override;
+    // Defined beside the mechanic's hint manager (guidance).
     OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;
