@@ -368,8 +368,10 @@ void TM_GameplayCore::OnStart() {
     IsActive = true;
     // The core is no input view in this framework: the selectable slots stay the scene's.
     const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    if (Root::ROOT_Objective* objective = CurrentSideObjective(); objective && !(launcher && launcher->CutsceneStandalone()))
+    if (Root::ROOT_Objective* objective = CurrentSideObjective(); objective && !(launcher && launcher->CutsceneStandalone())) {
         objective->Init();
+        sideObjectiveOpened = true;
+    }
     ShowNewItemPopups();
     for (Stageable* stageable : GetWorld().FindObjectsOfType<Stageable>(true)) {
         stageable->GetGameObject().SetActive(true);
@@ -433,7 +435,7 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
     if (ItemMaker* maker = restockItemMaker.Get()) maker->SetMinigameValueToIncrementStocker(wasInterrupted ? 0 : starsReached);
     BaseGameplayCore::Finish(levelName, wasInterrupted);
     Root::ROOT_Objective* objective = CurrentSideObjective();
-    if (objective && !objective->IsComplete() && !wasInterrupted) objective->Complete(objective->succeedAtTimelineEnd);
+    if (objective && sideObjectiveOpened && !objective->IsComplete() && !wasInterrupted) objective->Complete(objective->succeedAtTimelineEnd);
     if (wasInterrupted) {
         SetAsInterrupted();
         if (Root::ROOT_ObjectivesUI* panel = ObjectivesPanel()) panel->Hide();
@@ -467,7 +469,7 @@ Root::ROOT_Objective* TM_GameplayCore::UsableSideObjective(Root::ROOT_Objective*
 
 void TM_GameplayCore::OnGameplayScriptEnd() {
     Root::ROOT_Objective* objective = CurrentSideObjective();
-    if (objective && !objective->IsComplete() && objective->succeedAtTimelineEnd) objective->Complete(true);
+    if (objective && sideObjectiveOpened && !objective->IsComplete() && objective->succeedAtTimelineEnd) objective->Complete(true);
 }
 
 engine::Routine TM_GameplayCore::HideObjectiveAfter(float seconds) {
@@ -490,6 +492,7 @@ void TM_GameplayCore::Clear() {
     _useVFX = true;
     IsActive = false;
     finished = false;
+    sideObjectiveOpened = false;
     if (Root::ROOT_Objective* objective = CurrentSideObjective()) objective->Clear();
     if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
     if (Mechanics::IIngameMenu* menu = MechanicIngameMenu())

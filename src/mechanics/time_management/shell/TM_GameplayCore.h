@@ -61,6 +61,9 @@ public:
     InteractionType _seriesType{};
     int _seriesCounter = 0;
     bool _anythingWasCleaned = false;
+    // The side objective was opened in this run; one never opened (a standalone cutscene) is
+    // never settled either.
+    bool sideObjectiveOpened = false;
     // False only when a debug tool force-completes the level: no flights, labels or outro.
     bool _useVFX = true;
     // The level's hidden critters; their timing and the one collection of a run.

@@ -57,14 +57,21 @@ TEST_F(SideObjectiveLifecycleTest, TheFirstObjectiveAmongTheContentsChildrenIsTh
     EXPECT_EQ(second->Count(), 0) << "the second one was never opened";
 }
 
-TEST_F(SideObjectiveLifecycleTest, AStandaloneCutsceneNeverOpensTheObjective) {
+TEST_F(SideObjectiveLifecycleTest, AStandaloneCutsceneNeitherOpensNorSettlesTheObjective) {
     auto* objective = AddObjective<SideObjectiveHOPA>("Objective", 1);
+    // Even one that would hold to the end earns nothing in a cutscene.
+    objective->succeedAtTimelineEnd = true;
     launcher->standalone = true;
     Prepare();
     Start();
     hub->OnHiddenObjectFound(nullptr);
+    timeline->OnFinish();
+    Finish(false);
     EXPECT_EQ(objective->Count(), 0);
+    EXPECT_FALSE(objective->IsComplete());
+    EXPECT_FALSE(objective->Success());
     EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(completions.empty());
 }
 
 TEST_F(SideObjectiveLifecycleTest, TheScriptsEndSucceedsWhatHoldsToTheEndAndTheFinishSettlesTheRest) {
