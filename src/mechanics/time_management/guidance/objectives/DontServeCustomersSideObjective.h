@@ -19,7 +19,6 @@ public:
 
 private:
     void OnOrderComplete(TM_Order* order, bool success);
-
 };
 
 }  // namespace TimeManagement

@@ -21,7 +21,6 @@ public:
 
 private:
     void OnCookerChangeState(ItemCooker* cooker, ItemCookerState state, const CookerRecipe* recipe);
-
 };
 
 }  // namespace TimeManagement

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCustomerPaid(TM_Customer* customer);
-
 };
 
 }  // namespace TimeManagement

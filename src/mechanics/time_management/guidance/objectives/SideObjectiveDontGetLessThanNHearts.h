@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCustomerHeartsChange(TM_Customer* customer, int hearts);
-
 };
 
 }  // namespace TimeManagement

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnItemWasted(Item* item);
-
 };
 
 }  // namespace TimeManagement

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnOrderService(TM_Operative* operative, TM_Order* order, const std::vector<Item*>& servedItems);
-
 };
 
 }  // namespace TimeManagement

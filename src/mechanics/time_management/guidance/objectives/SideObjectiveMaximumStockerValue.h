@@ -19,7 +19,6 @@ public:
 
 private:
     void OnStockerRestocked(TM_Stocker* stocker);
-
 };
 
 }  // namespace TimeManagement

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnStockerDecrement(TM_Stocker* stocker);
-
 };
 
 }  // namespace TimeManagement

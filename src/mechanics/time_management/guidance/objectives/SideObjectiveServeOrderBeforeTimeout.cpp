@@ -1,8 +1,8 @@
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeOrderBeforeTimeout.h"
 
 #include <memory>
-#include "engine/core/GameObject.h"
 
+#include "engine/core/GameObject.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveNames.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Order.h"

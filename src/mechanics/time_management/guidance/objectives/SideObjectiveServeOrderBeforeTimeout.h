@@ -22,7 +22,6 @@ private:
     void OnOrderComplete(TM_Order* order, bool success);
     // The customer orders its sequence once more, as fresh orders of the same items.
     static void RepeatOrders(TM_Customer& customer);
-
 };
 
 }  // namespace TimeManagement

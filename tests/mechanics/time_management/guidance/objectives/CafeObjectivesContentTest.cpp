@@ -13,6 +13,7 @@
 #include "ObjectiveBusFixture.h"
 #include "core/boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "mechanics/time_management/guidance/objectives/DontFailOrderSideObjective.h"
@@ -54,7 +55,9 @@ protected:
     }
     // The level's side objective, found as the gameplay core finds it.
     Root::ROOT_Objective* LevelObjective(const std::string& level) {
+        engine::LogCapture capture;
         engine::GameObject* content = engine::SceneLoader::InstantiateTemplate(*world, level);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << (capture.Entries().empty() ? "" : capture.Entries()[0].message);
         return content ? content->GetComponentInChildren<Root::ROOT_Objective>(true) : nullptr;
     }
     static void ExpectTranslated(const std::string& key) {

@@ -80,7 +80,9 @@ TEST_F(ProhibitionObjectivesTest, EachKindFailsAtItsFirstBreachAndSucceedsUnbrok
         };
     };
     auto payWith = [this](int minimum) {
-        return [this, minimum] { return Kind<SideObjectiveDontCheckoutWithLessThanNHearts>("pay", [&](auto& o) { o.minimumHearts = minimum; }); };
+        return [this, minimum] {
+            return Kind<SideObjectiveDontCheckoutWithLessThanNHearts>("pay", [&](auto& o) { o.minimumHearts = minimum; });
+        };
     };
     auto keepHearts = [this](int minimum) {
         return [this, minimum] { return Kind<SideObjectiveDontGetLessThanNHearts>("hearts", [&](auto& o) { o.minimumHearts = minimum; }); };
@@ -145,7 +147,8 @@ TEST_F(ProhibitionObjectivesTest, EachKindFailsAtItsFirstBreachAndSucceedsUnbrok
         {"any served order with no names", serveNobody({}), [&] { EndOrder("Guest", true); }, true},
 
         {"anything burned, no lists", dontBurn({}, {}), [&] { Cook("Oven", State::Burned, "muffin"); }, true},
-        {"the watched product burned in the watched cooker", dontBurn({"Oven"}, {"muffin"}), [&] { Cook("Oven", State::Burned, "muffin"); }, true},
+        {"the watched product burned in the watched cooker", dontBurn({"Oven"}, {"muffin"}),
+         [&] { Cook("Oven", State::Burned, "muffin"); }, true},
         {"another product, another cooker, a done product", dontBurn({"Oven"}, {"muffin"}),
          [&] {
              Cook("Oven", State::Burned, "cake");
@@ -211,8 +214,8 @@ TEST_F(ProhibitionObjectivesTest, EachKindFailsAtItsFirstBreachAndSucceedsUnbrok
 
         {"an item thrown away", [&] { return Kind<SideObjectiveDontWasteItems>("waste"); },
          [&] { bus->OnItemWasted(Make<Item>("coffee")); }, true},
-        {"nothing thrown away", [&] { return Kind<SideObjectiveDontWasteItems>("waste"); }, [&] { bus->OnItemPicked(worker, Make<Item>("coffee")); },
-         false},
+        {"nothing thrown away", [&] { return Kind<SideObjectiveDontWasteItems>("waste"); },
+         [&] { bus->OnItemPicked(worker, Make<Item>("coffee")); }, false},
     };
     for (const Case& c : cases) {
         completions.clear();
