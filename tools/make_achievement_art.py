@@ -155,6 +155,12 @@ LOOKS = {
     "collector": (trophy, (120, 84, 176)),
     "storyteller": (scroll, (150, 96, 60)),
     "film_buff": (clapper, (60, 70, 96)),
+    "critter_spotter": (target, (96, 150, 60)),
+    "barista": (coin, (120, 76, 44)),
+    "happy_guests": (sun, (236, 96, 120)),
+    "busy_hands": (bolt, (206, 120, 40)),
+    "reward_seeker": (gem, (70, 110, 200)),
+    "crown_collector": (trophy, (200, 150, 30)),
 }
 
 

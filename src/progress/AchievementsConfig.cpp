@@ -35,15 +35,15 @@ namespace Root {
 
 namespace {
 
-using Factory = std::function<Achievement*(engine::GameObject&)>;
+using Factory = AchievementsConfig::KindFactory;
 
 template <class T>
 std::pair<const std::string, Factory> Kind(const char* name) {
     return {name, [](engine::GameObject& holder) -> Achievement* { return holder.AddComponent<T>(); }};
 }
 
-const std::map<std::string, Factory, std::less<>>& Kinds() {
-    static const std::map<std::string, Factory, std::less<>> kinds = {
+std::map<std::string, Factory, std::less<>>& Kinds() {
+    static std::map<std::string, Factory, std::less<>> kinds = {
         Kind<AchievementBeatSideObjectives>("AchievementBeatSideObjectives"),
         Kind<AchievementCompleteLevel>("AchievementCompleteLevel"),
         Kind<AchievementCompleteTutorial>("AchievementCompleteTutorial"),
@@ -64,6 +64,12 @@ const std::map<std::string, Factory, std::less<>>& Kinds() {
 }
 
 }  // namespace
+
+void AchievementsConfig::AddKind(const std::string& name, KindFactory factory) {
+    if (factory) Kinds()[name] = std::move(factory);
+}
+
+bool AchievementsConfig::HasKind(const std::string& name) { return Kinds().count(name) > 0; }
 
 AchievementsConfig* AchievementsConfig::Current() {
     static FindSlot<AchievementsConfig> slot;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ class AchievementsConfig : public engine::Component, public IAchievementsConfig 
 public:
     // The configuration of the loaded scenes; null when none.
     static AchievementsConfig* Current();
+
+    // Builds one kind's component on the holder.
+    using KindFactory = std::function<Achievement*(engine::GameObject& holder)>;
+    // Makes a kind the sheet may name that this folder does not know (a mechanic's); a name
+    // given again takes the later factory. At registration time, before any Init.
+    static void AddKind(const std::string& name, KindFactory factory);
+    // Whether the sheet may name the kind.
+    static bool HasKind(const std::string& name);
 
     // The sheet of the main spreadsheet's folder that lists the achievements; empty: none.
     std::string sheetName = "Achievements";

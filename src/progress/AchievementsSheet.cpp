@@ -24,7 +24,9 @@ void AchievementsSheet::SetColumnNames(SheetRow columnNames) {
                                    {"#icons", &iconsIx_},             {"#levels", &levelsIx_},
                                    {"#levelTypes", &levelTypesIx_},   {"#condition", &conditionIx_},
                                    {"#bonusType", &bonusTypeIx_},     {"#stars", &starsIx_},
-                                   {"#location", &locationIx_}};
+                                   {"#location", &locationIx_},       {"#items", &itemsIx_},
+                                   {"#orderTargetType", &orderTargetTypeIx_},
+                                   {"#allOrderTargets", &allOrderTargetsIx_}};
     BindColumns(columnNames, columns);
 }
 
@@ -58,6 +60,9 @@ void AchievementsSheet::AddRow(SheetRow row) {
         data.bonusType = Text(row, bonusTypeIx_);
         data.stars = Text(row, starsIx_);
         data.location = Text(row, locationIx_);
+        data.items = Words(row, itemsIx_);
+        data.orderTargetType = Text(row, orderTargetTypeIx_);
+        data.allOrderTargets = Text(row, allOrderTargetsIx_);
         rows.push_back(std::move(data));
     } catch (const std::exception& e) {
         LogSheetError("Couldn't read Achievements row (" + std::to_string(rowNumber) + "): ", e.what());

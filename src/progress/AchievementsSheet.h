@@ -22,11 +22,15 @@ struct AchievementRow {
     std::string bonusType;                // a bonus name
     std::string stars;                    // 1 to 3
     std::string location;                 // a collection's scene name
+    std::vector<std::string> items;       // item names
+    std::string orderTargetType;          // an order target's type name
+    std::string allOrderTargets;          // "true" or "false"
 };
 
 // The achievements, in sheet order: "#kind", "#title", "#description", "#goals" (ascending
 // whole numbers of 1 or more, blank-separated), "#icons" (one file per goal), and the kinds'
-// settings "#levels", "#levelTypes", "#condition", "#bonusType", "#stars", "#location".
+// settings "#levels", "#levelTypes", "#condition", "#bonusType", "#stars", "#location",
+// "#items", "#orderTargetType", "#allOrderTargets".
 // A row without kind or title, with a goal that is no number, below 1 or not above the one
 // before, or with an icon count that differs from the goals, is reported and left out.
 class AchievementsSheet : public Sheet {
@@ -41,7 +45,8 @@ public:
 
 private:
     int kindIx_ = -1, titleIx_ = -1, descriptionIx_ = -1, goalsIx_ = -1, iconsIx_ = -1, levelsIx_ = -1,
-        levelTypesIx_ = -1, conditionIx_ = -1, bonusTypeIx_ = -1, starsIx_ = -1, locationIx_ = -1;
+        levelTypesIx_ = -1, conditionIx_ = -1, bonusTypeIx_ = -1, starsIx_ = -1, locationIx_ = -1,
+        itemsIx_ = -1, orderTargetTypeIx_ = -1, allOrderTargetsIx_ = -1;
 };
 
 }  // namespace Root

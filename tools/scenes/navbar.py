@@ -6,7 +6,8 @@ other object alone (running it twice changes nothing).
 
 data/scenes/base.json: the bar under UICanvas/Popups (right after the popup dim, so every other
 popup draws above it), the UI manager's navbarPopup, and the template mechanic's level-button
-template under Mechanic_E with E_UIManager._levelButton pointing at it.
+template under Mechanic_E with E_UIManager._levelButton pointing at it, and the time-management
+mechanic's under Mechanic_TM.
 data/scenes/config.json: the level buttons' skin templates under UIConfig/SkinTemplates.
 """
 import os
@@ -115,6 +116,10 @@ def update_base(doc):
         {"template": "E_LevelButton", "name": "E_LevelButton", "active": False}]})
     doc.set_member(doc.component(doc.object_at("Mechanic_E"), "E_UIManager"), "_levelButton",
                    ref("Mechanic_E/LevelButtonTemplates/E_LevelButton"))
+    # The time-management mechanic's template; its UI manager (tools/scenes/time_management.py)
+    # points at it.
+    doc.upsert_child(doc.object_at("Mechanic_TM"), {"name": "LevelButtonTemplates", "children": [
+        {"template": "TM_LevelButton", "name": "TM_LevelButton", "active": False}]})
 
 
 def update_config(doc):

@@ -9,6 +9,7 @@
 
 #include "core/boot/CoreComponents.h"
 #include "core/ROOT_EventManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -85,6 +85,8 @@ public:
     virtual void AddScore(TM_Customer& /*customer*/) {}
     virtual void EarnBonus(BonusType /*type*/, const std::string& /*label*/, int /*points*/, engine::GameObject* /*source*/) {}
     virtual void CheckSeriesBonus(InteractionType /*type*/, engine::GameObject* /*source*/) {}
+    // The level's side objective is about the customer of this object name.
+    virtual bool CustomerNamedBySideObjective(const std::string& /*customerObjectName*/) { return false; }
     // The customer group's drop speed, else the object's balance value.
     virtual float SatisfactionDropSpeed(const std::string& /*group*/, engine::GameObject& /*customer*/, float current) { return current; }
 

@@ -115,6 +115,17 @@ public:
     // For the debug tools: three stars, side objective won, critter found.
     void DebugLevelCompletion();
 
+    // --- Side objective ---
+    // The objective a level found, unless it is of no kind or wants a negative goal: either
+    // is reported and the level plays without one.
+    static Root::ROOT_Objective* UsableSideObjective(Root::ROOT_Objective* found);
+    // The gameplay script played its last block: an open objective that holds to the end
+    // succeeds now.
+    void OnGameplayScriptEnd();
+    // The level's side objective counts the orders of this customer object. Defined with the
+    // side objectives (guidance).
+    bool SideObjectiveNamesCustomer(const std::string& customerObjectName) const;
+
     // --- Critters ---
     void InitCritters();
     void CritterSetup(const std::set<std::string>& names, bool instantShow, bool dontHide);

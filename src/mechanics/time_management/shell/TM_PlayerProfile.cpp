@@ -6,7 +6,9 @@
 #include "mechanics/framework/MechanicsModel.h"
 #include "mechanics/framework/TM_LevelData.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
+#include "mechanics/time_management/shell/TM_LevelCoins.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "progress/LevelData.h"
 #include "progress/LevelRewardData.h"
@@ -39,6 +41,12 @@ void PayPremium(int amount, const std::string& source) {
 
 }  // namespace
 
+void TM_PlayerProfile::SetCoinEarned(int index, bool earned) const {
+    Mechanics::MechanicsModel* model = Model();
+    if (auto* levelManager = dynamic_cast<Mechanics::BaseLevelManager*>(model ? model->LevelManager.Get() : nullptr))
+        levelManager->SetCoinEarned(index, earned);
+}
+
 Mechanics::BaseGameplayCore* TM_PlayerProfile::MainGameplay() const {
     Mechanics::MechanicsModel* model = Model();
     Mechanics::ILevelManager* levelManager = model ? model->LevelManager.Get() : nullptr;
@@ -53,6 +61,8 @@ int TM_PlayerProfile::CurrentDifficulty() const {
 
 std::shared_ptr<Root::LevelRewardData> TM_PlayerProfile::HandleScore(const std::string& levelName) {
     auto rewards = std::make_shared<Root::LevelRewardData>();
+    // Each reward sets its flag again when it pays in this completion.
+    for (size_t i = TM_LevelCoins::Star1; i <= TM_LevelCoins::SideObjective; ++i) SetCoinEarned(static_cast<int>(i), false);
     if (!RootRecord(levelName)) {
         Root::ROOT_DebugManager::LogWarning("TM_PlayerProfile: the selected slot has no record of level " + levelName);
         return rewards;
@@ -102,6 +112,7 @@ void TM_PlayerProfile::HandleStars(const std::string& levelName, Root::LevelRewa
         }
         if (oldValue < 0 && changed) {
             TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(i);
+            SetCoinEarned(i, true);
             Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
             const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
             const int amount = LevelRewardPayout::StarReward(levelName, difficulty);
@@ -127,6 +138,7 @@ void TM_PlayerProfile::HandleCritter(const std::string& levelName, Root::LevelRe
             if (record->critter < difficulty) record->critter = difficulty;
             if (oldValue < 0) {
                 TM_LevelManager::currentLevelScoreAnimationData.AnimateCritter(true);
+                SetCoinEarned(static_cast<int>(TM_LevelCoins::Critter), true);
                 entity.AddAdditionalReward({LevelRewardPayout::DIAMOND_ID, 1, true, false, nullptr});
                 entity.EntityNewlyEarned();
                 HandleNoCritter(levelName, premiumCurrency);
@@ -158,6 +170,7 @@ void TM_PlayerProfile::HandleDiamond(const std::string& levelName, Root::LevelRe
         }
         if (oldValue < 0) {
             TM_LevelManager::currentLevelScoreAnimationData.AnimateDiamond(true);
+            SetCoinEarned(static_cast<int>(TM_LevelCoins::SideObjective), true);
             entity.AddAdditionalReward({LevelRewardPayout::DIAMOND_ID, 1, false, false, nullptr});
             HandleNoDiamondForSideObjective(levelName, premiumCurrency);
         }

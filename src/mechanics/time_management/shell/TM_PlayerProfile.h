@@ -45,6 +45,8 @@ protected:
     Mechanics::BaseGameplayCore* MainGameplay() const;
     // The main gameplay's difficulty as an integer (the profile's when there is none).
     int CurrentDifficulty() const;
+    // The running level's earned-coin flag: stars 0 to 2, critter 3, side-objective crown 4.
+    void SetCoinEarned(int index, bool earned) const;
 };
 
 }  // namespace TimeManagement
