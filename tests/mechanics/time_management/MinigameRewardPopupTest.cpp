@@ -141,6 +141,26 @@ TEST_F(MinigameRewardPopupTest, ASecondAwardWhileOneShowsGetsItsWholeTime) {
     EXPECT_EQ(Label(), "15");
 }
 
+TEST_F(MinigameRewardPopupTest, TheCoreGrantsTheCurrencyThenShowsItsPopup) {
+    SetPremium(7);
+    auto* ui = world->CreateObject("Mechanic_TM")->AddComponent<TimeManagement::TM_UIManager>();
+    ui->minigameGameplayRewardPopup.Reset(popup);
+    auto* core = world->CreateObject("Cafe")->AddComponent<RewardingCore>();
+    core->ui = ui;
+    core->AddPremiumCurrency(5, 2);
+    EXPECT_EQ(Premium(), 12);
+    EXPECT_EQ(events, std::vector<std::string>{"premium earned 5 MinigameReward/Stars_Reached_2"});
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Label(), "7");
+    EXPECT_EQ(popup->log.Names(), (std::vector<std::string>{"CollectCoin1", "CollectCoin2"}));
+    // No popup configured: the currency is still granted.
+    popup->Close(true);
+    ui->minigameGameplayRewardPopup.Reset(nullptr);
+    core->AddPremiumCurrency(3, 1);
+    EXPECT_EQ(Premium(), 15);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
 TEST(MinigameRewardPopupAlone, WithoutTheResourceTheLabelCountsUpFromZero) {
     engine::World world;
     auto* popup = world.CreateObject("MinigameRewardPopup")->AddComponent<TM_MinigameGameplayRewardPopup>();

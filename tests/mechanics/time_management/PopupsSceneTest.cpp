@@ -41,14 +41,16 @@ nlohmann::json PopupsScene(const std::function<void(const std::string&)>& missin
                                                 NamedObject(popups["children"], "PaymentPopup", missing)});
     canvas["children"] = nlohmann::json::array({popups});
     nlohmann::json ui, tmUi;
-    for (const nlohmann::json& c : NamedObject(objects, "MainManager", missing)["components"])
+    const nlohmann::json mainManager = NamedObject(objects, "MainManager", missing);
+    for (const nlohmann::json& c : mainManager["components"])
         if (c["type"] == "ROOT_UIManager") ui = {{"type", "ROOT_UIManager"}, {"paymentPopup", c["paymentPopup"]}};
-    for (const nlohmann::json& c : NamedObject(objects, "Mechanic_TM", missing)["components"])
+    const nlohmann::json mechanic = NamedObject(objects, "Mechanic_TM", missing);
+    for (const nlohmann::json& c : mechanic["components"])
         if (c["type"] == "TM_UIManager") tmUi = c;
     nlohmann::json main = {{"name", "MainManager"},
                            {"components", nlohmann::json::array({nlohmann::json{{"type", "ROOT_EventManager"}}, ui})}};
-    nlohmann::json mechanic = {{"name", "Mechanic_TM"}, {"components", nlohmann::json::array({tmUi})}};
-    return {{"objects", nlohmann::json::array({main, mechanic, canvas})}};
+    nlohmann::json tm = {{"name", "Mechanic_TM"}, {"components", nlohmann::json::array({tmUi})}};
+    return {{"objects", nlohmann::json::array({main, tm, canvas})}};
 }
 
 class PopupsSceneTest : public ::testing::Test {

@@ -16,7 +16,9 @@ namespace TimeManagement {
 // The core grants the currency, then shows what it won; the popup lives with the screens.
 void TM_GameplayCore::AddPremiumCurrency(int earned, int stars) {
     BaseGameplayCore::AddPremiumCurrency(earned, stars);
-    (void)MechanicUI();
+    const TM_UIManager* ui = MechanicUI();
+    if (TM_MinigameGameplayRewardPopup* popup = ui ? ui->minigameGameplayRewardPopup.Get() : nullptr)
+        popup->Open(earned, stars);
 }
 
 void TM_MinigameGameplayRewardPopup::Awake() {

@@ -23,7 +23,9 @@ void TM_PaymentPopup::Open(const std::string& title, const std::string& message,
             ShowGoal(objectiveGoal.Get(), ui ? ui->GetDifficultyDiamondSprite(Root::Difficulty::Medium, false) : engine::Sprite{},
                      achieved);
         } else if (goal == Goal::Critter) {
-            ShowGoal(critterGoal.Get(), engine::Sprite{}, achieved);
+            const TM_UIManager* ui = TM_Managers::UIManager();
+            ShowGoal(critterGoal.Get(), ui ? ui->GetDifficultyCritterSprite(Root::Difficulty::Medium, false) : engine::Sprite{},
+                     achieved);
         }
     }
 }
