@@ -1,5 +1,6 @@
 #include "core/boot/CoreComponents.h"
 #include "core/boot/ROOT_MainManager.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/app/Runner.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         Root::ROOT_MainManager::DebugLevel = options.level;
         Root::ROOT_MainManager::DebugModeForDebugLevel = true;
     }
+    // The debug manager switches the autoplay on when the main configuration starts it.
+    Root::ROOT_DebugManager::AutoplayAtLaunch = options.autoplay;
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to

@@ -21,7 +21,8 @@ ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/sce
 GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
                ["minigames"], ["mechanics/gameplay"],
                ["mechanics/time_management/model"], ["mechanics/time_management/shell"],
-               ["mechanics/time_management/guidance/achievements"], ["mechanics/time_management/guidance"],
+               ["mechanics/time_management/guidance/achievements", "mechanics/time_management/guidance/objectives"],
+               ["mechanics/time_management/guidance"],
                ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
 BOOT = "core/boot"
 

@@ -75,6 +75,8 @@ public:
     float autoplayGameSpeed = 1.0f;
     int autoplayLevelsToPlay = -1;
     int autoplayLevelsRange = -1;
+    // Further passes over the level range once it has been played.
+    int autoplayRepeats = 0;
     bool isReloading = false;
     bool playNextLevels = false;
 
@@ -85,10 +87,15 @@ public:
     // current mechanic's OnRewind while gameplay plays, and no bubble left.
     void Rewind(ROOT_Timeline* timeline, int steps);
 
+    // Set before start-up (the command line): Init switches the autoplay on for the run.
+    static inline bool AutoplayAtLaunch = false;
+
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();
     // Debug mode only: refreshes the debug screen and the log popup.
     void ShowDebugScreen(bool force);
+    // Flips the autoplay; the hint manager prepares it when it goes on and restores its
+    // delays when it goes off.
     void ToggleAutoplay();
     bool Initialized() const { return initialized_; }
 

@@ -4,6 +4,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_HintManager.h"
 #include "core/ROOT_Timeline.h"
 #include "mechanics/framework/IDebugManager.h"
 #include "mechanics/framework/MechanicsConnector.h"
@@ -14,7 +15,10 @@
 // Shortcuts, the level control panel, the log popup and autoplay come with the debug tools.
 namespace Root {
 
-void ROOT_DebugManager::Init() { initialized_ = true; }
+void ROOT_DebugManager::Init() {
+    initialized_ = true;
+    if (AutoplayAtLaunch && !autoplay) ToggleAutoplay();
+}
 
 void ROOT_DebugManager::ShowDebugScreen(bool) {
     if (!CONSTANTS::IF_DEBUG_MODE()) return;
@@ -56,6 +60,10 @@ void ROOT_DebugManager::Rewind(ROOT_Timeline* timeline, int steps) {
 void ROOT_DebugManager::ToggleAutoplay() {
     autoplay = !autoplay;
     Log(autoplay ? "Autoplay on" : "Autoplay off");
+    ROOT_HintManager* hints = ROOT_HintManager::Current();
+    if (!hints) return;
+    if (autoplay) hints->PrepareAutoplay();
+    else hints->AutoplayOff();
 }
 
 }  // namespace Root

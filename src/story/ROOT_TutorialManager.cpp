@@ -326,6 +326,7 @@ engine::Routine ROOT_TutorialManager::ActivationRoutine(ROOT_Tutorial* tutorial,
     }
     CurrentTutorial = tutorial;
     CallSpecificEvent(tutorial->ID());
+    while (SpecificEventRunning && SpecificEventRunning()) co_await engine::NextFrame{};
     if (newest) activationPending_ = false;
     tutorial->Activate();
 }

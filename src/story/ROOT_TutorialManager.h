@@ -88,6 +88,8 @@ public:
 
     // One-shot extra actions per tutorial id; a second one for the same id runs after the first.
     void AddSpecificEvent(const std::string& tutorialName, std::function<void()> action);
+    // While it answers true after a specific event ran, the activation waits a frame more.
+    std::function<bool()> SpecificEventRunning;
     void CallSpecificEvent(const std::string& tutorialName);
 
     void ToggleTutorials(bool value) { AllowTutorials = value; }

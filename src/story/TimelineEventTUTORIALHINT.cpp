@@ -65,6 +65,11 @@ void TimelineEventTUTORIALHINT::Play() {
 }
 
 void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, engine::GameObject* clickableObject, bool noTip) {
+    ShowTutorial(text, _bubbleSpeaker.Get(), clickableObject, noTip);
+}
+
+void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, BubbleSpeaker* speaker, engine::GameObject* clickableObject,
+                                             bool noTip) {
     if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(this, clickableObject);
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     Popup* clickToContinue = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr;
@@ -82,7 +87,7 @@ void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, engine::Ga
         }
     }
     if (!text.empty()) {
-        ShowBubble(text, noTip);
+        ShowBubble(text, speaker, noTip);
         if (ROOT_TimeManager* time = TimeManager()) {
             time->TimeScaleTutorial(true);
             timePaused_ = true;
@@ -92,6 +97,11 @@ void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, engine::Ga
 
 void TimelineEventTUTORIALHINT::Finish() {
     if (Finished) return;
+    CloseHint();
+    TimelineEvent::Finish();
+}
+
+void TimelineEventTUTORIALHINT::CloseHint() {
     // Only the pause this hint made is lifted.
     if (timePaused_) {
         if (ROOT_TimeManager* time = TimeManager()) time->TimeScaleTutorial(false);
@@ -100,19 +110,25 @@ void TimelineEventTUTORIALHINT::Finish() {
     HideBubble();
     if (engine::GameObject* pointer = _arrowObject.Get()) GetWorld().Destroy(pointer);
     _arrowObject.Reset();
+    InputManager* input = InputManager::Current();
     if (_prevBlockerTE || _prevBlockerGO) {
-        if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
+        if (input) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
         _prevBlockerTE.Reset();
         _prevBlockerGO.Reset();
+    } else if (input) {
+        // A hint ended without its tap (finished at once, skipped) must not keep holding input.
+        TimelineEvent* waiting = nullptr;
+        engine::GameObject* object = nullptr;
+        input->GetTutorialBlocker(waiting, object);
+        if (waiting == this) input->SetTutorialBlocker(static_cast<TimelineEvent*>(nullptr), nullptr);
     }
-    TimelineEvent::Finish();
 }
 
-void TimelineEventTUTORIALHINT::ShowBubble(const std::string& text, bool noTip) {
+void TimelineEventTUTORIALHINT::ShowBubble(const std::string& text, BubbleSpeaker* speaker, bool noTip) {
     // Without the UI's tutorial canvas the story canvas asks.
     BubbleCanvas* canvas = BubbleCanvas::Tutorial() ? BubbleCanvas::Tutorial() : BubbleCanvas::Main();
     if (!canvas) return;
-    _bubble.Reset(canvas->ShowTutorialBubble(_bubbleSpeaker.Get(), text,
+    _bubble.Reset(canvas->ShowTutorialBubble(speaker, text,
                                              noTip ? Bubble::BubbleType::SimpleNoTip : Bubble::BubbleType::Simple, nullptr));
     // The tap that ends the hint lands where the bubble is.
     ROOT_UIManager* ui = ROOT_UIManager::Current();

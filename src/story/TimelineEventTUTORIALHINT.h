@@ -30,6 +30,8 @@ public:
     void Finish() override;
     // Blocks input for clickableObject (any tap when null), shows the pointer and the bubble.
     void ShowTutorial(const std::string& text, engine::GameObject* clickableObject, bool noTip);
+    // The same with the bubble at speaker (none: the tutorial canvas's own place).
+    void ShowTutorial(const std::string& text, BubbleSpeaker* speaker, engine::GameObject* clickableObject, bool noTip);
 
     const std::string& HintedObjectName() const { return _hintedObjectName; }
     const std::string& HintText() const { return _hintText; }
@@ -41,14 +43,19 @@ public:
     const std::string& SpeakerName() const { return speakerName_; }
     const FUNCTIONS::ParamTable& Arg() const { return _arg; }
     Bubble* HintBubble() const { return _bubble.Get(); }
+    // The speaker's bubble is drawn without its tip ("dtp").
+    bool NoTip() const { return noTip_; }
 
 protected:
+    // Takes down what a showing put up: the pause, the bubble, the arrow, and puts back a
+    // remembered blocker. Finish does it before finishing.
+    void CloseHint();
     // Derived hints put back an earlier blocker when they finish.
     engine::Weak<TimelineEvent> _prevBlockerTE;
     engine::Weak<engine::GameObject> _prevBlockerGO;
 
 private:
-    void ShowBubble(const std::string& text, bool noTip);
+    void ShowBubble(const std::string& text, BubbleSpeaker* speaker, bool noTip);
     void HideBubble();
 
     std::string speakerName_;

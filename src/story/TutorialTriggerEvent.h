@@ -65,6 +65,8 @@ protected:
     void Listen(engine::Event<Args...> ROOT_EventManager::* event, std::type_identity_t<std::function<void(Args...)>> handler);
     // The hub the triggers listen to.
     static ROOT_EventManager* Hub();
+    // Keeps how to leave a subscription taken on some bus; UnassignEvent runs it.
+    void KeepUnsubscriber(std::function<void()> leave) { unsubscribers_.push_back(std::move(leave)); }
 
 private:
     std::vector<std::function<void()>> unsubscribers_;
@@ -83,7 +85,7 @@ void TutorialTriggerEvent::Listen(engine::Event<Args...> ROOT_EventManager::* ev
     if (!hub) return;
     const engine::Subscription s = (hub->*event).Add(std::move(handler));
     engine::Weak<ROOT_EventManager> weak(hub);
-    unsubscribers_.push_back([weak, event, s] {
+    KeepUnsubscriber([weak, event, s] {
         if (ROOT_EventManager* h = weak.Get()) (h->*event).Remove(s);
     });
 }

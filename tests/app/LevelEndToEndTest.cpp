@@ -135,4 +135,58 @@ TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) 
     fs::remove_all(folder);
 }
 
+// A player at the café: the worker pours a coffee on a tap of the machine and serves it on a
+// tap of the first guest's spot at the counter; the guest pays and the tip is booked.
+TEST(LevelEndToEnd, TheCafesFirstGuestIsServedTheCoffeeTheWorkerPoured) {
+    const fs::path folder = FreshFolder("cafe-serve");
+    // The intro plays about 28 s; the first guest orders some 5 s into the day.
+    const fs::path script = WriteScript(folder, "wait 35\nclick CoffeeMachine\nwait 3\nclick Counter_1\nwait 4\n");
+    const GameRun run = RunGame(folder, "--level 1_1 --frames 2880 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = LogText(folder);
+    size_t at = log.find("GameplayStarted");
+    ASSERT_NE(at, std::string::npos) << "the run ended before gameplay";
+    for (const char* line : {"Customer ordered.;Customer / Customer ID / Items;ben", "Operative target added to operative.;Operative target / operative;CoffeeMachine;mia",
+                             "Operative picked item.;Operative / item;mia;coffee",
+                             "Operative target added to operative.;Operative target / operative;Counter_1;mia",
+                             "Order service.;Operative / Customer / Customer ID / Served items;mia;ben", "Earned bonus.;Bonus type / Series Size / Score;TipForOrder",
+                             "Customer checked out.;Customer / Customer ID;ben"}) {
+        const size_t found = log.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(log.find(";Error;"), std::string::npos);
+    fs::remove_all(folder);
+}
+
+// Left alone, the café's day still ends in bounded time: unserved guests lose patience, leave,
+// and the level is finished without a win.
+TEST(LevelEndToEnd, ACafeDayWithNobodyServingEndsWithEveryGuestGone) {
+    const fs::path folder = FreshFolder("cafe-idle");
+    const GameRun run = RunGame(folder, "--level 1_1 --frames 10800");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = LogText(folder);
+    size_t at = log.find("GameplayStarted");
+    ASSERT_NE(at, std::string::npos) << "the run ended before gameplay";
+    // Every guest's order ends, none served.
+    std::istringstream lines(log.substr(at));
+    int orders = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Order complete.;") == std::string::npos) continue;
+        ++orders;
+        EXPECT_NE(line.find(";False"), std::string::npos) << line;
+    }
+    EXPECT_EQ(orders, 6) << "one order for each of the six guests";
+    for (const char* line : {"Customer timeout.", "Level complete.", "Level Ended;Level ID;1_1", "Level Finished"}) {
+        const size_t found = log.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
+        if (found != std::string::npos) at = found;
+    }
+    const nlohmann::json level = SavedLevel(folder, "1_1");
+    if (level.is_object()) {
+        EXPECT_EQ(level.value("completed", false), false) << level.dump();
+    }
+    fs::remove_all(folder);
+}
+
 }  // namespace

@@ -148,6 +148,46 @@ TEST_F(HintManagerTest, AutoplayDelaysComeBackAsTheyWereBeforeTheFirstPreparatio
     EXPECT_FLOAT_EQ(hints->hintSpawnDelay, 0.5f);
 }
 
+TEST_F(HintManagerTest, TheDebugSwitchPreparesAutoplayAndGivesTheDelaysBack) {
+    auto* debug = world.CreateObject("Debug")->AddComponent<Root::ROOT_DebugManager>();
+    hints->Init();
+    hints->hintTimeCooldown = 0.75f;
+    hints->hintSpawnDelay = 0.25f;
+    debug->autoplayLevelsToPlay = 3;
+
+    debug->ToggleAutoplay();
+    EXPECT_TRUE(debug->autoplay);
+    EXPECT_EQ(debug->autoplayLevelsToPlay, -1);
+    EXPECT_FLOAT_EQ(hints->hintTimeCooldown, 0);
+    EXPECT_FLOAT_EQ(hints->hintSpawnDelay, 0);
+    EXPECT_EQ(Pointer()->autoplays, 1);  // the current target is pressed at once
+
+    debug->ToggleAutoplay();
+    EXPECT_FALSE(debug->autoplay);
+    EXPECT_FLOAT_EQ(hints->hintTimeCooldown, 0.75f);
+    EXPECT_FLOAT_EQ(hints->hintSpawnDelay, 0.25f);
+    EXPECT_EQ(Pointer()->autoplays, 1);
+}
+
+TEST_F(HintManagerTest, TheLaunchSwitchTurnsAutoplayOnWhenTheDebugToolsStart) {
+    struct Case {
+        bool atLaunch, alreadyOn;
+    };
+    auto* debug = world.CreateObject("Debug")->AddComponent<Root::ROOT_DebugManager>();
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(std::to_string(c.atLaunch) + " " + std::to_string(c.alreadyOn));
+        hints->hintSpawnDelay = 0.5f;
+        debug->autoplay = c.alreadyOn;
+        Root::ROOT_DebugManager::AutoplayAtLaunch = c.atLaunch;
+        debug->Init();
+        Root::ROOT_DebugManager::AutoplayAtLaunch = false;
+        EXPECT_TRUE(debug->Initialized());
+        EXPECT_EQ(debug->autoplay, c.atLaunch || c.alreadyOn);
+        // Only a switch made here prepares the hints.
+        EXPECT_FLOAT_EQ(hints->hintSpawnDelay, c.atLaunch && !c.alreadyOn ? 0 : 0.5f);
+    }
+}
+
 TEST_F(HintManagerTest, HintPointsRegisterWhileInitialisedAndAMissingTargetWarnsOnce) {
     engine::GameObject* oven = world.CreateObject("Oven");
     auto* first = world.CreateObject("OvenPoint")->AddComponent<HintPoint>();

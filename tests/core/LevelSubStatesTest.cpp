@@ -5,6 +5,8 @@
 #include "content/StoryLevelSheetData.h"
 #include "content/TimelineSheet.h"
 #include "core/StateManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -206,6 +208,37 @@ TEST_F(LevelScriptsTest, IntroGameplayOutroAndClearInOrderWithTheirEvents) {
                                                  "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1",
                                                  "LevelGameplayClear", "CutsceneStarted 4_1", "CutsceneFinished 4_1",
                                                  "LevelEnded 4_1", "LevelFinished 4_1"}));
+}
+
+// Taps reach the level's playing field only while its gameplay runs, and not while the game
+// clock is held as it starts.
+TEST_F(LevelScriptsTest, PlayersControlTheLevelOnlyWhileItsGameplayRuns) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "clock held" : "clock running");
+        auto* input = world_->CreateObject("Input")->AddComponent<Root::InputManager>();
+        auto* clock = world_->CreateObject("Clock")->AddComponent<Root::ROOT_TimeManager>();
+        input->controlAllowed = true;
+        launcher_->IntroSheet = Script("LevelIntroTimeline");
+        launcher_->OutroSheet = Script("LevelOutroTimeline");
+        ASSERT_TRUE(launcher_->TrySetIDs("4_1"));
+        ConnectMechanic();
+        probe_.completed = true;
+        launcher_->Init();
+        ASSERT_EQ(SubState(), "LevelIntroState");
+        EXPECT_FALSE(input->controlAllowed) << "during the intro";
+        clock->IsPaused = paused;
+        ASSERT_TRUE(StepUntilSubState("LevelGameplayState"));
+        EXPECT_EQ(input->controlAllowed, !paused) << "as the gameplay starts";
+        input->controlAllowed = true;
+        launcher_->OnTransition();
+        ASSERT_EQ(SubState(), "LevelOutroState");
+        ASSERT_TRUE(StepUntilSubState("")) << "the outro ends and the level is left";
+        EXPECT_FALSE(input->controlAllowed) << "once the outro played";
+        world_->Destroy(&input->GetGameObject());
+        world_->Destroy(&clock->GetGameObject());
+        launcher_->Cleanup();
+        Steps(1);
+    }
 }
 
 TEST_F(LevelScriptsTest, ASkippedIntroIsAppliedAtOnceAndTheGameplayStarts) {

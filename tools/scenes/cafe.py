@@ -217,8 +217,9 @@ def counter_spot(name, node, serve_node, queue, queue_node):
     # The holder is what the OrderTargets sheet switches off when it leaves a level's cell blank.
     place = name + "_Place"
     return obj(place, (0, 0, 0), children=[
+        # A tap on the guest's spot sends the worker to serve there.
         obj(name, at(node), [order_target("TM_OrderTarget", node, DEFAULT, HERE_, [place + "/" + queue], queueDestination=True),
-                             path_target("TM_ServicePoint", serve_node, S)]),
+                             path_target("TM_ServicePoint", serve_node, S), tap_area((1.4, 2.2))]),
         queue_spot(queue, queue_node),
     ])
 
@@ -352,6 +353,27 @@ def critters():
     ])
 
 
+# --- Hint points ------------------------------------------------------------------------------
+
+def hint_points():
+    # Where the hint pointer stands for a place: just above its picture, clear of the oven's
+    # dial and of the guests' bubbles, in front of everything. Places without a point get the
+    # pointer a little above their own position.
+    points = [
+        ("CoffeeMachine", "CoffeeMachine", (-3.3, 1.1)),
+        ("CakeStand", "CakeStand", (0.5, 1.3)),
+        ("JuiceFridge", "JuiceFridge", (2.1, 1.6)),
+        ("Oven", "Oven", (-7.3, 1.0)),
+        ("CheckoutRegister", "OrderTargets/CheckoutRegister", (-5.1, 0.1)),
+        ("Table_1", "OrderTargets/Table_1_Place/Table_1", (5.2, -1.5)),
+        ("Table_2", "OrderTargets/Table_2_Place/Table_2", (2.4, -0.8)),
+    ]
+    return obj("HintPoints", (0, 0, 0), children=[
+        obj(name + "_HintPoint", (x, y, -5.0), [{"type": "HintPoint", "_targetSceneObject": ref(target)}])
+        for name, target, (x, y) in points
+    ])
+
+
 # --- Furniture with seats ---------------------------------------------------------------------
 
 def furniture():
@@ -370,6 +392,7 @@ def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
+        hint_points(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.

@@ -2,7 +2,8 @@
 """The collectibles screen: the additive scene data/scenes/collectibles.json, built from the
 collectibles sheet (data/main/Collectibles.json: id, parent id, price, required level, name and
 description keys, picture, place), and in data/scenes/base.json the collectibles menu, the
-purchase and payment popups, the purchase and reward managers and the UI manager's fields that
+purchase and payment popups (the payment popup is the time-management offer, with the
+level's critter and crown goals), the purchase and reward managers and the UI manager's fields that
 point at them; in data/scenes/config.json the price sign's skin templates.
 
   tools/scenes/collectibles.py [DATA_DIR] [--check]
@@ -257,12 +258,13 @@ def payment_popup():
         {"name": "InfoPanel", "active": False, "rect": rect(size=[800, 80], pos=[0, -80]), "children": [
             label("InfoText", "", 40, rect(size=[600, 80], pos=[-40, 0])),
             picture("InfoImage", REWARD_ART + "diamond.png", rect(size=[64, 64], pos=[300, 0]), kind="Image")]},
+        goal_display("CritterGoal", -90), goal_display("ObjectiveGoal", 90),
         answer(panel + "/PaymentConfirmButton", rect(size=[420, 110], pos=[230, -240]), "#3C8D4FFF", "confirmText", "",
                icon_name="confirmImage"),
         answer(panel + "/PaymentCancelButton", rect(size=[420, 110], pos=[-230, -240]), "#A8433AFF", "cancelText", "",
                icon_name="cancelImage"),
     ]
-    comp = {"type": "ROOT_COMMON_PaymentPopup",
+    comp = {"type": "TM_PaymentPopup",
             "titleText": ref(panel + "/titleText", "Root.Text"),
             "descriptionText": ref(panel + "/descriptionText", "Root.Text"),
             "confirmButton": ref(panel + "/PaymentConfirmButton", "Root.Button"),
@@ -279,8 +281,24 @@ def payment_popup():
             "secondHeader": ref(panel + "/ExchangePanel/SecondHeader", "Root.Text"),
             "firstCurrencyImage": ref(panel + "/ExchangePanel/CurrencyImage", "Image"),
             "firstCurrencyAmmountText": ref(panel + "/ExchangePanel/Amount", "Root.Text"),
+            "critterGoal": ref(panel + "/CritterGoal", "ROOT_ContentBonus"),
+            "objectiveGoal": ref(panel + "/ObjectiveGoal", "ROOT_ContentBonus"),
             "StartSlot": ref(panel + "/PaymentCancelButton", "SelectableButton")}
     return popup_canvas("PaymentPopup", [comp], [pn])
+
+
+def goal_display(name, x):
+    """A level goal of the out-of-chances offer: its icon (the skin's, set when it opens) with a
+    tick or a cross; hidden until the offer shows it."""
+    path = POPUPS + "/PaymentPopup/Panel/" + name
+    return {"name": name, "active": False, "rect": rect(size=[150, 64], pos=[x, -152]),
+            "components": [{"type": "ROOT_ContentBonus", "_icon": ref(path + "/Icon", "Image"),
+                            "_tickObject": ref(path + "/Tick"), "_crossObject": ref(path + "/Cross")}],
+            "children": [picture("Icon", REWARD_ART + ("critter.png" if name == "CritterGoal" else "objective.png"),
+                                 rect(size=[64, 64], pos=[-35, 0]), kind="Image"),
+                         picture("Tick", "art/ui/checkmark.png", rect(size=[48, 48], pos=[40, 0]), kind="Image"),
+                         picture("Cross", REWARD_ART + "close_button.png", rect(size=[48, 48], pos=[40, 0]), kind="Image",
+                                 active=False)]}
 
 
 # --- The price sign's looks, as skin templates of the configuration scene ---
@@ -315,7 +333,7 @@ def update_config(doc):
 UI_MANAGER_FIELDS = {
     "collectiblesMenu": ref(CANVAS + "/CollectiblesMenu", "CollectiblesMenu"),
     "PurchasePopup": ref(POPUPS + "/PurchasePopup", "ROOT_PurchasePopup"),
-    "paymentPopup": ref(POPUPS + "/PaymentPopup", "ROOT_COMMON_PaymentPopup"),
+    "paymentPopup": ref(POPUPS + "/PaymentPopup", "TM_PaymentPopup"),
 }
 
 

@@ -328,8 +328,8 @@ def reward_icon(name, sprite, skins=None):
 
 TEMPLATE_FILES = {
     "RewardStar": reward_icon("RewardStar", "star_won.png", (202, 203, 204)),
-    "RewardCritter": reward_icon("RewardCritter", "critter.png"),
-    "RewardObjective": reward_icon("RewardObjective", "objective.png"),
+    "RewardCritter": reward_icon("RewardCritter", "critter.png", (220, 221, 222)),
+    "RewardObjective": reward_icon("RewardObjective", "objective.png", (223, 224, 225)),
     "RewardDiamond": reward_icon("RewardDiamond", "diamond.png"),
     "RewardDummy": reward_icon("RewardDummy", "star_empty.png"),
 }

@@ -133,8 +133,10 @@ def popup():
         button("SummaryReplayButton", "SkinableButton", -230, "button_orange.png", "ui_replay"),
         button("SummaryContinueButton", "Root.Button", 230, "button_green.png", "ui_continue"),
     ]
+    # The time-management summary: the core one plus the mechanic's hooks, which only its own
+    # clips call; a level of another mechanic plays the core sequence unchanged.
     comp = {
-        "type": "ROOT_SummaryPopup",
+        "type": "TM_SummaryPopup",
         "_stars": [ref(PANEL + "/Stars/" + s[0], "SummaryStar") for s in STARS],
         "_bonusRewardsParent": ref(PANEL + "/BonusRewards"),
         "_additionalRewardsParent": ref(PANEL + "/AdditionalRewards"),

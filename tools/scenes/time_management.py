@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """The time-management mechanic's managers in data/scenes/base.json: one root object
-"Mechanic_TM" beside the template's "Mechanic_E".
+"Mechanic_TM" beside the template's "Mechanic_E"; in data/scenes/config.json the skin template
+"Image_Critter" that gives the HUD and popup critter pictures of every difficulty; and in
+data/scenes/1_cafe.json the mechanic's in-game menu, a root object "IngameMenu" beside the
+café's own: two HUDs (the shapes of tools/scenes/hud.py's), each with its critter slot, and
+the main worker's inventory strip that both share (the model knows one strip). The rest of the
+café scene is tools/scenes/cafe.py's and stays as it is.
 
   tools/scenes/time_management.py [DATA_DIR]
 
@@ -17,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from hud import FILL, clocks, image, rect, ref, round_button, star_bar, text  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ROOT = "Mechanic_TM"
@@ -32,8 +38,20 @@ OWN = [
     {"type": "TM_BalanceConfig"},
     {"type": "TM_BalanceManager"},
     {"type": "TM_EventManager"},
-    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"}},
-    {"type": "TM_HintManager"},
+    # The level button template of the map; the reward popup of a minigame played inside a
+    # level (tools/scenes/tm_popups.py).
+    {"type": "TM_UIManager", "_levelButton": {"ref": "Mechanic_TM/LevelButtonTemplates/TM_LevelButton"},
+     "minigameGameplayRewardPopup": {"ref": "UICanvas/Popups/MinigameRewardPopup",
+                                     "component": "TM_MinigameGameplayRewardPopup"}},
+    # The mechanic's part of its levels' briefings; a mystery location's preview goes to the
+    # briefing popup's picture.
+    {"type": "TM_BriefingManager",
+     "levelPreview": {"ref": "UICanvas/Popups/BriefingPopup/Panel/Preview", "component": "Image"}},
+    {"type": "TM_ConfirmationPopupUIHandler"},
+    # A hint helps a customer at or below the threshold of the first entry whose count the
+    # number of customers exceeds: sooner in a crowded room.
+    {"type": "TM_HintManager", "satisfactionThresholds": [{"customerCount": 2, "satisfactionValue": 3.0},
+                                                          {"customerCount": 0, "satisfactionValue": 2.5}]},
     {"type": "TM_TutorialManager"},
     {"type": "TM_MainManager"},
 ]
@@ -64,11 +82,117 @@ def update_base(doc):
             doc.upsert_component(doc.object_at(ROOT), {"type": type_name})
 
 
+SKINS = "UIConfig/SkinTemplates"
+# ImageSkinType HudCritterEasy 112, Normal 113, Hard 114; PopupCritterEasy 220, Normal 221,
+# Hard 222: one picture for every difficulty, as the crown has.
+CRITTER_SKIN = {
+    "name": "Image_Critter", "rect": {"sizeDelta": [96, 96]}, "components": [
+        {"type": "Root.Image", "sprite": {"texture": "art/ui/rewards/critter.png"}, "color": "#FFFFFFFF"},
+        {"type": "ImageSkinTemplate", "_image": {"ref": SKINS + "/Image_Critter", "component": "Root.Image"},
+         "imageSkinTypes": [112, 113, 114, 220, 221, 222], "changeSprite": True, "changeColor": True}]}
+
+
+def update_config(doc):
+    doc.upsert_child(doc.object_at(SKINS), CRITTER_SKIN, after="Image_Crown")
+
+
+# --- The café's in-game menu ---
+
+TM_MENU = "IngameMenu"
+INVENTORY_SLOTS = 4  # one more than the café worker's hands: the spare one holds the critter
+
+
+def tm_hud(name, vertical):
+    path = TM_MENU + "/" + name
+    fields = {
+        "type": "TM_HUD",
+        "scoreLabel": ref(path + "/ScoreLabel", "Text"),
+        "levelLabel": ref(path + "/LevelLabel", "Text"),
+        "menuButton": ref(path + "/MenuButton", "Root.Button"),
+        "diamondRawImage": ref(path + "/Diamond", "Image"),
+        "progressSlider": ref(path + "/StarBar", "Slider"),
+        "critterRawImage": ref(path + "/CritterSlot/Critter", "Image"),
+        "inventory": ref(TM_MENU + "/Inventory", "InventoryView"),
+    }
+    for i in (1, 2, 3):
+        fields[f"star{i}Image"] = ref(f"{path}/StarBar/Star{i}", "Image")
+        fields[f"star{i}Animator"] = ref(f"{path}/StarBar/Star{i}", "Animator")
+    critter_slot = lambda r: {"name": "CritterSlot", "rect": r, "components": [image("art/ui/rewards/slot_frame.png",
+                                                                                     [18, 18, 18, 18])],
+                              "children": [{"name": "Critter", "rect": rect([0, 0], [1, 1], [-12, -12]),
+                                            "components": [image("art/ui/rewards/critter.png")]}]}
+    if vertical:
+        panel = rect([0, 0], [0, 1], [300, 0], pivot=[0, 0.5])
+        parts = [
+            round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], [52, -52])),
+            {"name": "LevelLabel", "rect": rect([0, 1], [1, 1], [-110, 50], [40, -52]), "components": [text("", 30)]},
+            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -180]), 240),
+            {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-24, -180]),
+             "components": [image("art/ui/skins/crown.png")]},
+            critter_slot(rect([0.5, 1], [0.5, 1], [84, 84], [0, -270])),
+            clocks(rect([0.5, 0], [0.5, 0], [96, 96], [0, 90])),
+        ]
+        fields.update({"startPositionForAnimation": [-320, 0, 0], "targetPosition": [0, 0, 0]})
+    else:
+        panel = rect([0, 0], [1, 0], [0, 110], pivot=[0.5, 0])
+        parts = [
+            round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 0.5], [0, 0.5], [72, 72], [50, 0])),
+            {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
+             "components": [text("0", 40, alignment=3)]},
+            {"name": "LevelLabel", "rect": rect([0, 1], [0, 1], [220, 40], [20, 28], pivot=[0, 0.5]),
+             "components": [text("", 28, alignment=3)]},
+            star_bar(path, rect([0.5, 1], [0.5, 1], [420, 30], [0, 8], pivot=[0.5, 0]), 420),
+            {"name": "Diamond", "rect": rect([0.5, 1], [0.5, 1], [40, 40], [240, 23]),
+             "components": [image("art/ui/skins/crown.png")]},
+            critter_slot(rect([1, 0.5], [1, 0.5], [84, 84], [-160, 0])),
+            clocks(rect([1, 0.5], [1, 0.5], [90, 90], [-56, 0])),
+        ]
+        fields.update({"startPositionForAnimation": [0, -140, 0], "targetPosition": [0, 0, 0]})
+    # Only the menu button takes taps: the panel must not swallow taps meant for the café.
+    return {"name": name, "rect": panel,
+            "components": [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFF2"), fields],
+            "children": parts}
+
+
+def tm_inventory():
+    path = TM_MENU + "/Inventory"
+    slots = []
+    for i in range(1, INVENTORY_SLOTS + 1):
+        slot = f"{path}/Items/Slot_0{i}"
+        slots.append({"name": f"Slot_0{i}", "active": False, "rect": rect(size=[76, 76]), "components": [
+            image("art/ui/rewards/slot_frame.png", [18, 18, 18, 18], extra={"raycastTarget": True}),
+            {"type": "Root.Button"},
+            {"type": "ItemView", "_button": ref(slot, "Root.Button"), "cancelMark": ref(slot + "/Cancel", "Image")}],
+            "children": [{"name": "Cancel", "active": False, "rect": rect(size=[40, 40], pos=[24, 24]),
+                          "components": [image("art/hud/skip_button.png")]}]})
+    return {"name": "Inventory", "rect": rect([0.5, 1], [0.5, 1], [360, 90], [0, -60]), "components": [
+        {"type": "InventoryView", "critterParent": ref(path + "/Items/Critter", "RectTransform"),
+         "itemsParentObject": ref(path + "/Items"), "itemViews": [ref(f"{path}/Items/Slot_0{i}", "ItemView")
+                                                                 for i in range(1, INVENTORY_SLOTS + 1)]}],
+        "children": [{"name": "Items", "rect": FILL, "components": [
+            {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4}],
+            "children": slots + [{"name": "Critter", "active": False, "rect": rect(size=[76, 76])}]}]}
+
+
+def tm_ingame_menu():
+    return {"name": TM_MENU, "rect": {"sizeDelta": [1280, 720]}, "components": [
+        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "TM_IngameMenu"}],
+        "children": [tm_hud("HUD Horizontal", vertical=False), tm_hud("HUD Vertical", vertical=True), tm_inventory()]}
+
+
+def update_cafe(doc):
+    doc.upsert_object(tm_ingame_menu(), after="1_cafe")
+
+
 def main(data=DATA):
-    path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(path)
-    update_base(doc)
-    json_splice.save(path, doc)
+    for name, update in (("base.json", update_base), ("config.json", update_config), ("1_cafe.json", update_cafe)):
+        path = os.path.join(data, "scenes", name)
+        doc = json_splice.load(path)
+        update(doc)
+        json_splice.save(path, doc)
 
 
 if __name__ == "__main__":

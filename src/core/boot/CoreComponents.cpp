@@ -27,6 +27,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_HintManager.h"
+#include "mechanics/framework/ROOT_BalanceManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -205,6 +206,8 @@ void RegisterCoreComponents() {
         .Field("hintPointerPrefab", &ROOT_HintManager::hintPointerPrefab)
         .Field("hintTimeCooldown", &ROOT_HintManager::hintTimeCooldown)
         .Field("hintSpawnDelay", &ROOT_HintManager::hintSpawnDelay);
+    // The balance of the connected mechanic, reset for each level.
+    r.Register<ROOT_BalanceManager>("ROOT_BalanceManager");
     r.Register<HintPoint>("HintPoint").Field("_targetSceneObject", &HintPoint::_targetSceneObject);
     r.Register<ROOT_CameraManager>("ROOT_CameraManager")
         .Field("UICamera", &ROOT_CameraManager::UICamera)
@@ -240,6 +243,7 @@ void RegisterCoreComponents() {
         .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
         .Field("autoplayLevelsToPlay", &ROOT_DebugManager::autoplayLevelsToPlay)
         .Field("autoplayLevelsRange", &ROOT_DebugManager::autoplayLevelsRange)
+        .Field("autoplayRepeats", &ROOT_DebugManager::autoplayRepeats)
         .Field("playNextLevels", &ROOT_DebugManager::playNextLevels);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")

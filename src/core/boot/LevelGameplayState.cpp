@@ -3,6 +3,8 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/boot/Managers.h"
+#include "ui/InputManager.h"
+#include "core/ROOT_TimeManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -17,6 +19,11 @@ engine::Routine LevelGameplayState::Init() {
     // Read before anything moves on: completing an unplayed gameplay sets the next sub-state.
     const bool skipIntro = launcher->SkipIntro;
     if (launcher->CanPlayGameplay()) {
+        // Taps on the level count from here, unless the game clock is held.
+        if (InputManager* input = Managers::InputManager()) {
+            const ROOT_TimeManager* clock = Managers::TimeManager();
+            input->controlAllowed = !(clock && clock->IsPaused);
+        }
         launcher->GameplayIsActive = true;
         launcher->PlayGameplay();
         // The level state covered the screen; an intro's script uncovers it, a level without

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/boot/Managers.h"
+#include "ui/InputManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 
 namespace Root {
@@ -17,6 +18,7 @@ engine::Routine LevelIntroState::Init() {
         launcher->LoadGameplayState();
         co_return;
     }
+    if (InputManager* input = Managers::InputManager()) input->controlAllowed = false;
     launcher->PlayIntro();
     if (hub) {
         hub->OnCutsceneStarted(launcher->ContentID());

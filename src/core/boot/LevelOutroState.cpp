@@ -2,6 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/boot/Managers.h"
+#include "ui/InputManager.h"
 #include "core/boot/ROOT_LevelLauncher.h"
 #include "mechanics/framework/ILevelManager.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -25,6 +26,7 @@ engine::Routine LevelOutroState::Init() {
     const bool completed = levelManager && levelManager->IsLevelCompleted();
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (launcher->IsOutroUsable() && (launcher->ShouldPlayOutro() || noRecord || completed)) {
+        if (InputManager* input = Managers::InputManager()) input->controlAllowed = false;
         launcher->PlayOutro();
         if (hub) {
             hub->OnCutsceneStarted(launcher->ContentID());

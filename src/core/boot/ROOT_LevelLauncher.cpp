@@ -32,6 +32,8 @@
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/ROOT_PathTarget.h"
@@ -450,6 +452,10 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 void ROOT_LevelLauncher::PlayGameplay() {
     GameplayStarted = true;
     gameplayPlayed_ = true;
+    // A story line that ran out by its own time leaves its tap-to-continue popup open, and
+    // the level's first tap would only close it.
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close(true);
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     // The game menu hides its buttons and forwards to the mechanic's; without one the

@@ -1,10 +1,9 @@
 // What the shell asks of the guidance's managers: the UI manager refuses a pause during a
-// tutorial chain, and the tutorial manager lends the core's handlers and trigger events.
+// tutorial chain.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "story/ROOT_TutorialManager.h"
 
@@ -22,22 +21,6 @@ TEST(GuidanceManagers, TheGamePausesUnlessATutorialChainRuns) {
     EXPECT_FALSE(ui->CanPauseGame());
     tutorials->TutorialChainActive = false;
     EXPECT_TRUE(ui->CanPauseGame());
-}
-
-TEST(GuidanceManagers, TheTutorialManagerUsesTheCoresTriggersAndHandlers) {
-    engine::World world;
-    auto* mine = world.CreateObject("Mechanic_TM")->AddComponent<TM_TutorialManager>();
-    EXPECT_EQ(mine->TriggerEventManager(), nullptr);
-    EXPECT_FALSE(mine->ObjectActionHandler());
-
-    auto* core = world.CreateObject("Tutorials")->AddComponent<Root::ROOT_TutorialManager>();
-    core->InitTriggerEventManager();
-    ASSERT_NE(core->TriggerEventManager, nullptr);
-    EXPECT_EQ(mine->TriggerEventManager(), core->TriggerEventManager.get());
-    EXPECT_TRUE(mine->ObjectActionHandler());
-    EXPECT_TRUE(mine->ObjectClearHandler());
-    // No kinds of its own: the core makes every tutorial.
-    EXPECT_EQ(mine->GetTutorialInstanceByID("tut_ShowElementOnOrder"), nullptr);
 }
 
 }  // namespace

@@ -108,6 +108,27 @@ TEST_F(OrderTest, CompletingRaisesTheEventOnce) {
     EXPECT_FALSE(registry->HasOrder(&order));
 }
 
+TEST_F(OrderTest, AnOrderTakenBackEndsNoSecondTimeUntilItIsRenewed) {
+    TM_Customer* c = Customer("c");
+    c->orders.push_back(std::make_unique<TM_Order>(registry));
+    TM_Order* order = c->orders.back().get();
+    order->customer.Reset(c);
+    order->Populate({"tea"}, Lookup());
+    order->CompleteOrder(false);
+    order->FailOrder();
+    EXPECT_FALSE(order->Complete());
+    order->CompleteOrder(false);
+    order->CompleteOrder(true);
+    EXPECT_EQ(shell.completed, (std::vector<std::pair<TM_Order*, bool>>{{order, false}}));
+    EXPECT_FALSE(order->Success());
+
+    // A renewed order is played anew and ends again.
+    order->Renew({"cake"}, Lookup());
+    order->CompleteOrder(true);
+    EXPECT_EQ(shell.completed, (std::vector<std::pair<TM_Order*, bool>>{{order, false}, {order, true}}));
+    EXPECT_TRUE(order->Complete());
+}
+
 TEST_F(OrderTest, RenewRefillsTheOrderAndRegistersItAgain) {
     TM_Customer* c = Customer("c");
     c->orders.push_back(std::make_unique<TM_Order>(registry));

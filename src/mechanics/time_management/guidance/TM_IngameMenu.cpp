@@ -1,11 +1,13 @@
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/ROOT_DebugManager.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
@@ -16,11 +18,11 @@ void TM_IngameMenu::OnEnable() {
 }
 
 void TM_IngameMenu::Init() {
+    if (Root::Popup* popup = minigameFinishPopup.Get()) popup->Init();
+    if (Root::Popup* popup = dayEndPopup.Get()) popup->Init();
+    if (TM_UIManager* ui = TM_Managers::UIManager()) ui->TM_gamePlayMenu.Reset(this);
     BaseIngameMenu::Init();
     SetInitialized(true);
-    // Found directly: the shell's registry sits beside this folder and includes it.
-    static Root::FindSlot<TM_UIManager> uiSlot;
-    if (TM_UIManager* ui = Root::FindCached(uiSlot)) ui->TM_gamePlayMenu.Reset(this);
     // No HUD is current yet: both stay hidden until gameplay starts.
     SetVisibleHUD();
 }
@@ -29,8 +31,18 @@ void TM_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynam
 
 TM_HUD* TM_IngameMenu::CurrentTMHUD() const { return dynamic_cast<TM_HUD*>(currentHUD()); }
 
-// After a minigame the HUD shows as before.
-void TM_IngameMenu::OnMinigameFinish() { SetVisibleHUD(); }
+void TM_IngameMenu::ShowHudVerticalLeft() {
+    BaseIngameMenu::ShowHudVerticalLeft();
+    if (TM_HUD* hud = CurrentTMHUD()) hud->SetInventoryAnimationOrientation(true);
+}
+
+void TM_IngameMenu::ShowHudHorizontalBottom() {
+    BaseIngameMenu::ShowHudHorizontalBottom();
+    if (TM_HUD* hud = CurrentTMHUD()) hud->SetInventoryAnimationOrientation(false);
+}
+
+// The mechanic's minigames end through their own popups.
+void TM_IngameMenu::OnMinigameFinish() {}
 
 void TM_IngameMenu::StartGameplay(bool instant) {
     if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(instant);
@@ -42,12 +54,16 @@ void TM_IngameMenu::StartGameplay(bool instant) {
     }
     game->SetVisibleHUD(true);
     const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    if (launcher && launcher->CutsceneStandalone()) return;
-    // The banner waits for the curtain to lift.
-    game->StartRoutine(game->ShowStartGameplayText([] {
-        const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
-        return !ui || !ui->curtainShown;
-    }));
+    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const bool reloading = debug && debug->isReloading;
+    if (!(launcher && launcher->CutsceneStandalone()) && !reloading) {
+        // The banner waits for the curtain to lift.
+        game->StartRoutine(game->ShowStartGameplayText([] {
+            const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+            return !ui || !ui->curtainShown;
+        }));
+    }
+    if (reloading) debug->isReloading = false;
 }
 
 }  // namespace TimeManagement

@@ -1,29 +1,85 @@
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 
 #include "core/FindCached.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/time_management/guidance/TM_TutorialSpecificEvents.h"
+#include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
+#include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
+#include "story/Bubble.h"
 #include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
 
 namespace TimeManagement {
 
 TM_TutorialManager* TM_Managers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
 
-Mechanics::TutorialObjectAction TM_TutorialManager::ObjectActionHandler() {
-    Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current();
-    return core ? core->ObjectActionHandler() : Mechanics::TutorialObjectAction{};
+namespace {
+
+// Only a tap on target goes through, and that tap finishes the tutorial's step.
+void BlockAllBut(Root::ROOT_Tutorial& tutorial, engine::GameObject* target) {
+    if (Root::InputManager* input = Root::InputManager::Current())
+        input->SetTutorialBlocker(target, tutorial.finishCurrentEventSystemAction);
 }
 
-Mechanics::TutorialObjectAction TM_TutorialManager::ObjectClearHandler() {
-    Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current();
-    return core ? core->ObjectClearHandler() : Mechanics::TutorialObjectAction{};
+bool TappedItself(const engine::GameObject& object) {
+    return object.GetComponent<Item>() || object.GetComponent<TM_OrderTarget>() || object.GetComponent<Critter>();
 }
 
-Root::ROOT_TutorialTriggerEventManager* TM_TutorialManager::TriggerEventManager() {
-    Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current();
-    return core ? core->TriggerEventManager.get() : nullptr;
+}  // namespace
+
+TM_TutorialManager::TM_TutorialManager() = default;
+
+TM_TutorialManager::~TM_TutorialManager() = default;
+
+void TM_TutorialManager::Init() {
+    TutorialTriggerEventManager = std::make_unique<TM_TutorialTriggerEventManager>();
+    if (Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current()) TM_TutorialSpecificEvents::SetSpecificEvents(*core);
 }
 
-// Null: the core then makes its own kind of that id.
-std::shared_ptr<Root::ROOT_Tutorial> TM_TutorialManager::GetTutorialInstanceByID(const std::string&) { return nullptr; }
+Mechanics::TutorialObjectAction TM_TutorialManager::ObjectActionHandler() { return &HandleObjectAction; }
+
+Mechanics::TutorialObjectAction TM_TutorialManager::ObjectClearHandler() { return &HandleObjectClear; }
+
+Root::ROOT_TutorialTriggerEventManager* TM_TutorialManager::TriggerEventManager() { return TutorialTriggerEventManager.get(); }
+
+std::shared_ptr<Root::ROOT_Tutorial> TM_TutorialManager::GetTutorialInstanceByID(const std::string& tutorialId) {
+    if (tutorialId == SHOW_ELEMENT_ON_ORDER_ID) return std::make_shared<TutorialShowElementOnOrder>();
+    return nullptr;
+}
+
+TM_OrderTarget* TM_TutorialManager::GetBubbleOrderTarget(const Root::Bubble* bubble) {
+    const TM_OrderManager* registry = TM_Managers::OrderManager();
+    if (!bubble || !registry) return nullptr;
+    for (const auto& entry : registry->customers)
+        if (const TM_Customer* customer = entry.Get(); customer && customer->Bubble() == bubble) return customer->OrderTarget();
+    return nullptr;
+}
+
+void TM_TutorialManager::HandleObjectAction(Root::ROOT_Tutorial* tutorial, engine::GameObject* object) {
+    if (!tutorial || !object) return;
+    if (TappedItself(*object)) {
+        BlockAllBut(*tutorial, object);
+        return;
+    }
+    if (const auto* bubble = object->GetComponent<Root::Bubble>()) {
+        TM_OrderTarget* target = GetBubbleOrderTarget(bubble);
+        BlockAllBut(*tutorial, target ? &target->GetGameObject() : object);
+        return;
+    }
+    Root::ROOT_TutorialManager::HandleObjectAction(tutorial, object);
+}
+
+void TM_TutorialManager::HandleObjectClear(Root::ROOT_Tutorial* tutorial, engine::GameObject* object) {
+    if (!tutorial || !object) return;
+    // Closing the tutorial already lifts the input blocker these objects were given.
+    if (TappedItself(*object) || object->GetComponent<Root::Bubble>()) return;
+    Root::ROOT_TutorialManager::HandleObjectClear(tutorial, object);
+}
 
 }  // namespace TimeManagement

@@ -4,21 +4,46 @@
 
 #include "mechanics/framework/BaseTutorialManager.h"
 
+namespace engine {
+class GameObject;
+}
+
+namespace Root {
+class Bubble;
+}
+
 namespace TimeManagement {
 
-// The mechanic's tutorial manager. The mechanic has no tutorial kinds or trigger events of
-// its own yet: its tutorials use the core's.
+class TM_OrderTarget;
+class TM_TutorialTriggerEventManager;
+
+// The mechanic's tutorial manager: its trigger events, its "tut_ShowElementOnOrder" kind,
+// and what the player must tap when a tutorial points at the playing field.
 class TM_TutorialManager : public Mechanics::BaseTutorialManager {
 public:
     static inline const std::string SHOW_ELEMENT_ON_ORDER_ID = "tut_ShowElementOnOrder";
 
+    TM_TutorialManager();
+    ~TM_TutorialManager() override;
+
+    // Made by Init.
+    std::unique_ptr<TM_TutorialTriggerEventManager> TutorialTriggerEventManager;
+
     Mechanics::TutorialObjectAction ObjectActionHandler() override;
     Mechanics::TutorialObjectAction ObjectClearHandler() override;
     Root::ROOT_TutorialTriggerEventManager* TriggerEventManager() override;
+    // A new TutorialShowElementOnOrder for its id; none for any other (the core makes those).
     std::shared_ptr<Root::ROOT_Tutorial> GetTutorialInstanceByID(const std::string& tutorialId) override;
+    // Makes the trigger events and registers the specific events with the core's engine.
+    void Init() override;
 
-protected:
-    void Init() override {}
+    // Items, order targets and critters must be tapped themselves; an order bubble stands for
+    // its customer's order target. Everything else gets the core's rules.
+    static void HandleObjectAction(Root::ROOT_Tutorial* tutorial, engine::GameObject* object);
+    // The playing field's objects leave nothing to undo; the rest gets the core's clearing.
+    static void HandleObjectClear(Root::ROOT_Tutorial* tutorial, engine::GameObject* object);
+    // The order target of the registry's first customer whose bubble this is; null when none.
+    static TM_OrderTarget* GetBubbleOrderTarget(const Root::Bubble* bubble);
 };
 
 }  // namespace TimeManagement

@@ -3,14 +3,40 @@
 #include "core/FindCached.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/ROOT_TutorialManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 
 TM_UIManager* TM_Managers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
 
+namespace {
+
+engine::Sprite SkinImage(Root::ImageSkinType type) {
+    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    return ui ? ui->Image(type) : engine::Sprite{};
+}
+
+}  // namespace
+
 bool TM_UIManager::CanPauseGame() const {
     const Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current();
     return !(tutorials && tutorials->TutorialChainActive);
+}
+
+engine::Sprite TM_UIManager::critterEasySprite() const { return SkinImage(Root::ImageSkinType::PopupCritterEasy); }
+engine::Sprite TM_UIManager::critterNormalSprite() const { return SkinImage(Root::ImageSkinType::PopupCritterNormal); }
+engine::Sprite TM_UIManager::critterHardSprite() const { return SkinImage(Root::ImageSkinType::PopupCritterHard); }
+engine::Sprite TM_UIManager::guiCritterEasySprite() const { return SkinImage(Root::ImageSkinType::HudCritterEasy); }
+engine::Sprite TM_UIManager::guiCritterNormalSprite() const { return SkinImage(Root::ImageSkinType::HudCritterNormal); }
+engine::Sprite TM_UIManager::guiCritterHardSprite() const { return SkinImage(Root::ImageSkinType::HudCritterHard); }
+
+engine::Sprite TM_UIManager::GetDifficultyCritterSprite(Root::Difficulty difficulty, bool hud) const {
+    switch (difficulty) {
+        case Root::Difficulty::Easy: return hud ? guiCritterEasySprite() : critterEasySprite();
+        case Root::Difficulty::Medium: return hud ? guiCritterNormalSprite() : critterNormalSprite();
+        case Root::Difficulty::Hard: return hud ? guiCritterHardSprite() : critterHardSprite();
+    }
+    return {};
 }
 
 }  // namespace TimeManagement

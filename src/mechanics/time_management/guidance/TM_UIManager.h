@@ -1,19 +1,34 @@
 #pragma once
+#include "core/Difficulty.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Sprite.h"
 #include "mechanics/framework/BaseUIManager.h"
 
 namespace TimeManagement {
 
 class TM_IngameMenu;
+class TM_MinigameGameplayRewardPopup;
 
-// The mechanic's UI manager: what the shell needs of it so far.
+// The mechanic's UI manager: its in-game menu, the minigame reward popup, the critter
+// pictures of each difficulty and whether the game may pause.
 class TM_UIManager : public Mechanics::BaseUIManager {
 public:
     // The mechanic's in-game menu; set by that menu's Init.
     engine::Weak<TM_IngameMenu> TM_gamePlayMenu;
+    engine::Weak<TM_MinigameGameplayRewardPopup> minigameGameplayRewardPopup;
 
     // The game may not pause while a tutorial chain runs.
     bool CanPauseGame() const override;
+    // Easy, Medium, Hard: the HUD critter when hud, else the popup one; any other value none.
+    engine::Sprite GetDifficultyCritterSprite(Root::Difficulty difficulty, bool hud) const;
+
+    // The critter pictures of the UI skin; empty without one.
+    engine::Sprite critterEasySprite() const;
+    engine::Sprite critterNormalSprite() const;
+    engine::Sprite critterHardSprite() const;
+    engine::Sprite guiCritterEasySprite() const;
+    engine::Sprite guiCritterNormalSprite() const;
+    engine::Sprite guiCritterHardSprite() const;
 };
 
 }  // namespace TimeManagement

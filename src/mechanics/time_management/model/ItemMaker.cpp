@@ -100,9 +100,18 @@ void ItemMaker::OnActionStart(TM_Operative* operative, Callback, Callback) {
     SetActions(nullptr, nullptr, nullptr);
 }
 
-void ItemMaker::OnActionEnd(TM_Operative*) {
-    // A restock minigame before the actions needs the restock reward, which the level's
-    // reward screens do not provide yet; the actions run at once.
+void ItemMaker::OnActionEnd(TM_Operative* operative) {
+    // A restock reward plays its minigame first; only a won run restocks. A launcher that
+    // cannot start its minigame leaves the actions to run at once rather than never.
+    MinigameLauncher* launcher = _minigameLauncher.Get();
+    TM_ModelShell* shell = TM_ModelShell::Current();
+    if (launcher && shell && shell->IsRestockReward(launcher->Reward())) {
+        engine::Weak<ItemMaker> self(this);
+        if (launcher->TryActionStart(operative, [self] {
+                if (ItemMaker* maker = self.Get()) maker->PerformMakerActions();
+            }, nullptr))
+            return;
+    }
     PerformMakerActions();
 }
 

@@ -719,6 +719,8 @@ Root::IBubbleCustomer::Action TM_Customer::BubbleAction() const {
     }
 }
 
+bool TM_Customer::NamedByServeObjective() const { return ModelShell().CustomerNamedBySideObjective(GetGameObject().Name()); }
+
 bool TM_Customer::WaitsForKeyOnly() const {
     const Item* wanted = key.Get();
     if (!wanted) return false;

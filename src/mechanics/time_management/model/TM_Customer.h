@@ -196,8 +196,9 @@ public:
     float Satisfaction() const override { return satisfaction; }
     float SimpleServiceSatisfaction() const override { return onSimpleServiceSatisfaction; }
     bool IsStoryCustomer() const override { return false; }
-    // Serve-a-customer side objectives are not built yet, so none names a customer.
-    bool NamedByServeObjective() const override { return false; }
+    // The level's side objective counts this customer's orders: its bubble keeps the count
+    // to itself.
+    bool NamedByServeObjective() const override;
     Root::BubbleSpeaker* OrderTargetSpeaker() const override;
 
 protected:

@@ -14,6 +14,7 @@ namespace Root {
 class Bubble;
 class BubbleSpeaker;
 class PathWalker;
+class ROOT_MinigameReward;
 class ROOT_Timeline;
 }  // namespace Root
 
@@ -84,6 +85,8 @@ public:
     virtual void AddScore(TM_Customer& /*customer*/) {}
     virtual void EarnBonus(BonusType /*type*/, const std::string& /*label*/, int /*points*/, engine::GameObject* /*source*/) {}
     virtual void CheckSeriesBonus(InteractionType /*type*/, engine::GameObject* /*source*/) {}
+    // The level's side objective is about the customer of this object name.
+    virtual bool CustomerNamedBySideObjective(const std::string& /*customerObjectName*/) { return false; }
     // The customer group's drop speed, else the object's balance value.
     virtual float SatisfactionDropSpeed(const std::string& /*group*/, engine::GameObject& /*customer*/, float current) { return current; }
 
@@ -126,6 +129,8 @@ public:
     virtual bool MinigameIsBeingServed() { return false; }
     // Runs action when the running minigame ends.
     virtual void AddMinigameStartIntoQueue(std::function<void()> /*action*/) {}
+    // The reward turns a minigame's stars into items its maker restocks.
+    virtual bool IsRestockReward(const Root::ROOT_MinigameReward* /*reward*/) { return false; }
     // --- Order targets ---
     // Adds points to the level score from source, with a score label when asked.
     virtual void AddScoreAt(int /*points*/, engine::GameObject* /*source*/, bool /*showLabel*/) {}

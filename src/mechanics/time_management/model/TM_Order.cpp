@@ -89,6 +89,7 @@ void TM_Order::Renew(const std::deque<std::string>& groups, const ItemLookup& lo
     Populate(groups, lookup);
     if (TM_Customer* owner = customer.Get()) owner->SetSatisfaction(TM_Customer::kMaxSatisfaction);
     complete_ = false;
+    ended_ = false;
     if (TM_OrderManager* registry = registry_.Get()) registry->AddOrder(this);
 }
 
@@ -392,8 +393,9 @@ bool TM_Order::ContainsItemName(const std::string& itemName) const {
 }
 
 void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
-    if (complete_) return;
+    if (complete_ || ended_) return;
     complete_ = true;
+    ended_ = true;
     active_ = false;
     success_ = success;
     if (TM_OrderManager* registry = registry_.Get()) registry->RemoveOrder(this);

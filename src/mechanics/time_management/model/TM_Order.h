@@ -117,7 +117,8 @@ public:
     void CompleteOrder(bool success, bool minigameServed = false);
     // Full order, quick service, tip and in-a-row bonuses through the gameplay core.
     void EarnBonuses();
-    // Open again (a side objective takes a success back).
+    // No longer counted as complete (a side objective takes the order back); the order still
+    // ended once, so a later CompleteOrder raises nothing until the order is renewed.
     void FailOrder() { complete_ = false; }
 
     // --- Queries ---
@@ -145,6 +146,8 @@ private:
     engine::Weak<TM_OrderManager> registry_;
     std::vector<engine::Weak<Item>> allItems_;
     bool complete_ = false;
+    // Set by CompleteOrder, cleared only by Renew: every play of an order ends once.
+    bool ended_ = false;
     bool success_ = false;
     bool active_ = false;
     bool orderHasMinigame_ = false;

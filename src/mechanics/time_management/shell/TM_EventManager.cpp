@@ -24,6 +24,18 @@
 
 namespace TimeManagement {
 
+std::string DescriptiveText(const engine::Component* c) {
+    if (!c) return "";
+    const std::string name = c->gameObject() ? c->gameObject()->Name() : "";
+    return name + " (" + Mechanics::MechanicsConnector::QualifiedClassName(typeid(*c)) + ")";
+}
+
+const char* InteractionTypeName(InteractionType type) {
+    static const char* const names[] = {"Default", "Service", "Cleaning", "Checkout", "NoNo"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 5 ? names[i] : "";
+}
+
 namespace {
 
 using Root::ROOT_EventManager;
@@ -33,10 +45,6 @@ std::string BoolText(bool b) { return b ? "True" : "False"; }
 // Raisers hand in what they have; a missing object reads as an empty name.
 std::string NameOf(const engine::Component* c) { return c && c->gameObject() ? c->gameObject()->Name() : ""; }
 
-// "Name (TimeManagement::Item)": the object's name and its kind.
-std::string DescriptiveText(const engine::Component* c) {
-    return c ? NameOf(c) + " (" + Mechanics::MechanicsConnector::QualifiedClassName(typeid(*c)) + ")" : "";
-}
 
 std::string CustomerId(const TM_Customer* customer) {
     return customer && customer->gameObject() ? std::to_string(customer->gameObject()->InstanceId()) : "";
@@ -60,11 +68,6 @@ const char* CookerStateName(ItemCookerState state) {
     return i >= 0 && i < 5 ? names[i] : "";
 }
 
-const char* InteractionTypeName(InteractionType type) {
-    static const char* const names[] = {"Default", "Service", "Cleaning", "Checkout", "NoNo"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 5 ? names[i] : "";
-}
 
 std::string RecipeItemName(const CookerRecipe* recipe, bool input) {
     const Item* item = recipe ? (input ? recipe->input.Get() : recipe->output.Get()) : nullptr;

@@ -37,6 +37,11 @@ enum class InteractionType : int;
 // The mechanic's own event bus, apart from the game-wide hub. Subscribe with
 // Event.Add(owner, handler) and keep the Subscription for Remove; a raise calls the
 // subscribers in the order they were added and does nothing without any.
+// Text forms of the bus's log lines. "Name (TimeManagement::Item)": the object's name and its
+// kind; empty for none.
+std::string DescriptiveText(const engine::Component* c);
+const char* InteractionTypeName(InteractionType type);
+
 class TM_EventManager : public engine::Component {
 public:
     // Subscribes the CSV log writers. Runs once; later calls do nothing.

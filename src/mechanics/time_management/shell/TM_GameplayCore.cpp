@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <typeinfo>
 
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_MainSpreadSheet.h"
@@ -27,6 +28,7 @@
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
+#include "mechanics/gameplay/TimeoutSideObjective.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
@@ -352,7 +354,7 @@ void TM_GameplayCore::Init(const Root::MinigameParameters& parameters) {
     SetupStarTresholds();
     InitCritters();
     if (engine::GameObject* level = levelObject.Get())
-        currentSideObjective.Reset(level->GetComponentInChildren<Root::ROOT_Objective>(true));
+        currentSideObjective.Reset(UsableSideObjective(level->GetComponentInChildren<Root::ROOT_Objective>(true)));
     BaseGameplayCore::Init(parameters);
     // Nested under another gameplay only when one is current; normally the core is that one.
     if (TM_LevelManager* levelManager = LevelManager()) {
@@ -427,6 +429,8 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
     }
     finished = true;
     IsActive = false;
+    // A restock run's stars become the items its maker restocks; an interrupted run wins none.
+    if (ItemMaker* maker = restockItemMaker.Get()) maker->SetMinigameValueToIncrementStocker(wasInterrupted ? 0 : starsReached);
     BaseGameplayCore::Finish(levelName, wasInterrupted);
     Root::ROOT_Objective* objective = CurrentSideObjective();
     if (objective && !objective->IsComplete() && !wasInterrupted) objective->Complete(objective->succeedAtTimelineEnd);
@@ -443,6 +447,27 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
             if (TM_OrderTarget* target = weak.Get(); target && target->cleanable && target->isDirty && !target->ignoreByAllCleanBonus)
                 target->SetDirty(false);
     if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
+}
+
+Root::ROOT_Objective* TM_GameplayCore::UsableSideObjective(Root::ROOT_Objective* found) {
+    if (!found) return nullptr;
+    const std::string& name = found->GetGameObject().Name();
+    // The bases count and watch nothing: such an objective could only end as configured.
+    if (typeid(*found) == typeid(Root::ROOT_Objective) || typeid(*found) == typeid(Root::TimeoutSideObjective)) {
+        Root::ROOT_DebugManager::LogError("Side objective " + name + " is of no known kind; the level plays without one.");
+        return nullptr;
+    }
+    if (found->goal < 0) {
+        Root::ROOT_DebugManager::LogError("Side objective " + name + " has the negative goal " + std::to_string(found->goal) +
+                                          "; the level plays without one.");
+        return nullptr;
+    }
+    return found;
+}
+
+void TM_GameplayCore::OnGameplayScriptEnd() {
+    Root::ROOT_Objective* objective = CurrentSideObjective();
+    if (objective && !objective->IsComplete() && objective->succeedAtTimelineEnd) objective->Complete(true);
 }
 
 engine::Routine TM_GameplayCore::HideObjectiveAfter(float seconds) {
@@ -475,8 +500,6 @@ float TM_GameplayCore::GetGameplayEndDelay() const {
     const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
     return _useVFX && config ? config->OutroDelay() : 0.0f;
 }
-
-void TM_GameplayCore::AddPremiumCurrency(int earned, int stars) { BaseGameplayCore::AddPremiumCurrency(earned, stars); }
 
 // --- Level ---------------------------------------------------------------------------------
 

@@ -82,6 +82,7 @@ public:
     void AddScore(TM_Customer* customer, bool showScoreOnBubble);
     // The score becomes the larger of the two; never lower.
     void AdjustScore(int newScore) override;
+    // The base grants it, then the mechanic's reward popup shows it (defined with the screens).
     void AddPremiumCurrency(int earned, int stars) override;
     bool CritterFound() const override { return critters.CritterFound(); }
 
@@ -113,6 +114,17 @@ public:
     void SetRestockItemMaker(ItemMaker* maker);
     // For the debug tools: three stars, side objective won, critter found.
     void DebugLevelCompletion();
+
+    // --- Side objective ---
+    // The objective a level found, unless it is of no kind or wants a negative goal: either
+    // is reported and the level plays without one.
+    static Root::ROOT_Objective* UsableSideObjective(Root::ROOT_Objective* found);
+    // The gameplay script played its last block: an open objective that holds to the end
+    // succeeds now.
+    void OnGameplayScriptEnd();
+    // The level's side objective counts the orders of this customer object. Defined with the
+    // side objectives (guidance).
+    bool SideObjectiveNamesCustomer(const std::string& customerObjectName) const;
 
     // --- Critters ---
     void InitCritters();

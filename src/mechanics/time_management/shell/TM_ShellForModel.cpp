@@ -100,6 +100,12 @@ void TM_ShellForModel::CheckSeriesBonus(InteractionType type, engine::GameObject
         if (TM_GameplayCore* core = level->TM_MainGameplay()) core->CheckSeriesBonus(type, source);
 }
 
+bool TM_ShellForModel::CustomerNamedBySideObjective(const std::string& customerObjectName) {
+    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr;
+    return core && core->SideObjectiveNamesCustomer(customerObjectName);
+}
+
 float TM_ShellForModel::SatisfactionDropSpeed(const std::string& group, engine::GameObject& customer, float current) {
     TM_BalanceManager* balance = TM_Managers::BalanceManager();
     return balance ? balance->GetSatisfactionDropSpeed(group, &customer) : current;
@@ -306,11 +312,6 @@ bool TM_ShellForModel::CatchCritter(engine::GameObject& object) {
     TM_LevelManager* level = TM_Managers::LevelManager();
     if (TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr) core->OnCritterClicked();
     return true;
-}
-
-OperativeTarget* TM_ShellForModel::HintOperativeTarget(TM_Order&, Item&, int&, bool&) {
-    // The mechanic's hint choice is not built yet: it names no target.
-    return nullptr;
 }
 
 void TM_ShellForModel::UseCharacterComplete(ActionOperative& operative, bool success) {

@@ -27,6 +27,7 @@ public:
     void AddScore(TM_Customer& customer) override;
     void EarnBonus(BonusType type, const std::string& label, int points, engine::GameObject* source) override;
     void CheckSeriesBonus(InteractionType type, engine::GameObject* source) override;
+    bool CustomerNamedBySideObjective(const std::string& customerObjectName) override;
     float SatisfactionDropSpeed(const std::string& group, engine::GameObject& customer, float current) override;
 
     void CustomerPaid(TM_Customer& customer) override;
@@ -51,6 +52,8 @@ public:
     CustomerTarget* LevelDespawnSpot() override;
     bool MinigameIsBeingServed() override;
     void AddMinigameStartIntoQueue(std::function<void()> action) override;
+    // Defined with the restock reward (guidance).
+    bool IsRestockReward(const Root::ROOT_MinigameReward* reward) override;
     // --- Order targets ---
     void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
     TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
@@ -76,6 +79,7 @@ public:
     void OnActionOperativeTargetNotClicked() override;
     bool MinigameIsActive() override;
     bool CatchCritter(engine::GameObject& object) override;
+    // Defined beside the mechanic's hint manager (guidance).
     OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;

@@ -12,6 +12,7 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_TimelineKeywords.h"
@@ -49,6 +50,8 @@ bool TM_Timeline::Finished() const {
 }
 
 void TM_Timeline::OnFinish() {
+    if (TM_LevelManager* level = TM_Managers::LevelManager())
+        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->OnGameplayScriptEnd();
     LeftoverCustomers.clear();
     for (const auto& spawned : SpawnedCustomers) {
         TM_Customer* customer = spawned.Get();

@@ -1,0 +1,25 @@
+#include "mechanics/time_management/guidance/LastCustomerPopup.h"
+
+#include "content/ROOT_AudioManager.h"
+#include "content/UISoundMarker.h"
+#include "engine/anim/AnimEventReceivers.h"
+#include "engine/core/GameObject.h"
+
+namespace TimeManagement {
+
+void LastCustomerPopup::Awake() {
+    Popup::Awake();
+    if (hooksRegistered_ || !gameObject()) return;
+    hooksRegistered_ = true;
+    engine::AnimEventReceivers::On(GetGameObject())
+        .Add(this, "PlayLastCustomerSound", [this](const engine::AnimationEvent&) { PlayLastCustomerSound(); });
+}
+
+void LastCustomerPopup::PlayLastCustomerSound() {
+    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current())
+        audio->PlaySound(Root::UISoundMarker::lastCustomer, audio->gameObject());
+}
+
+void LastCustomerPopup::Escape(bool& escapeHandled) { escapeHandled = false; }
+
+}  // namespace TimeManagement

@@ -1,0 +1,276 @@
+// The debug autoplay's side of the hint manager: it taps what the hint would point at.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/FindCached.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_HintManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/ItemMaker.h"
+#include "mechanics/time_management/model/OperativeTarget.h"
+#include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_OrderManager.h"
+#include "mechanics/time_management/model/TM_OrderTarget.h"
+#include "mechanics/time_management/model/TM_ProgressPoint.h"
+#include "mechanics/time_management/shell/Critter.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "mechanics/time_management/shell/TM_Managers.h"
+#include "minigames/HiddenObject.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "story/ROOT_Tutorial.h"
+#include "story/ROOT_TutorialManager.h"
+#include "ui/InputManager.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+#include "engine/ui/Slider.h"
+
+namespace TimeManagement {
+
+namespace {
+
+const std::string kPrefix = "<color=orange>Autoplay: </color>";
+
+// A cast this wide reaches every collider of the scene; an infinite radius would leave the
+// cast's bounds undefined.
+constexpr float kEveryColliderRadius = 1.0e7f;
+
+void Log(const std::string& text) { Root::ROOT_DebugManager::Log(kPrefix + text); }
+
+std::string ObjectName(const engine::GameObject* object) { return object ? object->Name() : "null"; }
+
+void ForceTutorialClick() {
+    if (Root::InputManager* input = Root::InputManager::Current()) input->ForceTutorialClick();
+}
+
+TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+
+// Queued at the end, with no lock breaking, and started when the worker is idle.
+void GiveTarget(TM_Operative* operative, OperativeTarget* target) { operative->AddTarget(target, false, false, false, false, true); }
+
+std::string WorkLine(const OperativeTarget* target) {
+    return DescriptiveText(target) + " " + InteractionTypeName(target->interactionType);
+}
+
+}  // namespace
+
+bool TM_HintManager::AutoplayOn() {
+    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    return debug && debug->autoplay;
+}
+
+bool TM_HintManager::GetObjectIsClickable(engine::GameObject* object, bool serveItem) {
+    if (object) {
+        const engine::Vec3 at = object->GetTransform().Position();
+        const std::vector<engine::RaycastHit2D> hits =
+            engine::Physics2D::Get().CircleCastAll({at.x, at.y}, kEveryColliderRadius, {0, 1});
+        for (const engine::RaycastHit2D& hit : hits) {
+            // Serving needs a customer to serve; without one no tap is worth making.
+            if (serveItem && !lowestSatisfactionCustomer) return false;
+            engine::GameObject* hitObjectNow = hit.collider ? hit.collider->gameObject() : nullptr;
+            tmpHitTarget.Reset(hitObjectNow);
+            if (hitObjectNow && hitObjectNow->Name() == object->Name()) {
+                Log("Raycast hit target object or his parent " + ObjectName(object));
+                hitObject.Reset(hitObjectNow);
+                return true;
+            }
+        }
+    }
+    hitObject.Reset();
+    Log(" <color=red> Raycast not hit target object or his parent " + ObjectName(object) + " </color>");
+    return false;
+}
+
+void TM_HintManager::OnStartOrderService(TM_Operative* operative) {
+    if (!operative) return;
+    const bool helper = operative->role != TM_Operative::Role::Main;
+    (helper ? isHelperServeCooldown : isMainOperativeServeCooldown) = true;
+    engine::RoutineHandle& running = helper ? helperServeCooldown_ : mainServeCooldown_;
+    // A new serve restarts the wait, so an older wait cannot end it early.
+    StopRoutine(running);
+    if (gameObject() && gameObject()->ActiveInHierarchy()) running = StartRoutine(ServeCooldown(helper));
+}
+
+engine::Routine TM_HintManager::ServeCooldown(bool helper) {
+    co_await engine::WaitSeconds(cooldownAfterServe);
+    (helper ? isHelperServeCooldown : isMainOperativeServeCooldown) = false;
+}
+
+void TM_HintManager::OnCritterShowed(Critter* critter) {
+    if (!AutoplayOn()) return;
+    Log("OnCritterClicked: " + DescriptiveText(critter));
+    TM_LevelManager* level = TM_Managers::LevelManager();
+    if (TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr) core->OnCritterClicked();
+}
+
+void TM_HintManager::OnPopupShow(Root::Popup* popup) {
+    if (!AutoplayOn() || !popup) return;
+    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    if (!ui || ui->summaryPopup.Get() != popup) return;
+    popup->Close();
+    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::IAppRoot* app = Root::IAppRoot::Current();
+    // The level after the last played one; past the last level the road ends on the map.
+    auto playNext = [&] {
+        const std::string next = profile ? profile->GetNextLevel(profile->LastPlayedLevel().value_or("")) : "";
+        if (next.empty() || !app) BackToMenu();
+        else app->TryPlayLevel(next);
+    };
+    if (debug->playNextLevels) {
+        playNext();
+        return;
+    }
+    if (--debug->autoplayLevelsToPlay < 0) {
+        if (--debug->autoplayRepeats < 0) {
+            BackToMenu();
+            return;
+        }
+        const int range = debug->autoplayLevelsRange;
+        const int number = profile ? profile->GetLevelNumber(profile->CurrentLevel()) : -1;
+        debug->autoplayLevelsToPlay = range;
+        if (range == -1) {
+            if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->Restart();
+        } else {
+            AutoplayLevels(number - range, number);
+        }
+        Log(" finished one repeat.");
+        return;
+    }
+    if (debug->autoplayLevelsRange != -1) playNext();
+}
+
+void TM_HintManager::AutoplayLevels(int firstNumber, int lastNumber) {
+    if (lastNumber < firstNumber) return;
+    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const std::optional<std::string> first = profile ? profile->GetLevelByNumber(firstNumber) : std::nullopt;
+    Root::IAppRoot* app = Root::IAppRoot::Current();
+    // A range that starts before the first level has nothing to play.
+    if (!first || !app) {
+        BackToMenu();
+        return;
+    }
+    if (Root::ROOT_HintManager* hints = Root::ROOT_HintManager::Current()) hints->PrepareAutoplay();
+    if (Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current())
+        debug->autoplayLevelsToPlay = debug->autoplayLevelsRange = lastNumber - firstNumber;
+    app->TryPlayLevel(*first);
+}
+
+void TM_HintManager::BackToMenu() {
+    if (Root::ROOT_TimeManager* time = Root::FindCachedOnce<Root::ROOT_TimeManager>()) time->TimeScaleDebugSet(1);
+    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    if (debug && debug->autoplay) debug->ToggleAutoplay();
+    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current())
+        if (engine::GameObject* dim = ui->popupDim.Get()) dim->SetActive(false);
+    Log(" finished last level from range.");
+}
+
+void TM_HintManager::AutoplayForceTutorialClick() {
+    if (AutoplayOn()) ForceTutorialClick();
+}
+
+engine::Component* TM_HintManager::AutoplayPreChoice() {
+    if (!AutoplayOn()) return nullptr;
+    engine::Component* target = nullptr;
+    const TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    if (main && !main->IsBusy()) target = SearchTablesToClean();
+    FindHiddenObjects();
+    return target;
+}
+
+engine::Component* TM_HintManager::SearchTablesToClean() {
+    TM_OrderManager* registry = ModelShell().OrderManager();
+    if (!registry) return nullptr;
+    // A copy: a cleaning step may change the registry's list.
+    const std::vector<engine::Weak<TM_OrderTarget>> points = registry->orderPoints;
+    for (const engine::Weak<TM_OrderTarget>& point : points)
+        if (TM_OrderTarget* orderPoint = point.Get())
+            if (engine::Component* step = GetFirstStepCleaningTarget(orderPoint)) return step;
+    return nullptr;
+}
+
+void TM_HintManager::FindHiddenObjects() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    for (Root::HiddenObject* hidden : world->FindObjectsOfType<Root::HiddenObject>()) {
+        if (!GetObjectIsClickable(hidden->gameObject(), false)) continue;
+        Log("OnFindObject: " + DescriptiveText(hidden));
+        hidden->OnFindObject();
+    }
+}
+
+engine::Component* TM_HintManager::GetProgressPoint() const {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    for (TM_ProgressPoint* point : world->FindObjectsOfType<TM_ProgressPoint>()) {
+        // A point without a bar shows no progress to finish.
+        const engine::Slider* bar = point->progressBar.Get();
+        if (bar && bar->Value() != 1) return point;
+    }
+    return nullptr;
+}
+
+bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
+    if (!AutoplayOn()) return true;
+    if (!target) target = GetProgressPoint();
+    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) {
+        const engine::GameObject* spotlight = tutorials->SpotLight.Get();
+        if (tutorials->CurrentTutorial || (spotlight && spotlight->ActiveInHierarchy())) {
+            Log("ForceFinishCurrentTutorial: " + (tutorials->CurrentTutorial ? tutorials->CurrentTutorial->ToString() : std::string()));
+            ForceTutorialClick();
+            tutorials->ForceFinishCurrentTutorial();
+        }
+    }
+    return !target || GetObjectIsClickable(target->gameObject(), true);
+}
+
+void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
+    if (!AutoplayOn() || !operativeTarget) return;
+    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    const bool mainFree = main && !main->IsBusy() && !isMainOperativeServeCooldown;
+    const TM_Operative::Role role = operativeTarget->OperativeRole();
+    if (role == TM_Operative::Role::Main) {
+        if (!mainFree) return;
+        Log("OnTargetAdded " + WorkLine(operativeTarget) + " operative: " + DescriptiveText(main));
+        GiveTarget(main, operativeTarget);
+        return;
+    }
+    if (TM_Operative* helper = OperativeOfRole(role)) {
+        if (helper->IsBusy() || isHelperServeCooldown) return;
+        Log("OnTargetAdded " + WorkLine(operativeTarget) + " operative: " + DescriptiveText(helper));
+        GiveTarget(helper, operativeTarget);
+        return;
+    }
+    for (const TM_Operative::Role other : {TM_Operative::Role::Helper1, TM_Operative::Role::Helper2, TM_Operative::Role::Helper3})
+        if (OperativeOfRole(other)) return;
+    if (!mainFree) return;
+    Log("OnTargetAdded - can't find helper for" + WorkLine(operativeTarget));
+    GiveTarget(main, operativeTarget);
+}
+
+bool TM_HintManager::AutoplayMakerQualifies(const ItemMaker* maker, const Item* item) const {
+    if (!AutoplayOn() || !maker || maker->stocker() || !maker->gameObject() || !item || !item->gameObject()) return false;
+    return maker->gameObject()->Name() != item->gameObject()->Name();
+}
+
+void TM_HintManager::AutoplayGiveRestockTarget(OperativeTarget* target) {
+    if (!AutoplayOn() || !target) return;
+    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    if (!main) return;
+    // The chain is handed over five times in a row, as the hint asks for it.
+    for (int i = 0; i < 5; ++i) GiveTarget(main, target);
+}
+
+}  // namespace TimeManagement

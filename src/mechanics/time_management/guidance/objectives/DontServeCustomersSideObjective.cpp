@@ -1,0 +1,28 @@
+#include "mechanics/time_management/guidance/objectives/DontServeCustomersSideObjective.h"
+
+#include "engine/core/GameObject.h"
+#include "mechanics/time_management/guidance/objectives/SideObjectiveNames.h"
+#include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Order.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
+
+namespace TimeManagement {
+
+void DontServeCustomersSideObjective::Init() {
+    ROOT_Objective::Init();
+    succeedAtTimelineEnd = true;
+    // Added once: a second Init before a Clear keeps the handlers it has.
+    if (events.Listening()) return;
+    events.Listen(&TM_EventManager::OrderComplete, *this, [this](TM_Order* order, bool success) {
+        OnOrderComplete(order, success);
+    });
+}
+
+void DontServeCustomersSideObjective::OnOrderComplete(TM_Order* order, bool success) {
+    if (!success || !order || IsComplete()) return;
+    const TM_Customer* customer = order->customer.Get();
+    if (customerNames.empty() || (customer && SideObjectiveNames::StartsWithAny(customerNames, customer->GetGameObject().Name())))
+        Complete(false);
+}
+
+}  // namespace TimeManagement

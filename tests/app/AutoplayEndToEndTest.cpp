@@ -1,0 +1,155 @@
+// The built game plays the café's levels by itself with --autoplay: headless, with no input
+// but the way through the screens, and what it did is read back from its CSV log and its save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/io/SettingsStore.h"
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::FindLine;
+using testsupport::LogLine;
+using testsupport::LogLines;
+
+struct Played {
+    testsupport::GameRun run;
+    std::vector<LogLine> lines;
+    nlohmann::json slot;
+};
+
+Played Play(const fs::path& folder, const std::string& args, const std::string& script = {}) {
+    fs::create_directories(folder / "save");
+    std::string all = args;
+    if (!script.empty()) {
+        const fs::path file = folder / "script.txt";
+        std::ofstream(file) << script;
+        all += " --input-script " + file.string();
+    }
+    Played played;
+    played.run = testsupport::RunGame(folder, all);
+    played.lines = LogLines(folder);
+    engine::SettingsStore store;
+    if (store.Open(folder / "save")) played.slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
+    return played;
+}
+
+// The core's saved record of a level; null when there is none.
+nlohmann::json LevelRecord(const nlohmann::json& slot, const std::string& id) {
+    if (!slot.is_object() || !slot.contains("levelsDatas") || !slot["levelsDatas"].contains(id)) return nullptr;
+    return slot["levelsDatas"][id]["_levelData"]["Item1"];
+}
+
+bool Flag(const nlohmann::json& record, const char* name) { return record.is_object() && record.value(name, false); }
+
+// The CSV's lines whose log type is Error, as text.
+std::string ErrorLines(const std::vector<LogLine>& lines) {
+    std::string text;
+    for (const LogLine& line : lines)
+        if (line.size() > 1 && line[1] == "Error") {
+            for (const std::string& cell : line) text += cell + ";";
+            text += "\n";
+        }
+    return text;
+}
+
+// Where the run got to: the last level-lifecycle lines of the log, for the failure message.
+std::string Tail(const std::vector<LogLine>& lines, size_t count = 25) {
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
+        for (const std::string& cell : lines[i]) text += cell + ";";
+        text += "\n";
+    }
+    return text;
+}
+
+// At least one star: star 1 was reached at some difficulty.
+bool HasAStar(const nlohmann::json& record) {
+    return record.is_object() && record.contains("stars") && record["stars"].is_array() && !record["stars"].empty() &&
+           record["stars"][0].get<int>() >= 0;
+}
+
+// A café level from the command line, played by the autoplay alone.
+constexpr const char* kLevel1_1 = "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000";
+
+TEST(AutoplayEndToEnd, Level1_1PlaysItselfToAStarWithoutErrors) {
+    testsupport::TempFolder folder("autoplay-1_1");
+    const Played played = Play(folder.Path(), kLevel1_1);
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const auto& lines = played.lines;
+    const size_t none = lines.size();
+    size_t at = 0;
+    for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
+             {"Level started", "1_1"},
+             {"GameplayStarted", "1_1"},
+             {"GameplayFinished", "1_1"},
+             {"Level complete.", "1_1"},
+             {"Popup show.", "SummaryPopup"},
+         }) {
+        const size_t found = FindLine(lines, step, at);
+        ASSERT_LT(found, none) << step[0] << " " << step[1] << " missing after line " << at << "; the log ends:\n" << Tail(lines);
+        at = found;
+    }
+    EXPECT_EQ(ErrorLines(lines), "");
+    const nlohmann::json record = LevelRecord(played.slot, "1_1");
+    EXPECT_TRUE(HasAStar(record)) << record.dump();
+    EXPECT_TRUE(Flag(record, "completed")) << record.dump();
+    // The autoplay did the work: it handed workers their targets.
+    EXPECT_NE(played.run.output.find("Autoplay: </color>OnTargetAdded"), std::string::npos);
+}
+
+TEST(AutoplayEndToEnd, TheSameSeedPlaysTheSameRun) {
+    testsupport::TempFolder first("autoplay-seed-a"), second("autoplay-seed-b");
+    const std::string args = "--level 1_1 --autoplay --seed 5 --fixed-dt 0.05 --frames 3000";
+    const Played a = Play(first.Path(), args);
+    const Played b = Play(second.Path(), args);
+    ASSERT_EQ(a.run.status, 0) << a.run.output;
+    ASSERT_EQ(b.run.status, 0) << b.run.output;
+    ASSERT_LT(FindLine(a.lines, {"GameplayStarted", "1_1"}), a.lines.size()) << Tail(a.lines);
+    EXPECT_EQ(a.lines, b.lines);
+}
+
+// A new player's way to the map (the first Play goes into the workshop's level; its in-game
+// menu leads to the map), then the café's marker and level 1_1's button; the autoplay plays
+// each level and the summary leads on.
+std::string CafeRoadScript() {
+    return std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble +
+           "click MenuButton\n"
+           "click BackToMapButton\n"
+           "click confirmButton\n"
+           "click LocationMarker_1\n"
+           "click LevelButton_1_1\n"
+           "click BriefingPlayButton\n";
+}
+
+TEST(AutoplayEndToEnd, TheRoadThroughTheMapPlaysTheCafeAndOpens2_1) {
+    testsupport::TempFolder folder("autoplay-road");
+    const Played played = Play(folder.Path(), "--autoplay --seed 3 --fixed-dt 0.05 --frames 30000", CafeRoadScript());
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos) << played.run.output;
+    const auto& lines = played.lines;
+    const size_t none = lines.size();
+    size_t at = FindLine(lines, {"Button clicked", "BriefingPlayButton"});
+    ASSERT_LT(at, none) << "the briefing's play was never pressed; the log ends:\n" << Tail(lines);
+    for (const char* level : {"1_1", "1_2", "1_3"}) {
+        for (const char* step : {"Level started", "GameplayStarted", "Level complete.", "Level Finished"}) {
+            const size_t found = FindLine(lines, {step, level}, at);
+            ASSERT_LT(found, none) << step << " " << level << " missing after line " << at << "; the log ends:\n" << Tail(lines);
+            at = found;
+        }
+    }
+    EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, at), none) << Tail(lines);
+    EXPECT_EQ(ErrorLines(lines), "");
+    for (const char* level : {"1_1", "1_2", "1_3"}) EXPECT_TRUE(HasAStar(LevelRecord(played.slot, level))) << level;
+    EXPECT_TRUE(Flag(LevelRecord(played.slot, "2_1"), "unlocked")) << played.slot.dump();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Where the debug autoplay goes when a finished level's summary opens: the next level, a new
+// pass over the range, a restart, or back to the map with the autoplay off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_HintManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/time_management/guidance/TM_HintManager.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
+#include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "progress/ProgressFixture.h"
+#include "support/FakeAppRoot.h"
+#include "support/FakeLevelLauncher.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace {
+
+using TimeManagement::TM_HintManager;
+
+class RestartingLauncher : public testsupport::FakeLevelLauncher {
+public:
+    void Restart() override { calls.push_back("Restart"); }
+};
+
+// Five kitchen levels, the profile last in 1_3, and the summary popup open.
+class AutoplayLevelsTest : public progress_test::ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        UseKitchenLevels(5);
+        profile = StartProfile();
+        Build();
+    }
+    void Build() {
+        debug = Make<Root::ROOT_DebugManager>("debug");
+        hints = Make<TM_HintManager>("hints");
+        coreHints = Make<Root::ROOT_HintManager>("core hints");
+        app = Make<testsupport::FakeAppRoot>("app");
+        launcher = Make<RestartingLauncher>("launcher");
+        time = Make<Root::ROOT_TimeManager>("time");
+        ui = Make<Root::ROOT_UIManager>("ui");
+        summary = Make<Root::Popup>("summary");
+        other = Make<Root::Popup>("other");
+        dim = world->CreateObject("dim");
+        ui->summaryPopup.Reset(summary);
+        ui->popupDim.Reset(dim);
+    }
+    template <class T>
+    T* Make(const std::string& name) {
+        return world->CreateObject(name)->AddComponent<T>();
+    }
+    void Played(const std::string& level) {
+        profile->SetCurrentLevelWithoutLogic(level);
+        profile->LastPlayedLevel(level);
+    }
+
+    std::shared_ptr<Root::ROOT_PlayerProfile> profile;
+    Root::ROOT_DebugManager* debug = nullptr;
+    TM_HintManager* hints = nullptr;
+    Root::ROOT_HintManager* coreHints = nullptr;
+    testsupport::FakeAppRoot* app = nullptr;
+    RestartingLauncher* launcher = nullptr;
+    Root::ROOT_TimeManager* time = nullptr;
+    Root::ROOT_UIManager* ui = nullptr;
+    Root::Popup *summary = nullptr, *other = nullptr;
+    engine::GameObject* dim = nullptr;
+};
+
+TEST_F(AutoplayLevelsTest, TheSummaryLeadsToTheNextLevelARepeatARestartOrTheMap) {
+    struct Counters {
+        int levelsToPlay, range, repeats;
+        bool operator==(const Counters&) const = default;
+    };
+    struct Case {
+        const char* name;
+        bool playNext;
+        std::string last;  // the level just played
+        Counters before, after;
+        std::vector<std::string> played, calls, launcherCalls;
+        bool autoplayAfter;
+        const char* line;
+    };
+    const std::string repeat = "<color=orange>Autoplay: </color> finished one repeat.";
+    const std::string lastRepeat = "<color=orange>Autoplay: </color> finished last level from range.";
+    const std::vector<Case> cases{
+        {"play next levels", true, "1_3", {-1, -1, 0}, {-1, -1, 0}, {"1_4"}, {}, {}, true, nullptr},
+        {"play next past the last level", true, "1_5", {-1, -1, 0}, {-1, -1, 0}, {}, {"LoadMap"}, {}, false, nullptr},
+        {"inside a range", false, "1_3", {2, 2, 0}, {1, 2, 0}, {"1_4"}, {}, {}, true, nullptr},
+        {"no range, levels left", false, "1_3", {1, -1, 0}, {0, -1, 0}, {}, {}, {}, true, nullptr},
+        {"one level, repeats left: restart", false, "1_3", {0, -1, 2}, {-1, -1, 1}, {}, {}, {"Restart"}, true, repeat.c_str()},
+        {"one level, no repeats left: the map", false, "1_3", {0, -1, 0}, {-1, -1, -1}, {}, {"LoadMap"}, {}, false, lastRepeat.c_str()},
+        {"range done, a repeat left", false, "1_3", {0, 2, 1}, {2, 2, 0}, {"1_1"}, {}, {}, true, repeat.c_str()},
+        {"range reaching before the first level", false, "1_3", {0, 4, 1}, {4, 4, 0}, {}, {"LoadMap"}, {}, false, lastRepeat.c_str()},
+        {"just prepared, no repeats", false, "1_2", {-1, -1, 0}, {-2, -1, -1}, {}, {"LoadMap"}, {}, false, lastRepeat.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Played(c.last);
+        debug->autoplay = true;
+        debug->playNextLevels = c.playNext;
+        debug->autoplayLevelsToPlay = c.before.levelsToPlay;
+        debug->autoplayLevelsRange = c.before.range;
+        debug->autoplayRepeats = c.before.repeats;
+        time->TimeScaleDebugSet(4);
+        dim->SetActive(true);
+        summary->isOpen = true;
+        app->played.clear();
+        app->calls.clear();
+        launcher->calls.clear();
+        log.Clear();
+
+        hints->OnPopupShow(summary);
+
+        EXPECT_FALSE(summary->IsOpen());
+        EXPECT_EQ((Counters{debug->autoplayLevelsToPlay, debug->autoplayLevelsRange, debug->autoplayRepeats}), c.after);
+        EXPECT_EQ(app->played, c.played);
+        EXPECT_EQ(app->calls, c.calls);
+        EXPECT_EQ(launcher->calls, c.launcherCalls);
+        EXPECT_EQ(debug->autoplay, c.autoplayAfter);
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        }
+        const bool backToMap = !c.autoplayAfter;
+        EXPECT_FLOAT_EQ(time->DebugTimeScale(), backToMap ? 1.0f : 4.0f);
+        // Closing the summary updates the dim; going back to the map hides it in any case.
+        if (backToMap) {
+            EXPECT_FALSE(dim->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(AutoplayLevelsTest, ARepeatOfTheRangeStartsWithPreparedHints) {
+    Played("1_4");
+    debug->autoplay = true;
+    debug->autoplayLevelsToPlay = 0;
+    debug->autoplayLevelsRange = 1;
+    debug->autoplayRepeats = 1;
+    summary->isOpen = true;
+    hints->OnPopupShow(summary);
+    EXPECT_EQ(app->played, std::vector<std::string>{"1_3"});
+    EXPECT_FLOAT_EQ(coreHints->hintSpawnDelay, 0);
+    EXPECT_FLOAT_EQ(coreHints->hintTimeCooldown, 0);
+}
+
+TEST_F(AutoplayLevelsTest, OnlyTheSummaryPopupInAutoplayMovesOn) {
+    Played("1_3");
+    debug->playNextLevels = true;
+    summary->isOpen = true;
+    other->isOpen = true;
+
+    hints->OnPopupShow(summary);  // autoplay off
+    debug->autoplay = true;
+    hints->OnPopupShow(other);
+    hints->OnPopupShow(nullptr);
+
+    EXPECT_TRUE(summary->IsOpen());
+    EXPECT_TRUE(other->IsOpen());
+    EXPECT_TRUE(app->played.empty());
+    EXPECT_TRUE(app->calls.empty());
+}
+
+TEST_F(AutoplayLevelsTest, BackToMenuEndsTheAutoplayOnTheMap) {
+    debug->ToggleAutoplay();
+    ASSERT_TRUE(debug->autoplay);
+    ASSERT_FLOAT_EQ(coreHints->hintSpawnDelay, 0);
+    time->TimeScaleDebugSet(3);
+    dim->SetActive(true);
+
+    hints->BackToMenu();
+
+    EXPECT_FALSE(debug->autoplay);
+    EXPECT_FLOAT_EQ(coreHints->hintSpawnDelay, 0.5f);
+    EXPECT_FLOAT_EQ(time->DebugTimeScale(), 1);
+    EXPECT_EQ(app->calls, std::vector<std::string>{"LoadMap"});
+    EXPECT_FALSE(dim->ActiveSelf());
+    EXPECT_TRUE(log.Contains("<color=orange>Autoplay: </color> finished last level from range."));
+}
+
+}  // namespace
