@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -190,7 +191,8 @@ private:
                 if (graphic && graphic->Enabled() && Blank(object, *graphic, why)) issues.push_back({"blank", PathOf(object), why});
             }
             if (Drawn(object) && !box.Empty()) {
-                if (!screen.Contains(box, 1)) issues.push_back({"clipped", PathOf(object), "outside the screen"});
+                // Scrolled content (a pager's other pages) lies beyond the screen until scrolled to.
+                if (!scrolled && !screen.Contains(box, 1)) issues.push_back({"clipped", PathOf(object), "outside the screen"});
                 else if (!scrolled)
                     for (const Aabb& mask : masks)
                         if (!mask.Contains(box, 1)) {
@@ -209,6 +211,9 @@ private:
                     issues.push_back({"overlap", PathOf(*pressable[i]), "overlaps " + pressable[j]->Name()});
         auto* scroll = object.GetComponent<engine::ScrollRect>();
         const engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+        // A pager's pages are its content (its first child when none is named).
+        if (auto* pager = object.GetComponent<engine::HorizontalScrollSnap>(); pager && !content)
+            content = pager->content.Get() ? pager->content.Get() : (object.Child(0) ? object.Child(0)->GetRectTransform() : nullptr);
         for (const auto& child : object.Children())
             Walk(*child, screen, masks, scrolled || (content && child->GetRectTransform() == content), issues);
     }
