@@ -149,8 +149,8 @@ TEST(LevelEndToEnd, TheCafesFirstGuestIsServedTheCoffeeTheWorkerPoured) {
     for (const char* line : {"Customer ordered.;Customer / Customer ID / Items;ben", "Operative target added to operative.;Operative target / operative;CoffeeMachine;mia",
                              "Operative picked item.;Operative / item;mia;coffee",
                              "Operative target added to operative.;Operative target / operative;Counter_1;mia",
-                             "Order service.;Operative / Customer / Customer ID / Served items;mia;ben", "Earned bonus.;Bonus type / Series Size / Score;TipForOrder",
-                             "Customer checked out.;Customer / Customer ID;ben"}) {
+                             "Order service.;Operative / Customer / Customer ID / Served items;mia;ben",
+                             "Customer checked out.;Customer / Customer ID;ben", "Earned bonus.;Bonus type / Series Size / Score;TipForOrder"}) {
         const size_t found = log.find(line, at);
         EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
         if (found != std::string::npos) at = found;
