@@ -2,6 +2,7 @@
 // but the way through the screens, and what it did is read back from its CSV log and its save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -119,6 +120,19 @@ TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
     EXPECT_TRUE(Flag(record, "completed")) << record.dump();
     // The autoplay did the work: it handed workers their targets.
     EXPECT_NE(played.run.output.find("Autoplay: </color>OnTargetAdded"), std::string::npos);
+}
+
+// Every guest the script sends ends its order, served or failed, and the stars are reached on
+// the way: the gameplay's own lines are in the log.
+TEST_F(AutoplayLevel1_1, EveryGuestsOrderEndsAndTheStarsAreLogged) {
+    const auto& lines = played_->lines;
+    auto count = [&lines](const std::string& message) {
+        return std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.size() > 2 && l[2] == message; });
+    };
+    EXPECT_EQ(count("Order complete."), 6) << "one order for each of the six guests";
+    EXPECT_GE(count("Customer ordered."), 1);
+    EXPECT_GE(count("Customer checked out."), 1) << "the autoplay served and billed some guests";
+    EXPECT_GE(count("Star reached."), 1);
 }
 
 TEST(AutoplayEndToEnd, TheSameSeedPlaysTheSameRun) {
