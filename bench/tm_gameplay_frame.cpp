@@ -5,7 +5,7 @@
 // one service ends in a running series (an in-a-row bonus with BonusEarned; every eighth
 // interaction begun is a cleaning, which ends the run), the critters are
 // timed and the world steps once (the draw list is not built: no camera or render). Aim:
-// under 0.5 ms a frame.
+// under 0.5 ms a frame, and headless play at 1,000 times real time or more (times_real_time).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -173,6 +173,9 @@ void BM_TimeManagementGameplayFrame(benchmark::State& state) {
     for (const Root::ROOT_Movement* m : level.walkers) moving += m && m->IsMoving ? 1 : 0;
     state.counters["moving"] = moving;
     state.counters["stars"] = level.core->starsReached;
+    // Game seconds played per second of the machine: headless play aims at 1,000 or more.
+    state.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(kDt) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TimeManagementGameplayFrame)->Unit(benchmark::kMillisecond);
 
