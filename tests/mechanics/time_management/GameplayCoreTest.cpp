@@ -480,6 +480,16 @@ TEST_F(GameplayCoreRunTest, ClearResetsTheRunButKeepsTheSeriesKind) {
     EXPECT_FALSE(objective->IsComplete());
 }
 
+// A level without a flying marker for its critter still tells everyone of the find, once.
+TEST_F(GameplayCoreRunTest, ACritterFoundWithoutAMarkerToFlyIsAnnouncedAtOnceAndOnce) {
+    std::vector<std::string> found;
+    events->CritterFound.Add([&found](const std::string& id) { found.push_back(id); });
+    core->OnCritterClicked();
+    core->OnCritterClicked();
+    EXPECT_TRUE(core->CritterFound());
+    EXPECT_EQ(found.size(), 1u);
+}
+
 TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheCritter) {
     core->debug = world->CreateObject("Debug");
     core->DebugLevelCompletion();

@@ -22,7 +22,12 @@ void TM_GameplayCore::ShowCritterMarker() {
     const TM_UIManager* ui = MechanicUI();
     TM_IngameMenu* menu = ui ? ui->TM_gamePlayMenu.Get() : nullptr;
     Root::ObjectiveSet* marker = menu ? menu->CritterSet.Get() : nullptr;
-    if (!marker) return;
+    if (!marker) {
+        // Without a marker to fly there is no flight's end to wait for: the HUD and the
+        // achievements learn of the find at once, or they would never hear of it.
+        if (TM_EventManager* events = EventBus()) events->OnCritterFound(CurrentLevelId());
+        return;
+    }
     const TM_HUD* hud = menu->CurrentTMHUD();
     const std::string levelId = CurrentLevelId();
     engine::Weak<TM_GameplayCore> self(this);
