@@ -11,7 +11,7 @@
 #include "TutorialsFixture.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/ui/Selectable.h"
-#include "mechanics/time_management/guidance/TM_TutorialSpecificEvents.h"
+#include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
 #include "mechanics/time_management/shell/Critter.h"

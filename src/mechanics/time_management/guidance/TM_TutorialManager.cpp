@@ -2,7 +2,8 @@
 
 #include "core/FindCached.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/time_management/guidance/TM_TutorialSpecificEvents.h"
+#include "engine/core/World.h"
+#include "engine/core/Routine.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
 #include "mechanics/time_management/model/Item.h"
@@ -80,6 +81,40 @@ void TM_TutorialManager::HandleObjectClear(Root::ROOT_Tutorial* tutorial, engine
     // Closing the tutorial already lifts the input blocker these objects were given.
     if (TappedItself(*object) || object->GetComponent<Root::Bubble>()) return;
     Root::ROOT_TutorialManager::HandleObjectClear(tutorial, object);
+}
+
+// --- Actions run right before given tutorials activate ---
+
+namespace {
+
+engine::Routine ActivateAfter(float seconds) {
+    float waited = 0;
+    while (waited < seconds) {
+        co_await engine::NextFrame{};
+        engine::World* world = engine::World::CurrentOrNull();
+        waited += world ? world->GetTime().DeltaTime() : 0;
+    }
+    TM_TutorialSpecificEvents::Activate();
+}
+
+}  // namespace
+
+void TM_TutorialSpecificEvents::SetSpecificEvents(Root::ROOT_TutorialManager& manager) {
+    manager.AddSpecificEvent(EPISODE1_TUT2A_ID, &playEpisode1_tut2a_Event);
+    manager.SpecificEventRunning = [] { return IsEventRunning; };
+}
+
+void TM_TutorialSpecificEvents::playEpisode1_tut2a_Event() {
+    IsEventRunning = true;
+    Activate();
+}
+
+void TM_TutorialSpecificEvents::Activate() { IsEventRunning = false; }
+
+void TM_TutorialSpecificEvents::WaitAndActivate(float seconds) {
+    // Without the engine nothing would wait on the flag, and nothing would clear it.
+    if (Root::ROOT_TutorialManager* manager = Root::ROOT_TutorialManager::Current()) manager->StartRoutine(ActivateAfter(seconds));
+    else Activate();
 }
 
 }  // namespace TimeManagement
