@@ -73,6 +73,19 @@ std::string Tail(const std::vector<LogLine>& lines, size_t count = 25) {
     return text;
 }
 
+// The lines follow one another in the log; at ends on the last one found.
+testing::AssertionResult InOrder(const std::vector<LogLine>& lines, const std::vector<std::vector<std::string>>& steps,
+                                 size_t& at) {
+    for (const std::vector<std::string>& step : steps) {
+        const size_t found = FindLine(lines, step, at);
+        if (found >= lines.size())
+            return testing::AssertionFailure() << step[0] << " " << step[1] << " missing after line " << at
+                                               << "; the log ends:\n" << Tail(lines);
+        at = found;
+    }
+    return testing::AssertionSuccess();
+}
+
 // At least one star: star 1 was reached at some difficulty.
 bool HasAStar(const nlohmann::json& record) {
     return record.is_object() && record.contains("stars") && record["stars"].is_array() && !record["stars"].empty() &&
@@ -99,19 +112,10 @@ TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
     const Played& played = *played_;
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const auto& lines = played.lines;
-    const size_t none = lines.size();
     size_t at = 0;
-    for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-             {"Level started", "1_1"},
-             {"GameplayStarted", "1_1"},
-             {"GameplayFinished", "1_1"},
-             {"Level complete.", "1_1"},
-             {"Popup show.", "SummaryPopup"},
-         }) {
-        const size_t found = FindLine(lines, step, at);
-        ASSERT_LT(found, none) << step[0] << " " << step[1] << " missing after line " << at << "; the log ends:\n" << Tail(lines);
-        at = found;
-    }
+    ASSERT_TRUE(InOrder(lines, {{"Level started", "1_1"}, {"GameplayStarted", "1_1"}, {"GameplayFinished", "1_1"},
+                                {"Level complete.", "1_1"}, {"Popup show.", "SummaryPopup"}},
+                        at));
     // Up to its summary the level logs no error. (The map after it reports the levels of the
     // merge and match-3 locations, whose mechanics this game does not have yet.)
     EXPECT_EQ(ErrorLines(std::vector<LogLine>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at) + 1)), "");
@@ -153,21 +157,11 @@ TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
     const Played& played = *played_;
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const auto& lines = played.lines;
-    const size_t none = lines.size();
     size_t at = 0;
-    for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-             {"GameplayStarted", "1_1"},
-             {"Level complete.", "1_1"},
-             {"Popup show.", "SummaryPopup"},
-             {"Popup hide.", "SummaryPopup"},
-             {"Level Finished", "1_1"},
-             {"Menu shown", "MapMenu"},
-         }) {
-        const size_t found = FindLine(lines, step, at);
-        ASSERT_LT(found, none) << step[0] << " " << step[1] << " missing after line " << at << "; the log ends:\n" << Tail(lines);
-        at = found;
-    }
-    EXPECT_EQ(FindLine(lines, {"Level started"}, at), none) << "no level is played after the map";
+    ASSERT_TRUE(InOrder(lines, {{"GameplayStarted", "1_1"}, {"Level complete.", "1_1"}, {"Popup show.", "SummaryPopup"},
+                                {"Popup hide.", "SummaryPopup"}, {"Level Finished", "1_1"}, {"Menu shown", "MapMenu"}},
+                        at));
+    EXPECT_EQ(FindLine(lines, {"Level started"}, at), lines.size()) << "no level is played after the map";
     EXPECT_NE(played.run.output.find("Autoplay: </color> finished last level from range."), std::string::npos);
     EXPECT_NE(played.run.output.find("Autoplay off"), std::string::npos);
     EXPECT_TRUE(Flag(LevelRecord(played.slot, "1_2"), "unlocked")) << played.slot.dump();
