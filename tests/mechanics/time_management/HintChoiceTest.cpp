@@ -313,10 +313,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, HintLevels, ::testing::ValuesIn(kLevels),
 
 // --- The ranking of an order's items ---
 
-using HintRanking = HintFixture;
+// The ranking asks the level's record which targets the player has used: none until a row says.
+class HintRanking : public HintFixture {
+protected:
+    void SetUp() override {
+        HintFixture::SetUp();
+        visits = Make<VisitedTargets>("visits");
+    }
+    VisitedTargets* visits = nullptr;
+};
 
 TEST_F(HintRanking, TheHighestScoreWinsUntilAFirstTopItemWhichOnlyAStrictlyHigherScoreBeats) {
-    auto* visits = Make<VisitedTargets>("visits");
     MainWorker();
     // A: one step (score 1). B: two steps (score 2). C: a done cooker (score 50, never top).
     Item* a = NewItem("a");
@@ -367,7 +374,6 @@ TEST_F(HintRanking, TheHighestScoreWinsUntilAFirstTopItemWhichOnlyAStrictlyHighe
 }
 
 TEST_F(HintRanking, ScoresAndTopFlagsOfTheWalk) {
-    auto* visits = Make<VisitedTargets>("visits");
     MainWorker();
     Item* bread = NewItem("bread");
     Item* toast = NewItem("toast");
