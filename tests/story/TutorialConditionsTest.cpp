@@ -5,7 +5,6 @@
 
 #include "FakeStoryGameplay.h"
 #include "TutorialFixture.h"
-#include "mechanics/framework/IIngameMenu.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "progress/ROOT_LevelData.h"
@@ -15,6 +14,7 @@
 #include "story/ObjectiveIsOpenedCondition.h"
 #include "story/StoryAchievementsSeenCondition.h"
 #include "story/TutorialSeenCondition.h"
+#include "support/QuietIngameMenu.h"
 
 namespace storytest {
 namespace {
@@ -90,34 +90,8 @@ TEST_F(TutorialFixture, TutorialSeenReadsTheProfileAndTheRunningChain) {
     EXPECT_TRUE(any.Check());
 }
 
-// Only the objectives panel's state matters here.
-class FakeIngameMenu : public Mechanics::IIngameMenu {
-public:
-    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
-    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
-    bool ObjectivesOpen() const override { return open; }
-    Root::ROOT_HUD* currentHUD() const override { return nullptr; }
-    void SetCurrentHUD(Root::ROOT_HUD*) override {}
-    void DisableIngameBriefing(std::function<void()>) override {}
-    void Toggle(bool) override {}
-    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
-    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
-    void ShowHudVerticalLeft() override {}
-    void ShowHudHorizontalBottom() override {}
-    void SetVisibleHUD() override {}
-    void StartLevelCutscene(bool, bool, bool) override {}
-    void ResizeHUDs(int, int) override {}
-    void SetObjectivesUIOffset(engine::Vec2) override {}
-    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
-    void StartMysteryLocation(bool) override {}
-    void OnMinigameFinish() override {}
-    void StartGameplay(bool) override {}
-    void SetVisibleObjective(bool) override {}
-    bool open = false;
-};
-
 TEST_F(TutorialFixture, ObjectiveIsOpenedComparesThePanelWithTheExpectedValue) {
-    FakeIngameMenu menu;
+    testsupport::QuietIngameMenu menu;
     auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
     model->IngameMenu.Set(&menu, nullptr);
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);

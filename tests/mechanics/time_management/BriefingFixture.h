@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerWorld.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/ROOT_ConfigManager.h"
@@ -28,7 +29,6 @@
 #include "screens/ROOT_BriefingPopup.h"
 #include "screens/RewardPlaceHolder.h"
 #include "support/FakeAppRoot.h"
-#include "support/GameplayWorld.h"
 #include "support/TempFolder.h"
 #include "ui/ROOT_UIConfig.h"
 #include "ui/ROOT_UIManager.h"
@@ -41,12 +41,12 @@ namespace tmtest {
 // "Objective" displays made from the shipped reward templates; the core briefing manager and
 // a popup with its rows, caption, header and preview; a data folder of the test's own
 // holding Art/MinigamePreviews, read at once.
-class BriefingFixture : public testsupport::GameplayWorld {
+class BriefingFixture : public PlayerWorld {
 protected:
     void SetUp() override {
         // The reward templates are read with the game's component types.
         Root::RegisterCoreComponents();
-        GameplayWorld::SetUp();
+        PlayerWorld::SetUp();
         engine::Paths::SetDataFolder(data.Path());
         engine::FileRequest::SetSynchronous(true);
         engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
@@ -78,36 +78,28 @@ protected:
         tmConfig->SetUIConfig(tmUiConfig);
 
         popup = BuildPopup<Root::ROOT_BriefingPopup>();
-        profile = std::make_shared<Root::ROOT_PlayerProfile>();
-        profile->AddSlot("Player");
-        Root::ROOT_PlayerProfile::SetCurrent(profile);
+        StartPlayer();
     }
     void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        GameplayWorld::TearDown();
+        PlayerWorld::TearDown();
         engine::FileRequest::SetSynchronous(false);
         engine::Paths::SetDataFolder({});
     }
 
-    engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, bool active = true) {
-        engine::GameObject* o = world->CreateObject(name, parent, true);
-        o->SetActive(active);
-        return o;
-    }
     template <class Popup>
     Popup* BuildPopup() {
-        engine::GameObject* root = Rect("BriefingPopup", nullptr, false);
+        engine::GameObject* root = UiObject("BriefingPopup", nullptr, false);
         root->AddComponent<engine::Canvas>();
         auto* p = root->AddComponent<Popup>();
-        p->MainLayout = Rect("MainLayout", root);
-        p->levelRewardsMainParent = Rect("Rewards", root);
-        p->mainRewardsParent = Rect("Main", p->levelRewardsMainParent.Get());
-        p->bonusRewardsParent = Rect("Bonus", p->levelRewardsMainParent.Get(), false);
-        p->additionalRewardsParent = Rect("Additional", p->levelRewardsMainParent.Get(), false);
-        p->levelPreview = Rect("Preview", root, false)->AddComponent<engine::Image>();
-        p->levelNumber = Rect("LevelNumber", root)->AddComponent<engine::Text>();
-        p->MLHeader = Rect("MLHeader", root)->AddComponent<engine::Text>();
-        p->playButton = Rect("PlayButton", root)->AddComponent<engine::Button>();
+        p->MainLayout = UiObject("MainLayout", root);
+        p->levelRewardsMainParent = UiObject("Rewards", root);
+        p->mainRewardsParent = UiObject("Main", p->levelRewardsMainParent.Get());
+        p->bonusRewardsParent = UiObject("Bonus", p->levelRewardsMainParent.Get(), false);
+        p->additionalRewardsParent = UiObject("Additional", p->levelRewardsMainParent.Get(), false);
+        p->levelPreview = UiObject("Preview", root, false)->AddComponent<engine::Image>();
+        p->levelNumber = UiObject("LevelNumber", root)->AddComponent<engine::Text>();
+        p->MLHeader = UiObject("MLHeader", root)->AddComponent<engine::Text>();
+        p->playButton = UiObject("PlayButton", root)->AddComponent<engine::Button>();
         root->SetActive(true);
         p->Init();
         return p;
@@ -151,7 +143,6 @@ protected:
     Root::ROOT_BriefingManager* core = nullptr;
     TimeManagement::TM_UIConfig* tmUiConfig = nullptr;
     Root::ROOT_BriefingPopup* popup = nullptr;
-    std::shared_ptr<Root::ROOT_PlayerProfile> profile;
 };
 
 }  // namespace tmtest

@@ -21,13 +21,13 @@ protected:
     void SetUp() override {
         BriefingFixture::SetUp();
         mine = BuildPopup<TM_BriefingPopup>();
-        engine::GameObject* row = Rect("BonusRow", &mine->GetGameObject(), false);
-        engine::GameObject* bonuses = Rect("Bonuses", row);
+        engine::GameObject* row = UiObject("BonusRow", &mine->GetGameObject(), false);
+        engine::GameObject* bonuses = UiObject("Bonuses", row);
         layout = bonuses->AddComponent<engine::HorizontalLayoutGroup>();
         layout->SetEnabled(false);
         mine->_bonusesLayoutGroup.Reset(layout);
-        mine->critter.Reset(Rect("Critter", bonuses)->AddComponent<Root::BriefingBonus>());
-        mine->diamond.Reset(Rect("Diamond", bonuses)->AddComponent<Root::BriefingBonus>());
+        mine->critter.Reset(UiObject("Critter", bonuses)->AddComponent<Root::BriefingBonus>());
+        mine->diamond.Reset(UiObject("Diamond", bonuses)->AddComponent<Root::BriefingBonus>());
     }
     const Root::StoryLevelSheetData& Row(const std::string& id) const {
         return *TimeManagement::TM_BriefingManager::StoryLevelRow(id);

@@ -96,10 +96,12 @@ TEST_F(HintThreshold, SeveralLowCustomersMeansMoreThanTwoAboveZeroAtOrBelowThree
 
 // --- What the pointer shows on small levels ---
 
+class HintLevels;
+
 struct LevelCase {
     std::string name;
     // Builds the level; returns the object the pointer should show, or null for none.
-    std::function<engine::GameObject*(HintFixture&)> build;
+    std::function<engine::GameObject*(HintLevels&)> build;
 };
 
 class HintLevels : public HintFixture, public ::testing::WithParamInterface<LevelCase> {
@@ -116,6 +118,24 @@ public:
     using HintFixture::Makes;
     using HintFixture::Cooks;
     using HintFixture::Tappable;
+
+    // The main worker and one tappable maker that makes the item from nothing, catalogued.
+    ItemMaker* OneMakerLevel(const std::string& makerName, Item* item) {
+        MainWorker();
+        ItemMaker* maker = TapMaker(makerName, {Makes(nullptr, item)});
+        Catalogue();
+        return maker;
+    }
+    // A customer wanting nothing yet, waiting for place on a queue spot of its own behind it.
+    TM_Customer* Waiting(const std::string& name, TM_OrderTarget* place, float satisfaction) {
+        auto* spot = Spot<QueueTarget>("queue_" + name);
+        Behind(place, spot);
+        TM_Customer* customer = Ordering(name, nullptr, satisfaction, {});
+        customer->SetOrderTarget(place);
+        customer->currentTarget.Reset(spot);
+        customer->nextAction = TM_Customer::Action::Occupy;
+        return customer;
+    }
 };
 
 TEST_P(HintLevels, ThePointerShowsTheFirstThingToTap) {
@@ -128,39 +148,29 @@ TEST_P(HintLevels, ThePointerShowsTheFirstThingToTap) {
 
 const std::vector<LevelCase> kLevels = {
     {"TheMakerOfTheOrderedItem",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
-         f.MainWorker();
+     [](HintLevels& f) {
          Item* coffee = f.NewItem("coffee");
-         ItemMaker* machine = f.TapMaker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
-         f.Catalogue();
+         ItemMaker* machine = f.OneMakerLevel("coffee_machine", coffee);
          f.Ordering("ann", f.Place("table"), 0.5f, {coffee});
          return &machine->GetGameObject();
      }},
     {"NothingWhileTheCustomerIsAboveTheThreshold",
-     [](HintFixture& base) -> engine::GameObject* {
-         auto& f = static_cast<HintLevels&>(base);
-         f.MainWorker();
+     [](HintLevels& f) -> engine::GameObject* {
          Item* coffee = f.NewItem("coffee");
-         f.TapMaker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
-         f.Catalogue();
+         f.OneMakerLevel("coffee_machine", coffee);
          f.Ordering("ann", f.Place("table"), 4.0f, {coffee});
          return nullptr;
      }},
     {"NothingForACustomerWhoseSatisfactionIsGone",
-     [](HintFixture& base) -> engine::GameObject* {
-         auto& f = static_cast<HintLevels&>(base);
-         f.MainWorker();
+     [](HintLevels& f) -> engine::GameObject* {
          Item* coffee = f.NewItem("coffee");
-         f.TapMaker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
-         f.Catalogue();
+         f.OneMakerLevel("coffee_machine", coffee);
          TM_Customer* gone = f.Ordering("ann", f.Place("table"), 1.0f, {coffee});
          gone->satisfaction = 0;
          return nullptr;
      }},
     {"NothingForAMakerThatCannotBeTapped",
-     [](HintFixture& base) -> engine::GameObject* {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) -> engine::GameObject* {
          f.MainWorker();
          Item* coffee = f.NewItem("coffee");
          ItemMaker* machine = f.Maker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
@@ -170,8 +180,7 @@ const std::vector<LevelCase> kLevels = {
          return nullptr;
      }},
     {"ThePlaceOnceTheWorkerCarriesEverything",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          TM_Operative* chef = f.MainWorker();
          Item* coffee = f.NewItem("coffee");
          f.TapMaker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
@@ -182,8 +191,7 @@ const std::vector<LevelCase> kLevels = {
          return &table->GetGameObject();
      }},
     {"TheFirstMakerOfAChain",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          Item* bread = f.NewItem("bread");
          Item* toast = f.NewItem("toast");
@@ -194,8 +202,7 @@ const std::vector<LevelCase> kLevels = {
          return &bin->GetGameObject();
      }},
     {"TheNextMakerOfAChainOnceItsInputIsHeld",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          TM_Operative* chef = f.MainWorker();
          Item* bread = f.NewItem("bread");
          Item* toast = f.NewItem("toast");
@@ -207,8 +214,7 @@ const std::vector<LevelCase> kLevels = {
          return &toaster->GetGameObject();
      }},
     {"ACookerWhoseItemIsDone",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          Item* dough = f.NewItem("dough");
          Item* cake = f.NewItem("cake");
@@ -221,8 +227,7 @@ const std::vector<LevelCase> kLevels = {
          return &oven->GetGameObject();
      }},
     {"NothingWhileTheCookerIsBusy",
-     [](HintFixture& base) -> engine::GameObject* {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) -> engine::GameObject* {
          f.MainWorker();
          Item* dough = f.NewItem("dough");
          Item* cake = f.NewItem("cake");
@@ -235,8 +240,7 @@ const std::vector<LevelCase> kLevels = {
          return nullptr;
      }},
     {"TheLowestCustomerIsHelpedFirst",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          Item* coffee = f.NewItem("coffee");
          Item* tea = f.NewItem("tea");
@@ -248,8 +252,7 @@ const std::vector<LevelCase> kLevels = {
          return &kettle->GetGameObject();
      }},
     {"TheRegisterForACustomerAtCheckout",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          auto* desk = f.Make<CheckoutRegister>("register");
          HintLevels::Tappable(desk);
@@ -259,23 +262,16 @@ const std::vector<LevelCase> kLevels = {
          return &desk->GetGameObject();
      }},
     {"ADirtyEmptyPlaceAheadOfAWaitingCustomer",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          TM_OrderTarget* table = f.Place("table");
          table->isDirty = true;
-         auto* spot = f.Spot<QueueTarget>("queue_1");
-         HintLevels::Behind(table, spot);
-         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
-         ann->SetOrderTarget(table);
-         ann->currentTarget.Reset(spot);
-         spot->Reserve(ann);
-         ann->nextAction = TM_Customer::Action::Occupy;
+         TM_Customer* ann = f.Waiting("ann", table, 0.5f);
+         ann->currentTarget.Get()->Reserve(ann);
          return &table->GetGameObject();
      }},
     {"TheMakerOfTheCleaningItemOfADirtyPlaceAhead",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          Item* cloth = f.NewItem("cloth");
          ItemMaker* shelf = f.TapMaker("cloth_shelf", {HintLevels::Makes(nullptr, cloth)});
@@ -283,35 +279,21 @@ const std::vector<LevelCase> kLevels = {
          TM_OrderTarget* table = f.Place("table");
          table->isDirty = true;
          table->cleaningItem.Reset(cloth);
-         auto* spot = f.Spot<QueueTarget>("queue_1");
-         HintLevels::Behind(table, spot);
-         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
-         ann->SetOrderTarget(table);
-         ann->currentTarget.Reset(spot);
-         ann->nextAction = TM_Customer::Action::Occupy;
+         f.Waiting("ann", table, 0.5f);
          return &shelf->GetGameObject();
      }},
     {"TheOrderOfTheCustomerBlockingTheQueue",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
-         f.MainWorker();
+     [](HintLevels& f) {
          Item* coffee = f.NewItem("coffee");
-         ItemMaker* machine = f.TapMaker("coffee_machine", {HintLevels::Makes(nullptr, coffee)});
-         f.Catalogue();
+         ItemMaker* machine = f.OneMakerLevel("coffee_machine", coffee);
          TM_OrderTarget* table = f.Place("table");
-         auto* spot = f.Spot<QueueTarget>("queue_1");
-         HintLevels::Behind(table, spot);
          // The one at the table is patient; the one waiting behind is not.
          f.Ordering("bob", table, 4.5f, {coffee});
-         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
-         ann->SetOrderTarget(table);
-         ann->currentTarget.Reset(spot);
-         ann->nextAction = TM_Customer::Action::Occupy;
+         f.Waiting("ann", table, 0.5f);
          return &machine->GetGameObject();
      }},
     {"TheKeyBoardForAWaitingCustomerWithAKeyWhileAStandIsFree",
-     [](HintFixture& base) {
-         auto& f = static_cast<HintLevels&>(base);
+     [](HintLevels& f) {
          f.MainWorker();
          Item* key = f.NewItem("red_key");
          ItemMaker* board = f.TapMaker("key_board", {HintLevels::Makes(nullptr, key)});
@@ -321,13 +303,7 @@ const std::vector<LevelCase> kLevels = {
          board->GetGameObject().AddComponent<KeySetter>()->variantSwitch.Reset(stands);
          f.Catalogue();
          TM_OrderTarget* table = f.Place("table");
-         auto* spot = f.Spot<QueueTarget>("queue_1");
-         HintLevels::Behind(table, spot);
-         TM_Customer* ann = f.Ordering("ann", nullptr, 0.5f, {});
-         ann->key.Reset(key);
-         ann->SetOrderTarget(table);
-         ann->currentTarget.Reset(spot);
-         ann->nextAction = TM_Customer::Action::Occupy;
+         f.Waiting("ann", table, 0.5f)->key.Reset(key);
          return &board->GetGameObject();
      }},
 };
@@ -337,10 +313,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, HintLevels, ::testing::ValuesIn(kLevels),
 
 // --- The ranking of an order's items ---
 
-using HintRanking = HintFixture;
+// The ranking asks the level's record which targets the player has used: none until a row says.
+class HintRanking : public HintFixture {
+protected:
+    void SetUp() override {
+        HintFixture::SetUp();
+        visits = Make<VisitedTargets>("visits");
+    }
+    VisitedTargets* visits = nullptr;
+};
 
 TEST_F(HintRanking, TheHighestScoreWinsUntilAFirstTopItemWhichOnlyAStrictlyHigherScoreBeats) {
-    auto* visits = Make<VisitedTargets>("visits");
     MainWorker();
     // A: one step (score 1). B: two steps (score 2). C: a done cooker (score 50, never top).
     Item* a = NewItem("a");
@@ -382,24 +365,15 @@ TEST_F(HintRanking, TheHighestScoreWinsUntilAFirstTopItemWhichOnlyAStrictlyHighe
         visits->names.clear();
         for (const std::string& name : everyTarget)
             if (std::find(row.unvisited.begin(), row.unvisited.end(), name) == row.unvisited.end()) visits->names.push_back(name);
-        TM_Customer* guest = Customer("guest_" + std::to_string(n++));
-        TM_OrderTarget* table = Place("table_" + std::to_string(n));
-        table->Reserve(guest);
-        guest->SetOrderTarget(table);
-        guest->orders.push_back(std::make_unique<TM_Order>(registry));
-        TM_Order* order = guest->orders.back().get();
-        order->customer.Reset(guest);
-        for (Item* item : row.items) order->AddItem(item);
-        order->Activate();
-        guest->order = order;
-        engine::Component* best = hints->GetOperativeTargetByPriority(order);
+        ++n;
+        TM_Customer* guest = Ordering("guest_" + std::to_string(n), Place("table_" + std::to_string(n)), 3, row.items);
+        engine::Component* best = hints->GetOperativeTargetByPriority(guest->order);
         ASSERT_NE(best, nullptr) << row.name;
         EXPECT_EQ(best->GetGameObject().Name(), row.winner) << row.name;
     }
 }
 
 TEST_F(HintRanking, ScoresAndTopFlagsOfTheWalk) {
-    auto* visits = Make<VisitedTargets>("visits");
     MainWorker();
     Item* bread = NewItem("bread");
     Item* toast = NewItem("toast");

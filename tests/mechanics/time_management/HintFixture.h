@@ -1,6 +1,5 @@
 #pragma once
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,7 +123,7 @@ protected:
     }
     // A customer in its Order action at place, wanting the items in that order.
     TimeManagement::TM_Customer* Ordering(const std::string& name, TimeManagement::TM_OrderTarget* place, float satisfaction,
-                                          std::initializer_list<TimeManagement::Item*> items) {
+                                          const std::vector<TimeManagement::Item*>& items) {
         TimeManagement::TM_Customer* c = Customer(name);
         c->Init(satisfaction);
         c->SetSatisfaction(satisfaction);

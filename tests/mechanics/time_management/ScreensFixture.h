@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "PlayerWorld.h"
 #include "core/Difficulty.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,7 +12,6 @@
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "support/GameplayWorld.h"
 #include "ui/ImageSkin.h"
 #include "ui/ROOT_SkinableManager.h"
 #include "ui/ROOT_UIConfig.h"
@@ -22,10 +22,10 @@ namespace tmtest {
 // The mechanic's screens among what they read: the mechanic's bus and UI manager, the UI
 // manager with a game skin giving each critter picture a texture of its own name, and a
 // player profile on one slot.
-class ScreensFixture : public testsupport::GameplayWorld {
+class ScreensFixture : public PlayerWorld {
 protected:
     void SetUp() override {
-        GameplayWorld::SetUp();
+        PlayerWorld::SetUp();
         events = world->CreateObject("Mechanic_TM")->AddComponent<TimeManagement::TM_EventManager>();
         tmUi = events->GetGameObject().AddComponent<TimeManagement::TM_UIManager>();
         engine::GameObject* uiObject = world->CreateObject("UIManager");
@@ -42,18 +42,7 @@ protected:
             record->changeSprite = true;
             record->sprite.texture = std::string(Root::SkinTypeName(type));
         }
-        profile = std::make_shared<Root::ROOT_PlayerProfile>();
-        profile->AddSlot("Player");
-        Root::ROOT_PlayerProfile::SetCurrent(profile);
-    }
-    void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        GameplayWorld::TearDown();
-    }
-    engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent = nullptr, bool active = true) {
-        engine::GameObject* o = world->CreateObject(name, parent, true);
-        o->SetActive(active);
-        return o;
+        StartPlayer();
     }
 
     TimeManagement::TM_EventManager* events = nullptr;
@@ -61,7 +50,6 @@ protected:
     Root::ROOT_SkinableManager* skins = nullptr;
     Root::ROOT_UIManager* ui = nullptr;
     Root::ROOT_UIConfig* skin = nullptr;
-    std::shared_ptr<Root::ROOT_PlayerProfile> profile;
 };
 
 }  // namespace tmtest

@@ -30,10 +30,10 @@
 #include "mechanics/time_management/shell/TimelineEventSTATE.h"
 #include "mechanics/time_management/shell/TimelineEventTRYREACHTARGET.h"
 #include "engine/ui/Image.h"
-#include "mechanics/framework/IIngameMenu.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "story/ROOT_ActorStateManager.h"
+#include "support/QuietIngameMenu.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace tmsetup {
@@ -43,28 +43,11 @@ using namespace TimeManagement;
 constexpr const char* kAllTaken = "Could not spawn another operative, because all 4 operatives are already spawned";
 
 // The mechanic's in-game menu as far as INVENTORY reads it: its current HUD.
-class HudOnlyMenu : public engine::Component, public Mechanics::IIngameMenu {
+class HudOnlyMenu : public engine::Component, public testsupport::QuietIngameMenu {
 public:
     engine::Weak<Root::ROOT_HUD> hud;
-    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
-    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
     Root::ROOT_HUD* currentHUD() const override { return hud.Get(); }
     void SetCurrentHUD(Root::ROOT_HUD* h) override { hud.Reset(h); }
-    void DisableIngameBriefing(std::function<void()>) override {}
-    void Toggle(bool) override {}
-    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
-    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
-    void ShowHudVerticalLeft() override {}
-    void ShowHudHorizontalBottom() override {}
-    void SetVisibleHUD() override {}
-    void StartLevelCutscene(bool, bool, bool) override {}
-    void ResizeHUDs(int, int) override {}
-    void SetObjectivesUIOffset(engine::Vec2) override {}
-    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
-    void StartMysteryLocation(bool) override {}
-    void OnMinigameFinish() override {}
-    void StartGameplay(bool) override {}
-    void SetVisibleObjective(bool) override {}
 };
 
 class SetupEventsTest : public SetupFixture {

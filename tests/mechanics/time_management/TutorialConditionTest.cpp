@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "mechanics/framework/IIngameMenu.h"
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "mechanics/time_management/guidance/TM_TutorialCondition.h"
@@ -14,6 +13,7 @@
 #include "progress/StoryAchievementsConfig.h"
 #include "story/ROOT_TutorialManager.h"
 #include "support/FakeLevelLauncher.h"
+#include "support/QuietIngameMenu.h"
 #include "ui/Menu.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -22,32 +22,6 @@ namespace {
 
 using TimeManagement::TM_TutorialCondition;
 using Type = TM_TutorialCondition::ConditionType;
-
-// Only the objectives panel's state matters here.
-class PanelMenu : public Mechanics::IIngameMenu {
-public:
-    Root::ROOT_ObjectivesUI* objectives() const override { return nullptr; }
-    void SetObjectives(Root::ROOT_ObjectivesUI*) override {}
-    bool ObjectivesOpen() const override { return open; }
-    Root::ROOT_HUD* currentHUD() const override { return nullptr; }
-    void SetCurrentHUD(Root::ROOT_HUD*) override {}
-    void DisableIngameBriefing(std::function<void()>) override {}
-    void Toggle(bool) override {}
-    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
-    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
-    void ShowHudVerticalLeft() override {}
-    void ShowHudHorizontalBottom() override {}
-    void SetVisibleHUD() override {}
-    void StartLevelCutscene(bool, bool, bool) override {}
-    void ResizeHUDs(int, int) override {}
-    void SetObjectivesUIOffset(engine::Vec2) override {}
-    void SetObjectivesCutsceneUIOffset(engine::Vec2) override {}
-    void StartMysteryLocation(bool) override {}
-    void OnMinigameFinish() override {}
-    void StartGameplay(bool) override {}
-    void SetVisibleObjective(bool) override {}
-    bool open = false;
-};
 
 class ConditionFixture : public progress_test::ProgressFixture {
 public:
@@ -84,7 +58,7 @@ public:
     testsupport::FakeLevelLauncher* launcher = nullptr;
     Root::ROOT_TutorialManager* tutorials = nullptr;
     Mechanics::MechanicsModel* model = nullptr;
-    PanelMenu menu;
+    testsupport::QuietIngameMenu menu;
 };
 
 struct ConditionCase {

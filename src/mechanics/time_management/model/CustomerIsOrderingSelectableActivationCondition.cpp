@@ -1,5 +1,6 @@
 #include "mechanics/time_management/model/CustomerIsOrderingSelectableActivationCondition.h"
 
+#include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 

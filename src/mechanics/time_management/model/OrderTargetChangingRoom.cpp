@@ -1,5 +1,6 @@
 #include "mechanics/time_management/model/OrderTargetChangingRoom.h"
 
+#include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/Actor.h"

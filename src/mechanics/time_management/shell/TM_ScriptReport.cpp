@@ -4,6 +4,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
+#include "engine/core/GameObject.h"
 
 namespace TimeManagement {
 

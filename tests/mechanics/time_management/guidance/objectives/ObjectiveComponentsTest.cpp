@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "core/boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/scene/SceneFiles.h"
 #include "mechanics/time_management/guidance/objectives/ObjectiveFixture.h"
+#include "mechanics/time_management/guidance/objectives/ObjectiveScene.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveCleanNOrderTargets.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveDoNInteractionsInARow.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveFillNProgressBars.h"
@@ -21,24 +19,14 @@ namespace {
 using namespace TimeManagement;
 using Entry = SideObjectiveCleanNOrderTargets::OrderTargetAndGoal;
 
-class ObjectiveComponentsTest : public objectives_test::ObjectiveFixture {
-protected:
-    engine::Scene* Load(const std::string& text) {
-        Root::RegisterCoreComponents();
-        return engine::SceneFiles::Of(*world).LoadSceneFromJson("level", nlohmann::json::parse(text), "level.json",
-                                                                engine::LoadSceneMode::Additive);
-    }
-    template <class T>
-    T* Of(engine::Scene& scene, const char* name) {
-        engine::GameObject* object = scene.FindRoot(name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-};
+using ObjectiveComponentsTest = objectives_test::ObjectiveFixture;
+using tmtest::LoadLevelText;
+using tmtest::RootComponent;
 
 // Level designers write these field names.
 TEST_F(ObjectiveComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     engine::LogCapture capture;
-    engine::Scene* scene = Load(R"({"objects": [
+    engine::Scene* scene = LoadLevelText(*world, R"({"objects": [
         {"name": "serve", "components": [{"type": "SideObjectiveServeNItems", "goal": 4, "description": "obj_serve",
             "showProgressBar": false, "itemNames": ["drink", "cake"], "serveCheck": true}]},
         {"name": "clean", "components": [{"type": "SideObjectiveCleanNOrderTargets", "goal": 2,
@@ -54,7 +42,7 @@ TEST_F(ObjectiveComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << (capture.Entries().empty() ? "" : capture.Entries()[0].message);
 
-    auto* serve = Of<SideObjectiveServeNItems>(*scene, "serve");
+    auto* serve = RootComponent<SideObjectiveServeNItems>(*scene, "serve");
     ASSERT_NE(serve, nullptr);
     EXPECT_EQ(serve->goal, 4);
     EXPECT_EQ(serve->description, "obj_serve");
@@ -62,28 +50,28 @@ TEST_F(ObjectiveComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     EXPECT_EQ(serve->itemNames, (std::vector<std::string>{"drink", "cake"}));
     EXPECT_TRUE(serve->serveCheck);
 
-    auto* clean = Of<SideObjectiveCleanNOrderTargets>(*scene, "clean");
+    auto* clean = RootComponent<SideObjectiveCleanNOrderTargets>(*scene, "clean");
     ASSERT_NE(clean, nullptr);
     EXPECT_EQ(clean->objectsToClean, (std::vector<Entry>{{"T1", 2}, {"T2", 0}}));
 
-    auto* fill = Of<SideObjectiveFillNProgressBars>(*scene, "fill");
+    auto* fill = RootComponent<SideObjectiveFillNProgressBars>(*scene, "fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->progressDisplayType, SideObjectiveFillNProgressBars::ProgressDisplayType::Continous);
     EXPECT_FALSE(fill->hideOnFail);
     EXPECT_EQ(fill->goal, 1) << "the goal's default";
 
-    auto* reach = Of<SideObjectiveReachTarget>(*scene, "reach");
+    auto* reach = RootComponent<SideObjectiveReachTarget>(*scene, "reach");
     ASSERT_NE(reach, nullptr);
     EXPECT_EQ(reach->operativeRole, TM_Operative::Role::Helper2);
     EXPECT_TRUE(reach->hasMultipleTargets);
     EXPECT_EQ(reach->subTargetNames, std::vector<std::string>{"Window"});
 
-    auto* row = Of<SideObjectiveDoNInteractionsInARow>(*scene, "row");
+    auto* row = RootComponent<SideObjectiveDoNInteractionsInARow>(*scene, "row");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->interactionType, InteractionType::Cleaning);
     EXPECT_EQ(row->minimumSeriesLength, 3);
 
-    auto* still = Of<StandStillSideObjective>(*scene, "still");
+    auto* still = RootComponent<StandStillSideObjective>(*scene, "still");
     ASSERT_NE(still, nullptr);
     EXPECT_FLOAT_EQ(still->timeout, 4.5f);
     EXPECT_EQ(still->operativeNames, std::vector<std::string>{"Chef"});
@@ -92,18 +80,14 @@ TEST_F(ObjectiveComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
 
 TEST_F(ObjectiveComponentsTest, AnUnknownFieldOfACleaningEntryIsReported) {
     engine::LogCapture capture;
-    Load(R"({"objects": [{"name": "clean", "components": [{"type": "SideObjectiveCleanNOrderTargets",
+    LoadLevelText(*world, R"({"objects": [{"name": "clean", "components": [{"type": "SideObjectiveCleanNOrderTargets",
         "objectsToClean": [{"orderTarget": "T1"}]}]}]})");
     EXPECT_TRUE(capture.Contains("unknown order target and goal field orderTarget"))
         << (capture.Entries().empty() ? "" : capture.Entries()[0].message);
 }
 
 TEST_F(ObjectiveComponentsTest, EveryKindAnswersItsNameKey) {
-    struct Case {
-        const char* type;
-        const char* key;
-    };
-    const Case cases[] = {
+    tmtest::ExpectNameKeys(*world, {
         {"SideObjectiveServeNItems", "_serve_n_items"},
         {"SideObjectivePickUpNItems", "_pick_n_items"},
         {"SideObjectiveRestockNStockers", "_restock_n_stockers"},
@@ -117,16 +101,7 @@ TEST_F(ObjectiveComponentsTest, EveryKindAnswersItsNameKey) {
         {"SideObjectiveReachTarget", "SideObjectiveReachTarget"},
         {"SideObjectiveCleanNOrderTargets", "SideObjectiveCleanNOrderTargets"},
         {"StandStillSideObjective", "StandStillSideObjective"},
-    };
-    for (const Case& c : cases) {
-        engine::Scene* scene =
-            Load(std::string(R"({"objects": [{"name": "o", "components": [{"type": ")") + c.type + R"("}]}]})");
-        ASSERT_NE(scene, nullptr) << c.type;
-        auto* objective = Of<Root::ROOT_Objective>(*scene, "o");
-        ASSERT_NE(objective, nullptr) << c.type;
-        EXPECT_EQ(objective->GetObjectivesName(), c.key) << c.type;
-        world->Destroy(&objective->GetGameObject());
-    }
+    });
 }
 
 }  // namespace

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ObjectiveBusFixture.h"
-#include "core/boot/CoreComponents.h"
+#include "ObjectiveScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneFiles.h"
 #include "mechanics/time_management/guidance/objectives/DontFailOrderSideObjective.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveChangeStageBeforeTimeout.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveCleanTableBeforeTimeout.h"
@@ -26,24 +24,14 @@ namespace {
 
 using namespace TimeManagement;
 
-class ProhibitionTimerComponentsTest : public tmtest::ObjectiveBusFixture {
-protected:
-    engine::Scene* Load(const std::string& text) {
-        Root::RegisterCoreComponents();
-        TM_ModelShell::Set(&gameShell);
-        return engine::SceneFiles::Of(*world).LoadSceneFromJson("level", nlohmann::json::parse(text), "level.json",
-                                                                engine::LoadSceneMode::Additive);
-    }
-    template <class T>
-    T* Of(engine::Scene& scene, const char* name) {
-        engine::GameObject* object = scene.FindRoot(name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-};
+// The bus fixture has the model talk to the game's shell, as the loaded kinds expect.
+using ProhibitionTimerComponentsTest = tmtest::ObjectiveBusFixture;
+using tmtest::LoadLevelText;
+using tmtest::RootComponent;
 
 TEST_F(ProhibitionTimerComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     engine::LogCapture capture;
-    engine::Scene* scene = Load(R"({"objects": [
+    engine::Scene* scene = LoadLevelText(*world, R"({"objects": [
         {"name": "fail", "components": [{"type": "DontFailOrderSideObjective", "customerNames": ["Bob", "Ann"], "description": "obj_fail"}]},
         {"name": "burn", "components": [{"type": "SideObjectiveDontBurnItems", "cookerNames": ["Oven"], "itemNames": ["muffin"]}]},
         {"name": "hearts", "components": [{"type": "SideObjectiveDontGetLessThanNHearts", "minimumHearts": 2}]},
@@ -58,22 +46,22 @@ TEST_F(ProhibitionTimerComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << (capture.Entries().empty() ? "" : capture.Entries()[0].message);
 
-    auto* fail = Of<DontFailOrderSideObjective>(*scene, "fail");
+    auto* fail = RootComponent<DontFailOrderSideObjective>(*scene, "fail");
     ASSERT_NE(fail, nullptr);
     EXPECT_EQ(fail->customerNames, (std::vector<std::string>{"Bob", "Ann"}));
     EXPECT_EQ(fail->description, "obj_fail");
-    auto* burn = Of<SideObjectiveDontBurnItems>(*scene, "burn");
+    auto* burn = RootComponent<SideObjectiveDontBurnItems>(*scene, "burn");
     ASSERT_NE(burn, nullptr);
     EXPECT_EQ(burn->cookerNames, std::vector<std::string>{"Oven"});
     EXPECT_EQ(burn->itemNames, std::vector<std::string>{"muffin"});
-    auto* hearts = Of<SideObjectiveDontGetLessThanNHearts>(*scene, "hearts");
+    auto* hearts = RootComponent<SideObjectiveDontGetLessThanNHearts>(*scene, "hearts");
     ASSERT_NE(hearts, nullptr);
     EXPECT_EQ(hearts->minimumHearts, 2);
-    auto* minimum = Of<SideObjectiveMinimumStockerValue>(*scene, "min");
+    auto* minimum = RootComponent<SideObjectiveMinimumStockerValue>(*scene, "min");
     ASSERT_NE(minimum, nullptr);
     EXPECT_EQ(minimum->minimumValue, 1);
     EXPECT_EQ(minimum->stockerNames, std::vector<std::string>{"Fridge"});
-    auto* stage = Of<SideObjectiveChangeStageBeforeTimeout>(*scene, "stage");
+    auto* stage = RootComponent<SideObjectiveChangeStageBeforeTimeout>(*scene, "stage");
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->stageableName, "Plant");
     EXPECT_EQ(stage->stageableOnFailAnimation, "wilt");
@@ -82,23 +70,19 @@ TEST_F(ProhibitionTimerComponentsTest, TheKindsAndTheirFieldsLoadFromTheLevel) {
     EXPECT_TRUE(stage->displayTimeoutOnSlider);
     EXPECT_FLOAT_EQ(stage->timeout, 8);
     EXPECT_FLOAT_EQ(stage->firstInteractionTimeout, 12);
-    auto* clean = Of<SideObjectiveCleanTableBeforeTimeout>(*scene, "clean");
+    auto* clean = RootComponent<SideObjectiveCleanTableBeforeTimeout>(*scene, "clean");
     ASSERT_NE(clean, nullptr);
     EXPECT_EQ(clean->tableNames, std::vector<std::string>{"T1"});
-    auto* move = Of<SideObjectiveMoveBeforeTimeout>(*scene, "move");
+    auto* move = RootComponent<SideObjectiveMoveBeforeTimeout>(*scene, "move");
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->operativeRole, TM_Operative::Role::Helper1);
-    auto* serve = Of<SideObjectiveServeOrderBeforeTimeout>(*scene, "serve");
+    auto* serve = RootComponent<SideObjectiveServeOrderBeforeTimeout>(*scene, "serve");
     ASSERT_NE(serve, nullptr);
     EXPECT_EQ(serve->targetCustomerName, "Anna");
 }
 
 TEST_F(ProhibitionTimerComponentsTest, EveryKindAnswersItsNameKey) {
-    struct Case {
-        const char* type;
-        const char* key;
-    };
-    const Case cases[] = {
+    tmtest::ExpectNameKeys(*world, {
         {"DontFailOrderSideObjective", "_dont_fail_order"},
         {"DontServeCustomersSideObjective", "_dont_serve_customers"},
         {"SideObjectiveDontGetLessThanNHearts", "_dont_get_less_than_n_hearts"},
@@ -112,20 +96,7 @@ TEST_F(ProhibitionTimerComponentsTest, EveryKindAnswersItsNameKey) {
         {"SideObjectiveCleanTableBeforeTimeout", "SideObjectiveCleanTableBeforeTimeout"},
         {"SideObjectiveMoveBeforeTimeout", "SideObjectiveMoveBeforeTimeout"},
         {"SideObjectiveServeOrderBeforeTimeout", "SideObjectiveServeOrderBeforeTimeout"},
-    };
-    std::string objects;
-    for (const Case& c : cases) {
-        const std::string type = c.type;
-        if (!objects.empty()) objects += ",";
-        objects += R"({"name": ")" + type + R"(", "components": [{"type": ")" + type + R"("}]})";
-    }
-    engine::Scene* scene = Load(R"({"objects": [)" + objects + "]}");
-    ASSERT_NE(scene, nullptr);
-    for (const Case& c : cases) {
-        auto* objective = Of<Root::ROOT_Objective>(*scene, c.type);
-        ASSERT_NE(objective, nullptr) << c.type;
-        EXPECT_EQ(objective->GetObjectivesName(), c.key) << c.type;
-    }
+    });
 }
 
 }  // namespace
