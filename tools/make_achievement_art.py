@@ -161,6 +161,11 @@ LOOKS = {
     "busy_hands": (bolt, (206, 120, 40)),
     "reward_seeker": (gem, (70, 110, 200)),
     "crown_collector": (trophy, (200, 150, 30)),
+    "critter_hunter": (target, (150, 110, 50)),
+    "slow_service": (calendar, (120, 120, 140)),
+    "cake_carrier": (bag, (210, 110, 150)),
+    "table_service": (book, (60, 130, 150)),
+    "room_to_grow": (chevrons, (80, 160, 90)),
 }
 
 

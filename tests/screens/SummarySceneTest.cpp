@@ -1,5 +1,9 @@
 // The summary as the base scene ships it (tools/scenes/summary.py): its objects, their wiring
 // and the clips whose events drive the sequence.
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "SummaryTestSupport.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
@@ -100,6 +104,8 @@ TEST_F(SummarySceneTest, TheClipsKnowEveryTriggerAndStateTheCodeUses) {
 // level-complete state ends it.
 TEST_F(SummarySceneTest, TheShippedSequencePlaysToLevelCompleteWhileTheGameClockStands) {
     levelManager_.gameplay.stars = 2;
+    // Both stars were first reached in this play: their earned-coin flags are set.
+    levelManager_.coins = {true, true, false, false, false};
     LevelRewardData data(230);
     data.MainRewards = {{"SummaryStar", 1, true, true, nullptr}, {"SummaryStar", 1, true, true, nullptr},
                         {"SummaryStar", 1, false, false, nullptr}};
@@ -122,6 +128,54 @@ TEST_F(SummarySceneTest, TheShippedSequencePlaysToLevelCompleteWhileTheGameClock
     StepSeconds(1);
     EXPECT_FALSE(popup_->IsOpen());
     EXPECT_FALSE(popup_->IsVisible());
+}
+
+// The coins a level end earned, as its level manager's earned-coin flags hold them: the
+// shipped clips run the summary's coin routine, one coin drops per flag and the label counts
+// up by one as each lands, to the balance. Flags alone decide: a reward listed as newly earned
+// without its flag drops nothing, flags whose rewards have no placeholder here still drop.
+TEST_F(SummarySceneTest, TheLevelsEarnedCoinsDropAndCountTheLabelUpOneByOne) {
+    using Entity = Root::LevelRewardEntity;
+    const Entity reached{"SummaryStar", 1, true, false, nullptr};
+    const Entity firstReached{"SummaryStar", 1, true, true, nullptr};
+    const Entity missed{"SummaryStar", 1, false, false, nullptr};
+    struct Case {
+        const char* name;
+        std::array<bool, 5> coins;  // stars 1 to 3, critter, crown
+        std::vector<Entity> stars;
+        int gathered;
+    };
+    const std::vector<Case> cases = {
+        {"a replay earns nothing new", {}, {reached, reached, missed}, 0},
+        {"a star listed as new without its flag", {}, {firstReached, missed, missed}, 0},
+        {"the first star", {true, false, false, false, false}, {firstReached, missed, missed}, 1},
+        {"stars two and three on a replay", {false, true, true, false, false}, {reached, firstReached, firstReached}, 2},
+        {"every reward of the level", {true, true, true, true, true}, {firstReached, firstReached, firstReached}, 5},
+    };
+    world_.GetTime().SetTimeScale(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levelManager_.coins = c.coins;
+        levelManager_.gameplay.stars = static_cast<int>(std::count_if(c.stars.begin(), c.stars.end(), [](const Entity& e) { return e.IsEarned; }));
+        LevelRewardData data(100);
+        data.MainRewards = c.stars;
+        data.CoinsGathered = c.gathered;
+        manager_->ShowSummaryPopup(data);
+        // What the label shows, each change once, frame by frame.
+        std::vector<int> shown = {popup_->PremiumCurrencyLabelCount()};
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            world_.Step(1.0f / 60.0f);
+            if (popup_->PremiumCurrencyLabelCount() != shown.back()) shown.push_back(popup_->PremiumCurrencyLabelCount());
+        }
+        std::vector<int> expected;
+        for (int count = -c.gathered; count <= 0; ++count) expected.push_back(count);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(popup_->premiumCurrencyLabel.Get()->currencyCount.Get()->text, "0");
+        EXPECT_EQ(State("Base"), "Done");
+        popup_->_buttonSuccContinue->Press();
+        StepSeconds(1);
+        ASSERT_FALSE(popup_->IsOpen());
+    }
 }
 
 }  // namespace

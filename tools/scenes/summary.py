@@ -133,8 +133,8 @@ def popup():
         button("SummaryReplayButton", "SkinableButton", -230, "button_orange.png", "ui_replay"),
         button("SummaryContinueButton", "Root.Button", 230, "button_green.png", "ui_continue"),
     ]
-    # The time-management summary: the core one plus the mechanic's hooks, which only its own
-    # clips call; a level of another mechanic plays the core sequence unchanged.
+    # The time-management summary: the core one plus the mechanic's hooks. Its coin drops
+    # follow the running level's earned-coin flags, which the template mechanic sets too.
     comp = {
         "type": "TM_SummaryPopup",
         "_stars": [ref(PANEL + "/Stars/" + s[0], "SummaryStar") for s in STARS],
@@ -192,8 +192,10 @@ def controller():
                        event(0.75, "AnimateFillStar3")]},
         "Rewards": {"length": 1.2, "curves": [
             curve("Panel/ScorePanel", "scale", [[0, [1, 1]], [0.15, [1.08, 1.08]], [0.3, [1, 1]]])],
+            # The coins drop for the level's earned-coin flags, first one at 0.5 s (the routine
+            # waits 0.3 s before it); the core's drop by newly earned rewards would drop them twice.
             "events": [event(0, "AnimateBonusRewards", float=0.15), event(0.1, "PlaySoundBonusReward"),
-                       event(0.3, "AnimateAdditionalRewards", float=0.15), event(0.5, "AnimateDiamonds", float=0.25),
+                       event(0.2, "ShowPremiumCurrencyAnimation"), event(0.3, "AnimateAdditionalRewards", float=0.15),
                        event(1.0, "InvokeRewardsActions", float=0.3), event(1.2, "OnMainAnimationEnd")]},
         "LevelComplete": {"length": 0.6, "curves": [
             curve("Panel/Header", "scale", [[0, [1, 1]], [0.2, [1.15, 1.15]], [0.6, [1, 1]]]),

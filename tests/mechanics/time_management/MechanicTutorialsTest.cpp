@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
+#include "mechanics/time_management/guidance/TutorialMinigame.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
 #include "mechanics/time_management/shell/Critter.h"
 
@@ -46,28 +47,54 @@ public:
     }
 };
 
-TEST_F(MechanicTutorials, TheManagerMakesItsTriggersAndItsOneKind) {
+TEST_F(MechanicTutorials, TheManagerMakesItsTriggersAndItsOwnKinds) {
     ASSERT_NE(mechanic->TriggerEventManager(), nullptr);
     EXPECT_EQ(mechanic->TriggerEventManager(), mechanic->TutorialTriggerEventManager.get());
     EXPECT_NE(mechanic->TriggerEventManager()->GetTutorialTriggerEventByName("OrderShown"), nullptr);
     EXPECT_NE(mechanic->TriggerEventManager()->GetTutorialTriggerEventByName("ContentLoaded"), nullptr);
-    auto kind = mechanic->GetTutorialInstanceByID(TM_TutorialManager::SHOW_ELEMENT_ON_ORDER_ID);
-    EXPECT_NE(dynamic_cast<TutorialShowElementOnOrder*>(kind.get()), nullptr);
-    EXPECT_EQ(mechanic->GetTutorialInstanceByID("tut_Minigame"), nullptr);
-    EXPECT_EQ(mechanic->GetTutorialInstanceByID("tut_showElementOnOrder"), nullptr);
+    struct Case {
+        std::string id;
+        std::function<bool(Root::ROOT_Tutorial*)> isKind;  // null: the mechanic makes none
+    };
+    const std::vector<Case> cases = {
+        {"tut_ShowElementOnOrder", [](Root::ROOT_Tutorial* t) { return dynamic_cast<TutorialShowElementOnOrder*>(t) != nullptr; }},
+        {"tut_Minigame", [](Root::ROOT_Tutorial* t) { return dynamic_cast<TutorialMinigame*>(t) != nullptr; }},
+        // Ids are exact; the core's own kinds are left to the core.
+        {"tut_showElementOnOrder", nullptr},
+        {"tut_minigame", nullptr},
+        {"tut_TutorialDummy", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::shared_ptr<Root::ROOT_Tutorial> made = mechanic->GetTutorialInstanceByID(c.id);
+        if (!c.isKind) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(c.isKind(made.get()));
+        // A fresh one each time: tutorials of one kind keep their own state.
+        EXPECT_NE(mechanic->GetTutorialInstanceByID(c.id), made);
+    }
     EXPECT_TRUE(mechanic->ObjectActionHandler());
     EXPECT_TRUE(mechanic->ObjectClearHandler());
 }
 
-TEST_F(MechanicTutorials, RowsUseTheMechanicsTriggersAndTheCoresKinds) {
+TEST_F(MechanicTutorials, RowsUseTheMechanicsTriggersAndKindsAndTheCoresOtherKinds) {
     Load({{"own", "", "tut_ShowElementOnOrder()", "OrderShown", "coffee"},
-          {"core_kind", "", "tut_Minigame()", "InventoryFull"},
+          {"minigame", "", "tut_Minigame(skipClick)", "InventoryFull"},
           {"core_trigger", "", "tut_TutorialDummy()", "GameplayStarted"},
           {"unknown", "", "tut_TutorialDummy()", "LevelStarted"}});
     EXPECT_NE(dynamic_cast<TutorialShowElementOnOrder*>(Find("own")), nullptr);
-    ASSERT_NE(Find("core_kind"), nullptr);
-    EXPECT_EQ(Find("core_kind")->TriggerEvent()->ToString(), "InventoryFull");
+    // The mechanic's minigame kind, read from its sheet like any tutorial: trigger and actions.
+    Root::ROOT_Tutorial* minigame = Find("minigame");
+    ASSERT_NE(minigame, nullptr);
+    EXPECT_NE(dynamic_cast<TutorialMinigame*>(minigame), nullptr);
+    EXPECT_EQ(minigame->TriggerEvent()->ToString(), "InventoryFull");
+    EXPECT_EQ(minigame->Data().Actions, std::vector<std::string>{"skipClick"});
     ASSERT_NE(Find("core_trigger"), nullptr);
+    EXPECT_EQ(dynamic_cast<TM_Tutorial*>(Find("core_trigger")), nullptr) << "a core kind stays the core's";
     EXPECT_EQ(Find("unknown"), nullptr);
     EXPECT_TRUE(Root::ROOT_DebugManager::warningLog().size() > 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
+#include "mechanics/time_management/guidance/TutorialMinigame.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -51,6 +52,9 @@ Root::ROOT_TutorialTriggerEventManager* TM_TutorialManager::TriggerEventManager(
 
 std::shared_ptr<Root::ROOT_Tutorial> TM_TutorialManager::GetTutorialInstanceByID(const std::string& tutorialId) {
     if (tutorialId == SHOW_ELEMENT_ON_ORDER_ID) return std::make_shared<TutorialShowElementOnOrder>();
+    // The core cannot reach the mechanic's kinds: its own "tut_Minigame" would be a plain
+    // core tutorial, not the mechanic's.
+    if (tutorialId == Root::ROOT_TutorialManager::TUT_MINIGAME) return std::make_shared<TutorialMinigame>();
     return nullptr;
 }
 

@@ -33,8 +33,8 @@ public:
 class TM_OrderTarget;
 class TM_TutorialTriggerEventManager;
 
-// The mechanic's tutorial manager: its trigger events, its "tut_ShowElementOnOrder" kind,
-// and what the player must tap when a tutorial points at the playing field.
+// The mechanic's tutorial manager: its trigger events, its "tut_ShowElementOnOrder" and
+// "tut_Minigame" kinds, and what the player must tap when a tutorial points at the playing field.
 class TM_TutorialManager : public Mechanics::BaseTutorialManager {
 public:
     static inline const std::string SHOW_ELEMENT_ON_ORDER_ID = "tut_ShowElementOnOrder";
@@ -48,7 +48,8 @@ public:
     Mechanics::TutorialObjectAction ObjectActionHandler() override;
     Mechanics::TutorialObjectAction ObjectClearHandler() override;
     Root::ROOT_TutorialTriggerEventManager* TriggerEventManager() override;
-    // A new TutorialShowElementOnOrder for its id; none for any other (the core makes those).
+    // A new TutorialShowElementOnOrder or TutorialMinigame for their ids; none for any other
+    // (the core makes those).
     std::shared_ptr<Root::ROOT_Tutorial> GetTutorialInstanceByID(const std::string& tutorialId) override;
     // Makes the trigger events and registers the specific events with the core's engine.
     void Init() override;

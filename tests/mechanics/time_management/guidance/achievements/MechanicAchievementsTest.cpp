@@ -1,8 +1,12 @@
 // The mechanic's achievement kinds: what each counts from the mechanic's bus and the hub, their
 // type keys, the progress they derive from saved levels, and how the sheet and the scene make them.
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -423,6 +427,88 @@ TEST_F(MechanicAchievementsSheetTest, EveryKindIsAComponentAndASheetKindUnderIts
         ASSERT_NE(achievement, nullptr);
         EXPECT_EQ(achievement->ClassName(), name);
     }
+}
+
+// Every mechanic kind the sample achievements sheet ships loads from it and unlocks its first
+// stage when the café plays what it counts; what it must not count leaves it at zero.
+TEST_F(MechanicAchievementsSheetTest, EveryKindOfTheSampleSheetIsEarnedByPlayingWhatItCounts) {
+    std::ifstream file(std::string(GAME_TEST_DATA_DIR) + "/main/Achievements.json");
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    // Named as the café's scene names its items.
+    Item* coffee = world->CreateObject("coffee")->AddComponent<Item>();
+    Item* cake = world->CreateObject("cake")->AddComponent<Item>();
+    TM_EventManager& b = *bus;
+    Root::ROOT_EventManager& h = *hub;
+    struct Play {
+        std::function<void()> counted;  // adds exactly one to the kind
+        std::function<void()> ignored;  // close to it, but not what the kind counts
+    };
+    const std::map<std::string, Play> plays = {
+        {"AchievementCrittersOnAllLevels",
+         {[&] { h.OnLevelComplete("1_1", true, {true, false, false, true, false}); },
+          [&] { h.OnLevelComplete("1_1", true, {true, true, true, false, true}); }}},
+        {"AchievementDontServeCustomers",
+         {[&] { b.OnOrderComplete(OrderOf(Customer(0)), false); }, [&] { b.OnOrderComplete(OrderOf(Customer(3)), true); }}},
+        {"AchievementEarnDiamonds",
+         {[&] { h.OnLevelComplete("1_1", true, {false, true, false, false, false}); },
+          [&] { h.OnLevelComplete("1_1", false, {false, false, false, false, false}); }}},
+        {"AchievementGetCritters", {[&] { b.OnCritterFound("1_1"); }, [&] { b.OnOrderTargetSpawned(nullptr, table); }}},
+        {"AchievementPickUpNItems", {[&] { b.OnItemPicked(nullptr, cake); }, [&] { b.OnItemPicked(nullptr, coffee); }}},
+        {"AchievementServeItemsToOrderTarget",
+         {[&] { b.OnOrderComplete(OrderOf(Customer(3, {TargetType::Default})), true); },
+          [&] { b.OnOrderComplete(OrderOf(Customer(3, {TargetType::Table})), false); }}},
+        {"AchievementServeNItems",
+         {[&] { b.OnOrderService(nullptr, OrderOf(Customer(3)), {coffee}); },
+          [&] { b.OnOrderService(nullptr, OrderOf(Customer(3)), {cake}); }}},
+        {"AchievementServeOrderTargetsOfType",
+         {[&] { b.OnCustomerPaid(Customer(3, {TargetType::Default, TargetType::Table})); },
+          [&] { b.OnCustomerPaid(Customer(3, {TargetType::Default})); }}},
+        {"AchievementServeSatisfied", {[&] { b.OnCustomerPaid(Customer(4.5f)); }, [&] { b.OnCustomerPaid(Customer(4.0f)); }}},
+        {"AchievementSpawnOrderTargets", {[&] { b.OnOrderTargetSpawned(nullptr, table); }, [&] { b.OnCritterFound("1_1"); }}},
+        {"AchievementUniqueSideObjectives",
+         {[&] { h.OnLevelComplete("1_1", true, {false, false, false, false, true}); },
+          [&] { h.OnLevelComplete("1_1", true, {true, true, true, true, false}); }}},
+    };
+
+    Root::AchievementsSheet sheet(text.str(), "main/Achievements");
+    engine::LogCapture capture;
+    const int added = achievementsConfig->AddAchievementsFromSheet(sheet);
+    EXPECT_EQ(added, static_cast<int>(sheet.rows.size())) << "every row of the sample sheet loads";
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    achievementsConfig->Init();
+    // One at a time: the others would count the same events.
+    for (Achievement* a : achievementsConfig->Achievements()) a->UnsubscribeFromEvents();
+
+    std::vector<std::string> shipped;
+    for (Achievement* a : achievementsConfig->Achievements()) {
+        const std::string prefix = "TimeManagement.";
+        if (a->ClassName().rfind(prefix, 0) != 0) continue;
+        const std::string kind = a->ClassName().substr(prefix.size());
+        SCOPED_TRACE(kind + " " + a->Title());
+        shipped.push_back(kind);
+        const auto play = plays.find(kind);
+        ASSERT_NE(play, plays.end()) << "no play for this kind";
+        ASSERT_FALSE(a->stages.empty());
+        a->Init();
+        play->second.ignored();
+        EXPECT_EQ(a->Count(), 0);
+        const int goal = a->stages.front().Goal();
+        for (int i = 0; i < goal; ++i) {
+            EXPECT_FALSE(a->Unlocked()) << "after " << i;
+            play->second.counted();
+        }
+        EXPECT_EQ(a->Count(), goal);
+        EXPECT_EQ(Saved(*a), goal);
+        EXPECT_TRUE(a->Unlocked());
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), a), unlocked.end());
+        a->UnsubscribeFromEvents();
+    }
+    std::vector<std::string> kinds;
+    for (const auto& [kind, play] : plays) kinds.push_back(kind);
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(shipped, kinds) << "each mechanic kind is in the sample sheet once";
 }
 
 TEST_F(MechanicAchievementsSheetTest, KindsPlacedInTheSceneKeepTheirFields) {
