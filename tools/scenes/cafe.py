@@ -12,7 +12,9 @@ twice changes nothing. It owns:
   "Spawn", "Despawn", "ForceDespawn"), the counter spots with their queues, the tables, the
   checkout register, and the empty "Customers" and "Operatives" parents;
 - the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
-  location connector, and the gameplay core with the "All Clean" label's speaker.
+  location connector, and the gameplay core with the "All Clean" label's speaker;
+- the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
+  at the bottom.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
 
 Components and fields are written only when the game's code registers them (the
@@ -354,6 +356,29 @@ def critters():
     ])
 
 
+# --- Camera ---------------------------------------------------------------------------------
+# The room is played across its whole width, door (x -9.3) to plant (x 9.1), and from the
+# queues' floor marks (y -4.9) up to the menu board (y 3.7). A HUD down the left would cover
+# the door and the oven, so the café keeps the HUD at the bottom on every screen up to 3:1,
+# and each view lifts the floor just clear of it: the bar with the level label and the star
+# bar over its top edge is 158 reference pixels high. Screens down to portrait 9:16 are
+# in range, so the view is never stretched past its narrowest aspect and the HUD never grows.
+
+def aspect(x, y, size, position):
+    return {"aspectX": x, "aspectY": y, "cameraSize": size, "cameraPosition": list(position)}
+
+
+def camera_config():
+    return obj("CameraConfig", (0, 0, 0), [{
+        "type": "ROOT_LocationCameraConfig", "overrideGlobalGameplayAspect": True,
+        "maxGameplayAspect": aspect(2960, 1440, 5.8, (0, -1.95)),
+        "keyGameplayAspects": [aspect(16, 9, 5.6, (0, -1.75)), aspect(16, 10, 6.0, (0, -1.4)),
+                               aspect(4, 3, 6.7, (0, -0.75))],
+        "minGameplayAspect": aspect(9, 16, 16.9, (0, 0.3)),
+        "hudOrientationBorderX": 3, "hudOrientationBorderY": 1,
+    }])
+
+
 # --- Hint points ------------------------------------------------------------------------------
 
 def hint_points():
@@ -393,7 +418,7 @@ def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
-        hint_points(),
+        hint_points(), camera_config(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.
