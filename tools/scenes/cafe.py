@@ -7,7 +7,8 @@ twice changes nothing. It owns:
 - the walking graph (PathGraph) and the story's path targets (PathTargets: door, counter, bar,
   table, which the intro walks to), since the time-management places hang on the same nodes;
 - the furniture the levels use: the coffee machine, both tables and their chairs (seats), and
-  the new cake stand, oven and juice fridge with the items they make;
+  the new cake stand, oven and juice fridge with the items they make, and the crate of bottles
+  that restocks the fridge;
 - the customers' places: the spawn, despawn and forced-despawn spots at the door (also tagged
   "Spawn", "Despawn", "ForceDespawn"), the counter spots with their queues, the tables, the
   checkout register, and the empty "Customers" and "Operatives" parents;
@@ -298,9 +299,26 @@ def cake_stand():
 
 
 def juice_fridge():
-    # The stock of level 1_3: the script sets and tops up its bottles.
+    # The stock of level 1_3: the script sets and tops up its bottles, and the crate on the
+    # counter refills it. The fridge's own item is what the crate's recipe makes: a bottle
+    # put back on its shelves.
     return maker("JuiceFridge", (2.1, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
-                 (1.6, 2.6), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
+                 (1.6, 2.6), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6,
+                               "restockers": [ref("JuiceCrate", "ItemMaker")]},
+                              {"type": "Item", "itemType": VIRTUAL, "inventorySprite": sprite("juice.png", (0.5, 0.5))}])
+
+
+def juice_crate():
+    # The restock station: a crate of bottles at the end of the counter. A tap sends the
+    # worker to it, and the bottles fly into the fridge; the worker carries the crate's
+    # bottle meanwhile, as her tray shows.
+    return obj("JuiceCrate", (-1.2, -0.55, -2.31), [
+        renderer("juice_crate.png"),
+        tap_area((1.2, 1.0)),
+        path_target("OperativeTarget", "BarNode", N, operativeRole=0),
+        {"type": "Item", "itemType": VIRTUAL, "inventorySprite": sprite("juice.png", (0.5, 0.5))},
+        {"type": "ItemMaker", "recipes": [{"output": ref("JuiceFridge", "Item")}]},
+    ])
 
 
 def oven():
@@ -389,6 +407,7 @@ def hint_points():
         ("CoffeeMachine", "CoffeeMachine", (-3.3, 1.1)),
         ("CakeStand", "CakeStand", (0.5, 1.3)),
         ("JuiceFridge", "JuiceFridge", (2.1, 1.6)),
+        ("JuiceCrate", "JuiceCrate", (-1.2, 0.8)),
         ("Oven", "Oven", (-7.3, 1.0)),
         ("CheckoutRegister", "OrderTargets/CheckoutRegister", (-5.1, 0.1)),
         ("Table_1", "OrderTargets/Table_1_Place/Table_1", (5.2, -1.5)),
@@ -417,7 +436,7 @@ def furniture():
 def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
-        customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
+        customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
         hint_points(), camera_config(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
