@@ -28,9 +28,11 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new testsupport::TempFolder("cafe-screens");
         fs::create_directories(folder_->Path() / "save");
-        // 75 s of game time: past the last guest's arrival, short of the day's end.
+        // 75 s of game time: past the last guest's arrival, short of the day's end. The
+        // screenshot gives the run a screen of that size to fly the icon across.
         run_ = new testsupport::GameRun(testsupport::RunGame(
-            folder_->Path(), "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 1500 --width 1280 --height 720"));
+            folder_->Path(), "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 1500 --width 1280 --height 720 --screenshot " +
+                                 (folder_->Path() / "end.png").string()));
         lines_ = new std::vector<LogLine>(LogLines(folder_->Path()));
     }
     static void TearDownTestSuite() {

@@ -1,5 +1,7 @@
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 
+#include <limits>
+
 #include "engine/anim/Animator.h"
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,8 @@ namespace {
 constexpr float kMarkerSpeed = 20.0f;  // world units per second
 
 // Under a screen overlay the marker's positions are pixels: the speed is turned into pixels
-// by the gameplay camera, or the flight would crawl for half a minute.
+// by the gameplay camera, or the flight would crawl for half a minute. Without a screen
+// (a run that draws nothing) there is no way to watch, and the marker arrives at once.
 float MarkerSpeed(const Root::ObjectiveSet& marker) {
     engine::Canvas* canvas = marker.GetGameObject().GetComponentInParent<engine::Canvas>(true);
     canvas = canvas ? canvas->RootCanvas() : nullptr;
@@ -34,7 +37,7 @@ float MarkerSpeed(const Root::ObjectiveSet& marker) {
     const Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
     const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     const float unitsPerPixel = camera ? camera->UnitsPerPixel() : 0.0f;
-    return unitsPerPixel > 0 ? kMarkerSpeed / unitsPerPixel : kMarkerSpeed;
+    return unitsPerPixel > 0 ? kMarkerSpeed / unitsPerPixel : std::numeric_limits<float>::max();
 }
 
 }  // namespace
