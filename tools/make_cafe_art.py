@@ -4,7 +4,7 @@ rerun to remake them. The room itself (wall, floor, counter, register, coffee ma
 chairs) comes from make_bundle_art.py; this script adds what the levels play with:
 
 - the oven (the cooker of level 1_2) with its cooking dial, the pastry cabinet with its cake stand and the juice
-  fridge (the stock of 1_3), with the crate of bottles on the counter that refills it;
+  fridge (the stock of 1_3), with the crate of bottles by the wall that refills it;
 - the items customers order and workers carry: a cup of coffee, a slice of cake, a muffin (with
   its raw and burnt looks for the oven) and a bottle of juice;
 - the café's mouse (the critter of 1_3) and the hole it peeps out of;
@@ -146,7 +146,7 @@ def fridge():
 
 
 def juice_crate():
-    """A wooden crate of juice bottles standing on the counter, 1.2 x 1.0 units."""
+    """A wooden crate of juice bottles standing on the floor, 1.2 x 1.0 units."""
     w, h = 72, 60
     c = Canvas(w, h)
     shadow(c, w / 2, h - 3, 32, 3)

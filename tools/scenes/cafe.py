@@ -91,7 +91,7 @@ NODES = {
     "Table1RightNode": (6.4, -3.3), "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
     "Table2Node": (2.0, -2.45), "Table2RightNode": (3.5, -2.45),
     "OvenNode": (-6.3, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
-    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5),
+    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5), "CrateNode": (5.9, -1.5),
 }
 
 # (from, direction, to): linked both ways.
@@ -102,7 +102,7 @@ LINKS = [
     ("Counter1Node", S, "Queue1Node"), ("Counter2Node", S, "Queue2Node"),
     ("AisleNode", N, "Table2Node"), ("Table2Node", E, "Table2RightNode"),
     ("OvenNode", E, "RegisterNode"), ("RegisterNode", E, "CoffeeNode"), ("CoffeeNode", E, "BarNode"),
-    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
+    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"), ("FridgeNode", E, "CrateNode"),
     ("BarEndNode", S, "GapNode"),
 ]
 
@@ -309,13 +309,13 @@ def juice_fridge():
 
 
 def juice_crate():
-    # The restock station: a crate of bottles at the end of the counter. A tap sends the
-    # worker to it, and the bottles fly into the fridge; the worker carries the crate's
-    # bottle meanwhile, as her tray shows.
-    return obj("JuiceCrate", (-1.2, -0.55, -2.31), [
+    # The restock station: a crate of bottles against the wall between the mouse holes, behind
+    # the front table. A tap sends the worker along the wall to it, and the bottles fly into
+    # the fridge; the worker carries the crate's bottle meanwhile, as her tray shows.
+    return obj("JuiceCrate", (5.9, -1.3, -1.3), [
         renderer("juice_crate.png"),
         tap_area((1.2, 1.0)),
-        path_target("OperativeTarget", "BarNode", N, operativeRole=0),
+        path_target("OperativeTarget", "CrateNode", N, operativeRole=0),
         {"type": "Item", "itemType": VIRTUAL, "inventorySprite": sprite("juice.png", (0.5, 0.5))},
         {"type": "ItemMaker", "recipes": [{"output": ref("JuiceFridge", "Item")}]},
     ])
@@ -407,7 +407,7 @@ def hint_points():
         ("CoffeeMachine", "CoffeeMachine", (-3.3, 1.1)),
         ("CakeStand", "CakeStand", (0.5, 1.3)),
         ("JuiceFridge", "JuiceFridge", (2.1, 1.6)),
-        ("JuiceCrate", "JuiceCrate", (-1.2, 0.8)),
+        ("JuiceCrate", "JuiceCrate", (5.9, 0.1)),
         ("Oven", "Oven", (-7.3, 1.0)),
         ("CheckoutRegister", "OrderTargets/CheckoutRegister", (-5.1, 0.1)),
         ("Table_1", "OrderTargets/Table_1_Place/Table_1", (5.2, -1.5)),
