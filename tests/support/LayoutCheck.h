@@ -64,12 +64,12 @@ public:
 
     // The shown, drawn, visible graphics below root (itself included) whose rectangles overlap
     // the screen rectangle (pixels, origin bottom-left) by more than a pixel, as "covered"
-    // issues naming them.
+    // entries naming them.
     static std::vector<LayoutIssue> Covering(const engine::GameObject& root, engine::Rect screenRect, const std::string& what) {
-        std::vector<LayoutIssue> issues;
+        std::vector<LayoutIssue> found;
         const Aabb target{screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax()};
-        WalkCovering(root, target, what, issues);
-        return issues;
+        WalkCovering(root, target, what, found);
+        return found;
     }
 
     static std::string Describe(const std::vector<LayoutIssue>& issues) {
@@ -191,18 +191,18 @@ private:
     }
 
     static void WalkCovering(const engine::GameObject& object, const Aabb& target, const std::string& what,
-                             std::vector<LayoutIssue>& issues) {
+                             std::vector<LayoutIssue>& found) {
         if (!object.ActiveInHierarchy()) return;
         if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->Enabled()) return;
         if (const engine::RectTransform* rect = object.GetRectTransform())
             for (const auto& component : object.Components()) {
                 auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
                 if (graphic && graphic->Enabled() && graphic->color.a > 0.01f && Box(*rect).Overlaps(target, 1)) {
-                    issues.push_back({"covered", PathOf(object), "drawn over " + what});
+                    found.push_back({"covered", PathOf(object), "drawn over " + what});
                     break;
                 }
             }
-        for (const auto& child : object.Children()) WalkCovering(*child, target, what, issues);
+        for (const auto& child : object.Children()) WalkCovering(*child, target, what, found);
     }
 
     static void Walk(const engine::GameObject& object, const Aabb& screen, std::vector<Aabb> masks, bool scrolled,

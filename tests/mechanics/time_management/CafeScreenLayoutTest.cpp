@@ -141,8 +141,8 @@ TEST_F(CafeScreenLayout, TheHudAndTheStripLeaveThePlayingFieldFreeOnEveryScreen)
             const float h = std::min(place.yMax(), screen.yMax()) - std::max(place.yMin(), screen.yMin());
             EXPECT_GE(std::max(w, 0.0f) * std::max(h, 0.0f), 0.75f * place.width * place.height) << "off the screen";
             for (const engine::GameObject* ui : {&hud->GetGameObject(), strip}) {
-                const auto issues = testsupport::LayoutCheck::Covering(*ui, place, name);
-                EXPECT_TRUE(issues.empty()) << testsupport::LayoutCheck::Describe(issues);
+                const auto covered = testsupport::LayoutCheck::Covering(*ui, place, name);
+                EXPECT_TRUE(covered.empty()) << testsupport::LayoutCheck::Describe(covered);
             }
         }
     }
