@@ -4,7 +4,7 @@ rerun to remake them. The room itself (wall, floor, counter, register, coffee ma
 chairs) comes from make_bundle_art.py; this script adds what the levels play with:
 
 - the oven (the cooker of level 1_2) with its cooking dial, the pastry cabinet with its cake stand and the juice
-  fridge (the stock of 1_3);
+  fridge (the stock of 1_3), with the crate of bottles by the wall that refills it;
 - the items customers order and workers carry: a cup of coffee, a slice of cake, a muffin (with
   its raw and burnt looks for the oven) and a bottle of juice;
 - the café's mouse (the critter of 1_3) and the hole it peeps out of;
@@ -142,6 +142,28 @@ def fridge():
     c.shape(d, box, lit(None, (250, 250, 252), (170, 176, 186), 70, 98))
     d, box = rounded_box(w / 2, h - 8, 40, 3, 1)                        # the plinth
     c.shape(d, box, lambda x, y: (36, 60, 80))
+    return c
+
+
+def juice_crate():
+    """A wooden crate of juice bottles standing on the floor, 1.2 x 1.0 units."""
+    w, h = 72, 60
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 32, 3)
+    for k in range(4):                                                  # bottle necks over the rim
+        bx = 15 + k * 14
+        d, box = rounded_box(bx, 18, 5, 12, 2.5)
+        c.shape(d, box, lit(None, (255, 176, 60), (226, 120, 30), 6, 30))
+        d, box = rounded_box(bx, 6, 2.2, 3, 1)
+        c.shape(d, box, lambda x, y: (240, 240, 236))
+    d, box = rounded_box(w / 2, 40, 32, 17, 3)                          # the crate
+    c.shape(d, box, lambda x, y: mix(WOOD_LIGHT, WOOD_DARK, (y - 23) / 40 + abs(x - w / 2) / 120))
+    c.shape(outline(d, 1.2), box, lambda x, y: (90, 52, 30))
+    for sy in (33, 46):                                                 # the slats
+        d, box = rounded_box(w / 2, sy, 29, 1, 0.5)
+        c.shape(d, box, lambda x, y: (120, 72, 42))
+    d, box = rounded_box(w / 2, 40, 9, 5, 2)                            # the hand hold
+    c.shape(d, box, lambda x, y: (70, 40, 24))
     return c
 
 
@@ -359,7 +381,8 @@ def mouse_hole():
 
 
 ART = {
-    "oven": oven, "cooker_dial": cooker_dial, "cooker_arrow": cooker_arrow, "cake_stand": cake_stand, "fridge": fridge, "queue_mark": queue_mark,
+    "oven": oven, "cooker_dial": cooker_dial, "cooker_arrow": cooker_arrow, "cake_stand": cake_stand, "fridge": fridge, "juice_crate": juice_crate,
+    "queue_mark": queue_mark,
     "cup": cup, "cake_slice": cake_slice, "muffin": lambda: muffin("baked"), "muffin_raw": lambda: muffin("raw"),
     "muffin_burned": lambda: muffin("burned"), "juice": juice, "mouse": mouse, "mouse_hole": mouse_hole,
 }

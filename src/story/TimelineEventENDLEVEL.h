@@ -3,7 +3,11 @@
 
 namespace Root {
 
-// "ENDLEVEL": finishes at once; a block ending with it ends the script's events.
-class TimelineEventENDLEVEL : public TimelineEventDummy {};
+// "ENDLEVEL": finishes at once, then lets the mechanic announce the day's end; a block
+// ending with it ends the script's events.
+class TimelineEventENDLEVEL : public TimelineEventDummy {
+public:
+    void Play() override;
+};
 
 }  // namespace Root

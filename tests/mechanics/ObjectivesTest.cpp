@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_IngameMenu.h"
 #include "mechanics/example/E_LevelManager.h"
@@ -293,6 +295,25 @@ TEST_P(CrownTest, ASuccessSendsTheCrownToTheSuccessIconUnlessADebugToolRunsTheLe
     Frames(150);  // 20 units a second once it moves
     EXPECT_FALSE(crownObject->ActiveSelf());
     EXPECT_FALSE(crown->StartMoving);
+}
+
+// A marker on the screen's canvas flies to a point its rectangle cannot hold exactly (its
+// position goes through the rectangle's anchored position): it still arrives, once, and goes.
+TEST_F(ObjectivesTest, AMarkerOnTheCanvasArrivesAtAPointItsRectangleRounds) {
+    engine::RenderSystem::Of(*world).SetScreenSize({1280, 720});
+    engine::GameObject* canvas = world->CreateObject("Canvas", nullptr, true);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* markerObject = world->CreateObject("Marker", canvas, true);
+    markerObject->SetActive(false);
+    auto* marker = markerObject->AddComponent<Root::ObjectiveSet>();
+    Frames(1);
+    int arrivals = 0;
+    marker->Init({1129.150513f, 51.854496f, 0}, 1111.1f, [&arrivals] { ++arrivals; });
+    marker->StartMoving = true;
+    Frames(90);  // some 590 pixels at 1111 a second
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(markerObject->ActiveSelf());
+    EXPECT_FALSE(marker->StartMoving);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CrownTest,

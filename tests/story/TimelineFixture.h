@@ -94,9 +94,10 @@ public:
         return made ? std::shared_ptr<Root::TimelineEvent>(made, [](Root::TimelineEvent*) {}) : nullptr;
     }
     void NotFinished() override { ++notFinished; }
+    void OnEndLevelPlayed() override { ++endLevels; }
 
     bool finished = true;
-    int skipToBreaks = 0, finishes = 0, skips = 0, clearedActors = 0, notFinished = 0;
+    int skipToBreaks = 0, finishes = 0, skips = 0, clearedActors = 0, notFinished = 0, endLevels = 0;
     std::vector<bool> clears;
     std::vector<std::pair<std::string, int>> asked;
     std::vector<std::string> actorIds;

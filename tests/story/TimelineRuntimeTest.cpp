@@ -164,6 +164,26 @@ TEST_F(TimelineRuntimeTest, ABlockEndingWithEndLevelEndsTheScriptAndLaterBlocksN
     EXPECT_TRUE(Destroyed(timeline));
 }
 
+// The mechanic hears of the day's end once, when the ENDLEVEL row plays, not before and
+// not again while the level waits for it.
+TEST_F(TimelineRuntimeTest, TheMechanicHearsOfTheEndLevelRowOnceWhenItPlays) {
+    ConnectMechanic();
+    mechanic.finished = false;
+    ROOT_Timeline* timeline = Build({{"X", "0"}, {"HOLD", "0"}, {"ENDLEVEL", "0"}}, Type::Gameplay);
+    timeline->Play(false);
+    Frames(4);
+    EXPECT_EQ(mechanic.endLevels, 0) << "the block before it still holds";
+    for (const auto& event : timeline->events)
+        if (auto* hold = dynamic_cast<storytest::HoldEvent*>(event.Get())) hold->Skip();
+    Frames(4);
+    EXPECT_EQ(mechanic.endLevels, 1);
+    Frames(10);
+    EXPECT_EQ(mechanic.endLevels, 1);
+    mechanic.finished = true;
+    Frames(3);
+    EXPECT_EQ(mechanic.endLevels, 1);
+}
+
 TEST_F(TimelineRuntimeTest, AGameplayScriptWaitsForItsMechanicThenReportsTheEndOnce) {
     ConnectMechanic();
     mechanic.finished = false;

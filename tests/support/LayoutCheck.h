@@ -13,6 +13,9 @@
 //   graphic's alpha or colour between different values (one held invisible is still blank:
 //   such an object belongs switched off);
 // - a popup's system message line, empty while there is nothing to report.
+//
+// Over a playing field the check also names what of the shown UI is drawn over a given
+// screen rectangle (Covering): a HUD must leave the places the player taps free.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -36,7 +39,7 @@
 namespace testsupport {
 
 struct LayoutIssue {
-    std::string kind;  // "blank", "clipped", "overlap"
+    std::string kind;  // "blank", "clipped", "overlap", "covered"
     std::string path;
     std::string detail;
 };
@@ -57,6 +60,16 @@ public:
         }
         Walk(root, Box(*screen), {}, false, issues);
         return issues;
+    }
+
+    // The shown, drawn, visible graphics below root (itself included) whose rectangles overlap
+    // the screen rectangle (pixels, origin bottom-left) by more than a pixel, as "covered"
+    // entries naming them.
+    static std::vector<LayoutIssue> Covering(const engine::GameObject& root, engine::Rect screenRect, const std::string& what) {
+        std::vector<LayoutIssue> found;
+        const Aabb target{screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax()};
+        WalkCovering(root, target, what, found);
+        return found;
     }
 
     static std::string Describe(const std::vector<LayoutIssue>& issues) {
@@ -175,6 +188,21 @@ private:
             for (const auto& c : o->Components())
                 if (auto* popup = dynamic_cast<const Root::Popup*>(c.get()); popup && popup->systemMessageText.Get() == &text) return true;
         return false;
+    }
+
+    static void WalkCovering(const engine::GameObject& object, const Aabb& target, const std::string& what,
+                             std::vector<LayoutIssue>& found) {
+        if (!object.ActiveInHierarchy()) return;
+        if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->Enabled()) return;
+        if (const engine::RectTransform* rect = object.GetRectTransform())
+            for (const auto& component : object.Components()) {
+                auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+                if (graphic && graphic->Enabled() && graphic->color.a > 0.01f && Box(*rect).Overlaps(target, 1)) {
+                    found.push_back({"covered", PathOf(object), "drawn over " + what});
+                    break;
+                }
+            }
+        for (const auto& child : object.Children()) WalkCovering(*child, target, what, found);
     }
 
     static void Walk(const engine::GameObject& object, const Aabb& screen, std::vector<Aabb> masks, bool scrolled,

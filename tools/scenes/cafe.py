@@ -7,12 +7,15 @@ twice changes nothing. It owns:
 - the walking graph (PathGraph) and the story's path targets (PathTargets: door, counter, bar,
   table, which the intro walks to), since the time-management places hang on the same nodes;
 - the furniture the levels use: the coffee machine, both tables and their chairs (seats), and
-  the new cake stand, oven and juice fridge with the items they make;
+  the new cake stand, oven and juice fridge with the items they make, and the crate of bottles
+  that restocks the fridge;
 - the customers' places: the spawn, despawn and forced-despawn spots at the door (also tagged
   "Spawn", "Despawn", "ForceDespawn"), the counter spots with their queues, the tables, the
   checkout register, and the empty "Customers" and "Operatives" parents;
 - the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
-  location connector, and the gameplay core with the "All Clean" label's speaker.
+  location connector, and the gameplay core with the "All Clean" label's speaker;
+- the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
+  at the bottom.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
 
 Components and fields are written only when the game's code registers them (the
@@ -88,7 +91,7 @@ NODES = {
     "Table1RightNode": (6.4, -3.3), "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
     "Table2Node": (2.0, -2.45), "Table2RightNode": (3.5, -2.45),
     "OvenNode": (-6.3, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
-    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5),
+    "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5), "CrateNode": (5.9, -1.5),
 }
 
 # (from, direction, to): linked both ways.
@@ -99,7 +102,7 @@ LINKS = [
     ("Counter1Node", S, "Queue1Node"), ("Counter2Node", S, "Queue2Node"),
     ("AisleNode", N, "Table2Node"), ("Table2Node", E, "Table2RightNode"),
     ("OvenNode", E, "RegisterNode"), ("RegisterNode", E, "CoffeeNode"), ("CoffeeNode", E, "BarNode"),
-    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"),
+    ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"), ("FridgeNode", E, "CrateNode"),
     ("BarEndNode", S, "GapNode"),
 ]
 
@@ -296,9 +299,26 @@ def cake_stand():
 
 
 def juice_fridge():
-    # The stock of level 1_3: the script sets and tops up its bottles.
+    # The stock of level 1_3: the script sets and tops up its bottles, and the crate on the
+    # counter refills it. The fridge's own item is what the crate's recipe makes: a bottle
+    # put back on its shelves.
     return maker("JuiceFridge", (2.1, -1.2, -1.2), "fridge.png", "FridgeNode", "juice", DRINK, "juice.png",
-                 (1.6, 2.6), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6}])
+                 (1.6, 2.6), [{"type": "TM_Stocker", "initialCount": 4, "maxCount": 6,
+                               "restockers": [ref("JuiceCrate", "ItemMaker")]},
+                              {"type": "Item", "itemType": VIRTUAL, "inventorySprite": sprite("juice.png", (0.5, 0.5))}])
+
+
+def juice_crate():
+    # The restock station: a crate of bottles against the wall between the mouse holes, behind
+    # the front table. A tap sends the worker along the wall to it, and the bottles fly into
+    # the fridge; the worker carries the crate's bottle meanwhile, as her tray shows.
+    return obj("JuiceCrate", (5.9, -1.3, -1.3), [
+        renderer("juice_crate.png"),
+        tap_area((1.2, 1.0)),
+        path_target("OperativeTarget", "CrateNode", N, operativeRole=0),
+        {"type": "Item", "itemType": VIRTUAL, "inventorySprite": sprite("juice.png", (0.5, 0.5))},
+        {"type": "ItemMaker", "recipes": [{"output": ref("JuiceFridge", "Item")}]},
+    ])
 
 
 def oven():
@@ -354,6 +374,29 @@ def critters():
     ])
 
 
+# --- Camera ---------------------------------------------------------------------------------
+# The room is played across its whole width, door (x -9.3) to plant (x 9.1), and from the
+# queues' floor marks (y -4.9) up to the menu board (y 3.7). A HUD down the left would cover
+# the door and the oven, so the café keeps the HUD at the bottom on every screen up to 3:1,
+# and each view lifts the floor just clear of it: the bar with the level label and the star
+# bar over its top edge is 158 reference pixels high. Screens down to portrait 9:16 are
+# in range, so the view is never stretched past its narrowest aspect and the HUD never grows.
+
+def aspect(x, y, size, position):
+    return {"aspectX": x, "aspectY": y, "cameraSize": size, "cameraPosition": list(position)}
+
+
+def camera_config():
+    return obj("CameraConfig", (0, 0, 0), [{
+        "type": "ROOT_LocationCameraConfig", "overrideGlobalGameplayAspect": True,
+        "maxGameplayAspect": aspect(2960, 1440, 5.8, (0, -1.95)),
+        "keyGameplayAspects": [aspect(16, 9, 5.6, (0, -1.75)), aspect(16, 10, 6.0, (0, -1.4)),
+                               aspect(4, 3, 6.7, (0, -0.75))],
+        "minGameplayAspect": aspect(9, 16, 16.9, (0, 0.3)),
+        "hudOrientationBorderX": 3, "hudOrientationBorderY": 1,
+    }])
+
+
 # --- Hint points ------------------------------------------------------------------------------
 
 def hint_points():
@@ -364,6 +407,7 @@ def hint_points():
         ("CoffeeMachine", "CoffeeMachine", (-3.3, 1.1)),
         ("CakeStand", "CakeStand", (0.5, 1.3)),
         ("JuiceFridge", "JuiceFridge", (2.1, 1.6)),
+        ("JuiceCrate", "JuiceCrate", (5.9, 0.1)),
         ("Oven", "Oven", (-7.3, 1.0)),
         ("CheckoutRegister", "OrderTargets/CheckoutRegister", (-5.1, 0.1)),
         ("Table_1", "OrderTargets/Table_1_Place/Table_1", (5.2, -1.5)),
@@ -392,8 +436,8 @@ def furniture():
 def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
-        customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), worker_places(), critters(),
-        hint_points(),
+        customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
+        hint_points(), camera_config(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.

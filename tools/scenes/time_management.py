@@ -23,6 +23,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 from hud import FILL, clocks, image, rect, ref, round_button, star_bar, text  # noqa: E402
+from tm_popups import LAST_CUSTOMER, last_customer_popup  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ROOT = "Mechanic_TM"
@@ -175,12 +176,30 @@ def tm_inventory():
             "children": slots + [{"name": "Critter", "active": False, "rect": rect(size=[76, 76])}]}]}
 
 
+# ImageSkinType HudCritterNormal: the gameplay core reskins it for the level's difficulty.
+HUD_CRITTER_SKIN = 113
+
+
+def critter_marker():
+    """The found critter's icon: it shows above the café's middle, then flies to the current
+    HUD's critter slot; hidden until a critter is found."""
+    return {"name": "CritterMarker", "active": False, "rect": rect(size=[96, 96], pos=[0, 60]), "components": [
+        {"type": "ObjectiveSet"}],
+        "children": [{"name": "Icon", "rect": FILL, "components": [
+            {"type": "SkinableImage", "sprite": {"texture": "art/ui/rewards/critter.png"}, "color": "#FFFFFFFF",
+             "raycastTarget": False, "imageSkinType": HUD_CRITTER_SKIN}]}]}
+
+
 def tm_ingame_menu():
+    # The day's end opens the last-customer banner; no code opens the minigame-finish slot,
+    # so the café leaves it empty.
     return {"name": TM_MENU, "rect": {"sizeDelta": [1280, 720]}, "components": [
         {"type": "Canvas", "sortingOrder": 10},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
-        {"type": "TM_IngameMenu"}],
-        "children": [tm_hud("HUD Horizontal", vertical=False), tm_hud("HUD Vertical", vertical=True), tm_inventory()]}
+        {"type": "TM_IngameMenu", "dayEndPopup": ref(TM_MENU + "/" + LAST_CUSTOMER, "LastCustomerPopup"),
+         "CritterSet": ref(TM_MENU + "/CritterMarker", "ObjectiveSet")}],
+        "children": [tm_hud("HUD Horizontal", vertical=False), tm_hud("HUD Vertical", vertical=True), tm_inventory(),
+                     critter_marker(), last_customer_popup()]}
 
 
 def update_cafe(doc):

@@ -5,6 +5,11 @@ blocker), and its state machine data/animation/minigame_reward_popup.controller.
 coins fly into the counter and count it up. The mechanic's UI manager points at the popup
 (tools/scenes/time_management.py).
 
+The café's last-customer banner: its state machine
+data/animation/last_customer_popup.controller.json (in, a while shown, out by itself); the
+popup object, last_customer_popup(), sits in the café's in-game menu, which
+tools/scenes/time_management.py writes.
+
   tools/scenes/tm_popups.py [DATA_DIR] [--check]
 
 The popup is upserted by name through json_splice, every other byte staying as it was.
@@ -106,6 +111,52 @@ def controller():
     return {"parameters": [{"name": t, "type": "trigger"} for t in triggers], "clips": clips, "layers": layers}
 
 
+LAST_CUSTOMER = "LastCustomerPopup"
+LAST_CUSTOMER_CONTROLLER = "last_customer_popup"
+LAST_CUSTOMER_SHOWN = 1.6  # seconds the banner stays before it leaves by itself
+
+
+def last_customer_popup():
+    """The banner the day's end opens as the last guest comes in: it neither pauses nor dims
+    the café nor takes its taps, and it leaves by its own clip."""
+    banner = image("Banner", rect([0.5, 0.5], [0.5, 0.5], [560, 130], [0, 255]), "art/ui/panel.png",
+                   color="#F3EAD7F2", sliced=True)
+    banner["children"] = [{"name": "Text", "rect": rect([0, 0], [1, 1], [-40, -20]), "components": [
+        {"type": "Text", "text": "ui_tm_last_customer", "fontSize": 52, "alignment": 4, "color": "#B0402AFF",
+         "raycastTarget": False},
+        {"type": "Translator"}]}]
+    return {"name": LAST_CUSTOMER, "rect": rect([0, 0], [1, 1], [0, 0]), "components": [
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": "Animator", "controller": LAST_CUSTOMER_CONTROLLER, "updateMode": "unscaledTime"},
+        {"type": "LastCustomerPopup", "showPopupDim": False, "pauseGame": False, "blockGameplayControl": False}],
+        "children": [banner]}
+
+
+def last_customer_controller():
+    clips = {
+        "In": {"length": 0.3, "curves": [{"path": "Banner", "property": "scale", "keys": [[0, [0.5, 0.5]], [0.3, [1, 1]]]}],
+               "events": [{"time": 0.0, "function": "PlayLastCustomerSound"},
+                          {"time": 0.3, "function": "OnOpenAnimationFinish"}]},
+        # The banner's stay ends in its own close.
+        "Shown": {"length": LAST_CUSTOMER_SHOWN, "curves": [
+            {"path": "Banner", "property": "scale", "keys": [[0, [1, 1]], [LAST_CUSTOMER_SHOWN, [1, 1]]]}],
+                  "events": [{"time": LAST_CUSTOMER_SHOWN, "function": "Close"}]},
+        "Out": {"length": 0.25, "curves": [{"path": "Banner", "property": "scale", "keys": [[0, [1, 1]], [0.25, [0.6, 0.6]]]}],
+                "events": [{"time": 0.25, "function": "OnAnimationFinish"}]},
+    }
+    layers = [{"name": "Base", "default": "Hidden",
+               "states": [{"name": "Hidden"}, {"name": "In", "clip": "In"}, {"name": "Shown", "clip": "Shown"},
+                          {"name": "Out", "clip": "Out"}],
+               "transitions": [
+                   {"from": "*", "to": "In", "conditions": [{"parameter": "InState", "mode": "if"}]},
+                   {"from": "*", "to": "Out", "conditions": [{"parameter": "OutState", "mode": "if"}]},
+                   {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
+                   {"from": "In", "to": "Shown", "hasExitTime": True, "exitTime": 1},
+                   {"from": "Out", "to": "Hidden", "hasExitTime": True, "exitTime": 1}]}]
+    return {"parameters": [{"name": t, "type": "trigger"} for t in ("InState", "OutState", "Reset")],
+            "clips": clips, "layers": layers}
+
+
 def settle(path, before, after, check):
     if before == after:
         return True
@@ -128,6 +179,9 @@ def main(data=DATA, check=False):
     controller_path = os.path.join(data, "animation", CONTROLLER + ".controller.json")
     old = open(controller_path, encoding="utf-8").read() if os.path.exists(controller_path) else ""
     ok = settle(controller_path, old, json_splice.dumps(controller(), 0) + "\n", check) and ok
+    banner_path = os.path.join(data, "animation", LAST_CUSTOMER_CONTROLLER + ".controller.json")
+    old = open(banner_path, encoding="utf-8").read() if os.path.exists(banner_path) else ""
+    ok = settle(banner_path, old, json_splice.dumps(last_customer_controller(), 0) + "\n", check) and ok
     return 0 if ok else 1
 
 

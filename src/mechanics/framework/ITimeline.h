@@ -27,6 +27,8 @@ public:
                                                              const Root::TimelineSheetRow& row,
                                                              const std::string& actorTimelineId, int rowIndex) = 0;
     virtual void NotFinished() = 0;
+    // The script's ENDLEVEL row has played: the mechanic may announce the day's end.
+    virtual void OnEndLevelPlayed() {}
 };
 
 }  // namespace Mechanics

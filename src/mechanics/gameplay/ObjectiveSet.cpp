@@ -36,8 +36,11 @@ void ObjectiveSet::FixedUpdate() {
     const engine::Vec3 toTarget = Target - position;
     const float step = MoveSpeed * GetWorld().GetTime().FixedDeltaTime();
     const float distance = toTarget.Length();
-    GetTransform().SetPosition(distance <= step ? Target : position + toTarget * (step / distance));
-    if (GetTransform().Position() == Target) OnTargetReached();
+    // Arrival is this step's reach, not the position read back: a UI object's position goes
+    // through its rectangle and need not come back equal to the target.
+    const bool arrives = distance <= step;
+    GetTransform().SetPosition(arrives ? Target : position + toTarget * (step / distance));
+    if (arrives) OnTargetReached();
 }
 
 void ObjectiveSet::OnTargetReached() {

@@ -11,6 +11,7 @@
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/model/InventoryView.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "support/FakeLevelLauncher.h"
@@ -110,6 +111,24 @@ TEST_F(IngameMenuTest, EnablingInitialisesThePopupsAndHudsAndMakesItTheUIManager
 
     TM_IngameMenu* second = Menu();
     EXPECT_EQ(tmUi->TM_gamePlayMenu.Get(), second) << "the last one initialised";
+}
+
+// The script's ENDLEVEL row opens the menu's day-end popup, and only that one; a menu
+// without one, or no menu at all, leaves everything closed.
+TEST_F(IngameMenuTest, TheDayEndOpensTheDayEndPopupWhenTheMenuHasOne) {
+    auto* timeline = world->CreateObject("Timeline")->AddComponent<TimeManagement::TM_Timeline>();
+    timeline->OnEndLevelPlayed();  // no menu yet
+
+    TM_IngameMenu* menu = Menu();
+    timeline->OnEndLevelPlayed();
+    EXPECT_TRUE(dayEnd->IsOpen());
+    EXPECT_FALSE(minigameFinish->IsOpen());
+
+    dayEnd->Close(true);
+    menu->dayEndPopup.Reset(nullptr);
+    timeline->OnEndLevelPlayed();
+    EXPECT_FALSE(dayEnd->IsOpen());
+    EXPECT_FALSE(minigameFinish->IsOpen());
 }
 
 TEST_F(IngameMenuTest, TheStartOfGameplayBannerWaitsForTheCurtainUnlessAStandaloneCutsceneOrADebugReloadPlays) {

@@ -13,6 +13,7 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/TM_Operative.h"
+#include "mechanics/time_management/model/TM_Stocker.h"
 
 using namespace TimeManagement;
 
@@ -81,6 +82,53 @@ TEST_F(ItemsSceneTest, ALoadedLocationsItemsHideUnlessThisMechanicPlaysIt) {
         EXPECT_TRUE(made->GetGameObject().ActiveSelf());
     }
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+}
+
+// The café's restock station as its scene file holds it: the crate on the counter refills
+// the juice fridge one bottle per visit, up to what the fridge holds, and the worker carries
+// nothing away from it.
+TEST_F(ItemsSceneTest, TheCafesCrateRestocksTheFridgeUpToItsCapacity) {
+    Root::RegisterCoreComponents();
+    engine::SceneFiles::Of(*world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
+    engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+    engine::Scene* scene = engine::SceneFiles::Of(*world).LoadScene("1_cafe");
+    ASSERT_NE(scene, nullptr);
+    Frames(1);
+    engine::GameObject* crateObject = world->FindByName("JuiceCrate");
+    engine::GameObject* fridgeObject = world->FindByName("JuiceFridge");
+    ASSERT_NE(crateObject, nullptr);
+    ASSERT_NE(fridgeObject, nullptr);
+    auto* crate = crateObject->GetComponent<ItemMaker>();
+    auto* fridge = fridgeObject->GetComponent<TM_Stocker>();
+    ASSERT_NE(crate, nullptr);
+    ASSERT_NE(fridge, nullptr);
+    ASSERT_EQ(fridge->restockers.size(), 1u);
+    EXPECT_EQ(fridge->restockers[0].Get(), crate) << "the empty fridge points the player at the crate";
+    fridge->Init();
+    fridge->SetCounter(0);
+    auto* worker = world->CreateObject("mia")->AddComponent<TM_Operative>();
+    worker->SetInventorySize(3);
+    auto visit = [&] {
+        crate->OnActionStart(worker, {}, {});
+        const bool works = crate->PredictSuccess();
+        crate->OnActionEnd(worker);
+        Frames(2);
+        return works;
+    };
+    struct Step {
+        int countBefore;
+        bool restocks;
+        int countAfter;
+    };
+    const int full = fridge->MaxCount();
+    ASSERT_GT(full, 1);
+    for (const Step& step : {Step{0, true, 1}, Step{full - 1, true, full}, Step{full, false, full}}) {
+        SCOPED_TRACE(step.countBefore);
+        fridge->SetCounter(step.countBefore);
+        EXPECT_EQ(visit(), step.restocks);
+        EXPECT_EQ(fridge->Count(), step.countAfter);
+        EXPECT_EQ(worker->InventoryCount(), 0) << "a restock puts nothing on the tray";
+    }
 }
 
 }  // namespace

@@ -41,4 +41,16 @@ TEST_F(LastCustomerPopupTest, TheBackKeyLeavesItOpen) {
     EXPECT_TRUE(popup_->IsOpen());
 }
 
+// The banner leaves by its own clip: the clip's "Close" closes it, once, as a close would.
+TEST_F(LastCustomerPopupTest, ItsClipClosesIt) {
+    ASSERT_TRUE(tmpopups::Call(*popup_->gameObject(), "Close")) << "closed before it was opened";
+    EXPECT_FALSE(popup_->IsOpen());
+    popup_->Open();
+    ASSERT_TRUE(popup_->IsOpen());
+    ASSERT_TRUE(tmpopups::Call(*popup_->gameObject(), "Close"));
+    world_->Step(1.0f / 60.0f);
+    EXPECT_FALSE(popup_->IsOpen());
+    EXPECT_FALSE(popup_->IsClosing());
+}
+
 }  // namespace

@@ -11,8 +11,9 @@ void LastCustomerPopup::Awake() {
     Popup::Awake();
     if (hooksRegistered_ || !gameObject()) return;
     hooksRegistered_ = true;
-    engine::AnimEventReceivers::On(GetGameObject())
-        .Add(this, "PlayLastCustomerSound", [this](const engine::AnimationEvent&) { PlayLastCustomerSound(); });
+    engine::AnimEventReceivers& receivers = engine::AnimEventReceivers::On(GetGameObject());
+    receivers.Add(this, "PlayLastCustomerSound", [this](const engine::AnimationEvent&) { PlayLastCustomerSound(); });
+    receivers.Add(this, "Close", [this](const engine::AnimationEvent&) { Close(); });
 }
 
 void LastCustomerPopup::PlayLastCustomerSound() {

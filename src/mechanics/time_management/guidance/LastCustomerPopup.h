@@ -3,7 +3,8 @@
 
 namespace TimeManagement {
 
-// Announces the level's last customer; it goes away by its own animation, not the back key.
+// Announces the level's last customer; it goes away by its own animation (the clip calls
+// "Close"), not the back key.
 class LastCustomerPopup : public Root::Popup {
 public:
     void Awake() override;

@@ -1,7 +1,12 @@
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 
+#include <limits>
+
 #include "engine/anim/Animator.h"
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
@@ -18,6 +23,25 @@
 // mechanic's in-game menu, so it is drawn here, where the screens are known.
 namespace TimeManagement {
 
+namespace {
+
+constexpr float kMarkerSpeed = 20.0f;  // world units per second
+
+// Under a screen overlay the marker's positions are pixels: the speed is turned into pixels
+// by the gameplay camera, or the flight would crawl for half a minute. Without a screen
+// (a run that draws nothing) there is no way to watch, and the marker arrives at once.
+float MarkerSpeed(const Root::ObjectiveSet& marker) {
+    engine::Canvas* canvas = marker.GetGameObject().GetComponentInParent<engine::Canvas>(true);
+    canvas = canvas ? canvas->RootCanvas() : nullptr;
+    if (!canvas || !canvas->IsOverlay()) return kMarkerSpeed;
+    const Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
+    const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    const float unitsPerPixel = camera ? camera->UnitsPerPixel() : 0.0f;
+    return unitsPerPixel > 0 ? kMarkerSpeed / unitsPerPixel : std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
 void TM_GameplayCore::ShowCritterMarker() {
     const TM_UIManager* ui = MechanicUI();
     TM_IngameMenu* menu = ui ? ui->TM_gamePlayMenu.Get() : nullptr;
@@ -31,7 +55,7 @@ void TM_GameplayCore::ShowCritterMarker() {
     const TM_HUD* hud = menu->CurrentTMHUD();
     const std::string levelId = CurrentLevelId();
     engine::Weak<TM_GameplayCore> self(this);
-    marker->Init(hud ? hud->GetCritterPosition() : marker->GetGameObject().GetTransform().Position(), 20.0f,
+    marker->Init(hud ? hud->GetCritterPosition() : marker->GetGameObject().GetTransform().Position(), MarkerSpeed(*marker),
                  [self, levelId] {
                      const TM_GameplayCore* core = self.Get();
                      if (TM_EventManager* events = core ? core->EventBus() : nullptr) events->OnCritterFound(levelId);

@@ -34,6 +34,8 @@ public:
     std::shared_ptr<Root::TimelineEvent> CreateEvent(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row,
                                                      const std::string& actorTimelineId, int rowIndex) override;
     void NotFinished() override {}
+    // Opens the in-game menu's day-end popup, when the menu has one.
+    void OnEndLevelPlayed() override;
     void Start() override;
 
     // --- The model's and the ORDER events' calls ---

@@ -1,0 +1,92 @@
+// The built game plays the café's third day by itself at 1280x720, headless, and its CSV log
+// shows the café's screens at work: the found critter's icon flies to the HUD before the find
+// is announced (a moment, not half a minute), and as the last guest comes in the day-end
+// banner shows once and leaves by itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::Find;
+using testsupport::FindLine;
+using testsupport::Has;
+using testsupport::LogLine;
+using testsupport::LogLines;
+
+double Seconds(const LogLine& line) { return std::stod(line.front()); }
+
+class CafeScreensEndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new testsupport::TempFolder("cafe-screens");
+        fs::create_directories(folder_->Path() / "save");
+        // 75 s of game time: past the last guest's arrival, short of the day's end. The
+        // screenshot gives the run a screen of that size to fly the icon across.
+        run_ = new testsupport::GameRun(testsupport::RunGame(
+            folder_->Path(), "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 1500 --width 1280 --height 720 --screenshot " +
+                                 (folder_->Path() / "end.png").string()));
+        lines_ = new std::vector<LogLine>(LogLines(folder_->Path()));
+    }
+    static void TearDownTestSuite() {
+        delete lines_;
+        delete run_;
+        delete folder_;
+    }
+    void SetUp() override { ASSERT_EQ(run_->status, 0) << run_->output; }
+
+    static testsupport::TempFolder* folder_;
+    static testsupport::GameRun* run_;
+    static std::vector<LogLine>* lines_;
+};
+
+testsupport::TempFolder* CafeScreensEndToEnd::folder_ = nullptr;
+testsupport::GameRun* CafeScreensEndToEnd::run_ = nullptr;
+std::vector<LogLine>* CafeScreensEndToEnd::lines_ = nullptr;
+
+TEST_F(CafeScreensEndToEnd, TheFoundCrittersIconFliesToItsSlotBeforeTheFindIsAnnounced) {
+    const std::vector<LogLine>& lines = *lines_;
+    const size_t caught = FindLine(lines, {"Earned bonus.", "Bonus type / Series Size / Score", "Critter"});
+    ASSERT_LT(caught, lines.size()) << "the autoplay catches the mouse";
+    const size_t found = FindLine(lines, {"Critter found", "Level", "1_3"}, caught);
+    ASSERT_LT(found, lines.size()) << "the icon reaches the HUD's slot";
+    const double flight = Seconds(lines[found]) - Seconds(lines[caught]);
+    EXPECT_GT(flight, 0.0) << "announced at the catch: no icon flew";
+    EXPECT_LT(flight, 3.0) << "the icon crawls";
+    EXPECT_EQ(FindLine(lines, {"Critter found", "Level", "1_3"}, found + 1), lines.size()) << "announced once";
+}
+
+TEST_F(CafeScreensEndToEnd, TheLastGuestsArrivalShowsTheDayEndBannerOnceAndItLeavesByItself) {
+    const std::vector<LogLine>& lines = *lines_;
+    const std::vector<std::string> shown = {"Popup show.", "Popup", "LastCustomerPopup"};
+    const std::vector<std::string> hidden = {"Popup hide.", "Popup", "LastCustomerPopup"};
+    const size_t show = FindLine(lines, shown);
+    ASSERT_LT(show, lines.size()) << run_->output;
+    EXPECT_EQ(FindLine(lines, shown, show + 1), lines.size()) << "shown once";
+
+    // It comes with the last guest: an order started before it, none after it.
+    size_t lastOrder = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (Has(lines[i], "Timeline event started.") && Has(lines[i], "TimeManagement::TimelineEventORDER")) lastOrder = i;
+    ASSERT_LT(lastOrder, lines.size());
+    EXPECT_LT(lastOrder, show) << "no guest comes after the last one";
+    EXPECT_LT(Seconds(lines[show]) - Seconds(lines[lastOrder]), 5.0) << "the banner waits long after the last guest";
+
+    // Nobody closes it: its own clip does, after its stay.
+    const size_t hide = FindLine(lines, hidden, show);
+    ASSERT_LT(hide, lines.size()) << "it never leaves";
+    const double stay = Seconds(lines[hide]) - Seconds(lines[show]);
+    EXPECT_GT(stay, 1.0);
+    EXPECT_LT(stay, 4.0);
+    // The day goes on after it: the level has not ended by the end of the run.
+    EXPECT_EQ(Find(lines, "SummaryPopup", show), lines.size());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The café as a player sees it on each screen shape: the camera frames the room with its own
+// configuration, the in-game menu shows the HUD that configuration picks, and nothing of the
+// HUD or of the inventory strip is drawn over the places the player taps and watches (the
+// door guests come in by, the oven, the counters and the spots in front of them, the tables,
+// the critters' holes), each of which stays on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ROOT_CameraConfig.h"
+#include "core/ROOT_CameraManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "mechanics/time_management/guidance/TM_HUD.h"
+#include "mechanics/time_management/guidance/TM_IngameMenu.h"
+#include "support/GameplayWorld.h"
+#include "support/LayoutCheck.h"
+
+namespace {
+
+using TimeManagement::TM_IngameMenu;
+
+// Passes the camera manager's HUD calls to the café's menu, as the game's own menu does.
+class MenuForwarder : public engine::Component, public Root::ICameraHudLayout {
+public:
+    TM_IngameMenu* menu = nullptr;
+    void ResizeHUDs(int width, int height) override {
+        if (menu) menu->ResizeHUDs(width, height);
+    }
+    void SetMenusUIOffsets(const Root::AspectRatioSettings*) override {}
+    void SetMenusCutscenesOffsets(const Root::AspectRatioSettings*) override {}
+    void ShowHudHorrizontalBottom(float) override {
+        if (!menu) return;
+        menu->ShowHudHorizontalBottom();
+        menu->SetHudVisibility(true);
+    }
+    void ShowHudVerticalLeft(float) override {
+        if (!menu) return;
+        menu->ShowHudVerticalLeft();
+        menu->SetHudVisibility(true);
+    }
+};
+
+struct Screen {
+    int width, height;
+};
+
+class CafeScreenLayout : public testsupport::GameplayWorld {
+protected:
+    void SetUp() override {
+        GameplayWorld::SetUp();
+        engine::GameObject* eye = world->CreateObject("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        camera = eye->AddComponent<engine::Camera>();
+        cameras = world->CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>();
+        world->CreateObject("GlobalCameraConfig")->AddComponent<Root::ROOT_CameraConfig>()->Init();
+        forwarder = world->CreateObject("GameMenu")->AddComponent<MenuForwarder>();
+        SetScreen({1280, 720});
+        cameras->Init();
+        ASSERT_NO_FATAL_FAILURE(LoadShippedScene("1_cafe", false));
+        menu = world->FindObjectOfType<TM_IngameMenu>(true);
+        ASSERT_NE(menu, nullptr);
+        forwarder->menu = menu;
+    }
+    void SetScreen(Screen s) {
+        engine::RenderSystem::Of(*world).SetScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
+    }
+    // The start of gameplay's camera at this screen, settled, with the worker carrying two
+    // things so the strip shows its slots.
+    void PlayAt(Screen s) {
+        SetScreen(s);
+        cameras->InitIngameCalculation(true);
+        for (const char* slot : {"Slot_01", "Slot_02"})
+            if (engine::GameObject* o = world->FindByName(slot)) o->SetActive(true);
+        Frames(3);
+    }
+    engine::Rect OnScreen(engine::Rect world_) const {
+        const engine::Vec2 a = camera->WorldToScreenPoint({world_.xMin(), world_.yMin(), 0});
+        const engine::Vec2 b = camera->WorldToScreenPoint({world_.xMax(), world_.yMax(), 0});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // Where the place is drawn (its picture) or tapped (its tap area), in screen pixels.
+    bool PlaceRect(const std::string& name, engine::Rect& out) {
+        engine::GameObject* place = world->FindByName(name, true);  // the stock hides while no mechanic plays
+        if (!place) return false;
+        if (auto* sprite = place->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Rect local = sprite->LocalBounds();
+            const engine::Vec3 p = place->GetTransform().Position();
+            out = OnScreen({p.x + local.x, p.y + local.y, local.width, local.height});
+            return true;
+        }
+        if (auto* box = place->GetComponent<engine::BoxCollider2D>()) {
+            out = OnScreen(box->Bounds());
+            return true;
+        }
+        return false;
+    }
+
+    engine::Camera* camera = nullptr;
+    Root::ROOT_CameraManager* cameras = nullptr;
+    MenuForwarder* forwarder = nullptr;
+    TM_IngameMenu* menu = nullptr;
+};
+
+// The places the player taps and watches; the wall's pictures (menu board, shelf, window)
+// are the room's backdrop.
+const std::vector<std::string> kPlaces = {
+    "Door",       "Oven",           "Register",      "CoffeeMachine",      "CakeStand",           "JuiceFridge",
+    "JuiceCrate", "Counter",       "Counter_1",      "Counter_2",     "Queue_1",            "Queue_2",             "Table",
+    "TableChair", "TableChairRight", "BackTable",    "BackTableChairLeft", "BackTableChairRight", "Plant",
+};
+
+TEST_F(CafeScreenLayout, TheHudAndTheStripLeaveThePlayingFieldFreeOnEveryScreen) {
+    std::vector<Screen> screens;
+    for (engine::Vec2 s : testsupport::LayoutCheck::Screens()) screens.push_back({static_cast<int>(s.x), static_cast<int>(s.y)});
+    // The tablets, the widest in-game aspect and a phone held upright.
+    for (Screen s : std::vector<Screen>{{1024, 768}, {1280, 800}, {2960, 1440}, {720, 1280}}) screens.push_back(s);
+    engine::GameObject* strip = world->FindByName("Inventory");
+    ASSERT_NE(strip, nullptr);
+    for (Screen s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        TimeManagement::TM_HUD* hud = menu->CurrentTMHUD();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->GetGameObject().Name(), "HUD Horizontal") << "a HUD down the left would cover the door";
+        EXPECT_TRUE(hud->GetGameObject().ActiveInHierarchy());
+        const engine::Rect screen{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+        for (const std::string& name : kPlaces) {
+            SCOPED_TRACE(name);
+            engine::Rect place;
+            ASSERT_TRUE(PlaceRect(name, place)) << "no such place in the café";
+            // Mostly on the screen: a door cut at its frame still shows where guests come in.
+            const float w = std::min(place.xMax(), screen.xMax()) - std::max(place.xMin(), screen.xMin());
+            const float h = std::min(place.yMax(), screen.yMax()) - std::max(place.yMin(), screen.yMin());
+            EXPECT_GE(std::max(w, 0.0f) * std::max(h, 0.0f), 0.75f * place.width * place.height) << "off the screen";
+            for (const engine::GameObject* ui : {&hud->GetGameObject(), strip}) {
+                const auto covered = testsupport::LayoutCheck::Covering(*ui, place, name);
+                EXPECT_TRUE(covered.empty()) << testsupport::LayoutCheck::Describe(covered);
+            }
+        }
+    }
+}
+
+// The check itself finds a HUD over the field: the left HUD, forced at 16:9 where the global
+// configuration would pick it, lies over the door.
+TEST_F(CafeScreenLayout, TheLeftHudWouldCoverTheDoor) {
+    PlayAt({1280, 720});
+    menu->ShowHudVerticalLeft();
+    menu->SetHudVisibility(true);
+    Frames(2);
+    TimeManagement::TM_HUD* hud = menu->CurrentTMHUD();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->GetGameObject().Name(), "HUD Vertical");
+    engine::Rect door;
+    ASSERT_TRUE(PlaceRect("Door", door));
+    EXPECT_FALSE(testsupport::LayoutCheck::Covering(hud->GetGameObject(), door, "Door").empty());
+}
+
+}  // namespace
