@@ -18,7 +18,7 @@ std::optional<std::string> LevelNumbered(int number) {
 }
 
 // Counters as the summary's road reads them: levels left after the first, the range's length.
-bool Start(ROOT_HintManager& hints, int number, int levelsToPlay, int range) {
+bool StartNumbered(ROOT_HintManager& hints, int number, int levelsToPlay, int range) {
     const std::optional<std::string> level = LevelNumbered(number);
     IAppRoot* app = IAppRoot::Current();
     // Nothing to play: preparing would leave the autoplay on with no level to end it.
@@ -34,12 +34,12 @@ bool Start(ROOT_HintManager& hints, int number, int levelsToPlay, int range) {
 
 }  // namespace
 
-bool ROOT_HintManager::Autoplay(int levelNumber) { return Start(*this, levelNumber, 0, -1); }
+bool ROOT_HintManager::Autoplay(int levelNumber) { return StartNumbered(*this, levelNumber, 0, -1); }
 
 bool ROOT_HintManager::Autoplay(int beginLevelNumber, int endLevelNumber) {
     if (endLevelNumber < beginLevelNumber) return false;
     const int range = endLevelNumber - beginLevelNumber;
-    return Start(*this, beginLevelNumber, range, range);
+    return StartNumbered(*this, beginLevelNumber, range, range);
 }
 
 }  // namespace Root

@@ -17,6 +17,9 @@
 #include "progress/ProgressFixture.h"
 #include "support/FakeAppRoot.h"
 #include "support/FakeLevelLauncher.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "core/CONSTANTS.h"
+#include "ui/Menu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -303,6 +306,60 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextStartsItsFormOrLogsWhyNothingStarts) {
             EXPECT_TRUE(log.Contains("<color=orange>Autoplay: </color> <color=red>" + c.line + " </color>")) << c.line;
         }
     }
+}
+
+// The levels text given at launch: a bad one is logged and switches nothing on; a good one
+// switches the autoplay on in debug mode and plays once the first menu is up with no popup.
+TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingOverIt) {
+    struct Case {
+        std::string text;
+        bool switchedOn;
+        std::vector<std::string> played;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"2-3", true, {"1_2"}, "Debug mode turned on for this run to autoplay levels 2-3"},
+        {"4", true, {"1_4"}, ""},
+        {"x-3", false, {}, "<color=orange>Autoplay: </color> <color=red>Input string 'x' was not in a correct format. </color>"},
+        {"7", false, {}, "<color=orange>Autoplay: </color> <color=red>No level to play for '7'. </color>"},
+    };
+    Root::ROOT_MainSpreadSheet sheets("main");
+    auto* mainMenu = Make<Root::Menu>("main menu");
+    ui->mainMenu.Reset(mainMenu);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) world->Step(1.0f / 60);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (debug->autoplay) debug->ToggleAutoplay();
+        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        app->mainSheets = nullptr;
+        app->played.clear();
+        ui->HideMenus();
+        log.Clear();
+        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = c.text;
+        debug->Init();
+        EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch) << "taken once";
+        EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
+        EXPECT_EQ(debug->autoplay, c.text != "x-3");
+        // Start-up is not done, then the menu has a popup over it: nothing plays yet.
+        step(3);
+        ui->ShowMainMenu();
+        app->mainSheets = &sheets;
+        ui->RegisterPopupOpen(other);
+        step(3);
+        EXPECT_TRUE(app->played.empty());
+        ui->RegisterPopupClose(other);
+        step(3);
+        EXPECT_EQ(app->played, c.played);
+        EXPECT_EQ(debug->autoplay, c.switchedOn);
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        }
+        step(3);
+        EXPECT_EQ(app->played, c.played) << "started once";
+    }
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
 }
 
 }  // namespace
