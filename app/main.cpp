@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     }
     // The debug manager switches the autoplay on when the main configuration starts it.
     Root::ROOT_DebugManager::AutoplayAtLaunch = options.autoplay;
+    // The command line stands in for the debug panel's levels field.
+    Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = options.autoplayLevels;
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to

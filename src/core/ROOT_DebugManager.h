@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,9 @@ public:
 
     // Set before start-up (the command line): Init switches the autoplay on for the run.
     static inline bool AutoplayAtLaunch = false;
+    // The debug tools' levels text given at launch (see debug/AutoplayLevelsText.h): a
+    // non-blank one is played from the first menu on, in debug mode; Init takes it once.
+    static inline std::optional<std::string> AutoplayLevelsAtLaunch;
 
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();
@@ -101,6 +105,7 @@ public:
 
 private:
     static void FlushLogLines();
+    void StartAutoplayLevelsAtLaunch(const std::string& levels);
     bool initialized_ = false;
 };
 

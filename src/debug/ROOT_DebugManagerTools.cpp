@@ -2,6 +2,10 @@
 #include <functional>
 
 #include "core/CONSTANTS.h"
+#include "core/IAppRoot.h"
+#include "core/StringExtension.h"
+#include "debug/AutoplayLevelsText.h"
+#include "engine/core/Routine.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
@@ -10,6 +14,7 @@
 #include "mechanics/framework/MechanicsConnector.h"
 #include "mechanics/framework/MechanicsModel.h"
 #include "story/BubbleCanvas.h"
+#include "ui/ROOT_UIManager.h"
 
 // The debug tools' side of the debug manager: replaying the running script for its panels.
 // Shortcuts, the level control panel, the log popup and autoplay come with the debug tools.
@@ -17,7 +22,49 @@ namespace Root {
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
+    const std::string levels = AutoplayLevelsAtLaunch.value_or("");
+    AutoplayLevelsAtLaunch.reset();
+    if (!StringExtension::IsBlank(levels)) {
+        StartAutoplayLevelsAtLaunch(levels);
+        return;
+    }
     if (AutoplayAtLaunch && !autoplay) ToggleAutoplay();
+}
+
+namespace {
+
+// The first menu is up with nothing over it: where a developer would start the autoplay.
+bool ReadyForAutoplay() {
+    const IAppRoot* app = IAppRoot::Current();
+    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    return app && app->AreMainSheetsLoaded() && !app->LoadingScene() && ui && ui->IsMapOrMainMenu(ui->CurrentMenu()) &&
+           ui->OpenedPopups().empty();
+}
+
+engine::Routine AutoplayLevelsWhenReady(std::string levels) {
+    co_await engine::WaitUntil([] { return ReadyForAutoplay(); });
+    if (AutoplayLevelsText::Start(levels)) co_return;
+    // Nothing to play: the switch made for it goes off again.
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current(); debug && debug->autoplay) debug->ToggleAutoplay();
+}
+
+}  // namespace
+
+void ROOT_DebugManager::StartAutoplayLevelsAtLaunch(const std::string& levels) {
+    // The levels text belongs to the debug tools, which report in debug mode.
+    if (!CONSTANTS::IF_DEBUG_MODE()) {
+        CONSTANTS::IF_DEBUG_MODE(true);
+        LogByUser("Debug mode turned on for this run to autoplay levels " + levels);
+    }
+    std::string error;
+    if (!AutoplayLevelsText::Parse(levels, error)) {
+        Log(AutoplayLevelsText::ErrorLine(error));
+        return;
+    }
+    IAppRoot* app = IAppRoot::Current();
+    if (!app) return;
+    if (!autoplay) ToggleAutoplay();
+    app->RoutineHost().StartRoutine(AutoplayLevelsWhenReady(levels));
 }
 
 void ROOT_DebugManager::ShowDebugScreen(bool) {

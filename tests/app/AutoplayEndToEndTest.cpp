@@ -167,4 +167,101 @@ TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
     EXPECT_TRUE(Flag(LevelRecord(played.slot, "1_2"), "unlocked")) << played.slot.dump();
 }
 
+// The autoplay road of the café from the command line: the debug tools' levels text "3-5"
+// (the café's three levels in story order) on a fresh save, started from the main menu; one
+// run for the tests that read it.
+// The map is up after about 7800 frames.
+constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 8800";
+
+// The Error lines of the log but the map's reports of the merge and match-3 mechanics, which
+// this game does not have yet: their levels get no button.
+std::string ErrorLinesButMissingMechanics(const std::vector<LogLine>& lines) {
+    std::vector<LogLine> kept;
+    for (const LogLine& line : lines) {
+        const bool missing = line.size() > 2 && line[1] == "Error" &&
+                             (line[2] == "Mechanic: MRG doesn't have LevelButton connected to UIManager!" ||
+                              line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!");
+        if (!missing) kept.push_back(line);
+    }
+    return ErrorLines(kept);
+}
+
+class AutoplayCafeRoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<testsupport::TempFolder>("autoplay-cafe-road");
+        played_ = std::make_unique<Played>(Play(folder_->Path(), kCafeRoadArgs, testsupport::kFreshSavePreamble));
+    }
+    static void TearDownTestSuite() {
+        played_.reset();
+        folder_.reset();
+    }
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline std::unique_ptr<Played> played_;
+};
+
+TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
+    const Played& played = *played_;
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const auto& lines = played.lines;
+    size_t at = 0;
+    ASSERT_TRUE(InOrder(lines, {{"Menu shown", "MainMenuRoot"}}, at));
+    for (const char* level : {"1_1", "1_2", "1_3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(InOrder(lines, {{"Level started", level}, {"GameplayStarted", level}, {"Level complete.", level},
+                                    {"Popup show.", "SummaryPopup"}, {"Level Finished", level}},
+                            at));
+    }
+    ASSERT_TRUE(InOrder(lines, {{"Menu shown", "MapMenu"}}, at));
+    EXPECT_EQ(FindLine(lines, {"Level started"}, at), lines.size()) << "no level is played after the map";
+    EXPECT_EQ(FindLine(lines, {"Level started", "2_1"}), lines.size());
+    EXPECT_EQ(ErrorLinesButMissingMechanics(lines), "");
+    EXPECT_NE(played.run.output.find("Autoplay: </color> finished last level from range."), std::string::npos);
+    EXPECT_NE(played.run.output.find("Autoplay off"), std::string::npos);
+}
+
+// The stored profile: the three levels completed, the orchard's first open, nothing beyond.
+// (The autoplay reaches a star in 1_1 only; the later levels ask more than it earns.)
+TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
+    const nlohmann::json& slot = played_->slot;
+    for (const char* level : {"1_1", "1_2", "1_3"})
+        EXPECT_TRUE(Flag(LevelRecord(slot, level), "completed")) << level << " " << slot.dump();
+    EXPECT_TRUE(HasAStar(LevelRecord(slot, "1_1")));
+    EXPECT_TRUE(Flag(LevelRecord(slot, "2_1"), "unlocked")) << slot.dump();
+    EXPECT_FALSE(Flag(LevelRecord(slot, "2_1"), "completed"));
+    EXPECT_FALSE(Flag(LevelRecord(slot, "2_2"), "unlocked"));
+}
+
+TEST_F(AutoplayCafeRoad, TheSameSeedPlaysTheSameRoad) {
+    testsupport::TempFolder again("autoplay-cafe-road-again");
+    const Played second = Play(again.Path(), kCafeRoadArgs, testsupport::kFreshSavePreamble);
+    ASSERT_EQ(second.run.status, 0) << second.run.output;
+    ASSERT_LT(FindLine(second.lines, {"Level complete.", "1_3"}), second.lines.size()) << Tail(second.lines);
+    EXPECT_EQ(played_->lines, second.lines);
+}
+
+// A levels text that does not read, or names nothing to play, is reported in the autoplay's
+// red and the game stays on its menu with the autoplay off.
+TEST(AutoplayEndToEnd, ABadLevelsTextIsReportedAndNothingPlays) {
+    struct Case {
+        const char* text;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"3-x", "<color=orange>Autoplay: </color> <color=red>Input string 'x' was not in a correct format. </color>"},
+        {"9-4", "<color=orange>Autoplay: </color> <color=red>No level to play for '9-4'. </color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::TempFolder folder(std::string("autoplay-bad-") + c.text);
+        const Played played = Play(folder.Path(), std::string("--autoplay-levels ") + c.text + " --fixed-dt 0.05 --frames 500",
+                                   testsupport::kFreshSavePreamble);
+        ASSERT_EQ(played.run.status, 0) << played.run.output;
+        EXPECT_NE(played.run.output.find(c.reported), std::string::npos) << played.run.output;
+        EXPECT_LT(FindLine(played.lines, {"Menu shown", "MainMenuRoot"}), played.lines.size()) << Tail(played.lines);
+        EXPECT_EQ(FindLine(played.lines, {"Level started"}), played.lines.size()) << Tail(played.lines);
+        EXPECT_EQ(played.run.output.find("Autoplay: </color>OnTargetAdded"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -49,7 +49,11 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
     // The workshop's pack comes first: a new player starts on the one mechanic of location 4.
     EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"4_1", "4_2"}));
-    EXPECT_EQ(main->NavbarSheet()->rows.at("3").levels, (std::vector<std::string_view>{"1_1", "1_2"}));
+    // The café's three levels share its page; the finale keeps the orchard's and the arena's last.
+    EXPECT_EQ(main->NavbarSheet()->rows.at("3").levels, (std::vector<std::string_view>{"1_1", "1_2", "1_3"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("6").levels, (std::vector<std::string_view>{"2_3", "3_3"}));
+    EXPECT_EQ(Keys(main->StoryLevelsSheet->rows),
+              (std::vector<std::string>{"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2", "3_1", "3_2", "2_3", "3_3"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
     EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());

@@ -33,7 +33,7 @@ using coretest::CoreFixture;
 using Root::Managers;
 using Root::ROOT_MainManager;
 
-const std::vector<std::string> kStoryLevels = {"4_1", "4_2", "1_1", "1_2", "2_1", "2_2", "3_1", "3_2", "1_3", "2_3", "3_3"};
+const std::vector<std::string> kStoryLevels = {"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2", "3_1", "3_2", "2_3", "3_3"};
 
 // The whole start-up, headless, on a data folder of the test's choosing, with a save folder
 // that outlives one run so that a second run can read what the first one stored.
@@ -140,9 +140,10 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     for (const std::string& level : kStoryLevels) EXPECT_NE(slot.find("\"" + level + "\""), std::string::npos) << level;
     EXPECT_EQ(slot.find("1_9d"), std::string::npos);  // debug levels never reach a save
 
-    // Numbers follow the story order: the workshop's two levels, the café's two, then the orchard.
+    // Numbers follow the story order: the workshop's two levels, the café's three, then the orchard.
     const auto& rows = main->MainSpreadSheet()->StoryLevelsSheet->rows;
-    for (const auto& [level, number] : std::vector<std::pair<std::string, int>>{{"4_1", 1}, {"1_1", 3}, {"2_1", 5}}) {
+    for (const auto& [level, number] :
+         std::vector<std::pair<std::string, int>>{{"4_1", 1}, {"1_1", 3}, {"1_3", 5}, {"2_1", 6}, {"2_3", 10}}) {
         auto row = rows.find(level);
         ASSERT_NE(row, rows.end()) << level;
         EXPECT_EQ(row->second.levelNumber, number) << level;

@@ -122,3 +122,37 @@ TEST(LaunchOptions, TakesOnlyAnHttpOrHttpsContentUrl) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The levels text reaches the game as written, even when empty or not numbers: the game reads
+// and reports it. Naming it switches the autoplay on.
+TEST(LaunchOptions, TakesTheAutoplayLevelsTextAsWrittenAndSwitchesTheAutoplayOn) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> levels;
+        bool autoplay;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, false},
+        {{"--autoplay"}, std::nullopt, true},
+        {{"--autoplay-levels", "3-5"}, "3-5", true},
+        {{"--autoplay-levels", "7"}, "7", true},
+        {{"--autoplay-levels", ""}, "", true},
+        {{"--autoplay-levels", "x-"}, "x-", true},
+        {{"--autoplay", "--autoplay-levels", "2-2"}, "2-2", true},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const std::string& a : c.args) label += "[" + a + "]";
+        const Parsed p = Parse(c.args);
+        ASSERT_EQ(p.exit, std::nullopt) << label << ": " << p.errors;
+        EXPECT_EQ(p.options.autoplayLevels, c.levels) << label;
+        EXPECT_EQ(p.options.autoplay, c.autoplay) << label;
+    }
+    EXPECT_EQ(Parse({"--autoplay-levels"}).exit, 2);  // the text is not optional
+}
+
+}  // namespace
+}  // namespace engine

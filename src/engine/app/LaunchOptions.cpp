@@ -74,6 +74,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
     app.add_option("--height", out.height, "Window height in pixels")->check(WholeNumber(64, 8192, "a whole number from 64 to 8192"));
     app.add_option("--level", out.level, "Play this level directly after start-up");
     app.add_flag("--autoplay", out.autoplay, "Let the game play itself");
+    std::string autoplayLevels;
+    auto* autoplayLevelsOpt =
+        app.add_option("--autoplay-levels", autoplayLevels,
+                       "Let the game play itself through these levels: FIRST-LAST, one NUMBER, or empty for the "
+                       "current one on (story numbers; implies --autoplay)");
     app.add_option("--input-script", out.inputScript,
                    "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
     app.add_option("--content-url", out.contentUrl,
@@ -86,6 +91,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (*seedOpt) out.seed = seed;
+    // The text is the game's to read: a bad one is reported in the game's log, as its debug
+    // tools report it.
+    if (*autoplayLevelsOpt) {
+        out.autoplayLevels = autoplayLevels;
+        out.autoplay = true;
+    }
     out.fixedDtGiven = fixedDtOpt->count() > 0;
     return std::nullopt;
 }

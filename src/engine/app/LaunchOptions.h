@@ -19,6 +19,8 @@ struct LaunchOptions {
     int width = 1280, height = 640;
     std::string level;         // a level to play directly (game-defined)
     bool autoplay = false;     // let the game play itself (game-defined)
+    // Which levels the autoplay plays, as the game reads it; named, it switches the autoplay on.
+    std::optional<std::string> autoplayLevels;
     std::string inputScript;   // scripted player input (engine/input/InputScript.h)
     std::string contentUrl;    // delivery packs' server (http or https); wins over the configured one
 };

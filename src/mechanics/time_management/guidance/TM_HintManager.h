@@ -211,8 +211,6 @@ public:
     void AutoplayGiveRestockTarget(OperativeTarget* target);
 
 private:
-    // Autoplay of the story levels numbered first to last (1-based), starting with the first.
-    void AutoplayLevels(int firstNumber, int lastNumber);
     engine::Routine ServeCooldown(bool helper);
     engine::RoutineHandle mainServeCooldown_, helperServeCooldown_;
 };

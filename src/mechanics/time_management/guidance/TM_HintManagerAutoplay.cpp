@@ -143,28 +143,14 @@ void TM_HintManager::OnPopupShow(Root::Popup* popup) {
         if (range == -1) {
             if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->Restart();
         } else {
-            AutoplayLevels(number - range, number);
+            // A range that starts before the first level has nothing to play.
+            Root::ROOT_HintManager* core = Root::ROOT_HintManager::Current();
+            if (!core || !core->Autoplay(number - range, number)) BackToMenu();
         }
         Log(" finished one repeat.");
         return;
     }
     if (debug->autoplayLevelsRange != -1) playNext();
-}
-
-void TM_HintManager::AutoplayLevels(int firstNumber, int lastNumber) {
-    if (lastNumber < firstNumber) return;
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
-    const std::optional<std::string> first = profile ? profile->GetLevelByNumber(firstNumber) : std::nullopt;
-    Root::IAppRoot* app = Root::IAppRoot::Current();
-    // A range that starts before the first level has nothing to play.
-    if (!first || !app) {
-        BackToMenu();
-        return;
-    }
-    if (Root::ROOT_HintManager* hints = Root::ROOT_HintManager::Current()) hints->PrepareAutoplay();
-    if (Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current())
-        debug->autoplayLevelsToPlay = debug->autoplayLevelsRange = lastNumber - firstNumber;
-    app->TryPlayLevel(*first);
 }
 
 void TM_HintManager::BackToMenu() {

@@ -1,0 +1,45 @@
+#include <optional>
+#include <string>
+
+#include "core/IAppRoot.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_HintManager.h"
+#include "progress/ROOT_PlayerProfile.h"
+
+// The hint manager's autoplay of numbered levels: it needs the profile's story numbering,
+// which sits above the hint manager's own folder.
+namespace Root {
+
+namespace {
+
+std::optional<std::string> LevelNumbered(int number) {
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    return profile ? profile->GetLevelByNumber(number) : std::nullopt;
+}
+
+// Counters as the summary's road reads them: levels left after the first, the range's length.
+bool StartNumbered(ROOT_HintManager& hints, int number, int levelsToPlay, int range) {
+    const std::optional<std::string> level = LevelNumbered(number);
+    IAppRoot* app = IAppRoot::Current();
+    // Nothing to play: preparing would leave the autoplay on with no level to end it.
+    if (!level || !app) return false;
+    hints.PrepareAutoplay();
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) {
+        debug->autoplayLevelsToPlay = levelsToPlay;
+        debug->autoplayLevelsRange = range;
+    }
+    app->TryPlayLevel(*level);
+    return true;
+}
+
+}  // namespace
+
+bool ROOT_HintManager::Autoplay(int levelNumber) { return StartNumbered(*this, levelNumber, 0, -1); }
+
+bool ROOT_HintManager::Autoplay(int beginLevelNumber, int endLevelNumber) {
+    if (endLevelNumber < beginLevelNumber) return false;
+    const int range = endLevelNumber - beginLevelNumber;
+    return StartNumbered(*this, beginLevelNumber, range, range);
+}
+
+}  // namespace Root
