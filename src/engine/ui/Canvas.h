@@ -33,7 +33,7 @@ public:
     Weak<Camera> worldCamera;
     float planeDistance = 100;
     float scaleFactor = 1;
-    std::string sortingLayer = "Default";
+    StampedString sortingLayer{"Default"};
     int sortingOrder = 0;
 
     RectTransform* Rect() const;
@@ -52,7 +52,7 @@ public:
     bool IsRootLayer() const override { return IsRootCanvas(); }
     bool IsWorldSpace() const override { return renderMode == CanvasRenderMode::WorldSpace; }
     Camera* LayerCamera() const override { return EventCamera(); }
-    const std::string& SortingLayerName() const override { return sortingLayer; }
+    const StampedString& SortingLayerName() const override { return sortingLayer; }
     int SortingOrder() const override { return sortingOrder; }
 
     void OnEnable() override;
