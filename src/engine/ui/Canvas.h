@@ -62,7 +62,13 @@ public:
     uint64_t LayoutPasses() const;
 
 private:
+    // Whether it is a root and its scaler, as of a state of the world's tree: asked for every
+    // canvas every frame, they change only with the tree (parents, enabling, components).
+    void KnowTree() const;
     std::unique_ptr<LayoutTree> layout_;
+    mutable uint64_t treeGeneration_ = 0;
+    mutable bool treeKnown_ = false, isRoot_ = true;
+    mutable Weak<Component> scaler_;
 };
 
 // Sets its canvas's scale factor: constant, or from a reference resolution blending the
