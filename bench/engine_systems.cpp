@@ -2,7 +2,9 @@
 // render system's list as it is enabled and disabled, so these should cost the same per
 // object at any count. Each figure comes with its ratio to plain components measured in
 // the same iterations. After the runs the median of each load and unload figure is printed
-// with the ratio of 50,000 objects to 5,000; a ratio above 12 fails the run.
+// with the ratio of 50,000 objects to 5,000; a ratio above 12 fails the run. The frame's cost
+// per sprite is printed at each count with its ratio to the cost at 5,000 sprites of the
+// same run: it should stay flat, and more than twice it fails the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,6 +135,7 @@ BENCHMARK(BM_SpriteFrame)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMil
 
 constexpr int kSmall = 5000, kLarge = 50000;
 constexpr double kMostRatio = 12;
+constexpr double kMostPerSpriteRatio = 2;
 
 // Shows every run as the console does and keeps, per benchmark and count, the time per
 // iteration of each repetition and its ratio to plain components.
@@ -145,8 +148,12 @@ public:
             const std::string name = run.benchmark_name();
             const size_t slash = name.find('/');
             const std::string base = name.substr(0, slash);
-            if (base == "BM_SpriteFrame") continue;
             const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
+            if (base == "BM_SpriteFrame") {
+                if (auto it = run.counters.find("ns_per_sprite"); it != run.counters.end())
+                    perSprite_[size].push_back(it->second.value * 1e9);  // the counter is in seconds
+                continue;
+            }
             Figures& f = figures_[base][size];
             f.milliseconds.push_back(run.GetAdjustedRealTime());
             if (auto it = run.counters.find("x_plain"); it != run.counters.end()) f.xPlain.push_back(it->second.value);
@@ -169,10 +176,25 @@ public:
             std::printf("%-18s %12.3f %12.3f %12.3f %8.2f %14.2f%s\n", base.c_str(), at(500), small, at(kLarge), ratio,
                         large == bySize.end() ? 0.0 : Median(large->second.xPlain), ok ? "" : "  NOT LINEAR");
         }
-        return linear;
+        return PrintSpriteFrame() && linear;
     }
 
 private:
+    bool PrintSpriteFrame() const {
+        auto at = [&](int size) {
+            auto it = perSprite_.find(size);
+            return it == perSprite_.end() ? 0.0 : Median(it->second);
+        };
+        const double base = at(kSmall);
+        if (base <= 0) return true;  // not run (filtered out)
+        std::printf("\n%-18s %12s %12s %12s %14s\n", "frame per sprite", "500 (ns)", "5,000 (ns)", "50,000 (ns)",
+                    "50,000 / 5,000");
+        const double ratio = at(kLarge) / base;
+        const bool flat = ratio > 0 && ratio <= kMostPerSpriteRatio;
+        std::printf("%-18s %12.1f %12.1f %12.1f %14.2f%s\n", "BM_SpriteFrame", at(500), base, at(kLarge), ratio,
+                    flat ? "" : "  NOT FLAT");
+        return flat;
+    }
     struct Figures {
         std::vector<double> milliseconds, xPlain;
     };
@@ -183,6 +205,7 @@ private:
         return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
     }
     std::map<std::string, std::map<int, Figures>> figures_;
+    std::map<int, std::vector<double>> perSprite_;  // ns per sprite of each run, by count
 };
 
 }  // namespace

@@ -1,7 +1,17 @@
 // One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites;
 // one whole frame (update and draw list) of the UI gallery scene; and reading the corners
-// of a rectangle nested in many others, against one nested in a single canvas.
+// of a rectangle nested in many others, against one nested in a single canvas. After the
+// runs each frame is printed with its aim and its cost per item against the floor: the same
+// number of plain quads added straight to a draw list, measured in the same run. Aims are
+// judged on CPU time, which other work on a shared machine does not inflate; real time is
+// printed beside it.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/app/EngineComponents.h"
@@ -110,6 +120,27 @@ void BM_UiGalleryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiGalleryFrame)->Unit(benchmark::kMicrosecond);
 
+// The least a frame of n items costs here: n solid quads, each with its own matrix, added to
+// a list that is cleared and filled again.
+void BM_DrawListFloor(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Transform::Matrix> matrices(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) matrices[static_cast<size_t>(i)] = Transform::Matrix{1, 0, 0, 1, static_cast<float>(i % 50), static_cast<float>(i / 50)};
+    DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        DrawContext ctx(list);
+        ctx.clip = ctx.view = Rect{0, 0, 2048, 1024};
+        for (const Transform::Matrix& m : matrices) {
+            ctx.matrix = m;
+            ctx.AddSolid({-0.5f, -0.5f, 1, 1}, Color::White());
+        }
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_DrawListFloor)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
 void BM_NestedRectCorners(benchmark::State& state) {
     World world;
     GameObject* parent = world.CreateObject("Canvas", nullptr, true);
@@ -127,4 +158,70 @@ void BM_NestedRectCorners(benchmark::State& state) {
 }
 BENCHMARK(BM_NestedRectCorners)->Arg(1)->Arg(32)->Unit(benchmark::kNanosecond);
 
+// Keeps the median time and item count of each frame benchmark and prints them after the
+// table with their aims and their cost per item as a multiple of the floor's.
+class AimReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            Figures& f = figures_[name.substr(0, name.find('/'))];
+            f.seconds.push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
+            f.realSeconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            if (auto it = run.counters.find("items"); it != run.counters.end()) f.items = it->second.value;
+        }
+    }
+    // False when a frame misses its aim.
+    bool PrintAims() const {
+        auto perItem = [&](const std::string& name) {
+            auto it = figures_.find(name);
+            return it == figures_.end() || it->second.items <= 0 ? 0.0 : Median(it->second.seconds) / it->second.items;
+        };
+        const double floor = perItem("BM_DrawListFloor");
+        struct Aim {
+            const char* name;
+            double seconds;
+        };
+        const Aim aims[] = {{"BM_UiFrame", 0.4e-3}, {"BM_UiGalleryFrame", 40e-6}};
+        bool met = true;
+        std::printf("\n%-18s %12s %12s %12s %8s %14s\n", "median of runs", "cpu (us)", "real (us)", "aim (us)", "items",
+                    "x floor/item");
+        for (const Aim& aim : aims) {
+            auto it = figures_.find(aim.name);
+            if (it == figures_.end()) continue;
+            const double seconds = Median(it->second.seconds);
+            const bool ok = seconds < aim.seconds;
+            met = met && ok;
+            std::printf("%-18s %12.1f %12.1f %12.1f %8.0f %14.2f%s\n", aim.name, seconds * 1e6, Median(it->second.realSeconds) * 1e6,
+                        aim.seconds * 1e6, it->second.items, floor > 0 ? perItem(aim.name) / floor : 0.0, ok ? "" : "  MISSED");
+        }
+        if (floor > 0) std::printf("%-18s %12.1f ns per item (cpu)\n", "BM_DrawListFloor", floor * 1e9);
+        return met;
+    }
+
+private:
+    struct Figures {
+        std::vector<double> seconds, realSeconds;  // cpu and real, per iteration
+        double items = 0;
+    };
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        const size_t mid = v.size() / 2;
+        return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+    }
+    std::map<std::string, Figures> figures_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    AimReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.PrintAims() ? 0 : 1;
+}

@@ -64,20 +64,21 @@ TEST(FontCoverage, ADefaultFamilyLaysKeptTextsOutAgainInIt) {
     engine::TextSettings explicitFont;
     explicitFont.font = "DejaVuSansMono";
     engine::TextBlock explicitBlock;
-    const std::string sans(block.Layout("Menu", settings, 0).runs.at(0).font.file);
-    const std::string mono(explicitBlock.Layout("Menu", explicitFont, 0).runs.at(0).font.file);
+    const engine::StampedString menu("Menu");
+    const std::string sans(block.Layout(menu, settings, 0).runs.at(0).font.file);
+    const std::string mono(explicitBlock.Layout(menu, explicitFont, 0).runs.at(0).font.file);
     EXPECT_NE(sans.find("DejaVuSans.ttf"), std::string::npos) << sans;
 
     const uint64_t generation = fonts.Generation();
     fonts.SetDefaultFamily("DejaVuSerif");
     EXPECT_NE(fonts.Generation(), generation);
-    const std::string serif(block.Layout("Menu", settings, 0).runs.at(0).font.file);
+    const std::string serif(block.Layout(menu, settings, 0).runs.at(0).font.file);
     EXPECT_NE(serif.find("DejaVuSerif.ttf"), std::string::npos) << "the kept layout was made again: " << serif;
-    EXPECT_EQ(std::string(explicitBlock.Layout("Menu", explicitFont, 0).runs.at(0).font.file), mono) << "a named font stays";
+    EXPECT_EQ(std::string(explicitBlock.Layout(menu, explicitFont, 0).runs.at(0).font.file), mono) << "a named font stays";
 
     fonts.SetDefaultFamily(FontLibrary::kDefaultFont);
     EXPECT_EQ(fonts.DefaultFamily(), "");
-    EXPECT_EQ(std::string(block.Layout("Menu", settings, 0).runs.at(0).font.file), sans);
+    EXPECT_EQ(std::string(block.Layout(menu, settings, 0).runs.at(0).font.file), sans);
 }
 
 }  // namespace

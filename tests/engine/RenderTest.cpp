@@ -462,6 +462,93 @@ TEST(Text, AKeptLayoutFollowsEveryChangeToItsFields) {
     }
 }
 
+// The same for a text drawn in the world, which keeps its settings between frames too; a
+// write that leaves every field as it was keeps the layout and the characters it shares.
+TEST(Text, AWorldTextsKeptLayoutFollowsEveryChangeToItsFields) {
+    struct Case {
+        const char* name;
+        void (*change)(TextRenderer&);
+        bool laysOut;
+    };
+    const Case cases[] = {
+        {"text", [](TextRenderer& t) { t.text = "one two three four five six"; }, true},
+        {"text appended", [](TextRenderer& t) { t.text += " six"; }, true},
+        {"font", [](TextRenderer& t) { t.font = "DejaVuSansCondensed"; }, true},
+        {"fontSize", [](TextRenderer& t) { t.fontSize = 30; }, true},
+        {"fontStyle", [](TextRenderer& t) { t.fontStyle = kFontItalic; }, true},
+        {"alignment", [](TextRenderer& t) { t.alignment = TextAnchor::UpperRight; }, true},
+        {"width (wraps)", [](TextRenderer& t) { t.width = 1.5f; }, true},
+        {"lineSpacing", [](TextRenderer& t) { t.lineSpacing = 2; t.width = 1.5f; }, true},
+        {"richText", [](TextRenderer& t) { t.richText = false; }, true},
+        {"the same text written again", [](TextRenderer& t) { t.text = std::string("one two <b>three</b> four"); }, false},
+        {"the same font written again", [](TextRenderer& t) { t.font = std::string(FontLibrary::kDefaultFont); }, false},
+        {"colour only", [](TextRenderer& t) { t.color = Color{1, 0, 0, 1}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneWorld s;
+        s.AddCamera();
+        auto* t = s.world.CreateObject("Label")->AddComponent<TextRenderer>();
+        t->text = "one two <b>three</b> four";
+        t->fontSize = 20;
+        s.Frame();
+        const std::string before = Describe(t->CurrentLayout());
+        const std::shared_ptr<const std::string> firstRun = t->CurrentLayout().runs.at(0).text;
+        c.change(*t);
+        s.Frame();
+        TextSettings fresh;
+        fresh.font = t->font;
+        fresh.size = t->fontSize;
+        fresh.style = t->fontStyle;
+        fresh.alignment = t->alignment;
+        fresh.wrap = t->width > 0;
+        fresh.lineSpacing = t->lineSpacing;
+        fresh.richText = t->richText;
+        EXPECT_EQ(Describe(t->CurrentLayout()), Describe(LayOutText(t->text, fresh, t->width * 100)));
+        EXPECT_EQ(t->CurrentLayout().runs.at(0).text != firstRun, c.laysOut);
+        if (c.laysOut && std::string(c.name) != "alignment") {
+            EXPECT_NE(Describe(t->CurrentLayout()), before);
+        }
+    }
+}
+
+// Renderers and canvases keep their sorting layer's index: a new name, a new list of layers
+// and a name written back as it was must each still sort right, on every frame after.
+TEST(Rendering, KeptSortingLayersFollowNamesAndTheListOfLayers) {
+    SortingLayers::Set({"Back", "Default", "Front"});
+    SceneWorld s;
+    s.AddCamera();
+    s.AddBlock("a", {0, 0, 0}, 0);
+    SpriteRenderer* b = s.AddBlock("b", {0, 0, 0}, 1, "Back");
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"b", "a"}));
+    b->sortingLayer = "Front";
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b"}));
+    SortingLayers::Set({"Front", "Default"});  // the same name now sorts first
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"b", "a"}));
+    b->sortingLayer = std::string("Front");  // written again unchanged
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"b", "a"}));
+    b->sortingLayer = "Default";  // then sorted by order
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b"}));
+
+    // A camera canvas sorts with the camera's sprites by its own layer.
+    GameObject* canvasObject = s.world.CreateObject("Canvas", nullptr, true);
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Camera::Main(s.world);
+    canvas->sortingLayer = "Front";
+    GameObject* panel = s.world.CreateObject("panel", canvasObject, true);
+    panel->GetRectTransform()->SetSizeDelta({200, 100});
+    panel->AddComponent<Image>();
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"panel", "a", "b"}));
+    SortingLayers::Set({"Default", "Front"});
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "b", "panel"}));
+    canvas->sortingLayer = "Default";
+    canvas->sortingOrder = 1;  // with b, and farther than it
+    EXPECT_EQ(s.Names(s.Frame()), (std::vector<std::string>{"a", "panel", "b"}));
+    SortingLayers::Set({"Default"});
+}
+
 TEST(Images, FilledSlicedAndTiledGeometry) {
     UiWorld ui;
     Image* bar = ui.Picture("Bar", {0, 0}, {200, 20});

@@ -216,3 +216,83 @@ TEST(UiLayout, ACanvasWithoutGroupsOrFittersNeverLaysOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas knows whether it is a root and which scaler it has between frames; every change
+// of the tree that bears on either must show on the next frame and the frames after it.
+struct CanvasTreeCase {
+    const char* name;
+    void (*change)(UiWorld& ui, GameObject* inner);
+    std::vector<std::string> drawn;
+    float outerPanelWidth;  // screen pixels
+};
+
+std::vector<std::string> DrawnNames(UiWorld& ui) {
+    std::vector<std::string> out;
+    for (const DrawItem& item : RenderSystem::Of(ui.world).GetDrawList().items)
+        out.push_back(static_cast<GameObject*>(ui.world.FindByInstanceId(item.object))->Name());
+    return out;
+}
+
+CanvasScaler* AddConstantScaler(UiWorld& ui, float factor) {
+    auto* scaler = ui.canvas->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = factor;
+    return scaler;
+}
+
+}  // namespace
+
+TEST(UiCanvas, RootsAndScalersFollowChangesOfTheTree) {
+    const CanvasTreeCase cases[] = {
+        {"nothing", [](UiWorld&, GameObject*) {}, {"outerPanel", "innerPanel"}, 100},
+        {"outer canvas disabled", [](UiWorld& ui, GameObject*) { ui.canvas->GetComponent<Canvas>()->SetEnabled(false); },
+         {"innerPanel"}, 100},
+        {"outer canvas destroyed", [](UiWorld& ui, GameObject*) { ui.world.Destroy(ui.canvas->GetComponent<Canvas>()); },
+         {"innerPanel"}, 100},
+        {"inner moved to the scene's root", [](UiWorld&, GameObject* inner) { inner->SetParent(nullptr); },
+         {"innerPanel", "outerPanel"}, 100},
+        {"inner canvas disabled", [](UiWorld&, GameObject* inner) { inner->GetComponent<Canvas>()->SetEnabled(false); },
+         {"outerPanel"}, 100},
+        {"scaler added", [](UiWorld& ui, GameObject*) { AddConstantScaler(ui, 2); }, {"outerPanel", "innerPanel"}, 200},
+        {"scaler added switched off",
+         [](UiWorld& ui, GameObject*) { AddConstantScaler(ui, 2)->SetEnabled(false); },
+         {"outerPanel", "innerPanel"}, 100},
+    };
+    for (const CanvasTreeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld ui;
+        GameObject* outerPanel = ui.Picture("outerPanel", {0, 0}, {100, 50})->gameObject();
+        GameObject* inner = ui.Box("Inner", {0, 0}, {400, 200});
+        inner->AddComponent<Canvas>()->sortingOrder = -1;  // under the outer canvas once a root
+        ui.Picture("innerPanel", {0, 0}, {40, 20}, inner);
+        ui.Step(2);
+        ASSERT_EQ(DrawnNames(ui), (std::vector<std::string>{"outerPanel", "innerPanel"}));
+        c.change(ui, inner);
+        for (int frame = 0; frame < 2; ++frame) {
+            ui.Step();
+            EXPECT_EQ(DrawnNames(ui), c.drawn);
+            EXPECT_NEAR(ScreenRect(outerPanel).width, c.outerPanelWidth, 0.02f);
+        }
+    }
+}
+
+// A scaler taken away, or switched off, leaves the scale it last set.
+TEST(UiCanvas, AScalerGoneOrSwitchedOffStopsScaling) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+        UiWorld ui;
+        GameObject* panel = ui.Picture("outerPanel", {0, 0}, {100, 50})->gameObject();
+        CanvasScaler* scaler = AddConstantScaler(ui, 2);
+        ui.Step(2);
+        EXPECT_NEAR(ScreenRect(panel).width, 200, 0.02f);
+        if (destroy) ui.world.Destroy(scaler);
+        else scaler->SetEnabled(false);
+        ui.Step(2);
+        auto* canvas = ui.canvas->GetComponent<Canvas>();
+        canvas->scaleFactor = 1.5f;
+        ui.Step();
+        EXPECT_NEAR(ScreenRect(panel).width, 150, 0.02f);
+    }
+}

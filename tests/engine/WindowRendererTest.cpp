@@ -8,7 +8,9 @@
 
 #include "engine/io/Paths.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/core/World.h"
@@ -160,6 +162,47 @@ TEST(WindowRenderer, AStretchedPictureShowsAllOfItselfOffscreen) {
     }
     for (int x : {240, 960, 1680}) ExpectNear(shot.At(x, 945), {0, 255, 0}, "bottom row", 8);
     EXPECT_GT(shot.At(960, 1079).g, 200) << "the bottom edge is the last row's";
+    std::filesystem::remove(file);
+}
+
+// Text textures are found again by the characters a kept layout shares: a text changed and
+// changed back draws as it did, and an outline under a text never stands in for the text.
+TEST(WindowRenderer, TextsDrawTheirOwnCharactersAndOutlinesFrameAfterFrame) {
+    Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+    World world;
+    GameObject* camera = world.CreateObject("Camera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* cam = camera->AddComponent<Camera>();
+    cam->orthographicSize = 0.8f;  // 100 pixels a unit on 160 rows
+    cam->backgroundColor = Color::White();
+    auto* label = world.CreateObject("Label")->AddComponent<TextRenderer>();
+    label->color = Color::Black();
+    WindowRenderer renderer;
+    ASSERT_TRUE(renderer.Open(320, 160, "texts", WindowRenderer::Mode::Offscreen));
+    const std::string file = (std::filesystem::temp_directory_path() / ("texts_" + std::to_string(getpid()) + ".png")).string();
+    auto darkAfter = [&](void (*change)(TextRenderer&)) {
+        change(*label);
+        for (int i = 0; i < 2; ++i) {
+            world.Step(1.0f / 60.0f);
+            renderer.Present(world);
+        }
+        EXPECT_TRUE(renderer.SaveScreenshot(file));
+        Shot shot(file);
+        return shot.ok() ? shot.DarkPixels(0, 0, 320, 160) : -1;
+    };
+    const int narrow = darkAfter([](TextRenderer& t) { t.text = "I"; });
+    const int wide = darkAfter([](TextRenderer& t) { t.text = "WWWW"; });
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, narrow);
+    EXPECT_EQ(darkAfter([](TextRenderer& t) { t.text = "I"; }), narrow);
+    EXPECT_EQ(darkAfter([](TextRenderer& t) { t.text = "WWWW"; }), wide);
+    // A white outline under the dark text: the text itself is drawn unchanged on top.
+    EXPECT_EQ(darkAfter([](TextRenderer& t) {
+                  t.effects.outlineWidth = 3;
+                  t.effects.outlineColor = Color::White();
+              }),
+              wide);
+    EXPECT_GT(darkAfter([](TextRenderer& t) { t.effects.outlineColor = Color::Black(); }), wide);
     std::filesystem::remove(file);
 }
 

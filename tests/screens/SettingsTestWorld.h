@@ -148,7 +148,7 @@ protected:
     void StepSeconds(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) world.Step(0.05f);
     }
-    std::string QuestionTitle() const { return confirmation->titleText ? confirmation->titleText->text : ""; }
+    std::string QuestionTitle() const { return confirmation->titleText ? confirmation->titleText->text.str() : ""; }
     bool QuestionOpen() const { return confirmation->isOpen; }
     bool QuestionHasDecline() const {
         return confirmation->declineButton && confirmation->declineButton->GetGameObject().ActiveInHierarchy();

@@ -132,7 +132,7 @@ private:
             return !HitArea(object, graphic) && !FadeInMotion(object);
         }
         if (auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
-            const bool glyphs = std::any_of(text->text.begin(), text->text.end(), [](char c) { return c != ' ' && c != '\n' && c != '\t' && c != '\r'; });
+            const bool glyphs = std::any_of(text->text.str().begin(), text->text.str().end(), [](char c) { return c != ' ' && c != '\n' && c != '\t' && c != '\r'; });
             if (!glyphs) why = "a text without visible glyphs";
             return !glyphs && !SystemMessageLine(object, *text);
         }

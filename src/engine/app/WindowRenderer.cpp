@@ -32,6 +32,7 @@ void WindowRenderer::ReleaseAll() {
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
     revisions_.clear();
+    shortcuts_.clear();
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
 }
@@ -104,21 +105,28 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
 }
 
 SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
-    std::string key = std::string(item.font.file) + "|" + std::to_string(item.font.size) + "|" + std::to_string(item.font.style) + "|" +
-                      std::to_string(item.font.outline) + "|" + *item.text;
-    auto it = texts_.find(key);
+    if (!item.text || item.text->empty()) return nullptr;
+    TextShortcut& shortcut = shortcuts_[{item.text.get(), item.font.outline}];
+    auto it = shortcut.text == item.text && shortcut.font == item.font ? shortcut.entry : texts_.end();
     if (it == texts_.end()) {
-        TTF_Font* font = FontLibrary::Global().Open(item.font);
-        if (!font || item.text->empty()) return nullptr;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text->c_str(), SDL_Color{255, 255, 255, 255});
-        if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-        TextTexture tt{t, s->w, s->h, frame_};
-        SDL_FreeSurface(s);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(std::move(key), tt).first;
+        std::string key = std::string(item.font.file) + "|" + std::to_string(item.font.size) + "|" + std::to_string(item.font.style) +
+                          "|" + std::to_string(item.font.outline) + "|" + *item.text;
+        it = texts_.find(key);
+        if (it == texts_.end()) {
+            TTF_Font* font = FontLibrary::Global().Open(item.font);
+            if (!font) return nullptr;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text->c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) return nullptr;
+            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+            TextTexture tt{t, s->w, s->h, frame_};
+            SDL_FreeSurface(s);
+            if (!t) return nullptr;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            it = texts_.emplace(std::move(key), tt).first;
+        }
+        shortcut = {item.text, item.font, it, frame_};
     }
+    shortcut.lastUsed = frame_;
     it->second.lastUsed = frame_;
     w = static_cast<float>(it->second.w);
     h = static_cast<float>(it->second.h);
@@ -238,7 +246,12 @@ void WindowRenderer::Draw(const DrawList& list) {
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Text textures unused for a while go.
+    // Text textures unused for a while go, their shortcuts first.
+    for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
+        const TextShortcut& s = it->second;
+        if (!s.text || frame_ - s.lastUsed > 300 || frame_ - s.entry->second.lastUsed > 300) it = shortcuts_.erase(it);
+        else ++it;
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > 300) {
             SDL_DestroyTexture(it->second.texture);

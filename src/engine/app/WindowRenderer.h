@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -70,7 +74,22 @@ private:
         int w, h;
         uint64_t lastUsed;
     };
-    std::map<std::string, TextTexture> texts_;
+    std::map<std::string, TextTexture> texts_;  // by face and characters
+    // A text item finds its texture by the characters it shares with its layout and its
+    // outline, so a kept text makes no key each frame. Each holds the characters it was
+    // made for: their address cannot stand for other characters while it is kept.
+    struct TextShortcut {
+        std::shared_ptr<const std::string> text;
+        FontKey font;
+        std::map<std::string, TextTexture>::iterator entry;
+        uint64_t lastUsed = 0;  // its own: a text laid out anew leaves its old characters behind
+    };
+    struct ShortcutHash {
+        size_t operator()(const std::pair<const std::string*, int>& k) const noexcept {
+            return std::hash<const std::string*>{}(k.first) ^ (static_cast<size_t>(k.second) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    std::unordered_map<std::pair<const std::string*, int>, TextShortcut, ShortcutHash> shortcuts_;
     uint64_t frame_ = 0;
     DrawList last_;
     World* world_ = nullptr;

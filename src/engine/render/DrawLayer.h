@@ -21,7 +21,7 @@ public:
     virtual bool IsWorldSpace() const = 0;
     // The camera of a camera layer; null for overlay.
     virtual Camera* LayerCamera() const = 0;
-    virtual const std::string& SortingLayerName() const = 0;
+    virtual const StampedString& SortingLayerName() const = 0;
     virtual int SortingOrder() const = 0;
     // Sizes and places the tree for the screen, before anything is drawn.
     virtual void PrepareFrame(Vec2 screen) = 0;

@@ -73,8 +73,9 @@ RaycastTarget& RenderSystem::NewRaycastTarget() {
 const std::vector<DrawLayer*>& RenderSystem::LiveLayers() {
     layers_.Compact([](DrawLayer* l) -> int& { return l->drawSlot_; });
     roots_.clear();
+    // A layer destroyed this frame reads as gone before its OnDisable takes it out.
     for (DrawLayer* l : layers_.Items())
-        if (l->IsRootLayer()) roots_.push_back(l);
+        if (l->IsAlive() && l->IsRootLayer()) roots_.push_back(l);
     return roots_;
 }
 

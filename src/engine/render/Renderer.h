@@ -12,7 +12,7 @@ namespace engine {
 // local-to-world transform). Other modules derive from it to draw through the same list.
 class Renderer : public Component {
 public:
-    std::string sortingLayer = "Default";
+    StampedString sortingLayer{"Default"};
     int sortingOrder = 0;
 
     virtual void Collect(DrawContext& context) = 0;

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-int SortingLayerCache::IndexOf(const std::string& name) {
-    if (version_ == SortingLayers::Version() && name == name_) return index_;
+int SortingLayerCache::IndexOf(const StampedString& name) {
+    if (version_ == SortingLayers::Version() && name.Stamp() == nameStamp_) return index_;
     index_ = SortingLayers::IndexOf(name);
-    name_ = name;
+    nameStamp_ = name.Stamp();
     version_ = SortingLayers::Version();
     return index_;
 }

@@ -2,16 +2,18 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/StampedString.h"
+
 namespace engine {
 
-// A sorting layer's index kept beside its name: looked up again only when the name or the
-// list of layers changes, not for every renderer every frame.
+// A sorting layer's index kept beside its name's stamp: looked up again only when the name
+// or the list of layers changes, not by name for every renderer every frame.
 class SortingLayerCache {
 public:
-    int IndexOf(const std::string& name);
+    int IndexOf(const StampedString& name);
 
 private:
-    std::string name_;
+    uint64_t nameStamp_ = 0;
     int index_ = 0;
     uint64_t version_ = 0;  // of SortingLayers; 0 before the first lookup
 };

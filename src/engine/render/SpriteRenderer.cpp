@@ -47,15 +47,20 @@ void MeshRenderer::Collect(DrawContext& ctx) {
 }
 
 const TextLayout& TextRenderer::CurrentLayout() {
-    TextSettings s;
-    s.font = font;
-    s.size = fontSize;
-    s.style = fontStyle;
-    s.alignment = alignment;
-    s.wrap = width > 0;
-    s.lineSpacing = lineSpacing;
-    s.richText = richText;
-    return block_.Layout(text, s, width * 100);
+    TextSettings& s = settings_;
+    if (settingsStamp_ == 0 || s.size != fontSize || s.style != fontStyle || s.alignment != alignment || s.wrap != (width > 0) ||
+        s.lineSpacing != lineSpacing || s.richText != richText || fontStamp_ != font.Stamp()) {
+        s.font = font;
+        s.size = fontSize;
+        s.style = fontStyle;
+        s.alignment = alignment;
+        s.wrap = width > 0;
+        s.lineSpacing = lineSpacing;
+        s.richText = richText;
+        fontStamp_ = font.Stamp();
+        ++settingsStamp_;
+    }
+    return block_.Layout(text, s, width * 100, settingsStamp_);
 }
 
 void TextRenderer::Collect(DrawContext& ctx) {

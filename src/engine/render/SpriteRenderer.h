@@ -63,8 +63,8 @@ private:
 // units when width > 0.
 class TextRenderer : public Renderer {
 public:
-    std::string text;
-    std::string font = FontLibrary::kDefaultFont;
+    StampedString text;
+    StampedString font{FontLibrary::kDefaultFont};
     int fontSize = 32;
     int fontStyle = kFontNormal;
     Color color = Color::White();
@@ -78,6 +78,10 @@ public:
     void Collect(DrawContext& ctx) override;
 
 private:
+    // The settings as of the last change to the fields, with a stamp that moves with them.
+    TextSettings settings_;
+    uint64_t settingsStamp_ = 0;
+    uint64_t fontStamp_ = 0;
     TextBlock block_;
 };
 

@@ -2,13 +2,13 @@
 
 namespace engine {
 
-const TextLayout& TextBlock::Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
+const TextLayout& TextBlock::Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
     const bool sameSettings = settingsStamp ? settingsStamp == stamp_ : settings == settings_;
     const uint64_t fonts = FontLibrary::Global().Generation();
-    if (!valid_ || width != width_ || !sameSettings || fonts != fontGeneration_ || text != text_) {
+    if (!valid_ || width != width_ || !sameSettings || fonts != fontGeneration_ || text.Stamp() != textStamp_) {
         layout_ = LayOutText(text, settings, width);
         fontGeneration_ = fonts;
-        text_ = text;
+        textStamp_ = text.Stamp();
         settings_ = settings;
         width_ = width;
         stamp_ = settingsStamp;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/StampedString.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextLayout.h"
 
@@ -18,16 +19,17 @@ struct TextEffects {
 // Lays out and draws one text, keeping the last layout until something changes.
 class TextBlock {
 public:
+    // The text's stamp stands for its characters, so an unchanged text is not compared.
     // settingsStamp, when not 0, stands for the settings: a caller that changes it whenever
     // they change saves comparing them field by field. A change of what font names mean (the
     // language's font) lays the text out again.
-    const TextLayout& Layout(const std::string& text, const TextSettings& settings, float width, uint64_t settingsStamp = 0);
+    const TextLayout& Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp = 0);
     // Draws a layout with its effects; topLeft is in local space, scale turns font pixels
     // into local units.
     static void Draw(DrawContext& ctx, const TextLayout& layout, Vec2 topLeft, float scale, Color tint, const TextEffects& effects);
 
 private:
-    std::string text_;
+    uint64_t textStamp_ = 0;
     TextSettings settings_;
     float width_ = -1;
     uint64_t stamp_ = 0;

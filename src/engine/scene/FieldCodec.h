@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/StampedString.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -69,6 +70,16 @@ template <>
 struct FieldCodec<std::string> {
     static bool Read(const nlohmann::json& j, std::string& v, LoadContext& ctx);
     static nlohmann::json Write(const std::string& v, SaveContext&) { return v; }
+};
+template <>
+struct FieldCodec<StampedString> {
+    static bool Read(const nlohmann::json& j, StampedString& v, LoadContext& ctx) {
+        std::string read;
+        if (!FieldCodec<std::string>::Read(j, read, ctx)) return false;
+        v = std::move(read);
+        return true;
+    }
+    static nlohmann::json Write(const StampedString& v, SaveContext&) { return v.str(); }
 };
 template <>
 struct FieldCodec<Vec2> {

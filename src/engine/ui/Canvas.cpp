@@ -32,10 +32,20 @@ bool Canvas::IsOverlay() const {
     return renderMode == CanvasRenderMode::ScreenSpaceCamera && !EventCamera();
 }
 
+void Canvas::KnowTree() const {
+    const uint64_t now = GetWorld().Generation();
+    if (treeKnown_ && treeGeneration_ == now) return;
+    isRoot_ = true;
+    for (GameObject* p = GetGameObject().Parent(); p && isRoot_; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) isRoot_ = false;
+    scaler_.Reset(GetComponent<CanvasScaler>());
+    treeGeneration_ = now;
+    treeKnown_ = true;
+}
+
 bool Canvas::IsRootCanvas() const {
-    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
-    return true;
+    KnowTree();
+    return isRoot_;
 }
 
 Canvas* Canvas::RootCanvas() {
@@ -67,7 +77,9 @@ void Canvas::PrepareFrame(Vec2 screen) {
     if (overlay || renderMode == CanvasRenderMode::ScreenSpaceCamera) {
         engine::Rect pixels = overlay ? engine::Rect{0, 0, screen.x, screen.y} : cam->PixelRect();
         Vec2 size{pixels.width, pixels.height};
-        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaleFactor = scaler->ScaleFor(size);
+        KnowTree();
+        if (auto* scaler = static_cast<CanvasScaler*>(scaler_.Get()); scaler && scaler->Enabled())
+            scaleFactor = scaler->ScaleFor(size);
         const float s = scaleFactor > 0 ? scaleFactor : 1.0f;
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});

@@ -33,7 +33,7 @@ public:
     Weak<Camera> worldCamera;
     float planeDistance = 100;
     float scaleFactor = 1;
-    std::string sortingLayer = "Default";
+    StampedString sortingLayer{"Default"};
     int sortingOrder = 0;
 
     RectTransform* Rect() const;
@@ -52,7 +52,7 @@ public:
     bool IsRootLayer() const override { return IsRootCanvas(); }
     bool IsWorldSpace() const override { return renderMode == CanvasRenderMode::WorldSpace; }
     Camera* LayerCamera() const override { return EventCamera(); }
-    const std::string& SortingLayerName() const override { return sortingLayer; }
+    const StampedString& SortingLayerName() const override { return sortingLayer; }
     int SortingOrder() const override { return sortingOrder; }
 
     void OnEnable() override;
@@ -62,7 +62,13 @@ public:
     uint64_t LayoutPasses() const;
 
 private:
+    // Whether it is a root and its scaler, as of a state of the world's tree: asked for every
+    // canvas every frame, they change only with the tree (parents, enabling, components).
+    void KnowTree() const;
     std::unique_ptr<LayoutTree> layout_;
+    mutable uint64_t treeGeneration_ = 0;
+    mutable bool treeKnown_ = false, isRoot_ = true;
+    mutable Weak<Component> scaler_;
 };
 
 // Sets its canvas's scale factor: constant, or from a reference resolution blending the

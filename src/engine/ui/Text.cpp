@@ -26,11 +26,12 @@ float Text::Width() const {
 void Text::KeepSettings() {
     const TextSettings& s = settings_;
     if (settingsStamp_ != 0 && s.size == fontSize && s.style == fontStyle && s.alignment == alignment && s.wrap == wrap &&
-        s.lineSpacing == lineSpacing && s.richText == richText && s.font == font)
+        s.lineSpacing == lineSpacing && s.richText == richText && fontStamp_ == font.Stamp())
         return;
     settings_ = Settings();
     unwrappedSettings_ = settings_;
     unwrappedSettings_.wrap = false;
+    fontStamp_ = font.Stamp();
     ++settingsStamp_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/StampedString.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/TextBlock.h"
 
@@ -11,8 +12,8 @@ namespace engine {
 // unwrapped width, and the height when wrapped at the current width.
 class Text : public Graphic, public LayoutSource {
 public:
-    std::string text;
-    std::string font = FontLibrary::kDefaultFont;
+    StampedString text;
+    StampedString font{FontLibrary::kDefaultFont};
     int fontSize = 24;
     int fontStyle = kFontNormal;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -39,6 +40,7 @@ private:
     void KeepSettings();
     TextSettings settings_, unwrappedSettings_;
     uint64_t settingsStamp_ = 0;
+    uint64_t fontStamp_ = 0;  // of font, as kept in the settings
     TextBlock block_;
     TextBlock unwrapped_;
 };

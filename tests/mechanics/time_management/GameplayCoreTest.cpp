@@ -685,7 +685,7 @@ TEST_F(GameplayCoreLabelTest, AScoreLabelShowsOnlyWhenAskedAndTheSourceHasASpeak
         if (!c.label) continue;
         Root::ScoreLabel* label = Newest();
         EXPECT_EQ(dynamic_cast<Root::BonusLabel*>(label), nullptr);
-        EXPECT_NE(label->scoreText->text.find("12"), std::string::npos) << label->scoreText->text;
+        EXPECT_NE(label->scoreText->text.str().find("12"), std::string::npos) << label->scoreText->text;
     }
     EXPECT_EQ(core->score, 48);
 }
