@@ -30,8 +30,6 @@ public:
         ::operator delete(p, size, align);
     }
 
-    const std::string& Name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
     uint64_t InstanceId() const { return instanceId_; }
     bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
@@ -43,7 +41,6 @@ protected:
         alive_ = false;
         life_->alive.store(false, std::memory_order_release);
     }
-    std::string name_;
 
 private:
     std::shared_ptr<LifeToken> life_;
