@@ -462,7 +462,21 @@ void World::UnloadNow(Scene* scene) {
     std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
     std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
     const uint64_t tokens = Object::TokensMade();
-    for (auto& r : scene->roots_) MarkTreeDead(*r);
+    // Marking is a chain of misses per root (the object, its component list, each component)
+    // once a scene outgrows the cache: the chains of roots a few ahead are fetched first,
+    // so their misses overlap instead of queueing one after another.
+    constexpr size_t kObjectsAhead = 8, kComponentsAhead = 4;
+    const auto& live = scene->roots_;
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (i + kObjectsAhead < live.size()) {
+            const GameObject* ahead = live[i + kObjectsAhead].get();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->components_);
+        }
+        if (i + kComponentsAhead < live.size())
+            for (const auto& c : live[i + kComponentsAhead]->components_) __builtin_prefetch(c.get(), 1);
+        MarkTreeDead(*live[i]);
+    }
     if (Object::TokensMadeSince(tokens))
         for (auto& r : scene->roots_) MarkTokensDead(*r);
     // Taken out whole, then freed root by root after its hooks: detaching roots one at a
