@@ -77,17 +77,19 @@ private:
     friend class Scheduler;
     friend class SceneLoader;
 
-    GameObject* object_ = nullptr;
+    // What the unload passes read comes first, beside the object's own flag.
+    int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
+    int startSlot_ = -1;  // in the world's list of components waiting for Start
+    // Made with the first routine: most components never run one.
+    std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> routines_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyQueued_ = false;
     bool wantsUpdate_ = true, wantsLateUpdate_ = true, wantsFixedUpdate_ = true;
-    int updateSlot_ = -1, lateSlot_ = -1, fixedSlot_ = -1;
-    int startSlot_ = -1;  // in the world's list of components waiting for Start
+    GameObject* object_ = nullptr;
     uint32_t kindBits_ = 0;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
 }  // namespace engine

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name, bool rectTransform) : world_(&world) {
-    name_ = std::move(name);
+GameObject::GameObject(World& world, std::string name, bool rectTransform) : world_(&world), name_(std::move(name)) {
     components_.reserve(2);  // the transform and, mostly, one more
     std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     transform_ = t.get();

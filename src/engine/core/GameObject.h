@@ -28,6 +28,9 @@ public:
     Transform& GetTransform() const { return *transform_; }
     RectTransform* GetRectTransform() const;
 
+    // Only objects carry a name: kept off components, which never had a use for one.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -133,6 +136,7 @@ private:
     std::unique_ptr<GameObject> DetachFromParent();
 
     World* world_;
+    std::string name_;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;

@@ -142,7 +142,8 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 }
 
 void Scheduler::Track(Component& owner, const std::shared_ptr<RoutineState>& s) {
-    auto& list = owner.routines_;
+    if (!owner.routines_) owner.routines_ = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
+    auto& list = *owner.routines_;
     // Prune ended routines only when the list would grow: amortised O(1) per start.
     if (list.size() == list.capacity()) std::erase_if(list, [](auto& r) { return r->Finished(); });
     list.push_back(s);
@@ -209,9 +210,9 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 
 void Scheduler::StopAll(Component* owner) {
     // Unloading asks this of every component, and most own no routine.
-    if (!owner || (owner->routines_.empty() && finished_.empty() && stoppedRunning_.empty())) return;
-    auto list = std::move(owner->routines_);
-    owner->routines_.clear();
+    if (!owner || ((!owner->routines_ || owner->routines_->empty()) && finished_.empty() && stoppedRunning_.empty())) return;
+    std::vector<std::shared_ptr<RoutineState>> list;
+    if (owner->routines_) list.swap(*owner->routines_);
     for (auto& s : list) Kill(*s);
     if (depth_ == 0) Reap();
 }

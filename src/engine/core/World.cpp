@@ -273,9 +273,18 @@ void World::MarkTreeDead(GameObject& o) {
     for (auto& ch : o.children_) MarkTreeDead(*ch);
 }
 
+void World::MarkTokensDead(GameObject& o) {
+    o.ForEachInTree([](GameObject& each) {
+        each.MarkDead();
+        for (auto& c : each.components_) c->MarkDead();
+    });
+}
+
 void World::Destroy(GameObject* object) {
     if (!Alive(object)) return;
+    const uint64_t tokens = Object::TokensMade();
     MarkTreeDead(*object);
+    if (Object::TokensMadeSince(tokens)) MarkTokensDead(*object);
     destroyObjects_.push_back(object);
 }
 
@@ -285,7 +294,9 @@ void World::Destroy(Component* c) {
         Log::Error("A transform cannot be destroyed; destroy its object '" + c->GetGameObject().Path() + "' instead");
         return;
     }
+    const uint64_t tokens = Object::TokensMade();
     c->MarkDead();
+    if (Object::TokensMadeSince(tokens)) c->MarkDead();
     ++generation_;
     update_.Remove(c->updateSlot_);
     lateUpdate_.Remove(c->lateSlot_);
@@ -450,7 +461,24 @@ void World::UnloadNow(Scene* scene) {
     // Queued destroys inside this scene die with it; leaving them queued would free twice.
     std::erase_if(destroyObjects_, [scene](GameObject* o) { return o->GetScene() == scene; });
     std::erase_if(destroyComponents_, [scene](Component* c) { return c->GetGameObject().GetScene() == scene; });
-    for (auto& r : scene->roots_) MarkTreeDead(*r);
+    const uint64_t tokens = Object::TokensMade();
+    // Marking is a chain of misses per root (the object, its component list, each component)
+    // once a scene outgrows the cache: the chains of roots a few ahead are fetched first,
+    // so their misses overlap instead of queueing one after another.
+    constexpr size_t kObjectsAhead = 8, kComponentsAhead = 4;
+    const auto& live = scene->roots_;
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (i + kObjectsAhead < live.size()) {
+            const GameObject* ahead = live[i + kObjectsAhead].get();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->components_);
+        }
+        if (i + kComponentsAhead < live.size())
+            for (const auto& c : live[i + kComponentsAhead]->components_) __builtin_prefetch(c.get(), 1);
+        MarkTreeDead(*live[i]);
+    }
+    if (Object::TokensMadeSince(tokens))
+        for (auto& r : scene->roots_) MarkTokensDead(*r);
     // Taken out whole, then freed root by root after its hooks: detaching roots one at a
     // time from the front of the list would make an unload quadratic.
     std::vector<std::unique_ptr<GameObject>> roots = std::move(scene->roots_);

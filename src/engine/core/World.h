@@ -187,6 +187,8 @@ private:
     void RunDestroyHooks(GameObject& object);
     void DestroyComponentNow(Component* c);
     void MarkTreeDead(GameObject& o);
+    // Marks a dead tree again: for tokens another thread made while it was being marked.
+    void MarkTokensDead(GameObject& o);
     void UnloadNow(Scene* scene);
 
     Time time_;

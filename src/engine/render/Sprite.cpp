@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "engine/io/JsonFile.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,24 @@ ResolvedSprite ResolveSprite(const Sprite& sprite) {
 
 bool TextureFreed(const ResolvedSprite& resolved) {
     return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Global().Get(resolved.texture).ok();
+}
+
+namespace {
+// Names of the textures sprites were resolved for, one copy each; set nodes stay put, so
+// their addresses may be kept. Few names, and resolving happens on the drawing thread.
+const std::string* SharedTextureName(const std::string& name) {
+    static std::unordered_set<std::string> names;
+    return &*names.insert(name).first;
+}
+}  // namespace
+
+const ResolvedSprite& SpriteResolution::For(const Sprite& sprite) {
+    if (!texture_ || *texture_ != sprite.texture || rect_ != sprite.rect || TextureFreed(resolved_)) {
+        resolved_ = ResolveSprite(sprite);
+        texture_ = SharedTextureName(sprite.texture);
+        rect_ = sprite.rect;
+    }
+    return resolved_;
 }
 
 bool FieldCodec<Sprite>::Read(const nlohmann::json& j, Sprite& v, LoadContext& ctx) {

@@ -38,6 +38,19 @@ ResolvedSprite ResolveSprite(const Sprite& sprite);
 // its objects): whoever keeps a resolution resolves again.
 bool TextureFreed(const ResolvedSprite& resolved);
 
+// A resolution kept for the sprite it was made for, resolved again when the sprite's texture
+// or rect changes (nothing else enters it) or its texture is freed. The texture name is
+// compared with a shared copy, so a holder keeps no second sprite of its own.
+class SpriteResolution {
+public:
+    const ResolvedSprite& For(const Sprite& sprite);
+
+private:
+    ResolvedSprite resolved_;
+    const std::string* texture_ = nullptr;  // null until the first resolve
+    Rect rect_{};
+};
+
 // Magenta: what a missing or broken picture draws as.
 inline constexpr Color kPlaceholderColor{1, 0, 1, 1};
 

@@ -6,19 +6,21 @@ namespace engine {
 
 engine::Rect SpriteRenderer::LocalBounds() {
     if (sprite.Empty()) return {-size.x / 2, -size.y / 2, size.x, size.y};
-    if (!hasResolved_ || !(resolvedFor_ == sprite) || TextureFreed(resolved_)) {
-        resolved_ = ResolveSprite(sprite);
-        resolvedFor_ = sprite;
-        hasResolved_ = true;
-    }
-    Vec2 s = resolved_.size / sprite.pixelsPerUnit;
+    return BoundsOf(resolution_.For(sprite));
+}
+
+engine::Rect SpriteRenderer::BoundsOf(const ResolvedSprite& resolved) const {
+    Vec2 s = resolved.size / sprite.pixelsPerUnit;
     return {-sprite.pivot.x * s.x, -sprite.pivot.y * s.y, s.x, s.y};
 }
 
 void SpriteRenderer::Collect(DrawContext& ctx) {
-    engine::Rect local = LocalBounds();
-    if (sprite.Empty()) ctx.AddSolid(local, color);
-    else ctx.AddSprite(resolved_, local, color, flipX, flipY);
+    if (sprite.Empty()) {
+        ctx.AddSolid(LocalBounds(), color);
+        return;
+    }
+    const ResolvedSprite& resolved = resolution_.For(sprite);
+    ctx.AddSprite(resolved, BoundsOf(resolved), color, flipX, flipY);
 }
 
 void LineRenderer::Collect(DrawContext& ctx) {

@@ -22,9 +22,8 @@ public:
     void Collect(DrawContext& ctx) override;
 
 private:
-    Sprite resolvedFor_;
-    ResolvedSprite resolved_;
-    bool hasResolved_ = false;
+    engine::Rect BoundsOf(const ResolvedSprite& resolved) const;
+    SpriteResolution resolution_;
 };
 
 // A polyline of points (local space, or world space with useWorldSpace) with a width and

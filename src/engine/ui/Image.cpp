@@ -11,14 +11,7 @@
 
 namespace engine {
 
-const ResolvedSprite& Image::Resolved() const {
-    if (!hasResolved_ || !(resolvedFor_ == sprite) || TextureFreed(resolved_)) {
-        resolved_ = ResolveSprite(sprite);
-        resolvedFor_ = sprite;
-        hasResolved_ = true;
-    }
-    return resolved_;
-}
+const ResolvedSprite& Image::Resolved() const { return resolution_.For(sprite); }
 
 Vec2 Image::SpriteSize() const {
     if (sprite.Empty()) return {};

@@ -42,9 +42,7 @@ private:
     void DrawTiled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
     void DrawFilled(DrawContext& ctx, const engine::Rect& rect, const ResolvedSprite& rs, Color c);
 
-    mutable Sprite resolvedFor_;
-    mutable ResolvedSprite resolved_;
-    mutable bool hasResolved_ = false;
+    mutable SpriteResolution resolution_;
 };
 
 // A texture (or part of it, by normalised uvRect measured from the bottom-left) in a UI
