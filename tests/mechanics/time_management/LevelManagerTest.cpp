@@ -416,8 +416,9 @@ TEST_F(TmLevelManagerTest, CataloguesAreRefusedBeforePreparation) {
     EXPECT_NE(levelManager->itemCatalogue, nullptr);
 }
 
-// Asset preparation: the script's scenes, themes and actors, with each customer group of an
-// ORDER or SIMPLE_SERVICE row expanded through the Customers table.
+// Asset preparation: the script's scenes, themes and actors (spawned, and made by the worker
+// and story-customer set-ups), with each customer group of an ORDER or SIMPLE_SERVICE row
+// expanded through the Customers table.
 TEST_F(TmLevelManagerTest, ActorsScenesAndThemesOfTheScript) {
     levelManager->GameplaySheet = std::make_unique<Root::TimelineSheet>(Script({}), "LevelGameplayTimeline");
     EXPECT_FALSE(levelManager->GameplaySheetValid());
@@ -431,14 +432,18 @@ TEST_F(TmLevelManagerTest, ActorsScenesAndThemesOfTheScript) {
                 {"THEME", "0", "evening"},
                 {"..ORDER..", "0", "regular_1 #c1 dora"},
                 {"SIMPLE_SERVICE", "0", "vip"},
-                {"ACT", "0", "anna_7"}}),
+                {"ACT", "0", "anna_7"},
+                {"INIT_PC", "0", "mia"},
+                {"INIT_PC", "0", "sam_2(speed=1.5)"},
+                {"INIT_SC", "0", "lou cook"},
+                {"INIT_AO", "0", "oven"}}),
         "LevelGameplayTimeline");
     levelManager->CustomerSheet = std::make_unique<TM_CustomerSheet>(
         R"({"values": [["#object", "#3"], ["anna", "regular"], ["bert", "regular vip"]]})", "3", "Doc(1_3)/Customers");
     EXPECT_TRUE(levelManager->GameplaySheetValid());
     EXPECT_EQ(levelManager->GetAllScenes(), std::vector<std::string>{"kitchen"});
     EXPECT_EQ(levelManager->GetAllThemes(), std::vector<std::string>{"evening"});
-    EXPECT_EQ(levelManager->GetAllActors(), (std::vector<std::string>{"cook", "anna", "bert", "dora"}));
+    EXPECT_EQ(levelManager->GetAllActors(), (std::vector<std::string>{"cook", "mia", "sam", "lou", "anna", "bert", "dora"}));
 }
 
 // The gameplay script comes from the sheet of the launcher's level name; the four tables read

@@ -9,6 +9,7 @@
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
 #include "content/TimelineSheet.h"
+#include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
@@ -163,6 +164,22 @@ std::vector<std::string> TM_LevelManager::GetAllActors() const {
     std::vector<std::string> actors;
     if (!GameplaySheetValid()) return actors;
     actors = GameplaySheet->GetAllActors();
+    auto add = [&actors](const std::string& name) {
+        if (!name.empty() && !name.starts_with("#") && std::find(actors.begin(), actors.end(), name) == actors.end())
+            actors.push_back(name);
+    };
+    // Workers and story customers that INIT_PC and INIT_SC make from their templates: without
+    // them a level entered without an intro that spawns its staff has nobody to serve.
+    for (const Root::TimelineSheetRow& row : GameplaySheet->data) {
+        const std::string event = row.EventName();
+        if (event == "INIT_PC" && !row.actors.empty()) {
+            const Root::FUNCTIONS::ParamTable params = Root::FUNCTIONS::GetTimelineParams(row.actors.front(), "actorName");
+            const auto name = params.find("actorName");
+            if (name != params.end()) add(Root::FUNCTIONS::GetActorPrefabName(name->second));
+        } else if (event == "INIT_SC") {
+            for (const std::string& entry : row.actors) add(Root::FUNCTIONS::GetActorPrefabName(entry));
+        }
+    }
     // Customers come from the Customers groups that ORDER and SIMPLE_SERVICE rows name.
     for (const Root::TimelineSheetRow& row : GameplaySheet->data) {
         const std::string event = row.EventName();
@@ -170,8 +187,7 @@ std::vector<std::string> TM_LevelManager::GetAllActors() const {
         for (const std::string& entry : row.actors) {
             const std::string group = entry.substr(0, entry.find('_'));
             const std::vector<std::string> names = CustomerSheet ? CustomerSheet->GetAll(group) : std::vector<std::string>{group};
-            for (const std::string& name : names)
-                if (!name.starts_with("#") && std::find(actors.begin(), actors.end(), name) == actors.end()) actors.push_back(name);
+            for (const std::string& name : names) add(name);
         }
     }
     return actors;
