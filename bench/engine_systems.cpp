@@ -6,6 +6,7 @@
 // per sprite is printed at each count with its ratio to the cost at 5,000 sprites of the
 // same run: it should stay flat, and more than twice it fails the run.
 #include <benchmark/benchmark.h>
+#include "MeasuredRuns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -143,21 +144,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            const size_t slash = name.find('/');
-            const std::string base = name.substr(0, slash);
-            const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
-            if (base == "BM_SpriteFrame") {
+        ForEachMeasuredRun(runs, [&](const MeasuredRun& measured) {
+            const Run& run = measured.run;
+            if (measured.base == "BM_SpriteFrame") {
                 if (auto it = run.counters.find("ns_per_sprite"); it != run.counters.end())
-                    perSprite_[size].push_back(it->second.value * 1e9);  // the counter is in seconds
-                continue;
+                    perSprite_[measured.size].push_back(it->second.value * 1e9);  // the counter is in seconds
+                return;
             }
-            Figures& f = figures_[base][size];
+            Figures& f = figures_[measured.base][measured.size];
             f.milliseconds.push_back(run.GetAdjustedRealTime());
             if (auto it = run.counters.find("x_plain"); it != run.counters.end()) f.xPlain.push_back(it->second.value);
-        }
+        });
     }
     // Prints the table; false when a figure grew by more than kMostRatio.
     bool PrintRatios() const {

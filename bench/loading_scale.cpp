@@ -2,6 +2,7 @@
 // states, skeleton bones and scene objects. Loading must grow linearly: after the runs the
 // ratio of each 200,000 figure to its 20,000 one is printed, and a ratio above 12 fails the run.
 #include <benchmark/benchmark.h>
+#include "MeasuredRuns.h"
 #include <malloc.h>
 
 #include <algorithm>
@@ -310,16 +311,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            const size_t slash = name.find('/');
-            const std::string base = name.substr(0, slash);
-            const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
+        ForEachMeasuredRun(runs, [&](const MeasuredRun& measured) {
+            const double cpu = measured.run.GetAdjustedCPUTime();
             // Processor time: waiting for a core on a busy machine is no part of loading.
-            auto [it, first] = milliseconds_[base].try_emplace(size, run.GetAdjustedCPUTime());
-            if (!first) it->second = std::min(it->second, run.GetAdjustedCPUTime());
-        }
+            auto [it, first] = milliseconds_[measured.base].try_emplace(measured.size, cpu);
+            if (!first) it->second = std::min(it->second, cpu);
+        });
     }
     // Prints the table; false when a benchmark grew by more than kMostRatio.
     bool PrintRatios() const {

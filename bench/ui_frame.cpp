@@ -6,6 +6,7 @@
 // judged on CPU time, which other work on a shared machine does not inflate; real time is
 // printed beside it.
 #include <benchmark/benchmark.h>
+#include "MeasuredRuns.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -164,14 +165,13 @@ class AimReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            Figures& f = figures_[name.substr(0, name.find('/'))];
+        ForEachMeasuredRun(runs, [&](const MeasuredRun& measured) {
+            const Run& run = measured.run;
+            Figures& f = figures_[measured.base];
             f.seconds.push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
             f.realSeconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
             if (auto it = run.counters.find("items"); it != run.counters.end()) f.items = it->second.value;
-        }
+        });
     }
     // False when a frame misses its aim.
     bool PrintAims() const {

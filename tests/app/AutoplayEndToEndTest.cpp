@@ -94,11 +94,12 @@ bool HasAStar(const nlohmann::json& record) {
 
 // A café level from the command line, played by the autoplay alone; one run for the tests
 // that read it.
-class AutoplayLevel1_1 : public ::testing::Test {
+template <class Run>
+class PlayedOnce : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::make_unique<testsupport::TempFolder>("autoplay-1_1");
-        played_ = std::make_unique<Played>(Play(folder_->Path(), "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000"));
+        folder_ = std::make_unique<testsupport::TempFolder>(Run::kFolder);
+        played_ = std::make_unique<Played>(Play(folder_->Path(), Run::kArgs, Run::kScript));
     }
     static void TearDownTestSuite() {
         played_.reset();
@@ -107,6 +108,13 @@ protected:
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
     static inline std::unique_ptr<Played> played_;
 };
+
+struct Level1_1Run {
+    static constexpr const char* kFolder = "autoplay-1_1";
+    static constexpr const char* kArgs = "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000";
+    static constexpr const char* kScript = "";
+};
+using AutoplayLevel1_1 = PlayedOnce<Level1_1Run>;
 
 TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
     const Played& played = *played_;
@@ -186,19 +194,12 @@ std::string ErrorLinesButMissingMechanics(const std::vector<LogLine>& lines) {
     return ErrorLines(kept);
 }
 
-class AutoplayCafeRoad : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = std::make_unique<testsupport::TempFolder>("autoplay-cafe-road");
-        played_ = std::make_unique<Played>(Play(folder_->Path(), kCafeRoadArgs, testsupport::kFreshSavePreamble));
-    }
-    static void TearDownTestSuite() {
-        played_.reset();
-        folder_.reset();
-    }
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline std::unique_ptr<Played> played_;
+struct CafeRoadRun {
+    static constexpr const char* kFolder = "autoplay-cafe-road";
+    static constexpr const char* kArgs = kCafeRoadArgs;
+    static constexpr const char* kScript = testsupport::kFreshSavePreamble;
 };
+using AutoplayCafeRoad = PlayedOnce<CafeRoadRun>;
 
 TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
     const Played& played = *played_;
