@@ -72,6 +72,19 @@ def popup():
         "children": [panel]}
 
 
+def popup_layers(shown_clip):
+    """The popups' one layer: hidden, in, shown and out, driven by the popup's three triggers."""
+    shown = {"name": "Shown", "clip": "Shown"} if shown_clip else {"name": "Shown"}
+    return [{"name": "Base", "default": "Hidden",
+             "states": [{"name": "Hidden"}, {"name": "In", "clip": "In"}, shown, {"name": "Out", "clip": "Out"}],
+             "transitions": [
+                 {"from": "*", "to": "In", "conditions": [{"parameter": "InState", "mode": "if"}]},
+                 {"from": "*", "to": "Out", "conditions": [{"parameter": "OutState", "mode": "if"}]},
+                 {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
+                 {"from": "In", "to": "Shown", "hasExitTime": True, "exitTime": 1},
+                 {"from": "Out", "to": "Hidden", "hasExitTime": True, "exitTime": 1}]}]
+
+
 def controller():
     triggers = ["InState", "OutState", "Reset"]
     clips = {
@@ -80,14 +93,7 @@ def controller():
         "Out": {"length": 0.2, "curves": [{"path": "Panel", "property": "scale", "keys": [[0, [1, 1]], [0.2, [0.8, 0.8]]]}],
                 "events": [{"time": 0.2, "function": "OnAnimationFinish"}]},
     }
-    layers = [{"name": "Base", "default": "Hidden",
-               "states": [{"name": "Hidden"}, {"name": "In", "clip": "In"}, {"name": "Shown"}, {"name": "Out", "clip": "Out"}],
-               "transitions": [
-                   {"from": "*", "to": "In", "conditions": [{"parameter": "InState", "mode": "if"}]},
-                   {"from": "*", "to": "Out", "conditions": [{"parameter": "OutState", "mode": "if"}]},
-                   {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
-                   {"from": "In", "to": "Shown", "hasExitTime": True, "exitTime": 1},
-                   {"from": "Out", "to": "Hidden", "hasExitTime": True, "exitTime": 1}]}]
+    layers = popup_layers(shown_clip=False)
     for i, (start, delay) in enumerate(COINS):
         n = str(i + 1)
         path = "Panel/Coins/Coin" + n
@@ -144,15 +150,7 @@ def last_customer_controller():
         "Out": {"length": 0.25, "curves": [{"path": "Banner", "property": "scale", "keys": [[0, [1, 1]], [0.25, [0.6, 0.6]]]}],
                 "events": [{"time": 0.25, "function": "OnAnimationFinish"}]},
     }
-    layers = [{"name": "Base", "default": "Hidden",
-               "states": [{"name": "Hidden"}, {"name": "In", "clip": "In"}, {"name": "Shown", "clip": "Shown"},
-                          {"name": "Out", "clip": "Out"}],
-               "transitions": [
-                   {"from": "*", "to": "In", "conditions": [{"parameter": "InState", "mode": "if"}]},
-                   {"from": "*", "to": "Out", "conditions": [{"parameter": "OutState", "mode": "if"}]},
-                   {"from": "*", "to": "Hidden", "conditions": [{"parameter": "Reset", "mode": "if"}]},
-                   {"from": "In", "to": "Shown", "hasExitTime": True, "exitTime": 1},
-                   {"from": "Out", "to": "Hidden", "hasExitTime": True, "exitTime": 1}]}]
+    layers = popup_layers(shown_clip=True)
     return {"parameters": [{"name": t, "type": "trigger"} for t in ("InState", "OutState", "Reset")],
             "clips": clips, "layers": layers}
 
