@@ -1,6 +1,7 @@
 #include "screens/CurrencyPlaceHolder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -90,6 +90,74 @@ TEST(Lifecycle, ComponentAddedAtRunTimeStartsNextFrame) {
     EXPECT_EQ(rec->updateCount, 1);
 }
 
+// Types that override a hook in each way a type can: each must still be called, whether the
+// override is its own, its base's, or out of reach.
+struct CountsUpdate : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct InheritsUpdate : CountsUpdate {};
+class HidesLateUpdate : public Component {
+public:
+    int lates = 0;
+
+private:
+    void LateUpdate() override { ++lates; }
+};
+struct InheritsHiddenLateUpdate : HidesLateUpdate {};
+struct CountsFixedUpdate : Component {
+    int fixeds = 0;
+    void FixedUpdate() override { ++fixeds; }
+};
+struct StartsOnly : Component {
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+struct Passive : Component {
+    int enables = 0, disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
+
+static_assert(kKeepsUpdate<Passive> && kKeepsLateUpdate<Passive> && kKeepsFixedUpdate<Passive> && kKeepsStart<Passive>);
+static_assert(!kKeepsUpdate<CountsUpdate> && !kKeepsUpdate<InheritsUpdate> && kKeepsLateUpdate<InheritsUpdate>);
+static_assert(!kKeepsLateUpdate<HidesLateUpdate> && !kKeepsLateUpdate<InheritsHiddenLateUpdate>);
+static_assert(!kKeepsStart<StartsOnly> && kKeepsUpdate<StartsOnly>);
+
+TEST(Lifecycle, EachOverriddenHookRunsWhereverItIsDeclared) {
+    TestWorld t;
+    GameObject* o = t.world.CreateObject("O");
+    auto* update = o->AddComponent<CountsUpdate>();
+    auto* inherited = o->AddComponent<InheritsUpdate>();
+    auto* hidden = o->AddComponent<HidesLateUpdate>();
+    auto* hiddenInherited = o->AddComponent<InheritsHiddenLateUpdate>();
+    auto* starts = o->AddComponent<StartsOnly>();
+    auto* passive = o->AddComponent<Passive>();
+    t.Step(3);
+    EXPECT_EQ(update->updates, 3);
+    EXPECT_EQ(inherited->updates, 3);
+    EXPECT_EQ(hidden->lates, 3);
+    EXPECT_EQ(hiddenInherited->lates, 3);
+    EXPECT_EQ(starts->starts, 1);
+    // A component without per-frame hooks is still enabled and disabled with its object.
+    EXPECT_EQ(passive->enables, 1);
+    o->SetActive(false);
+    EXPECT_EQ(passive->disables, 1);
+    o->SetActive(true);
+    EXPECT_EQ(passive->enables, 2);
+    t.Step(2);
+    EXPECT_EQ(update->updates, 5);
+    EXPECT_EQ(starts->starts, 1);
+}
+
+TEST(Lifecycle, FixedUpdateRunsOnceForEachFixedStep) {
+    TestWorld t;
+    t.world.GetTime().SetFixedDeltaTime(0.0625f);
+    auto* fixed = t.world.CreateObject("F")->AddComponent<CountsFixedUpdate>();
+    t.Step(4, 0.125f);
+    EXPECT_EQ(fixed->fixeds, 8);
+}
+
 TEST(Lifecycle, DestroyIsDeferredButReadsAsGoneAtOnce) {
     TestWorld t;
     GameObject* o = t.world.CreateObject("X");

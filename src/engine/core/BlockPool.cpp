@@ -1,5 +1,6 @@
 #include "engine/core/BlockPool.h"
 
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -10,6 +11,10 @@
 #if __has_feature(address_sanitizer)
 #define ENGINE_POOL_POISON 1
 #endif
+#endif
+
+#if defined(__linux__) && !defined(ENGINE_POOL_POISON)
+#include <sys/mman.h>
 #endif
 
 #ifdef ENGINE_POOL_POISON
@@ -67,6 +72,44 @@ void* NewChunk(std::size_t bytes) {
     return chunk;
 }
 
+// Slabs are cut from 2 MB arenas the kernel may back with huge pages: a scene of tens of
+// thousands of objects spans tens of megabytes, and with 4 KB pages unloading it spent more
+// time on address translation than on the objects. Under the address sanitizer the slabs
+// stay on the heap, where its leak check can see what they point to.
+#if defined(__linux__) && !defined(ENGINE_POOL_POISON)
+constexpr std::size_t kArenaBytes = std::size_t{2} << 20;
+
+char* NewArena() {
+    // Twice the size, then the ends trimmed, so the arena starts on a 2 MB boundary.
+    void* p = mmap(nullptr, 2 * kArenaBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t aligned = (start + kArenaBytes - 1) & ~(kArenaBytes - 1);
+    if (aligned > start) munmap(p, aligned - start);
+    const std::uintptr_t tail = aligned + kArenaBytes, end = start + 2 * kArenaBytes;
+    if (end > tail) munmap(reinterpret_cast<void*>(tail), end - tail);
+    madvise(reinterpret_cast<void*>(aligned), kArenaBytes, MADV_HUGEPAGE);
+    return reinterpret_cast<char*>(aligned);
+}
+
+char* NewSlab() {
+    static char* arena = nullptr;
+    static std::size_t used = kArenaBytes;
+    std::lock_guard<std::mutex> lock(SlabsMutex());
+    if (used + kSlabBytes > kArenaBytes) {
+        char* fresh = NewArena();
+        if (!fresh) throw std::bad_alloc();
+        arena = fresh;
+        used = 0;
+    }
+    char* slab = arena + used;
+    used += kSlabBytes;
+    return slab;
+}
+#else
+char* NewSlab() { return static_cast<char*>(NewChunk(kSlabBytes)); }
+#endif
+
 // The old array is kept (see Slabs): stacks only grow, by doubling, so little is left behind.
 void Grow(FreeStack& stack) {
     const std::size_t capacity = stack.capacity ? stack.capacity * 2 : 256;
@@ -100,7 +143,7 @@ void* BlockPool::Allocate(std::size_t size) {
         return b;
     }
     if (t.cursor[c] == nullptr || static_cast<std::size_t>(t.end[c] - t.cursor[c]) < bytes) {
-        char* slab = static_cast<char*>(NewChunk(kSlabBytes));
+        char* slab = NewSlab();
         POOL_POISON(slab, kSlabBytes);
         t.cursor[c] = slab;
         t.end[c] = slab + kSlabBytes - kSlabBytes % bytes;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -44,6 +46,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Every component is made here: a type that keeps a per-frame hook of this class as it
+    // is never joins the world's list for that hook, instead of leaving it on its first call.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args);
 
     // --- Hooks ---
     virtual void Awake() {}
@@ -91,5 +98,32 @@ private:
     GameObject* object_ = nullptr;
     uint32_t kindBits_ = 0;
 };
+
+// True when T keeps the base class's version of a hook. A hook that T overrides out of reach
+// reads as overridden, which only costs the old way of leaving the list on the first call.
+template <class T>
+inline constexpr bool kKeepsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+inline constexpr bool kKeepsLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+template <class T>
+inline constexpr bool kKeepsFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+inline constexpr bool kKeepsStart = requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    Component& c = *made;
+    c.wantsUpdate_ = !kKeepsUpdate<T>;
+    c.wantsLateUpdate_ = !kKeepsLateUpdate<T>;
+    c.wantsFixedUpdate_ = !kKeepsFixedUpdate<T>;
+    // With no Start and no per-frame hook of its own, when Start runs changes nothing: the
+    // component never waits in the list of those to start.
+    c.started_ = kKeepsStart<T> && kKeepsUpdate<T> && kKeepsLateUpdate<T> && kKeepsFixedUpdate<T>;
+    return made;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name, bool rectTransform) : world_(&world), name_(std::move(name)) {
     components_.reserve(2);  // the transform and, mostly, one more
-    std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t = rectTransform ? std::unique_ptr<Transform>(Component::Make<RectTransform>()) : Component::Make<Transform>();
     transform_ = t.get();
     Attach(std::move(t));
     world.Register(*this);

@@ -61,7 +61,7 @@ public:
     // --- Components ---
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        auto c = Component::Make<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;

@@ -88,7 +88,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         ComponentType& t = Add(name, typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            t.create = [] { return std::unique_ptr<Component>(new T()); };
+            t.create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
         return Builder<T>(t);
     }
 
