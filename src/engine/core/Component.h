@@ -56,8 +56,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions take the component off the per-frame list the first time they run,
-    // so components that do not override them cost nothing per frame.
+    // Make keeps a type that does not override these off their lists. A component made
+    // otherwise, or whose override it cannot see, leaves a list the first time the base
+    // version runs.
     virtual void Update() { wantsUpdate_ = false; }
     virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
