@@ -5,6 +5,11 @@
 // with the ratio of 50,000 objects to 5,000; a ratio above 12 fails the run. The frame's cost
 // per sprite is printed at each count with its ratio to the cost at 5,000 sprites of the
 // same run: it should stay flat, and more than twice it fails the run.
+//
+// Unloading is timed from a cold cache, so that every count starts from the same state.
+// Straight after building, the 5,000 objects (about 3.5 MB) still sit in the last-level cache
+// and the 50,000 (35 MB) cannot: that ratio shows the size of the cache rather than how the
+// work grows. It is printed as BM_UnloadSpritesJustBuilt and not checked.
 #include <benchmark/benchmark.h>
 #include "MeasuredRuns.h"
 
@@ -14,7 +19,10 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/app/EngineComponents.h"
 #include "engine/core/World.h"
@@ -87,7 +95,20 @@ void BM_LoadSprites(benchmark::State& state) {
 // Five repetitions: the machine may be busy with other work, and the median counts.
 BENCHMARK(BM_LoadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_UnloadSprites(benchmark::State& state) {
+// Reads a buffer twice the size of the last-level cache, so that what was built before it
+// has left every cache.
+void EvictCaches() {
+    static const std::vector<long> junk = [] {
+        long bytes = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        if (bytes <= 0) bytes = 32L << 20;
+        return std::vector<long>(static_cast<size_t>(2 * bytes) / sizeof(long), 1);
+    }();
+    long sum = 0;
+    for (size_t k = 0; k < junk.size(); k += 64 / sizeof(long)) sum += junk[k];
+    benchmark::DoNotOptimize(sum);
+}
+
+void UnloadSprites(benchmark::State& state, bool cold) {
     Setup();
     const int n = static_cast<int>(state.range(0));
     double sprites = 0, plain = 0;
@@ -95,6 +116,7 @@ void BM_UnloadSprites(benchmark::State& state) {
         {
             World world;
             Scene& scene = Fill(world, n, false);
+            if (cold) EvictCaches();
             auto start = Clock::now();
             world.UnloadScene(&scene);
             plain += Seconds(start);
@@ -102,6 +124,7 @@ void BM_UnloadSprites(benchmark::State& state) {
         World world;
         RenderSystem::Of(world);
         Scene& scene = Fill(world, n, true);
+        if (cold) EvictCaches();
         auto start = Clock::now();
         world.UnloadScene(&scene);
         double s = Seconds(start);
@@ -110,7 +133,14 @@ void BM_UnloadSprites(benchmark::State& state) {
     }
     Report(state, sprites, plain);
 }
-BENCHMARK(BM_UnloadSprites)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_UnloadSprites(benchmark::State& state) { UnloadSprites(state, true); }
+void BM_UnloadSpritesJustBuilt(benchmark::State& state) { UnloadSprites(state, false); }
+// Set counts of iterations: each one reads the cache-sized buffer, and left to itself the
+// library would run thousands of the small ones.
+BENCHMARK(BM_UnloadSprites)->Arg(500)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UnloadSprites)->Arg(5000)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UnloadSprites)->Arg(50000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UnloadSpritesJustBuilt)->Arg(500)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One frame's draw list over n sprites and one camera.
 void BM_SpriteFrame(benchmark::State& state) {
@@ -136,6 +166,8 @@ BENCHMARK(BM_SpriteFrame)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMil
 
 constexpr int kSmall = 5000, kLarge = 50000;
 constexpr double kMostRatio = 12;
+// Timed with the small scene still in the cache: printed, not checked (see the top).
+constexpr std::string_view kNotChecked = "BM_UnloadSpritesJustBuilt";
 constexpr double kMostPerSpriteRatio = 2;
 
 // Shows every run as the console does and keeps, per benchmark and count, the time per
@@ -159,7 +191,7 @@ public:
     // Prints the table; false when a figure grew by more than kMostRatio.
     bool PrintRatios() const {
         bool linear = true;
-        std::printf("\n%-18s %12s %12s %12s %8s %14s\n", "median of runs", "500 (ms)", "5,000 (ms)", "50,000 (ms)",
+        std::printf("\n%-26s %12s %12s %12s %8s %14s\n", "median of runs", "500 (ms)", "5,000 (ms)", "50,000 (ms)",
                     "ratio", "x plain 50,000");
         for (const auto& [base, bySize] : figures_) {
             auto at = [&](int size) {
@@ -168,10 +200,11 @@ public:
             };
             auto large = bySize.find(kLarge);
             const double small = at(kSmall), ratio = small > 0 ? at(kLarge) / small : 0;
-            const bool ok = ratio > 0 && ratio <= kMostRatio;
-            linear = linear && ok;
-            std::printf("%-18s %12.3f %12.3f %12.3f %8.2f %14.2f%s\n", base.c_str(), at(500), small, at(kLarge), ratio,
-                        large == bySize.end() ? 0.0 : Median(large->second.xPlain), ok ? "" : "  NOT LINEAR");
+            const bool ok = ratio > 0 && ratio <= kMostRatio, checked = base != kNotChecked;
+            if (checked) linear = linear && ok;
+            std::printf("%-26s %12.3f %12.3f %12.3f %8.2f %14.2f%s\n", base.c_str(), at(500), small, at(kLarge), ratio,
+                        large == bySize.end() ? 0.0 : Median(large->second.xPlain),
+                        !checked ? "  (not checked)" : ok ? "" : "  NOT LINEAR");
         }
         return PrintSpriteFrame() && linear;
     }
