@@ -154,6 +154,45 @@ TEST(SystemLists, ADisabledCanvasIsNotDrawn) {
     EXPECT_EQ(items(), 0u);
 }
 
+// A canvas keeps its tree's drawing order between frames: each change to the tree must show
+// in the next frame, and a change to a group's alpha with no change to the tree as well.
+TEST(SystemLists, ACanvasDrawsItsTreeAsItIsAfterEachChange) {
+    UiWorld ui;
+    auto drawn = [&] {
+        ui.Step();
+        std::vector<std::string> names;
+        for (const DrawItem& item : RenderSystem::Of(ui.world).GetDrawList().items)
+            if (Object* o = ui.world.FindByInstanceId(item.object))
+                names.push_back(static_cast<GameObject*>(o)->Name() + (item.color.a < 1 ? "~" : ""));
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    GameObject* a = &ui.Picture("a", {0, 0}, {50, 50})->GetGameObject();
+    GameObject* b = &ui.Picture("b", {60, 0}, {50, 50})->GetGameObject();
+    EXPECT_EQ(drawn(), (Names{"a", "b"}));
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(drawn(), (Names{"b", "a"}));
+    ui.Picture("c", {0, 0}, {20, 20}, a);
+    EXPECT_EQ(drawn(), (Names{"b", "a", "c"}));
+    GameObject* nested = ui.Box("nested", {0, 100}, {50, 50});
+    auto* inner = nested->AddComponent<Canvas>();
+    ui.Picture("d", {0, 0}, {20, 20}, nested);
+    EXPECT_EQ(drawn(), (Names{"b", "a", "c", "d"}));
+    inner->SetEnabled(false);
+    EXPECT_EQ(drawn(), (Names{"b", "a", "c"}));
+    inner->SetEnabled(true);
+    auto* group = a->AddComponent<CanvasGroup>();
+    EXPECT_EQ(drawn(), (Names{"b", "a", "c", "d"}));
+    group->alpha = 0.5f;
+    EXPECT_EQ(drawn(), (Names{"b", "a~", "c~", "d"}));
+    a->SetActive(false);
+    EXPECT_EQ(drawn(), (Names{"b", "d"}));
+    ui.world.Destroy(b);
+    EXPECT_EQ(drawn(), (Names{"d"}));
+    nested->AddComponent<Image>();
+    EXPECT_EQ(drawn(), (Names{"nested", "d"}));
+}
+
 TEST(SystemLists, TheCurrentEventSystemFollowsEnablesDisablesAndDestroys) {
     UiWorld ui;
     EventSystem* first = EventSystem::Current(ui.world);

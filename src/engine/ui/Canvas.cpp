@@ -101,7 +101,7 @@ void Canvas::PrepareFrame(Vec2 screen) {
 
 namespace {
 
-struct Walker {
+struct Drawer {
     DrawContext& ctx;
     RenderSystem& system;
     int pass;
@@ -124,62 +124,109 @@ struct Walker {
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
-    void Walk(GameObject& o, float alpha, bool blocks, engine::Rect clip, bool root = false) {
-        if (!o.ActiveSelf() || !o.IsAlive()) return;
-        RectTransform* rt = o.GetRectTransform();
-        const auto& components = o.Components();
-        for (auto& c : components) {
-            const uint32_t kind = c->KindBits();  // before liveness, which is a load further away
-            // A switched-off canvas inside another hides its subtree: nothing drawn, no hits.
-            if ((kind & kUiCanvas) && !root && c->IsAlive() && !c->Enabled()) return;
-            if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
-            if (kind & kUiCanvasGroup) {
-                auto* group = static_cast<CanvasGroup*>(c.get());
-                alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-                blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-            } else if (rt && (kind & kUiRectMask)) {
-                clip = Intersect(clip, ScreenRect(*rt));
+    // One object's graphics, with the alpha, hit blocking and clip its ancestors and its own
+    // groups and masks left.
+    void Draw(GameObject& o, RectTransform& rt, Component* const* graphics, uint32_t count, float alpha, bool blocks,
+              engine::Rect clip) {
+        bool placed = false;
+        for (uint32_t k = 0; k < count; ++k) {
+            auto* g = static_cast<Graphic*>(graphics[k]);
+            if (!g->IsAlive() || !g->Enabled()) continue;
+            if (!placed) {
+                ctx.matrix = rt.LocalToWorld();
+                ctx.object = o.InstanceId();
+                placed = true;
+            }
+            ctx.tint = {1, 1, 1, alpha};
+            ctx.clip = clip;
+            engine::Rect local = rt.GetRect();
+            g->Populate(ctx, local);
+            if (g->raycastTarget && blocks) {
+                RaycastTarget& t = system.NewRaycastTarget();
+                if (t.target.Get() != g) t.target = g;
+                t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
+                Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
+                for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
+                t.clip = clip;
+                t.camera = camera;
+                t.pass = pass;
+                t.layer = ctx.layer;
+                t.order = ctx.order;
+                t.depth = ctx.depth;
             }
         }
-        if (rt) {
-            bool placed = false;
-            for (auto& c : components) {
-                if (!(c->KindBits() & kUiGraphic)) continue;
-                auto* g = static_cast<Graphic*>(c.get());
-                if (!g->IsAlive() || !g->Enabled()) continue;
-                if (!placed) {
-                    ctx.matrix = rt->LocalToWorld();
-                    ctx.object = o.InstanceId();
-                    placed = true;
-                }
-                ctx.tint = {1, 1, 1, alpha};
-                ctx.clip = clip;
-                engine::Rect local = rt->GetRect();
-                g->Populate(ctx, local);
-                if (g->raycastTarget && blocks) {
-                    RaycastTarget& t = system.NewRaycastTarget();
-                    if (t.target.Get() != g) t.target = g;
-                    t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
-                    Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
-                    for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
-                    t.clip = clip;
-                    t.camera = camera;
-                    t.pass = pass;
-                    t.layer = ctx.layer;
-                    t.order = ctx.order;
-                    t.depth = ctx.depth;
-                }
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), alpha, blocks, clip);
     }
 };
 
 }  // namespace
 
+void Canvas::AddToPlan(GameObject& o, int parent) {
+    const int at = static_cast<int>(plan_.size());
+    PlanEntry entry{&o, o.GetRectTransform(), parent, 0, static_cast<uint32_t>(planParts_.size()), 0, 0};
+    const auto& components = o.Components();
+    for (auto& c : components)
+        if (c->KindBits() & (kUiCanvas | kUiCanvasGroup | kUiRectMask)) {
+            planParts_.push_back(c.get());
+            ++entry.modifiers;
+        }
+    if (entry.rect)
+        for (auto& c : components)
+            if (c->KindBits() & kUiGraphic) {
+                planParts_.push_back(c.get());
+                ++entry.graphics;
+            }
+    plan_.push_back(entry);
+    for (size_t i = 0; i < o.ChildCount(); ++i) AddToPlan(*o.Child(i), at);
+    plan_[static_cast<size_t>(at)].end = static_cast<uint32_t>(plan_.size());
+}
+
+void Canvas::KnowDrawPlan() {
+    const uint64_t now = GetWorld().Generation();
+    if (planKnown_ && planGeneration_ == now) return;
+    plan_.clear();
+    planParts_.clear();
+    AddToPlan(GetGameObject(), -1);
+    planStates_.resize(plan_.size());
+    planGeneration_ = now;
+    planKnown_ = true;
+}
+
 void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
-    Walker w{context, system, pass, EventCamera()};
-    w.Walk(GetGameObject(), 1.0f, true, context.clip, true);
+    KnowDrawPlan();
+    Drawer w{context, system, pass, EventCamera()};
+    const engine::Rect screenClip = context.clip;
+    for (size_t i = 0; i < plan_.size();) {
+        const PlanEntry& e = plan_[i];
+        GameObject& o = *e.object;
+        if (!o.ActiveSelf() || !o.IsAlive()) {
+            i = e.end;
+            continue;
+        }
+        PlanState state = e.parent < 0 ? PlanState{1.0f, true, screenClip} : planStates_[static_cast<size_t>(e.parent)];
+        bool hidden = false;
+        Component* const* parts = planParts_.data() + e.firstPart;
+        for (uint32_t k = 0; k < e.modifiers && !hidden; ++k) {
+            Component* c = parts[k];
+            const uint32_t kind = c->KindBits();
+            // A switched-off canvas inside another hides its subtree: nothing drawn, no hits.
+            if ((kind & kUiCanvas) && e.parent >= 0 && c->IsAlive() && !c->Enabled()) hidden = true;
+            else if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
+            else if (kind & kUiCanvasGroup) {
+                auto* group = static_cast<CanvasGroup*>(c);
+                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+                state.blocks = group->ignoreParentGroups ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
+            } else if (e.rect && (kind & kUiRectMask)) {
+                state.clip = Drawer::Intersect(state.clip, w.ScreenRect(*e.rect));
+            }
+        }
+        if (hidden) {
+            i = e.end;
+            continue;
+        }
+        planStates_[i] = state;
+        if (e.rect) w.Draw(o, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
+        ++i;
+    }
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {

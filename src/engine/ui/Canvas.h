@@ -2,8 +2,10 @@
 // engine/ui: canvases (the draw layers of the UI), graphics, images and texts, selectables
 // and widgets, layout groups and the UI event system. Needs core, scene, render and input.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class LayoutTree;
 class RectTransform;
 class RenderSystem;
@@ -65,6 +68,28 @@ private:
     // Whether it is a root and its scaler, as of a state of the world's tree: asked for every
     // canvas every frame, they change only with the tree (parents, enabling, components).
     void KnowTree() const;
+    // The subtree in drawing order, kept as of a state of the world's tree, so that a frame
+    // reads a list instead of walking children and component lists. Liveness, activity and
+    // enabling are still read per frame: they can change between two frames.
+    struct PlanEntry {
+        GameObject* object;
+        RectTransform* rect;  // null for an object without one: it draws nothing
+        int parent;           // entry of the parent object, -1 for the canvas's own
+        uint32_t end;         // entry after its subtree
+        uint32_t firstPart, modifiers, graphics;  // in planParts_: groups, masks and canvases, then graphics
+    };
+    struct PlanState {
+        float alpha;
+        bool blocks;
+        engine::Rect clip;
+    };
+    void KnowDrawPlan();
+    void AddToPlan(GameObject& o, int parent);
+    std::vector<PlanEntry> plan_;
+    std::vector<Component*> planParts_;
+    std::vector<PlanState> planStates_;  // per entry, this frame's
+    uint64_t planGeneration_ = 0;
+    bool planKnown_ = false;
     std::unique_ptr<LayoutTree> layout_;
     mutable uint64_t treeGeneration_ = 0;
     mutable bool treeKnown_ = false, isRoot_ = true;
