@@ -1,5 +1,5 @@
-#include "core/boot/CoreComponents.h"
-#include "core/boot/ROOT_MainManager.h"
+#include "boot/CoreComponents.h"
+#include "boot/ROOT_MainManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"

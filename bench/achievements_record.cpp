@@ -13,7 +13,7 @@
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementGetStars.h"
 #include "progress/AchievementWinLevelsInDay.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/boot/CoreComponents.h"
-#include "core/boot/Managers.h"
-#include "core/boot/ROOT_MainManager.h"
+#include "boot/CoreComponents.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_MainManager.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/ROOT_MainConfig.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

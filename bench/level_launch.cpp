@@ -8,15 +8,15 @@
 #include <thread>
 
 #include "core/ROOT_EventManager.h"
-#include "core/boot/CoreComponents.h"
-#include "core/boot/Managers.h"
-#include "core/boot/ROOT_MainManager.h"
+#include "boot/CoreComponents.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_MainManager.h"
 #include "core/CONSTANTS.h"
 #include "engine/core/World.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"

@@ -12,8 +12,8 @@
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/ITimeline.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ITimeline.h"
+#include "framework/MechanicsConnector.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "core/ROOT_HintManager.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneFiles.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "GameReports.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"
 

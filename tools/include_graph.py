@@ -2,7 +2,7 @@
 """Lists the include graph of src/ by folder and fails when the layering is broken.
 
 Fails on: a circle between folders, a folder including one at or above its own layer, any
-folder but core/boot including core/boot, the engine including the game, and a folder that
+folder but boot including boot, the engine including the game, and a folder that
 has no place in the layers below (give it one).
 
   tools/include_graph.py [--all] [SRC_DIR]      (default: src/ next to tools/)
@@ -18,13 +18,13 @@ import sys
 ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/scene"], ["engine/render"], ["engine/input"],
                  ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/video"], ["engine/physics"], ["engine/delivery"],
                  ["engine/app"]]
-GAME_LAYERS = [["core"], ["content"], ["mechanics/framework"], ["progress"], ["ui"], ["story"], ["screens"],
+GAME_LAYERS = [["core"], ["content"], ["framework"], ["progress"], ["ui"], ["story"], ["screens"],
                ["minigames"], ["mechanics/gameplay"],
                ["mechanics/time_management/model"], ["mechanics/time_management/shell"],
                ["mechanics/time_management/guidance/achievements", "mechanics/time_management/guidance/objectives"],
                ["mechanics/time_management/guidance"],
-               ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["core/boot"]]
-BOOT = "core/boot"
+               ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["boot"]]
+BOOT = "boot"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")
@@ -125,7 +125,7 @@ def check_include(folder, to, ranks):
     if is_engine(folder) and not is_engine(to):
         return "engine includes the game"
     if to == BOOT and folder != BOOT:
-        return "includes core/boot"
+        return "includes boot"
     if is_engine(to) and not is_engine(folder):
         return None  # the game sits on the whole engine
     if folder in ranks and to in ranks and ranks[to] >= ranks[folder] and not same_group(folder, to):

@@ -13,7 +13,7 @@ class TimelineSheet;
 
 // What content preparation and the scenes manager ask of the folders above content: the level
 // launcher's scripts, the connected mechanic, the profile's episode, the loading screen's bar
-// and the story's actors. core/boot implements it and hands it over when the app root wakes.
+// and the story's actors. boot implements it and hands it over when the app root wakes.
 class IContentHost {
 public:
     virtual ~IContentHost() = default;

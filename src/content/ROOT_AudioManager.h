@@ -94,7 +94,7 @@ public:
 
 protected:
     // Subscribes the event-sound table on the hub; defined with the start-up wiring
-    // (core/boot/AudioWiring.cpp), since it names objects of every subsystem.
+    // (boot/AudioWiring.cpp), since it names objects of every subsystem.
     void SubscribeEventSounds();
     // A mechanic is connected and its level is not interrupted by a minigame (wiring).
     static bool GameSoundsAllowed();

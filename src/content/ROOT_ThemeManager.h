@@ -29,7 +29,7 @@ public:
     // The gameplay theme of a content; none for an empty content id.
     void SetContentTheme(const std::string& contentID, int location, const std::string& level, float duration);
     // SetContentTheme with the level launcher's content id, location and level name; defined
-    // with the start-up wiring (core/boot/AudioWiring.cpp), which knows the launcher.
+    // with the start-up wiring (boot/AudioWiring.cpp), which knows the launcher.
     void SetCurrentTheme(float duration);
 
     Theme* CurrentTheme() const { return _currentTheme.Get(); }

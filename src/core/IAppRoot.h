@@ -15,7 +15,7 @@ class ROOT_LevelsHierarchy;
 class ROOT_MainSpreadSheet;
 class StateManager;
 
-// The app root (core/boot's ROOT_MainManager) as the subsystems below the start-up reach
+// The app root (boot's ROOT_MainManager) as the subsystems below the start-up reach
 // it: the main sheets that start-up loads, and a component that lasts the whole run.
 class IAppRoot {
 public:

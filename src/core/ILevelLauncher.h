@@ -15,7 +15,7 @@ class ROOT_PathTarget;
 class ROOT_Timeline;
 class StoryLevelSheetData;
 
-// The level launcher (core/boot's ROOT_LevelLauncher) as the subsystems below the start-up
+// The level launcher (boot's ROOT_LevelLauncher) as the subsystems below the start-up
 // reach it: the mechanics' HUDs and the story's timelines end parts of a level through it.
 class ILevelLauncher {
 public:

@@ -42,7 +42,7 @@ public:
     static ROOT_EventManager* Current();
     // Subscribes the hub's own handlers: the CSV log lines and the RefreshUI re-raise on
     // every ContentLoaded. Runs once; later calls do nothing. Defined with the start-up
-    // wiring (core/boot/ROOT_EventManagerLog.cpp): the lines name objects of every subsystem.
+    // wiring (boot/ROOT_EventManagerLog.cpp): the lines name objects of every subsystem.
     void Init();
     bool Initialized() const { return initialized_; }
 

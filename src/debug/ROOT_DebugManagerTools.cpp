@@ -10,9 +10,9 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_Timeline.h"
-#include "mechanics/framework/IDebugManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/IDebugManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "story/BubbleCanvas.h"
 #include "ui/ROOT_UIManager.h"
 

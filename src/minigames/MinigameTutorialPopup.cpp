@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 #include "minigames/ROOT_Minigame.h"
 #include "ui/ROOT_LangManager.h"
 

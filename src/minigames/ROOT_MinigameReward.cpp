@@ -3,9 +3,9 @@
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace Root {

@@ -4,7 +4,7 @@ namespace Root {
 class Achievement;
 
 // What achievements ask of the folders above progress: whether scores are dropped now, the
-// unlock notice and the map's badge. core/boot's AchievementsHost implements it; without a
+// unlock notice and the map's badge. boot's AchievementsHost implements it; without a
 // host nothing is dropped and no notice or badge shows.
 class IAchievementsHost {
 public:

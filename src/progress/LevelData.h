@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "mechanics/framework/MechanicLevelData.h"
+#include "framework/MechanicLevelData.h"
 #include "progress/ROOT_LevelData.h"
 
 namespace Root {

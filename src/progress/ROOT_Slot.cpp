@@ -6,7 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Routine.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"

@@ -2,7 +2,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_Slot.h"
 
 namespace Root {

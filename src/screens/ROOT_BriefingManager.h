@@ -5,7 +5,7 @@
 #include "core/Difficulty.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "mechanics/framework/MechanicsEnum.h"
+#include "framework/MechanicsEnum.h"
 #include "ui/LevelRewardUIData.h"
 
 namespace Mechanics {

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "mechanics/framework/IBoardBorders.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/IBoardBorders.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 
 namespace Root {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 
 namespace Root {
 

@@ -1,8 +1,8 @@
 #include "story/ObjectiveIsOpenedCondition.h"
 
-#include "mechanics/framework/IIngameMenu.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/IIngameMenu.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 
 namespace Root {
 

@@ -1,8 +1,8 @@
 #include "story/TimelineEventENDLEVEL.h"
 
-#include "mechanics/framework/ITimeline.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/ITimeline.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 
 namespace Root {
 

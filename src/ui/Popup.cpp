@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"

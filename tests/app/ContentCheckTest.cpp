@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "content/SheetReader.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/InputMap.h"

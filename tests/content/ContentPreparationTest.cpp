@@ -18,7 +18,7 @@
 #include "content/ROOT_ScenesManager.h"
 #include "content/RoutineHost.h"
 #include "core/CONSTANTS.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"

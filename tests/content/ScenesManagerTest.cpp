@@ -14,7 +14,7 @@
 #include "content/ROOT_ScenesManager.h"
 #include "content/RoutineHost.h"
 #include "core/CONSTANTS.h"
-#include "core/boot/ContentHost.h"
+#include "boot/ContentHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"

@@ -21,7 +21,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/LanguageConfig.h"
 #include "core/StringExtension.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -9,7 +9,7 @@
 
 #include "CoreTestSupport.h"
 #include "content/ROOT_AssetBundlesManager.h"
-#include "core/boot/Managers.h"
+#include "boot/Managers.h"
 #include "engine/delivery/PackDelivery.h"
 #include "engine/io/Sha256.h"
 #include "support/BundleFileWriter.h"

@@ -1,6 +1,6 @@
 #include "CoreTestSupport.h"
 #include "core/CONSTANTS.h"
-#include "core/boot/Managers.h"
+#include "boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/io/SettingsStore.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/boot/ROOT_MainManager.h"
+#include "boot/ROOT_MainManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/delivery/PackDelivery.h"

@@ -5,7 +5,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/LanguageConfig.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

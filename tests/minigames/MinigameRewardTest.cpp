@@ -2,7 +2,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "minigames/MinigameWorld.h"
 #include "minigames/ROOT_StoryBasedReward.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
 #include "progress/IAchievementsHost.h"

@@ -3,8 +3,8 @@
 
 #include "AchievementFixture.h"
 #include "core/ROOT_ConfigManager.h"
-#include "core/boot/AchievementsHost.h"
-#include "core/boot/ROOT_LevelLauncher.h"
+#include "boot/AchievementsHost.h"
+#include "boot/ROOT_LevelLauncher.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementEarnCoins.h"
 #include "progress/AchievementGetBonuses.h"

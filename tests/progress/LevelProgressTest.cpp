@@ -4,8 +4,8 @@
 
 #include "ProgressFixture.h"
 #include "support/FakeLevelManager.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/IPlayerProfile.h"
+#include "framework/ILevelManager.h"
+#include "framework/IPlayerProfile.h"
 #include "progress/SlotJsonConverter.h"
 
 namespace {

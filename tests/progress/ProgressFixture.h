@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "core/boot/Managers.h"
+#include "boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/boot/ROOT_MainManager.h"
+#include "boot/ROOT_MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "support/BrokenJson.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"

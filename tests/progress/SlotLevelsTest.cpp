@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "mechanics/framework/MechanicConfigSpreadsheet.h"
+#include "framework/MechanicConfigSpreadsheet.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"

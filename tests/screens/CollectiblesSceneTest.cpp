@@ -11,7 +11,7 @@
 #include "core/IAppRoot.h"
 #include "core/State.h"
 #include "core/StateManager.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"

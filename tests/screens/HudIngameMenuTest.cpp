@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "mechanics/framework/IIngameMenu.h"
+#include "framework/IIngameMenu.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "ui/Popup.h"

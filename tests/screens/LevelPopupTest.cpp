@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MapTestWorld.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "MapTestWorld.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "MapTestWorld.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneLoader.h"

@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/IUIManager.h"
+#include "framework/IUIManager.h"
 #include "screens/ROOT_SettingsPopup.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/SelectableObject.h"

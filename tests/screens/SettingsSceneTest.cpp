@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/LevelLauncherTestSupport.h"
+#include "boot/LevelLauncherTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "progress/LevelRewardData.h"

@@ -4,7 +4,7 @@
 
 #include "ActorFixture.h"
 #include "content/TimelineSheet.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "story/Actor.h"

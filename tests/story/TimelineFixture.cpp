@@ -1,6 +1,6 @@
 #include "TimelineFixture.h"
 
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 
 namespace storytest {
 

@@ -11,8 +11,8 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/ITimeline.h"
+#include "framework/ILevelManager.h"
+#include "framework/ITimeline.h"
 #include "progress/ProgressFixture.h"
 
 namespace storytest {

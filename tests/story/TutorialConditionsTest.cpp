@@ -5,8 +5,8 @@
 
 #include "FakeStoryGameplay.h"
 #include "TutorialFixture.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "progress/ROOT_LevelData.h"
 #include "story/CurrentLevelCondition.h"
 #include "story/LevelFinishedCondition.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "PathFixture.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "story/Chair.h"

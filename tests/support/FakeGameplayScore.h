@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Difficulty.h"
-#include "mechanics/framework/IGameplayScore.h"
+#include "framework/IGameplayScore.h"
 #include "support/FakeLevelManager.h"
 
 namespace testsupport {

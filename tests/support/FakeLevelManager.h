@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "mechanics/framework/ILevelManager.h"
+#include "framework/ILevelManager.h"
 
 namespace testsupport {
 

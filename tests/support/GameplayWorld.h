@@ -6,13 +6,13 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 
 namespace testsupport {
 

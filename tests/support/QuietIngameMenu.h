@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
-#include "mechanics/framework/IIngameMenu.h"
+#include "framework/IIngameMenu.h"
 
 namespace testsupport {
 

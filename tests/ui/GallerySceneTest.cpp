@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"

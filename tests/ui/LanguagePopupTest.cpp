@@ -6,7 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/LanguageConfig.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"

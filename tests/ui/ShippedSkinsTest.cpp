@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "support/SkinFixture.h"

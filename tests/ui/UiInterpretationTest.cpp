@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/framework/IPlayerController.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/IPlayerController.h"
+#include "framework/MechanicsConnector.h"
 #include "support/FakeLevelManager.h"
 #include "ControllerWorld.h"
 #include "ui/ClickCallback.h"

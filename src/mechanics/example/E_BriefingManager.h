@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "mechanics/framework/BaseBriefingManager.h"
+#include "framework/BaseBriefingManager.h"
 
 namespace Example {
 

@@ -3,8 +3,8 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/ui/Selectable.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 
 namespace Example {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "mechanics/example/E_GameplayCore.h"
-#include "mechanics/framework/NotImplementedError.h"
+#include "framework/NotImplementedError.h"
 
 namespace Example {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/framework/BaseBalanceConfig.h"
-#include "mechanics/framework/BaseBalanceManager.h"
-#include "mechanics/framework/BaseLocationConnector.h"
-#include "mechanics/framework/BaseConfigManager.h"
-#include "mechanics/framework/BasePlayerController.h"
-#include "mechanics/framework/BasePlayerProfile.h"
-#include "mechanics/framework/BaseUIManager.h"
-#include "mechanics/framework/MechanicValues.h"
-#include "mechanics/framework/NotImplementedError.h"
+#include "framework/BaseBalanceConfig.h"
+#include "framework/BaseBalanceManager.h"
+#include "framework/BaseLocationConnector.h"
+#include "framework/BaseConfigManager.h"
+#include "framework/BasePlayerController.h"
+#include "framework/BasePlayerProfile.h"
+#include "framework/BaseUIManager.h"
+#include "framework/MechanicValues.h"
+#include "framework/NotImplementedError.h"
 
 namespace Example {
 

@@ -10,7 +10,7 @@
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_MainManager.h"
 #include "mechanics/example/E_Parts.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "screens/ScreenComponents.h"

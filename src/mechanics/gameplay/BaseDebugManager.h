@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Weak.h"
-#include "mechanics/framework/IDebugManager.h"
-#include "mechanics/framework/MechanicComponent.h"
+#include "framework/IDebugManager.h"
+#include "framework/MechanicComponent.h"
 
 namespace Mechanics {
 

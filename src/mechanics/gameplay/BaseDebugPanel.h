@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/framework/MechanicsEnum.h"
+#include "framework/MechanicsEnum.h"
 #include "ui/ROOT_DebugPanel.h"
 
 namespace Mechanics {

@@ -2,8 +2,8 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "mechanics/gameplay/BaseDebugManager.h"
 #include "mechanics/gameplay/BaseDebugPanel.h"
 

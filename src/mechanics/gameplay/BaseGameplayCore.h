@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "mechanics/framework/IGameplayScore.h"
-#include "mechanics/framework/MechanicObject.h"
+#include "framework/IGameplayScore.h"
+#include "framework/MechanicObject.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace Mechanics {

@@ -4,8 +4,8 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/IBoardManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/IBoardManager.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "screens/ROOT_HUD.h"
 #include "screens/ROOT_IngameMenu.h"

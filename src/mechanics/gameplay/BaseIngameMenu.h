@@ -3,8 +3,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
-#include "mechanics/framework/IIngameMenu.h"
-#include "mechanics/framework/MechanicComponent.h"
+#include "framework/IIngameMenu.h"
+#include "framework/MechanicComponent.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "screens/ROOT_HUD.h"
 

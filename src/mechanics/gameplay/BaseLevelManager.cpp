@@ -9,7 +9,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "progress/LevelRewardData.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "mechanics/framework/BaseLocationConnector.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicComponent.h"
+#include "framework/BaseLocationConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicComponent.h"
 
 namespace Root {
 class LevelModifiersSheet;

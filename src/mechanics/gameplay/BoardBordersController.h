@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
-#include "mechanics/framework/IBoardBorders.h"
+#include "framework/IBoardBorders.h"
 
 namespace engine {
 class Image;

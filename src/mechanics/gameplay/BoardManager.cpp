@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "mechanics/framework/IIngameMenu.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/IIngameMenu.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "screens/ROOT_HUD.h"
 

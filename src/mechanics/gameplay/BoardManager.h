@@ -4,8 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
-#include "mechanics/framework/IBoardManager.h"
-#include "mechanics/framework/MechanicComponent.h"
+#include "framework/IBoardManager.h"
+#include "framework/MechanicComponent.h"
 
 namespace Root {
 class BoardBordersController;

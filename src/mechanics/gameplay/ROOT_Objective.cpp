@@ -5,9 +5,9 @@
 #include "core/ROOT_EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/IIngameMenu.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/IIngameMenu.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 
 namespace Root {

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "progress/LevelData.h"

@@ -10,8 +10,8 @@
 #include "content/ROOT_StreamingAssetsManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "mechanics/time_management/guidance/TM_BriefingManager.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanics/time_management/shell/TM_CritterSheet.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TM_Critters.h"
 #include "progress/ProgressFixture.h"

@@ -6,7 +6,7 @@
 
 #include "ItemsFixture.h"
 #include "core/ROOT_HintManager.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneFiles.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"

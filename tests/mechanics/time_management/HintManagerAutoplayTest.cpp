@@ -15,7 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/ItemMaker.h"

@@ -4,7 +4,7 @@
 
 #include "ModelFixture.h"
 #include "engine/core/Log.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/ItemMaker.h"

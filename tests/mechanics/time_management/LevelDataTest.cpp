@@ -1,7 +1,7 @@
 // The time-management record of a level as the save slot writes and reads it.
 #include <string>
 
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "progress/ProgressFixture.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SlotJsonConverter.h"

@@ -5,9 +5,9 @@
 #include "content/BalanceParameter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/IBalanceManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/IBalanceManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/ROOT_BalanceManager.h"
 
 namespace tmtest {
 

@@ -7,7 +7,7 @@
 #include "ModelFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCatalogue.h"
 #include "mechanics/time_management/model/ItemCooker.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Difficulty.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"

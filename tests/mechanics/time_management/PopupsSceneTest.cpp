@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimEventReceivers.h"

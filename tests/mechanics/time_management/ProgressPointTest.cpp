@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_ProgressPoint.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelFixture.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"

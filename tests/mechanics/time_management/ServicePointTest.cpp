@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/KeySetter.h"

@@ -10,7 +10,7 @@
 #include "core/ROOT_Timeline.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "progress/ProgressFixture.h"
 #include "story/Actor.h"

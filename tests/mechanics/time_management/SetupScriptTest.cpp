@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "mechanics/framework/ITimeline.h"
+#include "framework/ITimeline.h"
 #include "mechanics/time_management/model/SpawnPoint.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/shell/TimelineEventINITPC.h"

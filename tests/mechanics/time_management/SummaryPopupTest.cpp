@@ -6,7 +6,7 @@
 
 #include "PopupSoundFixture.h"
 #include "engine/ui/Canvas.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/guidance/TM_SummaryPopup.h"
 #include "support/FakeLevelManager.h"
 #include "support/GameplayWorld.h"

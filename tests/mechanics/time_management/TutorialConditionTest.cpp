@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "mechanics/framework/MechanicsConnector.h"
-#include "mechanics/framework/MechanicsModel.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "mechanics/time_management/guidance/TM_TutorialCondition.h"
 #include "progress/ProgressFixture.h"
 #include "progress/ROOT_LevelData.h"

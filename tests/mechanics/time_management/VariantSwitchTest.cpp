@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneFiles.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"

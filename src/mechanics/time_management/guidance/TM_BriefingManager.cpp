@@ -15,7 +15,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"

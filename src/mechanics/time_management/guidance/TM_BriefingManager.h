@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
-#include "mechanics/framework/BaseBriefingManager.h"
+#include "framework/BaseBriefingManager.h"
 
 namespace engine {
 class Image;

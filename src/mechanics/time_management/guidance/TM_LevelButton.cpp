@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"

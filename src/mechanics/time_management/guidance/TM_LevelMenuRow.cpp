@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "progress/LevelData.h"

@@ -7,8 +7,8 @@
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 #include "ui/Text.h"
 
 namespace TimeManagement {

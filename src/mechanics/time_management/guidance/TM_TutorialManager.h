@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "mechanics/framework/BaseTutorialManager.h"
+#include "framework/BaseTutorialManager.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 #include "core/Difficulty.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
-#include "mechanics/framework/BaseUIManager.h"
+#include "framework/BaseUIManager.h"
 
 namespace TimeManagement {
 

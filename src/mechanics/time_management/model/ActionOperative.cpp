@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "story/Actor.h"
 

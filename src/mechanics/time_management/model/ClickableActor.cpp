@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "story/Actor.h"
 #include "story/Bubble.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/gameplay/VFXManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OperativeTarget.h"

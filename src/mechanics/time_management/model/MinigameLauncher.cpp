@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameReward.h"
 

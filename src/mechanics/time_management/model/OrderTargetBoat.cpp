@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/OrderTargetParking.h"
 #include "mechanics/time_management/model/TM_Customer.h"

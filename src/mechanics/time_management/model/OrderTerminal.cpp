@@ -3,7 +3,7 @@
 #include "core/FindCached.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "story/BubbleCanvas.h"

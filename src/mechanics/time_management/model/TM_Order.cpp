@@ -7,7 +7,7 @@
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/OperativeTarget.h"

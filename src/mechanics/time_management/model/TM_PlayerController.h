@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "mechanics/framework/BasePlayerController.h"
+#include "framework/BasePlayerController.h"
 #include "ui/ClickCallback.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "core/FindCached.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Order.h"

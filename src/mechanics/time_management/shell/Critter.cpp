@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/GameSoundMarker.h"
-#include "mechanics/framework/BaseAudioManager.h"
+#include "framework/BaseAudioManager.h"
 
 namespace engine {
 class GameObject;

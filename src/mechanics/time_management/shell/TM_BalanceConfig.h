@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/framework/BaseBalanceConfig.h"
+#include "framework/BaseBalanceConfig.h"
 
 namespace TimeManagement {
 

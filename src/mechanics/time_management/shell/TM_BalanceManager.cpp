@@ -4,7 +4,7 @@
 
 #include "core/FindCached.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"

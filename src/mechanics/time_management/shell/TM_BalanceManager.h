@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "mechanics/framework/BaseBalanceManager.h"
+#include "framework/BaseBalanceManager.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Weak.h"
-#include "mechanics/framework/BaseConfigManager.h"
+#include "framework/BaseConfigManager.h"
 #include "mechanics/time_management/shell/TM_MainConfig.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 

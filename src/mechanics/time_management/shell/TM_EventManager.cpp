@@ -6,7 +6,7 @@
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"

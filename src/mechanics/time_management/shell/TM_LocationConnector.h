@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Weak.h"
-#include "mechanics/framework/BaseLocationConnector.h"
+#include "framework/BaseLocationConnector.h"
 
 namespace TimeManagement {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/framework/BaseMainManager.h"
+#include "framework/BaseMainManager.h"
 
 namespace TimeManagement {
 

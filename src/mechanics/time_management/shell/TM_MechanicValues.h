@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/framework/MechanicValues.h"
+#include "framework/MechanicValues.h"
 
 namespace TimeManagement {
 

@@ -3,7 +3,7 @@
 #include "content/SheetReader.h"
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 
 namespace TimeManagement {
 

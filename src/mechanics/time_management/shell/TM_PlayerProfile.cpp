@@ -2,9 +2,9 @@
 
 #include "core/Difficulty.h"
 #include "core/ROOT_DebugManager.h"
-#include "mechanics/framework/ILevelManager.h"
-#include "mechanics/framework/MechanicsModel.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsModel.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ROOT_Objective.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "mechanics/framework/BasePlayerProfile.h"
+#include "framework/BasePlayerProfile.h"
 
 namespace Root {
 class LevelRewardData;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "mechanics/framework/MechanicsConnector.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/shell/TM_BalanceConfig.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"

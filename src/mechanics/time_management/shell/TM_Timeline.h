@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "mechanics/framework/BaseTimeline.h"
+#include "framework/BaseTimeline.h"
 
 namespace TimeManagement {
 

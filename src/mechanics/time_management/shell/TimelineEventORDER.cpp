@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/FollowerTarget.h"

@@ -9,7 +9,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/framework/ROOT_BalanceManager.h"
+#include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Customer.h"

@@ -1,6 +1,6 @@
 #include "mechanics/time_management/guidance/achievements/AchievementGetCritters.h"
 
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"

@@ -12,11 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "mechanics/framework/TM_LevelData.h"
+#include "framework/TM_LevelData.h"
 #include "mechanics/time_management/guidance/achievements/AchievementCrittersOnAllLevels.h"
 #include "mechanics/time_management/guidance/achievements/AchievementDontServeCustomers.h"
 #include "mechanics/time_management/guidance/achievements/AchievementEarnDiamonds.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ObjectiveBusFixture.h"
-#include "core/boot/CoreComponents.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"

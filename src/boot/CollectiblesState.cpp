@@ -1,0 +1,66 @@
+#include "boot/CollectiblesState.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "content/ROOT_ScenesManager.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "boot/ROOT_MainManager.h"
+#include "engine/core/World.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_CollectiblesSceneManager.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+namespace {
+
+ROOT_CollectiblesSceneManager* SceneManager() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<ROOT_CollectiblesSceneManager>(true) : nullptr;
+}
+
+}  // namespace
+
+engine::Routine CollectiblesState::Init() {
+    // The map's navigation bar would stay over the screen.
+    if (ROOT_UIManager* ui = Managers::UIManager())
+        if (Popup* navbar = ui->navbarPopup.Get(); navbar && navbar->IsOpen()) navbar->Close(true);
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
+    if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
+        hub->OnCollectiblesLoaded();
+    }
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    co_await engine::WaitRealSeconds{0.5f};
+}
+
+void CollectiblesState::Clear() {
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
+    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
+}
+
+void CollectiblesState::OnPause() {
+    if (ROOT_CollectiblesSceneManager* scene = SceneManager()) scene->Hide();
+}
+
+void CollectiblesState::OnResume() {
+    if (ROOT_CollectiblesSceneManager* scene = SceneManager()) scene->Show();
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCollectiblesLoaded();
+}
+
+void CollectiblesState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
+    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
+}
+
+}  // namespace Root

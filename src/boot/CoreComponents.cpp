@@ -1,0 +1,346 @@
+#include "boot/CoreComponents.h"
+
+#include "content/AudioComponents.h"
+#include "content/ROOT_AssetBundlesManager.h"
+#include "content/ROOT_AssetsManager.h"
+#include "content/ROOT_DownloadManager.h"
+#include "content/ROOT_ScenesManager.h"
+#include "content/ROOT_StreamingAssetsManager.h"
+#include "boot/DebugLevelState.h"
+#include "boot/CollectiblesState.h"
+#include "boot/GameCreditsState.h"
+#include "boot/GameCutsceneState.h"
+#include "boot/GameIntroState.h"
+#include "boot/GameOutroState.h"
+#include "boot/LevelClearState.h"
+#include "boot/LevelGameplayState.h"
+#include "boot/LevelInitState.h"
+#include "boot/LevelIntroState.h"
+#include "boot/LevelOutroState.h"
+#include "boot/LevelState.h"
+#include "boot/MainMenuState.h"
+#include "boot/MapState.h"
+#include "boot/StoryAchievementsState.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "boot/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_CameraConfig.h"
+#include "core/ROOT_CameraManager.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_HintManager.h"
+#include "framework/ROOT_BalanceManager.h"
+#include "core/ROOT_SplashScreenSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_MainConfig.h"
+#include "boot/ROOT_MainManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "boot/SplashScreenState.h"
+#include "boot/StartUpErrorWindow.h"
+#include "core/State.h"
+#include "core/StateManager.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/JsonReader.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "core/IPublishingManager.h"
+#include "progress/AchievementComponents.h"
+#include "progress/ROOT_ResourcesManager.h"
+#include "progress/ROOT_SaveManager.h"
+#include "progress/StoryAchievementComponents.h"
+#include "publishing/ROOT_DefaultPublishingManager.h"
+#include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
+#include "minigames/MinigameComponents.h"
+#include "mechanics/time_management/model/TM_ModelComponents.h"
+#include "mechanics/time_management/shell/TM_ShellForModel.h"
+#include "mechanics/time_management/shell/TM_ShellComponents.h"
+#include "mechanics/example/E_Parts.h"
+#include "mechanics/gameplay/GameplayComponents.h"
+#include "ui/LoadingDim.h"
+#include "ui/LoadingMenu.h"
+#include "ui/Menu.h"
+#include "ui/SkeletonPoseGraphic.h"
+#include "core/CustomPrefabsConfig.h"
+#include "core/FUNCTIONS.h"
+#include "core/LanguageConfig.h"
+#include "ui/NoticeWindow.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_LanguageManager.h"
+#include "ui/ROOT_UIManager.h"
+#include "screens/ScreenComponents.h"
+#include "story/StoryComponents.h"
+#include "ui/UiComponents.h"
+
+namespace engine {
+
+// A key aspect as an object of its fields; a field left out keeps its default.
+template <>
+struct FieldCodec<Root::AspectRatioSettings> {
+    static bool Read(const nlohmann::json& j, Root::AspectRatioSettings& v, LoadContext& ctx) {
+        if (!j.is_object()) {
+            ctx.Error("expects an aspect {\"aspectX\": .., \"aspectY\": .., \"cameraSize\": .., ...}, got " + JsonFile::Preview(j));
+            return false;
+        }
+        bool ok = true;
+        for (auto& [key, x] : j.items()) {
+            float* number = key == "aspectX" ? &v.aspectX : key == "aspectY" ? &v.aspectY : key == "cameraSize" ? &v.cameraSize
+                          : key == "minBonusLabelCanvasOffset" ? &v.minBonusLabelCanvasOffset
+                          : key == "additionalHudWidth" ? &v.additionalHudWidth : nullptr;
+            Vec2* vector = key == "cameraPosition" ? &v.cameraPosition : key == "objectivesUIOffset" ? &v.objectivesUIOffset
+                         : key == "boosterUIOffset" ? &v.boosterUIOffset : nullptr;
+            if (number) {
+                if (!JsonReader::ToFloat(x, *number)) {
+                    ctx.Error("aspect field " + key + " expects a number, got " + JsonFile::Preview(x));
+                    ok = false;
+                }
+            } else if (vector) {
+                ok = FieldCodec<Vec2>::Read(x, *vector, ctx) && ok;
+            } else {
+                ctx.Error("unknown aspect field " + key);
+                ok = false;
+            }
+        }
+        if (ok && v.aspectY <= 0) {
+            ctx.Error("aspectY must be above 0");
+            ok = false;
+        }
+        return ok;
+    }
+    static nlohmann::json Write(const Root::AspectRatioSettings& v, SaveContext& ctx) {
+        return {{"aspectX", v.aspectX},
+                {"aspectY", v.aspectY},
+                {"cameraSize", v.cameraSize},
+                {"cameraPosition", FieldCodec<Vec2>::Write(v.cameraPosition, ctx)},
+                {"objectivesUIOffset", FieldCodec<Vec2>::Write(v.objectivesUIOffset, ctx)},
+                {"boosterUIOffset", FieldCodec<Vec2>::Write(v.boosterUIOffset, ctx)},
+                {"minBonusLabelCanvasOffset", v.minBonusLabelCanvasOffset},
+                {"additionalHudWidth", v.additionalHudWidth}};
+    }
+};
+
+// A font-list entry: {"language": "zh-Hans", "fontName": "DroidSansFallback"}; the language
+// by its name, as the settings store keeps it.
+template <>
+struct FieldCodec<Root::LanguageFontEntry> {
+    static bool Read(const nlohmann::json& j, Root::LanguageFontEntry& v, LoadContext& ctx) {
+        if (!j.is_object() || !j.contains("language") || !j["language"].is_string() || !j.contains("fontName") ||
+            !j["fontName"].is_string()) {
+            ctx.Error("expects a language font {\"language\": \"zh-Hans\", \"fontName\": ..}, got " + JsonFile::Preview(j));
+            return false;
+        }
+        const std::string name = j["language"].get<std::string>();
+        for (int i = 0; i < Root::CONSTANTS::SupportedLanguagesCount; ++i) {
+            const auto language = static_cast<Root::CONSTANTS::SupportedLanguages>(i);
+            if (Root::FUNCTIONS::GetLanguageName(language) != name) continue;
+            v.language = language;
+            v.fontName = j["fontName"].get<std::string>();
+            return true;
+        }
+        ctx.Error("unknown language " + JsonFile::Preview(j["language"]));
+        return false;
+    }
+    static nlohmann::json Write(const Root::LanguageFontEntry& v, SaveContext&) {
+        return {{"language", Root::FUNCTIONS::GetLanguageName(v.language)}, {"fontName", v.fontName}};
+    }
+};
+
+}  // namespace engine
+
+namespace Root {
+
+void RegisterCoreComponents() {
+    engine::RegisterEngineComponents();
+    auto& r = engine::ComponentRegistry::Global();
+    if (r.Find("ROOT_MainManager")) return;
+
+    r.Register<MainThreadActions>("MainThreadActions");
+    r.Register<ROOT_MainManager>("ROOT_MainManager").Field("mainThreadActions", &ROOT_MainManager::mainThreadActions);
+    r.Register<ROOT_BaseSceneLauncher>("ROOT_BaseSceneLauncher")
+        .Field("useDebugLevel", &ROOT_BaseSceneLauncher::useDebugLevel)
+        .Field("levelName", &ROOT_BaseSceneLauncher::levelName)
+        .Field("levelDifficulty", &ROOT_BaseSceneLauncher::levelDifficulty)
+        .Field("skipIntro", &ROOT_BaseSceneLauncher::skipIntro)
+        .Field("skipGameplay", &ROOT_BaseSceneLauncher::skipGameplay)
+        .Field("skipOutro", &ROOT_BaseSceneLauncher::skipOutro);
+    r.Register<GameManager>("GameManager");
+    r.Register<StateManager>("StateManager");
+    r.Register<State>("State");
+    r.Register<SplashScreenState>("SplashScreenState").Base<State>();
+    r.Register<ROOT_SplashScreenSettings>("ROOT_SplashScreenSettings")
+        .Field("canvas", &ROOT_SplashScreenSettings::canvas)
+        .Field("fadeTime", &ROOT_SplashScreenSettings::fadeTime)
+        .Field("displayTime", &ROOT_SplashScreenSettings::displayTime)
+        .Field("canvasGroup", &ROOT_SplashScreenSettings::canvasGroup)
+        .Field("spriteSlot", &ROOT_SplashScreenSettings::spriteSlot);
+    r.Register<MainMenuState>("MainMenuState").Base<State>();
+    r.Register<MapState>("MapState").Base<State>();
+    r.Register<GameCutsceneState>("GameCutsceneState").Base<State>();
+    r.Register<GameIntroState>("GameIntroState").Base<GameCutsceneState>();
+    r.Register<GameOutroState>("GameOutroState").Base<GameCutsceneState>();
+    r.Register<GameCreditsState>("GameCreditsState").Base<GameCutsceneState>();
+    r.Register<CollectiblesState>("CollectiblesState").Base<State>();
+    r.Register<StoryAchievementsState>("StoryAchievementsState").Base<State>();
+    r.Register<LevelState>("LevelState").Base<State>();
+    r.Register<DebugLevelState>("DebugLevelState").Base<LevelState>();
+    r.Register<LevelInitState>("LevelInitState").Base<State>();
+    r.Register<LevelIntroState>("LevelIntroState").Base<State>();
+    r.Register<LevelGameplayState>("LevelGameplayState").Base<State>();
+    r.Register<LevelOutroState>("LevelOutroState").Base<State>();
+    r.Register<LevelClearState>("LevelClearState").Base<State>();
+    r.Register<ROOT_LevelLauncher>("ROOT_LevelLauncher");
+    r.Register<StartUpErrorWindow>("StartUpErrorWindow").Field("message", &StartUpErrorWindow::message);
+    r.Register<NoticeWindow>("NoticeWindow")
+        .Field("message", &NoticeWindow::message)
+        .Field("secondsShown", &NoticeWindow::secondsShown);
+    r.Register<ROOT_TimeManager>("ROOT_TimeManager")
+        .Field("url", &ROOT_TimeManager::url)
+        .Field("urlDate", &ROOT_TimeManager::urlDate);
+    r.Register<ROOT_EventManager>("ROOT_EventManager");
+    r.Register<ROOT_HintManager>("ROOT_HintManager")
+        .Field("hintPointerPrefab", &ROOT_HintManager::hintPointerPrefab)
+        .Field("hintTimeCooldown", &ROOT_HintManager::hintTimeCooldown)
+        .Field("hintSpawnDelay", &ROOT_HintManager::hintSpawnDelay);
+    // The balance of the connected mechanic, reset for each level.
+    r.Register<ROOT_BalanceManager>("ROOT_BalanceManager");
+    r.Register<HintPoint>("HintPoint").Field("_targetSceneObject", &HintPoint::_targetSceneObject);
+    r.Register<ROOT_CameraManager>("ROOT_CameraManager")
+        .Field("UICamera", &ROOT_CameraManager::UICamera)
+        .Field("gameplayCamera", &ROOT_CameraManager::gameplayCamera)
+        .Field("onTopCamera", &ROOT_CameraManager::onTopCamera)
+        .Field("ingamePopupsCamera", &ROOT_CameraManager::ingamePopupsCamera)
+        .Field("minigamePopupCamera1024x768", &ROOT_CameraManager::minigamePopupCamera1024x768)
+        .Field("toolsCamera", &ROOT_CameraManager::toolsCamera)
+        .Field("staticCamera", &ROOT_CameraManager::staticCamera);
+    r.Register<ROOT_CameraConfig>("ROOT_CameraConfig")
+        .Field("useUpperLimit", &ROOT_CameraConfig::useUpperLimit)
+        .Field("upperLimit", &ROOT_CameraConfig::upperLimit)
+        .Field("UseShiftingHorizontallyCameraAndHUD", &ROOT_CameraConfig::UseShiftingHorizontallyCameraAndHUD)
+        .Field("maxGameplayAspect", &ROOT_CameraConfig::maxGameplayAspect)
+        .Field("keyGameplayAspects", &ROOT_CameraConfig::keyGameplayAspects)
+        .Field("minGameplayAspect", &ROOT_CameraConfig::minGameplayAspect)
+        .Field("hudOrientationBorderX", &ROOT_CameraConfig::hudOrientationBorderX)
+        .Field("hudOrientationBorderY", &ROOT_CameraConfig::hudOrientationBorderY)
+        .Field("hudAdditionalWidthBorderX", &ROOT_CameraConfig::hudAdditionalWidthBorderX)
+        .Field("hudAdditionalWidthBorderY", &ROOT_CameraConfig::hudAdditionalWidthBorderY)
+        .Field("maxCutsceneAspect", &ROOT_CameraConfig::maxCutsceneAspect)
+        .Field("keyCutsceneAspects", &ROOT_CameraConfig::keyCutsceneAspects)
+        .Field("minCutsceneAspect", &ROOT_CameraConfig::minCutsceneAspect)
+        .Field("maxMenuAspect", &ROOT_CameraConfig::maxMenuAspect)
+        .Field("minMenuAspect", &ROOT_CameraConfig::minMenuAspect);
+    r.Register<ROOT_LocationCameraConfig>("ROOT_LocationCameraConfig")
+        .Base<ROOT_CameraConfig>()
+        .Field("overrideGlobalMenuAspect", &ROOT_LocationCameraConfig::overrideGlobalMenuAspect)
+        .Field("overrideGlobalCutsceneAspect", &ROOT_LocationCameraConfig::overrideGlobalCutsceneAspect)
+        .Field("overrideGlobalGameplayAspect", &ROOT_LocationCameraConfig::overrideGlobalGameplayAspect);
+    r.Register<ROOT_DebugManager>("ROOT_DebugManager")
+        .Field("autoplay", &ROOT_DebugManager::autoplay)
+        .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
+        .Field("autoplayLevelsToPlay", &ROOT_DebugManager::autoplayLevelsToPlay)
+        .Field("autoplayLevelsRange", &ROOT_DebugManager::autoplayLevelsRange)
+        .Field("autoplayRepeats", &ROOT_DebugManager::autoplayRepeats)
+        .Field("playNextLevels", &ROOT_DebugManager::playNextLevels);
+    r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
+    r.Register<ROOT_MainConfig>("ROOT_MainConfig")
+        .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
+        .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
+        .Field("privacyPolicyLinks", &ROOT_MainConfig::privacyPolicyLinks)
+        .Field("allowLanguageButton", &ROOT_MainConfig::allowLanguageButton)
+        .Field("showFacebookButton", &ROOT_MainConfig::showFacebookButton)
+        .Field("facebookAddress", &ROOT_MainConfig::facebookAddress)
+        .Field("videoClips", &ROOT_MainConfig::videoClips)
+        .Field("onlineMode", &ROOT_MainConfig::onlineMode)
+        .Field("useSheetImporter", &ROOT_MainConfig::useSheetImporter)
+        .Field("UseAccessToken", &ROOT_MainConfig::UseAccessToken)
+        .Field("AccessToken", &ROOT_MainConfig::AccessToken)
+        .Field("MainSpreadSheetName", &ROOT_MainConfig::MainSpreadSheetName)
+        .Field("CutscenesSpreadSheetName", &ROOT_MainConfig::CutscenesSpreadSheetName)
+        .Field("StoryLevelsSheetName", &ROOT_MainConfig::StoryLevelsSheetName)
+        .Field("NavbarsSheetName", &ROOT_MainConfig::NavbarsSheetName)
+        .Field("ResourcesSheetName", &ROOT_MainConfig::ResourcesSheetName)
+        .Field("SpreadsheetsSheetName", &ROOT_MainConfig::SpreadsheetsSheetName)
+        .Field("MasterValuesSheetName", &ROOT_MainConfig::MasterValuesSheetName)
+        .Field("LocationsSheetName", &ROOT_MainConfig::LocationsSheetName)
+        .Field("TutorialsSheetName", &ROOT_MainConfig::TutorialsSheetName)
+        .Field("BalanceSheetName", &ROOT_MainConfig::BalanceSheetName)
+        .Field("GameplaySpreadSheetName", &ROOT_MainConfig::GameplaySpreadSheetName)
+        .Field("StorySpreadSheetName", &ROOT_MainConfig::StorySpreadSheetName)
+        .Field("cutscenesSceneName", &ROOT_MainConfig::cutscenesSceneName)
+        .Field("lastLevel", &ROOT_MainConfig::lastLevel)
+        .Field("_disableHintsAfterCertainLevel", &ROOT_MainConfig::_disableHintsAfterCertainLevel)
+        .Field("_lastLevelWithHints", &ROOT_MainConfig::_lastLevelWithHints)
+        .Field("_enableAchievements", &ROOT_MainConfig::_enableAchievements)
+        .Field("_enableCollectibles", &ROOT_MainConfig::_enableCollectibles)
+        .Field("_collectiblesRequiredLevel", &ROOT_MainConfig::_collectiblesRequiredLevel)
+        .Field("_enableScenePreview", &ROOT_MainConfig::_enableScenePreview)
+        .Field("debugMode", &ROOT_MainConfig::debugMode)
+        .Field("debugMultiOrders", &ROOT_MainConfig::debugMultiOrders)
+        .Field("showSplashScreen", &ROOT_MainConfig::showSplashScreen)
+        .Field("showMissingTranslationSign", &ROOT_MainConfig::showMissingTranslationSign)
+        .Field("missingTranslationSign", &ROOT_MainConfig::missingTranslationSign)
+        .Field("showTranslationSign", &ROOT_MainConfig::showTranslationSign)
+        .Field("translationSign", &ROOT_MainConfig::translationSign)
+        .Field("_outroDelay", &ROOT_MainConfig::_outroDelay)
+        .Field("loadingScreenMinTime", &ROOT_MainConfig::loadingScreenMinTime)
+        .Field("projectLoadingScreenHints", &ROOT_MainConfig::projectLoadingScreenHints)
+        .Field("howToPlayHints", &ROOT_MainConfig::howToPlayHints)
+        .Field("useController", &ROOT_MainConfig::useController)
+        .Field("DisallowCombo", &ROOT_MainConfig::DisallowCombo)
+        .Field("_inRowComboLabelExtraOffset", &ROOT_MainConfig::_inRowComboLabelExtraOffset)
+        .Field("_bonusScoreShowDelay", &ROOT_MainConfig::_bonusScoreShowDelay);
+
+    // Neighbouring subsystems' components that the core scenes hold.
+    r.Register<IPublishingManager>("IPublishingManager");
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<LanguageConfig>("LanguageConfig")
+        .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
+        .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
+        .Field("useSystemLangOnMobile", &LanguageConfig::useSystemLangOnMobile)
+        .Field("langDocument", &LanguageConfig::langDocument)
+        .Field("commonLangDocument", &LanguageConfig::commonLangDocument)
+        .Field("languageFonts", &LanguageConfig::languageFonts);
+    r.Register<CustomPrefabsConfig>("CustomPrefabsConfig")
+        .Field("nameSuffix", &CustomPrefabsConfig::nameSuffix)
+        .Field("_customPrefabs", &CustomPrefabsConfig::_customPrefabs);
+    RegisterUiComponents();
+    r.Register<LoadingMenu>("LoadingMenu")
+        .Base<Menu>()
+        .Field("loadingVisuals", &LoadingMenu::loadingVisuals)
+        .Field("progressBar", &LoadingMenu::progressBar)
+        .Field("skeletonGraphic", &LoadingMenu::skeletonGraphic)
+        .Field("loadingHint", &LoadingMenu::loadingHint)
+        .Field("genericLoadingScreenHints", &LoadingMenu::genericLoadingScreenHints);
+    r.Register<LoadingDim>("LoadingDim")
+        .Field("message", &LoadingDim::message)
+        .Field("loadingIcon", &LoadingDim::loadingIcon)
+        .Field("rotationPerTick", &LoadingDim::rotationPerTick)
+        .Field("tickInterval", &LoadingDim::tickInterval);
+    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
+    RegisterAudioComponents();
+    r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
+    r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
+    r.Register<ROOT_StreamingAssetsManager>("ROOT_StreamingAssetsManager");
+    RegisterStoryComponents();
+    r.Register<ROOT_ScenesManager>("ROOT_ScenesManager");
+    r.Register<ROOT_AssetsManager>("ROOT_AssetsManager");
+    r.Register<ROOT_ResourcesManager>("ROOT_ResourcesManager");
+    r.Register<ROOT_SaveManager>("ROOT_SaveManager");
+    RegisterAchievementComponents();
+    RegisterStoryAchievementComponents();
+    RegisterScreenComponents();
+    RegisterMinigameComponents();
+    Mechanics::RegisterGameplayComponents();
+    TimeManagement::RegisterTimeManagementModelComponents();
+    // The model reaches the shell only through this (the shell includes the model).
+    TimeManagement::TM_ShellForModel::Install();
+    TimeManagement::RegisterGuidanceComponents();
+    TimeManagement::RegisterTimeManagementShellComponents();
+    Example::RegisterExampleMechanic();
+}
+
+}  // namespace Root

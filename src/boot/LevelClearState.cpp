@@ -1,0 +1,56 @@
+#include "boot/LevelClearState.h"
+
+#include "core/ROOT_HintManager.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "boot/ROOT_MainManager.h"
+#include "framework/ILevelManager.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine LevelClearState::Init() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) co_return;
+    launcher->SetCurrentTimeline(nullptr);
+    launcher->StateTransitionClear();
+    if (launcher->GameplayStarted) {
+        if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
+        launcher->EnableScoreAnimation(true);
+        Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
+        if (levelManager && levelManager->IsLevelCompleted()) launcher->CompleteLevel();
+        else launcher->FailLevel();
+        co_return;
+    }
+    const std::string levelID = launcher->LevelID();
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (!levelID.empty() && profile && profile->GetLevelData(levelID)) profile->UpdateLevelInformation(levelID);
+    ROOT_MainManager* main = Managers::MainManager();
+    if (!levelID.empty() && main && main->IsLevelML(levelID)) {
+        launcher->CompleteLevel();
+    } else if (launcher->CutsceneRunning) {
+        launcher->Cleanup();
+    } else {
+        if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(0.5f, 1);
+        co_await ROOT_MainManager::WaitForRealSeconds(0.5f);
+        if (ROOT_LevelLauncher* still = Managers::LevelLauncher()) still->Exit();
+    }
+}
+
+void LevelClearState::OnTransition() {
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Exit();
+}
+
+void LevelClearState::Clear() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    // With the id of the level left, although the level state emptied the ids before it
+    // cleaned the launcher up: listeners count the level by this event.
+    launcher->FinishLevel();
+    launcher->Clear(false);
+    launcher->ClearSkips();
+    launcher->CutsceneRunning = false;
+}
+
+}  // namespace Root

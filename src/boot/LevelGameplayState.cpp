@@ -1,0 +1,74 @@
+#include "boot/LevelGameplayState.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "boot/Managers.h"
+#include "ui/InputManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "framework/ILevelManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine LevelGameplayState::Init() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) co_return;
+    launcher->StateTransitionClear();
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    // Read before anything moves on: completing an unplayed gameplay sets the next sub-state.
+    const bool skipIntro = launcher->SkipIntro;
+    if (launcher->CanPlayGameplay()) {
+        // Taps on the level count from here, unless the game clock is held.
+        if (InputManager* input = Managers::InputManager()) {
+            const ROOT_TimeManager* clock = Managers::TimeManager();
+            input->controlAllowed = !(clock && clock->IsPaused);
+        }
+        launcher->GameplayIsActive = true;
+        launcher->PlayGameplay();
+        // The level state covered the screen; an intro's script uncovers it, a level without
+        // one would stay black. A script's own fade-out (the curtain locked) still holds.
+        if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+        if (hub) hub->OnGamePlayStarted(launcher->LevelID());
+    } else {
+        if (hub) hub->OnLevelStateSkipped(true, true);
+        launcher->DoGameplayComplete();
+        launcher->LoadOutroState();
+    }
+    if (skipIntro) ROOT_LevelLauncher::ResetMainGameplay();
+}
+
+void LevelGameplayState::OnTransition() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    if (!launcher->IsOutroUsable()) launcher->LoadClearState();
+    else launcher->LoadOutroState();
+}
+
+void LevelGameplayState::Clear() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    const std::string levelID = launcher->LevelID();
+    if (launcher->GameplayIsActive) {
+        launcher->GameplayIsActive = false;
+        if (hub) hub->OnGameplayFinished(levelID);
+    }
+    Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
+    if (levelManager) {
+        if (launcher->GameplayStarted) {
+            ROOT_LevelLauncher::FinishMainGameplay(levelID, launcher->SkipGameplay);
+            // A gameplay that was not played was completed unplayed already (DoGameplayComplete):
+            // completing it again would raise LevelComplete and save a second time.
+            if (!launcher->SkipGameplay && launcher->GameplayPlayed()) {
+                ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+                levelManager->CompleteLevel(levelID, debug && debug->autoplay);
+            }
+        }
+        levelManager->FinishGameplay();
+    }
+    if (hub) hub->OnLevelGameplayClear();
+    if (levelManager) levelManager->ClearAfterGameplay();
+}
+
+}  // namespace Root

@@ -1,0 +1,70 @@
+#include "boot/LevelState.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "core/StateManager.h"
+#include "boot/GameCreditsState.h"
+#include "boot/GameOutroState.h"
+#include "boot/Managers.h"
+#include "boot/MapState.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "boot/ROOT_MainManager.h"
+#include "framework/ITimeline.h"
+#include "framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine LevelState::Init() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->FadeOut(0.5f, 1);
+        // The in-game menu serves levels and the game's own cutscenes alike.
+        ui->ShowGameplayMenu();
+    }
+    co_await engine::NextFrame{};
+    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Init();
+}
+
+void LevelState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!machine || !launcher) return;
+    float escape = 0;
+    if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
+        // The leave-to-main-menu confirmation comes with the popups; without it the back key
+        // does not leave a level, so no progress is thrown away by one press.
+        if (escape > 0) ROOT_DebugManager::Log("Back key in a level: no confirmation popup to leave it");
+        return;
+    }
+    if (launcher->CutsceneRunning) {
+        machine->Pop();
+        return;
+    }
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const bool lastLevel = profile && profile->LastLevel() && *profile->LastLevel() == launcher->LevelID();
+    if (!lastLevel) {
+        machine->Set<MapState>(false);
+        return;
+    }
+    ROOT_MainManager* main = Managers::MainManager();
+    if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
+    else machine->Set<GameCreditsState>(true);
+}
+
+void LevelState::Clear() {
+    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (!launcher) return;
+    launcher->ClearCurrentContentIDs();
+    if (Mechanics::MechanicsConnector::IsMechanicConnected()) {
+        if (Mechanics::ITimeline* timeline = Mechanics::MechanicsConnector::CurrentMechanicsModel()->Timeline.Get())
+            timeline->OnClear(false);
+        if (StateManager* machine = stateManager.Get())
+            machine->TransitionInformation()->AddInformation("cameFromGameplay", 1);
+    }
+    launcher->Cleanup();
+    // A level left from its gameplay (a replay, the back key's leave) has no clear sub-state
+    // to say so.
+    launcher->FinishLevel();
+}
+
+}  // namespace Root

@@ -1,0 +1,125 @@
+#include "boot/MainMenuState.h"
+
+#include "content/ROOT_Level.h"
+#include "content/ROOT_LevelsHierarchy.h"
+#include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "boot/GameIntroState.h"
+#include "boot/MapState.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_MainManager.h"
+#include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/Menu.h"
+#include "ui/MenuBackground.h"
+#include "ui/ROOT_LangManager.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+engine::Routine MainMenuState::Init() {
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !subscribed_) {
+        profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
+        subscribed_ = true;
+    }
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
+    ShowMainMenu();
+    PrepareBackground();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
+    co_await engine::WaitRealSeconds{0.5f};
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+}
+
+void MainMenuState::PrepareBackground() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
+    for (MenuBackground* background : ui->Backgrounds())
+        if (dynamic_cast<MainMenuBackground*>(background)) {
+            ui->PrepareBackground(background, false);
+            return;
+        }
+}
+
+void MainMenuState::Clear() {
+    if (!subscribed_) return;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->PlayerProfileChanged.Remove(profileChanged_);
+    subscribed_ = false;
+}
+
+void MainMenuState::ReloadMainMenu() { StartRoutine(Reload()); }
+
+engine::Routine MainMenuState::Reload() {
+    Clear();
+    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(true);
+    co_await Init();
+}
+
+void MainMenuState::OnTransition() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    StateManager* machine = stateManager.Get();
+    if (!machine) return;
+    float escape = 0;
+    if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
+        // The back key asks before quitting; the menu stays as it is behind the question.
+        if (escape > 0) AskToQuit();
+        return;
+    }
+    if (ui) ui->FadeOut(0.5f, 1);
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
+    if (slot && slot->isIntroWatched == 0) {
+        machine->Push<GameIntroState>(true);
+        return;
+    }
+    ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_Level* first = main && main->LevelsHierarchy ? main->LevelsHierarchy->FirstLevel() : nullptr;
+    if (profile && first && profile->CurrentLevel() == first->ID() && !profile->IsLevelCompleted(first->ID())) {
+        LaunchFirstLevel(first->ID());
+        return;
+    }
+    machine->Set<MapState>(false);
+}
+
+void MainMenuState::ShowMainMenu() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return;
+    // The main scene's menu root carries no screen class of its own yet: it becomes a plain
+    // menu, so that input has a current view and the back key reaches the popups and states.
+    if (!ui->mainMenu.Get())
+        if (engine::GameObject* root = GetWorld().FindByName("MainMenuRoot", true)) {
+            Menu* menu = root->GetComponent<Menu>();
+            if (!menu) {
+                menu = root->AddComponent<Menu>();
+                menu->_isInitCamera = false;
+            }
+            ui->mainMenu.Reset(menu);
+        }
+    if (ui->mainMenu.Get()) ui->ShowMainMenu();
+}
+
+void MainMenuState::AskToQuit() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    // The base scene holds the question; without it the back key on the main menu does nothing.
+    if (!popup) {
+        ROOT_DebugManager::LogError("Main menu: the UI manager has no confirmationPopup for the quit question");
+        return;
+    }
+    engine::World* world = &GetWorld();
+    popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("escape_main_title"),
+                ROOT_LangManager::Translate("escape_main_message"), ROOT_LangManager::Translate("ui_yes"),
+                ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, popup->defaultConfirmSkin,
+                popup->defaultCancelSkin, false, false);
+}
+
+void MainMenuState::LaunchFirstLevel(const std::string& levelID) {
+    engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
+    // The app root runs the load: it outlives every state.
+    if (ROOT_MainManager* main = Managers::MainManager()) main->StartRoutine(main->PushLevel(levelID));
+}
+
+}  // namespace Root

@@ -1,0 +1,79 @@
+#include "boot/MapState.h"
+
+#include "core/CONSTANTS.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "boot/ROOT_MainManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "screens/MapBackground.h"
+#include "screens/ROOT_MapManager.h"
+#include "screens/ROOT_MapMenu.h"
+#include "ui/Menu.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Root {
+
+MapBackground* MapState::FindBackground() const {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return nullptr;
+    for (MenuBackground* background : ui->Backgrounds())
+        if (auto* map = dynamic_cast<MapBackground*>(background)) return map;
+    return nullptr;
+}
+
+engine::Routine MapState::Init() {
+    // The map shares its scene with the main menu: from the moment the map is the state, the
+    // main menu is no longer the shown menu, or the back key would find it already current.
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
+    co_await engine::WaitSeconds{0.5f};
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
+    ROOT_MainManager* main = Managers::MainManager();
+    if (main) co_await main->EnterMainScene();
+    // A freshly loaded background registers itself when it starts, the frame after it loads.
+    for (int frame = 0; frame < 3 && !FindBackground(); ++frame) co_await engine::NextFrame{};
+    // Entering the main scene has raised ContentLoaded("").
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
+    ROOT_UIManager* ui = Managers::UIManager();
+    // Both menus are in the main scene, which the base scene cannot name; a freshly loaded main
+    // scene brings its main menu shown, so it has to be known to be hidden.
+    if (ui && !ui->mapMenu) ui->mapMenu.Reset(GetWorld().FindObjectOfType<ROOT_MapMenu>(true));
+    if (ui && !ui->mainMenu)
+        if (engine::GameObject* root = GetWorld().FindByName("MainMenuRoot", true)) ui->mainMenu.Reset(root->GetComponent<Menu>());
+    if (ui) ui->ShowMapMenu();
+    MapBackground* background = FindBackground();
+    if (ui && background) ui->PrepareBackground(background, main && main->CameFromGameplay());
+    // The fade-out that ended the level's script must not keep the map covered.
+    if (ui) {
+        ui->UnlockCurtain();
+        ui->FadeIn(FADE_IN_TIME);
+    }
+    co_await engine::WaitSeconds{0.5f};
+    ui = Managers::UIManager();
+    if (ui && (background = FindBackground())) ui->ShowBackground(background);
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (ui && launcher && launcher->IsCutsceneStandalone) ui->OpenAfterIsCutsceneStandalone();
+}
+
+void MapState::Clear() {
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(0.1f, 1);
+}
+
+void MapState::OnResume() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->ShowMapMenu();
+    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->ShowNavbar();
+    if (ui) ui->FadeIn(0.5f);
+}
+
+void MapState::OnTransition() {
+    StateManager* machine = stateManager.Get();
+    float escape = 0;
+    if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
+    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMainMenu();
+}
+
+}  // namespace Root

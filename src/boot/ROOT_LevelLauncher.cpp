@@ -1,0 +1,607 @@
+#include "boot/ROOT_LevelLauncher.h"
+#include "core/StringExtension.h"
+
+#include <charconv>
+#include <regex>
+
+#include "content/ROOT_LevelsHierarchy.h"
+#include "content/ROOT_MainSpreadSheet.h"
+#include "content/StoryLevelSheetData.h"
+#include "core/FUNCTIONS.h"
+#include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_HintManager.h"
+#include "core/ROOT_TimeManager.h"
+#include "core/StateManager.h"
+#include "boot/LevelClearState.h"
+#include "boot/LevelGameplayState.h"
+#include "boot/LevelInitState.h"
+#include "boot/LevelIntroState.h"
+#include "boot/LevelOutroState.h"
+#include "boot/Managers.h"
+#include "boot/ROOT_MainManager.h"
+#include "engine/core/World.h"
+#include "framework/IIngameMenu.h"
+#include "framework/ILevelManager.h"
+#include "framework/IMainManager.h"
+#include "framework/ITimeline.h"
+#include "framework/MechanicConfigSpreadsheet.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/ROOT_BalanceManager.h"
+#include "minigames/ROOT_MinigameManager.h"
+#include "progress/ROOT_LevelData.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_IngameMenu.h"
+#include "ui/Popup.h"
+#include "ui/ROOT_UIManager.h"
+#include "screens/ROOT_SummaryManager.h"
+#include "story/Actor.h"
+#include "story/ROOT_PathTarget.h"
+#include "story/Togglable.h"
+
+namespace Root {
+
+namespace {
+
+bool ParseInt32(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+Mechanics::MechanicsModel* CurrentModel() { return Mechanics::MechanicsConnector::CurrentMechanicsModel(); }
+
+}  // namespace
+
+// --- Identity of the content ---
+
+bool ROOT_LevelLauncher::IsContentCutscene(const std::string& contentID) {
+    return contentID == "Intro" || contentID == "Outro" || contentID == "Credits";
+}
+
+bool ROOT_LevelLauncher::IsContentID(const std::string& contentID) {
+    if (IsContentCutscene(contentID)) return true;
+    int location = -1;
+    std::string levelNo;
+    SplitLevelID(contentID, location, levelNo);
+    return location >= 0 && !levelNo.empty();
+}
+
+std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(LevelNo) + LevelFlags; }
+
+void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo,
+                                      std::string& flags) {
+    static const std::regex pattern(R"(^(\d+)_(\d+)(_[a-zA-Z]+)?$)", std::regex::icase);
+    locationNo = -1;
+    levelNo.clear();
+    flags.clear();
+    std::smatch match;
+    int location = -1, level = -1;
+    // Numbers past a 32-bit integer are not level ids either.
+    if (!std::regex_match(levelID, match, pattern) || !ParseInt32(match[1].str(), location) ||
+        !ParseInt32(match[2].str(), level))
+        return;
+    locationNo = location;
+    levelNo = match[2].str();
+    flags = match[3].str();
+}
+
+void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo) {
+    std::string flags;
+    SplitLevelID(levelID, locationNo, levelNo, flags);
+}
+
+void ROOT_LevelLauncher::SetLevelID(const std::string& value) {
+    if (value.empty()) return;
+    int location = -1;
+    std::string levelNo, flags;
+    SplitLevelID(value, location, levelNo, flags);
+    if (location < 0 || levelNo.empty()) return;
+    int level = -1;
+    ParseInt32(levelNo, level);
+    levelID_ = value;
+    LocationNo = location;
+    LevelNo = level;
+    LevelFlags = flags;
+}
+
+bool ROOT_LevelLauncher::TrySetIDs(const std::string& contentID) {
+    if (StringExtension::IsBlank(contentID)) return false;
+    leftLevelID_.clear();
+    if (IsContentCutscene(contentID)) {
+        contentID_ = contentID;
+        levelID_.clear();
+        return true;
+    }
+    const std::string previousLevel = levelID_;
+    levelID_.clear();
+    SetLevelID(contentID);
+    if (!levelID_.empty()) {
+        contentID_ = contentID;
+        return true;
+    }
+    // A malformed id is refused: playing the profile's current level under a name that
+    // is not its own would record the result for the wrong level.
+    levelID_ = previousLevel;
+    ROOT_DebugManager::PromptError("Not a content id: \"" + contentID + "\"", false);
+    return false;
+}
+
+void ROOT_LevelLauncher::ClearCurrentContentIDs() {
+    if (!levelID_.empty()) leftLevelID_ = levelID_;
+    levelID_.clear();
+    contentID_.clear();
+    LocationNo = -1;
+    LevelNo = -1;
+    LevelFlags.clear();
+}
+
+std::string ROOT_LevelLauncher::CurrentContentType() const {
+    if (!levelID_.empty()) return ROOT_PlayerProfile::GetLevelType(levelID_, true);
+    if (IsCurrentContentCutscene() && IntroSheet) return contentID_;
+    return "";
+}
+
+// --- Content data ---
+
+engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asStoryLevel) {
+    if (!TrySetIDs(contentID)) co_return;
+    if (IsContentCutscene(contentID)) {
+        CutsceneRunning = true;
+        const int kind = contentID == "Intro" ? 1 : contentID == "Outro" ? 2 : 3;
+        co_await LoadCutsceneSheets(kind);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        co_return;
+    }
+    std::string key;
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (const ROOT_LevelData* data = profile ? profile->GetLevelData(levelID_) : nullptr) key = data->levelType;
+    else if (ROOT_MainManager::IsDuringDebugLevel()) key = ROOT_PlayerProfile::GetLevelType(levelID_, true);
+    if (key.empty()) {
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        co_return;
+    }
+    Mechanics::MechanicsConnector::SetCurrentMechanic(key);
+    co_await LoadLevelSheets(asStoryLevel);
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    if (!levelManager) co_return;
+    levelManager->UpdateData();
+    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters();
+    if (Mechanics::IMainManager* main = CurrentModel()->MainManager.Get()) co_await main->LoadLocation();
+}
+
+std::string ROOT_LevelLauncher::GetCutscenesSpreadsheetID(const std::string& location) const {
+    ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    std::string id = sheets && sheets->LocationsSheet() ? sheets->LocationsSheet()->GetStorySheet(location) : "";
+    if (id.empty() && IsMechanicConnected())
+        if (const auto& config = CurrentModel()->ConfigSpreadsheet; config && config->LocationsSheet())
+            id = config->LocationsSheet()->GetStorySheet(location);
+    return id;
+}
+
+engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
+    ROOT_MainManager* main = Managers::MainManager();
+    const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    std::string location;
+    if (asStoryLevel) {
+        if (main && main->LevelsHierarchy)
+            if (auto found = main->LevelsHierarchy->GetLevelLocation(levelID_)) location = *found;
+    } else if (sheets && sheets->LocationsSheet()) {
+        location = sheets->LocationsSheet()->FindSceneForContent(levelID_);
+    }
+    const std::string storyID = GetCutscenesSpreadsheetID(location);
+    const std::string levelName = LevelName();
+    co_await LoadIntroSheet(storyID, levelName);
+    co_await LoadOutroSheet(storyID, levelName);
+    std::string gameplayID = sheets && sheets->LocationsSheet() ? sheets->LocationsSheet()->GetGameplaySheet(location) : "";
+    _levelAdditionalInfo = {gameplayID, storyID, location};
+    if (IsMechanicConnected())
+        if (const auto& config = CurrentModel()->ConfigSpreadsheet; config && config->LocationsSheet()) {
+            const std::string mechanicID = config->LocationsSheet()->GetGameplaySheet(location);
+            if (!asStoryLevel || gameplayID.empty()) gameplayID = mechanicID;
+        }
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    if (!levelManager) co_return;
+    co_await levelManager->LoadLevelSheets(levelID_, gameplayID, levelName, asStoryLevel);
+}
+
+engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
+    if (!timeline) timeline = CurrentTimeline();
+    if (timeline) {
+        switch (timeline->timelineType) {
+            case ROOT_Timeline::TimelineType::Outro:
+                co_await LoadOutroSheet(_levelAdditionalInfo.storySpreadsheetID, LevelName());
+                break;
+            case ROOT_Timeline::TimelineType::Intro:
+                co_await LoadIntroSheet(_levelAdditionalInfo.storySpreadsheetID, LevelName());
+                break;
+            case ROOT_Timeline::TimelineType::Gameplay:
+                if (Mechanics::ILevelManager* levelManager = LevelManager()) co_await levelManager->ReloadData();
+                break;
+        }
+    } else if (Mechanics::ILevelManager* levelManager = LevelManager()) {
+        co_await levelManager->ReloadData();
+    }
+    // The content's assets are reloaded with content preparation, which is not part of the game yet.
+}
+
+// --- Starting the level ---
+
+void ROOT_LevelLauncher::Init() {
+    const StoryLevelSheetData* row = nullptr;
+    if (ROOT_MainManager* main = Managers::MainManager())
+        if (ROOT_MainSpreadSheet* sheets = main->MainSpreadSheet(); sheets && sheets->StoryLevelsSheet)
+            if (auto it = sheets->StoryLevelsSheet->rows.find(levelID_); it != sheets->StoryLevelsSheet->rows.end())
+                row = &it->second;
+    Init(row);
+}
+
+void ROOT_LevelLauncher::FinishLevel() {
+    if (levelFinished_) return;
+    levelFinished_ = true;
+    const std::string levelID = LevelIDLeft();
+    leftLevelID_.clear();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(levelID);
+}
+
+void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
+    ClearStateManager();
+    levelFinished_ = false;
+    auto* machine = gameObject()->AddComponent<StateManager>();
+    LevelStateManager.Reset(machine);
+    machine->Init();
+    PrepareActors();
+    PreparePathTargets();
+    PrepareTogglables();
+    // Script rows find their minigames by name from here on.
+    if (ROOT_MinigameManager* minigames = ROOT_MinigameManager::Current()) minigames->Init();
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) {
+        // A level without a story row (a debug level) initialises with an empty one.
+        static const StoryLevelSheetData kNoRow{};
+        levelManager->Init(levelSheetData ? *levelSheetData : kNoRow);
+        // Days played count from level starts, so a day's first level opens the day.
+        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
+            const ROOT_TimeManager* clock = Managers::TimeManager();
+            const auto now = clock ? clock->DayClockNow() : ROOT_TimeManager::DeviceLocalNow();
+            profile->RecordLevelPlayed(levelID_, std::chrono::floor<std::chrono::seconds>(now));
+        }
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(levelID_);
+    }
+    LoadInitState();
+}
+
+void ROOT_LevelLauncher::PrepareActors() {
+    for (auto& [name, actor] : SpawnedActors)
+        if (engine::GameObject* object = actor.Get()) GetWorld().Destroy(object);
+    SpawnedActors.clear();
+}
+
+void ROOT_LevelLauncher::PrepareTogglables() {
+    TogglableObjects.clear();
+    // Inactive ones too: a scene switched off is still switched on by name.
+    for (Togglable* togglable : GetWorld().FindObjectsOfType<Togglable>(true)) {
+        TogglableObjects[togglable->GetGameObject().Name()].Reset(togglable);
+        togglable->Init();
+    }
+}
+
+engine::Component* ROOT_LevelLauncher::FindTogglable(const std::string& name, bool& listed) const {
+    auto it = TogglableObjects.find(name);
+    listed = it != TogglableObjects.end();
+    return listed ? it->second.Get() : nullptr;
+}
+
+void ROOT_LevelLauncher::PreparePathTargets() {
+    PathTargets.clear();
+    for (ROOT_PathTarget* target : GetWorld().FindObjectsOfType<ROOT_PathTarget>())
+        PathTargets.emplace_back(target);
+}
+
+engine::Routine ROOT_LevelLauncher::ActorNamesValidate(engine::Weak<Actor> actor) {
+    co_await engine::EndOfFrame{};
+    Actor* self = actor.Get();
+    if (!self) co_return;
+    const std::string name = self->gameObject()->Name();
+    auto [it, added] = allActors.try_emplace(name, actor);
+    if (added) co_return;
+    if (!it->second.Get()) {
+        it->second = actor;
+        co_return;
+    }
+    if (it->second.Get() != self) ROOT_DebugManager::LogTimelineWarning("Duplicated Actor names on the scene", name);
+}
+
+engine::GameObject* ROOT_LevelLauncher::SpawnedActor(const std::string& name, bool& listed) const {
+    auto it = SpawnedActors.find(name);
+    listed = it != SpawnedActors.end();
+    return listed ? it->second.Get() : nullptr;
+}
+
+void ROOT_LevelLauncher::SetSpawnedActor(const std::string& name, engine::GameObject* object) {
+    if (object) SpawnedActors[name] = object;
+    else SpawnedActors.erase(name);
+}
+
+const engine::ObjectTemplate* ROOT_LevelLauncher::GetActorPrefab(const std::string& actorName) const {
+    auto it = ActorPrefabs.find(FUNCTIONS::GetActorPrefabName(actorName));
+    return it == ActorPrefabs.end() || !it->second ? nullptr : &it->second;
+}
+
+void ROOT_LevelLauncher::ValidateActorName(Actor& actor) { StartRoutine(ActorNamesValidate(engine::Weak<Actor>(&actor))); }
+
+ROOT_PathTarget* ROOT_LevelLauncher::FindActivePathTarget(const std::string& name) const {
+    return FUNCTIONS::FindActiveListElementByName(&PathTargets, name);
+}
+
+ROOT_PathTarget* ROOT_LevelLauncher::FindPathTarget(const std::string& name) const {
+    return FUNCTIONS::FindListElementByName(&PathTargets, name);
+}
+
+std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {
+    std::vector<Actor*> list;
+    for (const auto& [name, actor] : allActors)
+        if (Actor* a = actor.Get()) list.push_back(a);
+    return list;
+}
+
+// --- What is playing ---
+
+bool ROOT_LevelLauncher::IsPlayingGameplay() const {
+    if (levelID_.empty()) return false;
+    if (Mechanics::ILevelManager* levelManager = LevelManager(); levelManager && levelManager->IsDuringGameplay())
+        return true;
+    const ROOT_Timeline* timeline = CurrentTimeline();
+    return timeline && timeline->timelineType == ROOT_Timeline::TimelineType::Gameplay;
+}
+
+bool ROOT_LevelLauncher::IsPlayingCutscene() const {
+    return !contentID_.empty() && !IsPlayingGameplay() && CurrentTimeline();
+}
+
+bool ROOT_LevelLauncher::IsPlayingContent() const {
+    return !contentID_.empty() && (IsPlayingGameplay() || CurrentTimeline());
+}
+
+bool ROOT_LevelLauncher::IsPlayingIntro() const {
+    return IsPlayingCutscene() && CurrentTimeline()->timelineType == ROOT_Timeline::TimelineType::Intro;
+}
+
+bool ROOT_LevelLauncher::IsPlayingOutro() const {
+    return IsPlayingCutscene() && CurrentTimeline()->timelineType == ROOT_Timeline::TimelineType::Outro;
+}
+
+// --- The level sub-state machine ---
+
+void ROOT_LevelLauncher::LoadInitState() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Set<LevelInitState>(false);
+}
+void ROOT_LevelLauncher::LoadIntroState() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Set<LevelIntroState>(false);
+}
+void ROOT_LevelLauncher::LoadGameplayState() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Set<LevelGameplayState>(false);
+}
+void ROOT_LevelLauncher::LoadOutroState() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Set<LevelOutroState>(false);
+}
+void ROOT_LevelLauncher::LoadClearState() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Set<LevelClearState>(false);
+}
+
+void ROOT_LevelLauncher::OnTransition() {
+    if (StateManager* machine = LevelStateManager.Get()) machine->OnTransition();
+}
+
+void ROOT_LevelLauncher::ClearStateManager() {
+    StateManager* machine = LevelStateManager.Get();
+    if (!machine) return;
+    LevelStateManager.Reset(nullptr);
+    machine->Clear();
+    GetWorld().Destroy(machine);
+}
+
+void ROOT_LevelLauncher::TransitionNextFrame() { StartRoutine(TransitionAfterFrame()); }
+
+engine::Routine ROOT_LevelLauncher::TransitionAfterFrame() {
+    engine::Weak<StateManager> machine = LevelStateManager;
+    co_await engine::NextFrame{};
+    // Only the machine that asked: a level left or rebuilt meanwhile is not moved on.
+    if (machine.Get() && machine.Get() == LevelStateManager.Get()) machine->OnTransition();
+}
+
+// --- Parts applied without playing ---
+
+void ROOT_LevelLauncher::DoGameplayComplete() {
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    if (!levelManager) return;
+    GameplayStarted = true;
+    levelManager->SkipGameplay();
+    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_LevelData* data = profile ? profile->GetLevelData(levelID_) : nullptr;
+    levelManager->CompleteLevel(levelID_, data && data->levelType == "ML");
+}
+
+void ROOT_LevelLauncher::DoGameplaySkip() {
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->SkipGameplay();
+}
+
+void ROOT_LevelLauncher::SkipToOutro(bool completeGameplay) {
+    DoIntroSkip();
+    if (completeGameplay) DoGameplayComplete();
+    else DoGameplaySkip();
+}
+
+engine::Routine ROOT_LevelLauncher::PrepareDataForGameplay() {
+    LeaveStateAndClear(false);
+    co_await engine::NextFrame{};
+    DoIntroSkip();
+}
+
+engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
+    LeaveStateAndClear(false);
+    co_await engine::NextFrame{};
+    DoIntroSkip();
+    co_await engine::NextFrame{};
+    if (completeGameplay) DoGameplayComplete();
+    else DoGameplaySkip();
+}
+
+// --- Gameplay and results ---
+
+void ROOT_LevelLauncher::PlayGameplay() {
+    GameplayStarted = true;
+    gameplayPlayed_ = true;
+    // A story line that ran out by its own time leaves its tap-to-continue popup open, and
+    // the level's first tap would only close it.
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close();
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    // The game menu hides its buttons and forwards to the mechanic's; without one the
+    // mechanic's menu is told directly.
+    if (ROOT_IngameMenu* game = ROOT_IngameMenu::Current()) game->StartGameplay(false);
+    else if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
+        menu->StartGameplay(false);
+    if (levelManager) levelManager->PrepareGameplay();
+    StartMainGameplay();
+    if (levelManager) levelManager->StartGameplay();
+}
+
+void ROOT_LevelLauncher::CompleteLevel() {
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    std::shared_ptr<LevelRewardData> rewards = levelManager ? levelManager->CollectRewards() : nullptr;
+    if (rewards) {
+        // The summary's continue moves the level on.
+        if (ROOT_SummaryManager* summary = Managers::SummaryManager()) {
+            summary->ShowSummaryPopup(*rewards);
+            return;
+        }
+        ROOT_DebugManager::LogWarning("Level summary: no summary manager in the scenes; the level moves on");
+    }
+    // Without a summary to wait for the level moves on. The request waits a frame: asked
+    // from the clear sub-state's start inside a transition, it would be dropped and the
+    // level would never leave.
+    TransitionNextFrame();
+}
+
+void ROOT_LevelLauncher::FailLevel() {
+    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    if (debug && debug->autoplay) {
+        ROOT_DebugManager::Log("<color=orange>Autoplay: </color>Finish mission with status - fail, score: " +
+                               std::to_string(MainGameplayScore()));
+        CompleteLevel();
+        return;
+    }
+    // The failed-level popup (retry or give up) comes with the popups. Until then the level
+    // is given up, a frame later so that the clear sub-state has finished starting: a retry
+    // would replay a level that fails by itself for ever.
+    ROOT_DebugManager::Log("Level failed: no failed-level popup to ask the player; giving up");
+    StartRoutine(GiveUpAfterFrame());
+}
+
+engine::Routine ROOT_LevelLauncher::GiveUpAfterFrame() {
+    engine::Weak<StateManager> machine = LevelStateManager;
+    co_await engine::NextFrame{};
+    if (machine.Get() && machine.Get() == LevelStateManager.Get()) HardFailLevel();
+}
+
+void ROOT_LevelLauncher::SoftFailLevel() {
+    const std::string id = levelID_;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(id);
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->OnLevelSoftFailed();
+    ROOT_MainManager* main = Managers::MainManager();
+    if (!main) return;
+    if (ROOT_MainManager::IsDuringDebugLevel()) main->ReplayDebugLevel();
+    else main->ReplayContent();
+}
+
+void ROOT_LevelLauncher::HardFailLevel() {
+    const std::string id = levelID_;
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (hub) hub->OnLevelEnded(id);
+    ROOT_MainManager* main = Managers::MainManager();
+    if (ROOT_MainManager::IsDuringDebugLevel()) {
+        if (main) main->OnTransition();
+        return;
+    }
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->OnLevelHardFailed();
+    if (hub) hub->OnLevelFailed(id);
+    OnLevelFailedOnDeclineDelegate();
+    Cleanup();
+}
+
+void ROOT_LevelLauncher::OnLevelFailedOnDeclineDelegate() {
+    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMap();
+    // Setting the map cleared the level state, which raised LevelFinished for this leave
+    // already; FinishLevel does not count the level as left twice.
+    if (!IsCutsceneStandalone) FinishLevel();
+}
+
+void ROOT_LevelLauncher::Restart() {
+    IsRestarting = true;
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->Restart();
+    IsRestarting = false;
+}
+
+void ROOT_LevelLauncher::SoftRestart(const StoryLevelSheetData& levelData) {
+    TrySetIDs(std::string(levelData.level));
+    Init(&levelData);
+}
+
+void ROOT_LevelLauncher::Exit() {
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(levelID_);
+    if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    Cleanup();
+    CutsceneRunning = false;
+}
+
+// --- Tearing down ---
+
+void ROOT_LevelLauncher::StateTransitionClear() {
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
+    // The start-of-gameplay banner never outlives the gameplay sub-state.
+    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
+    DestroyCurrentTimeline();
+}
+
+void ROOT_LevelLauncher::Clear(bool cleanNow) {
+    ClearTimelines();
+    if (IsMechanicConnected())
+        if (Mechanics::ITimeline* timeline = CurrentModel()->Timeline.Get()) timeline->OnClear(cleanNow);
+    PreparePathTargets();
+    PrepareActors();
+    ClearAllActorsDictionary();
+    if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->Clear();
+    GameplayStarted = false;
+    gameplayPlayed_ = false;
+}
+
+void ROOT_LevelLauncher::LeaveStateAndClear(bool cleanNow) {
+    if (StateManager* machine = LevelStateManager.Get()) machine->Clear();
+    Clear(cleanNow);
+}
+
+void ROOT_LevelLauncher::Cleanup() {
+    IntroSheet.reset();
+    OutroSheet.reset();
+    _levelAdditionalInfo = {};
+    ClearStateManager();
+    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+}
+
+// --- The connected mechanic ---
+
+Mechanics::ILevelManager* ROOT_LevelLauncher::LevelManager() {
+    Mechanics::MechanicsModel* model = CurrentModel();
+    return model ? model->LevelManager.Get() : nullptr;
+}
+
+bool ROOT_LevelLauncher::IsMechanicConnected() { return Mechanics::MechanicsConnector::IsMechanicConnected(); }
+
+bool ROOT_LevelLauncher::CanPlayGameplay() const {
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    return !SkipGameplay && IsMechanicConnected() && levelManager && levelManager->GameplaySheetValid();
+}
+
+}  // namespace Root

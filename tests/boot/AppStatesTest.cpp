@@ -1,0 +1,227 @@
+// The app states on the sample data, through the real start-up: main menu, game intro, map,
+// the additional screens and the back key.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/CoreTestSupport.h"
+#include "NamedProfile.h"
+#include "content/ROOT_LevelsHierarchy.h"
+#include "core/ROOT_EventManager.h"
+#include "core/StateManager.h"
+#include "boot/CollectiblesState.h"
+#include "boot/GameCreditsState.h"
+#include "boot/GameIntroState.h"
+#include "boot/LevelState.h"
+#include "boot/MainMenuState.h"
+#include "boot/Managers.h"
+#include "boot/MapState.h"
+#include "boot/ROOT_LevelLauncher.h"
+#include "engine/io/SettingsStore.h"
+#include "framework/MechanicsConnector.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "progress/ROOT_ProgressServices.h"
+#include "story/ROOT_TutorialManager.h"
+#include "story/TutorialsSheet.h"
+#include "engine/ui/Selectable.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_ButtonBlocker.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace {
+
+using coretest::CoreFixture;
+using Root::Managers;
+using Root::ROOT_MainManager;
+
+class AppStatesTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Mechanics::MechanicsConnector::Init();
+        ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
+        ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
+        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        ASSERT_NE(hub, nullptr);
+        hub->MainMenuLoaded.Add([this] { events_.push_back("MainMenuLoaded"); });
+        hub->MapLoaded.Add([this] { events_.push_back("MapLoaded"); });
+        hub->CollectiblesLoaded.Add([this] { events_.push_back("CollectiblesLoaded"); });
+        hub->CreditsStarted.Add([this](bool onGameEnd, bool standalone) {
+            events_.push_back("CreditsStarted " + std::to_string(onGameEnd) + std::to_string(standalone));
+        });
+        ASSERT_TRUE(StepUntil([this] { return Top<Root::MainMenuState>() != nullptr; }));
+        Steps(120);  // the menu's fade-in
+        coretest::NameFreshProfile();
+        Steps(30);
+        events_.clear();
+    }
+    void TearDown() override {
+        engine::SettingsStore::Of(*world_).Close();
+        world_.reset();
+        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
+        Root::ROOT_ProgressServices::Get() = {};
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        CoreFixture::TearDown();
+    }
+    ROOT_MainManager* Main() const { return Managers::MainManager(); }
+    Root::StateManager* Machine() const { return Main()->StateManager(); }
+    template <class T>
+    T* Top() const {
+        ROOT_MainManager* main = Main();
+        return main && main->StateManager() ? dynamic_cast<T*>(main->StateManager()->Peek()) : nullptr;
+    }
+    Root::ROOT_Slot* Slot() const { return Root::ROOT_PlayerProfile::Current()->SelectedSlot(); }
+    std::string Stored(const std::string& key) { return engine::SettingsStore::Of(*world_).GetString(key, "<none>"); }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuQuitsNothingWithoutAConfirmation) {
+    Main()->EscapeContent();
+    Steps(60);
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+    EXPECT_FALSE(world_->QuitRequested());
+    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // faded back in
+}
+
+// The back key on the main menu asks before quitting: the back key again (or no) closes
+// the question, yes ends the run.
+TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
+    Main()->EscapeContent();
+    Steps(5);
+    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+    Main()->EscapeContent();
+    Steps(5);
+    EXPECT_FALSE(popup->IsOpen()) << "the second back key answers no";
+    EXPECT_FALSE(world_->QuitRequested());
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+
+    Main()->EscapeContent();
+    Steps(5);
+    ASSERT_TRUE(popup->IsOpen());
+    ASSERT_NE(popup->confirmButton.Get(), nullptr);
+    popup->confirmButton->Press();
+    EXPECT_TRUE(world_->QuitRequested());
+}
+
+TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLevel) {
+    ASSERT_EQ(Slot()->isIntroWatched, 0);
+    Main()->OnTransition();
+    ASSERT_NE(dynamic_cast<Root::GameIntroState*>(Machine()->Peek()), nullptr);
+    EXPECT_EQ(Machine()->Count(), 2u);  // the main menu stays underneath
+    Steps(1);
+    EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "Intro");
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_TRUE(StepUntil([&] {
+        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
+    }));
+    // The intro's script played to its end: watched through (2), not just passed (1).
+    EXPECT_EQ(Slot()->isIntroWatched, 2);
+    EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "");
+    EXPECT_NE(Stored("PlayerProfile0").find("\"isIntroWatched\":2"), std::string::npos);
+}
+
+// Between the intro's end and the first level's load the blocker swallows every click, so
+// the main menu still underneath cannot be played again; the load takes it away.
+TEST_F(AppStatesTest, AfterTheIntroTheButtonBlockerCoversTheScreenUntilTheFirstLevelLoads) {
+    Root::ROOT_ButtonBlocker* blocker = Managers::UIManager()->buttonBlocker.Get();
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_FALSE(blocker->blockerShown);
+    Main()->OnTransition();
+    ASSERT_NE(dynamic_cast<Root::GameIntroState*>(Machine()->Peek()), nullptr);
+    bool shownDuringIntro = false;
+    ASSERT_TRUE(StepUntil([&] {
+        shownDuringIntro = shownDuringIntro || (blocker->blockerShown && Top<Root::LevelState>() == nullptr);
+        return shownDuringIntro;
+    })) << "the intro ended without the blocker";
+    EXPECT_TRUE(blocker->GetGameObject().ActiveSelf());
+    EXPECT_EQ(blocker->GetExceptionButton(), nullptr) << "no button is let through";
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_TRUE(StepUntil([&] {
+        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
+    }));
+    EXPECT_FALSE(blocker->blockerShown);
+    EXPECT_FALSE(blocker->GetGameObject().ActiveSelf());
+}
+
+TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) {
+    Slot()->isIntroWatched = 1;
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    Root::ROOT_PlayerProfile::Current()->GetLevelData(first)->completed = true;
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
+    EXPECT_EQ(Machine()->Count(), 1u);
+
+    // The back key on the map leads to the main menu.
+    Steps(60);
+    Main()->EscapeContent();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+}
+
+TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnAnOpenFirstLevelPushesItAboveTheMenu) {
+    Slot()->isIntroWatched = 1;
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    ASSERT_EQ(Root::ROOT_PlayerProfile::Current()->CurrentLevel(), first);
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() != nullptr; }));
+    EXPECT_EQ(Machine()->Count(), 2u);
+    EXPECT_EQ(Managers::LevelLauncher()->LevelID(), first);
+}
+
+TEST_F(AppStatesTest, CollectiblesPopBackToTheMapOnTheBackKey) {
+    Slot()->isIntroWatched = 1;
+    Main()->LoadMap();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
+    Steps(60);
+    Machine()->Push<Root::CollectiblesState>(false);
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "CollectiblesLoaded"; }));
+    Steps(60);
+    Main()->EscapeContent();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr; }));
+    EXPECT_EQ(Machine()->Count(), 1u);
+    Steps(60);  // the map's fade-in takes half a second
+    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // the map faded back in
+}
+
+TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
+    Machine()->Set<Root::GameCreditsState>(true);
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ASSERT_FALSE(events_.empty());
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "CreditsStarted 10"), events_.end());
+}
+
+// The back key waits while a tutorial is about to show; an activation that ends early (its
+// tutorial refreshed during the delay) gives the key back.
+TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActivationEndsEarly) {
+    Root::ROOT_TutorialManager* tutorials = Managers::TutorialManager();
+    ASSERT_NE(tutorials, nullptr);
+    Root::TutorialsSheet sheet(R"sheet({"values": [["#uniqueId", "#parameter", "#tutorialId", "#triggerEvent", "#objectToSelect",
+        "#bubbleSpeakerId", "#conditions"], ["late", "", "tut_PointOnElement()", "MapLoaded(delay=30)", "", "", ""]]})sheet",
+                               "Tutorials");
+    tutorials->InitTutorials(sheet, nullptr);
+    ASSERT_FALSE(tutorials->tutorials.empty());
+    Root::ROOT_Tutorial* late = tutorials->tutorials.back().get();
+    late->HandleAction();  // its trigger fired: the activation waits out its delay
+    ASSERT_TRUE(tutorials->IsTutorialActive());
+    Main()->EscapeContent();
+    Steps(5);
+    EXPECT_EQ(Managers::UIManager()->OpenedPopupsCount(), 0) << "the back key asked to quit during a tutorial";
+
+    late->Refresh();
+    Steps(2);
+    EXPECT_FALSE(tutorials->IsTutorialActive());
+    Main()->EscapeContent();
+    Steps(5);
+    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+}
+
+}  // namespace
