@@ -200,9 +200,11 @@ def update(path, edit, check=False):
 
 
 def write(path, value, check=False):
-    """A file that is the value whole: kept when it already holds it, else written anew."""
+    """A file that is the value whole: kept when it already holds it, else laid out anew."""
     if os.path.exists(path):
-        return update(path, lambda doc: doc.replace(doc.root, value), check)
+        with open(path, encoding="utf-8") as f:
+            if same(json.load(f), value):
+                return False
     if not check:
         os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
