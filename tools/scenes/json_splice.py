@@ -1,4 +1,4 @@
-"""The one writer of the generated JSON files under data/ (scenes, controllers, templates).
+"""The one writer of the generated JSON files (scenes, controllers, templates, skeletons, fixtures).
 
 Edits a file in place of its text: a value is replaced, or a member or an element inserted,
 and every other byte of the file stays as it was; a value that is already what a generator
@@ -70,8 +70,8 @@ def same(a, b):
 
 
 def dumps(value, indent):
-    """The file's own style: a value that fits on its line stays on one line, else one member
-    or element a line, two spaces deeper."""
+    """The one layout: a value that fits in WIDTH columns from its indent (its key not counted)
+    stays on one line, else one member or element a line, two spaces deeper."""
     one = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
     if indent + len(one) <= WIDTH or not isinstance(value, (dict, list)) or not value:
         return one
