@@ -3,6 +3,7 @@
 data/Art/Achievements/AchievementsPremium (PNG, RGBA): a medal of bronze, silver or gold by the
 stage (the last stage gold), a ribbon behind it, and the achievement's own symbol on a coloured
 face. Rerun to remake them."""
+import argparse
 import csv
 import math
 import os
@@ -15,7 +16,8 @@ from make_art import clamp, mix, write_png  # noqa: E402
 from make_reward_art import in_polygon, star_points  # noqa: E402
 
 SHEET = os.path.join(HERE, "sheets", "src", "main", "Achievements.csv")
-OUT = os.path.join(HERE, "..", "data", "Art", "Achievements", "AchievementsPremium")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("Art", "Achievements", "AchievementsPremium")  # under the data folder
 SIZE = 192
 SAMPLES = 2  # per axis, for smooth edges
 
@@ -229,14 +231,17 @@ def icons_of_sheet():
             yield name, max(0, 2 - (len(names) - 1 - stage))
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     for name, tier in icons_of_sheet():
         key = name.rsplit("_", 1)[0]
         symbol, face = LOOKS[key]
         ribbon = RIBBONS[sum(map(ord, key)) % len(RIBBONS)]
-        write_png(os.path.join(OUT, name), SIZE, SIZE, medal(symbol(), face, tier, ribbon))
+        write_png(os.path.join(out, name), SIZE, SIZE, medal(symbol(), face, tier, ribbon))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

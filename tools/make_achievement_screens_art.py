@@ -13,6 +13,7 @@
 
 Uses the drawing helpers of make_bundle_art and make_reward_art; run it with /usr/bin/python3.
 """
+import argparse
 import math
 import os
 import random
@@ -26,10 +27,6 @@ from make_bundle_art import Canvas, ellipse, lit, rounded_box, shadow  # noqa: E
 from make_reward_art import gold_star, star_points  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
-UI = os.path.join(DATA, "art", "ui", "achievements")
-STORY = os.path.join(DATA, "art", "story_achievements")
-MAP = os.path.join(DATA, "art", "map")
-ICONS = os.path.join(DATA, "Art", "Achievements", "AchievementsPremium")
 
 
 def segment(px, py, ax, ay, bx, by):
@@ -340,33 +337,38 @@ def star(size, won):
     return c
 
 
-def main():
+def main(data=DATA):
+    ui = os.path.join(data, "art", "ui", "achievements")
+    story = os.path.join(data, "art", "story_achievements")
+    icons = os.path.join(data, "Art", "Achievements", "AchievementsPremium")
     white = lambda x, y: (255, 255, 255)  # noqa: E731
     pictures = {
-        os.path.join(UI, "list_panel.png"): parchment_panel(),
-        os.path.join(UI, "row_card.png"): row_card(),
-        os.path.join(UI, "icon_medallion.png"): medallion(),
-        os.path.join(UI, "progress_track.png"): bar(96, 28, (120, 92, 70), (90, 66, 48), (70, 50, 36)),
-        os.path.join(UI, "progress_fill.png"): bar(96, 28, (140, 220, 100), (60, 160, 60), (40, 110, 40)),
-        os.path.join(UI, "star_on.png"): star(64, True),
-        os.path.join(UI, "star_off.png"): star(64, False),
-        os.path.join(UI, "trophy.png"): trophy(96),
-        os.path.join(UI, "notice_banner.png"): notice_banner(),
-        os.path.join(UI, "badge.png"): badge(),
-        os.path.join(UI, "close_button.png"): close_button(),
-        os.path.join(MAP, "icon_achievements.png"): trophy(96, white),
-        os.path.join(STORY, "corkboard.png"): corkboard(),
-        os.path.join(STORY, "name_plate.png"): name_plate(),
-        os.path.join(STORY, "back_button.png"): back_button(),
+        os.path.join(ui, "list_panel.png"): parchment_panel(),
+        os.path.join(ui, "row_card.png"): row_card(),
+        os.path.join(ui, "icon_medallion.png"): medallion(),
+        os.path.join(ui, "progress_track.png"): bar(96, 28, (120, 92, 70), (90, 66, 48), (70, 50, 36)),
+        os.path.join(ui, "progress_fill.png"): bar(96, 28, (140, 220, 100), (60, 160, 60), (40, 110, 40)),
+        os.path.join(ui, "star_on.png"): star(64, True),
+        os.path.join(ui, "star_off.png"): star(64, False),
+        os.path.join(ui, "trophy.png"): trophy(96),
+        os.path.join(ui, "notice_banner.png"): notice_banner(),
+        os.path.join(ui, "badge.png"): badge(),
+        os.path.join(ui, "close_button.png"): close_button(),
+        os.path.join(data, "art", "map", "icon_achievements.png"): trophy(96, white),
+        os.path.join(story, "corkboard.png"): corkboard(),
+        os.path.join(story, "name_plate.png"): name_plate(),
+        os.path.join(story, "back_button.png"): back_button(),
     }
     for name, draw in (("cafe", poster_cafe), ("workshop", poster_workshop), ("festival", poster_festival)):
         poster = draw()
-        pictures[os.path.join(STORY, "poster_%s.png" % name)] = poster
-        pictures[os.path.join(STORY, "poster_%s_locked.png" % name)] = covered(poster)
-        pictures[os.path.join(ICONS, "story_%s.png" % name)] = poster_icon(poster)
+        pictures[os.path.join(story, "poster_%s.png" % name)] = poster
+        pictures[os.path.join(story, "poster_%s_locked.png" % name)] = covered(poster)
+        pictures[os.path.join(icons, "story_%s.png" % name)] = poster_icon(poster)
     for path, canvas in pictures.items():
         canvas.save(path)
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -9,12 +9,17 @@ ponytail), so the scripts' animation names work on each. The joints are bones th
 nothing; slots on them carry the attachments, drawn in slot order. A "winter" skin swaps the
 clothes for a coat and adds a scarf; worn attachments ("hat", "bag") fill their slots.
 """
+import argparse
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-SKELETONS = os.path.join(ROOT, "skeletons")
-TEMPLATES = os.path.join(ROOT, "templates")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "scenes"))
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
+
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 
 INK = [0.2, 0.13, 0.11]
 LINE = 0.024
@@ -432,19 +437,20 @@ def template_document(name):
 
 
 def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(doc, indent=1) + "\n")
-    print(os.path.relpath(path, ROOT))
+    if json_splice.write(path, doc):
+        print("wrote", os.path.relpath(path))
 
 
-def main():
+def main(data=DATA):
+    skeletons, templates = os.path.join(data, "skeletons"), os.path.join(data, "templates")
     for name, look in LOOKS.items():
         for suffix, (build, facing) in FACINGS.items():
             rig = build(look)
-            write_json(os.path.join(SKELETONS, name + suffix + ".skeleton.json"), rig.document(animations(facing, look)))
-        write_json(os.path.join(TEMPLATES, name + ".json"), template_document(name))
+            write_json(os.path.join(skeletons, name + suffix + ".skeleton.json"), rig.document(animations(facing, look)))
+        write_json(os.path.join(templates, name + ".json"), template_document(name))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the simple generated UI art under data/art/ui and the splash images under
 data/resources/SplashScreens (PNG, RGBA). Rerun to remake it."""
+import argparse
 import math
 import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "art", "ui")
-SPLASH_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources", "SplashScreens")
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+OUT = os.path.join("art", "ui")  # under the data folder
+SPLASH_OUT = os.path.join("resources", "SplashScreens")  # under the data folder
 
 
 def write_png(path, width, height, pixel):
@@ -175,25 +177,29 @@ def title_card(width, height):
     return pixel
 
 
-def main():
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    splash_out = os.path.join(data, SPLASH_OUT)
     # 512 pixels wide: the software renderer of headless screenshots misplaces wider textures.
-    os.makedirs(SPLASH_OUT, exist_ok=True)
-    write_png(os.path.join(SPLASH_OUT, "01_studio.png"), 512, 256, studio_card(512, 256))
-    write_png(os.path.join(SPLASH_OUT, "02_title.png"), 512, 256, title_card(512, 256))
-    os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "button.png"), 64, 64, rounded_rect(64, 16, 3, (255, 255, 255), (170, 170, 170)))
-    write_png(os.path.join(OUT, "panel.png"), 64, 64, rounded_rect(64, 12, 4, (236, 232, 222), (120, 100, 80)))
-    write_png(os.path.join(OUT, "selection_frame.png"), 64, 64, outline(64, 16, 6, (255, 255, 255)))
-    write_png(os.path.join(OUT, "knob.png"), 48, 48, circle(48, (255, 255, 255)))
-    write_png(os.path.join(OUT, "checkmark.png"), 48, 48, checkmark(48))
-    write_png(os.path.join(OUT, "tile.png"), 32, 32,
+    os.makedirs(splash_out, exist_ok=True)
+    write_png(os.path.join(splash_out, "01_studio.png"), 512, 256, studio_card(512, 256))
+    write_png(os.path.join(splash_out, "02_title.png"), 512, 256, title_card(512, 256))
+    os.makedirs(out, exist_ok=True)
+    write_png(os.path.join(out, "button.png"), 64, 64, rounded_rect(64, 16, 3, (255, 255, 255), (170, 170, 170)))
+    write_png(os.path.join(out, "panel.png"), 64, 64, rounded_rect(64, 12, 4, (236, 232, 222), (120, 100, 80)))
+    write_png(os.path.join(out, "selection_frame.png"), 64, 64, outline(64, 16, 6, (255, 255, 255)))
+    write_png(os.path.join(out, "knob.png"), 48, 48, circle(48, (255, 255, 255)))
+    write_png(os.path.join(out, "checkmark.png"), 48, 48, checkmark(48))
+    write_png(os.path.join(out, "tile.png"), 32, 32,
               lambda x, y: (90, 150, 200, 255) if (x // 16 + y // 16) % 2 == 0 else (60, 110, 170, 255))
-    write_png(os.path.join(OUT, "star.png"), 64, 64, star(64))
-    write_png(os.path.join(OUT, "crate.png"), 64, 64,
+    write_png(os.path.join(out, "star.png"), 64, 64, star(64))
+    write_png(os.path.join(out, "crate.png"), 64, 64,
               lambda x, y: (120, 80, 40, 255) if x < 5 or y < 5 or x > 58 or y > 58 or abs(x - y) < 4 else (170, 120, 60, 255))
     # Two frames side by side: red on the left, blue on the right.
-    write_png(os.path.join(OUT, "sheet.png"), 128, 64, lambda x, y: (220, 40, 40, 255) if x < 64 else (40, 60, 220, 255))
+    write_png(os.path.join(out, "sheet.png"), 128, 64, lambda x, y: (220, 40, 40, 255) if x < 64 else (40, 60, 220, 255))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

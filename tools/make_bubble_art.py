@@ -3,6 +3,7 @@
 outline (sliced by its 24-pixel border), its fill mask (the inside only), a tail that joins the body, the longer
 and jagged tails, the thought cloud, the mind rounds, the hearts and the check mark. Rerun to
 remake it."""
+import argparse
 import math
 import os
 import sys
@@ -10,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_art import checkmark, clamp, rounded_rect, write_png  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "art", "bubbles")
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
+OUT = os.path.join("art", "bubbles")  # under the data folder
 
 PAPER = (255, 253, 246)
 INK = (58, 48, 66)
@@ -124,24 +126,27 @@ def heart(size, color, outline_only=False):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     body = rounded_rect(64, 22, 4, PAPER, INK)
-    write_png(os.path.join(OUT, "bubble_body.png"), 64, 64, body)
+    write_png(os.path.join(out, "bubble_body.png"), 64, 64, body)
     body_mask = inset(rounded_rect(56, 18, 0, FILL, FILL), 64, 4)
-    write_png(os.path.join(OUT, "bubble_body_mask.png"), 64, 64, body_mask)
+    write_png(os.path.join(out, "bubble_body_mask.png"), 64, 64, body_mask)
     simple = tail(36, 34, 12, 4, PAPER, INK)
-    write_png(os.path.join(OUT, "bubble_tip.png"), 36, 34, simple)
-    write_png(os.path.join(OUT, "bubble_tip_mask.png"), 36, 34, tail(36, 34, 12, 4, FILL, None))
-    write_png(os.path.join(OUT, "bubble_tip_long.png"), 30, 52, tail(30, 52, 6, 4, PAPER, INK))
-    write_png(os.path.join(OUT, "bubble_tip_jagged.png"), 44, 40, tail(44, 40, 30, 4, PAPER, INK, jagged=True))
-    write_png(os.path.join(OUT, "thought_cloud.png"), 120, 100, cloud(120))
-    write_png(os.path.join(OUT, "mind_round.png"), 24, 24, round_dot(24))
-    write_png(os.path.join(OUT, "heart_full.png"), 26, 24, heart(26, (226, 62, 82)))
-    write_png(os.path.join(OUT, "heart_empty.png"), 26, 24, heart(26, (226, 62, 82), outline_only=True))
-    write_png(os.path.join(OUT, "heart_fill.png"), 26, 24, heart(26, (226, 62, 82)))
-    write_png(os.path.join(OUT, "check.png"), 48, 48, checkmark(48))
+    write_png(os.path.join(out, "bubble_tip.png"), 36, 34, simple)
+    write_png(os.path.join(out, "bubble_tip_mask.png"), 36, 34, tail(36, 34, 12, 4, FILL, None))
+    write_png(os.path.join(out, "bubble_tip_long.png"), 30, 52, tail(30, 52, 6, 4, PAPER, INK))
+    write_png(os.path.join(out, "bubble_tip_jagged.png"), 44, 40, tail(44, 40, 30, 4, PAPER, INK, jagged=True))
+    write_png(os.path.join(out, "thought_cloud.png"), 120, 100, cloud(120))
+    write_png(os.path.join(out, "mind_round.png"), 24, 24, round_dot(24))
+    write_png(os.path.join(out, "heart_full.png"), 26, 24, heart(26, (226, 62, 82)))
+    write_png(os.path.join(out, "heart_empty.png"), 26, 24, heart(26, (226, 62, 82), outline_only=True))
+    write_png(os.path.join(out, "heart_fill.png"), 26, 24, heart(26, (226, 62, 82)))
+    write_png(os.path.join(out, "check.png"), 48, 48, checkmark(48))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

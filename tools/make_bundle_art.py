@@ -11,6 +11,7 @@
 Text is drawn from Debian's fonts through glyph_raster (python3-fonttools), so run it with
 /usr/bin/python3.
 """
+import argparse
 import json
 import math
 import os
@@ -22,7 +23,7 @@ sys.dont_write_bytecode = True
 from make_art import clamp, mix, write_png  # noqa: E402
 import glyph_raster  # noqa: E402
 
-DATA = os.path.join(HERE, "..", "data")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 LATIN_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CJK = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
 THAI = "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"  # fonts-thai-tlwg
@@ -642,27 +643,26 @@ def logo(text, font):
     return c
 
 
-def story_levels():
-    with open(os.path.join(DATA, "main", "StoryLevels.json"), encoding="utf-8") as f:
+def story_levels(data):
+    with open(os.path.join(data, "main", "StoryLevels.json"), encoding="utf-8") as f:
         rows = json.load(f)["values"]
     head = rows[0]
     return [(r[head.index("#level")], int(r[head.index("#number")])) for r in rows[1:] if r]
 
 
-def main():
+def main(data=DATA, only=()):
     latin = glyph_raster.Font(LATIN_BOLD)
     cjk = glyph_raster.Font(CJK)
     thai = glyph_raster.Font(THAI)
     hangul = glyph_raster.Font(*HANGUL)
-    toolbox().save(os.path.join(DATA, "art", "workshop", "toolbox.png"))
-    toy_car().save(os.path.join(DATA, "art", "workshop", "toy_car.png"))
-    clock().save(os.path.join(DATA, "art", "workshop", "clock.png"))
+    toolbox().save(os.path.join(data, "art", "workshop", "toolbox.png"))
+    toy_car().save(os.path.join(data, "art", "workshop", "toy_car.png"))
+    clock().save(os.path.join(data, "art", "workshop", "clock.png"))
     for name, make in CAFE_ART.items():
-        make().save(os.path.join(DATA, "art", "cafe", name + ".png"))
-    cafe_tray().save(os.path.join(DATA, "art", "cafe", "props", "tray.png"))
-    for level_id, number in story_levels():
-        miniature(level_id, number, latin).save(os.path.join(DATA, "art", "miniatures", level_id + ".png"))
-    only = sys.argv[1:]
+        make().save(os.path.join(data, "art", "cafe", name + ".png"))
+    cafe_tray().save(os.path.join(data, "art", "cafe", "props", "tray.png"))
+    for level_id, number in story_levels(data):
+        miniature(level_id, number, latin).save(os.path.join(data, "art", "miniatures", level_id + ".png"))
     for lang, title in TITLES.items():
         if only and lang not in only:
             continue
@@ -670,8 +670,12 @@ def main():
         if not font.has(title):
             print(f"no font draws the {lang} title; its logo is left out", file=sys.stderr)
             continue
-        logo(title, font).save(os.path.join(DATA, "art", "languages", lang, f"logo_{lang}.png"))
+        logo(title, font).save(os.path.join(data, "art", "languages", lang, f"logo_{lang}.png"))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    parser.add_argument("only", nargs="*", help="the languages whose logos to draw (default: every one)")
+    args = parser.parse_args()
+    main(args.data, args.only)

@@ -13,6 +13,7 @@ chairs) comes from make_bundle_art.py; this script adds what the levels play wit
 Everything is drawn at 60 pixels per unit, lit from above, with a soft shadow under what stands
 on the floor or the counter. Run with /usr/bin/python3 (make_bundle_art needs fonttools).
 """
+import argparse
 import math
 import os
 import sys
@@ -388,10 +389,12 @@ ART = {
 }
 
 
-def main():
+def main(data=DATA):
     for name, make in ART.items():
-        make().save(os.path.join(DATA, "art", "cafe", name + ".png"))
+        make().save(os.path.join(data, "art", "cafe", name + ".png"))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -8,13 +8,18 @@ bars: a dark outline bar under each fill, a darker strip on the side away from t
 a lighter strip towards it, octagon heads made of a square and the same square turned 45
 degrees. Bones of zero length are the joints the animations move; the drawn bars hang off them.
 """
+import argparse
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-SKELETONS = os.path.join(ROOT, "skeletons")
-TEMPLATES = os.path.join(ROOT, "templates")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "scenes"))
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
+
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 
 
 def shade(color, k):
@@ -188,17 +193,18 @@ def template_document(name, animation):
 
 
 def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(doc, indent=1) + "\n")
-    print(os.path.relpath(path, ROOT))
+    if json_splice.write(path, doc):
+        print("wrote", os.path.relpath(path))
 
 
-def main():
+def main(data=DATA):
+    skeletons, templates = os.path.join(data, "skeletons"), os.path.join(data, "templates")
     for name in LOOKS:
-        write_json(os.path.join(SKELETONS, name + ".skeleton.json"), skeleton_document(name))
-    write_json(os.path.join(TEMPLATES, "loadingCharacter.json"), template_document("loadingCharacter", "wave"))
+        write_json(os.path.join(skeletons, name + ".skeleton.json"), skeleton_document(name))
+    write_json(os.path.join(templates, "loadingCharacter.json"), template_document("loadingCharacter", "wave"))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

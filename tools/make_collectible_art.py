@@ -5,6 +5,7 @@ lantern, tea table and awning), the empty spot an item on offer stands on, the p
 its two looks and the padlock; the map button's icon data/art/map/icon_collectibles.png; and the
 packaged premium-currency icon data/resources/F2P/diamond.png.
 Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -16,9 +17,10 @@ from make_art import clamp, mix, write_png  # noqa: E402
 from make_navbar_art import padlock  # noqa: E402
 from make_reward_art import diamond, panel, rounded, shaded  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "collectibles")
-ICON_OUT = os.path.join(HERE, "..", "data", "resources", "F2P")
-MAP_OUT = os.path.join(HERE, "..", "data", "art", "map")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "collectibles")  # under the data folder
+ICON_OUT = os.path.join("resources", "F2P")  # under the data folder
+MAP_OUT = os.path.join("art", "map")  # under the data folder
 TILE_W, TILE_H, TILE_COLUMNS, TILE_ROWS = 256, 288, 4, 2
 
 
@@ -220,9 +222,12 @@ def icon(s):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    os.makedirs(ICON_OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    icon_out = os.path.join(data, ICON_OUT)
+    map_out = os.path.join(data, MAP_OUT)
+    os.makedirs(out, exist_ok=True)
+    os.makedirs(icon_out, exist_ok=True)
     pictures = {
         "garden_bench.png": (256, 256, bench(256)),
         "flower_bed.png": (256, 256, flower_bed(256)),
@@ -242,13 +247,15 @@ def main():
             pictures["background_%d_%d.png" % (column, row)] = (
                 TILE_W, TILE_H, (lambda c, r: lambda x, y: whole(x + c * TILE_W, y + r * TILE_H))(column, row))
     for name, (w, h, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), w, h, pixel)
-        print("wrote", os.path.relpath(os.path.join(OUT, name)))
-    write_png(os.path.join(MAP_OUT, "icon_collectibles.png"), 128, 128, icon(128))
-    print("wrote", os.path.relpath(os.path.join(MAP_OUT, "icon_collectibles.png")))
-    write_png(os.path.join(ICON_OUT, "diamond.png"), 96, 96, diamond(96))
-    print("wrote", os.path.relpath(os.path.join(ICON_OUT, "diamond.png")))
+        write_png(os.path.join(out, name), w, h, pixel)
+        print("wrote", os.path.relpath(os.path.join(out, name)))
+    write_png(os.path.join(map_out, "icon_collectibles.png"), 128, 128, icon(128))
+    print("wrote", os.path.relpath(os.path.join(map_out, "icon_collectibles.png")))
+    write_png(os.path.join(icon_out, "diamond.png"), 96, 96, diamond(96))
+    print("wrote", os.path.relpath(os.path.join(icon_out, "diamond.png")))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

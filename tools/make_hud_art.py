@@ -2,6 +2,7 @@
 """Writes the level HUD's art under data/art/hud (PNG, RGBA): the HUD panel, the star bar's
 frame and fill, the star marks (lit and unlit), the clock's dial and hand, the hourglass, the
 round menu and skip buttons and the start-of-gameplay banner. Rerun to remake it."""
+import argparse
 import math
 import os
 import sys
@@ -12,7 +13,8 @@ sys.dont_write_bytecode = True
 from make_art import clamp, mix, rounded_rect, star, write_png  # noqa: E402
 from make_bubble_art import supersample  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "hud")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "hud")  # under the data folder
 
 WOOD = (92, 62, 40)
 WOOD_DARK = (58, 38, 24)
@@ -198,8 +200,9 @@ def banner(width, height):
     return p
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         "hud_panel.png": (64, 64, vertical_gradient(rounded_rect(64, 16, 3, WOOD, CREAM), 64, shade(WOOD, 1.15),
                                                    shade(WOOD, 0.85))),
@@ -215,8 +218,10 @@ def main():
         "start_banner.png": (320, 72, banner(320, 72)),
     }
     for name, (w, h, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), w, h, lambda x, y, f=pixel: tuple(clamp(v) for v in f(x, y)))
+        write_png(os.path.join(out, name), w, h, lambda x, y, f=pixel: tuple(clamp(v) for v in f(x, y)))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

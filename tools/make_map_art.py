@@ -11,6 +11,7 @@
 
 Uses the drawing helpers of make_bundle_art; run it with /usr/bin/python3.
 """
+import argparse
 import math
 import os
 import random
@@ -23,7 +24,8 @@ from make_art import mix  # noqa: E402
 from make_bundle_art import Canvas, ellipse, lit, rounded_box, shadow  # noqa: E402
 from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "map")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "map")  # under the data folder
 
 
 def noise(x, y, seed):
@@ -331,26 +333,29 @@ def icon(kind):
     return c
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     picture = episode_map()
     tw, th = W // COLUMNS, H // ROWS
     for column in range(COLUMNS):
         for row in range(ROWS):
             tile = Canvas(tw, th)
             tile.px = [line[column * tw:(column + 1) * tw] for line in picture.px[row * th:(row + 1) * th]]
-            tile.save(os.path.join(OUT, "episode_1_%d_%d.png" % (column, row)))
+            tile.save(os.path.join(out, "episode_1_%d_%d.png" % (column, row)))
     for n in PLACES:
-        place(n).save(os.path.join(OUT, "place_%d.png" % n))
-    pin().save(os.path.join(OUT, "marker_pin.png"))
-    padlock().save(os.path.join(OUT, "marker_lock.png"))
-    flag().save(os.path.join(OUT, "marker_flag.png"))
-    glow().save(os.path.join(OUT, "marker_glow.png"))
-    done_seal().save(os.path.join(OUT, "marker_done.png"))
-    map_button().save(os.path.join(OUT, "map_button.png"))
+        place(n).save(os.path.join(out, "place_%d.png" % n))
+    pin().save(os.path.join(out, "marker_pin.png"))
+    padlock().save(os.path.join(out, "marker_lock.png"))
+    flag().save(os.path.join(out, "marker_flag.png"))
+    glow().save(os.path.join(out, "marker_glow.png"))
+    done_seal().save(os.path.join(out, "marker_done.png"))
+    map_button().save(os.path.join(out, "map_button.png"))
     for kind in ("home", "settings", "journal", "levels"):
-        icon(kind).save(os.path.join(OUT, "icon_%s.png" % kind))
+        icon(kind).save(os.path.join(out, "icon_%s.png" % kind))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -3,6 +3,7 @@
 seaside town at sunset), the logo emblem, the menu buttons and their icons, the journal's row
 panel and icons, and the scene preview's frame, curtains, lock, movie and eye icons, plus the
 prologue and epilogue miniatures. Rerun to remake them."""
+import argparse
 import math
 import os
 import struct
@@ -14,7 +15,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import clamp, mix, write_png  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "menu")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "menu")  # under the data folder
 CLEAR = (0, 0, 0, 0)
 
 
@@ -249,8 +251,9 @@ def whole(pixel):
     return lambda x, y: tuple(clamp(v) for v in pixel(x, y))
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         "title_background.png": (640, 360, title_background(640, 360)),
         "logo.png": (360, 240, logo(360, 240)),
@@ -273,8 +276,8 @@ def main():
         "curtain.png": (128, 96, curtain(128, 96)),
     }
     for name, (w, h, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), w, h, whole(pixel))
-    mini = os.path.join(HERE, "..", "data", "art", "miniatures")
+        write_png(os.path.join(out, name), w, h, whole(pixel))
+    mini = os.path.join(data, "art", "miniatures")
     # Each level's picture gives its intro and outro stills ("<level>_Intro", "<level>_Outro").
     for name in sorted(os.listdir(mini)):
         stem, ext = os.path.splitext(name)
@@ -288,4 +291,6 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

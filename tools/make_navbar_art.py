@@ -3,6 +3,7 @@
 button in its looks (unlocked, current, locked, completed, debug), its frame, shadow and
 selection ring, the small stars and their slots, the padlock, the page arrows and the bar's
 wooden panel. Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -12,7 +13,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import clamp, mix, star, write_png  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "ui", "navbar")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "ui", "navbar")  # under the data folder
 
 
 def disc_coverage(size, x, y, radius):
@@ -162,8 +164,9 @@ def wood_panel(width, height):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         # The button's looks, one per state skin.
         "level_unlocked.png": (128, 128, level_disc(128, (110, 185, 245), (40, 105, 200), (25, 70, 150))),
@@ -182,8 +185,10 @@ def main():
         "navbar_panel.png": (480, 160, wood_panel(480, 160)),
     }
     for name, (w, h, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), w, h, pixel)
+        write_png(os.path.join(out, name), w, h, pixel)
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

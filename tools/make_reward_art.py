@@ -3,6 +3,7 @@
 diamond that fly into the counter, the reward slot's frame and glow, the briefing's panel and
 header ribbon, its won and empty stars, the critter and objective icons, the counter's pill
 and the play and close buttons. Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -12,7 +13,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import clamp, mix, write_png  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "ui", "rewards")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "ui", "rewards")  # under the data folder
 SAMPLES = 3  # per axis, for smooth edges
 
 
@@ -221,8 +223,9 @@ def cross(size):
     return shaded(lambda x, y: math.hypot(x - c, y - c) <= c - 1, color)
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         "coin.png": (96, 96, coin(96)),
         "diamond.png": (96, 96, diamond(96)),
@@ -239,9 +242,11 @@ def main():
         "close_button.png": (64, 64, cross(64)),
     }
     for name, (w, h, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), w, h, pixel)
-        print("wrote", os.path.relpath(os.path.join(OUT, name)))
+        write_png(os.path.join(out, name), w, h, pixel)
+        print("wrote", os.path.relpath(os.path.join(out, name)))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -2,6 +2,7 @@
 """Writes the settings and profile popups' pictures under data/art/ui/settings (PNG, RGBA):
 round badges with a white glyph for music, sound, language, difficulty, tutorials and help,
 a profile badge, and the card behind each profile place. Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -11,7 +12,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import clamp, mix, rounded_rect, write_png  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "ui", "settings")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "ui", "settings")  # under the data folder
 SIZE = 96
 
 
@@ -129,8 +131,9 @@ def place_card(width, height):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     icons = {
         "icon_music.png": (music, (120, 170, 240), (50, 90, 180)),
         "icon_sound.png": (sound, (110, 200, 170), (30, 130, 110)),
@@ -141,9 +144,11 @@ def main():
         "icon_profile.png": (profile, (240, 150, 150), (180, 70, 80)),
     }
     for name, (glyph, top, bottom) in icons.items():
-        write_png(os.path.join(OUT, name), SIZE, SIZE, badge(glyph, top, bottom))
-    write_png(os.path.join(OUT, "profile_place.png"), 160, 96, place_card(160, 96))
+        write_png(os.path.join(out, name), SIZE, SIZE, badge(glyph, top, bottom))
+    write_png(os.path.join(out, "profile_place.png"), 160, 96, place_card(160, 96))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

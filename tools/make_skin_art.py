@@ -2,6 +2,7 @@
 """Writes the pictures of the UI skins' template widgets under data/art/ui/skins (PNG, RGBA):
 button frames, shines and shadows, the three star colours, a crown, the loading dots and the
 objective progress ring. Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -11,7 +12,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import circle, clamp, rounded_rect, star, write_png  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "ui", "skins")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "ui", "skins")  # under the data folder
 
 
 def tinted(pixel, color):
@@ -53,8 +55,9 @@ def crown(size):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         "button_frame.png": (64, rounded_rect(64, 16, 4, (255, 255, 255), (90, 70, 50))),
         "button_shine.png": (64, band(64, 8, 10, 110)),
@@ -66,10 +69,12 @@ def main():
         "dot.png": (16, circle(16, (255, 255, 255))),
     }
     for name, (size, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), size, size, pixel)
+        write_png(os.path.join(out, name), size, size, pixel)
     for filled in range(5):
-        write_png(os.path.join(OUT, "progress_%d.png" % filled), 48, 48, ring(48, filled))
+        write_png(os.path.join(out, "progress_%d.png" % filled), 48, 48, ring(48, filled))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -1,21 +1,22 @@
 #!/usr/bin/env python3
 """Writes the simple generated sounds under data/audio (WAV, mono, 16-bit, 22050 Hz). Rerun to remake them."""
+import argparse
 import math
 import os
 import struct
 import wave
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "audio")
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 RATE = 22050
 
 
-def write_wav(name, seconds, sample):
+def write_wav(out, name, seconds, sample):
     frames = int(round(seconds * RATE))
     data = bytearray()
     for i in range(frames):
         v = max(-1.0, min(1.0, sample(i / RATE)))
         data += struct.pack("<h", int(round(v * 32767)))
-    with wave.open(os.path.join(OUT, name), "wb") as w:
+    with wave.open(os.path.join(out, name), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
@@ -43,13 +44,16 @@ def bed(freqs, seconds):
     return sample
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    write_wav("click.wav", 0.06, click)
-    write_wav("chime.wav", 0.8, chime)
-    write_wav("music_bed_a.wav", 3.0, bed((220, 277, 330), 3.0))
-    write_wav("music_bed_b.wav", 3.0, bed((196, 247, 294), 3.0))
+def main(data=DATA):
+    out = os.path.join(data, "audio")
+    os.makedirs(out, exist_ok=True)
+    write_wav(out, "click.wav", 0.06, click)
+    write_wav(out, "chime.wav", 0.8, chime)
+    write_wav(out, "music_bed_a.wav", 3.0, bed((220, 277, 330), 3.0))
+    write_wav(out, "music_bed_b.wav", 3.0, bed((196, 247, 294), 3.0))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

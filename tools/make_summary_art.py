@@ -3,6 +3,7 @@
 ribbon, the star slots and fills, the comet with its trail, the dropping diamond, the laurels
 and rays of a won level, the score plaque, the two buttons and the two cheering characters.
 Rerun to remake them."""
+import argparse
 import math
 import os
 import sys
@@ -13,7 +14,8 @@ sys.dont_write_bytecode = True
 from make_art import clamp, mix, write_png  # noqa: E402
 from make_bubble_art import supersample  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "data", "art", "ui", "summary")
+DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
+OUT = os.path.join("art", "ui", "summary")  # under the data folder
 
 CLEAR = (0, 0, 0, 0)
 INK = (74, 46, 30)
@@ -324,8 +326,9 @@ def character(width, height, body, accent, hat):
     return pixel
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(data=DATA):
+    out = os.path.join(data, OUT)
+    os.makedirs(out, exist_ok=True)
     pictures = {
         "frame.png": (256, 256, frame(256)),
         "ribbon.png": (512, 128, ribbon(512, 128)),
@@ -343,8 +346,10 @@ def main():
         "character_right.png": (192, 256, character(192, 256, (226, 96, 120), (120, 200, 120), "bow")),
     }
     for name, (width, height, pixel) in pictures.items():
-        write_png(os.path.join(OUT, name), width, height, pixel)
+        write_png(os.path.join(out, name), width, height, pixel)
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -17,7 +17,6 @@ Upserts by name through json_splice: each object this script owns is replaced wh
 stands (or put in its place the first time), every other byte of the shared files stays as it
 was. Running it twice changes nothing.
 """
-import json
 import os
 import sys
 
@@ -27,7 +26,6 @@ sys.dont_write_bytecode = True
 from generic_popups import rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ART = "art/ui/achievements/"
 STORY_ART = "art/story_achievements/"
 POPUPS = "UICanvas/Popups"
@@ -369,46 +367,18 @@ def update_config(doc):
     doc.upsert_object(story_achievements_config(), after="UIConfig")
 
 
-def rewrite(path, change, check):
-    doc = json_splice.load(path)
-    before = doc.text
-    change(doc)
-    if doc.text == before:
-        return True
-    if not check:
-        json_splice.save(path, doc)
-        print("wrote", os.path.relpath(path))
-    return False
-
-
-def write_json(path, node, check):
-    out = json_splice.dumps(node, 0) + "\n"
-    if os.path.exists(path) and open(path, encoding="utf-8").read() == out:
-        return True
-    if not check:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(out)
-        print("wrote", os.path.relpath(path))
-    return False
-
-
 def main(argv):
     """--check writes nothing and fails when a file differs from what this script makes."""
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    data = args[0] if args else DATA
-    same = [
-        rewrite(os.path.join(data, "scenes", "base.json"), update_base, check),
-        rewrite(os.path.join(data, "scenes", "config.json"), update_config, check),
-        write_json(os.path.join(data, "scenes", "story_achievements.json"), story_scene(), check),
-    ]
+    data, check = json_splice.arguments(argv)
+    edits = [(os.path.join(data, "scenes", "base.json"), update_base),
+             (os.path.join(data, "scenes", "config.json"), update_config)]
+    changed = [path for path, edit in edits if json_splice.update(path, edit, check)]
+    files = [(os.path.join(data, "scenes", "story_achievements.json"), story_scene())]
     for name, node in (("achievement_row", row_controller()), ("achievement_star", star_controller()),
                        ("achievement_notice", notice_controller())):
-        same.append(write_json(os.path.join(data, "animation", name + ".controller.json"), node, check))
-    if check and not all(same):
-        print("the achievement screens' objects differ from tools/scenes/achievements.py; run it")
-        return 1
-    return 0
+        files.append((os.path.join(data, "animation", name + ".controller.json"), node))
+    changed += [path for path, node in files if json_splice.write(path, node, check)]
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 which reads the main spreadsheet's "Achievements" sheet at start-up, and its first child, the
 holder the achievements are placed on.
 
-  tools/scenes/achievements_config.py [--check]
+  tools/scenes/achievements_config.py [--check] [DATA_DIR]
 
 --check only reports whether config.json holds what this script makes (exit 1 when not).
 
@@ -14,7 +14,6 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
@@ -28,19 +27,12 @@ def config_object():
             "children": [{"name": "Achievements"}]}
 
 
-def main(check=False):
-    path = os.path.join(DATA, "scenes", "config.json")
-    doc = json_splice.load(path)
-    before = doc.text
-    doc.upsert_object(config_object(), after="UIConfig")
-    if check:
-        if doc.text != before:
-            print("stale:", path)
-            return 1
-        return 0
-    json_splice.save(path, doc)
-    return 0
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    path = os.path.join(data, "scenes", "config.json")
+    changed = json_splice.update(path, lambda doc: doc.upsert_object(config_object(), after="UIConfig"), check)
+    return json_splice.finish([path] if changed else [], check)
 
 
 if __name__ == "__main__":
-    sys.exit(main("--check" in sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

@@ -36,7 +36,6 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 
-SCENE = os.path.join(HERE, "..", "..", "data", "scenes", "1_cafe.json")
 SOURCES = os.path.join(HERE, "..", "..", "src")
 ROOT = "1_cafe"
 N, E, S, W = 0, 1, 2, 3
@@ -512,28 +511,21 @@ def target_nodes(objects):
     return found
 
 
-def run(check):
+def main(argv):
+    data, check = json_splice.arguments(argv)
     objects = layer()
     check_graph(target_nodes(objects))
     left_out = set()
     objects = loadable(objects, registered_components(), left_out)
     if left_out:
         print("not registered yet, left out: " + ", ".join(sorted(left_out)))
-    with open(SCENE, encoding="utf-8") as f:
-        before = f.read()
-    doc = json_splice.Document(before)
-    for o in objects:
-        doc.upsert_child(doc.object_at(ROOT), o)
-    if doc.text == before:
-        return False
-    if not check:
-        json_splice.save(SCENE, doc)
-    return True
+
+    def update(doc):
+        for o in objects:
+            doc.upsert_child(doc.object_at(ROOT), o)
+    path = os.path.join(data, "scenes", "1_cafe.json")
+    return json_splice.finish([path] if json_splice.update(path, update, check) else [], check)
 
 
 if __name__ == "__main__":
-    check = "--check" in sys.argv[1:]
-    changed = run(check)
-    if check and changed:
-        print("would change: 1_cafe.json")
-        sys.exit(1)
+    sys.exit(main(sys.argv[1:]))

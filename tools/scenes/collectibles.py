@@ -24,7 +24,6 @@ sys.dont_write_bytecode = True
 from generic_popups import FILL, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ART = "art/collectibles/"
 REWARD_ART = "art/ui/rewards/"
 CANVAS_SIZE = [2048, 1152]
@@ -350,37 +349,15 @@ def update_base(doc):
         doc.set_member(doc.component(manager, "ROOT_UIManager"), key, value)
 
 
-def settle(path, before, after, check):
-    """True when the file already holds what the script makes; else writes it, or under
-    --check reports it."""
-    if before == after:
-        return True
-    if check:
-        print("differs from its generator:", os.path.relpath(path), file=sys.stderr)
-        return False
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(after)
-    print("wrote", os.path.relpath(path))
-    return True
-
-
-def main(data=DATA, check=False):
+def main(argv):
+    data, check = json_splice.arguments(argv)
     scene_path = os.path.join(data, "scenes", "collectibles.json")
-    before = open(scene_path, encoding="utf-8").read() if os.path.exists(scene_path) else None
-    ok = settle(scene_path, before, json_splice.dumps(collectibles_scene(read_rows(data)), 0) + "\n", check)
-    base_path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(base_path)
-    before = doc.text
-    update_base(doc)
-    ok = settle(base_path, before, doc.text, check) and ok
-    config_path = os.path.join(data, "scenes", "config.json")
-    doc = json_splice.load(config_path)
-    before = doc.text
-    update_config(doc)
-    ok = settle(config_path, before, doc.text, check) and ok
-    return 0 if ok else 1
+    changed = [scene_path] if json_splice.write(scene_path, collectibles_scene(read_rows(data)), check) else []
+    edits = [(os.path.join(data, "scenes", "base.json"), update_base),
+             (os.path.join(data, "scenes", "config.json"), update_config)]
+    changed += [path for path, edit in edits if json_splice.update(path, edit, check)]
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    args = [a for a in sys.argv[1:] if a != "--check"]
-    sys.exit(main(*args[:1], check="--check" in sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

@@ -4,23 +4,24 @@ popups in data/scenes/base.json (privacy policy, previous game, story journal, s
 with the UI manager's fields that point at them, and the publishing settings of
 data/scenes/config.json's MainConfig.
 
-  tools/scenes/frontend.py [DATA_DIR]      (default: data/ next to tools/)
+  tools/scenes/frontend.py [--check] [DATA_DIR]      (default: data/ next to tools/)
 
-Upserts by name: each run replaces this script's own objects and fields and leaves every other
-object alone, so running it twice changes nothing.
+Upserts by name through json_splice: each run replaces this script's own objects and fields
+and leaves every other object alone, so running it twice changes nothing. --check writes
+nothing and exits 1 when a scene would change.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
 POPUPS = "UICanvas/Popups"
 MENU = "MainMenuRoot"
 ART = "art/menu/"
 
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
 from generic_popups import FILL, rect, ref  # noqa: E402
+import json_splice  # noqa: E402
 
 
 def obj(name, r, components=None, children=None, active=True):
@@ -318,111 +319,32 @@ PUBLISHING = {
 
 # --- Upserts --------------------------------------------------------------------------------
 
-def upsert(objects, new):
-    for i, o in enumerate(objects):
-        if o.get("name") == new["name"]:
-            objects[i] = new
-            return
-    objects.append(new)
+def update_main(doc):
+    doc.upsert_object(main_menu())
 
 
-def find(objects, path):
-    head, _, rest = path.partition("/")
-    for o in objects:
-        if o.get("name") == head:
-            return o if not rest else find(o.get("children", []), rest)
-    raise SystemExit("frontend.py: no object " + path)
+def update_base(doc):
+    for p in (privacy(), previous_game(), journal(), scene_preview()):
+        doc.upsert_child(doc.object_at(POPUPS), p)
+    for key, value in UI_FIELDS.items():
+        doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), key, value)
 
 
-def component(o, kind):
-    for c in o.get("components", []):
-        if c.get("type") == kind:
-            return c
-    raise SystemExit("frontend.py: " + o["name"] + " has no " + kind)
-
-
-def dump(value, indent, width):
-    """The scene files' layout: two-space indents, a value on one line when it fits."""
-    one = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-    if len(one) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return one
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(x, indent + 2, width) for k, x in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dump(x, indent + 2, width) for x in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
-def rewrite(path, change, width):
-    with open(path, encoding="utf-8") as f:
-        before = f.read()
-    scene = json.loads(before)
-    change(scene["objects"])
-    if scene == json.loads(before):
-        return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dump(scene, 0, width) + "\n")
-
-
-def set_component_line(path, kind, fields):
-    """config.json is laid out by hand: only the component's own line is rewritten (or the
-    fields added after its type), nothing else of the file."""
-    with open(path, encoding="utf-8") as f:
-        before = f.read()
-    scene = json.loads(before)
-    holder = find(scene["objects"], "MainConfig")
-    current = component(holder, kind)
-    if all(current.get(k) == v for k, v in fields.items()):
-        return
-    marker = '"type": "%s"' % kind
-    at = before.index(marker)
-    line_start = before.rindex("\n", 0, at) + 1
-    line_end = before.index("\n", at)
-    line = before[line_start:line_end]
-    body = line.strip()
-    if body.startswith("{") and body.rstrip(",").endswith("}"):
-        merged = dict(current)
-        merged.update(fields)
-        indent = line[:len(line) - len(line.lstrip())]
-        text = indent + json.dumps(merged, ensure_ascii=False, separators=(", ", ": ")) + ("," if body.endswith(",") else "")
-        after = before[:line_start] + text + before[line_end:]
-    else:
-        # A component spread over lines: its fields are one a line after the type.
-        indent = line[:len(line) - len(line.lstrip())]
-        pairs = dict(current)
-        pairs.update(fields)
-        del pairs["type"]
-        # Drop this script's fields from the old text, then put them after the type.
-        after = before
-        for k in fields:
-            if k in current:
-                old = "\n" + indent + json.dumps(k) + ": " + json.dumps(current[k], ensure_ascii=False) + ","
-                after = after.replace(old, "", 1)
-        insert = "".join("\n" + indent + json.dumps(k) + ": " + json.dumps(v, ensure_ascii=False) + "," for k, v in fields.items())
-        at = after.index(marker) + len(marker) + 1  # past the comma after the type
-        after = after[:at] + insert + after[at:]
-    check = json.loads(after)
-    if component(find(check["objects"], "MainConfig"), kind) != {**current, **fields}:
-        raise SystemExit("frontend.py: could not set " + kind + " in " + path)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(after)
-
-
-def main(data=DATA):
-    scenes = os.path.join(data, "scenes")
-    rewrite(os.path.join(scenes, "main.json"), lambda objects: upsert(objects, main_menu()), 120)
-
-    def base(objects):
-        layer = find(objects, POPUPS).setdefault("children", [])
-        for p in (privacy(), previous_game(), journal(), scene_preview()):
-            upsert(layer, p)
-        component(find(objects, "MainManager"), "ROOT_UIManager").update(UI_FIELDS)
-    rewrite(os.path.join(scenes, "base.json"), base, 110)
-
+def update_config(doc):
     for kind, fields in PUBLISHING.items():
-        set_component_line(os.path.join(scenes, "config.json"), kind, fields)
+        for key, value in fields.items():
+            doc.set_member(doc.component(doc.object_at("MainConfig"), kind), key, value)
+
+
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    scenes = os.path.join(data, "scenes")
+    changed = [path for path, edit in ((os.path.join(scenes, "main.json"), update_main),
+                                       (os.path.join(scenes, "base.json"), update_base),
+                                       (os.path.join(scenes, "config.json"), update_config))
+               if json_splice.update(path, edit, check)]
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """The generic popups' and the button blocker's objects for the base scene.
 
-  tools/scenes/generic_popups.py FRAGMENT.json [FIXTURE.json]
+  tools/scenes/generic_popups.py [--check] FRAGMENT.json [FIXTURE.json]
 
 FRAGMENT: the objects, where they go and the UI manager's fields that point at them, for
 whoever edits data/scenes/base.json. FIXTURE: the same objects in a scene of their own (a UI
-manager, the popup layer with its dim, the tutorial bubbles' layer) for the tests.
+manager, the popup layer with its dim, the tutorial bubbles' layer) for the tests
+(tests/fixtures/scenes/generic_popups.json). Written through json_splice; --check writes
+nothing and exits 1 when a file would change.
 """
-import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
 
 ROOT = "UICanvas/Popups"  # the popup layer; every reference below starts with it
 
@@ -181,13 +187,9 @@ def fixture(fragment):
     ]}
 
 
-def write(path, doc):
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def main(out, fixture_out=None):
+def main(argv):
+    check = "--check" in argv
+    paths = [a for a in argv if a != "--check"]
     fragment = {
         "what": "generic popups and the button blocker for data/scenes/base.json",
         "parent": ROOT,
@@ -205,10 +207,9 @@ def main(out, fixture_out=None):
             "buttonBlocker": ref(ROOT + "/ButtonBlocker", "ROOT_ButtonBlocker"),
         },
     }
-    write(out, fragment)
-    if fixture_out:
-        write(fixture_out, fixture(fragment))
+    outputs = [(paths[0], fragment)] + [(path, fixture(fragment)) for path in paths[1:2]]
+    return json_splice.finish([path for path, value in outputs if json_splice.write(path, value, check)], check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    sys.exit(main(sys.argv[1:]))

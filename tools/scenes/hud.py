@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The level HUD's scene objects.
 
-  tools/scenes/hud.py [--check]
+  tools/scenes/hud.py [--check] [DATA_DIR]
 
 Upserts, by name, what the level screens need in the scenes it owns and leaves every other
 object alone; running it twice changes nothing:
@@ -12,37 +12,16 @@ object alone; running it twice changes nothing:
 - data/scenes/4_workshop.json: the template mechanic's two HUDs (IngameMenu/HUD Horizontal and
   HUD Vertical): panel, menu button, score, level caption, star bar with its three marks, the
   dial and the hourglass, the side-objective diamond. Their "Buttons" group is left as it is.
---check exits 1 when a scene would change.
+Written through json_splice. --check writes nothing and exits 1 when a scene would change.
 """
 import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "data", "scenes")
-TEMPLATES = os.path.join(HERE, "..", "..", "data", "templates")
-WIDTH = 120  # a value goes on one line when it fits
-
-
-# --- Writing -------------------------------------------------------------------------------
-
-def compact(v):
-    return json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
-
-
-def fmt(v, indent=0, used=0):
-    """Two-space JSON where every value that fits in WIDTH stays on its line."""
-    c = compact(v)
-    if not isinstance(v, (dict, list)) or not v or used + len(c) <= WIDTH:
-        return c
-    pad = " " * (indent + 2)
-    if isinstance(v, dict):
-        items = []
-        for k, x in v.items():
-            key = json.dumps(k, ensure_ascii=False) + ": "
-            items.append(pad + key + fmt(x, indent + 2, indent + 2 + len(key) + 1))
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    return "[\n" + ",\n".join(pad + fmt(x, indent + 2, indent + 3) for x in v) + "\n" + " " * indent + "]"
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
 
 
 # --- Upserting -----------------------------------------------------------------------------
@@ -157,10 +136,10 @@ def gameplay_menu():
         ]}
 
 
-def label_template(name, edit=None):
+def label_template(data, name, edit=None):
     """A copy of a label template of data/templates, so the base scene does not depend on the
     template folder at start-up."""
-    with open(os.path.join(TEMPLATES, name + ".json"), encoding="utf-8") as f:
+    with open(os.path.join(data, "templates", name + ".json"), encoding="utf-8") as f:
         obj = json.load(f)
     if edit:
         edit(obj)
@@ -186,7 +165,7 @@ def warning(obj):
     component(child(obj, "Title"), "Text")["color"] = "#FFB4A0FF"
 
 
-def score_label_canvas():
+def score_label_canvas(data):
     templates = LABELS + "/LabelTemplates"
     return {
         "name": "ScoreLabelCanvas", "rect": FILL,
@@ -195,19 +174,16 @@ def score_label_canvas():
                         "bonusLabelPrefab": ref(templates + "/BonusLabel"),
                         "warningLabelPrefab": ref(templates + "/WarningLabel")}],
         "children": [{"name": "LabelTemplates", "active": False, "rect": FILL, "children": [
-            label_template("ScoreLabel"), label_template("BonusLabel"), label_template("BonusLabel", warning)]}]}
+            label_template(data, "ScoreLabel"), label_template(data, "BonusLabel"),
+            label_template(data, "BonusLabel", warning)]}]}
 
 
-def base(doc):
-    objects = doc["objects"]
-    ui_canvas = next(o for o in objects if o.get("name") == "UICanvas")
-    children = ui_canvas.setdefault("children", [])
+def base(doc, data):
     # Under the popups and the tutorial layer: they must cover the menu's buttons.
-    upsert(children, gameplay_menu(), before="TutorialSpotLight")
-    upsert(children, score_label_canvas(), before="TutorialSpotLight")
-    manager = component(next(o for o in objects if o.get("name") == "MainManager"), "ROOT_UIManager")
-    manager["gamePlayMenu"] = ref(MENU, "ROOT_IngameMenu")
-    manager["scoreLabelCanvas"] = ref(LABELS, "ScoreLabelCanvas")
+    doc.upsert_child(doc.object_at("UICanvas"), gameplay_menu(), before="TutorialSpotLight")
+    doc.upsert_child(doc.object_at("UICanvas"), score_label_canvas(data), before="TutorialSpotLight")
+    for key, value in (("gamePlayMenu", ref(MENU, "ROOT_IngameMenu")), ("scoreLabelCanvas", ref(LABELS, "ScoreLabelCanvas"))):
+        doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), key, value)
 
 
 # --- The workshop's HUDs -------------------------------------------------------------------
@@ -241,9 +217,8 @@ def clocks(r):
                        "components": [{"type": "Image", "color": "#F4C46ECC", "raycastTarget": False}]}]}]}
 
 
-def hud(menu, name, vertical):
+def hud(obj, name, vertical):
     path = "IngameMenu/" + name
-    obj = child(menu, name)
     obj["components"] = [c for c in obj.get("components", []) if c.get("type") not in ("Image", "E_HUD")]
     obj["components"][:0] = [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFF2", {"raycastTarget": True})]
     fields = {
@@ -298,33 +273,22 @@ def hud(menu, name, vertical):
 
 
 def workshop(doc):
-    menu = next(o for o in doc["objects"] if o.get("name") == "IngameMenu")
-    hud(menu, "HUD Horizontal", vertical=False)
-    hud(menu, "HUD Vertical", vertical=True)
+    for name, vertical in (("HUD Horizontal", False), ("HUD Vertical", True)):
+        obj = json.loads(json.dumps(doc.object_at("IngameMenu/" + name).value))  # a copy to edit
+        hud(obj, name, vertical)
+        doc.replace(doc.object_at("IngameMenu/" + name), obj)
 
 
 # --- Main ----------------------------------------------------------------------------------
 
-def run(check):
-    changed = []
-    for name, edit in (("base.json", base), ("4_workshop.json", workshop)):
-        path = os.path.join(SCENES, name)
-        with open(path, encoding="utf-8") as f:
-            before = f.read()
-        doc = json.loads(before)
-        edit(doc)
-        after = fmt(doc) + "\n"
-        if after != before:
-            changed.append(name)
-            if not check:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(after)
-    return changed
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    scenes = os.path.join(data, "scenes")
+    changed = [path for path, edit in ((os.path.join(scenes, "base.json"), lambda doc: base(doc, data)),
+                                       (os.path.join(scenes, "4_workshop.json"), workshop))
+               if json_splice.update(path, edit, check)]
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    check = "--check" in sys.argv[1:]
-    changed = run(check)
-    if check and changed:
-        print("would change: " + ", ".join(changed))
-        sys.exit(1)
+    sys.exit(main(sys.argv[1:]))

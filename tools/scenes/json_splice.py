@@ -1,9 +1,15 @@
-"""Edits a hand-formatted JSON file in place of its text: a value is replaced, or a member or
-an element inserted, and every other byte of the file stays as it was. Generators use it so
-that each rewrites only its own objects and the shared scene files keep their layout."""
+"""The one writer of the generated JSON files (scenes, controllers, templates, skeletons, fixtures).
+
+Edits a file in place of its text: a value is replaced, or a member or an element inserted,
+and every other byte of the file stays as it was; a value that is already what a generator
+writes keeps its bytes too (the content bundles hash them). Whatever is written is laid out by
+dumps, so a shared scene file reads the same whichever generator ran last. A file a generator
+owns whole goes through write, an edit of a shared one through update."""
 import json
+import os
 
 WIDTH = 120
+DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
 
 
 class Node:
@@ -58,9 +64,14 @@ def _parse(s, i):
     return Node(i, end, value)
 
 
+def same(a, b):
+    """Equal as the game reads them: member order, and 1, 1.0 and true told apart."""
+    return json.dumps(a, ensure_ascii=False) == json.dumps(b, ensure_ascii=False)
+
+
 def dumps(value, indent):
-    """The file's own style: a value that fits on its line stays on one line, else one member
-    or element a line, two spaces deeper."""
+    """The one layout: a value that fits in WIDTH columns from its indent (its key not counted)
+    stays on one line, else one member or element a line, two spaces deeper."""
     one = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
     if indent + len(one) <= WIDTH or not isinstance(value, (dict, list)) or not value:
         return one
@@ -98,7 +109,8 @@ class Document:
 
     # --- Editing ---
     def replace(self, node, value):
-        self._edit(node.start, node.end, dumps(value, self._indent_of(node)))
+        if not same(node.value, value):
+            self._edit(node.start, node.end, dumps(value, self._indent_of(node)))
 
     def _indent_of(self, node):
         line_start = self.text.rfind("\n", 0, node.start) + 1
@@ -142,6 +154,9 @@ class Document:
 
     def _upsert(self, array, value, key, after, before):
         elements = array.elements
+        if not elements:
+            self.replace(array, [value])
+            return
         for element in elements:
             if isinstance(element.value, dict) and element.value.get(key) == value[key]:
                 self.replace(element, value)
@@ -169,3 +184,42 @@ def save(path, doc):
     json.loads(doc.text)  # never write a broken file
     with open(path, "w", encoding="utf-8") as f:
         f.write(doc.text)
+
+
+def update(path, edit, check=False):
+    """Runs edit(doc) on the file's document and saves it unless check; True when the file
+    changes (or would)."""
+    doc = load(path)
+    before = doc.text
+    edit(doc)
+    if doc.text == before:
+        return False
+    if not check:
+        save(path, doc)
+    return True
+
+
+def write(path, value, check=False):
+    """A file that is the value whole: kept when it already holds it, else laid out anew."""
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if same(json.load(f), value):
+                return False
+    if not check:
+        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(dumps(value, 0) + "\n")
+    return True
+
+
+def arguments(argv):
+    """A generator's command line, [--check] [DATA_DIR] in either order: (data folder, check)."""
+    rest = [a for a in argv if a != "--check"]
+    return (rest[0] if rest else DATA), "--check" in argv
+
+
+def finish(changed, check):
+    """Names the files that changed (with check: that would) and gives the exit status."""
+    for path in changed:
+        print(("would change " if check else "wrote ") + os.path.relpath(path))
+    return 1 if check and changed else 0

@@ -3,7 +3,7 @@
 row each with buttons that play its intro, its gameplay or its outro through the briefing, and
 the UI manager's journalPopup field that holds it (the map menu's debug levels button opens it).
 
-  tools/scenes/level_list.py [DATA_DIR]
+  tools/scenes/level_list.py [--check] [DATA_DIR]
 
 Upserts by name through json_splice: the popup is replaced where it stands (or put before the
 briefing the first time, so that the briefing its rows open is drawn above it); every other
@@ -19,7 +19,6 @@ from frontend import ART, button, image, obj, popup, text  # noqa: E402
 from generic_popups import FILL, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 POPUPS = "UICanvas/Popups"
 PATH = POPUPS + "/LevelPopup"
 PANEL = PATH + "/Panel"
@@ -80,15 +79,11 @@ def update_base(doc):
     doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), "journalPopup", ref(PATH, "LevelPopup"))
 
 
-def main(data=DATA):
+def main(argv):
+    data, check = json_splice.arguments(argv)
     path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(path)
-    before = doc.text
-    update_base(doc)
-    if doc.text != before:
-        json_splice.save(path, doc)
-        print("wrote", os.path.relpath(path))
+    return json_splice.finish([path] if json_splice.update(path, update_base, check) else [], check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))

@@ -4,19 +4,20 @@ manager and the four location markers, the map menu, the new-location label temp
 animator controllers of the markers and the label in data/animation. The menu's levels button
 opens the level list popup of data/scenes/base.json (tools/scenes/level_list.py).
 
-  tools/scenes/map.py
+  tools/scenes/map.py [--check] [DATA_DIR]
 
-Upserts by name: each run replaces these objects and leaves every other object alone, so
-running it twice changes nothing.
+Upserts by name through json_splice: each run replaces these objects and leaves every other
+object alone, so running it twice changes nothing. --check writes nothing and exits 1 when a
+file would change.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
 from map_layout import COLUMNS, H, PLACES, ROWS, W  # noqa: E402
 
 ROOT = "MapRoot"
@@ -230,44 +231,16 @@ def label_controller():
     }
 
 
-def upsert(objects, obj):
-    for i, o in enumerate(objects):
-        if o.get("name") == obj["name"]:
-            objects[i] = obj
-            return
-    objects.append(obj)
-
-
-def compact(v, indent=0, width=120):
-    """The scene files' layout: a value on one line when it fits, else one entry a line."""
-    one = json.dumps(v, ensure_ascii=False)
-    pad = "  " * indent
-    if len(pad) + len(one) <= width or not isinstance(v, (dict, list)) or not v:
-        return one
-    inner = "  " * (indent + 1)
-    if isinstance(v, dict):
-        items = [inner + json.dumps(k, ensure_ascii=False) + ": " + compact(x, indent + 1, width) for k, x in v.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    return "[\n" + ",\n".join(inner + compact(x, indent + 1, width) for x in v) + "\n" + pad + "]"
-
-
-def write_json(path, doc):
-    text = compact(doc) + "\n"
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print("wrote", os.path.relpath(path, DATA))
-
-
-def main():
-    main_path = os.path.join(DATA, "scenes", "main.json")
-    scene = json.load(open(main_path, encoding="utf-8"))
-    upsert(scene["objects"], map_root())
-    write_json(main_path, scene)
-    write_json(os.path.join(DATA, "animation", "location_marker.controller.json"), marker_controller())
-    write_json(os.path.join(DATA, "animation", "new_location_label.controller.json"), label_controller())
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    main_path = os.path.join(data, "scenes", "main.json")
+    changed = [main_path] if json_splice.update(main_path, lambda doc: doc.upsert_object(map_root()), check) else []
+    for name, controller in (("location_marker", marker_controller()), ("new_location_label", label_controller())):
+        path = os.path.join(data, "animation", name + ".controller.json")
+        if json_splice.write(path, controller, check):
+            changed.append(path)
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -129,16 +129,12 @@ def update_config(doc):
         previous = name
 
 
-def rewrite(path, update):
-    doc = json_splice.load(path)
-    update(doc)
-    json_splice.save(path, doc)
-
-
-def main(data=os.path.join(HERE, "..", "..", "data")):
-    rewrite(os.path.join(data, "scenes", "base.json"), update_base)
-    rewrite(os.path.join(data, "scenes", "config.json"), update_config)
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    edits = [(os.path.join(data, "scenes", "base.json"), update_base),
+             (os.path.join(data, "scenes", "config.json"), update_config)]
+    return json_splice.finish([path for path, update in edits if json_splice.update(path, update, check)], check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))

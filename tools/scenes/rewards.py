@@ -4,14 +4,13 @@ canvases with the flying coin and star, the new-item label template and its cont
 in data/scenes/base.json; the reward displays and resource icons of the UI configuration in
 data/scenes/config.json; the reward icon templates in data/templates.
 
-  tools/scenes/rewards.py [DATA_DIR]
+  tools/scenes/rewards.py [--check] [DATA_DIR]
 
 Upserts by name through json_splice: each object this script owns is replaced where it
 stands (or put in its place the first time), every other byte of the files stays as it was,
 and the UI manager's fields set here are the only ones touched. Running it twice changes
-nothing.
+nothing; --check writes nothing and exits 1 when a file would change.
 """
-import json
 import os
 import sys
 
@@ -21,7 +20,6 @@ sys.dont_write_bytecode = True
 from generic_popups import rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ART = "art/ui/rewards/"
 CANVAS = "UICanvas"
 POPUPS = CANVAS + "/Popups"
@@ -372,30 +370,16 @@ def update_config(doc):
         doc.set_member(doc.component(doc.object_at("UIConfig"), "ROOT_UIConfig"), key, value)
 
 
-def rewrite(path, change):
-    doc = json_splice.load(path)
-    before = doc.text
-    change(doc)
-    if doc.text != before:
-        json_splice.save(path, doc)
-        print("wrote", os.path.relpath(path))
-
-
-def write_template(path, node):
-    out = json.dumps(node, indent=2) + "\n"
-    if not os.path.exists(path) or open(path).read() != out:
-        with open(path, "w") as f:
-            f.write(out)
-        print("wrote", os.path.relpath(path))
-
-
-def main(data=DATA):
-    rewrite(os.path.join(data, "scenes", "base.json"), update_base)
-    rewrite(os.path.join(data, "scenes", "config.json"), update_config)
-    for name, node in TEMPLATE_FILES.items():
-        write_template(os.path.join(data, "templates", name + ".json"), node)
-    write_template(os.path.join(data, "animation", "new_item_popup.controller.json"), NEW_ITEM_POPUP_CONTROLLER)
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    edits = [(os.path.join(data, "scenes", "base.json"), update_base),
+             (os.path.join(data, "scenes", "config.json"), update_config)]
+    changed = [path for path, edit in edits if json_splice.update(path, edit, check)]
+    files = [(os.path.join(data, "templates", name + ".json"), node) for name, node in TEMPLATE_FILES.items()]
+    files.append((os.path.join(data, "animation", "new_item_popup.controller.json"), NEW_ITEM_POPUP_CONTROLLER))
+    changed += [path for path, node in files if json_splice.write(path, node, check)]
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))

@@ -16,24 +16,16 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
 
-def main(args):
-    check = "--check" in args
-    paths = [a for a in args if a != "--check"]
-    path = os.path.join(paths[0] if paths else DATA, "scenes", "base.json")
-    doc = json_splice.load(path)
-    before = doc.text
+def update_base(doc):
     doc.upsert_component(doc.object_at("MainManager"), {"type": "ROOT_SaveManager"})
-    if check:
-        if doc.text != before:
-            print("saves.py: " + path + " is not what tools/scenes/saves.py makes; run it")
-            return 1
-        return 0
-    if doc.text != before:
-        json_splice.save(path, doc)
-    return 0
+
+
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    path = os.path.join(data, "scenes", "base.json")
+    return json_splice.finish([path] if json_splice.update(path, update_base, check) else [], check)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ The same popups also go, beside a UI manager and the popup layer, into a scene o
 for the tests (tests/fixtures/scenes/settings_popups.json). --check writes nothing and exits 1
 when either file is not what this script makes.
 """
-import json
 import os
 import sys
 
@@ -20,6 +19,7 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import FILL, image, rect, ref  # noqa: E402
+import json_splice  # noqa: E402
 
 ROOT = "UICanvas/Popups"
 ART = "art/ui/settings/"
@@ -358,117 +358,14 @@ UI_FIELDS = {
 }
 
 
-# The scene file is formatted by hand in places: only the text of this script's own objects
-# and fields is written, everything else keeps its bytes.
-WIDTH = 120
-
-
-def compact(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-
-
-def layout(value, indent, used=0):
-    """Inline when it fits the line, else one member per line."""
-    flat = compact(value)
-    if indent + used + len(flat) <= WIDTH or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        members = []
-        for key, member in value.items():
-            head = json.dumps(key, ensure_ascii=False) + ": "
-            members.append(pad + head + layout(member, indent + 2, len(head) + 1))
-        return "{\n" + ",\n".join(members) + "\n" + " " * indent + "}"
-    return "[\n" + ",\n".join(pad + layout(m, indent + 2, 1) for m in value) + "\n" + " " * indent + "]"
-
-
-DECODER = json.JSONDecoder()
-
-
-def skip_blanks(text, pos):
-    while text[pos] in " \t\r\n":
-        pos += 1
-    return pos
-
-
-def column(text, pos):
-    return pos - text.rfind("\n", 0, pos) - 1
-
-
-def unique(text, needle):
-    at = text.find(needle)
-    if at < 0 or text.find(needle, at + 1) >= 0:
-        raise SystemExit("settings.py: expected exactly one " + needle + " in the scene")
-    return at
-
-
-def enclosing_object(text, inner):
-    """Start of the JSON object whose member begins at inner."""
-    depth, pos = 0, inner
-    while pos > 0:
-        pos -= 1
-        if text[pos] == "}":
-            depth += 1
-        elif text[pos] == "{":
-            if depth == 0:
-                return pos
-            depth -= 1
-    raise SystemExit("settings.py: unbalanced scene text")
-
-
-def elements(text, array_start):
-    """(value, start, end) of each element of the array that opens at array_start."""
-    out, pos = [], skip_blanks(text, array_start + 1)
-    while text[pos] != "]":
-        value, end = DECODER.raw_decode(text, pos)
-        out.append((value, pos, end))
-        pos = skip_blanks(text, end)
-        if text[pos] == ",":
-            pos = skip_blanks(text, pos + 1)
-    return out, pos
-
-
-def upsert_objects(text):
-    layer_start = enclosing_object(text, unique(text, '"name": "Popups"'))
-    layer, layer_end = DECODER.raw_decode(text, layer_start)
-    children_key = text.index('"children":', layer_start, layer_end)
-    array_start = text.index("[", children_key)
-    for make in OBJECTS:
-        obj = make()
-        current, _ = elements(text, array_start)
-        names = [value["name"] for value, _, _ in current]
-        indent = column(text, current[0][1])
-        formatted = layout(obj, indent)
-        if obj["name"] in names:
-            _, start, end = current[names.index(obj["name"])]
-            text = text[:start] + formatted + text[end:]
-        else:
-            # After the dim, or after the object this script placed before it.
-            previous = OBJECTS.index(make)
-            anchor = "PopupDim"
-            for earlier in reversed(OBJECTS[:previous]):
-                if earlier()["name"] in names:
-                    anchor = earlier()["name"]
-                    break
-            _, _, end = current[names.index(anchor)]
-            text = text[:end] + ",\n" + " " * indent + formatted + text[end:]
-    return text
-
-
-def upsert_ui_fields(text):
-    start = enclosing_object(text, unique(text, '"type": "ROOT_UIManager"'))
+def update_base(doc):
+    for i, make in enumerate(OBJECTS):
+        # New ones go after the dim, or after the object of this script placed before them.
+        names = [c.value.get("name") for c in doc.object_at(ROOT).members["children"][1].elements]
+        anchor = next((earlier()["name"] for earlier in reversed(OBJECTS[:i]) if earlier()["name"] in names), "PopupDim")
+        doc.upsert_child(doc.object_at(ROOT), make(), after=anchor)
     for key, value in UI_FIELDS.items():
-        component, end = DECODER.raw_decode(text, start)
-        indent = column(text, start) + 2
-        head = json.dumps(key) + ": "
-        if key in component:
-            at = text.index(head, start, end)
-            _, value_end = DECODER.raw_decode(text, at + len(head))
-            text = text[:at + len(head)] + layout(value, indent, len(head)) + text[value_end:]
-        else:
-            close = end - 1  # the component's closing brace
-            text = text[:close].rstrip() + ",\n" + " " * indent + head + layout(value, indent, len(head)) + "\n" + " " * (indent - 2) + text[close:]
-    return text
+        doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), key, value)
 
 
 def fixture():
@@ -491,7 +388,7 @@ def fixture():
                                                             {"type": "InputManager"}, manager]},
                        {"name": "UICanvas", "rect": {"sizeDelta": [2048, 1152]}, "components": [{"type": "Canvas"}],
                         "children": [popups, overlay]}]}
-    return layout(doc, 0) + "\n"
+    return doc
 
 
 def main(args):
@@ -499,27 +396,10 @@ def main(args):
     paths = [a for a in args if a != "--check"]
     base = paths[0] if paths else os.path.join(REPO, "data", "scenes", "base.json")
     test_scene = paths[1] if len(paths) > 1 else os.path.join(REPO, "tests", "fixtures", "scenes", "settings_popups.json")
-    with open(base, encoding="utf-8") as f:
-        before = f.read()
-    after = upsert_ui_fields(upsert_objects(before))
-    json.loads(after)  # still one document
-    outputs = [(base, before, after)]
-    try:
-        with open(test_scene, encoding="utf-8") as f:
-            old_fixture = f.read()
-    except OSError:
-        old_fixture = None
-    outputs.append((test_scene, old_fixture, fixture()))
-    stale = [path for path, old, new in outputs if old != new]
-    if check:
-        for path in stale:
-            print("settings.py: " + path + " is not what tools/scenes/settings.py makes; run it")
-        return 1 if stale else 0
-    for path, old, new in outputs:
-        if old != new:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(new)
-    return 0
+    changed = [base] if json_splice.update(base, update_base, check) else []
+    if json_splice.write(test_scene, fixture(), check):
+        changed.append(test_scene)
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":

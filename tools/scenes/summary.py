@@ -1,29 +1,27 @@
 #!/usr/bin/env python3
 """The level summary's objects in data/scenes/base.json and its animation.
 
-  tools/scenes/summary.py [--check]
+  tools/scenes/summary.py [--check] [DATA_DIR]
 
-Upserts by name, leaving every other object and field alone (text outside them keeps its
-layout): the popup "SummaryPopup" under UICanvas/Popups (before the button blocker when new),
+Upserts by name through json_splice, leaving every other object and field alone (text outside
+them keeps its layout): the popup "SummaryPopup" under UICanvas/Popups (before the button blocker when new),
 the root object "SummaryManager", and the UI manager's field "summaryPopup". Also writes
 data/animation/summary_popup.controller.json, the popup's state machine whose clip events call
 its receivers. Running it twice changes nothing. --check writes nothing and exits 1 when a
 file would change.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
-SCENE = os.path.join(DATA, "scenes", "base.json")
-CONTROLLER = os.path.join(DATA, "animation", "summary_popup.controller.json")
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+import json_splice  # noqa: E402
 
 POPUPS = "UICanvas/Popups"
 POPUP = POPUPS + "/SummaryPopup"
 PANEL = POPUP + "/Panel"
 ART = "art/ui/summary/"
-WIDTH = 114  # the scene file's line width
 
 # Panel coordinates. The buttons stand above the bottom strip a level's HUD may take.
 STARS = [("Star1", -280, 180, 200), ("Star2", 0, 220, 240), ("Star3", 280, 180, 200)]
@@ -295,188 +293,23 @@ def controller():
     return {"parameters": [{"name": t, "type": "trigger"} for t in triggers], "clips": clips, "layers": layers}
 
 
-# --- Writing: a text splice checked against a plain JSON upsert ---------------------------
+# --- Writing -------------------------------------------------------------------------------
 
-def fmt(v, indent=0, prefix=0):
-    """The scene file's layout: a value on one line when it fits, else one entry a line."""
-    one = json.dumps(v, ensure_ascii=False)
-    if not isinstance(v, (dict, list)) or not v or prefix + len(one) <= WIDTH:
-        return one
-    pad, inner = "  " * indent, "  " * (indent + 1)
-    if isinstance(v, dict):
-        items = []
-        for k, x in v.items():
-            head = inner + json.dumps(k, ensure_ascii=False) + ": "
-            items.append(head + fmt(x, indent + 1, len(head)))
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    return "[\n" + ",\n".join(inner + fmt(x, indent + 1, len(inner)) for x in v) + "\n" + pad + "]"
-
-
-def value_end(text, start):
-    """The end of the JSON value starting at start."""
-    depth, i, in_string = 0, start, False
-    while i < len(text):
-        c = text[i]
-        if in_string:
-            if c == "\\": i += 1
-            elif c == '"': in_string = False
-        elif c == '"':
-            in_string = True
-            if depth == 0:
-                end = value_end_string(text, i)
-                return end
-        elif c in "[{": depth += 1
-        elif c in "]}":
-            if depth == 0: return i
-            depth -= 1
-            if depth == 0: return i + 1
-        elif depth == 0 and c in ",\n ": return i
-        i += 1
-    return i
-
-
-def value_end_string(text, start):
-    i = start + 1
-    while text[i] != '"':
-        i += 2 if text[i] == "\\" else 1
-    return i + 1
-
-
-def members(text, start):
-    """The (key or None, value start, value end) of each member of the container at start."""
-    out, i = [], start + 1
-    is_object = text[start] == "{"
-    while True:
-        while text[i] in " \n\r\t,": i += 1
-        if text[i] in "]}": return out
-        key = None
-        if is_object:
-            key_end = value_end_string(text, i)
-            key = json.loads(text[i:key_end])
-            i = key_end
-            while text[i] in " \n:": i += 1
-        end = value_end(text, i)
-        out.append((key, i, end))
-        i = end
-
-
-def member(text, start, key):
-    for k, s, e in members(text, start):
-        if k == key: return s, e
-    return None
-
-
-def line_indent(text, at):
-    """The indent level (two blanks each) of the line holding at."""
-    line_start = text.rfind("\n", 0, at) + 1
-    blanks = len(text[line_start:at]) - len(text[line_start:at].lstrip(" "))
-    return blanks // 2
-
-
-def child_named(text, start, name):
-    """The span of the element named `name` in the array at start, or None."""
-    for _, s, e in members(text, start):
-        if text[s] == "{" and json.loads(text[s:e]).get("name") == name: return s, e
-    return None
-
-
-def upsert_element(text, array_start, obj, before=None, after=None):
-    found = child_named(text, array_start, obj["name"])
-    elements = members(text, array_start)
-    indent = line_indent(text, elements[0][1]) if elements else line_indent(text, array_start) + 1
-    body = fmt(obj, indent, indent * 2)
-    if found:
-        return text[:found[0]] + body + text[found[1]:]
-    sep = ",\n" + "  " * indent
-    if before and (span := child_named(text, array_start, before)):
-        return text[:span[0]] + body + sep + text[span[0]:]
-    if after and (span := child_named(text, array_start, after)):
-        return text[:span[1]] + sep + body + text[span[1]:]
-    last = elements[-1][2]
-    return text[:last] + sep + body + text[last:]
-
-
-def path_children(text, path):
-    """The start of the children array of the object at path ("A/B/C") in the scene text."""
-    objects = member(text, 0, "objects")[0]
-    array = objects
-    for i, part in enumerate(path.split("/")):
-        span = child_named(text, array, part)
-        if span is None: raise SystemExit("base.json has no object " + "/".join(path.split("/")[:i + 1]))
-        children = member(text, span[0], "children")
-        if children is None: raise SystemExit(path + " has no children")
-        array = children[0]
-    return array
-
-
-def set_ui_field(text, key, value):
-    objects = member(text, 0, "objects")[0]
-    span = child_named(text, objects, "MainManager")
-    comps = member(text, span[0], "components")[0]
-    for _, s, e in members(text, comps):
-        if json.loads(text[s:e]).get("type") == "ROOT_UIManager":
-            existing = member(text, s, key)
-            first = members(text, s)[0]
-            if not text.count("\n", s, e):
-                raise SystemExit("the UI manager of base.json is on one line; cannot set " + key)
-            indent = line_indent(text, first[1])
-            head = indent * 2 + len(json.dumps(key)) + 2
-            if existing:
-                return text[:existing[0]] + fmt(value, indent, head) + text[existing[1]:]
-            line = json.dumps(key) + ": " + fmt(value, indent, head)
-            return text[:first[2]] + ",\n" + "  " * indent + line + text[first[2]:]
-    raise SystemExit("base.json has no ROOT_UIManager on MainManager")
-
-
-def expected(scene):
-    """The same upsert on plain JSON, to check the splice against."""
-    def find(objs, name):
-        return next((o for o in objs if o.get("name") == name), None)
-
-    def put(objs, obj, before=None, after=None):
-        old = find(objs, obj["name"])
-        if old is not None:
-            objs[objs.index(old)] = obj
-        elif before and find(objs, before) is not None:
-            objs.insert(objs.index(find(objs, before)), obj)
-        elif after and find(objs, after) is not None:
-            objs.insert(objs.index(find(objs, after)) + 1, obj)
-        else:
-            objs.append(obj)
-    popups = find(find(scene["objects"], "UICanvas")["children"], "Popups")["children"]
-    put(popups, popup(), before="ButtonBlocker")
-    put(scene["objects"], manager(), after="LevelLauncher")
-    ui = next(c for c in find(scene["objects"], "MainManager")["components"] if c["type"] == "ROOT_UIManager")
-    ui["summaryPopup"] = ref(POPUP, "ROOT_SummaryPopup")
-    return scene
-
-
-def scene_text(text):
-    text = upsert_element(text, path_children(text, POPUPS), popup(), before="ButtonBlocker")
-    text = upsert_element(text, member(text, 0, "objects")[0], manager(), after="LevelLauncher")
-    text = set_ui_field(text, "summaryPopup", ref(POPUP, "ROOT_SummaryPopup"))
-    return text
+def update_scene(doc):
+    doc.upsert_child(doc.object_at(POPUPS), popup(), before="ButtonBlocker")
+    doc.upsert_object(manager(), after="LevelLauncher")
+    doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_UIManager"), "summaryPopup",
+                   ref(POPUP, "ROOT_SummaryPopup"))
 
 
 def main(argv):
-    check = "--check" in argv
-    with open(SCENE, encoding="utf-8") as f:
-        old_scene = f.read()
-    new_scene = scene_text(old_scene)
-    if json.loads(new_scene) != expected(json.loads(old_scene)):
-        raise SystemExit("the spliced base.json differs from the upsert it should be")
-    new_controller = json.dumps(controller(), indent=1) + "\n"
-    old_controller = open(CONTROLLER, encoding="utf-8").read() if os.path.exists(CONTROLLER) else ""
-    changed = [p for p, old, new in ((SCENE, old_scene, new_scene), (CONTROLLER, old_controller, new_controller))
-               if old != new]
-    if check:
-        for p in changed: print("would change", os.path.relpath(p, DATA))
-        return 1 if changed else 0
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(new_scene)
-    with open(CONTROLLER, "w", encoding="utf-8") as f:
-        f.write(new_controller)
-    return 0
+    data, check = json_splice.arguments(argv)
+    scene = os.path.join(data, "scenes", "base.json")
+    changed = [scene] if json_splice.update(scene, update_scene, check) else []
+    controller_path = os.path.join(data, "animation", "summary_popup.controller.json")
+    if json_splice.write(controller_path, controller(), check):
+        changed.append(controller_path)
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":

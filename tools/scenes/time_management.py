@@ -7,7 +7,7 @@ café's own: two HUDs (the shapes of tools/scenes/hud.py's), each with its critt
 the main worker's inventory strip that both share (the model knows one strip). The rest of the
 café scene is tools/scenes/cafe.py's and stays as it is.
 
-  tools/scenes/time_management.py [DATA_DIR]
+  tools/scenes/time_management.py [--check] [DATA_DIR]
 
 The registry, configuration and bus components are this script's own: each is upserted by
 type, so its fields here are the ones the scene gets. The level, timeline, order and worker
@@ -25,7 +25,6 @@ import json_splice  # noqa: E402
 from hud import FILL, clocks, image, rect, ref, round_button, star_bar, text  # noqa: E402
 from tm_popups import LAST_CUSTOMER, last_customer_popup  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 ROOT = "Mechanic_TM"
 
 # The configuration manager before what registers with it; the main manager, which starts
@@ -206,13 +205,12 @@ def update_cafe(doc):
     doc.upsert_object(tm_ingame_menu(), after="1_cafe")
 
 
-def main(data=DATA):
-    for name, update in (("base.json", update_base), ("config.json", update_config), ("1_cafe.json", update_cafe)):
-        path = os.path.join(data, "scenes", name)
-        doc = json_splice.load(path)
-        update(doc)
-        json_splice.save(path, doc)
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    edits = [(os.path.join(data, "scenes", name), update)
+             for name, update in (("base.json", update_base), ("config.json", update_config), ("1_cafe.json", update_cafe))]
+    return json_splice.finish([path for path, update in edits if json_splice.update(path, update, check)], check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))

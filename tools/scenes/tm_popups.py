@@ -24,7 +24,6 @@ sys.dont_write_bytecode = True
 from generic_popups import rect, ref  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 POPUPS = "UICanvas/Popups"
 NAME = "MinigameRewardPopup"
 POPUP = POPUPS + "/" + NAME
@@ -155,34 +154,21 @@ def last_customer_controller():
             "clips": clips, "layers": layers}
 
 
-def settle(path, before, after, check):
-    if before == after:
-        return True
-    if check:
-        print("differs from its generator:", os.path.relpath(path), file=sys.stderr)
-        return False
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(after)
-    print("wrote", os.path.relpath(path))
-    return True
-
-
-def main(data=DATA, check=False):
-    base_path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(base_path)
-    before = doc.text
+def update_base(doc):
     # The button blocker stays last so that it covers every popup.
     doc.upsert_child(doc.object_at(POPUPS), popup(), before="ButtonBlocker")
-    ok = settle(base_path, before, doc.text, check)
-    controller_path = os.path.join(data, "animation", CONTROLLER + ".controller.json")
-    old = open(controller_path, encoding="utf-8").read() if os.path.exists(controller_path) else ""
-    ok = settle(controller_path, old, json_splice.dumps(controller(), 0) + "\n", check) and ok
-    banner_path = os.path.join(data, "animation", LAST_CUSTOMER_CONTROLLER + ".controller.json")
-    old = open(banner_path, encoding="utf-8").read() if os.path.exists(banner_path) else ""
-    ok = settle(banner_path, old, json_splice.dumps(last_customer_controller(), 0) + "\n", check) and ok
-    return 0 if ok else 1
+
+
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    base_path = os.path.join(data, "scenes", "base.json")
+    changed = [base_path] if json_splice.update(base_path, update_base, check) else []
+    for name, node in ((CONTROLLER, controller()), (LAST_CUSTOMER_CONTROLLER, last_customer_controller())):
+        path = os.path.join(data, "animation", name + ".controller.json")
+        if json_splice.write(path, node, check):
+            changed.append(path)
+    return json_splice.finish(changed, check)
 
 
 if __name__ == "__main__":
-    args = [a for a in sys.argv[1:] if a != "--check"]
-    sys.exit(main(*args[:1], check="--check" in sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The time-management mechanic's event sounds in the game's sound configuration.
 
-  tools/scenes/tm_sounds.py [--check]
+  tools/scenes/tm_sounds.py [--check] [DATA_DIR]
 
 Upserts, by marker, one entry per time-management game sound marker into the gameConfig list
 of SoundConfig in data/scenes/config.json and leaves every other entry alone; running it
@@ -15,7 +15,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import json_splice  # noqa: E402
 
-CONFIG = os.path.join(HERE, "..", "..", "data", "scenes", "config.json")
 
 
 def sfx(name):
@@ -54,16 +53,9 @@ def update(doc):
 
 
 def main(argv):
-    doc = json_splice.load(CONFIG)
-    original = doc.text
-    update(doc)
-    if "--check" in argv:
-        if doc.text != original:
-            print("config.json would change", file=sys.stderr)
-            return 1
-        return 0
-    json_splice.save(CONFIG, doc)
-    return 0
+    data, check = json_splice.arguments(argv)
+    path = os.path.join(data, "scenes", "config.json")
+    return json_splice.finish([path] if json_splice.update(path, update, check) else [], check)
 
 
 if __name__ == "__main__":

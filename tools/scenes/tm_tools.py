@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The time-management mechanic's sound, pulse and debug parts in the base scene.
 
-  tools/scenes/tm_tools.py [--check]
+  tools/scenes/tm_tools.py [--check] [DATA_DIR]
 
 Upserts, by name, one child "Tools" of the mechanic's root object "Mechanic_TM" in
 data/scenes/base.json (making that object, with no components of its own, after "Mechanic_E"
@@ -20,7 +20,6 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
 
-BASE = os.path.join(HERE, "..", "..", "data", "scenes", "base.json")
 MECHANIC = "Mechanic_TM"
 ROOT = MECHANIC + "/Tools"
 PANEL = ROOT + "/TM_DebugPanel"
@@ -104,21 +103,18 @@ def tools():
     }
 
 
-def main(argv):
-    doc = json_splice.load(BASE)
-    original = doc.text
+def update_base(doc):
     mechanic = next((o for o in doc.root.members["objects"][1].elements if o.value.get("name") == MECHANIC), None)
     if mechanic is None:
         doc.upsert_object({"name": MECHANIC, "children": [tools()]}, after="Mechanic_E")
     else:
         doc.upsert_child(mechanic, tools())
-    if "--check" in argv:
-        if doc.text != original:
-            print("base.json would change", file=sys.stderr)
-            return 1
-        return 0
-    json_splice.save(BASE, doc)
-    return 0
+
+
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    path = os.path.join(data, "scenes", "base.json")
+    return json_splice.finish([path] if json_splice.update(path, update_base, check) else [], check)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 search light, the placeholder target of show-object tutorials and the speaker point that
 tutorial bubbles speak from (the Tutorials sheet names it "TutorialPoint" in #bubbleSpeakerId).
 
-  tools/scenes/tutorial.py [DATA_DIR]
+  tools/scenes/tutorial.py [--check] [DATA_DIR]
 
 Upserts by name through json_splice: each object is replaced where it stands (or put before
 the reward templates the first time); every other byte of the file stays as it was, so running
@@ -18,7 +18,6 @@ sys.dont_write_bytecode = True
 from generic_popups import rect  # noqa: E402
 import json_splice  # noqa: E402
 
-DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 CANVAS = "UICanvas"
 FILL = rect([0, 0], [1, 1], [0, 0])
 
@@ -42,15 +41,11 @@ def update_base(doc):
         doc.upsert_child(doc.object_at(CANVAS), obj, before="RewardTemplates")
 
 
-def main(data=DATA):
+def main(argv):
+    data, check = json_splice.arguments(argv)
     path = os.path.join(data, "scenes", "base.json")
-    doc = json_splice.load(path)
-    before = doc.text
-    update_base(doc)
-    if doc.text != before:
-        json_splice.save(path, doc)
-        print("wrote", os.path.relpath(path))
+    return json_splice.finish([path] if json_splice.update(path, update_base, check) else [], check)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:2])
+    sys.exit(main(sys.argv[1:]))
