@@ -204,6 +204,7 @@ TEST_P(TemplateCompletionTest, OneCallRecordsTheResultTheMechanicReturns) {
     if (c.wonBefore) {
         PlayToGameplay();
         LeaveGameplay();
+        levelManager->Restart();  // the replay starts as the mechanic's restart does
         completed.clear();
     }
     std::vector<std::vector<bool>> carried;
