@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/FakeLevelLauncher.h"
+#include "support/NotingMechanicProfile.h"
 #include "content/StoryLevelSheetData.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/example/E_GameplayCore.h"
@@ -12,7 +13,6 @@
 #include "mechanics/example/E_IngameMenu.h"
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_Parts.h"
-#include "framework/IPlayerProfile.h"
 #include "framework/MechanicConfigSpreadsheet.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/LevelRewardData.h"
@@ -241,27 +241,18 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NotForcedWithoutAPlay", false, false, 0, false, false, 0, {}}),
     [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
 
-class CountingMechanicProfile : public Mechanics::IPlayerProfile {
-public:
-    std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override {
-        handled.push_back(levelName);
-        return nullptr;
-    }
-    std::vector<std::string> handled;
-};
-
 TEST_F(TemplateMechanicTest, ScoreIsHandledByTheCurrentMechanicsProfile) {
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
     // No mechanic current: nothing to ask, the flag is still set.
     EXPECT_EQ(Mechanics::BaseLevelManager::HandleScore("4_1"), nullptr);
     EXPECT_TRUE(profile->HandledScoreForLevel());
 
-    auto counting = std::make_shared<CountingMechanicProfile>();
-    MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->PlayerProfile = counting;
+    auto noting = std::make_shared<testsupport::NotingMechanicProfile>();
+    MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->PlayerProfile = noting;
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
     profile->HandledScoreForLevel(false);
     Mechanics::BaseLevelManager::HandleScore("4_2");
-    EXPECT_EQ(counting->handled, std::vector<std::string>{"4_2"});
+    EXPECT_EQ(noting->handled, std::vector<std::string>{"4_2"});
     EXPECT_TRUE(profile->HandledScoreForLevel());
 }
 
