@@ -1,4 +1,4 @@
-// Recording one level's result while 200 achievements listen: the profile's UpdateLevelData
+// Recording one level's result while 200 achievements listen: the profile's RecordLevelResult
 // marks the level, raises LevelComplete (which every level-counting achievement hears and
 // scores) and saves the profile to the settings store. The achievements are the sheet's
 // level kinds in turn (first-level, replay, stars, wins in a row and in a day), with goals no
@@ -71,7 +71,7 @@ void BM_RecordLevelResultWith200Achievements(benchmark::State& state) {
         record->stars = {0, 0, 0};
         for (auto _ : state) {
             record->completed = false;  // each record is a first win, which every kind counts
-            profile->UpdateLevelData("1_1", false);
+            profile->RecordLevelResult("1_1", {});
         }
         state.counters["achievements"] = static_cast<double>(achievements->Achievements().size());
         Root::ROOT_PlayerProfile::IsPPInitialized = false;

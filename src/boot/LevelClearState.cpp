@@ -23,11 +23,11 @@ engine::Routine LevelClearState::Init() {
         else launcher->FailLevel();
         co_return;
     }
-    const std::string levelID = launcher->LevelID();
+    const std::string levelId = launcher->LevelID();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    if (!levelID.empty() && profile && profile->GetLevelData(levelID)) profile->UpdateLevelInformation(levelID);
+    if (!levelId.empty() && profile && profile->GetLevelData(levelId)) profile->UpdateLevelInformation(levelId);
     ROOT_MainManager* main = Managers::MainManager();
-    if (!levelID.empty() && main && main->IsLevelML(levelID)) {
+    if (!levelId.empty() && main && main->IsLevelML(levelId)) {
         launcher->CompleteLevel();
     } else if (launcher->CutsceneRunning) {
         launcher->Cleanup();

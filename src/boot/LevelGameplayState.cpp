@@ -49,20 +49,20 @@ void LevelGameplayState::Clear() {
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     if (!launcher) return;
     ROOT_EventManager* hub = ROOT_EventManager::Current();
-    const std::string levelID = launcher->LevelID();
+    const std::string levelId = launcher->LevelID();
     if (launcher->GameplayIsActive) {
         launcher->GameplayIsActive = false;
-        if (hub) hub->OnGameplayFinished(levelID);
+        if (hub) hub->OnGameplayFinished(levelId);
     }
     Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
     if (levelManager) {
         if (launcher->GameplayStarted) {
-            ROOT_LevelLauncher::FinishMainGameplay(levelID, launcher->SkipGameplay);
+            ROOT_LevelLauncher::FinishMainGameplay(levelId, launcher->SkipGameplay);
             // A gameplay that was not played was completed unplayed already (DoGameplayComplete):
             // completing it again would raise LevelComplete and save a second time.
             if (!launcher->SkipGameplay && launcher->GameplayPlayed()) {
                 ROOT_DebugManager* debug = ROOT_DebugManager::Current();
-                levelManager->CompleteLevel(levelID, debug && debug->autoplay);
+                levelManager->CompleteLevel(levelId, debug && debug->autoplay);
             }
         }
         levelManager->FinishGameplay();

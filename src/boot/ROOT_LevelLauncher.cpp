@@ -55,21 +55,21 @@ Mechanics::MechanicsModel* CurrentModel() { return Mechanics::MechanicsConnector
 
 // --- Identity of the content ---
 
-bool ROOT_LevelLauncher::IsContentCutscene(const std::string& contentID) {
-    return contentID == "Intro" || contentID == "Outro" || contentID == "Credits";
+bool ROOT_LevelLauncher::IsContentCutscene(const std::string& contentId) {
+    return contentId == "Intro" || contentId == "Outro" || contentId == "Credits";
 }
 
-bool ROOT_LevelLauncher::IsContentID(const std::string& contentID) {
-    if (IsContentCutscene(contentID)) return true;
+bool ROOT_LevelLauncher::IsContentID(const std::string& contentId) {
+    if (IsContentCutscene(contentId)) return true;
     int location = -1;
     std::string levelNo;
-    SplitLevelID(contentID, location, levelNo);
+    SplitLevelID(contentId, location, levelNo);
     return location >= 0 && !levelNo.empty();
 }
 
 std::string ROOT_LevelLauncher::LevelName() const { return std::to_string(LevelNo) + LevelFlags; }
 
-void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo,
+void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo,
                                       std::string& flags) {
     static const std::regex pattern(R"(^(\d+)_(\d+)(_[a-zA-Z]+)?$)", std::regex::icase);
     locationNo = -1;
@@ -78,7 +78,7 @@ void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationN
     std::smatch match;
     int location = -1, level = -1;
     // Numbers past a 32-bit integer are not level ids either.
-    if (!std::regex_match(levelID, match, pattern) || !ParseInt32(match[1].str(), location) ||
+    if (!std::regex_match(levelId, match, pattern) || !ParseInt32(match[1].str(), location) ||
         !ParseInt32(match[2].str(), level))
         return;
     locationNo = location;
@@ -86,9 +86,9 @@ void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationN
     flags = match[3].str();
 }
 
-void ROOT_LevelLauncher::SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo) {
+void ROOT_LevelLauncher::SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo) {
     std::string flags;
-    SplitLevelID(levelID, locationNo, levelNo, flags);
+    SplitLevelID(levelId, locationNo, levelNo, flags);
 }
 
 void ROOT_LevelLauncher::SetLevelID(const std::string& value) {
@@ -99,64 +99,80 @@ void ROOT_LevelLauncher::SetLevelID(const std::string& value) {
     if (location < 0 || levelNo.empty()) return;
     int level = -1;
     ParseInt32(levelNo, level);
-    levelID_ = value;
+    session_.levelId = value;
     LocationNo = location;
     LevelNo = level;
     LevelFlags = flags;
 }
 
-bool ROOT_LevelLauncher::TrySetIDs(const std::string& contentID) {
-    if (StringExtension::IsBlank(contentID)) return false;
-    leftLevelID_.clear();
-    if (IsContentCutscene(contentID)) {
-        contentID_ = contentID;
-        levelID_.clear();
+bool ROOT_LevelLauncher::TrySetIDs(const std::string& contentId) {
+    if (StringExtension::IsBlank(contentId)) return false;
+    leftLevelId_.clear();
+    if (IsContentCutscene(contentId)) {
+        session_.contentId = contentId;
+        session_.levelId.clear();
         return true;
     }
-    const std::string previousLevel = levelID_;
-    levelID_.clear();
-    SetLevelID(contentID);
-    if (!levelID_.empty()) {
-        contentID_ = contentID;
+    const std::string previousLevel = session_.levelId;
+    session_.levelId.clear();
+    SetLevelID(contentId);
+    if (!session_.levelId.empty()) {
+        session_.contentId = contentId;
         return true;
     }
     // A malformed id is refused: playing the profile's current level under a name that
     // is not its own would record the result for the wrong level.
-    levelID_ = previousLevel;
-    ROOT_DebugManager::PromptError("Not a content id: \"" + contentID + "\"", false);
+    session_.levelId = previousLevel;
+    ROOT_DebugManager::PromptError("Not a content id: \"" + contentId + "\"", false);
     return false;
 }
 
 void ROOT_LevelLauncher::ClearCurrentContentIDs() {
-    if (!levelID_.empty()) leftLevelID_ = levelID_;
-    levelID_.clear();
-    contentID_.clear();
+    if (!session_.levelId.empty()) leftLevelId_ = session_.levelId;
+    session_ = {};
     LocationNo = -1;
     LevelNo = -1;
     LevelFlags.clear();
 }
 
 std::string ROOT_LevelLauncher::CurrentContentType() const {
-    if (!levelID_.empty()) return ROOT_PlayerProfile::GetLevelType(levelID_, true);
-    if (IsCurrentContentCutscene() && IntroSheet) return contentID_;
+    if (!session_.levelId.empty()) return ROOT_PlayerProfile::GetLevelType(session_.levelId, true);
+    if (IsCurrentContentCutscene() && IntroSheet) return session_.contentId;
     return "";
 }
 
 // --- Content data ---
 
-engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asStoryLevel) {
-    if (!TrySetIDs(contentID)) co_return;
-    if (IsContentCutscene(contentID)) {
+void ROOT_LevelLauncher::Choose(const LevelSession& session) {
+    chosen_ = session;
+    SetSkips(session.skips);
+}
+
+void ROOT_LevelLauncher::TakeChosenSession() {
+    const bool chosen = chosen_ && chosen_->contentId == session_.contentId;
+    LevelSession session = chosen ? *chosen_ : ROOT_PlayerProfile::SessionFor(session_.contentId, GetSkips());
+    chosen_.reset();
+    session.contentId = session_.contentId;
+    session.levelId = session_.levelId;
+    session_ = std::move(session);
+}
+
+engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentId, bool asStoryLevel) {
+    if (!TrySetIDs(contentId)) co_return;
+    if (IsContentCutscene(contentId)) {
+        TakeChosenSession();
         CutsceneRunning = true;
-        const int kind = contentID == "Intro" ? 1 : contentID == "Outro" ? 2 : 3;
+        const int kind = contentId == "Intro" ? 1 : contentId == "Outro" ? 2 : 3;
         co_await LoadCutsceneSheets(kind);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         co_return;
     }
-    std::string key;
+    TakeChosenSession();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    if (const ROOT_LevelData* data = profile ? profile->GetLevelData(levelID_) : nullptr) key = data->levelType;
-    else if (ROOT_MainManager::IsDuringDebugLevel()) key = ROOT_PlayerProfile::GetLevelType(levelID_, true);
+    std::string key;
+    if (const ROOT_LevelData* data = profile ? profile->GetLevelData(session_.levelId) : nullptr) key = data->levelType;
+    else if (ROOT_MainManager::IsDuringDebugLevel()) key = ROOT_PlayerProfile::GetLevelType(session_.levelId, true);
+    session_.mechanic = key;
     if (key.empty()) {
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         co_return;
@@ -165,7 +181,7 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentID, bool asSto
     co_await LoadLevelSheets(asStoryLevel);
     Mechanics::ILevelManager* levelManager = LevelManager();
     if (!levelManager) co_return;
-    levelManager->UpdateData();
+    levelManager->UpdateData(session_);
     if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters();
     if (Mechanics::IMainManager* main = CurrentModel()->MainManager.Get()) co_await main->LoadLocation();
 }
@@ -186,9 +202,9 @@ engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
     std::string location;
     if (asStoryLevel) {
         if (main && main->LevelsHierarchy)
-            if (auto found = main->LevelsHierarchy->GetLevelLocation(levelID_)) location = *found;
+            if (auto found = main->LevelsHierarchy->GetLevelLocation(session_.levelId)) location = *found;
     } else if (sheets && sheets->LocationsSheet()) {
-        location = sheets->LocationsSheet()->FindSceneForContent(levelID_);
+        location = sheets->LocationsSheet()->FindSceneForContent(session_.levelId);
     }
     const std::string storyID = GetCutscenesSpreadsheetID(location);
     const std::string levelName = LevelName();
@@ -203,7 +219,7 @@ engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
         }
     Mechanics::ILevelManager* levelManager = LevelManager();
     if (!levelManager) co_return;
-    co_await levelManager->LoadLevelSheets(levelID_, gameplayID, levelName, asStoryLevel);
+    co_await levelManager->LoadLevelSheets(session_.levelId, gameplayID, levelName, asStoryLevel);
 }
 
 engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
@@ -232,7 +248,7 @@ void ROOT_LevelLauncher::Init() {
     const StoryLevelSheetData* row = nullptr;
     if (ROOT_MainManager* main = Managers::MainManager())
         if (ROOT_MainSpreadSheet* sheets = main->MainSpreadSheet(); sheets && sheets->StoryLevelsSheet)
-            if (auto it = sheets->StoryLevelsSheet->rows.find(levelID_); it != sheets->StoryLevelsSheet->rows.end())
+            if (auto it = sheets->StoryLevelsSheet->rows.find(session_.levelId); it != sheets->StoryLevelsSheet->rows.end())
                 row = &it->second;
     Init(row);
 }
@@ -240,9 +256,9 @@ void ROOT_LevelLauncher::Init() {
 void ROOT_LevelLauncher::FinishLevel() {
     if (levelFinished_) return;
     levelFinished_ = true;
-    const std::string levelID = LevelIDLeft();
-    leftLevelID_.clear();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(levelID);
+    const std::string levelId = LevelIDLeft();
+    leftLevelId_.clear();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(levelId);
 }
 
 void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
@@ -264,9 +280,9 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
         if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
             const ROOT_TimeManager* clock = Managers::TimeManager();
             const auto now = clock ? clock->DayClockNow() : ROOT_TimeManager::DeviceLocalNow();
-            profile->RecordLevelPlayed(levelID_, std::chrono::floor<std::chrono::seconds>(now));
+            profile->RecordLevelPlayed(session_.levelId, std::chrono::floor<std::chrono::seconds>(now));
         }
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(levelID_);
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(session_.levelId);
     }
     LoadInitState();
 }
@@ -348,7 +364,7 @@ std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {
 // --- What is playing ---
 
 bool ROOT_LevelLauncher::IsPlayingGameplay() const {
-    if (levelID_.empty()) return false;
+    if (session_.levelId.empty()) return false;
     if (Mechanics::ILevelManager* levelManager = LevelManager(); levelManager && levelManager->IsDuringGameplay())
         return true;
     const ROOT_Timeline* timeline = CurrentTimeline();
@@ -356,11 +372,11 @@ bool ROOT_LevelLauncher::IsPlayingGameplay() const {
 }
 
 bool ROOT_LevelLauncher::IsPlayingCutscene() const {
-    return !contentID_.empty() && !IsPlayingGameplay() && CurrentTimeline();
+    return !session_.contentId.empty() && !IsPlayingGameplay() && CurrentTimeline();
 }
 
 bool ROOT_LevelLauncher::IsPlayingContent() const {
-    return !contentID_.empty() && (IsPlayingGameplay() || CurrentTimeline());
+    return !session_.contentId.empty() && (IsPlayingGameplay() || CurrentTimeline());
 }
 
 bool ROOT_LevelLauncher::IsPlayingIntro() const {
@@ -418,8 +434,8 @@ void ROOT_LevelLauncher::DoGameplayComplete() {
     GameplayStarted = true;
     levelManager->SkipGameplay();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ROOT_LevelData* data = profile ? profile->GetLevelData(levelID_) : nullptr;
-    levelManager->CompleteLevel(levelID_, data && data->levelType == "ML");
+    const ROOT_LevelData* data = profile ? profile->GetLevelData(session_.levelId) : nullptr;
+    levelManager->CompleteLevel(session_.levelId, data && data->levelType == "ML");
 }
 
 void ROOT_LevelLauncher::DoGameplaySkip() {
@@ -507,7 +523,7 @@ engine::Routine ROOT_LevelLauncher::GiveUpAfterFrame() {
 }
 
 void ROOT_LevelLauncher::SoftFailLevel() {
-    const std::string id = levelID_;
+    const std::string id = session_.levelId;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(id);
     if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->OnLevelSoftFailed();
     ROOT_MainManager* main = Managers::MainManager();
@@ -517,7 +533,7 @@ void ROOT_LevelLauncher::SoftFailLevel() {
 }
 
 void ROOT_LevelLauncher::HardFailLevel() {
-    const std::string id = levelID_;
+    const std::string id = session_.levelId;
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (hub) hub->OnLevelEnded(id);
     ROOT_MainManager* main = Managers::MainManager();
@@ -550,7 +566,7 @@ void ROOT_LevelLauncher::SoftRestart(const StoryLevelSheetData& levelData) {
 }
 
 void ROOT_LevelLauncher::Exit() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(levelID_);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(session_.levelId);
     if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
     Cleanup();
     CutsceneRunning = false;

@@ -2,6 +2,7 @@
 #include "content/ROOT_AssetsManager.h"
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,32 +65,32 @@ public:
     LevelAdditionalInfo _levelAdditionalInfo;
 
     // --- Identity of the content ---
-    static bool IsContentCutscene(const std::string& contentID);
+    static bool IsContentCutscene(const std::string& contentId);
     // A game cutscene's name or a well-formed level id.
-    static bool IsContentID(const std::string& contentID);
-    bool IsCurrentContentCutscene() const { return IsContentCutscene(contentID_); }
-    bool IsDuringLevel() const override { return !levelID_.empty(); }
+    static bool IsContentID(const std::string& contentId);
+    bool IsCurrentContentCutscene() const { return IsContentCutscene(session_.contentId); }
+    bool IsDuringLevel() const override { return !session_.levelId.empty(); }
     engine::Component* FindTogglable(const std::string& name, bool& listed) const override;
-    bool IsDuringContent() const { return !contentID_.empty(); }
-    const std::string& LevelID() const override { return levelID_; }
-    const std::string& ContentID() const override { return contentID_; }
+    bool IsDuringContent() const { return !session_.contentId.empty(); }
+    const std::string& LevelID() const override { return session_.levelId; }
+    const std::string& ContentID() const override { return session_.contentId; }
     // The level number in decimal, then the flags: "12_d" for 3_12_d, "5" for 1_05.
     std::string LevelName() const;
     // "\A(\d+)_(\d+)(_[a-zA-Z]+)?\Z", any case; -1 and empty texts when it does not match.
-    static void SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo, std::string& flags);
-    static void SplitLevelID(const std::string& levelID, int& locationNo, std::string& levelNo);
-    bool TrySetIDs(const std::string& contentID);
+    static void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo, std::string& flags);
+    static void SplitLevelID(const std::string& levelId, int& locationNo, std::string& levelNo);
+    bool TrySetIDs(const std::string& contentId);
     // Keeps the level id for the LevelFinished of the leave (LevelIDLeft).
     void ClearCurrentContentIDs();
     // The level being left: its id, also once the ids were emptied for the leave.
-    const std::string& LevelIDLeft() const { return levelID_.empty() ? leftLevelID_ : levelID_; }
+    const std::string& LevelIDLeft() const { return session_.levelId.empty() ? leftLevelId_ : session_.levelId; }
     // LevelFinished for this visit of the level, once: every road out of a level (the clear
     // sub-state, a give-up, a replay from the gameplay) raises it, and only the first counts.
     void FinishLevel();
     std::string CurrentContentType() const;
 
     // --- Content data ---
-    virtual engine::Routine UpdateData(std::string contentID, bool asStoryLevel);
+    virtual engine::Routine UpdateData(std::string contentId, bool asStoryLevel);
     engine::Routine LoadLevelSheets(bool asStoryLevel);
     engine::Routine LoadIntroSheet(std::string spreadsheetID, std::string levelName);
     engine::Routine LoadOutroSheet(std::string spreadsheetID, std::string levelName);
@@ -141,6 +142,8 @@ public:
     void ForceOutro() { forceOutro = true; }
     virtual bool ShouldPlayOutro() const { return forceOutro; }
     bool IsOutroForced() const { return forceOutro; }
+    void Choose(const LevelSession& session) override;
+    const LevelSession& Session() const override { return session_; }
     void SetStandaloneCutscene() override { IsCutsceneStandalone = true; }
     void ResetStandaloneCutscene() override { IsCutsceneStandalone = false; }
     Skips GetSkips() const override { return {SkipIntro, SkipGameplay, SkipOutro}; }
@@ -196,7 +199,7 @@ public:
     // The main gameplay's summary mark cleared and the level manager reset.
     static void ResetMainGameplay();
     // The main gameplay told that the level's gameplay ended.
-    static void FinishMainGameplay(const std::string& levelID, bool interrupted);
+    static void FinishMainGameplay(const std::string& levelId, bool interrupted);
     static void StartMainGameplay();
     static int MainGameplayScore();
 
@@ -221,6 +224,9 @@ public:
     void SetPlayingTimeline(ROOT_Timeline* timeline) override { SetCurrentTimeline(timeline); }
 
 private:
+    // The loaded content's session: the one chosen for it, else one of the switches as they
+    // are (a game cutscene, the autoplay's next level); the ids are the launcher's.
+    void TakeChosenSession();
     // The level-id setter: a malformed id leaves every field as it was.
     void SetLevelID(const std::string& value);
     // Asked on a later frame, so a request made while a sub-state is being set is not lost.
@@ -228,10 +234,12 @@ private:
     engine::Routine TransitionAfterFrame();
     engine::Routine GiveUpAfterFrame();
 
-    std::string levelID_;
-    std::string contentID_;
+    // The ids of the content being played live here, with what was chosen for it.
+    LevelSession session_;
+    // Chosen and not yet loaded; UpdateData takes it for the content it was chosen for.
+    std::optional<LevelSession> chosen_;
     engine::Weak<ROOT_Timeline> currentTimeline_;
-    std::string leftLevelID_;
+    std::string leftLevelId_;
     bool levelFinished_ = true;  // no visit to finish yet
     bool gameplayPlayed_ = false;
 };

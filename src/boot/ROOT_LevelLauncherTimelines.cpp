@@ -75,10 +75,10 @@ bool ROOT_LevelLauncher::OutroSheetValid() const { return HasRows(OutroSheet); }
 namespace {
 
 // The game's own cutscenes show only the skip button; a level's shows both buttons.
-void ShowCutsceneMenu(const std::string& contentID) {
+void ShowCutsceneMenu(const std::string& contentId) {
     ROOT_IngameMenu* menu = ROOT_IngameMenu::Current();
     if (!menu) return;
-    if (ROOT_LevelLauncher::IsContentCutscene(contentID)) menu->StartGameCutscene(true);
+    if (ROOT_LevelLauncher::IsContentCutscene(contentId)) menu->StartGameCutscene(true);
     else menu->StartLevelCutscene(true, true, true);
 }
 
@@ -194,8 +194,8 @@ void ROOT_LevelLauncher::ResetMainGameplay() {
     LevelManager()->Reset();
 }
 
-void ROOT_LevelLauncher::FinishMainGameplay(const std::string& levelID, bool interrupted) {
-    if (Mechanics::BaseGameplayCore* core = MainGameplay()) core->Finish(levelID, interrupted);
+void ROOT_LevelLauncher::FinishMainGameplay(const std::string& levelId, bool interrupted) {
+    if (Mechanics::BaseGameplayCore* core = MainGameplay()) core->Finish(levelId, interrupted);
 }
 
 void ROOT_LevelLauncher::StartMainGameplay() {

@@ -106,11 +106,11 @@ public:
     // --- Playing content (routines run on the app root) ---
     void TryPlayLevel(const std::string& level) override;
     void PlayCurrentLevel();
-    virtual void Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro);
+    virtual void Play(const std::string& levelId, Difficulty difficulty, bool onSkipIntro);
     // Every app state is replaced by the level state of this content.
-    engine::Routine PlayLevel(std::string levelID);
+    engine::Routine PlayLevel(std::string levelId);
     // The level state of this content goes over the current states.
-    engine::Routine PushLevel(std::string levelID);
+    engine::Routine PushLevel(std::string levelId);
     void ReplayContent() override;
     void ReplayDebugLevel();
     // Plays DebugLevel with its difficulty and skip switches; the level state is the only state.
@@ -122,7 +122,7 @@ public:
     void PlayGameCredits() override;
 
     // --- Loading and clearing ---
-    virtual engine::Routine LoadLocation(std::string contentID);
+    virtual engine::Routine LoadLocation(std::string contentId);
     virtual engine::Routine ClearBeforeLoad(bool withScenesUnload);
     // What the main menu and the map do on entry: save the profile, clear the last content (all
     // of it unless the main scene stays), forget the cutscene to continue, load the main scene
@@ -195,7 +195,7 @@ private:
     engine::Routine DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion);
     engine::Routine FadeOutAndWait(float duration);
     // True, with a report, for an id that names no content.
-    static bool RefuseContent(const std::string& contentID);
+    static bool RefuseContent(const std::string& contentId);
     // Stand-in for the scenes manager: loads a scene additively and waits for it; a scene
     // that cannot be loaded ends start-up.
     // Through the scenes manager; a scene that does not load stops the start-up.

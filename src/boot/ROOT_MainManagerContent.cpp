@@ -58,32 +58,34 @@ void ROOT_MainManager::PlayCurrentLevel() {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) TryPlayLevel(profile->CurrentLevel());
 }
 
-void ROOT_MainManager::Play(const std::string& levelID, Difficulty difficulty, bool onSkipIntro) {
+void ROOT_MainManager::Play(const std::string& levelId, Difficulty difficulty, bool onSkipIntro) {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(difficulty);
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
-        launcher->SkipIntro = onSkipIntro;
+        LevelSession session{.contentId = levelId, .levelId = levelId, .difficulty = difficulty, .skips = launcher->GetSkips()};
+        session.skips.intro = onSkipIntro;
+        launcher->Choose(session);
         launcher->IsCutsceneStandalone = false;
     }
-    TryPlayLevel(levelID);
+    TryPlayLevel(levelId);
 }
 
-bool ROOT_MainManager::RefuseContent(const std::string& contentID) {
-    if (ROOT_LevelLauncher::IsContentID(contentID)) return false;
+bool ROOT_MainManager::RefuseContent(const std::string& contentId) {
+    if (ROOT_LevelLauncher::IsContentID(contentId)) return false;
     // Playing anything else under this id would record its result for the wrong level.
-    ROOT_DebugManager::PromptError("Cannot play \"" + contentID + "\": not a level id or a game cutscene", false);
+    ROOT_DebugManager::PromptError("Cannot play \"" + contentId + "\": not a level id or a game cutscene", false);
     return true;
 }
 
-engine::Routine ROOT_MainManager::PlayLevel(std::string levelID) {
-    if (RefuseContent(levelID)) co_return;
+engine::Routine ROOT_MainManager::PlayLevel(std::string levelId) {
+    if (RefuseContent(levelId)) co_return;
     StateManager()->Clear();
-    co_await LoadLocation(levelID);
+    co_await LoadLocation(levelId);
     StateManager()->Set<LevelState>(false);
 }
 
-engine::Routine ROOT_MainManager::PushLevel(std::string levelID) {
-    if (RefuseContent(levelID)) co_return;
-    co_await LoadLocation(levelID);
+engine::Routine ROOT_MainManager::PushLevel(std::string levelId) {
+    if (RefuseContent(levelId)) co_return;
+    co_await LoadLocation(levelId);
     StateManager()->Push<LevelState>(false);
 }
 
@@ -96,7 +98,12 @@ void ROOT_MainManager::ReplayContent() {
         return;
     }
     ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (launcher) StartRoutine(PlayLevel(launcher->ContentID()));
+    if (!launcher) return;
+    // The same level again, with the skips as they are now.
+    LevelSession again = launcher->Session();
+    again.skips = launcher->GetSkips();
+    launcher->Choose(again);
+    StartRoutine(PlayLevel(again.contentId));
 }
 
 void ROOT_MainManager::ReplayDebugLevel() {
@@ -113,9 +120,10 @@ engine::Routine ROOT_MainManager::PlayDebugLevel() {
     }
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty);
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
-        launcher->SkipIntro = DebugSkipIntro;
-        launcher->SkipGameplay = DebugSkipGameplay;
-        launcher->SkipOutro = DebugSkipOutro;
+        launcher->Choose({.contentId = level,
+                          .levelId = level,
+                          .difficulty = DebugLevelDifficulty,
+                          .skips = {DebugSkipIntro, DebugSkipGameplay, DebugSkipOutro}});
         launcher->ResetStandaloneCutscene();
     }
     ROOT_DebugManager::LogByUser("Playing debug level " + level);
@@ -158,7 +166,7 @@ void ROOT_MainManager::PopWithFadeOut() {
     StartRoutine(CoPopWithFadeOut(0.5f, [this] { ResetTransitionToAdditionalScene(); }));
 }
 
-engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
+engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     IsLoadingScene = true;
     ROOT_UIManager* ui = Managers::UIManager();
     if (ui) {
@@ -181,15 +189,15 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     if ((ui = Managers::UIManager())) ui->HideCurrencyCanvas();
 
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        co_await launcher->UpdateData(contentID, StringExtension::IsBlank(DebugLevel));
+        co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel));
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
-        co_await assets->PrepareAssetsForContent(contentID);
+        co_await assets->PrepareAssetsForContent(contentId);
         if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
             launcher->ActorPrefabs = assets->CurrentLoadedData().actors.value_or(ROOT_AssetsManager::ActorTable{});
     } else {
-        ROOT_DebugManager::LogError("ROOT_AssetsManager is missing from the base scene: content " + contentID + " plays unprepared");
+        ROOT_DebugManager::LogError("ROOT_AssetsManager is missing from the base scene: content " + contentId + " plays unprepared");
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded(contentID);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded(contentId);
     // The time scale was reset by ClearBeforePlay.
     co_await engine::WaitSeconds{0.5f};
     if (LoadingMenu* menu = loading.Get()) menu->HideLoadingVisuals();

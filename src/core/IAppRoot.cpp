@@ -10,8 +10,8 @@ void IAppRoot::ReplayContent() { ROOT_DebugManager::LogError("ReplayContent: thi
 void IAppRoot::LoadMap() { ROOT_DebugManager::LogError("LoadMap: this app root has no content road"); }
 void IAppRoot::LoadMainMenu() { ROOT_DebugManager::LogError("LoadMainMenu: this app root has no content road"); }
 void IAppRoot::PlayGameCredits() { ROOT_DebugManager::LogError("PlayGameCredits: this app root has no content road"); }
-void IAppRoot::TryPlayLevel(const std::string& levelID) {
-    ROOT_DebugManager::LogError("TryPlayLevel: this app root has no content road to play " + levelID);
+void IAppRoot::TryPlayLevel(const std::string& levelId) {
+    ROOT_DebugManager::LogError("TryPlayLevel: this app root has no content road to play " + levelId);
 }
 void IAppRoot::PlayGameIntro() { ROOT_DebugManager::LogError("PlayGameIntro: this app root has no content road"); }
 void IAppRoot::PlayGameOutro() { ROOT_DebugManager::LogError("PlayGameOutro: this app root has no content road"); }

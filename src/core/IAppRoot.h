@@ -58,15 +58,15 @@ public:
     // plays the game's intro or outro; opens the collectibles or the story achievements screen
     // over the map, and goes back from such a screen with a fade (neither while a screen change
     // runs). Reported by an app root without a content road.
-    virtual void TryPlayLevel(const std::string& levelID);
+    virtual void TryPlayLevel(const std::string& levelId);
     virtual void PlayGameIntro();
     virtual void PlayGameOutro();
     virtual void LoadCollectibles();
     virtual void LoadStoryAchievements();
     virtual void PopWithFadeOut();
     // The level's location is a mystery location (or has no gameplay document).
-    virtual bool IsLevelML(const std::string& levelID) const {
-        (void)levelID;
+    virtual bool IsLevelML(const std::string& levelId) const {
+        (void)levelId;
         return false;
     }
     // The cutscenes document has a game intro, a game outro (a sheet with rows).

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelSession.h"
+
 namespace engine {
 class Component;
 class GameObject;
@@ -78,12 +80,7 @@ public:
 
     // --- The switches the world map, the story journal and the scene preview set before a
     // level plays: which parts are skipped, and whether one cutscene plays alone ---
-    struct Skips {
-        bool intro = false;
-        bool gameplay = false;
-        bool outro = false;
-        bool operator==(const Skips&) const = default;
-    };
+    using Skips = LevelSkips;
     virtual Skips GetSkips() const { return {}; }
     virtual void SetSkips(const Skips& skips) { (void)skips; }
     // Only the gameplay switch (the pause menu's way back to the map skips it meanwhile).
@@ -91,6 +88,14 @@ public:
         Skips skips = GetSkips();
         skips.gameplay = skip;
         SetSkips(skips);
+    }
+    // The level chosen to play next: its skips are set now, and the launcher plays the level
+    // with this session (filling in its mechanic) once the level's content loads.
+    virtual void Choose(const LevelSession& session) { SetSkips(session.skips); }
+    // The level being played, as chosen; empty outside a level.
+    virtual const LevelSession& Session() const {
+        static const LevelSession none;
+        return none;
     }
     virtual void SetStandaloneCutscene() {}
     virtual void ResetStandaloneCutscene() {}

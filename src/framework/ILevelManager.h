@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelSession.h"
 #include "engine/core/Routine.h"
+#include "framework/LevelResult.h"
 #include "framework/MechanicsForward.h"
 
 namespace Mechanics {
@@ -54,7 +56,8 @@ public:
     virtual void NestGameplay(Root::ROOT_Minigame* minigame) = 0;
     // Null skips the summary popup.
     virtual std::shared_ptr<Root::LevelRewardData> CollectRewards() = 0;
-    virtual void CompleteLevel(const std::string& levelName, bool forceComplete) = 0;
+    // Scores the finished level, has the profile record it and returns what was recorded.
+    virtual LevelResult CompleteLevel(const std::string& levelId, bool forceComplete) = 0;
     virtual void OnLevelHardFailed() = 0;
     virtual void OnLevelSoftFailed() = 0;
     virtual void Clear() = 0;
@@ -66,7 +69,8 @@ public:
     virtual void Resume() = 0;
     virtual void Init(const Root::StoryLevelSheetData& storyRow) = 0;
     virtual void Init(const Root::ROOT_LevelSheetData& levelsRow) = 0;
-    virtual void UpdateData() = 0;
+    // The level about to play, as it was chosen and loaded by the launcher.
+    virtual void UpdateData(const Root::LevelSession& session) = 0;
     virtual void BlockGameplay(bool block) = 0;
     virtual void BackToMainMenu() = 0;
     virtual void PrepareGameplay() = 0;

@@ -7,6 +7,8 @@
 #include "content/IPlayerProgress.h"
 #include "core/Difficulty.h"
 #include "core/IHintsOption.h"
+#include "core/LevelSession.h"
+#include "framework/LevelResult.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SaveDateTime.h"
 
@@ -90,8 +92,9 @@ public:
     void LastLevel(std::optional<std::string> value) { lastLevel_ = std::move(value); }
 
     // --- Level progress ---
-    std::shared_ptr<LevelRewardData> HandleScore(const std::string& levelId);
-    void UpdateLevelData(const std::string& levelId, bool forceComplete);
+    // Records a finished level from what its mechanic handed over, in one go: completion,
+    // the next level, the best score, the LevelComplete event and the save.
+    void RecordLevelResult(const std::string& levelId, const Mechanics::LevelResult& result);
     virtual void SetLevelCompleted(const std::string& levelId, ROOT_LevelData& record, bool& firstComplete,
                                    bool forceComplete);
     virtual void UpdateLevelInformation(const std::string& levelId);
@@ -138,6 +141,8 @@ public:
     Difficulty PlayerDifficulty() const override { return CurrentDifficulty(); }
     bool IsLevelOpen(const std::string& levelId) const override { return IsLevelUnlocked(levelId); }
     void SetCurrentDifficulty(Difficulty value);
+    // A level chosen with these skips at the current profile's difficulty (Medium without one).
+    static LevelSession SessionFor(const std::string& contentId, const LevelSkips& skips);
     static int GetDifficultyFromStars(const ROOT_LevelData* record);
     void GetLocationTransition(std::string& from, std::string& to) const;
     void ResetLocationTransition();

@@ -6,9 +6,7 @@
 #include "core/StringExtension.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
-#include "framework/ILevelManager.h"
 #include "framework/IMainManager.h"
-#include "framework/IPlayerProfile.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
@@ -32,36 +30,21 @@ ROOT_LevelData* RecordIn(const ROOT_Slot* slot, const std::string& levelId) {
 
 }  // namespace
 
-std::shared_ptr<LevelRewardData> ROOT_PlayerProfile::HandleScore(const std::string& levelId) {
-    std::shared_ptr<LevelRewardData> rewards;
-    Mechanics::MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
-    if (model && model->PlayerProfile) rewards = model->PlayerProfile->HandleScore(levelId);
-    handledScoreForLevel_ = true;
-    return rewards;
-}
-
-void ROOT_PlayerProfile::UpdateLevelData(const std::string& level, bool forceComplete) {
+void ROOT_PlayerProfile::RecordLevelResult(const std::string& level, const Mechanics::LevelResult& result) {
     // level may be CurrentLevel() itself, which moves on below.
     const std::string levelId = level;
     ROOT_LevelData* record = GetLevelData(levelId);
     if (!record) return;
     bool firstComplete = false;
-    SetLevelCompleted(levelId, *record, firstComplete, forceComplete);
+    SetLevelCompleted(levelId, *record, firstComplete, result.forceComplete);
     UpdateLevelInformation(levelId);
-
-    auto& score = ROOT_ProgressServices::Get().mainGameplayScore;
-    if (score) record->bestScore = std::max(record->bestScore, score());
+    record->bestScore = std::max(record->bestScore, result.score);
 
     const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
     if (firstComplete && config && config->DisableHintsAfterCertainLevel() && levelId == config->LastLevelWithHints())
         SetCurrentShowHints(false);
 
-    std::vector<bool> coins(5, false);
-    if (Mechanics::MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel())
-        if (Mechanics::ILevelManager* levelManager = model->LevelManager.Get()) {
-            auto earned = levelManager->CoinsEarned();
-            coins.assign(earned.begin(), earned.end());
-        }
+    const std::vector<bool> coins(result.coins.begin(), result.coins.end());
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelComplete(levelId, firstComplete, coins);
     ForcedSave(false);
 }
@@ -301,6 +284,14 @@ ROOT_LevelsSheet* ROOT_PlayerProfile::GetSheetLevelData(const std::string& level
 Difficulty ROOT_PlayerProfile::CurrentDifficulty() const {
     ROOT_Slot* slot = SelectedSlot();
     return slot ? slot->GetDifficulty() : Difficulty::Medium;
+}
+
+LevelSession ROOT_PlayerProfile::SessionFor(const std::string& contentId, const LevelSkips& skips) {
+    const ROOT_PlayerProfile* profile = Current();
+    return {.contentId = contentId,
+            .levelId = contentId,
+            .difficulty = profile ? profile->CurrentDifficulty() : Difficulty::Medium,
+            .skips = skips};
 }
 
 void ROOT_PlayerProfile::SetCurrentDifficulty(Difficulty value) {

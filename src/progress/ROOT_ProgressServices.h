@@ -8,13 +8,11 @@ class ROOT_StoryLevelList;
 class ROOT_Slot;
 
 // What progress uses of parts of the game that are wired in at start-up: the loaded story
-// levels, the running gameplay's score and the save converter.
+// levels and the save converter.
 // Every entry may be absent.
 struct ROOT_ProgressServices {
     // Null until the main spreadsheet is loaded.
     std::shared_ptr<const ROOT_StoryLevelList> storyLevels;
-    // The current mechanic's main gameplay score, for a level's best score.
-    std::function<int()> mainGameplayScore;
     // Brings a slot to the current save version (ROOT_SaveManager::Init sets it); throws when
     // a converter failed and the slot was put back as it was read.
     std::function<void(ROOT_Slot&)> convertToCurrentVersion;

@@ -330,16 +330,17 @@ void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {
         ROOT_LangManager::Translate("ui_ok"), engine::Sprite{}, true, true);
 }
 
-void ROOT_MapManager::OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(static_cast<Difficulty>(difficulty));
+void ROOT_MapManager::OnPlayClick(const std::string& levelId, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
+    const auto chosen = static_cast<Difficulty>(difficulty);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(chosen);
     if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
-        ILevelLauncher::Skips skips = launcher->GetSkips();
-        skips.intro = onSkipIntro;
-        skips.gameplay = onSkipGameplay;
-        launcher->SetSkips(skips);
+        LevelSession session{.contentId = levelId, .levelId = levelId, .difficulty = chosen, .skips = launcher->GetSkips()};
+        session.skips.intro = onSkipIntro;
+        session.skips.gameplay = onSkipGameplay;
+        launcher->Choose(session);
         launcher->ResetStandaloneCutscene();
     }
-    if (IAppRoot* app = IAppRoot::Current()) app->TryPlayLevel(levelID);
+    if (IAppRoot* app = IAppRoot::Current()) app->TryPlayLevel(levelId);
     // No further click reaches the map while the level loads.
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr) blocker->Show(static_cast<engine::Button*>(nullptr));

@@ -61,7 +61,7 @@ public:
     virtual void OnLockedMarkerClicked(ROOT_LocationMarker* marker);
     // The locked-location notice's answer: nothing to do.
     virtual void OnConfirmationInfoDelivered() {}
-    virtual void OnPlayClick(const std::string& levelID, int difficulty, bool onSkipIntro, bool onSkipGameplay);
+    virtual void OnPlayClick(const std::string& levelId, int difficulty, bool onSkipIntro, bool onSkipGameplay);
     virtual void OnNavBarPageStartChanging(int page);
     virtual void OnNavBarPageChanged(int curPage);
 

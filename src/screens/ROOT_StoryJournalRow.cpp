@@ -88,9 +88,9 @@ void ROOT_StoryJournalRow::PlayTimeline() {
     }
     if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
         launcher->SetStandaloneCutscene();
-        ILevelLauncher::Skips skips = launcher->GetSkips();
-        skips.gameplay = true;
-        launcher->SetSkips(skips);
+        LevelSession session = ROOT_PlayerProfile::SessionFor(_levelName, launcher->GetSkips());
+        session.skips.gameplay = true;
+        launcher->Choose(session);
     }
     app->TryPlayLevel(_levelName);
 }

@@ -84,7 +84,11 @@ void ScenePreviewSlot::PlayTimeline() {
     // The prologue and the epilogue are the game's own cutscenes, not a level's.
     if (dynamic_cast<IntroScenePreviewSlot*>(this)) app->PlayGameIntro();
     else if (dynamic_cast<OutroScenePreviewSlot*>(this)) app->PlayGameOutro();
-    else app->TryPlayLevel(_levelName);
+    else {
+        if (ILevelLauncher* launcher = ILevelLauncher::Current())
+            launcher->Choose(ROOT_PlayerProfile::SessionFor(_levelName, launcher->GetSkips()));
+        app->TryPlayLevel(_levelName);
+    }
 }
 
 ScenePreviewSlot::Half ScenePreviewSlot::IntroHalf() const {

@@ -28,10 +28,11 @@ public:
     void SkipGameplay() override { calls.push_back("SkipGameplay"); }
     void FinishGameplay() override { calls.push_back("FinishGameplay"); }
     void PrepareGameplay() override { calls.push_back("PrepareGameplay"); }
-    void CompleteLevel(const std::string& level, bool force) override {
+    Mechanics::LevelResult CompleteLevel(const std::string& level, bool force) override {
         calls.push_back("CompleteLevel " + level + (force ? " forced" : ""));
         // The base level manager raises this once the profile has the result.
         if (auto* hub = Root::ROOT_EventManager::Current()) hub->OnLevelComplete(level, true, {});
+        return {.forceComplete = force};
     }
     void OnLevelHardFailed() override { calls.push_back("OnLevelHardFailed"); }
     void OnLevelSoftFailed() override { calls.push_back("OnLevelSoftFailed"); }

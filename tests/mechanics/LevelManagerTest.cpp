@@ -55,7 +55,7 @@ protected:
         nested = world->CreateObject("Minigame")->AddComponent<CountingMinigame>();
         Frames(1);
         MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
-        levelManager->UpdateData();
+        levelManager->UpdateData(launcher->Session());
         levelManager->Init(Root::StoryLevelSheetData{});
         hub->LevelFinished.Add([this](const std::string& id) { heard.push_back("LevelFinished " + id); });
         hub->LevelRestarted.Add([this](const std::string& id) { heard.push_back("LevelRestarted " + id); });

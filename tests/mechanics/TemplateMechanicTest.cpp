@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/FakeLevelLauncher.h"
+#include "support/NotingMechanicProfile.h"
 #include "content/StoryLevelSheetData.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/example/E_GameplayCore.h"
@@ -54,7 +55,7 @@ protected:
 
     // The launcher's calls from the level's start to its gameplay.
     void PlayToGameplay() {
-        levelManager->UpdateData();
+        levelManager->UpdateData(launcher->Session());
         levelManager->Init(Root::StoryLevelSheetData{});
         levelManager->Reset();
         launcher->gameplayStarted = true;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateMechanicTest, CompletingBeforeGameplayStartedKeepsTheRewardsButStillRecordsAndSaves) {
-    levelManager->UpdateData();
+    levelManager->UpdateData(launcher->Session());
     auto before = levelManager->RewardData();
     profile->GetLevelData("4_1")->stars[0] = 1;  // what an earlier play left
     levelManager->CompleteLevel("4_1", false);
@@ -182,6 +183,77 @@ TEST_F(TemplateMechanicTest, ALevelWithoutAGameplayCoreIsReportedAndPlaysNothing
     EXPECT_TRUE(log.Contains("hold no E_GameplayCore", engine::LogLevel::Error));
     LeaveGameplay();
     EXPECT_EQ(profile->GetLevelData("4_1")->bestScore, 0);
+}
+
+// A completion as the level launcher asks it, and what one call hands the profile.
+struct CompletionCase {
+    const char* name;
+    bool wonBefore;  // an earlier play of the level scored 100 and earned every star
+    bool played;     // the gameplay started (the profile's stars are scored)
+    int score;       // the main gameplay's score at the end; -1 keeps the template's 100
+    bool force;
+    bool completed;
+    int bestScore;
+    Mechanics::LevelResult::Coins coins;
+};
+
+class TemplateCompletionTest : public TemplateMechanicTest, public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(TemplateCompletionTest, OneCallRecordsTheResultTheMechanicReturns) {
+    const CompletionCase& c = GetParam();
+    if (c.wonBefore) {
+        PlayToGameplay();
+        LeaveGameplay();
+        levelManager->Restart();  // the replay starts as the mechanic's restart does
+        completed.clear();
+    }
+    std::vector<std::vector<bool>> carried;
+    hub->LevelComplete.Add([&carried](const std::string&, bool, const std::vector<bool>& coins) { carried.push_back(coins); });
+    if (c.played) {
+        PlayToGameplay();
+    } else {
+        launcher->gameplayStarted = false;
+        levelManager->UpdateData(launcher->Session());
+    }
+    if (c.score >= 0) core->score = c.score;
+
+    const Mechanics::LevelResult result = levelManager->CompleteLevel("4_1", c.force);
+
+    EXPECT_EQ(result.score, c.score >= 0 ? c.score : 100);
+    EXPECT_EQ(result.forceComplete, c.force);
+    EXPECT_EQ(result.coins, c.coins);
+    EXPECT_EQ(result.rewards, levelManager->RewardData());
+    EXPECT_EQ(profile->IsLevelCompleted("4_1"), c.completed);
+    EXPECT_EQ(profile->GetLevelData("4_1")->bestScore, c.bestScore);
+    // Recorded once, with the coins the result carries.
+    EXPECT_EQ(completed, std::vector<std::string>{"4_1"});
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried[0], std::vector<bool>(result.coins.begin(), result.coins.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Completions, TemplateCompletionTest,
+    ::testing::Values(
+        CompletionCase{"AWonPlay", false, true, -1, false, true, 100, {true, true, true, false, false}},
+        CompletionCase{"AReplayBelowTheBestScore", true, true, 40, false, true, 100, {}},
+        CompletionCase{"AReplayAboveTheBestScore", true, true, 250, false, true, 250, {}},
+        CompletionCase{"ForcedWithoutAPlay", false, false, 0, true, true, 0, {}},
+        CompletionCase{"NotForcedWithoutAPlay", false, false, 0, false, false, 0, {}}),
+    [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateMechanicTest, ScoreIsHandledByTheCurrentMechanicsProfile) {
+    MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
+    // No mechanic current: nothing to ask, the flag is still set.
+    EXPECT_EQ(Mechanics::BaseLevelManager::HandleScore("4_1"), nullptr);
+    EXPECT_TRUE(profile->HandledScoreForLevel());
+
+    auto noting = std::make_shared<testsupport::NotingMechanicProfile>();
+    MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->PlayerProfile = noting;
+    MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
+    profile->HandledScoreForLevel(false);
+    Mechanics::BaseLevelManager::HandleScore("4_2");
+    EXPECT_EQ(noting->handled, std::vector<std::string>{"4_2"});
+    EXPECT_TRUE(profile->HandledScoreForLevel());
 }
 
 TEST(TemplateFactories, TheRegistryMakesTheTemplatesProfileAndController) {

@@ -168,7 +168,7 @@ protected:
         core = world->CreateObject("Workshop")->AddComponent<ScoringCore>();
         Frames(1);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
-        levelManager->UpdateData();
+        levelManager->UpdateData(launcher->Session());
         levelManager->Init(Root::StoryLevelSheetData{});
         ASSERT_EQ(levelManager->CurrGameplay(), core);
     }

@@ -1,11 +1,9 @@
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "support/FakeLevelManager.h"
-#include "framework/ILevelManager.h"
-#include "framework/IPlayerProfile.h"
 #include "progress/SlotJsonConverter.h"
 
 namespace {
@@ -28,14 +26,14 @@ protected:
         hub->LevelComplete.Add([this](const std::string& id, bool first, const std::vector<bool>& coins) {
             completions.push_back({id, first, coins});
         });
-        Root::ROOT_ProgressServices::Get().mainGameplayScore = [this] { return score; };
         profile = StartProfile();
         profile->UnlockLevel("1_1");
     }
-    // What the mechanic writes before the level is recorded: star 1 at this difficulty, or not.
+    // What the mechanic writes before the level is recorded: star 1 at this difficulty, or not;
+    // then the result it hands over, with the score and coins of the play.
     void Finish(const std::string& id, bool firstStar, bool force = false) {
         if (firstStar) profile->GetLevelData(id)->stars[0] = 1;
-        profile->UpdateLevelData(id, force);
+        profile->RecordLevelResult(id, {.score = score, .coins = coins, .forceComplete = force});
     }
     const Root::ROOT_LevelData& Record(const std::string& id) { return *profile->GetLevelData(id); }
     bool SavedAsCompleted(const std::string& id) {
@@ -46,12 +44,13 @@ protected:
     std::shared_ptr<ROOT_PlayerProfile> profile;
     std::vector<Completion> completions;
     int score = 0;
+    std::array<bool, 5> coins{};
 };
 
 TEST_F(LevelProgressTest, TheCurrentLevelCanBeRecordedByTheNameCurrentLevelReturns) {
     ASSERT_EQ(profile->CurrentLevel(), "1_1");
     profile->GetLevelData("1_1")->stars[0] = 1;
-    profile->UpdateLevelData(profile->CurrentLevel(), false);  // moves the current level on
+    profile->RecordLevelResult(profile->CurrentLevel(), {});  // moves the current level on
     EXPECT_TRUE(Record("1_1").completed);
     EXPECT_EQ(profile->CurrentLevel(), "1_2");
     ASSERT_EQ(completions.size(), 1u);
@@ -103,7 +102,7 @@ TEST_F(LevelProgressTest, ForcingACompletedLevelAnnouncesAFirstCompletionAgain) 
 }
 
 TEST_F(LevelProgressTest, AnUnknownLevelRecordsNothing) {
-    profile->UpdateLevelData("9_9", true);
+    profile->RecordLevelResult("9_9", {.forceComplete = true});
     EXPECT_TRUE(completions.empty());
 }
 
@@ -193,7 +192,7 @@ TEST_F(LevelTypesTest, TheConfiguredLastLevelCapsTheContent) {
     profile->GetLevelData("1_12")->unlocked = false;
     profile->UnlockLevel("1_10");
     profile->GetLevelData("1_10")->stars[0] = 0;
-    profile->UpdateLevelData("1_10", false);
+    profile->RecordLevelResult("1_10", {});
     EXPECT_TRUE(profile->IsLevelCompleted("1_10"));
     EXPECT_FALSE(profile->IsLevelUnlocked("1_11"));
 
@@ -209,7 +208,7 @@ TEST_F(LevelTypesTest, MovingToAnotherLocationIsRecorded) {
     auto profile = StartProfile();
     profile->UnlockLevel("1_1");
     profile->GetLevelData("1_1")->stars[0] = 2;
-    profile->UpdateLevelData("1_1", false);
+    profile->RecordLevelResult("1_1", {});
     std::string from, to;
     profile->GetLocationTransition(from, to);
     EXPECT_EQ(from, "1_1");
@@ -220,37 +219,6 @@ TEST_F(LevelTypesTest, MovingToAnotherLocationIsRecorded) {
     profile->ResetLocationTransition();
     profile->GetLocationTransition(from, to);
     EXPECT_EQ(from + to, "");
-}
-
-}  // namespace
-
-namespace {
-
-class FakeMechanicProfile : public Mechanics::IPlayerProfile {
-public:
-    std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override {
-        handled.push_back(levelName);
-        return nullptr;
-    }
-    std::vector<std::string> handled;
-};
-
-TEST_F(LevelTypesTest, ScoreIsHandledByTheCurrentMechanicsProfile) {
-    UseKitchenLevels(2);
-    auto profile = StartProfile();
-    profile->HandleScore("1_1");  // no mechanic current: nothing to ask, the flag is still set
-    EXPECT_TRUE(profile->HandledScoreForLevel());
-
-    auto mechanicProfile = std::make_shared<FakeMechanicProfile>();
-    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    model->PlayerProfile = mechanicProfile;
-    Mechanics::MechanicsConnector::SetCurrentMechanic("TM");
-    profile->HandledScoreForLevel(false);
-    profile->HandleScore("1_2");
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-    model->PlayerProfile.reset();
-    EXPECT_EQ(mechanicProfile->handled, std::vector<std::string>{"1_2"});
-    EXPECT_TRUE(profile->HandledScoreForLevel());
 }
 
 }  // namespace
@@ -285,16 +253,9 @@ TEST_F(LevelTypesTest, ALevelSheetOfAMechanicWithoutMainManagerIsReported) {
 
 namespace {
 
-using testsupport::FakeLevelManager;
-
-TEST_F(LevelProgressTest, TheCompletionCarriesTheCurrentLevelsCoins) {
-    FakeLevelManager levelManager;
-    levelManager.coins = {true, false, true, false, true};
-    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-    model->LevelManager.Set(&levelManager, &levelManager);
-    Mechanics::MechanicsConnector::SetCurrentMechanic("TM");
+TEST_F(LevelProgressTest, TheCompletionCarriesTheResultsCoins) {
+    coins = {true, false, true, false, true};
     Finish("1_1", true);
-    Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0].coins, (std::vector<bool>{true, false, true, false, true}));
 }

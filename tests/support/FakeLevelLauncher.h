@@ -18,6 +18,7 @@ public:
     Skips skips;
     bool standalone = false;
     std::vector<std::string> calls;
+    mutable Root::LevelSession session;
 
     const std::string& LevelID() const override { return levelID; }
     const std::string& ContentID() const override { return levelID; }
@@ -28,6 +29,16 @@ public:
     bool IsGameplayActive() const override { return gameplayStarted; }
     bool SkippingTimeline() const override { return false; }
     Root::ROOT_Timeline* PlayingTimeline() const override { return timeline; }
+    // The session of its level id with its skips; the last one chosen is kept in chosen.
+    const Root::LevelSession& Session() const override {
+        session = {.contentId = levelID, .levelId = levelID, .skips = skips};
+        return session;
+    }
+    void Choose(const Root::LevelSession& s) override {
+        chosen.push_back(s);
+        skips = s.skips;
+    }
+    std::vector<Root::LevelSession> chosen;
     Skips GetSkips() const override { return skips; }
     void SetSkips(const Skips& s) override { skips = s; }
     void SetStandaloneCutscene() override { standalone = true; }

@@ -14,6 +14,8 @@ namespace testsupport {
 class FakeLevelManager : public engine::Object, public Mechanics::ILevelManager {
 public:
     std::array<bool, 5> coins{};
+    // The session the launcher handed over last.
+    Root::LevelSession session;
     bool completed = false;
     Mechanics::ParametersModifiers modifiers;
     float OutroDelay() const override { return 0; }
@@ -42,7 +44,7 @@ public:
     void SetCurrentGameplay(Root::ROOT_Minigame*) override {}
     void NestGameplay(Root::ROOT_Minigame*) override {}
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override { return nullptr; }
-    void CompleteLevel(const std::string&, bool) override {}
+    Mechanics::LevelResult CompleteLevel(const std::string&, bool) override { return {}; }
     void OnLevelHardFailed() override {}
     void OnLevelSoftFailed() override {}
     void Clear() override {}
@@ -53,7 +55,7 @@ public:
     void Resume() override {}
     void Init(const Root::StoryLevelSheetData&) override {}
     void Init(const Root::ROOT_LevelSheetData&) override {}
-    void UpdateData() override {}
+    void UpdateData(const Root::LevelSession& s) override { session = s; }
     void BlockGameplay(bool) override {}
     void BackToMainMenu() override {}
     void PrepareGameplay() override {}

@@ -9,12 +9,12 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/World.h"
+#include "framework/IPlayerProfile.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "progress/ROOT_ProgressServices.h"
 
 namespace Mechanics {
 
@@ -44,15 +44,6 @@ BaseLevelManager::~BaseLevelManager() = default;
 
 void BaseLevelManager::Start() {
     if (MechanicsModel* model = Model()) model->LevelManager.Set(this, this);
-    // The best score the profile records is the current mechanic's main gameplay score.
-    auto& score = Root::ROOT_ProgressServices::Get().mainGameplayScore;
-    if (!score)
-        score = [] {
-            MechanicsModel* current = MechanicsConnector::CurrentMechanicsModel();
-            ILevelManager* levelManager = current ? current->LevelManager.Get() : nullptr;
-            BaseGameplayCore* main = levelManager ? levelManager->MainGameplay() : nullptr;
-            return main ? main->score : 0;
-        };
 }
 
 void BaseLevelManager::Update() {
@@ -74,9 +65,8 @@ const ParametersModifiers* BaseLevelManager::LevelModifiers() const {
     return levelModifiersSheet_ ? &levelModifiersSheet_->levelModifiers : nullptr;
 }
 
-void BaseLevelManager::UpdateData() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    levelID_ = launcher ? launcher->LevelID() : std::string();
+void BaseLevelManager::UpdateData(const Root::LevelSession& session) {
+    session_ = session;
     minigameIsActive_ = false;
 }
 
@@ -135,16 +125,38 @@ void BaseLevelManager::ClearCurrentGameplay() {
     current->Clear();
 }
 
-void BaseLevelManager::CompleteLevel(const std::string& levelName, bool forceComplete) {
+std::shared_ptr<Root::LevelRewardData> BaseLevelManager::HandleScore(const std::string& levelId) {
+    std::shared_ptr<Root::LevelRewardData> rewards;
+    MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
+    if (model && model->PlayerProfile) rewards = model->PlayerProfile->HandleScore(levelId);
+    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->HandledScoreForLevel(true);
+    return rewards;
+}
+
+LevelResult BaseLevelManager::Result(bool forceComplete) const {
+    LevelResult result;
+    if (const BaseGameplayCore* main = MainGameplay()) {
+        result.score = main->score;
+        result.stars = main->starsReached;
+    }
+    result.coins = coinsEarned_;
+    result.rewards = rewardData_;
+    result.forceComplete = forceComplete;
+    return result;
+}
+
+LevelResult BaseLevelManager::CompleteLevel(const std::string& levelId, bool forceComplete) {
     Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
     if (profile && launcher && launcher->HasGameplayStarted()) {
         // A mechanic that hands out nothing leaves no record rather than a null one to fill.
-        rewardData_ = profile->HandleScore(levelID_);
+        rewardData_ = HandleScore(session_.levelId);
         if (rewardData_)
             if (BaseGameplayCore* main = MainGameplay()) rewardData_->Score = main->score;
     }
-    if (profile) profile->UpdateLevelData(levelName, forceComplete);
+    const LevelResult result = Result(forceComplete);
+    if (profile) profile->RecordLevelResult(levelId, result);
+    return result;
 }
 
 void BaseLevelManager::Restart() {
@@ -153,13 +165,13 @@ void BaseLevelManager::Restart() {
     if (current && current != MainGameplay()) {
         current->OnMinigameFinish(true);
     } else if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
-        hub->OnLevelFinished(levelID_);
+        hub->OnLevelFinished(session_.levelId);
     }
     // Finishing a nested minigame hands the tick back to the gameplay that nested it.
     if (Root::ROOT_Minigame* now = currGameplay_.Get()) now->Clear();
     if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
     // The tutorials' refresh comes with the tutorial manager.
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(levelID_);
+    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(session_.levelId);
 }
 
 void BaseLevelManager::Pause() {

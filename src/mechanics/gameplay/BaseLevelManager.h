@@ -36,7 +36,9 @@ public:
     void Update() override;
 
     // --- ILevelManager, alike for every mechanic ---
-    std::string LevelID() const override { return levelID_; }
+    std::string LevelID() const override { return session_.levelId; }
+    // The level being played, as the launcher handed it over.
+    const Root::LevelSession& Session() const { return session_; }
     bool IsDuringGameplay() const override { return isDuringGameplay_; }
     void SetLocationConnector(BaseLocationConnector* connector) override { locationConnector_.Reset(connector); }
     // None once its location scene is unloaded.
@@ -65,11 +67,17 @@ public:
     std::vector<std::string> GetAllActors() const override { return {}; }
     void SetCurrentGameplay(Root::ROOT_Minigame* minigame) override;
     void NestGameplay(Root::ROOT_Minigame* minigame) override;
-    void CompleteLevel(const std::string& levelName, bool forceComplete) override;
+    LevelResult CompleteLevel(const std::string& levelId, bool forceComplete) override;
+    // What the profile records of the play as it stands: the main gameplay's score and stars,
+    // the earned coins and the rewards scored last.
+    LevelResult Result(bool forceComplete) const;
+    // The current mechanic's profile writes the level's stars and diamonds and returns its
+    // rewards (none without a mechanic's profile); the player profile notes it was scored.
+    static std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelId);
     void Restart() override;
     void Pause() override;
     void Resume() override;
-    void UpdateData() override;
+    void UpdateData(const Root::LevelSession& session) override;
     void BlockGameplay(bool block) override { GameplayBlocked = block; }
     void BackToMainMenu() override;
     void MarkSummarySeen() override;
@@ -86,7 +94,7 @@ public:
 
 protected:
     // For a mechanic whose level is initialised before the launcher handed over its id.
-    void SetLevelID(std::string levelId) { levelID_ = std::move(levelId); }
+    void SetLevelID(std::string levelId) { session_.levelId = std::move(levelId); }
     // For a mechanic that scores a level outside CompleteLevel.
     void SetRewardData(std::shared_ptr<Root::LevelRewardData> data) { rewardData_ = std::move(data); }
     virtual void StartMechanicGameplay() = 0;
@@ -94,7 +102,7 @@ protected:
     virtual void FinishMechanicGameplay() = 0;
 
 private:
-    std::string levelID_;
+    Root::LevelSession session_;
     bool isDuringGameplay_ = false;
     bool minigameIsActive_ = false;
     bool showTutorial_ = false;

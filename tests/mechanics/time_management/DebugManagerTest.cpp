@@ -20,6 +20,7 @@
 #include "progress/ROOT_LevelData.h"
 #include "story/TimelineEventACT.h"
 #include "story/TimelineEventDESPAWN.h"
+#include "support/NotingMechanicProfile.h"
 #include "support/FakeLevelManager.h"
 
 namespace {
@@ -197,18 +198,8 @@ TEST_F(TmDebugManagerTest, WithoutARunningLevelEveryHookDoesNothing) {
     EXPECT_EQ(tools_->gameObject()->GetComponent<Root::ROOT_Objective>(), lent);
 }
 
-// The mechanic's side of the profile: notes the levels whose score it handled.
-class NotingProfile : public Mechanics::IPlayerProfile {
-public:
-    std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override {
-        handled.push_back(levelName);
-        return nullptr;
-    }
-    std::vector<std::string> handled;
-};
-
 TEST_F(TmDebugManagerTest, SettlingALevelCompletedByTheToolsHandsItsScoreToTheProfileAndDropsTheLentObjective) {
-    auto profile = std::make_shared<NotingProfile>();
+    auto profile = std::make_shared<testsupport::NotingMechanicProfile>();
     Model()->PlayerProfile = profile;
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
     auto* core = world->CreateObject("TM_GameplayCore")->AddComponent<TimeManagement::TM_GameplayCore>();

@@ -132,7 +132,7 @@ TEST_F(EarnedCoinsTest, TheCompletedLevelsFlagsReachTheAchievementsThatReadThem)
     hub->LevelComplete.Add([&](const std::string&, bool, const std::vector<bool>& coins) { carried.push_back(coins); });
 
     Complete({Difficulty::Medium, 2, true, true});
-    profile->UpdateLevelData("1_1", false);
+    profile->RecordLevelResult("1_1", level->Result(false));
     ASSERT_EQ(carried.size(), 1u);
     EXPECT_EQ(carried[0], (std::vector<bool>{true, true, false, true, true}));
     EXPECT_EQ(diamonds->Count(), 4);
@@ -141,7 +141,7 @@ TEST_F(EarnedCoinsTest, TheCompletedLevelsFlagsReachTheAchievementsThatReadThem)
 
     // Replayed with nothing new, the flags are down again.
     Complete({Difficulty::Medium, 2, true, true});
-    profile->UpdateLevelData("1_1", false);
+    profile->RecordLevelResult("1_1", level->Result(false));
     ASSERT_EQ(carried.size(), 2u);
     EXPECT_EQ(carried[1], (std::vector<bool>(5, false)));
     EXPECT_EQ(diamonds->Count(), 4);

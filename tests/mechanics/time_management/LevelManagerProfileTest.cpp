@@ -19,7 +19,7 @@ protected:
         launcher->levelID = "1_3";
         levelManager = world->CreateObject("Mechanic_TM")->AddComponent<TimeManagement::TM_LevelManager>();
         world->Step(1.0f / 60.0f);
-        levelManager->UpdateData();
+        levelManager->UpdateData(launcher->Session());
         row.level = "1_3";
     }
 

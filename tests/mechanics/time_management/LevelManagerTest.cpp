@@ -370,7 +370,7 @@ TEST_F(TmLevelManagerTest, MysteryLocationLevelsLeaveWithoutSummary) {
     EXPECT_EQ(levelManager->CollectRewards(), levelManager->RewardData());
     EXPECT_TRUE(launcher->calls.empty());
     app->mysteryLevels.insert("1_3");
-    levelManager->UpdateData();
+    levelManager->UpdateData(launcher->Session());
     EXPECT_EQ(levelManager->CollectRewards(), nullptr);
     EXPECT_EQ(launcher->calls, std::vector<std::string>{"Exit"});
 }
@@ -382,7 +382,7 @@ TEST_F(TmLevelManagerTest, OutroDelayAndCompletionReadTheMainGameplay) {
     Root::ROOT_MainSpreadSheet sheets("main");
     app->mainSheets = &sheets;
     auto* core = world->CreateObject("GameplayCore")->AddComponent<DelayedCore>();
-    levelManager->UpdateData();
+    levelManager->UpdateData(launcher->Session());
     const struct {
         const char* storyLevels;
         float delay;

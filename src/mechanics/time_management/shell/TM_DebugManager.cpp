@@ -81,7 +81,7 @@ void TM_DebugManager::GatherRewardsOnLevelDebugUnlock(const std::string& levelID
     Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
     if (!core || !profile) return;
     core->DebugLevelCompletion();
-    profile->HandleScore(levelID);
+    Mechanics::BaseLevelManager::HandleScore(levelID);
     // The objective a level without one was lent for the completion.
     if (Root::ROOT_Objective* lent = GetGameObject().GetComponent<Root::ROOT_Objective>()) GetWorld().Destroy(lent);
 }

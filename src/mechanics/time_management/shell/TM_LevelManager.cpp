@@ -366,11 +366,12 @@ void TM_LevelManager::ClearAfterGameplay() {
     if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetPlayingTimeline(nullptr);
 }
 
-void TM_LevelManager::CompleteLevel(const std::string& levelName, bool forceComplete) {
-    BaseLevelManager::CompleteLevel(levelName, forceComplete);
+Mechanics::LevelResult TM_LevelManager::CompleteLevel(const std::string& levelId, bool forceComplete) {
+    const Mechanics::LevelResult result = BaseLevelManager::CompleteLevel(levelId, forceComplete);
     // Emptied first: the finish below raises MinigameFinished, which would start a waiting one.
     minigamesToStartQueue.clear();
-    if (Root::ROOT_Minigame* running = _currentActiveGameplayMinigame.Get()) running->Finish(levelName, true);
+    if (Root::ROOT_Minigame* running = _currentActiveGameplayMinigame.Get()) running->Finish(levelId, true);
+    return result;
 }
 
 void TM_LevelManager::Clear() {
@@ -465,7 +466,7 @@ std::shared_ptr<Root::LevelRewardData> TM_LevelManager::CollectRewards() {
     Root::IAppRoot* app = Root::IAppRoot::Current();
     if (!app || !app->IsLevelML(LevelID())) return RewardData();
     // A mystery location has no summary: score it here and leave the level.
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) SetRewardData(profile->HandleScore(LevelID()));
+    if (Root::ROOT_PlayerProfile::Current()) SetRewardData(HandleScore(LevelID()));
     if (auto reward = RewardData())
         if (TM_GameplayCore* core = TM_MainGameplay()) reward->Score = core->score;
     ForceSummaryPopupSkip();

@@ -65,7 +65,7 @@ public:
     std::vector<std::string> GetAllThemes() const override;
     std::vector<std::string> GetAllActors() const override;
     std::shared_ptr<Root::LevelRewardData> CollectRewards() override;
-    void CompleteLevel(const std::string& levelName, bool forceComplete) override;
+    Mechanics::LevelResult CompleteLevel(const std::string& levelId, bool forceComplete) override;
     void OnLevelHardFailed() override {}
     void OnLevelSoftFailed() override {}
     void Clear() override;
