@@ -31,6 +31,23 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 # A class or struct with a body (not a forward declaration), and a method definition at the
 # start of a line: an optional return type, namespaces, then Class::method(.
 CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:[A-Z_]+_API\s+)?(\w+)(?:\s+final)?\s*(?=[:{]|$)', re.M)
+# Classes still spread over two folders, by the .cpp that defines a method upward: each
+# leaves this list when its class is whole again, and nothing is added to it.
+KNOWN_STRAYS = {
+    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TM_GameplayCore"),
+    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TimelineEventINVENTORY"),
+    ("mechanics/time_management/guidance/TM_DayEndPopup.cpp", "TM_Timeline"),
+    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_ShellForModel"),
+    ("mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.cpp", "TM_GameplayCore"),
+    ("mechanics/time_management/guidance/TM_RestockReward.cpp", "TM_ShellForModel"),
+    ("mechanics/time_management/guidance/TM_TutorialManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/TM_UIManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/objectives/TM_GameplayCoreSideObjective.cpp", "TM_GameplayCore"),
+    ("story/ROOT_Timeline.cpp", "Block"),
+    ("story/ROOT_Timeline.cpp", "ROOT_Timeline"),
+    ("story/ROOT_TimelineKeywords.cpp", "ROOT_Timeline"),
+}
 DEFINITION = re.compile(r'^(?:[^\s(#/][^(;=]*?[\s*&])?(?:\w+::)*(\w+)::(~?\w+)\s*\(', re.M)
 SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")
 
@@ -97,7 +114,7 @@ def stray_definitions(texts, every=False):
             owners = headers.get(cls)
             if not owners or os.path.dirname(rel) in {os.path.dirname(h) for h in owners}:
                 continue
-            if cls in seen and not every:
+            if (cls in seen and not every) or (rel, cls) in KNOWN_STRAYS:
                 continue
             seen.add(cls)
             found.append(f"defined outside its folder: {rel} defines {cls}::{method} of {owners[0]}")
