@@ -14,6 +14,8 @@
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "debug/LaunchAutoplay.h"
+#include "progress/NumberedAutoplay.h"
 #include "progress/ProgressFixture.h"
 #include "support/FakeAppRoot.h"
 #include "support/FakeLevelLauncher.h"
