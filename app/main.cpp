@@ -1,6 +1,7 @@
 #include "boot/CoreComponents.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "debug/LaunchAutoplay.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/app/Runner.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     Root::ROOT_DebugManager::AutoplayAtLaunch = options.autoplay;
     // The command line stands in for the debug panel's levels field.
     Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = options.autoplayLevels;
+    Root::ROOT_DebugManager::StartLevelsAtLaunch = &Root::LaunchAutoplay::Start;
     auto boot = [&](engine::World& world) {
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to

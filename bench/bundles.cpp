@@ -15,6 +15,7 @@
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "support/BundleFileWriter.h"
@@ -124,7 +125,7 @@ void BM_LoadSprites200FromBundle(benchmark::State& state) {
         state.PauseTiming();
         auto bundle = engine::AssetBundle::LoadFromFile(f.spriteBundle);
         state.ResumeTiming();
-        std::vector<engine::Sprite> sprites = bundle->LoadAllSprites();
+        std::vector<engine::Sprite> sprites = engine::LoadAllSprites(*bundle);
         benchmark::DoNotOptimize(sprites.data());
         state.PauseTiming();
         if (sprites.size() != kSprites) state.SkipWithError("not every sprite decoded");

@@ -4,6 +4,7 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/World.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFiles.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: break;
         }
     }
-    for (const engine::Sprite& s : bundle->LoadAllSprites()) engine::ResolveSprite(s);
+    for (const engine::Sprite& s : engine::LoadAllSprites(*bundle)) engine::ResolveSprite(s);
     world.Step(1.0f / 60.0f);
     bundle->Unload(true);
     engine::AssetBundle::UnloadUnusedAssets();

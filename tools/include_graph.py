@@ -2,8 +2,9 @@
 """Lists the include graph of src/ by folder and fails when the layering is broken.
 
 Fails on: a circle between folders, a folder including one at or above its own layer, any
-folder but boot including boot, the engine including the game, and a folder that
-has no place in the layers below (give it one).
+folder but boot including boot, the engine including the game, a folder that
+has no place in the layers below (give it one), and a method defined in a .cpp outside the
+folder of its class's header (what belongs higher is a class of its own there).
 
   tools/include_graph.py [--all] [SRC_DIR]      (default: src/ next to tools/)
 
@@ -27,6 +28,27 @@ GAME_LAYERS = [["core"], ["content"], ["framework"], ["progress"], ["ui"], ["sto
 BOOT = "boot"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# A class or struct with a body (not a forward declaration), and a method definition at the
+# start of a line: an optional return type, namespaces, then Class::method(.
+CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:[A-Z_]+_API\s+)?(\w+)(?:\s+final)?\s*(?=[:{]|$)', re.M)
+# Classes still spread over two folders, by the .cpp that defines a method upward: each
+# leaves this list when its class is whole again, and nothing is added to it.
+KNOWN_STRAYS = {
+    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TM_GameplayCore"),
+    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TimelineEventINVENTORY"),
+    ("mechanics/time_management/guidance/TM_DayEndPopup.cpp", "TM_Timeline"),
+    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_ShellForModel"),
+    ("mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.cpp", "TM_GameplayCore"),
+    ("mechanics/time_management/guidance/TM_RestockReward.cpp", "TM_ShellForModel"),
+    ("mechanics/time_management/guidance/TM_TutorialManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/TM_UIManager.cpp", "TM_Managers"),
+    ("mechanics/time_management/guidance/objectives/TM_GameplayCoreSideObjective.cpp", "TM_GameplayCore"),
+    ("story/ROOT_Timeline.cpp", "Block"),
+    ("story/ROOT_Timeline.cpp", "ROOT_Timeline"),
+    ("story/ROOT_TimelineKeywords.cpp", "ROOT_Timeline"),
+}
+DEFINITION = re.compile(r'^(?:[^\s(#/][^(;=]*?[\s*&])?(?:\w+::)*(\w+)::(~?\w+)\s*\(', re.M)
 SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")
 
 
@@ -47,27 +69,56 @@ def collect_edges(src):
     """{from folder: {to folder: [(file, include), ...]}} for includes that resolve inside src."""
     edges = {}
     folders = set()
+    texts = read_sources(src)
+    for rel, text in texts.items():
+        folders.add(os.path.dirname(rel))
+        for inc in INCLUDE.findall(text):
+            if os.path.isfile(os.path.join(src, inc)):
+                target = inc
+            elif os.path.isfile(os.path.join(src, os.path.dirname(rel), inc)):
+                target = os.path.relpath(os.path.join(src, os.path.dirname(rel), inc), src).replace(os.sep, "/")
+            else:
+                continue  # not ours (system or generated header)
+            to = os.path.dirname(os.path.normpath(target).replace(os.sep, "/"))
+            if to != os.path.dirname(rel):
+                edges.setdefault(os.path.dirname(rel), {}).setdefault(to, []).append((rel, inc))
+    return folders, edges, texts
+
+
+def read_sources(src):
+    """{path relative to src: text} of every source file, in a stable order."""
+    texts = {}
     for dirpath, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith(SOURCE_EXTS):
                 continue
             path = os.path.join(dirpath, name)
-            rel = os.path.relpath(path, src).replace(os.sep, "/")
-            folder = os.path.dirname(rel)
-            folders.add(folder)
             with open(path, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for inc in INCLUDE.findall(text):
-                if os.path.isfile(os.path.join(src, inc)):
-                    target = inc
-                elif os.path.isfile(os.path.join(dirpath, inc)):
-                    target = os.path.relpath(os.path.join(dirpath, inc), src).replace(os.sep, "/")
-                else:
-                    continue  # not ours (system or generated header)
-                to = os.path.dirname(os.path.normpath(target).replace(os.sep, "/"))
-                if to != folder:
-                    edges.setdefault(folder, {}).setdefault(to, []).append((rel, inc))
-    return folders, edges
+                texts[os.path.relpath(path, src).replace(os.sep, "/")] = f.read()
+    return dict(sorted(texts.items()))
+
+
+def stray_definitions(texts, every=False):
+    """Methods defined in a .cpp outside every folder that holds a header declaring the class."""
+    headers = {}
+    for rel, text in texts.items():
+        if rel.endswith((".h", ".hpp")):
+            for name in CLASS.findall(text):
+                headers.setdefault(name, []).append(rel)
+    found = []
+    for rel, text in texts.items():
+        if not rel.endswith(".cpp"):
+            continue
+        seen = set()
+        for cls, method in DEFINITION.findall(text):
+            owners = headers.get(cls)
+            if not owners or os.path.dirname(rel) in {os.path.dirname(h) for h in owners}:
+                continue
+            if (cls in seen and not every) or (rel, cls) in KNOWN_STRAYS:
+                continue
+            seen.add(cls)
+            found.append(f"defined outside its folder: {rel} defines {cls}::{method} of {owners[0]}")
+    return found
 
 
 def circles(folders, edges):
@@ -104,7 +155,7 @@ def circles(folders, edges):
     return out
 
 
-def problems(folders, edges, every=False):
+def problems(folders, edges, texts, every=False):
     ranks = rank_table()
     found = []
     for group in circles(folders, edges):
@@ -118,7 +169,7 @@ def problems(folders, edges, every=False):
                 problem = check_include(folder, to, ranks)
                 if problem:
                     found.append(f'{problem}: {file} includes "{inc}"')
-    return found
+    return found + stray_definitions(texts, every)
 
 
 def check_include(folder, to, ranks):
@@ -147,11 +198,11 @@ def main():
     every = "--all" in args
     args = [a for a in args if a != "--all"]
     src = os.path.abspath(args[0] if args else os.path.join(here, "..", "src"))
-    folders, edges = collect_edges(src)
+    folders, edges, texts = collect_edges(src)
     for folder in sorted(folders):
         deps = sorted(edges.get(folder, {}))
         print(f"{folder or '.'}: {', '.join(deps) if deps else '-'}")
-    found = problems(folders, edges, every)
+    found = problems(folders, edges, texts, every)
     for p in found:
         print(p)
     if found:

@@ -1,8 +1,6 @@
-// The audio and theme managers' links to the subsystems above content: the hub events that
-// sound, the connected mechanic, the level launcher and the player profile. Wired here, with
-// the start-up, for the same reason as the hub's log lines.
+#include "boot/AudioWiring.h"
+
 #include "content/ROOT_AudioManager.h"
-#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_EventManager.h"
 #include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
@@ -23,66 +21,69 @@ namespace {
 
 engine::GameObject* ObjectOf(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
-}  // namespace
-
-void ROOT_AudioManager::SubscribeEventSounds() {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
-    if (!hub) return;
-    hub->ButtonClick.Add(this, [this](Button* button) { OnPlayUISoundDelegate(UISoundMarker::buttonClick, ObjectOf(button)); });
-    hub->PopupShow.Add(this, [this](Popup* popup) {
-        if (popup && popup->playGenericPopupSound) OnPlayUISoundDelegate(UISoundMarker::popupShow, ObjectOf(popup));
-    });
-    hub->PopupHide.Add(this, [this](Popup* popup) {
-        if (popup && popup->playGenericPopupSound) OnPlayUISoundDelegate(UISoundMarker::popupHide, ObjectOf(popup));
-    });
-    hub->PopupShow.Add(this, [this](Popup* popup) {
-        if (popup && popup->gameObject() && popup->gameObject()->GetComponent<ROOT_SummaryPopup>())
-            OnPlayGameSoundDelegate(GameSoundMarker::gameFinished, nullptr);
-    });
-    hub->AnimationStarted.Add(this, [this](Actor* actor, const std::string& animationName) {
-        OnPlayAnimationSoundDelegate(animationName, ObjectOf(actor));
-    });
-    hub->AnimationMissing.Add(this, [this](Actor* actor, const std::string& animationName) {
-        OnPlayAnimationSoundDelegate(animationName, ObjectOf(actor));
-    });
-    hub->ScoreAdded.Add(this, [this](int) { OnPlayGameSoundDelegate(GameSoundMarker::customerServe, nullptr); });
-    hub->BonusEarned.Add(this, [this](TimeManagement::BonusType bt, int, int) {
-        if (bt == TimeManagement::BonusType::FullOrder) OnPlayGameSoundDelegate(GameSoundMarker::customerServeFull, nullptr);
-    });
-    hub->SideObjectiveComplete.Add(this, [this](ROOT_Objective*, bool success) {
-        if (LevelRestarting()) return;
-        OnPlayGameSoundDelegate(success ? GameSoundMarker::sideObjectiveSuccess : GameSoundMarker::sideObjectiveFail,
-                                gameObject());
-    });
-    hub->TimelineFinished.Add(this, [this](ROOT_Timeline*, bool) {
-        if (ambient) ambient->Stop();
-    });
-    hub->LevelFailed.Add(this, [this](const std::string&) { OnPlayGameSoundDelegate(GameSoundMarker::levelFailed, gameObject()); });
+bool Restarting() {
+    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    return launcher && launcher->IsRestarting;
 }
 
-bool ROOT_AudioManager::GameSoundsAllowed() {
+}  // namespace
+
+void AudioWiring::SubscribeEventSounds(ROOT_AudioManager& audio) {
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (!hub) return;
+    ROOT_AudioManager* self = &audio;
+    hub->ButtonClick.Add(self, [self](Button* button) { self->OnPlayUISoundDelegate(UISoundMarker::buttonClick, ObjectOf(button)); });
+    hub->PopupShow.Add(self, [self](Popup* popup) {
+        if (popup && popup->playGenericPopupSound) self->OnPlayUISoundDelegate(UISoundMarker::popupShow, ObjectOf(popup));
+    });
+    hub->PopupHide.Add(self, [self](Popup* popup) {
+        if (popup && popup->playGenericPopupSound) self->OnPlayUISoundDelegate(UISoundMarker::popupHide, ObjectOf(popup));
+    });
+    hub->PopupShow.Add(self, [self](Popup* popup) {
+        if (popup && popup->gameObject() && popup->gameObject()->GetComponent<ROOT_SummaryPopup>())
+            self->OnPlayGameSoundDelegate(GameSoundMarker::gameFinished, nullptr);
+    });
+    hub->AnimationStarted.Add(self, [self](Actor* actor, const std::string& animationName) {
+        self->OnPlayAnimationSoundDelegate(animationName, ObjectOf(actor));
+    });
+    hub->AnimationMissing.Add(self, [self](Actor* actor, const std::string& animationName) {
+        self->OnPlayAnimationSoundDelegate(animationName, ObjectOf(actor));
+    });
+    hub->ScoreAdded.Add(self, [self](int) { self->OnPlayGameSoundDelegate(GameSoundMarker::customerServe, nullptr); });
+    hub->BonusEarned.Add(self, [self](TimeManagement::BonusType bt, int, int) {
+        if (bt == TimeManagement::BonusType::FullOrder) self->OnPlayGameSoundDelegate(GameSoundMarker::customerServeFull, nullptr);
+    });
+    hub->SideObjectiveComplete.Add(self, [self](ROOT_Objective*, bool success) {
+        if (Restarting()) return;
+        self->OnPlayGameSoundDelegate(success ? GameSoundMarker::sideObjectiveSuccess : GameSoundMarker::sideObjectiveFail,
+                                self->gameObject());
+    });
+    hub->TimelineFinished.Add(self, [self](ROOT_Timeline*, bool) {
+        if (self->ambient) self->ambient->Stop();
+    });
+    hub->LevelFailed.Add(self, [self](const std::string&) { self->OnPlayGameSoundDelegate(GameSoundMarker::levelFailed, self->gameObject()); });
+}
+
+bool AudioWiring::GameSoundsAllowed() const {
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return false;
     const Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
     return !(levelManager && levelManager->MinigameInterrupted());
 }
 
-bool ROOT_AudioManager::LevelRestarting() {
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    return launcher && launcher->IsRestarting;
-}
+bool AudioWiring::LevelRestarting() const { return Restarting(); }
 
-void ROOT_AudioManager::StorePlayMusic(bool on) {
+void AudioWiring::StorePlayMusic(bool on) {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentPlayMusic(on);
 }
 
-void ROOT_AudioManager::StorePlaySound(bool on) {
+void AudioWiring::StorePlaySound(bool on) {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentPlaySound(on);
 }
 
-void ROOT_ThemeManager::SetCurrentTheme(float duration) {
+std::optional<IAudioHost::LevelPlace> AudioWiring::CurrentLevelPlace() const {
     const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-    if (!launcher) return;
-    SetContentTheme(launcher->ContentID(), launcher->LocationNo, launcher->LevelName(), duration);
+    if (!launcher) return std::nullopt;
+    return LevelPlace{launcher->ContentID(), launcher->LocationNo, launcher->LevelName()};
 }
 
 }  // namespace Root

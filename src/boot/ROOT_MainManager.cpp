@@ -1,6 +1,7 @@
 #include "boot/ROOT_MainManager.h"
 
 #include "boot/AchievementsHost.h"
+#include "boot/HubLog.h"
 #include "boot/SlotPreparationHost.h"
 
 #include <map>
@@ -92,6 +93,7 @@ SlotPreparationHost& SlotPreparation() {
 ROOT_MainManager::ROOT_MainManager() = default;
 ROOT_MainManager::~ROOT_MainManager() {
     if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
+    if (IAudioHost::Current() == &audioWiring_) IAudioHost::SetCurrent(nullptr);
     if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
     if (ISlotPreparation::Current() == &SlotPreparation()) ISlotPreparation::SetCurrent(nullptr);
     if (IAchievementsHost::Current() == &Achievements()) IAchievementsHost::SetCurrent(nullptr);
@@ -103,6 +105,7 @@ void ROOT_MainManager::Start() {
     IsLoadingScene = false;
     if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
     IContentHost::SetCurrent(&contentHost_);
+    IAudioHost::SetCurrent(&audioWiring_);
     IStoryGameplay::SetCurrent(&storyGameplay_);
     ISlotPreparation::SetCurrent(&SlotPreparation());
     IAchievementsHost::SetCurrent(&Achievements());
@@ -111,7 +114,7 @@ void ROOT_MainManager::Start() {
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
     // The store was opened before the game ran; a failure met then is handed over here.
     engine::SettingsStore::Of(GetWorld()).SetNoticeHandler(ShowSaveProblem);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->Init();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) HubLog::Subscribe(*hub);
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
     // Slots are read after this, so the converters must be in place first.
     if (ROOT_SaveManager* saves = ROOT_SaveManager::Current()) saves->Init();

@@ -7,6 +7,7 @@
 #include "core/IAppRoot.h"
 #include "core/MainThreadActions.h"
 #include "core/StateManager.h"
+#include "boot/AudioWiring.h"
 #include "boot/ContentHost.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
@@ -210,6 +211,7 @@ private:
     engine::Routine ResolveDebugLevel();
 
     ContentHost contentHost_;
+    AudioWiring audioWiring_;
     StoryGameplay storyGameplay_;
     engine::Weak<Root::StateManager> stateManager_;
     engine::Weak<SplashScreenState> splash_;

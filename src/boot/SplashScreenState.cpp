@@ -19,6 +19,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/scene/SceneFiles.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -93,7 +94,7 @@ engine::Routine SplashScreenState::Display() {
         _splashScreenAssetBundle = bundle.Value;
         if (_splashScreenAssetBundle) {
             Log("Loading from AssetBundles.");
-            _sprites = _splashScreenAssetBundle->LoadAllSprites();
+            _sprites = engine::LoadAllSprites(*_splashScreenAssetBundle);
         } else {
             Log("AssetBundles not found.");
         }

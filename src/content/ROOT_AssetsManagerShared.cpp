@@ -15,6 +15,7 @@
 #include "core/StringExtension.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/ObjectTemplate.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/render/Sprite.h"
 
 namespace Root {
@@ -68,7 +69,7 @@ engine::Routine ROOT_AssetsManager::GetLanguageSpritesCoroutine(
     std::optional<std::vector<engine::Sprite>> sprites;
     if (self) {
         _languageAssetBundle = holder.Value;
-        if (_languageAssetBundle) sprites = _languageAssetBundle->LoadAllSprites();
+        if (_languageAssetBundle) sprites = engine::LoadAllSprites(*_languageAssetBundle);
     }
     if (setter) setter(std::move(sprites));
 }
@@ -118,7 +119,7 @@ engine::Routine ROOT_AssetsManager::LoadLevelMiniaturesCoroutine(
     std::optional<std::vector<engine::Sprite>> sprites;
     if (self) {
         _miniaturesAssetBundle = holder.Value;
-        if (_miniaturesAssetBundle) sprites = _miniaturesAssetBundle->LoadAllSprites();
+        if (_miniaturesAssetBundle) sprites = engine::LoadAllSprites(*_miniaturesAssetBundle);
     }
     if (setter) setter(std::move(sprites));
 }

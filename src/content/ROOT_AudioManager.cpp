@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/IAudioHost.h"
 #include "content/MusicConfig.h"
 #include "content/ObjectSoundConfig.h"
 #include "content/ROOT_AssetsManager.h"
@@ -61,7 +62,7 @@ void ROOT_AudioManager::Init() {
     _mainAudioSources = {music1, music2, ambient, sound};
 
     InitSounds();
-    SubscribeEventSounds();
+    if (IAudioHost* host = IAudioHost::Current()) host->SubscribeEventSounds(*this);
 }
 
 void ROOT_AudioManager::InitSounds() {
@@ -98,7 +99,7 @@ void ROOT_AudioManager::ToggleMusic(bool play) {
     musicEnabled = play;
     if (!IsCrossFading() && _fadeOutMusic) _fadeOutMusic->SetEnabled(play);
     if (!wasEnabled && play) RestartMusic();
-    StorePlayMusic(play);
+    if (IAudioHost* host = IAudioHost::Current()) host->StorePlayMusic(play);
 }
 
 void ROOT_AudioManager::ToggleSound(bool play) {
@@ -106,7 +107,7 @@ void ROOT_AudioManager::ToggleSound(bool play) {
     soundEnabled = play;
     if (sound) sound->SetEnabled(play);
     if (ambient) ambient->SetEnabled(play);
-    StorePlaySound(play);
+    if (IAudioHost* host = IAudioHost::Current()) host->StorePlaySound(play);
 }
 
 void ROOT_AudioManager::ToggleAudio(bool toggle) {
@@ -159,7 +160,8 @@ void ROOT_AudioManager::OnPlayUISoundDelegate(UISoundMarker soundMarker, engine:
 }
 
 void ROOT_AudioManager::OnPlayGameSoundDelegate(GameSoundMarker soundMarker, engine::GameObject* object) {
-    if (GameSoundsAllowed()) PlaySound(soundMarker, object);
+    const IAudioHost* host = IAudioHost::Current();
+    if (host && host->GameSoundsAllowed()) PlaySound(soundMarker, object);
 }
 
 void ROOT_AudioManager::OnPlayAnimationSoundDelegate(const std::string& animationName, engine::GameObject* actor) {

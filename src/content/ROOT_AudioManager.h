@@ -92,18 +92,6 @@ public:
     const MusicList& PlayingMusicList() const { return _musicList; }
     int MusicIndex() const { return _musicIndex; }
 
-protected:
-    // Subscribes the event-sound table on the hub; defined with the start-up wiring
-    // (boot/AudioWiring.cpp), since it names objects of every subsystem.
-    void SubscribeEventSounds();
-    // A mechanic is connected and its level is not interrupted by a minigame (wiring).
-    static bool GameSoundsAllowed();
-    // Whether the level launcher is restarting the level (wiring).
-    static bool LevelRestarting();
-    // Stores the switch in the player profile when there is one (wiring).
-    static void StorePlayMusic(bool on);
-    static void StorePlaySound(bool on);
-
 private:
     template <class Marker>
     float PlayMarker(Marker marker, engine::GameObject* object);

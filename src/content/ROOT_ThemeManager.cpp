@@ -1,5 +1,6 @@
 #include "content/ROOT_ThemeManager.h"
 
+#include "content/IAudioHost.h"
 #include "content/ROOT_AudioManager.h"
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
@@ -44,6 +45,13 @@ void ROOT_ThemeManager::SetContentTheme(const std::string& contentID, int locati
     }
     // Without a configuration there is nothing to choose from: the music stays as it is.
     if (const ThemeConfig* config = themeConfig.Get()) SetTheme(config->GetTheme(location, level), duration);
+}
+
+void ROOT_ThemeManager::SetCurrentTheme(float duration) {
+    const IAudioHost* host = IAudioHost::Current();
+    const std::optional<IAudioHost::LevelPlace> place = host ? host->CurrentLevelPlace() : std::nullopt;
+    if (!place) return;
+    SetContentTheme(place->contentID, place->location, place->level, duration);
 }
 
 }  // namespace Root

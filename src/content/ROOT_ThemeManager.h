@@ -28,8 +28,8 @@ public:
     void SetTheme(const std::string& name, float duration = -1);
     // The gameplay theme of a content; none for an empty content id.
     void SetContentTheme(const std::string& contentID, int location, const std::string& level, float duration);
-    // SetContentTheme with the level launcher's content id, location and level name; defined
-    // with the start-up wiring (boot/AudioWiring.cpp), which knows the launcher.
+    // SetContentTheme with the level launcher's content id, location and level name, which the
+    // audio host knows; nothing without one.
     void SetCurrentTheme(float duration);
 
     Theme* CurrentTheme() const { return _currentTheme.Get(); }

@@ -7,7 +7,9 @@
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
+#include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/StringExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "core/ROOT_Timeline.h"
@@ -201,6 +203,30 @@ std::vector<std::string>& ROOT_DebugManager::warningLog() {
 std::vector<std::string>& ROOT_DebugManager::errorLog() {
     static std::vector<std::string> list;
     return list;
+}
+
+void ROOT_DebugManager::Init() {
+    initialized_ = true;
+    const std::string levels = AutoplayLevelsAtLaunch.value_or("");
+    AutoplayLevelsAtLaunch.reset();
+    if (!StringExtension::IsBlank(levels)) {
+        if (StartLevelsAtLaunch) StartLevelsAtLaunch(*this, levels);
+        return;
+    }
+    if (AutoplayAtLaunch && !autoplay) ToggleAutoplay();
+}
+
+void ROOT_DebugManager::ShowDebugScreen(bool) {
+    if (!CONSTANTS::IF_DEBUG_MODE()) return;
+}
+
+void ROOT_DebugManager::ToggleAutoplay() {
+    autoplay = !autoplay;
+    Log(autoplay ? "Autoplay on" : "Autoplay off");
+    ROOT_HintManager* hints = ROOT_HintManager::Current();
+    if (!hints) return;
+    if (autoplay) hints->PrepareAutoplay();
+    else hints->AutoplayOff();
 }
 
 }  // namespace Root

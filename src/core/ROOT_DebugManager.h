@@ -81,18 +81,16 @@ public:
     bool isReloading = false;
     bool playNextLevels = false;
 
-    // Builds the running script again from the rows it was made of and plays it up to offset
-    // blocks before the current one; the current mechanic's OnReload, and no bubble left.
-    void Reload(ROOT_Timeline* timeline, int offset);
-    // Plays the script again from its start up to steps blocks before the current one; the
-    // current mechanic's OnRewind while gameplay plays, and no bubble left.
-    void Rewind(ROOT_Timeline* timeline, int steps);
+    // Replaying the running script is story's ScriptReplay.
 
     // Set before start-up (the command line): Init switches the autoplay on for the run.
     static inline bool AutoplayAtLaunch = false;
     // The debug tools' levels text given at launch (see debug/AutoplayLevelsText.h): a
-    // non-blank one is played from the first menu on, in debug mode; Init takes it once.
+    // non-blank one is played from the first menu on, in debug mode; Init takes it once and
+    // hands it to StartLevelsAtLaunch, the debug tools' LaunchAutoplay, set with the text (the
+    // text and the first menu belong to the folders above). None drops the text.
     static inline std::optional<std::string> AutoplayLevelsAtLaunch;
+    static inline void (*StartLevelsAtLaunch)(ROOT_DebugManager& tools, const std::string& levels) = nullptr;
 
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();
@@ -105,7 +103,6 @@ public:
 
 private:
     static void FlushLogLines();
-    void StartAutoplayLevelsAtLaunch(const std::string& levels);
     bool initialized_ = false;
 };
 

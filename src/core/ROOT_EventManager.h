@@ -40,11 +40,11 @@ class ROOT_EventManager : public engine::Component {
 public:
     // The hub of the loaded scenes, kept until it is destroyed; null when none.
     static ROOT_EventManager* Current();
-    // Subscribes the hub's own handlers: the CSV log lines and the RefreshUI re-raise on
-    // every ContentLoaded. Runs once; later calls do nothing. Defined with the start-up
-    // wiring (boot/ROOT_EventManagerLog.cpp): the lines name objects of every subsystem.
-    void Init();
+    // Whether the hub's own handlers (the CSV log lines and the RefreshUI re-raise on every
+    // ContentLoaded) are subscribed; the start-up's HubLog does that once per hub, since the
+    // lines name objects of every subsystem.
     bool Initialized() const { return initialized_; }
+    void MarkInitialized() { initialized_ = true; }
 
     // The hub's three CSV writers (Gameplay, Root and Default lines).
     static void LogLevelEvent(const std::string& msg, const std::string& paramsNames, const std::vector<std::string>& values);

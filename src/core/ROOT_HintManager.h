@@ -69,11 +69,6 @@ public:
     // Debug autoplay's delays: both 0 while it is on; the values before it come back after.
     void PrepareAutoplay();
     void AutoplayOff();
-    // Debug autoplay of story levels by their 1-based number: that one level, or first to
-    // last in story order (past the story's end the road stops on the map). False, with
-    // nothing prepared, when the first level does not exist or last comes before first.
-    bool Autoplay(int levelNumber);
-    bool Autoplay(int beginLevelNumber, int endLevelNumber);
 
 private:
     std::map<const engine::GameObject*, engine::Weak<HintPoint>> hintPoints;

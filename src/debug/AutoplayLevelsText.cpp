@@ -4,6 +4,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/StringExtension.h"
+#include "progress/NumberedAutoplay.h"
 
 namespace Root {
 
@@ -44,8 +45,8 @@ bool AutoplayLevelsText::Start(std::string_view text) {
         // A text names the levels; only an empty one plays on level after level.
         debug->playNextLevels = false;
     }
-    const bool started = hints && (levels->kind == Kind::One ? hints->Autoplay(levels->first)
-                                                             : hints->Autoplay(levels->first, levels->last));
+    const bool started = hints && (levels->kind == Kind::One ? NumberedAutoplay::Start(*hints, levels->first)
+                                                             : NumberedAutoplay::Start(*hints, levels->first, levels->last));
     if (!started) ROOT_DebugManager::Log(ErrorLine("No level to play for '" + std::string(text) + "'."));
     return started;
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Sha256.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -250,7 +251,7 @@ TEST_F(BundleContent, SpriteAndFontBundlesHoldWhatTheirUsersAskFor) {
     auto miniatures = Open("ab_scene_miniatures");
     EXPECT_EQ(names(miniatures, engine::AssetKind::Image), stills);
     if (miniatures) {
-        EXPECT_EQ(miniatures->LoadAllSprites().size(), stills.size());
+        EXPECT_EQ(engine::LoadAllSprites(*miniatures).size(), stills.size());
     }
     // The splash shows the packaged splash pictures.
     std::set<std::string> splash;

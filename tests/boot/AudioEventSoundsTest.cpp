@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "LevelLauncherTestSupport.h"
+#include "boot/AudioWiring.h"
+#include "boot/HubLog.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_ThemeManager.h"
 #include "content/SoundConfig.h"
@@ -40,7 +42,8 @@ class AudioEventsTest : public coretest::LevelLauncherFixture {
 protected:
     void SetUp() override {
         LevelLauncherFixture::SetUp();
-        hub_->Init();
+        Root::HubLog::Subscribe(*hub_);
+        Root::IAudioHost::SetCurrent(&wiring_);
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
         audio_->Init();
         auto* configObject = world_->CreateObject("SoundConfig");
@@ -65,6 +68,7 @@ protected:
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
     }
     void TearDown() override {
+        Root::IAudioHost::SetCurrent(nullptr);
         if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE))
             model->LevelManager.Set(nullptr, nullptr);
         LevelLauncherFixture::TearDown();
@@ -77,6 +81,7 @@ protected:
     }
 
     Root::ROOT_AudioManager* audio_ = nullptr;
+    Root::AudioWiring wiring_;
     GameplayProbe gameplay_;
 };
 

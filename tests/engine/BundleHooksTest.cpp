@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/BundleSprites.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,7 +108,7 @@ TEST_F(BundleHooks, AllSpritesOfABundleKeepToThatBundle) {
     BundleFileWriter newer;
     newer.name = "ab_newer";
     newer.Add("art/pic.png", "image", enginetest::PngBytes(7, 7));
-    std::vector<engine::Sprite> sprites = b->LoadAllSprites();
+    std::vector<engine::Sprite> sprites = engine::LoadAllSprites(*b);
     auto n = Open(Write(newer));
     ASSERT_TRUE(n);
     ASSERT_EQ(sprites.size(), 2u);

@@ -3,6 +3,7 @@
 
 #include "TimelineFixture.h"
 #include "content/ROOT_AssetsManager.h"
+#include "boot/AudioWiring.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_ThemeManager.h"
 #include "core/ClipSet.h"
@@ -61,7 +62,12 @@ protected:
         Frames(1);  // everything awake and started
         ui->Init();
         cameras->Init();
+        Root::IAudioHost::SetCurrent(&audioWiring);
         audio->Init();
+    }
+    void TearDown() override {
+        Root::IAudioHost::SetCurrent(nullptr);
+        TimelineFixture::TearDown();
     }
 
     // A clip set entry on the level content, made from the data folder's sounds.
@@ -75,6 +81,7 @@ protected:
     Root::StoryTextPopup* textPopup = nullptr;
     engine::Camera* camera = nullptr;
     Root::ROOT_CameraManager* cameras = nullptr;
+    Root::AudioWiring audioWiring;
     Root::ROOT_AudioManager* audio = nullptr;
     Root::ROOT_ThemeManager* themes = nullptr;
     Root::ROOT_AssetsManager* assets = nullptr;

@@ -21,7 +21,6 @@
 namespace engine {
 
 class BundleLoadRequest;
-struct Sprite;
 
 // An opened bundle. Used from the main thread only (the archive handle is not shared).
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
@@ -71,9 +70,6 @@ public:
     // The parsed node SceneFiles builds from; valid while the bundle keeps it (until
     // Unload(true) or an UnloadUnusedAssets that finds it unheld).
     std::shared_ptr<const nlohmann::json> TemplateNode(std::string_view nameOrPath);
-    // One whole-image sprite per image asset, manifest order, each texture decoded now
-    // (defined beside the texture cache in engine/render: the bundle layer sits below it).
-    std::vector<Sprite> LoadAllSprites();
     // The family names (font file stems) of the font assets, usable by Text while the bundle
     // is open; each font's bytes are read and checked now.
     std::vector<std::string> LoadAllFonts();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AudioWiring.h"
 #include "content/ObjectSoundConfig.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/SoundConfig.h"
@@ -71,6 +72,7 @@ protected:
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         bus_ = world_->CreateObject("TM_EventManager")->AddComponent<TimeManagement::TM_EventManager>();
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
+        Root::IAudioHost::SetCurrent(&wiring_);
         audio_->Init();
         global_ = world_->CreateObject("SoundConfig")->AddComponent<Root::SoundConfig>();
         tmObject_ = world_->CreateObject("TM_AudioManager");
@@ -88,6 +90,7 @@ protected:
     void TearDown() override {
         if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT))
             model->LevelManager.Set(nullptr, nullptr);
+        Root::IAudioHost::SetCurrent(nullptr);
         CoreFixture::TearDown();
     }
 
@@ -134,6 +137,7 @@ protected:
 
     Root::ROOT_EventManager* hub_ = nullptr;
     TimeManagement::TM_EventManager* bus_ = nullptr;
+    Root::AudioWiring wiring_;
     Root::ROOT_AudioManager* audio_ = nullptr;
     Root::SoundConfig* global_ = nullptr;
     engine::GameObject* tmObject_ = nullptr;

@@ -14,6 +14,8 @@
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
+#include "debug/LaunchAutoplay.h"
+#include "progress/NumberedAutoplay.h"
 #include "progress/ProgressFixture.h"
 #include "support/FakeAppRoot.h"
 #include "support/FakeLevelLauncher.h"
@@ -212,7 +214,7 @@ TEST_F(AutoplayLevelsTest, NumberedAutoplayPlaysItsFirstLevelWithTheCountersOfIt
         if (debug->autoplay) debug->ToggleAutoplay();
         debug->autoplayLevelsToPlay = debug->autoplayLevelsRange = 7;
         app->played.clear();
-        const bool started = c.last < 0 ? coreHints->Autoplay(c.first) : coreHints->Autoplay(c.first, c.last);
+        const bool started = c.last < 0 ? Root::NumberedAutoplay::Start(*coreHints, c.first) : Root::NumberedAutoplay::Start(*coreHints, c.first, c.last);
         EXPECT_EQ(started, c.started);
         EXPECT_EQ(app->played, c.played);
         EXPECT_EQ(debug->autoplayLevelsToPlay, c.levelsToPlay);
@@ -224,7 +226,7 @@ TEST_F(AutoplayLevelsTest, NumberedAutoplayPlaysItsFirstLevelWithTheCountersOfIt
 
 // A range started from a number plays to its last level and then goes back to the map.
 TEST_F(AutoplayLevelsTest, ARangeWalksItsLevelsAndEndsOnTheMap) {
-    ASSERT_TRUE(coreHints->Autoplay(2, 4));
+    ASSERT_TRUE(Root::NumberedAutoplay::Start(*coreHints, 2, 4));
     std::vector<std::string> played = app->played;
     for (int level = 0; level < 3; ++level) {
         ASSERT_FALSE(played.empty());
@@ -338,6 +340,7 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
         ui->HideMenus();
         log.Clear();
         Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = c.text;
+        Root::ROOT_DebugManager::StartLevelsAtLaunch = &Root::LaunchAutoplay::Start;
         debug->Init();
         EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch) << "taken once";
         EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());

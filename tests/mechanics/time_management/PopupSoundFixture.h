@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AudioWiring.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/SoundConfig.h"
 #include "content/UISoundMarker.h"
@@ -30,8 +31,13 @@ protected:
         CoreFixture::SetUp();
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
+        Root::IAudioHost::SetCurrent(&wiring_);
         audio_->Init();
         sounds_ = world_->CreateObject("SoundConfig")->AddComponent<Root::SoundConfig>();
+    }
+    void TearDown() override {
+        Root::IAudioHost::SetCurrent(nullptr);
+        CoreFixture::TearDown();
     }
     // Only these markers sound.
     void Sounding(std::initializer_list<Root::UISoundMarker> markers) {
@@ -54,6 +60,7 @@ protected:
     double Now() const { return world_->GetTime().RealTime(); }
 
     Root::ROOT_EventManager* hub_ = nullptr;
+    Root::AudioWiring wiring_;
     Root::ROOT_AudioManager* audio_ = nullptr;
     Root::SoundConfig* sounds_ = nullptr;
 };

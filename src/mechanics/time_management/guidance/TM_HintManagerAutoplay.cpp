@@ -28,6 +28,7 @@
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "minigames/HiddenObject.h"
+#include "progress/NumberedAutoplay.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "story/ROOT_Tutorial.h"
 #include "story/ROOT_TutorialManager.h"
@@ -145,7 +146,7 @@ void TM_HintManager::OnPopupShow(Root::Popup* popup) {
         } else {
             // A range that starts before the first level has nothing to play.
             Root::ROOT_HintManager* core = Root::ROOT_HintManager::Current();
-            if (!core || !core->Autoplay(number - range, number)) BackToMenu();
+            if (!core || !Root::NumberedAutoplay::Start(*core, number - range, number)) BackToMenu();
         }
         Log(" finished one repeat.");
         return;

@@ -5,6 +5,7 @@
 #include "core/ROOT_Timeline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "story/ScriptReplay.h"
 
 namespace TimeManagement {
 
@@ -22,13 +23,13 @@ void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
 void RewindScript(int steps) {
     Root::ROOT_Timeline* script = RunningScript();
     Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
-    if (script && tools) tools->Rewind(script, steps);
+    if (script && tools) Root::ScriptReplay::Rewind(script, steps);
 }
 
 void ReloadScript(int offset) {
     Root::ROOT_Timeline* script = RunningScript();
     Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
-    if (script && tools) tools->Reload(script, offset);
+    if (script && tools) Root::ScriptReplay::Reload(*tools, script, offset);
 }
 
 void SkipBlocks(int blocks) {

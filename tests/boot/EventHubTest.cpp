@@ -1,6 +1,7 @@
 #include <functional>
 
-#include "CoreTestSupport.h"
+#include "boot/HubLog.h"
+#include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
 #include "core/BonusType.h"
 #include "ui/Button.h"
@@ -16,7 +17,7 @@ protected:
         CoreFixture::SetUp();
         Root::CONSTANTS::LOG_FILE_NAME = "hub.csv";
         hub_ = world_->CreateObject("Hub")->AddComponent<ROOT_EventManager>();
-        hub_->Init();
+        Root::HubLog::Subscribe(*hub_);
     }
     ROOT_EventManager* hub_ = nullptr;
 };
@@ -91,8 +92,8 @@ TEST_F(EventHubTest, ContentLoadedLogsThenReRaisesRefreshUI) {
     EXPECT_EQ(AfterTime(LogLines()[2]), ";Root;Content loaded.;Level ID;");
 }
 
-TEST_F(EventHubTest, InitTwiceSubscribesOnce) {
-    hub_->Init();
+TEST_F(EventHubTest, SubscribingTwiceSubscribesOnce) {
+    Root::HubLog::Subscribe(*hub_);
     hub_->OnApplicationStarted();
     EXPECT_EQ(LogLines().size(), 3u);
 }

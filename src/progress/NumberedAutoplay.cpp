@@ -1,3 +1,5 @@
+#include "progress/NumberedAutoplay.h"
+
 #include <optional>
 #include <string>
 
@@ -6,8 +8,6 @@
 #include "core/ROOT_HintManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 
-// The hint manager's autoplay of numbered levels: it needs the profile's story numbering,
-// which sits above the hint manager's own folder.
 namespace Root {
 
 namespace {
@@ -34,12 +34,12 @@ bool StartNumbered(ROOT_HintManager& hints, int number, int levelsToPlay, int ra
 
 }  // namespace
 
-bool ROOT_HintManager::Autoplay(int levelNumber) { return StartNumbered(*this, levelNumber, 0, -1); }
+bool NumberedAutoplay::Start(ROOT_HintManager& hints, int levelNumber) { return StartNumbered(hints, levelNumber, 0, -1); }
 
-bool ROOT_HintManager::Autoplay(int beginLevelNumber, int endLevelNumber) {
+bool NumberedAutoplay::Start(ROOT_HintManager& hints, int beginLevelNumber, int endLevelNumber) {
     if (endLevelNumber < beginLevelNumber) return false;
     const int range = endLevelNumber - beginLevelNumber;
-    return StartNumbered(*this, beginLevelNumber, range, range);
+    return StartNumbered(hints, beginLevelNumber, range, range);
 }
 
 }  // namespace Root
