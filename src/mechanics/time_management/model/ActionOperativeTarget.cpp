@@ -7,7 +7,9 @@
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 
@@ -21,7 +23,7 @@ float ValueForPlace(const std::string& name, const engine::GameObject& place) {
 }
 
 // The customer's countdowns run only while it moves (no freeze) and no minigame interrupts.
-bool CountsDown(const TM_Customer& customer) { return customer.IsActive && !ModelShell().MinigameIsActive(); }
+bool CountsDown(const TM_Customer& customer) { return customer.IsActive && !LevelState(customer.GetWorld()).MinigameIsActive(); }
 
 }  // namespace
 
@@ -30,11 +32,11 @@ void ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool oper
     _orderTarget.Reset(GetComponent<TM_OrderTarget>());
     if (!_orderTarget.Get()) {
         // The home place: a second tap while picked up puts the worker down again.
-        if (ModelShell().ActionOperativeTargeted()) {
+        if (LevelStaff(GetWorld()).ActionOperativeTargeted()) {
             _targetIsBusy = false;
             actionOperative->ResetToIdle();
         } else {
-            ModelShell().OnActionOperativeClicked();
+            LevelStaff(GetWorld()).OnActionOperativeClicked();
             TargetOperative(actionOperative);
         }
         return;
@@ -43,7 +45,7 @@ void ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool oper
         StartRoutine(ServeAction(actionOperative));
         return;
     }
-    if (ModelShell().ActionOperativeTargeted()) MoveOperativeToTarget(actionOperative, this, true);
+    if (LevelStaff(GetWorld()).ActionOperativeTargeted()) MoveOperativeToTarget(actionOperative, this, true);
 }
 
 void ActionOperativeTarget::TargetOperative(ActionOperative* actionOperative) {
@@ -114,7 +116,7 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
 
 engine::Routine ActionOperativeTarget::PostWorkAction() {
     engine::Weak<ActionOperative> worker(_currentActionOperative.Get());
-    if (ActionOperative* w = worker.Get()) ModelShell().UseCharacterComplete(*w, true);
+    if (ActionOperative* w = worker.Get()) ModelEvents(GetWorld()).UseCharacterComplete(*w, true);
     TM_OrderTarget* orderTarget = _orderTarget.Get();
     TM_Customer* customer = orderTarget ? orderTarget->customer.Get() : nullptr;
     const std::string lastAnimation = customer ? customer->LastPlayedAnimationName() : std::string();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 #include "story/ROOT_PathTarget.h"
@@ -41,7 +41,7 @@ engine::Routine OrderTargetChangingRoom::Consume() {
     float time = EatTime(who, false);
     who->GroupPlayAnimation(consumeAnimation, false, true);
     while (time > 0) {
-        time -= ActiveStep(who, !ModelShell().MinigameIsActive());
+        time -= ActiveStep(who, !LevelState(GetWorld()).MinigameIsActive());
         co_await engine::NextFrame{};
         if (!self || !guest) co_return;
     }

@@ -9,7 +9,8 @@
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "story/BubbleSpeaker.h"
 #include "story/PathWalker.h"
 
@@ -152,7 +153,7 @@ engine::Routine OrderTargetOccupiable::Think() {
     if (!terminal) ShowThoughtBubble(who);
     float time = who->thinkingTime;
     while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
+        time -= ActiveStep(who, LevelState(GetWorld()).IsMainGameplayCurrent());
         co_await engine::NextFrame{};
         if (!self || !guest) co_return;
     }
@@ -170,7 +171,7 @@ engine::Routine OrderTargetOccupiable::Consume() {
     if (!who) co_return;
     HandleActionObjects(ActionType::Consume);
     ShowDishes(true);
-    ModelShell().CustomerConsume(*who);
+    ModelEvents(GetWorld()).CustomerConsume(*who);
     Root::BubbleSpeaker::HideBubble(who->GetComponent<Root::BubbleSpeaker>());
     who->GroupConsume(consumeAnimation);
     co_await engine::WaitSeconds{EatTime(who, false)};
@@ -179,7 +180,7 @@ engine::Routine OrderTargetOccupiable::Consume() {
         float after = BalanceForThis("afterConsumeAnimationTime", 0);
         who->GroupPlayAnimation(afterConsumeAnimation, true, true);
         while (after > 0) {
-            after -= ActiveStep(who, !ModelShell().MinigameIsActive());
+            after -= ActiveStep(who, !LevelState(GetWorld()).MinigameIsActive());
             co_await engine::NextFrame{};
             if (!self || !guest) co_return;
         }

@@ -19,7 +19,10 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "story/Actor.h"
@@ -213,7 +216,7 @@ engine::Routine TM_OrderTarget::Think() {
     if (Root::ROOT_BalanceManager* balance = Balance(); balance && balance->HasModifierForObject("thinkTime", GetGameObject().Name()))
         time = balance->GetValueForObject("thinkTime", GetGameObject().Name(), nullptr);
     while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
+        time -= ActiveStep(who, LevelState(GetWorld()).IsMainGameplayCurrent());
         co_await engine::NextFrame{};
         if (!self || !guest) co_return;
     }
@@ -234,7 +237,7 @@ engine::Routine TM_OrderTarget::Order() {
     who->walkAnimationToNextOrder = afterConsumeWalkAnimation;
     if (who->order) who->order->DisplayOrderBubble();
     GroupPlay(orderAnimation);
-    if (who->order) ModelShell().OrderShown(*who->order, who->Bubble());
+    if (who->order) ModelEvents(GetWorld()).OrderShown(*who->order, who->Bubble());
     bool served = false;
     while (true) {
         if (!guest) co_return;  // gone: nobody to send away
@@ -253,7 +256,7 @@ engine::Routine TM_OrderTarget::Order() {
     }
     float time = BalanceForThis("orderBubbleCheckTime", 0);
     while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
+        time -= ActiveStep(who, LevelState(GetWorld()).IsMainGameplayCurrent());
         co_await engine::NextFrame{};
         if (!self || !guest) co_return;
     }
@@ -283,7 +286,7 @@ engine::Routine TM_OrderTarget::Consume() {
     if (!who) co_return;
     HandleActionObjects(ActionType::Consume);
     GroupPlay(consumeAnimation);
-    ModelShell().CustomerConsume(*who);
+    ModelEvents(GetWorld()).CustomerConsume(*who);
     const TM_ServicePoint* point = servicePoint.Get();
     const bool withMinigame = (who->order && who->order->OrderHasMinigame()) || (point && point->CurrentServiceHasMinigame);
     while (withMinigame && who->order && !who->order->OrderMinigameFinished()) {
@@ -299,7 +302,7 @@ engine::Routine TM_OrderTarget::Consume() {
     float time = EatTime(who, true);
     who->GroupConsume(consumeAnimation);
     while (time > 0) {
-        time -= ActiveStep(who, !ModelShell().MinigameIsActive());
+        time -= ActiveStep(who, !LevelState(GetWorld()).MinigameIsActive());
         co_await engine::NextFrame{};
         if (!self || !guest) co_return;
     }
@@ -383,7 +386,7 @@ engine::Routine TM_OrderTarget::Checkout() {
     point = servicePoint.Get();
     if (point && point->ServiceAnimating) point->StopServiceAnimation();
     who->PerformNextAction();
-    if (timedOut) ModelShell().CustomerTimeout(this, *who);
+    if (timedOut) ModelEvents(GetWorld()).CustomerTimeout(this, *who);
 }
 
 engine::Routine TM_OrderTarget::WaitForOrderCheckAnimation(std::function<void()> onFinish) {
@@ -392,7 +395,7 @@ engine::Routine TM_OrderTarget::WaitForOrderCheckAnimation(std::function<void()>
     while (time > 0) {
         TM_Customer* who = guest.Get();
         if (!who) co_return;
-        if (!customerIsUnderOperativesAction) time -= ActiveStep(who, !ModelShell().MinigameIsActive());
+        if (!customerIsUnderOperativesAction) time -= ActiveStep(who, !LevelState(GetWorld()).MinigameIsActive());
         co_await engine::NextFrame{};
     }
     if (!guest) co_return;
@@ -436,7 +439,7 @@ void TM_OrderTarget::ShowCheckoutBubble(TM_Customer* targetCustomer, bool checko
 // --- Leaving -------------------------------------------------------------------------------
 
 TM_OrderTarget* TM_OrderTarget::GetCheckoutTarget() {
-    CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
+    CheckoutRegister* checkout = LevelStaff(GetWorld()).LevelCheckoutRegister();
     return checkout ? checkout->GetComponent<TM_OrderTarget>() : nullptr;
 }
 
@@ -520,12 +523,12 @@ void TM_OrderTarget::SetDirty(bool dirty) {
         if (addScoreForCleaning && launcher && launcher->HasGameplayStarted()) {
             Root::ROOT_BalanceManager* balance = Balance();
             const int points = balance ? balance->GetValueInt("scorePerClean", 0) : 0;
-            ModelShell().AddScoreAt(points, &GetGameObject(), true);
+            ScoreSink(GetWorld()).AddScoreAt(points, &GetGameObject(), true);
         }
     }
     isDirty = dirty;
     Root::BubbleSpeaker* speaker = bubbleSpeaker.Get();
-    if (dirty) ModelShell().CleanEvent(speaker);
+    if (dirty) ModelEvents(GetWorld()).CleanEvent(speaker);
     if (speaker) {
         if (dirty) {
             if (useDirtyBubblePoint) speaker->bubblePointTransform = dirtyBubblePoint;
@@ -551,7 +554,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
     } else if (engine::SpriteRenderer* renderer = dirtySpriteRenderer.Get()) {
         renderer->SetEnabled(dirty);
     }
-    ModelShell().OrderTargetSetDirty(*this, dirty);
+    ModelEvents(GetWorld()).OrderTargetSetDirty(*this, dirty);
 }
 
 // --- Items and scene objects ---------------------------------------------------------------
