@@ -9,7 +9,6 @@
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_LevelState.h"
 #include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "story/BubbleSpeaker.h"
 #include "story/PathWalker.h"
@@ -152,11 +151,8 @@ engine::Routine OrderTargetOccupiable::Think() {
     GroupPlay(thinkAnimation);
     if (!terminal) ShowThoughtBubble(who);
     float time = who->thinkingTime;
-    while (time > 0) {
-        time -= ActiveStep(who, LevelState(GetWorld()).IsMainGameplayCurrent());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::MainGameplay);
+    if (!self || !guest) co_return;
     if (OrderTerminal* orderTerminal = terminal.Get()) {
         orderTerminal->RegisterOrderTarget(this);
         co_return;
@@ -179,11 +175,8 @@ engine::Routine OrderTargetOccupiable::Consume() {
     if (useAfterConsumeAnimation) {
         float after = BalanceForThis("afterConsumeAnimationTime", 0);
         who->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        while (after > 0) {
-            after -= ActiveStep(who, !LevelState(GetWorld()).MinigameIsActive());
-            co_await engine::NextFrame{};
-            if (!self || !guest) co_return;
-        }
+        co_await WaitGuestSeconds(after, self, guest, GuestClock::NoMinigame);
+        if (!self || !guest) co_return;
     }
     ShowDishes(false);
     who->PerformNextAction();
