@@ -123,7 +123,7 @@ struct Level {
                 auto* customer = object->AddComponent<TimeManagement::TM_Customer>();
                 customer->satisfaction = 3.5f;
                 for (int o = 0; o < 2; ++o) {
-                    auto order = std::make_unique<TimeManagement::TM_Order>(orders);
+                    auto order = std::make_unique<TimeManagement::TM_Order>(world, orders);
                     for (int k = 0; k < 3; ++k) order->AddItem(items[static_cast<size_t>((i + o + k) % items.size())]);
                     customer->orders.push_back(std::move(order));
                 }

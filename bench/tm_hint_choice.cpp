@@ -32,7 +32,7 @@
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelContext.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_Order.h"
@@ -43,6 +43,7 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "story/Node.h"
 
 namespace {
@@ -67,7 +68,7 @@ public:
 struct Level {
     engine::World world;
     BenchShell shell;
-    TM_ModelShell* previousShell = TM_ModelShell::Current();
+    TM_GuidanceForModel guidance;
     TM_OrderManager* registry = nullptr;
     TM_LevelManager* level = nullptr;
     TM_HintManager* hints = nullptr;
@@ -79,7 +80,8 @@ struct Level {
     int nodes = 0;
 
     ~Level() {
-        TM_ModelShell::Set(previousShell);
+        // The world's teardown talks to the game's context, not to members already gone.
+        InstallLevelContext(world, GameLevelContext(world));
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
     }
 
@@ -126,7 +128,7 @@ struct Level {
         spot->Reserve(who);
         who->currentTarget.Reset(spot);
         who->SetOrderTarget(place);
-        who->orders.push_back(std::make_unique<TM_Order>(registry));
+        who->orders.push_back(std::make_unique<TM_Order>(world, registry));
         TM_Order* order = who->orders.back().get();
         order->customer.Reset(who);
         for (Item* item : items) order->AddItem(item);
@@ -143,7 +145,7 @@ struct Level {
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        TM_ModelShell::Set(&shell);
+        InstallLevelContext(world, {shell, shell, shell, shell, shell, shell, shell, shell, guidance});
 
         engine::GameObject* mechanic = world.CreateObject("Mechanic_TM");
         registry = mechanic->AddComponent<TM_OrderManager>();

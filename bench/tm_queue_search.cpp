@@ -126,7 +126,7 @@ struct Field {
                                                    : spots[static_cast<size_t>(kTargets * 3 + (i - 2 * kTargets - kLines) * 2)];
             spot->Reserve(who);
             who->nextAction = i >= 2 * kTargets ? TM_Customer::Action::Leave : TM_Customer::Action::Consume;
-            auto order = std::make_unique<TM_Order>(registry);
+            auto order = std::make_unique<TM_Order>(world, registry);
             order->customer.Reset(who);
             if (i % 2 == 0) order->Activate();
             who->order = order.get();

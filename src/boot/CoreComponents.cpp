@@ -56,9 +56,9 @@
 #include "progress/StoryAchievementComponents.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "minigames/MinigameComponents.h"
 #include "mechanics/time_management/model/TM_ModelComponents.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
 #include "mechanics/gameplay/GameplayComponents.h"
@@ -336,8 +336,8 @@ void RegisterCoreComponents() {
     RegisterMinigameComponents();
     Mechanics::RegisterGameplayComponents();
     TimeManagement::RegisterTimeManagementModelComponents();
-    // The model reaches the shell only through this (the shell includes the model).
-    TimeManagement::TM_ShellForModel::Install();
+    // A world's model reaches the shell and the guidance only through its level context.
+    TimeManagement::SetLevelContextMaker(&TimeManagement::GameLevelContext);
     TimeManagement::RegisterGuidanceComponents();
     TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();

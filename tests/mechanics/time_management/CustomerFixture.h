@@ -89,7 +89,7 @@ public:
     // becomes current.
     TimeManagement::TM_Order* GiveOrder(TimeManagement::TM_Customer* c, const std::string& item = "",
                                         Root::Bubble::BubbleType type = Root::Bubble::BubbleType::Hearts) {
-        c->orders.push_back(std::make_unique<TimeManagement::TM_Order>(registry));
+        c->orders.push_back(std::make_unique<TimeManagement::TM_Order>(*world, registry));
         TimeManagement::TM_Order* o = c->orders.back().get();
         o->customer.Reset(c);
         o->bubbleType = type;

@@ -59,7 +59,7 @@ public:
             const bool timedOut = c->satisfaction <= 0;
             if (c->paid || timedOut) {
                 c->PerformNextAction();
-                if (timedOut) ModelShell().CustomerTimeout(this, *c);
+                if (timedOut) ModelEvents(GetWorld()).CustomerTimeout(this, *c);
                 co_return;
             }
             co_await engine::NextFrame{};

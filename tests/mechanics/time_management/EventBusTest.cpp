@@ -231,7 +231,7 @@ TEST_F(BusLogTest, EachLoggedEventWritesItsLine) {
     auto* speaker = Make<Root::BubbleSpeaker>("TableSpeaker");
     auto* bubble = Make<Root::Bubble>("OrderBubble");
     auto* critter = Make<Critter>("Mouse");
-    TM_Order order(nullptr);
+    TM_Order order(world, nullptr);
     order.customer.Reset(customer);
     order.itemsLeft = {engine::Weak<Item>(tea), engine::Weak<Item>(cake)};
     customer->order = &order;

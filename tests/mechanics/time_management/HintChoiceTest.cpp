@@ -13,7 +13,7 @@
 #include "mechanics/time_management/model/OrderTargetSlot.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 
 namespace {
 
@@ -592,10 +592,10 @@ TEST_F(HintRanking, TheTapControllerGetsTheHintsTargetForAnItem) {
     TapMaker("toaster", {Makes(bread, toast)});
     Catalogue();
     TM_Customer* ann = Ordering("ann", Place("table"), 3, {toast});
-    TM_ShellForModel shellForModel;
+    TM_GuidanceForModel guidance;
     int priority = 0;
     bool top = false;
-    OperativeTarget* target = shellForModel.HintOperativeTarget(*ann->order, *toast, priority, top);
+    OperativeTarget* target = guidance.HintOperativeTarget(*ann->order, *toast, priority, top);
     EXPECT_EQ(target, bin->GetGameObject().GetComponent<OperativeTarget>());
     EXPECT_EQ(priority, 2);
     EXPECT_TRUE(top);  // no target has been used in this level yet

@@ -37,8 +37,8 @@ protected:
         // not depend on an earlier one having made it.
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        // Start-up wiring may install the game's shell; the model here talks to the fixture's.
-        TimeManagement::TM_ModelShell::Set(&shell);
+        // The model here talks to the fixture's context, not the game's.
+        TimeManagement::InstallLevelContext(*world, shell.Context());
         std::ofstream(templates.Path() / "HintPointer.json")
             << R"({"name": "HintPointer", "components": [{"type": "TM_HintPointer"}]})";
         MakeLevel();
@@ -72,6 +72,7 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
+        TimeManagement::InstallLevelContext(*world, shell.Context());
         ClearLogs();
         MakeLevel();
     }
@@ -132,7 +133,7 @@ protected:
             c->currentTarget.Reset(place);
             c->SetOrderTarget(place);
         }
-        c->orders.push_back(std::make_unique<TimeManagement::TM_Order>(registry));
+        c->orders.push_back(std::make_unique<TimeManagement::TM_Order>(*world, registry));
         TimeManagement::TM_Order* order = c->orders.back().get();
         order->customer.Reset(c);
         for (TimeManagement::Item* item : items) order->AddItem(item);

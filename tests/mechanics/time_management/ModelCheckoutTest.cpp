@@ -412,12 +412,12 @@ public:
 
 TEST_F(CheckoutTest, PayingAtTheDeskRaisesTheVisitThenEachPaymentWithItsCombo) {
     SequenceShell sequence;
-    TM_ModelShell::Set(&sequence);
+    InstallLevelContext(*world, sequence.Context());
     WaitingOn(0, "a");
     WaitingOn(1, "b");
     checkout->Interact(worker, [&sequence] { sequence.log.push_back("finished"); });
     Seconds(2);
-    TM_ModelShell::Set(&shell);
+    InstallLevelContext(*world, shell.Context());
     EXPECT_EQ(sequence.log, (std::vector<std::string>{"Checkout", "CustomerPaid a", "AddScore a", "CustomerPaid b", "AddScore b",
                                                       "Combo: 2 10", "finished"}));
 }
@@ -438,7 +438,7 @@ protected:
             target->Reserve(who);
             who->nextAction = TM_Customer::Action::Order;  // thinking is over
             // An order still to serve, so that a customer sent on to order waits there.
-            who->orders.push_back(std::make_unique<TM_Order>());
+            who->orders.push_back(std::make_unique<TM_Order>(*world));
             who->order = who->orders.back().get();
             who->order->customer.Reset(who);
             who->order->AddItem(Make<Item>(std::string("coffee for ") + name));

@@ -129,7 +129,7 @@ TEST_F(GoToOrderPointTest, TheSatisfactionModeDecidesTheActiveList) {
 
 TEST_F(GoToOrderPointTest, GoingToAnotherPlaceDeactivatesTheOrder) {
     TM_Customer* c = Arriving("c");
-    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
     c->order = c->orders.back().get();
     c->order->Activate();
     c->order->timer = 4;
@@ -140,7 +140,7 @@ TEST_F(GoToOrderPointTest, GoingToAnotherPlaceDeactivatesTheOrder) {
 
 TEST_F(GoToOrderPointTest, AMissingTargetIsReportedAndTheCustomerLeaves) {
     TM_Customer* c = Arriving("lost");
-    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
     c->order = c->orders.back().get();
     TM_Order* order = c->order;
     engine::Weak<TM_Customer> weak(c);
@@ -167,7 +167,7 @@ TEST_F(CustomerTest, ActionsAndOrdersLeftFollowTheCustomersPlace) {
         c->nextAction = k.next;
         EXPECT_EQ(c->CurrentAction(), k.current) << static_cast<int>(k.next);
     }
-    for (int i = 0; i < 3; ++i) c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    for (int i = 0; i < 3; ++i) c->orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
     c->currentOrderIndex = 1;
     EXPECT_EQ(c->OrdersLeft(), 2);
     EXPECT_TRUE(c->CanDeleteCustomer());
@@ -201,7 +201,7 @@ TEST_F(CustomerTest, ConsumeAnimationsFollowTheItemsLeft) {
     TM_Customer* c = Customer("c");
     c->GetConsumeAnimations();  // no order: one "eat"
     EXPECT_EQ(c->NextConsumeAnimation(""), "eat");
-    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
     c->order = c->orders.back().get();
     c->order->AddItem(item("tea", Item::ItemType::Drink));
     c->order->AddItem(item("paper", Item::ItemType::Text));
@@ -349,7 +349,7 @@ TEST_F(CustomerTest, ItsOrderBubbleReadsItThroughTheSpeaker) {
     EXPECT_FALSE(c->WaitsForKeyOnly());
     c->key.Reset(key);
     EXPECT_TRUE(c->WaitsForKeyOnly());
-    c->orders.push_back(std::make_unique<TM_Order>(nullptr));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
     c->order = c->orders.back().get();
     c->order->AddItem(key);
     EXPECT_FALSE(c->WaitsForKeyOnly());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -20,14 +21,44 @@
 #include "mechanics/time_management/model/QueueTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelBalance.h"
+#include "mechanics/time_management/model/TM_LevelContext.h"
+#include "mechanics/time_management/model/TM_LevelCrowd.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ModelHints.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "story/Node.h"
 
 namespace tmtest {
 
-// The shell as the model sees it, recording what the model tells it.
-class RecordingShell : public TimeManagement::TM_ModelShell {
+// The level context as the model sees it, recording what the model tells it.
+class RecordingShell : public TimeManagement::TM_LevelState,
+                       public TimeManagement::TM_LevelCrowd,
+                       public TimeManagement::TM_LevelStaff,
+                       public TimeManagement::TM_ItemSupply,
+                       public TimeManagement::TM_ScoreSink,
+                       public TimeManagement::TM_LevelBalance,
+                       public TimeManagement::TM_ModelEvents,
+                       public TimeManagement::TM_OrderEvents,
+                       public TimeManagement::TM_ModelHints {
 public:
+    TimeManagement::TM_LevelContext Context() { return {*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+
+    // What no model test here drives: each answers as a level without it would.
+    TimeManagement::Item* GetOrderItem(const std::string&) override { return nullptr; }
+    TimeManagement::CustomerTarget* GlobalDespawn() override { return nullptr; }
+    void SetGoingToDespawn(engine::GameObject&, bool) override {}
+    std::deque<std::string> NextOrderSequence(TimeManagement::TimelineEventORDER&) override { return {}; }
+    void CountSuccess(TimeManagement::TimelineEventORDER&) override {}
+    bool CustomerNamedBySideObjective(const std::string&) override { return false; }
+    float SatisfactionDropSpeed(const std::string&, engine::GameObject&, float current) override { return current; }
+    int ModifyInventorySize(int size) override { return size; }
+    bool IsRestockReward(const Root::ROOT_MinigameReward*) override { return false; }
+
     TimeManagement::TM_OrderManager* OrderManager() override { return registry; }
     Root::ROOT_Timeline* GameplayTimeline() override { return timeline; }
     void AddActiveCustomer(TimeManagement::TM_Customer& c) override { active.push_back(&c); }
@@ -248,7 +279,7 @@ public:
     std::vector<std::function<void()>> minigameStarts;
 };
 
-// A world with a recording shell installed for the model, and helpers to lay out order targets, their queue
+// A world whose model is handed a recording context, and helpers to lay out order targets, their queue
 // spots and customers standing on nodes. Nothing walks: a walk is accepted but customers
 // have no actor to step them, so they stay where they are (a leave without a despawn spot
 // despawns at once).
@@ -257,8 +288,7 @@ public:
     void SetUp() override {
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
-        previousShell = TimeManagement::TM_ModelShell::Current();
-        TimeManagement::TM_ModelShell::Set(&shell);
+        TimeManagement::InstallLevelContext(*world, shell.Context());
         Root::CONSTANTS::IF_DEBUG_MODE(true);  // the facade reports only in debug mode
         ClearLogs();
     }
@@ -266,7 +296,6 @@ public:
         // The registry dies with the world; customers destroyed with it must not reach it.
         shell.registry = nullptr;
         world.reset();
-        TimeManagement::TM_ModelShell::Set(previousShell);
         Root::CONSTANTS::IF_DEBUG_MODE(false);
         ClearLogs();
     }
@@ -308,7 +337,6 @@ public:
 
     std::unique_ptr<engine::World> world;
     RecordingShell shell;
-    TimeManagement::TM_ModelShell* previousShell = nullptr;
     std::map<std::string, Root::Node*> nodes;
 };
 

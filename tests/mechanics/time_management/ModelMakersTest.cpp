@@ -262,7 +262,7 @@ TEST_F(MakersTest, AnAutoServedProductGoesOnlyToACustomerWhoseOrderWantsIt) {
     EXPECT_EQ(stock->Count(), 2);
 
     TM_Customer* guest = Customer("guest");
-    auto order = std::make_unique<TM_Order>(registry);
+    auto order = std::make_unique<TM_Order>(*world, registry);
     order->virtualItemsLeft.emplace_back(lemonade);
     order->itemsLeft.emplace_back(lemonade);
     order->Activate();

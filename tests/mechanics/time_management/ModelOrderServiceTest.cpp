@@ -65,7 +65,7 @@ protected:
     // The guest's current order of these items.
     TM_Order* Order(const std::vector<std::string>& names, TM_Customer* who = nullptr) {
         who = who ? who : guest;
-        orders.push_back(std::make_unique<TM_Order>(registry));
+        orders.push_back(std::make_unique<TM_Order>(*world, registry));
         TM_Order* order = orders.back().get();
         order->customer.Reset(who);
         for (const auto& name : names) order->AddItem(items.at(name));
@@ -300,7 +300,7 @@ TEST_F(OrderServiceTest, TheServiceAnimationEndsAfterTheBubbleCheckUnlessAMiniga
     EXPECT_EQ(ended, 1);
 
     // Without its customer the service ends at once.
-    TM_Order loose(registry);
+    TM_Order loose(*world, registry);
     counter->StartRoutine(loose.AnimateService({}, end));
     EXPECT_EQ(ended, 2);
 }

@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(OrderTest, ANewOrderIsEmptyAndRegistered) {
-    auto order = std::make_unique<TM_Order>(registry);
+    auto order = std::make_unique<TM_Order>(*world, registry);
     EXPECT_TRUE(order->itemsLeft.empty());
     EXPECT_TRUE(order->allItems().empty());
     EXPECT_EQ(registry->orderCount, 1);
     EXPECT_TRUE(registry->HasOrder(order.get()));
-    auto second = std::make_unique<TM_Order>(registry);
+    auto second = std::make_unique<TM_Order>(*world, registry);
     EXPECT_EQ(registry->orderCount, 2);
     // A destroyed order leaves the list, the count stays.
     order.reset();
@@ -68,7 +68,7 @@ TEST_F(OrderTest, PopulateTurnsGroupsIntoItemsAndReportsUnavailableOnes) {
     };
     for (const auto& c : cases) {
         ClearLogs();
-        TM_Order order(registry);
+        TM_Order order(*world, registry);
         order.Populate(c.groups, Lookup());
         EXPECT_EQ(Names(order.itemsLeft), c.items) << ::testing::PrintToString(c.groups);
         EXPECT_EQ(Names(order.allItems()), c.items);
@@ -83,7 +83,7 @@ TEST_F(OrderTest, PopulateTurnsGroupsIntoItemsAndReportsUnavailableOnes) {
 }
 
 TEST_F(OrderTest, CompletingEndsTheOrderOnceAndRemovesItFromTheRegistry) {
-    TM_Order order(registry);
+    TM_Order order(*world, registry);
     order.Populate({"tea"}, Lookup());
     order.Activate();
     EXPECT_TRUE(order.Active());
@@ -96,7 +96,7 @@ TEST_F(OrderTest, CompletingEndsTheOrderOnceAndRemovesItFromTheRegistry) {
 }
 
 TEST_F(OrderTest, CompletingRaisesTheEventOnce) {
-    TM_Order order(registry);
+    TM_Order order(*world, registry);
     order.Populate({"tea"}, Lookup());
     order.Activate();
     order.CompleteOrder(true);
@@ -110,7 +110,7 @@ TEST_F(OrderTest, CompletingRaisesTheEventOnce) {
 
 TEST_F(OrderTest, AnOrderTakenBackEndsNoSecondTimeUntilItIsRenewed) {
     TM_Customer* c = Customer("c");
-    c->orders.push_back(std::make_unique<TM_Order>(registry));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, registry));
     TM_Order* order = c->orders.back().get();
     order->customer.Reset(c);
     order->Populate({"tea"}, Lookup());
@@ -131,7 +131,7 @@ TEST_F(OrderTest, AnOrderTakenBackEndsNoSecondTimeUntilItIsRenewed) {
 
 TEST_F(OrderTest, RenewRefillsTheOrderAndRegistersItAgain) {
     TM_Customer* c = Customer("c");
-    c->orders.push_back(std::make_unique<TM_Order>(registry));
+    c->orders.push_back(std::make_unique<TM_Order>(*world, registry));
     TM_Order* order = c->orders.back().get();
     order->customer.Reset(c);
     c->order = order;
@@ -162,7 +162,7 @@ TEST_F(OrderTest, AFailedOrderWithAMinigameLeftDirtiesACleanableTarget) {
         TM_Customer* c = Customer("c");
         c->GoToOrderPoint(target);
         ASSERT_EQ(c->OrderTarget(), target);
-        TM_Order order(registry);
+        TM_Order order(*world, registry);
         order.customer.Reset(c);
         order.Populate(k.groups, Lookup());
         order.CompleteOrder(k.success);
@@ -202,7 +202,7 @@ TEST_F(OrderTest, ServedOrdersEarnTheirBonusesAtTheTarget) {
         counter->giveInARowBonus = c.inARow;
         TM_Customer* customer = Customer("c");
         customer->GoToOrderPoint(counter);
-        TM_Order order(registry);
+        TM_Order order(*world, registry);
         order.customer.Reset(customer);
         order._giveFullOrderBonus = c.fullBonus;
         order.IsFullOrder = c.full;
@@ -222,7 +222,7 @@ TEST_F(OrderTest, ServedOrdersEarnTheirBonusesAtTheTarget) {
 }
 
 TEST_F(OrderTest, ToStringNamesTheItemsLeft) {
-    TM_Order order(registry);
+    TM_Order order(*world, registry);
     EXPECT_EQ(order.ToString(), "ORDER:");
     order.Populate({"coffee", "cake"}, Lookup());
     EXPECT_EQ(order.ToString(), "ORDER: coffee cake");
@@ -232,7 +232,7 @@ TEST_F(OrderTest, InitResetsTheRegistryAndFindsTheScenesPlaces) {
     auto* a = Spot<TM_OrderTarget>("a");
     auto* b = Spot<TM_OrderTarget>("b");
     auto* register_ = Make<CheckoutRegister>("register");
-    auto kept = std::make_unique<TM_Order>(registry);
+    auto kept = std::make_unique<TM_Order>(*world, registry);
     registry->AddCustomer(Customer("c"));
     registry->deliveredItems.emplace_back(items["tea"]);
     registry->Init(false);
@@ -250,12 +250,12 @@ TEST_F(OrderTest, InitResetsTheRegistryAndFindsTheScenesPlaces) {
 
 TEST_F(OrderTest, AnOrderMadeInTheLevelRegistersWithItsOrderManager) {
     shell.registry = registry;
-    TM_Order order;
+    TM_Order order(*world);
     EXPECT_TRUE(registry->HasOrder(&order));
     EXPECT_EQ(registry->orderCount, 1);
-    // Without a shell's order manager it registers nowhere.
+    // Without the level's order manager it registers nowhere.
     shell.registry = nullptr;
-    TM_Order loose;
+    TM_Order loose(*world);
     EXPECT_EQ(registry->orderCount, 1);
     EXPECT_FALSE(registry->HasOrder(&loose));
 }
@@ -282,20 +282,20 @@ TEST_F(OrderTest, OrdersAreTimedOnlyWhileTheirCustomerIsOrdering) {
     };
     for (const auto& c : cases) {
         TM_Customer* who = Customer("c");
-        TM_Order order(registry);
+        TM_Order order(*world, registry);
         order.customer.Reset(who);
         who->nextAction = c.next;
         for (int i = 0; i < 5; ++i) world->Step(0.1f);
         EXPECT_NEAR(order.timer, c.expected, 1e-4) << static_cast<int>(c.next);
     }
     // No customer: not timed.
-    TM_Order loose(registry);
+    TM_Order loose(*world, registry);
     world->Step(0.1f);
     EXPECT_EQ(loose.timer, 0);
 }
 
 TEST_F(OrderTest, ActiveOrdersJoinTheLongAwaitingListInTheOrderTheyBecameActive) {
-    TM_Order first(registry), second(registry), idle(registry);
+    TM_Order first(*world, registry), second(*world, registry), idle(*world, registry);
     second.Activate();
     Frame();
     first.Activate();
@@ -323,7 +323,7 @@ TEST_F(OrderTest, ActiveOrdersJoinTheLongAwaitingListInTheOrderTheyBecameActive)
 }
 
 TEST_F(OrderTest, ActiveOrdersAreFoundByTheirItemsLeft) {
-    TM_Order waiting(registry), thinking(registry), later(registry);
+    TM_Order waiting(*world, registry), thinking(*world, registry), later(*world, registry);
     waiting.Populate({"coffee"}, Lookup());
     thinking.Populate({"cake"}, Lookup());
     later.Populate({"cake", "tea"}, Lookup());
@@ -380,7 +380,7 @@ TEST_F(OrderTest, HintsPointAtCustomersNotIgnoringThemUnlessAutoplayRuns) {
 TEST_F(OrderTest, QueriesReadTheItemsLeftOrEverItemOrdered) {
     items["puzzle"] = Make<Item>("puzzle");
     items["puzzle"]->type = Item::ItemType::Minigame;
-    TM_Order order(registry);
+    TM_Order order(*world, registry);
     order.Populate({"coffee", "coffee", "puzzle"}, Lookup());
     EXPECT_EQ(order.GetItemCount(items["coffee"]), 2);
     EXPECT_EQ(order.GetItemCount(items["tea"]), 0);

@@ -255,7 +255,7 @@ TEST_F(QueueTest, AKeyedWaitingCustomerActivatesItsOrderAndOffersItsKey) {
     for (const auto& c : cases) {
         TM_Customer* who = Customer(c.keyed ? "keyed" : "plain");
         if (c.keyed) who->key.Reset(key);
-        TM_Order order(nullptr);
+        TM_Order order(*world, nullptr);
         who->order = &order;
         q1->Reserve(who);
         who->AllowSatisfactionDrop(false);

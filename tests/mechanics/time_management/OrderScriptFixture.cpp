@@ -7,6 +7,7 @@
 #include "core/ROOT_EventManager.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
@@ -56,6 +57,8 @@ void OrderScriptFixture::SetUp() {
     Root::ROOT_DebugManager::errorLog().clear();
     logs = std::make_unique<engine::LogCapture>();
     world = std::make_unique<engine::World>();
+    // The script's orders reach the level as the game wires it.
+    TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
     world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
     stage = world->CreateObject("stage");
     launcher = stage->AddComponent<ScriptLauncher>();

@@ -95,7 +95,7 @@ public:
         MachineCustomer* guest = Customer<MachineCustomer>(name);
         guest->Init(5);
         for (const auto& items : orders) {
-            auto order = std::make_unique<TimeManagement::TM_Order>(nullptr);
+            auto order = std::make_unique<TimeManagement::TM_Order>(*world, nullptr);
             for (TimeManagement::Item* item : items) order->AddItem(item);
             order->customer.Reset(guest);
             guest->orders.push_back(std::move(order));

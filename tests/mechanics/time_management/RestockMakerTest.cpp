@@ -6,7 +6,8 @@
 #include "mechanics/time_management/guidance/TM_RestockReward.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/MinigameLauncher.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
+#include "mechanics/time_management/model/TM_ModelHints.h"
 #include "minigames/MinigameWorld.h"
 
 namespace minigame_test {
@@ -20,8 +21,7 @@ class RestockMakerTest : public MinigameWorld {
 protected:
     void SetUp() override {
         MinigameWorld::SetUp();
-        previousShell = TimeManagement::TM_ModelShell::Current();
-        TimeManagement::TM_ModelShell::Set(&shell);
+        TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
         StartLevel();
         engine::GameObject* crates = world->CreateObject("CrateRestocker");
         station = crates->AddComponent<MinigameLauncher>();
@@ -35,18 +35,12 @@ protected:
         restock->itemMaker.Reset(maker);
         maker->Init();
     }
-    void TearDown() override {
-        TimeManagement::TM_ModelShell::Set(previousShell);
-        MinigameWorld::TearDown();
-    }
     // The work is over with one prepared action that writes itself down.
     void EndWork() {
         maker->_makerActions = {[this] { ++restocks; }};
         maker->OnActionEnd(nullptr);
     }
 
-    TimeManagement::TM_ShellForModel shell;
-    TimeManagement::TM_ModelShell* previousShell = nullptr;
     MinigameLauncher* station = nullptr;
     TM_RestockReward* restock = nullptr;
     ItemMaker* maker = nullptr;
@@ -86,8 +80,20 @@ TEST_F(RestockMakerTest, AnotherRewardOrAStationThatCannotStartRestocksAtOnce) {
     EXPECT_EQ(levelManager->CurrGameplay(), core);
 }
 
-TEST_F(RestockMakerTest, WithoutTheMechanicsShellTheMakerRestocksAtOnce) {
-    TimeManagement::TM_ModelShell::Set(nullptr);
+// Hints that know nothing of the guidance's reward types.
+class UnknowingHints : public TimeManagement::TM_ModelHints {
+public:
+    TimeManagement::OperativeTarget* HintOperativeTarget(TimeManagement::TM_Order&, TimeManagement::Item&, int&, bool&) override {
+        return nullptr;
+    }
+    bool IsRestockReward(const Root::ROOT_MinigameReward*) override { return false; }
+};
+
+TEST_F(RestockMakerTest, HintsThatDoNotKnowTheRewardLetTheMakerRestockAtOnce) {
+    UnknowingHints hints;
+    TimeManagement::TM_LevelContext context = TimeManagement::GameLevelContext(*world);
+    TimeManagement::InstallLevelContext(*world, {context.level, context.crowd, context.staff, context.items, context.score, context.balance,
+                                                 context.events, context.orders, hints});
     EndWork();
     EXPECT_EQ(restocks, 1);
 }

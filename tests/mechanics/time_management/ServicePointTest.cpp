@@ -271,7 +271,7 @@ TEST_F(ServicePointTest, WithoutAnInventoryStripTheCarriedItemsAreHandedOverAtOn
     worker->AddInventoryItem(cake);
     worker->AddInventoryItem(tea);
     auto* guest = Waiting(Action::Consume);
-    guest->orders.push_back(std::make_unique<TM_Order>(registry));
+    guest->orders.push_back(std::make_unique<TM_Order>(*world, registry));
     TM_Order* order = guest->orders.back().get();
     guest->order = order;
     order->customer.Reset(guest);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
@@ -77,6 +78,8 @@ class SetupFixture : public progress_test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
+        // The level as the game wires it.
+        TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
         Root::ROOT_DebugManager::timelineErrorLog().clear();
         Root::ROOT_DebugManager::warningLog().clear();
         launcher = world->CreateObject("launcher")->AddComponent<SetupLauncher>();

@@ -39,7 +39,7 @@ public:
         bath = Spot<OrderTargetSimple>("bath");
         guest = Customer("guest");
         guest->GetGameObject().AddComponent<Root::BubbleSpeaker>();
-        guest->orders.push_back(std::make_unique<TM_Order>(registry));
+        guest->orders.push_back(std::make_unique<TM_Order>(*world, registry));
         guest->order = guest->orders.back().get();
         guest->order->customer.Reset(guest);
         bath->customer.Reset(guest);

@@ -88,7 +88,7 @@ public:
     }
     // An open order whose items the hints are asked about, in order.
     TM_Order* OpenOrder(std::vector<Item*> items) {
-        orders.push_back(std::make_unique<TM_Order>(registry));
+        orders.push_back(std::make_unique<TM_Order>(*world, registry));
         for (Item* item : items) orders.back()->AddItem(item);
         orders.back()->Activate();
         return orders.back().get();

@@ -26,8 +26,8 @@ public:
     void SetUp() override {
         ModelFixture::SetUp();
         Root::RegisterCoreComponents();
-        // Start-up wiring installs the game's shell; these tests listen with their own.
-        TM_ModelShell::Set(&shell);
+        // These tests listen with their own context, not the game's.
+        InstallLevelContext(*world, shell.Context());
         // A variant built from its template sets itself up only for the connected mechanic.
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);

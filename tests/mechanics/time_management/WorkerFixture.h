@@ -65,6 +65,7 @@ public:
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
         shell = RecordingShell();
+        TimeManagement::InstallLevelContext(*world, shell.Context());
         ClearLogs();
         BuildGraph();
     }

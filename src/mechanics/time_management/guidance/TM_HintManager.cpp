@@ -24,7 +24,8 @@
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
 #include "mechanics/time_management/model/OrderTargetVariantSwitch.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -34,19 +35,12 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "story/Node.h"
 #include "ui/InputManager.h"
 
 namespace TimeManagement {
 
 TM_HintManager* TM_Managers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
-
-// The tap controller ranks its targets by what the hints would use.
-OperativeTarget* TM_ShellForModel::HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) {
-    TM_HintManager* hints = TM_Managers::HintManager();
-    return hints ? hints->GetOperativeTarget(order, &item, priority, top) : nullptr;
-}
 
 namespace {
 
@@ -75,11 +69,11 @@ void HideCoreHint() {
 }
 
 // The level's registry and workers as the gameplay model sees them.
-TM_OrderManager* Registry() { return ModelShell().OrderManager(); }
+TM_OrderManager* Registry(engine::World& world) { return LevelState(world).OrderManager(); }
 
-TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+TM_Operative* OperativeOfRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
 
-TM_Operative* MainOperative() { return OperativeOfRole(TM_Operative::Role::Main); }
+TM_Operative* MainOperative(engine::World& world) { return OperativeOfRole(world, TM_Operative::Role::Main); }
 
 std::vector<ItemMaker*> MakersOf(const Item* item) {
     const TM_LevelManager* level = TM_Managers::LevelManager();
@@ -108,8 +102,8 @@ int OccurrencesIn(const std::vector<engine::Weak<Item>>& items, const Item* item
     return count;
 }
 
-bool SomeOrderPointHasKey(const Item* item) {
-    const TM_OrderManager* registry = Registry();
+bool SomeOrderPointHasKey(engine::World& world, const Item* item) {
+    const TM_OrderManager* registry = Registry(world);
     if (!registry || !item) return false;
     for (const auto& point : registry->orderPoints)
         if (const TM_OrderTarget* target = point.Get(); target && target->key.Get() == item) return true;
@@ -288,11 +282,11 @@ void TM_HintManager::Update() {
         return;
     }
 
-    CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
+    CheckoutRegister* checkout = LevelStaff(GetWorld()).LevelCheckoutRegister();
     if (checkout != _checkoutRegister.Get()) _checkoutRegister.Reset(checkout);
 
     _uncheckedCustomers.clear();
-    if (const TM_OrderManager* registry = Registry())
+    if (const TM_OrderManager* registry = Registry(GetWorld()))
         for (TM_Customer* customer : registry->GetHintableCustomers()) _uncheckedCustomers.emplace_back(customer);
     TM_Customer* chosen = GetLowestSatisfactionCustomer(_uncheckedCustomers);
     lowestSatisfactionCustomer.Reset(chosen);
@@ -319,8 +313,8 @@ void TM_HintManager::Update() {
 
     engine::GameObject* worked = AutoplayOn() && hitObject ? hitObject.Get() : &targetObject;
     OperativeTarget* operativeTarget = worked ? worked->GetComponent<OperativeTarget>() : nullptr;
-    TM_Operative* operative = operativeTarget ? OperativeOfRole(operativeTarget->OperativeRole()) : nullptr;
-    TM_Operative* main = operativeTarget ? MainOperative() : nullptr;
+    TM_Operative* operative = operativeTarget ? OperativeOfRole(GetWorld(), operativeTarget->OperativeRole()) : nullptr;
+    TM_Operative* main = operativeTarget ? MainOperative(GetWorld()) : nullptr;
     if (AutoplayOn() && operativeTarget) AutoplaySchedule(operativeTarget);
     if (CheckIfOperativeHasTargetScheduledOrWorkedOn(operative, operativeTarget) ||
         CheckIfOperativeHasTargetScheduledOrWorkedOn(main, operativeTarget)) {
@@ -357,7 +351,7 @@ void TM_HintManager::DropWaitingRequest() {
 
 float TM_HintManager::GetSatisfactionTreshold() const {
     if (AutoplayOn()) return SATISFACTION_THRESHOLD_IN_AUTOPLAY;
-    const TM_OrderManager* registry = Registry();
+    const TM_OrderManager* registry = Registry(GetWorld());
     const int customers = registry ? static_cast<int>(registry->customers.size()) : 0;
     for (const SatisfactionThreshold& entry : satisfactionThresholds)
         if (entry.customerCount < customers) return entry.satisfactionValue;
@@ -426,7 +420,7 @@ engine::Component* TM_HintManager::GetObjectToHint(TM_Customer* customer, TM_Cus
 }
 
 engine::Component* TM_HintManager::GetObjectToHintInQueue(TM_Customer* customer, CustomerTarget* spot, TM_Customer*& blockingCustomer) {
-    const TM_OrderManager* registry = Registry();
+    const TM_OrderManager* registry = Registry(GetWorld());
     if (Item* key = customer->key.Get()) {
         if (ItemMaker* maker = GetFirstStepItemMaker(key, 1)) {
             const KeySetter* setter = maker->GetGameObject().GetComponent<KeySetter>();
@@ -472,8 +466,8 @@ engine::Component* TM_HintManager::GetOperativeTargetByPriority(TM_Order* order)
     else if (const CustomerTarget* spot = customer->currentTarget.Get()) items = spot->GetOrderItems();
     if (items.empty()) return customer->OrderTarget();
 
-    TM_Operative* main = MainOperative();
-    const TM_OrderManager* registry = Registry();
+    TM_Operative* main = MainOperative(GetWorld());
+    const TM_OrderManager* registry = Registry(GetWorld());
     engine::Component* best = nullptr;
     int bestScore = -1;
     bool bestIsTop = false;
@@ -485,7 +479,7 @@ engine::Component* TM_HintManager::GetOperativeTargetByPriority(TM_Order* order)
         engine::Component* candidate = found;
         TM_Operative* operative = nullptr;
         if (found) {
-            operative = OperativeOfRole(found->OperativeRole());
+            operative = OperativeOfRole(GetWorld(), found->OperativeRole());
         } else if (CountOf(main, item) > 0) {
             const Item* missing = GetItemIsNoInventory(items, main);
             candidate = OperativeTargetOf(missing);
@@ -523,7 +517,7 @@ OperativeTarget* TM_HintManager::GetOperativeTarget(TM_Order& order, Item* item,
         if (const auto* cooker = dynamic_cast<const ItemCooker*>(maker); cooker && !CookerCanBeUsed(cooker->currentSate)) return nullptr;
         return OperativeTargetOf(maker);
     }
-    const TM_Operative* main = MainOperative();
+    const TM_Operative* main = MainOperative(GetWorld());
     bool everyItemAtHand = true;
     for (const auto& left : order.itemsLeft) {
         const Item* wanted = left.Get();
@@ -626,8 +620,8 @@ ItemMaker* TM_HintManager::FirstStep(Item* item, int& score, bool& top, int allo
         }
 
         const OperativeTarget* makerTarget = OperativeTargetOf(stepMaker);
-        TM_Operative* main = MainOperative();
-        TM_Operative* operative = makerTarget ? OperativeOfRole(makerTarget->OperativeRole()) : nullptr;
+        TM_Operative* main = MainOperative(GetWorld());
+        TM_Operative* operative = makerTarget ? OperativeOfRole(GetWorld(), makerTarget->OperativeRole()) : nullptr;
         if (!operative) operative = main;
 
         Item* input = recipe->input.Get();
@@ -643,7 +637,7 @@ ItemMaker* TM_HintManager::FirstStep(Item* item, int& score, bool& top, int allo
         }
 
         if ((output && (CountOf(operative, output) >= allowed || CountOf(main, output) >= allowed)) || HasAsVirtual(operative, output) ||
-            IsGetting(operative, output) || SomeOrderPointHasKey(item)) {
+            IsGetting(operative, output) || SomeOrderPointHasKey(GetWorld(), item)) {
             top = makerTarget && ((operative && operative->currentInteractiontarget.Get() == makerTarget) ||
                                   (main && main->currentInteractiontarget.Get() == makerTarget));
             return nullptr;
@@ -784,7 +778,7 @@ engine::Component* TM_HintManager::GetFirstStepCleaningTarget(TM_OrderTarget* or
     Item* cleaning = orderTarget->cleaningItem.Get();
     if (cleaning)
         if (ItemMaker* maker = GetFirstStepItemMaker(cleaning, 1)) return maker;
-    if (!cleaning || CountOf(MainOperative(), cleaning) > 0) return orderTarget;
+    if (!cleaning || CountOf(MainOperative(GetWorld()), cleaning) > 0) return orderTarget;
     return nullptr;
 }
 

@@ -17,11 +17,12 @@
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ProgressPoint.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
 #include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
@@ -55,7 +56,7 @@ void ForceTutorialClick() {
     if (Root::InputManager* input = Root::InputManager::Current()) input->ForceTutorialClick();
 }
 
-TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+TM_Operative* OperativeOfRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
 
 // Queued at the end, with no lock breaking, and started when the worker is idle.
 void GiveTarget(TM_Operative* operative, OperativeTarget* target) { operative->AddTarget(target, false, false, false, false, true); }
@@ -171,14 +172,14 @@ void TM_HintManager::AutoplayForceTutorialClick() {
 engine::Component* TM_HintManager::AutoplayPreChoice() {
     if (!AutoplayOn()) return nullptr;
     engine::Component* target = nullptr;
-    const TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    const TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
     if (main && !main->IsBusy()) target = SearchTablesToClean();
     FindHiddenObjects();
     return target;
 }
 
 engine::Component* TM_HintManager::SearchTablesToClean() {
-    TM_OrderManager* registry = ModelShell().OrderManager();
+    TM_OrderManager* registry = LevelState(GetWorld()).OrderManager();
     if (!registry) return nullptr;
     // A copy: a cleaning step may change the registry's list.
     const std::vector<engine::Weak<TM_OrderTarget>> points = registry->orderPoints;
@@ -225,7 +226,7 @@ bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
 
 void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
     if (!AutoplayOn() || !operativeTarget) return;
-    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
     const bool mainFree = main && !main->IsBusy() && !isMainOperativeServeCooldown;
     const TM_Operative::Role role = operativeTarget->OperativeRole();
     if (role == TM_Operative::Role::Main) {
@@ -234,14 +235,14 @@ void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
         GiveTarget(main, operativeTarget);
         return;
     }
-    if (TM_Operative* helper = OperativeOfRole(role)) {
+    if (TM_Operative* helper = OperativeOfRole(GetWorld(), role)) {
         if (helper->IsBusy() || isHelperServeCooldown) return;
         Log("OnTargetAdded " + WorkLine(operativeTarget) + " operative: " + DescriptiveText(helper));
         GiveTarget(helper, operativeTarget);
         return;
     }
     for (const TM_Operative::Role other : {TM_Operative::Role::Helper1, TM_Operative::Role::Helper2, TM_Operative::Role::Helper3})
-        if (OperativeOfRole(other)) return;
+        if (OperativeOfRole(GetWorld(), other)) return;
     if (!mainFree) return;
     Log("OnTargetAdded - can't find helper for" + WorkLine(operativeTarget));
     GiveTarget(main, operativeTarget);
@@ -254,7 +255,7 @@ bool TM_HintManager::AutoplayMakerQualifies(const ItemMaker* maker, const Item* 
 
 void TM_HintManager::AutoplayGiveRestockTarget(OperativeTarget* target) {
     if (!AutoplayOn() || !target) return;
-    TM_Operative* main = OperativeOfRole(TM_Operative::Role::Main);
+    TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
     if (!main) return;
     // The chain is handed over five times in a row, as the hint asks for it.
     for (int i = 0; i < 5; ++i) GiveTarget(main, target);

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "minigames/MinigamePopup.h"
 
 namespace TimeManagement {
@@ -18,11 +17,6 @@ void Paint(const engine::Sprite& sprite, std::initializer_list<const engine::Wea
 }
 
 }  // namespace
-
-// The model asks whether its launcher's reward is this kind; only the screens know the type.
-bool TM_ShellForModel::IsRestockReward(const Root::ROOT_MinigameReward* reward) {
-    return dynamic_cast<const TM_RestockReward*>(reward) != nullptr;
-}
 
 void TM_RestockReward::ConnectMinigame(Root::ROOT_Minigame& minigame) {
     auto* core = dynamic_cast<TM_GameplayCore*>(&minigame);

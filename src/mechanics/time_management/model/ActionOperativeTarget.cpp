@@ -6,8 +6,11 @@
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/ActionOperative.h"
+#include "mechanics/time_management/model/TM_ActiveWait.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 
@@ -21,7 +24,12 @@ float ValueForPlace(const std::string& name, const engine::GameObject& place) {
 }
 
 // The customer's countdowns run only while it moves (no freeze) and no minigame interrupts.
-bool CountsDown(const TM_Customer& customer) { return customer.IsActive && !ModelShell().MinigameIsActive(); }
+bool CountsDown(const TM_Customer& customer) { return customer.IsActive && !LevelState(customer.GetWorld()).MinigameIsActive(); }
+
+TM_Customer* CustomerAt(const engine::Weak<TM_OrderTarget>& place) {
+    TM_OrderTarget* target = place.Get();
+    return target ? target->customer.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -30,11 +38,11 @@ void ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool oper
     _orderTarget.Reset(GetComponent<TM_OrderTarget>());
     if (!_orderTarget.Get()) {
         // The home place: a second tap while picked up puts the worker down again.
-        if (ModelShell().ActionOperativeTargeted()) {
+        if (LevelStaff(GetWorld()).ActionOperativeTargeted()) {
             _targetIsBusy = false;
             actionOperative->ResetToIdle();
         } else {
-            ModelShell().OnActionOperativeClicked();
+            LevelStaff(GetWorld()).OnActionOperativeClicked();
             TargetOperative(actionOperative);
         }
         return;
@@ -43,7 +51,7 @@ void ActionOperativeTarget::Interact(ActionOperative* actionOperative, bool oper
         StartRoutine(ServeAction(actionOperative));
         return;
     }
-    if (ModelShell().ActionOperativeTargeted()) MoveOperativeToTarget(actionOperative, this, true);
+    if (LevelStaff(GetWorld()).ActionOperativeTargeted()) MoveOperativeToTarget(actionOperative, this, true);
 }
 
 void ActionOperativeTarget::TargetOperative(ActionOperative* actionOperative) {
@@ -89,14 +97,9 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
     Root::ROOT_AudioManager* audio = onActionAudioClip ? Root::ROOT_AudioManager::Current() : nullptr;
     if (audio) audio->PlaySound(onActionAudioClip);
 
-    float time = ValueForPlace("actionOperativeWorkTime", GetGameObject());
-    for (;;) {
-        TM_OrderTarget* target = _orderTarget.Get();
-        TM_Customer* customer = target ? target->customer.Get() : nullptr;
-        if (time <= 0 || !customer) break;
-        if (CountsDown(*customer)) time -= GetWorld().GetTime().DeltaTime();
-        co_await engine::NextFrame{};
-    }
+    const std::function<bool()> present = [this] { return CustomerAt(_orderTarget) != nullptr; };
+    const std::function<bool()> counts = [this] { return CountsDown(*CustomerAt(_orderTarget)); };
+    co_await WaitActiveSeconds(GetWorld(), ValueForPlace("actionOperativeWorkTime", GetGameObject()), present, counts);
 
     TM_OrderTarget* target = _orderTarget.Get();
     if (target && target->customer.Get()) {
@@ -114,21 +117,16 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
 
 engine::Routine ActionOperativeTarget::PostWorkAction() {
     engine::Weak<ActionOperative> worker(_currentActionOperative.Get());
-    if (ActionOperative* w = worker.Get()) ModelShell().UseCharacterComplete(*w, true);
+    if (ActionOperative* w = worker.Get()) ModelEvents(GetWorld()).UseCharacterComplete(*w, true);
     TM_OrderTarget* orderTarget = _orderTarget.Get();
     TM_Customer* customer = orderTarget ? orderTarget->customer.Get() : nullptr;
     const std::string lastAnimation = customer ? customer->LastPlayedAnimationName() : std::string();
     if (ActionOperative* w = worker.Get()) w->PlayAnimation(workDirection, _postWorkAnimation, true);
     if (orderTarget) orderTarget->OnActionTargetPostPlay();
 
-    float time = ValueForPlace("actionOperativePostWorkTime", GetGameObject());
-    for (;;) {
-        TM_OrderTarget* target = _orderTarget.Get();
-        TM_Customer* present = target ? target->customer.Get() : nullptr;
-        if (time <= 0 || !present) break;
-        if (CountsDown(*present)) time -= GetWorld().GetTime().DeltaTime();
-        co_await engine::NextFrame{};
-    }
+    const std::function<bool()> present = [this] { return CustomerAt(_orderTarget) != nullptr; };
+    const std::function<bool()> counts = [this] { return CountsDown(*CustomerAt(_orderTarget)); };
+    co_await WaitActiveSeconds(GetWorld(), ValueForPlace("actionOperativePostWorkTime", GetGameObject()), present, counts);
     if (TM_OrderTarget* target = _orderTarget.Get()) target->OnActionTargetPostPlayFinish(lastAnimation);
     ResetOperative(worker.Get());
 }

@@ -9,7 +9,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelCrowd.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -66,7 +69,7 @@ void CheckoutRegister::Start() {
 }
 
 void CheckoutRegister::OnEnable() {
-    if (ModelShell().IsGameplayActive()) StartSleep();
+    if (LevelState(GetWorld()).IsGameplayActive()) StartSleep();
 }
 
 bool CheckoutRegister::WaitsToPay(const TM_Customer* customer) {
@@ -111,7 +114,7 @@ void CheckoutRegister::Interact(Root::PathWalker* walker, std::function<void()> 
     auto* worker = dynamic_cast<TM_Operative*>(walker);
     if (!Operative) Operative.Reset(worker);
     StartRoutine(Interaction(walker, std::move(customers), std::move(onFinish)));
-    ModelShell().CheckInteractionSeries(InteractionType::Checkout);
+    ScoreSink(GetWorld()).CheckInteractionSeries(InteractionType::Checkout);
     if (worker) {
         worker->SetVirtualItem(nullptr);
         if (!worker->HasTargetInSchedule(this)) StopBlinking();
@@ -122,7 +125,7 @@ engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deq
                                               std::function<void()> onFinish) {
     SetWorking(true);
     const engine::Weak<Root::PathWalker> worker(walker);
-    if (walker) ModelShell().Checkout(*walker, *this);
+    if (walker) ModelEvents(GetWorld()).Checkout(*walker, *this);
     if (customersToCheckout.empty())
         if (auto* refusing = dynamic_cast<TM_Operative*>(walker)) co_await refusing->NoNoReaction();
     for (const auto& who : customersToCheckout)
@@ -140,7 +143,7 @@ engine::Routine CheckoutRegister::Interaction(Root::PathWalker* walker, std::deq
         ++customerCounter;
         if (customerCounter >= 2) {
             const int points = static_cast<int>(BalanceValue("cashComboBonus", 0)) * (customerCounter - 1);
-            ModelShell().EarnSeriesBonus(BonusType::Combo, "Combo: " + std::to_string(customerCounter), points, customerCounter - 1,
+            ScoreSink(GetWorld()).EarnSeriesBonus(BonusType::Combo, "Combo: " + std::to_string(customerCounter), points, customerCounter - 1,
                                          bubblePointForComboLabels.Get());
         }
         co_await engine::WaitSeconds{BalanceValue("checkoutTime", 0)};
@@ -163,10 +166,10 @@ void CheckoutRegister::UpdateQueue() {
 }
 
 bool CheckoutRegister::AnyCustomerGoingToDespawn() const {
-    const std::vector<engine::GameObject*> going = ModelShell().CustomersGoingToDespawn();
+    const std::vector<engine::GameObject*> going = LevelCrowd(GetWorld()).CustomersGoingToDespawn();
     if (going.empty()) return false;
     if (!changeStatesOnlyForGlobalDespawn) return true;
-    const CustomerTarget* exit = ModelShell().LevelDespawnSpot();
+    const CustomerTarget* exit = LevelCrowd(GetWorld()).LevelDespawnSpot();
     if (!exit) return false;
     return std::any_of(going.begin(), going.end(), [exit](const engine::GameObject* object) {
         const auto* walker = object ? object->GetComponent<Root::PathWalker>() : nullptr;

@@ -3,13 +3,13 @@
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelCrowd.h"
 
 namespace TimeManagement {
 
 void Follower::Despawn() {
     engine::GameObject& self = GetGameObject();
-    ModelShell().SetGoingToDespawn(self, false);
+    LevelCrowd(GetWorld()).SetGoingToDespawn(self, false);
     if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
     self.GetWorld().Destroy(&self);
 }

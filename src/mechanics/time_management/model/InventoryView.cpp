@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
 #include "mechanics/time_management/model/ItemView.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
 
 namespace TimeManagement {
 
@@ -36,7 +36,7 @@ void InventoryView::Activate() {
 }
 
 void InventoryView::SetUp() {
-    TM_Operative* worker = ModelShell().GetOperativeByRole(static_cast<int>(operativeRole));
+    TM_Operative* worker = LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(operativeRole));
     operative.Reset(worker);
     const int views = static_cast<int>(itemViews.size());
     // A size the HUD has no slot views for shows the views there are, never more.

@@ -18,7 +18,9 @@
 #include "mechanics/gameplay/VFXManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -234,7 +236,7 @@ void ItemCooker::OnActionEnd(TM_Operative* operative, engine::SpriteRenderer* tr
             ShowDisplay(false);
             if (holdOperativeForCooking && !useItemGhostWhileCooking && operative) operative->CheckTargets(false, false, true);
             FadeInTrigger();
-            ModelShell().CookerItemPicked(*this, product);
+            ModelEvents(GetWorld()).CookerItemPicked(*this, product);
             ShowItem(nullptr);
             currentRecipe_ = nullptr;
             return;
@@ -251,11 +253,11 @@ engine::Routine ItemCooker::Cook(engine::Weak<TM_Operative> operative) {
     TM_Operative* op = operative.Get();
     if (!op)
         if (const TimeManagement::OperativeTarget* target = _operativeTarget.Get())
-            op = ModelShell().GetOperativeByRole(static_cast<int>(target->OperativeRole()));
-    if (!op) op = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
+            op = LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(target->OperativeRole()));
+    if (!op) op = LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
     cookOperative_.Reset(op);
     currentSate = State::Cooking;
-    ModelShell().CookerChangeState(*this, State::Cooking, currentRecipe_);
+    ModelEvents(GetWorld()).CookerChangeState(*this, State::Cooking, currentRecipe_);
     SetArrowRotation(0);
     _timer = 0;
     stageStep_ = -120.0f / (static_cast<float>(currentRecipe_ ? currentRecipe_->stages.size() : 0) + 1);
@@ -284,7 +286,7 @@ engine::Routine ItemCooker::Cook(engine::Weak<TM_Operative> operative) {
 
 void ItemCooker::CookStep(float dt) {
     // Cooking waits while a minigame runs in place of the level.
-    if (dt > 0 && ModelShell().IsMainGameplayCurrent()) _timer += dt;
+    if (dt > 0 && LevelState(GetWorld()).IsMainGameplayCurrent()) _timer += dt;
     TM_Operative* op = cookOperative_.Get();
     if (op) op->targetLock = holdOperativeForCooking;
     const float raw = rawForCooking_, done = doneForCooking_, before = beforeBurnedTime;
@@ -307,7 +309,7 @@ void ItemCooker::CookStep(float dt) {
             op->Idle();
         }
         if (currentSate != State::Done) {
-            ModelShell().CookerChangeState(*this, State::Done, currentRecipe_);
+            ModelEvents(GetWorld()).CookerChangeState(*this, State::Done, currentRecipe_);
             _doneSoundTimer = 0;
         }
         currentSate = State::Done;
@@ -337,7 +339,7 @@ void ItemCooker::CookStep(float dt) {
     }
     if (_timer <= raw + done) {
         if (currentSate != State::BeforeBurned) {
-            ModelShell().CookerChangeState(*this, State::BeforeBurned, currentRecipe_);
+            ModelEvents(GetWorld()).CookerChangeState(*this, State::BeforeBurned, currentRecipe_);
             Common::VFXManager::DoPulse(&GetGameObject(), "", nullptr, before, -0.15f, -0.15f);
         }
         currentSate = State::BeforeBurned;
@@ -346,14 +348,14 @@ void ItemCooker::CookStep(float dt) {
     }
     if (_timer <= raw + done + burnedTime) {
         engine::Tween::StopByName(&GetGameObject(), Common::VFXManager::PulseTweenName(GetGameObject()));
-        if (currentSate != State::Burned) ModelShell().CookerChangeState(*this, State::Burned, currentRecipe_);
+        if (currentSate != State::Burned) ModelEvents(GetWorld()).CookerChangeState(*this, State::Burned, currentRecipe_);
         currentSate = State::Burned;
         SetArrowRotation(burnedTime > 0 ? -240 - 120 * (_timer - raw - done) / burnedTime : -240.0f);
         ShowItem(currentRecipe_ ? currentRecipe_->burned.Get() : nullptr);
         return;
     }
     // Left too long: the burnt product is thrown out.
-    if (currentSate != State::Idle) ModelShell().CookerChangeState(*this, State::Idle, currentRecipe_);
+    if (currentSate != State::Idle) ModelEvents(GetWorld()).CookerChangeState(*this, State::Idle, currentRecipe_);
     currentSate = State::Idle;
     FadeInTrigger();
     ShowDisplay(false);

@@ -14,7 +14,10 @@
 #include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ModelHints.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -104,8 +107,7 @@ void ItemMaker::OnActionEnd(TM_Operative* operative) {
     // A restock reward plays its minigame first; only a won run restocks. A launcher that
     // cannot start its minigame leaves the actions to run at once rather than never.
     MinigameLauncher* launcher = _minigameLauncher.Get();
-    TM_ModelShell* shell = TM_ModelShell::Current();
-    if (launcher && shell && shell->IsRestockReward(launcher->Reward())) {
+    if (launcher && ModelHints(GetWorld()).IsRestockReward(launcher->Reward())) {
         engine::Weak<ItemMaker> self(this);
         if (launcher->TryActionStart(operative, [self] {
                 if (ItemMaker* maker = self.Get()) maker->PerformMakerActions();
@@ -258,7 +260,7 @@ ItemMaker::MakerAction ItemMaker::GetActionForItems(Item* inputItem, Item* outpu
 
     if (!HasRoomFor(operative, inputItem)) {
         Root::ROOT_DebugManager::Log("There is no room in inventory");
-        ModelShell().InventoryFull();
+        ModelEvents(GetWorld()).InventoryFull();
         if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::ROOT_UIManager::Current()))
             labels->ShowWarningLabel(operative->bubbleSpeaker.Get(), "inventory_full");
         return {};
@@ -271,14 +273,14 @@ ItemMaker::MakerAction ItemMaker::GetActionForItems(Item* inputItem, Item* outpu
 
 ItemCooker* ItemMaker::GetTargetCooker(Item* item) {
     if (!item) return nullptr;
-    for (ItemCooker* cooker : ModelShell().GetItemCookers())
+    for (ItemCooker* cooker : ItemSupply(item->GetWorld()).GetItemCookers())
         for (const auto& recipe : cooker->cookerRecipes)
             if (recipe.input.Get() == item) return cooker;
     return nullptr;
 }
 
 TM_Customer* ItemMaker::GetTargetCustomer(Item* item) {
-    TM_OrderManager* orders = ModelShell().OrderManager();
+    TM_OrderManager* orders = item ? LevelState(item->GetWorld()).OrderManager() : nullptr;
     if (!orders || !item) return nullptr;
     for (const auto& weak : orders->customers) {
         TM_Customer* customer = weak.Get();
@@ -308,7 +310,7 @@ void ItemMaker::StartCompound(Item* currentItem, Item* outputItem) {
     if (compound.IsBubbleShown()) compound.HideBubbleAndClearSelection();
     compound.StartCompound();
     if (currentItem) compound.AddIngredient(currentItem);
-    ModelShell().CompoundIngredientAdded(outputItem, true);
+    ModelEvents(GetWorld()).CompoundIngredientAdded(outputItem, true);
     Root::BubbleSpeaker* speaker = IngredientSpeaker(currentItem);
     if (!speaker) speaker = operative->bubbleSpeaker.Get();
     compound.CurrentBubbleSpeaker.Reset(speaker);
@@ -324,7 +326,7 @@ void ItemMaker::AddCompound(Item* currentItem, Item* outputItem, bool closeAfter
     if (!operative) return;
     TM_Operative::Compound& compound = operative->CurrentCompound;
     if (currentItem) compound.AddIngredient(currentItem);
-    ModelShell().CompoundIngredientAdded(outputItem, false);
+    ModelEvents(GetWorld()).CompoundIngredientAdded(outputItem, false);
     if (!compound.CurrentBubbleSpeaker) compound.CurrentBubbleSpeaker = operative->bubbleSpeaker;
     if (Root::BubbleSpeaker* next = IngredientSpeaker(currentItem)) {
         Root::BubbleSpeaker* current = compound.CurrentBubbleSpeaker.Get();
@@ -435,7 +437,7 @@ void ItemMaker::SendAutoServeItem(Item* item, TM_Customer* customer) {
     }
     if (const TM_OrderTarget* target = customer->OrderTarget())
         if (const engine::Transform* aim = target->autoServeFlyingTarget.Get()) destination = aim->Position();
-    if (TM_OrderManager* orders = ModelShell().OrderManager()) orders->currentlyDeliveringItems.emplace_back(item);
+    if (TM_OrderManager* orders = LevelState(GetWorld()).OrderManager()) orders->currentlyDeliveringItems.emplace_back(item);
     engine::Weak<TM_Customer> target(customer);
     engine::Weak<Item> served(item);
     auto landed = [this, target, served] { OnFlyServeActionCallback(target.Get(), served.Get()); };

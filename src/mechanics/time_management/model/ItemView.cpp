@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/model/Item.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
@@ -22,7 +23,7 @@ namespace TimeManagement {
 namespace {
 
 // Every throw-away acts on the main worker's inventory (helpers have none of their own).
-TM_Operative* MainOperative() { return ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main)); }
+TM_Operative* MainOperative(engine::World& world) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main)); }
 
 void ShowMark(engine::Image* mark, bool shown) {
     if (mark) mark->GetGameObject().SetActive(shown);
@@ -90,12 +91,12 @@ engine::Routine ItemView::RemoveItemRoutine() {
             input->SetTutorialBlocker(static_cast<Root::TimelineEvent*>(nullptr), nullptr);
             if (waiting) waiting->Finish();
         } else if (input->TutorialBlockActive()) {
-            ModelShell().DeleteItemAttemptCallback();
+            ModelEvents(GetWorld()).DeleteItemAttemptCallback();
             co_return;
         }
     }
     _isUnderRemove = true;
-    if (TM_Operative* main = MainOperative()) main->SetItemOnUnderRemove(_slotNumber);
+    if (TM_Operative* main = MainOperative(GetWorld())) main->SetItemOnUnderRemove(_slotNumber);
     EnableCancelMark();
     if (engine::Image* mark = cancelMark.Get()) DoPulse(&mark->GetGameObject(), kRemoveTime);
     co_await CountDown(kRemoveTime);
@@ -106,7 +107,7 @@ engine::Routine ItemView::ContinueRemovingItem(float timeLeft) { co_await CountD
 engine::Routine ItemView::CountDown(float timeLeft) {
     while (timeLeft > 0) {
         timeLeft -= GetWorld().GetTime().DeltaTime();
-        if (TM_Operative* main = MainOperative()) main->SetItemRemovableTimeLeft(_slotNumber, timeLeft);
+        if (TM_Operative* main = MainOperative(GetWorld())) main->SetItemRemovableTimeLeft(_slotNumber, timeLeft);
         co_await engine::NextFrame{};
     }
     RemoveCurrentItem();
@@ -116,8 +117,8 @@ void ItemView::RemoveCurrentItem() {
     _removeRoutine = {};
     Clear();
     Item* item = _currentItem.Get();
-    if (TM_Operative* main = MainOperative()) main->RemoveInventoryItem(item, _slotNumber);
-    if (item) ModelShell().ItemWasted(*item);
+    if (TM_Operative* main = MainOperative(GetWorld())) main->RemoveInventoryItem(item, _slotNumber);
+    if (item) ModelEvents(GetWorld()).ItemWasted(*item);
     if (_onItemRemovedAction) {
         // The action may stop this very routine: keep a copy alive while it runs.
         const std::function<void()> removed = _onItemRemovedAction;

@@ -11,7 +11,8 @@
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
@@ -29,7 +30,7 @@ Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_Ba
 
 TM_OperativeActionManager* ActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
 
-TM_Operative* OperativeInRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+TM_Operative* OperativeInRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
 
 std::string CurrentLevelId() {
     const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
@@ -75,7 +76,7 @@ void OperativeTarget::Interact(Root::PathWalker* walker, std::function<void()> o
     if (mechanics) {
         interactionRoutine_ = StartRoutine(Interaction(arrived, std::move(onFinish), mechanics));
         interactionType = mechanics->GetInteractionType();
-        ModelShell().CheckInteractionSeries(interactionType);
+        ScoreSink(GetWorld()).CheckInteractionSeries(interactionType);
         return;
     }
     PlayInteractionAnimation(walker, interactionAnimation.empty() ? kDefaultWorkAnimation : interactionAnimation);
@@ -184,8 +185,8 @@ void OperativeTarget::OnBubbleCicked() {
             Item* custom = nullptr;
             if (!items.empty() && point->HasCustomOperativeForAnyItemInOrder(items, custom)) role = point->CustomOperativeFor(custom);
         }
-    TM_Operative* worker = OperativeInRole(role);
-    if (!worker) worker = OperativeInRole(TM_Operative::Role::Main);
+    TM_Operative* worker = OperativeInRole(GetWorld(), role);
+    if (!worker) worker = OperativeInRole(GetWorld(), TM_Operative::Role::Main);
     if (worker) worker->AddTarget(this, false, false, false, false, true);
 }
 

@@ -12,7 +12,7 @@
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/OrderTargetParking.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 #include "story/PathWalker.h"
@@ -103,7 +103,7 @@ engine::Routine OrderTargetBoat::Move(engine::Vec3 target) {
     // Without a speed the boat would never get there: it is put there at once.
     while (speed > 0 && std::fabs(distance) >= std::fabs(lastStep)) {
         const TM_Customer* who = customer.Get();
-        const bool running = (!who || who->IsActive) && ModelShell().IsMainGameplayCurrent();
+        const bool running = (!who || who->IsActive) && LevelState(GetWorld()).IsMainGameplayCurrent();
         if (running) {
             const float step = GetWorld().GetTime().DeltaTime() * speed;
             const float signedStep = target.x < GetTransform().Position().x ? -step : step;
@@ -145,7 +145,7 @@ engine::Routine OrderTargetBoat::DistantBoatMove() {
     float lastStep = world.GetTime().DeltaTime() * velocity;
     while (velocity != 0 && distance != 0 && std::fabs(remaining) >= std::fabs(lastStep)) {
         if (!distantBoat) break;
-        if (ModelShell().IsMainGameplayCurrent()) {
+        if (LevelState(GetWorld()).IsMainGameplayCurrent()) {
             const float step = world.GetTime().DeltaTime() * velocity;
             boat->GetTransform().Translate({step, 0, 0});
             remaining = catcher->GetTransform().Position().x - boat->GetTransform().Position().x;

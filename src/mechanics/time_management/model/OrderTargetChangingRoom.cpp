@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
 #include "story/Actor.h"
 #include "story/BubbleSpeaker.h"
 #include "story/ROOT_PathTarget.h"
@@ -40,11 +39,8 @@ engine::Routine OrderTargetChangingRoom::Consume() {
     if (!places.empty()) who->FollowersWalkTo(places, consumeAnimation);
     float time = EatTime(who, false);
     who->GroupPlayAnimation(consumeAnimation, false, true);
-    while (time > 0) {
-        time -= ActiveStep(who, !ModelShell().MinigameIsActive());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::NoMinigame);
+    if (!self || !guest) co_return;
     if (stayConsumingOnFinish && TimelineFinishedAllEvents()) stayedConsuming = true;
     who->PerformNextAction();
 }

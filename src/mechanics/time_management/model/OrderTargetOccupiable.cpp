@@ -9,7 +9,7 @@
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "story/BubbleSpeaker.h"
 #include "story/PathWalker.h"
 
@@ -151,11 +151,8 @@ engine::Routine OrderTargetOccupiable::Think() {
     GroupPlay(thinkAnimation);
     if (!terminal) ShowThoughtBubble(who);
     float time = who->thinkingTime;
-    while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::MainGameplay);
+    if (!self || !guest) co_return;
     if (OrderTerminal* orderTerminal = terminal.Get()) {
         orderTerminal->RegisterOrderTarget(this);
         co_return;
@@ -170,7 +167,7 @@ engine::Routine OrderTargetOccupiable::Consume() {
     if (!who) co_return;
     HandleActionObjects(ActionType::Consume);
     ShowDishes(true);
-    ModelShell().CustomerConsume(*who);
+    ModelEvents(GetWorld()).CustomerConsume(*who);
     Root::BubbleSpeaker::HideBubble(who->GetComponent<Root::BubbleSpeaker>());
     who->GroupConsume(consumeAnimation);
     co_await engine::WaitSeconds{EatTime(who, false)};
@@ -178,11 +175,8 @@ engine::Routine OrderTargetOccupiable::Consume() {
     if (useAfterConsumeAnimation) {
         float after = BalanceForThis("afterConsumeAnimationTime", 0);
         who->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        while (after > 0) {
-            after -= ActiveStep(who, !ModelShell().MinigameIsActive());
-            co_await engine::NextFrame{};
-            if (!self || !guest) co_return;
-        }
+        co_await WaitGuestSeconds(after, self, guest, GuestClock::NoMinigame);
+        if (!self || !guest) co_return;
     }
     ShowDishes(false);
     who->PerformNextAction();

@@ -4,7 +4,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelBalance.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "story/Actor.h"
 #include "story/Bubble.h"
@@ -87,10 +89,10 @@ engine::Routine OrderTargetSimple::Order() {
         StartRoutine(OnServiceFinished());
         co_return;
     }
-    ModelShell().SimpleServiceComplete(orderCustomer_.Get(), *this, false);
+    ModelEvents(GetWorld()).SimpleServiceComplete(orderCustomer_.Get(), *this, false);
     if (TM_Customer* c = who.Get()) {
         TimelineEventORDER* event = c->orderEvent.Get();
-        if (!(event && ModelShell().OrderEventFinished(*event))) c->PerformAction(TM_Customer::Action::ForcedLeave);
+        if (!(event && OrderEvents(GetWorld()).OrderEventFinished(*event))) c->PerformAction(TM_Customer::Action::ForcedLeave);
     }
 }
 
@@ -114,15 +116,15 @@ engine::Routine OrderTargetSimple::OnServiceFinished() {
     // Reported even when the leave below despawns it: its object goes at the end of the frame.
     TM_Customer* remembered = c;
     TimelineEventORDER* event = c->orderEvent.Get();
-    TM_OrderTarget* after = event ? ModelShell().AfterServiceOrderTarget(*event) : nullptr;
+    TM_OrderTarget* after = event ? OrderEvents(GetWorld()).AfterServiceOrderTarget(*event) : nullptr;
     // Renewable is false once the level's script has played all its events.
-    const bool renewable = event && ModelShell().OrderRenewable(*event);
+    const bool renewable = event && OrderEvents(GetWorld()).OrderRenewable(*event);
     if (!renewable) {
         if (!after) {
             if (c->order) c->order->CompleteOrder(true, false);
             c->PerformAction(TM_Customer::Action::Leave);
         } else {
-            c->satisfactionDropSpeed = ModelShell().SatisfactionDropSpeed(c->GenericName, c->GetGameObject(), c->satisfactionDropSpeed);
+            c->satisfactionDropSpeed = LevelBalance(GetWorld()).SatisfactionDropSpeed(c->GenericName, c->GetGameObject(), c->satisfactionDropSpeed);
             c->nextAction = TM_Customer::Action::Occupy;
             c->GoToOrderPoint(after, true);
             served = false;
@@ -133,7 +135,7 @@ engine::Routine OrderTargetSimple::OnServiceFinished() {
         c->SetSatisfaction(TM_Customer::kMaxSatisfaction);
         c->PerformNextAction();
     }
-    ModelShell().SimpleServiceComplete(remembered, *this, true);
+    ModelEvents(GetWorld()).SimpleServiceComplete(remembered, *this, true);
 }
 
 }  // namespace TimeManagement

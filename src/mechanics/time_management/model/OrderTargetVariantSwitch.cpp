@@ -9,7 +9,11 @@
 #include "engine/scene/SceneLoader.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetSlot.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
@@ -67,7 +71,7 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vec3 setterPosition, It
     target->key.Reset(key);
     if (const TM_OrderTarget* own = GetComponent<TM_OrderTarget>())
         for (const auto& item : own->cleaningItems)
-            if (Item* i = item.Get(); i && ModelShell().IsItemAvailable(i->GetGameObject().Name())) target->cleaningItems.emplace_back(i);
+            if (Item* i = item.Get(); i && ItemSupply(GetWorld()).IsItemAvailable(i->GetGameObject().Name())) target->cleaningItems.emplace_back(i);
     slot->orderTarget.Reset(target);
 
     if (auto* animator = slot->GetComponent<engine::Animator>()) {
@@ -92,10 +96,10 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vec3 setterPosition, It
             land();  // nothing to fly with: the place appears at once
     }
     target->Init();
-    TM_Operative* mainWorker = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
-    ModelShell().CheckSeriesBonus(InteractionType::Service, mainWorker ? &mainWorker->GetGameObject() : nullptr);
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->orderPoints.emplace_back(target);
-    ModelShell().OrderTargetSpawned(*this, *target);
+    TM_Operative* mainWorker = LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
+    ScoreSink(GetWorld()).CheckSeriesBonus(InteractionType::Service, mainWorker ? &mainWorker->GetGameObject() : nullptr);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->orderPoints.emplace_back(target);
+    ModelEvents(GetWorld()).OrderTargetSpawned(*this, *target);
     return target;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/time_management/model/SlaveStageable.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "story/Actor.h"
 
 namespace TimeManagement {
@@ -39,7 +39,7 @@ void Stageable::SetStage(int index) {
     if (_currentStageIndex >= 0 && _currentStageIndex < StageCount()) stages[static_cast<size_t>(_currentStageIndex)].Reset();
     _currentStageIndex = index;
     stages[static_cast<size_t>(index)].Set(_actor.Get(), _spriteRenderer.Get());
-    ModelShell().StageableChanged(*this, index);
+    ModelEvents(GetWorld()).StageableChanged(*this, index);
 }
 
 void Stageable::StageableInteract(ActionType action) {

@@ -19,7 +19,11 @@
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelCrowd.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "story/Actor.h"
@@ -129,7 +133,7 @@ void TM_Customer::Init(float initialSatisfaction) {
     order = nullptr;
     currentOrderIndex = 0;
     ListFollowerActors();
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->AddCustomer(this);
 }
 
 void TM_Customer::ListFollowerActors() {
@@ -141,7 +145,7 @@ void TM_Customer::ListFollowerActors() {
 
 void TM_Customer::SetTimelineId(const std::string& id) {
     timelineId_ = id;
-    Root::ROOT_Timeline* timeline = ModelShell().GameplayTimeline();
+    Root::ROOT_Timeline* timeline = LevelState(GetWorld()).GameplayTimeline();
     if (Root::ROOT_Timeline* old = subscribedTimeline_.Get(); old && queuedSubscription_) old->onQueuedEventPlayed.Remove(queuedSubscription_);
     queuedSubscription_ = {};
     subscribedTimeline_.Reset(timeline);
@@ -186,8 +190,8 @@ void TM_Customer::GoToOrderPoint(TM_OrderTarget* target, bool withFollowers) {
     if (!spotTarget) spotTarget = spot->GetGameObject().GetComponent<TM_OrderTarget>();
     orderTarget_.Reset(spotTarget);
     if (spotTarget) {
-        if (spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze) ModelShell().RemoveFromActiveList(*this);
-        else ModelShell().AddActiveCustomer(*this);
+        if (spotTarget->satisfactionMode == TM_OrderTarget::SatisfactionMode::Freeze) OrderEvents(GetWorld()).RemoveFromActiveList(*this);
+        else LevelCrowd(GetWorld()).AddActiveCustomer(*this);
     }
     spot->Reserve(this);
     WalkToSpot(spot, withFollowers);
@@ -263,7 +267,7 @@ void TM_Customer::PerformNextAction() {
             break;
         case Action::Think: chosen = TargetRoutine(&TM_OrderTarget::Think); break;
         case Action::Order:
-            ModelShell().CustomerOrder(*this);
+            ModelEvents(GetWorld()).CustomerOrder(*this);
             if (order) order->Activate();
             chosen = TargetRoutine(&TM_OrderTarget::Order);
             drop = true;
@@ -275,14 +279,14 @@ void TM_Customer::PerformNextAction() {
                     PlayOrder(next, false);
                     return;
                 }
-                if (TimelineEventORDER* event = orderEvent.Get()) ModelShell().SetEventCustomerKey(*event, next->orderKeyName);
+                if (TimelineEventORDER* event = orderEvent.Get()) OrderEvents(GetWorld()).SetEventCustomerKey(*event, next->orderKeyName);
                 chosen = WaitForQueuedOrder(engine::Weak<TM_OrderTarget>(EventOrderTarget(*next)));
             } else {
                 chosen = TargetRoutine(&TM_OrderTarget::ProceedToCheckout);
             }
             break;
         case Action::Checkout:
-            ModelShell().CustomerCheckout(*this);
+            ModelEvents(GetWorld()).CustomerCheckout(*this);
             chosen = TargetRoutine(&TM_OrderTarget::Checkout);
             drop = true;
             break;
@@ -328,12 +332,12 @@ float TM_Customer::RenewDelay() {
 
 bool TM_Customer::RenewableEvent() const {
     TimelineEventORDER* event = orderEvent.Get();
-    return event && ModelShell().OrderRenewable(*event);
+    return event && OrderEvents(GetWorld()).OrderRenewable(*event);
 }
 
 TM_OrderTarget* TM_Customer::EventOrderTarget(const TM_Order& forOrder) {
     TimelineEventORDER* event = orderEvent.Get();
-    return event ? ModelShell().EventOrderTarget(*event, forOrder.orderTargetCategory, GroupSize()) : nullptr;
+    return event ? OrderEvents(GetWorld()).EventOrderTarget(*event, forOrder.orderTargetCategory, GroupSize()) : nullptr;
 }
 
 bool TM_Customer::OrderIndexQueued(int index) const {
@@ -341,10 +345,10 @@ bool TM_Customer::OrderIndexQueued(int index) const {
 }
 
 void TM_Customer::Pay(bool playPaySound) {
-    ModelShell().CustomerPaid(*this);
+    ModelEvents(GetWorld()).CustomerPaid(*this);
     if (playPaySound)
         if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(Root::GameSoundMarker::useCash, &GetGameObject());
-    ModelShell().AddScore(*this);
+    ScoreSink(GetWorld()).AddScore(*this);
     paid = true;
 }
 
@@ -456,7 +460,7 @@ void TM_Customer::PlayOrder(TM_Order* nextOrder, bool allowSatisfactionDrop) {
     order = nextOrder;
     IsWaitingForQueuedOrder = false;
     TimelineEventORDER* event = orderEvent.Get();
-    if (event && order) ModelShell().SetEventCustomerKey(*event, order->orderKeyName);
+    if (event && order) OrderEvents(GetWorld()).SetEventCustomerKey(*event, order->orderKeyName);
     GetConsumeAnimations();
     TM_OrderTarget* newTarget = order ? EventOrderTarget(*order) : nullptr;
     nextAction = Action::Occupy;
@@ -481,7 +485,7 @@ void TM_Customer::PlayOrder(TM_Order* nextOrder, bool allowSatisfactionDrop) {
 }
 
 bool TM_Customer::QueuedOrderPlayed() const {
-    const int released = ModelShell().QueuedOrderPlayed(timelineId_);
+    const int released = LevelCrowd(GetWorld()).QueuedOrderPlayed(timelineId_);
     return released >= 0 && released >= currentOrderIndex;
 }
 
@@ -552,11 +556,11 @@ void TM_Customer::StartLeaving(bool forcedLeave) {
     leaveStarted_ = true;
     nextAction = static_cast<Action>(forcedLeave ? kLeftForced : kLeftNormally);
     engine::GameObject& self = GetGameObject();
-    ModelShell().SetLeavingCustomer(self, true);
+    LevelCrowd(GetWorld()).SetLeavingCustomer(self, true);
     satisfactionDropAllowed = false;
     HideBubble();
     TM_OrderTarget* target = OrderTarget();
-    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto)) ModelShell().CustomerHeartsChange(*this, 0);
+    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto)) ModelEvents(GetWorld()).CustomerHeartsChange(*this, 0);
     if (Current()) MoveToCurrentTarget();
     else Root::ROOT_DebugManager::LogError("Failed to set customer's position: " + self.Name());
 
@@ -573,13 +577,13 @@ void TM_Customer::StartLeaving(bool forcedLeave) {
             if (HoldsSpot(*held, this)) held->ForceRelease();
         }
     } else {
-        despawn = ModelShell().GlobalDespawn();
+        despawn = LevelCrowd(GetWorld()).GlobalDespawn();
     }
     // A plain queue spot is given up too, or the line behind it would wait for ever.
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
 
     if (order && !order->Complete()) order->CompleteOrder(false, false);
-    TM_OrderManager* registry = ModelShell().OrderManager();
+    TM_OrderManager* registry = LevelState(GetWorld()).OrderManager();
     if (registry) registry->RemoveCustomer(this);
     GoToDespawnPoint(despawn);
     if (registry)
@@ -587,7 +591,7 @@ void TM_Customer::StartLeaving(bool forcedLeave) {
 }
 
 void TM_Customer::GoToDespawnPoint(CustomerTarget* target) {
-    ModelShell().RemoveFromActiveList(*this);
+    OrderEvents(GetWorld()).RemoveFromActiveList(*this);
     if (!target || !target->node.Get()) {
         // Nowhere to walk: it goes at once rather than standing in the level for good.
         Despawn();
@@ -598,7 +602,7 @@ void TM_Customer::GoToDespawnPoint(CustomerTarget* target) {
         if (TM_Customer* c = self.Get()) c->Despawn();
     };
     WalkTo(target, despawn, despawn, false, "");
-    ModelShell().SetGoingToDespawn(GetGameObject(), true);
+    LevelCrowd(GetWorld()).SetGoingToDespawn(GetGameObject(), true);
     const std::vector<FollowerTarget*> places = target->GetGameObject().GetComponents<FollowerTarget>();
     for (size_t i = 0; i < followers.size(); ++i) {
         Follower* follower = followers[i].Get();
@@ -612,9 +616,9 @@ void TM_Customer::GoToDespawnPoint(CustomerTarget* target) {
             if (Follower* f = who.Get()) f->Despawn();
         };
         follower->WalkTo(places[i], gone, gone, false, "");
-        ModelShell().SetGoingToDespawn(follower->GetGameObject(), true);
+        LevelCrowd(GetWorld()).SetGoingToDespawn(follower->GetGameObject(), true);
     }
-    if (TM_OrderManager* registry = ModelShell().OrderManager())
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager())
         if (CheckoutRegister* checkout = registry->checkoutRegister.Get()) checkout->CheckForDespawnStateChange();
 }
 
@@ -632,19 +636,19 @@ void TM_Customer::InstantLeave() {
     }
     if (CustomerTarget* spot = currentTarget.Get(); spot && spot->customer.Get() == this) spot->customer.Reset();
     if (order && !order->Complete()) order->CompleteOrder(false, false);
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->RemoveCustomer(this);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->RemoveCustomer(this);
     Despawn();
 }
 
 void TM_Customer::Despawn() {
     engine::GameObject& self = GetGameObject();
-    ModelShell().SetGoingToDespawn(self, false);
-    if (TM_OrderManager* registry = ModelShell().OrderManager())
+    LevelCrowd(GetWorld()).SetGoingToDespawn(self, false);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager())
         if (CheckoutRegister* checkout = registry->checkoutRegister.Get()) checkout->CheckForDespawnStateChange();
     if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
     if (Root::ROOT_Timeline* timeline = subscribedTimeline_.Get(); timeline && queuedSubscription_) timeline->onQueuedEventPlayed.Remove(queuedSubscription_);
     queuedSubscription_ = {};
-    ModelShell().SetLeavingCustomer(self, false);
+    LevelCrowd(GetWorld()).SetLeavingCustomer(self, false);
     self.GetWorld().Destroy(&self);
 }
 
@@ -652,7 +656,7 @@ void TM_Customer::OnDestroy() {
     // The group goes with its customer.
     for (const auto& weak : followers)
         if (Follower* follower = weak.Get()) follower->Despawn();
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->RemoveCustomer(this);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->RemoveCustomer(this);
 }
 
 // --- The per-frame step ---
@@ -688,7 +692,7 @@ void TM_Customer::OnUpdate() {
                 const std::vector<engine::Sprite>* payment = ui ? ui->paymentSprites() : nullptr;
                 if (payment && Hearts() - 1 < static_cast<int>(payment->size())) bubble->ReplaceItemSprite((*payment)[static_cast<size_t>(Hearts() - 1)], 0);
             }
-            ModelShell().CustomerHeartsChange(*this, Hearts());
+            ModelEvents(GetWorld()).CustomerHeartsChange(*this, Hearts());
         }
         bubble->UpdateMoodValue();
     }
@@ -701,7 +705,7 @@ void TM_Customer::OnUpdate() {
 
     const bool outOfPatience = satisfaction <= 0 || (fill && waitingForService && onSimpleServiceSatisfaction <= 0);
     if (outOfPatience && _isAllowedToLeave) {
-        ModelShell().CustomerTimeout(OrderTarget(), *this);
+        ModelEvents(GetWorld()).CustomerTimeout(OrderTarget(), *this);
         if (order) order->CompleteOrder(false, false);
         nextAction = Action::ForcedLeave;
         PerformNextAction();
@@ -719,7 +723,7 @@ Root::IBubbleCustomer::Action TM_Customer::BubbleAction() const {
     }
 }
 
-bool TM_Customer::NamedByServeObjective() const { return ModelShell().CustomerNamedBySideObjective(GetGameObject().Name()); }
+bool TM_Customer::NamedByServeObjective() const { return ScoreSink(GetWorld()).CustomerNamedBySideObjective(GetGameObject().Name()); }
 
 bool TM_Customer::WaitsForKeyOnly() const {
     const Item* wanted = key.Get();

@@ -19,7 +19,10 @@
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelBalance.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
@@ -53,7 +56,7 @@ bool MakesOutput(const ItemMaker* maker, const Item* item) {
 
 bool Holds(const TM_Operative::InventoryItem& entry, const Item* item) { return entry.item.Get() == item; }
 
-TM_Operative* OperativeInRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+TM_Operative* OperativeInRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
 
 }  // namespace
 
@@ -113,7 +116,7 @@ void TM_Operative::Compound::DecrementStockers() {
 
 TM_Operative* TM_Operative::Carrier() {
     if (role == Role::Main) return this;
-    return OperativeInRole(Role::Main);
+    return OperativeInRole(GetWorld(), Role::Main);
 }
 
 const TM_Operative* TM_Operative::Carrier() const { return const_cast<TM_Operative*>(this)->Carrier(); }
@@ -132,13 +135,13 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
     // A customer waiting to pay is served at the register by the register's worker.
     if (const TM_OrderTarget* orderTarget = target->GetComponent<TM_OrderTarget>()) {
         const TM_Customer* customer = orderTarget->customer.Get();
-        CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
+        CheckoutRegister* checkout = LevelStaff(GetWorld()).LevelCheckoutRegister();
         if (customer && checkout && !(orderTarget->cleanable && orderTarget->isDirty) && checkout->OperativeRole() == role &&
             CheckoutRegister::WaitsToPay(customer))
             target = checkout;
     }
     for (int slot = 0; slot < 4; ++slot) {
-        const TM_Operative* other = OperativeInRole(static_cast<Role>(slot));
+        const TM_Operative* other = OperativeInRole(GetWorld(), static_cast<Role>(slot));
         if (other && other != this && other->GetCurrentTarget() == target) return;
     }
     Event event;
@@ -151,7 +154,7 @@ void TM_Operative::AddTarget(OperativeTarget* target, bool addAsFirst, bool brea
         index = _schedule.size() - 1;
     }
     target->OnTargetAdded();
-    ModelShell().OperativeTargetAdded(*target, *this);
+    ModelEvents(GetWorld()).OperativeTargetAdded(*target, *this);
     // The callbacks above may have changed the queue; predict only for the event still there.
     if (index < _schedule.size() && _schedule[index].operativeTarget.Get() == target) PredictItem(*target, _schedule[index], insertGhostItem);
     if (checkTargets) {
@@ -190,7 +193,7 @@ void TM_Operative::PredictItem(OperativeTarget& target, Event& event, bool inser
         ghost = std::make_shared<InventoryItem>();
         ghost->item.Reset(shown);
         if (output && output->Type() == Item::ItemType::Virtual) {
-            for (ItemCooker* cooker : ModelShell().GetItemCookers()) {
+            for (ItemCooker* cooker : ItemSupply(GetWorld()).GetItemCookers()) {
                 const auto& recipes = cooker->cookerRecipes;
                 if (std::any_of(recipes.begin(), recipes.end(), [output](const CookerRecipe& r) { return r.input.Get() == output; })) {
                     ghost->inCooker = true;
@@ -370,7 +373,7 @@ void TM_Operative::AddInventoryItem(Item* item) {
     }
     entry.SetInventorySlotNumber(static_cast<float>(_inventory.size()));
     _inventory.push_back(entry);
-    ModelShell().ItemPicked(*this, *item);
+    ModelEvents(GetWorld()).ItemPicked(*this, *item);
 }
 
 void TM_Operative::RemoveInventoryItem(Item* item, int removePosition) {
@@ -473,7 +476,7 @@ void TM_Operative::SetItemRemovableTimeLeft(int slot, float time) {
 }
 
 void TM_Operative::SetInventorySize(int size) {
-    const int modified = ModelShell().ModifyInventorySize(size);
+    const int modified = LevelBalance(GetWorld()).ModifyInventorySize(size);
     if (modified < 0 || modified > kMaxInventorySize)
         Root::ROOT_DebugManager::LogTimelineError("INVENTORY bad inventory size", std::to_string(modified));
     // The HUD shows no more slots than it has views for, so the worker carries no more.
@@ -522,7 +525,7 @@ bool TM_Operative::HasInventoryGhostItem(const Item* item) const {
 
 bool TM_Operative::IsGettingItem(const Item* item) const {
     if (!HasInventoryGhostItem(item)) return false;
-    for (const ItemCooker* cooker : ModelShell().GetItemCookers()) {
+    for (const ItemCooker* cooker : ItemSupply(GetWorld()).GetItemCookers()) {
         const auto& recipes = cooker->cookerRecipes;
         if (std::none_of(recipes.begin(), recipes.end(), [item](const CookerRecipe& r) { return r.output.Get() == item; })) continue;
         return cooker->currentSate == ItemCooker::State::Done || cooker->currentSate == ItemCooker::State::BeforeBurned;
@@ -567,7 +570,7 @@ void TM_Operative::Init() {
         movement->gameplaySpeed = balance->GetValueFloat("operativeGameplaySpeed", movement->gameplaySpeed);
     // A worker made again from the same actor listens once.
     if (!listensToDespawns_) {
-        ModelShell().ListenServicePointDespawned(*this);
+        LevelStaff(GetWorld()).ListenServicePointDespawned(*this);
         listensToDespawns_ = true;
     }
 }
@@ -630,7 +633,7 @@ void TM_Operative::FinishIdle() {
         StopIdleAnimation();
         if (!ignoreIdleAnimation) idleRoutine_ = StartRoutine(IdleAnimationRoutine());
     }
-    ModelShell().OperativeIdle(*this);
+    ModelEvents(GetWorld()).OperativeIdle(*this);
 }
 
 void TM_Operative::StopIdleAnimation() {

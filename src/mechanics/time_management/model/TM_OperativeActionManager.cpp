@@ -6,18 +6,18 @@
 #include "framework/TM_LevelData.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 
 namespace TimeManagement {
 
 std::vector<std::string> TM_OperativeActionManager::GetVisitedOperativeTargetNames(const std::string& levelName) {
-    const TM_LevelData* record = ModelShell().LevelRecord(levelName);
+    const TM_LevelData* record = LevelState(GetWorld()).LevelRecord(levelName);
     return record ? record->visitedOperativeTargets : std::vector<std::string>{};
 }
 
 void TM_OperativeActionManager::VisitOperativeTarget(const std::string& otName, const std::string& levelName) {
-    TM_LevelData* record = ModelShell().LevelRecord(levelName);
+    TM_LevelData* record = LevelState(GetWorld()).LevelRecord(levelName);
     if (!record || otName.empty()) return;
     auto& visited = record->visitedOperativeTargets;
     if (std::find(visited.begin(), visited.end(), otName) == visited.end()) visited.push_back(otName);

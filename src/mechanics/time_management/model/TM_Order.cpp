@@ -12,7 +12,13 @@
 #include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelBalance.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -39,9 +45,9 @@ bool IsMinigameKind(const Item* item) {
 
 }  // namespace
 
-TM_Order::TM_Order() : registry_(ModelShell().OrderManager()) { Register(); }
+TM_Order::TM_Order(engine::World& world) : world_(world), registry_(LevelState(world).OrderManager()) { Register(); }
 
-TM_Order::TM_Order(TM_OrderManager* registry) : registry_(registry) { Register(); }
+TM_Order::TM_Order(engine::World& world, TM_OrderManager* registry) : world_(world), registry_(registry) { Register(); }
 
 TM_Order::~TM_Order() {
     *alive_ = false;
@@ -56,7 +62,7 @@ void TM_Order::Register() {
 }
 
 void TM_Order::Populate(const std::deque<std::string>& groups) {
-    Populate(groups, [](const std::string& group) { return ModelShell().GetOrderItem(group); });
+    Populate(groups, [this](const std::string& group) { return ItemSupply(world_).GetOrderItem(group); });
 }
 
 void TM_Order::Populate(const std::deque<std::string>& groups, const ItemLookup& lookup) {
@@ -82,7 +88,7 @@ void TM_Order::Renew() {
         Root::ROOT_DebugManager::LogError("Order cannot renew without its script event: " + ToString());
         return;
     }
-    Renew(ModelShell().NextOrderSequence(*event), [](const std::string& group) { return ModelShell().GetOrderItem(group); });
+    Renew(OrderEvents(world_).NextOrderSequence(*event), [this](const std::string& group) { return ItemSupply(world_).GetOrderItem(group); });
 }
 
 void TM_Order::Renew(const std::deque<std::string>& groups, const ItemLookup& lookup) {
@@ -131,7 +137,7 @@ void TM_Order::DisplayOrderBubble(Root::Bubble::BubbleType type) {
 // --- Serving ---
 
 std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* servingOperative, bool removeAfterMatch) {
-    if (TM_Operative* main = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main))) main->RefreshBusyItems();
+    if (TM_Operative* main = LevelStaff(world_).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main))) main->RefreshBusyItems();
     std::vector<Item*> servable;
     for (const auto& entry : itemsLeft) {
         Item* item = entry.Get();
@@ -149,7 +155,7 @@ std::vector<Item*> TM_Order::GetItemsToServe(TM_Operative* servingOperative, boo
 bool TM_Order::CanBeServed(TM_Operative* servingOperative) {
     const std::vector<Item*> servable = GetItemsToServe(servingOperative, false);
     const bool minigame = std::any_of(servable.begin(), servable.end(), IsMinigame);
-    if (minigame && (ModelShell().MinigameIsBeingServed() || ModelShell().MinigameIsActive())) return false;
+    if (minigame && (LevelState(world_).MinigameIsBeingServed() || LevelState(world_).MinigameIsActive())) return false;
     if (!itemsLeft.empty() && servable.empty()) return false;
     if (itemsLeft.empty() && (!servingOperative || servingOperative->role != TM_Operative::Role::Main)) return false;
     const TM_Customer* owner = customer.Get();
@@ -158,7 +164,7 @@ bool TM_Order::CanBeServed(TM_Operative* servingOperative) {
 
 bool TM_Order::CanPlayMinigame(TM_Operative* servingOperative) {
     const std::vector<Item*> servable = GetItemsToServe(servingOperative, false);
-    return std::any_of(servable.begin(), servable.end(), IsMinigame) && !ModelShell().MinigameIsActive();
+    return std::any_of(servable.begin(), servable.end(), IsMinigame) && !LevelState(world_).MinigameIsActive();
 }
 
 bool TM_Order::CheckIfOperativeHasItemsNeededForOrder(TM_Operative* servingOperative) const {
@@ -190,7 +196,7 @@ engine::Routine TM_Order::Serve(TM_Operative* servingOperative, std::vector<Item
         if (!itemsLeft.empty()) co_await WaitBubbleCheck(alive);
         if (!*alive) co_return;
         HandleServiceResult();
-        ModelShell().OrderService(server.Get(), *this, itemsToServe);
+        ModelEvents(world_).OrderService(server.Get(), *this, itemsToServe);
     }
     if (TM_Customer* who = owner.Get()) who->HasItemNeededForOrder = false;
 }
@@ -203,7 +209,7 @@ engine::Routine TM_Order::WaitBubbleCheck(std::shared_ptr<bool> alive) {
         if (!*alive) co_return;
         const TM_Customer* owner = customer.Get();
         if (!owner) co_return;
-        if (owner->IsActive && ModelShell().IsMainGameplayCurrent()) left -= owner->GetWorld().GetTime().DeltaTime();
+        if (owner->IsActive && LevelState(world_).IsMainGameplayCurrent()) left -= owner->GetWorld().GetTime().DeltaTime();
     }
 }
 
@@ -227,12 +233,12 @@ void TM_Order::NoteDelivered(Item* item) {
 bool TM_Order::ServeMinigameItem(TM_Operative* servingOperative, Item* item) {
     auto* launcher = item->GetComponent<MinigameLauncher>();
     if (!launcher) return false;
-    if (ModelShell().MinigameIsActive()) {
+    if (LevelState(world_).MinigameIsActive()) {
         // Started when the running minigame ends, unless the order is gone by then.
         const std::shared_ptr<bool> alive = alive_;
         const engine::Weak<TM_Operative> server(servingOperative);
         const engine::Weak<Item> kept(item);
-        ModelShell().AddMinigameStartIntoQueue([this, alive, server, kept] {
+        LevelState(world_).AddMinigameStartIntoQueue([this, alive, server, kept] {
             if (*alive && kept) StartMinigameItem(server.Get(), kept.Get());
         });
         return true;
@@ -268,7 +274,7 @@ void TM_Order::ServeItem(TM_Operative* servingOperative, Item* item) {
     if (!item) return;
     NoteDelivered(item);
     if (IsMinigameKind(item)) {
-        ModelShell().SetMinigameIsBeingServed(false);
+        LevelState(world_).SetMinigameIsBeingServed(false);
         if (ServeMinigameItem(servingOperative, item)) return;
     }
     RemoveItemsLeft(item);
@@ -286,7 +292,7 @@ engine::Routine TM_Order::AutoServeItem(TM_Operative* servingOperative, Item* it
     HandleServiceHeartAnimation(1, 1);
     HandleServiceResult();
     if (success_) EarnBonuses();
-    ModelShell().OrderService(servingOperative, *this, {item});
+    ModelEvents(world_).OrderService(servingOperative, *this, {item});
 }
 
 void TM_Order::ServeVirtualItem(Item* item) {
@@ -358,7 +364,7 @@ void TM_Order::OrderMinigameIsFinishedFailed(TM_Operative* /*servingOperative*/,
     HandleMinigameService(false);
     TM_Customer* owner = customer.Get();
     if (!owner || owner->IsStoryCustomer()) return;
-    if (TimelineEventORDER* event = owner->orderEvent.Get(); event && ModelShell().OrderRenewable(*event)) return;
+    if (TimelineEventORDER* event = owner->orderEvent.Get(); event && OrderEvents(world_).OrderRenewable(*event)) return;
     if (TM_OrderTarget* target = owner->OrderTarget(); target && target->cleanable) target->SetDirty(true);
     owner->PerformAction(TM_Customer::Action::ForcedLeave);
 }
@@ -372,7 +378,7 @@ void TM_Order::HandleMinigameService(bool minigameSuccess) {
 }
 
 void TM_Order::OnMinigameOrderFinished(TM_Operative* servingOperative, const std::vector<Item*>& minigame) {
-    ModelShell().OrderService(servingOperative, *this, minigame);
+    ModelEvents(world_).OrderService(servingOperative, *this, minigame);
 }
 
 Root::Bubble* TM_Order::CustomerBubble() const {
@@ -403,31 +409,31 @@ void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
     TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
     const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
     const std::string location = profile ? Root::ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel()) : "";
-    ModelShell().OrderComplete(*this, success, target, location);
+    ModelEvents(world_).OrderComplete(*this, success, target, location);
     if (success) {
-        if (TimelineEventORDER* event = owner ? owner->orderEvent.Get() : nullptr) ModelShell().CountSuccess(*event);
+        if (TimelineEventORDER* event = owner ? owner->orderEvent.Get() : nullptr) OrderEvents(world_).CountSuccess(*event);
     } else if (target && target->cleanable) {
         const TM_Order* current = owner->order ? owner->order : this;
         if (current->ItemsHaveMinigame()) target->SetDirty(true);
     }
     if (owner && bubbleType == Root::Bubble::BubbleType::Fill)
-        owner->satisfactionDropSpeed = ModelShell().SatisfactionDropSpeed(owner->GenericName, owner->GetGameObject(), owner->satisfactionDropSpeed);
+        owner->satisfactionDropSpeed = LevelBalance(world_).SatisfactionDropSpeed(owner->GenericName, owner->GetGameObject(), owner->satisfactionDropSpeed);
 }
 
 void TM_Order::EarnBonuses() {
     TM_Customer* owner = customer.Get();
     TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
-    TM_ModelShell& shell = ModelShell();
+    TM_ScoreSink& score = ScoreSink(world_);
     engine::GameObject* source = target ? &target->GetGameObject() : nullptr;
     Root::ROOT_BalanceManager* balance = Balance();
     auto number = [balance](const char* name) { return balance ? balance->GetValueFloat(name, 0) : 0.0f; };
-    if (_giveFullOrderBonus) shell.EarnBonus(BonusType::FullOrder, "Full order", static_cast<int>(number("fullOrderBonus")), source);
+    if (_giveFullOrderBonus) score.EarnBonus(BonusType::FullOrder, "Full order", static_cast<int>(number("fullOrderBonus")), source);
     if (target && target->giveQuickServiceBonus && IsFullOrder && timer <= number("quickServiceTime"))
-        shell.EarnBonus(BonusType::QuickService, "Quick Service", static_cast<int>(number("quickServiceBonus")), source);
+        score.EarnBonus(BonusType::QuickService, "Quick Service", static_cast<int>(number("quickServiceBonus")), source);
     const float tip = balance && target ? balance->GetValueForObject("tipForOrder", target->GetGameObject()) : 0.0f;
     // The tip's fraction is dropped: 2.9 earns 2.
-    if (tip > 0) shell.EarnBonus(BonusType::TipForOrder, "Tip", static_cast<int>(tip), source);
-    if (target && target->giveInARowBonus) shell.CheckSeriesBonus(InteractionType::Service, source);
+    if (tip > 0) score.EarnBonus(BonusType::TipForOrder, "Tip", static_cast<int>(tip), source);
+    if (target && target->giveInARowBonus) score.CheckSeriesBonus(InteractionType::Service, source);
 }
 
 std::string TM_Order::ToString() const {

@@ -9,6 +9,10 @@
 #include "engine/core/Weak.h"
 #include "story/Bubble.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace TimeManagement {
 
 class Item;
@@ -25,10 +29,10 @@ public:
     // Resolves an order group name into an item of the level, or null.
     using ItemLookup = std::function<Item*(const std::string& group)>;
 
-    // Registers with the level's order manager (the shell's, TM_ModelShell).
-    TM_Order();
+    // Registers with the order manager of the world's level.
+    explicit TM_Order(engine::World& world);
     // Registers with registry (none: registers nowhere).
-    explicit TM_Order(TM_OrderManager* registry);
+    TM_Order(engine::World& world, TM_OrderManager* registry);
     virtual ~TM_Order();
     TM_Order(const TM_Order&) = delete;
     TM_Order& operator=(const TM_Order&) = delete;
@@ -143,6 +147,7 @@ private:
     bool ServicePointServesMinigame() const;
     Root::Bubble* CustomerBubble() const;
 
+    engine::World& world_;  // the level whose context it asks
     engine::Weak<TM_OrderManager> registry_;
     std::vector<engine::Weak<Item>> allItems_;
     bool complete_ = false;

@@ -18,8 +18,12 @@
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTerminal.h"
+#include "mechanics/time_management/model/TM_ActiveWait.h"
 #include "mechanics/time_management/model/TM_Customer.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "story/Actor.h"
@@ -36,8 +40,6 @@ namespace {
 using ActionType = TM_OrderTarget::ActionObject::ActionType;
 
 Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
-
-float FrameTime(const engine::Component& on) { return on.GetWorld().GetTime().DeltaTime(); }
 
 Root::BubbleSpeaker* SpeakerOf(const TM_Customer* customer) { return customer ? customer->GetComponent<Root::BubbleSpeaker>() : nullptr; }
 
@@ -157,9 +159,21 @@ float TM_OrderTarget::BalanceForThis(const std::string& name, float fallback) co
     return balance->GetValueForObject(name, objectName, nullptr);
 }
 
-float TM_OrderTarget::ActiveStep(TM_Customer* who, bool keep) {
-    if (!who || !who->IsActive || !keep) return 0;
-    return FrameTime(*who);
+engine::Routine TM_OrderTarget::WaitGuestSeconds(float seconds, engine::Weak<TM_OrderTarget> self, engine::Weak<TM_Customer> guest, GuestClock clock) {
+    TM_Customer* who = guest.Get();
+    if (!who) co_return;
+    engine::World& world = who->GetWorld();
+    const std::function<bool()> present = [&self, &guest] { return self.IsAlive() && guest.IsAlive(); };
+    const std::function<bool()> counts = [&guest, &world, clock] {
+        if (!guest.Get()->IsActive) return false;
+        switch (clock) {
+            case GuestClock::MainGameplay: return LevelState(world).IsMainGameplayCurrent();
+            case GuestClock::NoMinigame: return !LevelState(world).MinigameIsActive();
+            case GuestClock::Always: return true;
+        }
+        return true;
+    };
+    co_await WaitActiveSeconds(world, seconds, present, counts);
 }
 
 float TM_OrderTarget::EatTime(TM_Customer* who, bool useCustomTime) const {
@@ -212,11 +226,8 @@ engine::Routine TM_OrderTarget::Think() {
     float time = who->thinkingTime;
     if (Root::ROOT_BalanceManager* balance = Balance(); balance && balance->HasModifierForObject("thinkTime", GetGameObject().Name()))
         time = balance->GetValueForObject("thinkTime", GetGameObject().Name(), nullptr);
-    while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::MainGameplay);
+    if (!self || !guest) co_return;
     if (OrderTerminal* orderTerminal = terminal.Get()) {
         orderTerminal->RegisterOrderTarget(this);
         co_return;
@@ -234,7 +245,7 @@ engine::Routine TM_OrderTarget::Order() {
     who->walkAnimationToNextOrder = afterConsumeWalkAnimation;
     if (who->order) who->order->DisplayOrderBubble();
     GroupPlay(orderAnimation);
-    if (who->order) ModelShell().OrderShown(*who->order, who->Bubble());
+    if (who->order) ModelEvents(GetWorld()).OrderShown(*who->order, who->Bubble());
     bool served = false;
     while (true) {
         if (!guest) co_return;  // gone: nobody to send away
@@ -252,11 +263,8 @@ engine::Routine TM_OrderTarget::Order() {
         co_return;
     }
     float time = BalanceForThis("orderBubbleCheckTime", 0);
-    while (time > 0) {
-        time -= ActiveStep(who, ModelShell().IsMainGameplayCurrent());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::MainGameplay);
+    if (!self || !guest) co_return;
     who->PerformNextAction();
 }
 
@@ -283,7 +291,7 @@ engine::Routine TM_OrderTarget::Consume() {
     if (!who) co_return;
     HandleActionObjects(ActionType::Consume);
     GroupPlay(consumeAnimation);
-    ModelShell().CustomerConsume(*who);
+    ModelEvents(GetWorld()).CustomerConsume(*who);
     const TM_ServicePoint* point = servicePoint.Get();
     const bool withMinigame = (who->order && who->order->OrderHasMinigame()) || (point && point->CurrentServiceHasMinigame);
     while (withMinigame && who->order && !who->order->OrderMinigameFinished()) {
@@ -298,19 +306,13 @@ engine::Routine TM_OrderTarget::Consume() {
     HideCustomerBubble(who);
     float time = EatTime(who, true);
     who->GroupConsume(consumeAnimation);
-    while (time > 0) {
-        time -= ActiveStep(who, !ModelShell().MinigameIsActive());
-        co_await engine::NextFrame{};
-        if (!self || !guest) co_return;
-    }
+    co_await WaitGuestSeconds(time, self, guest, GuestClock::NoMinigame);
+    if (!self || !guest) co_return;
     if (useAfterConsumeAnimation) {
         float after = BalanceForThis("afterConsumeAnimationTime", 0);
         who->GroupPlayAnimation(afterConsumeAnimation, true, true);
-        while (after > 0) {
-            after -= ActiveStep(who, true);
-            co_await engine::NextFrame{};
-            if (!self || !guest) co_return;
-        }
+        co_await WaitGuestSeconds(after, self, guest, GuestClock::Always);
+        if (!self || !guest) co_return;
     }
     who->PerformNextAction();
 }
@@ -383,18 +385,19 @@ engine::Routine TM_OrderTarget::Checkout() {
     point = servicePoint.Get();
     if (point && point->ServiceAnimating) point->StopServiceAnimation();
     who->PerformNextAction();
-    if (timedOut) ModelShell().CustomerTimeout(this, *who);
+    if (timedOut) ModelEvents(GetWorld()).CustomerTimeout(this, *who);
 }
 
 engine::Routine TM_OrderTarget::WaitForOrderCheckAnimation(std::function<void()> onFinish) {
     engine::Weak<TM_Customer> guest(customer.Get());
     float time = BalanceForThis("orderBubbleCheckTime", 0) - 0.05f;
-    while (time > 0) {
-        TM_Customer* who = guest.Get();
-        if (!who) co_return;
-        if (!customerIsUnderOperativesAction) time -= ActiveStep(who, !ModelShell().MinigameIsActive());
-        co_await engine::NextFrame{};
-    }
+    engine::World& world = GetWorld();
+    // Not while a worker acts on the customer (the routine is this place's own).
+    const std::function<bool()> present = [&guest] { return guest.IsAlive(); };
+    const std::function<bool()> counts = [this, &guest, &world] {
+        return !customerIsUnderOperativesAction && guest.Get()->IsActive && !LevelState(world).MinigameIsActive();
+    };
+    co_await WaitActiveSeconds(world, time, present, counts);
     if (!guest) co_return;
     if (onFinish) onFinish();
 }
@@ -436,7 +439,7 @@ void TM_OrderTarget::ShowCheckoutBubble(TM_Customer* targetCustomer, bool checko
 // --- Leaving -------------------------------------------------------------------------------
 
 TM_OrderTarget* TM_OrderTarget::GetCheckoutTarget() {
-    CheckoutRegister* checkout = ModelShell().LevelCheckoutRegister();
+    CheckoutRegister* checkout = LevelStaff(GetWorld()).LevelCheckoutRegister();
     return checkout ? checkout->GetComponent<TM_OrderTarget>() : nullptr;
 }
 
@@ -520,12 +523,12 @@ void TM_OrderTarget::SetDirty(bool dirty) {
         if (addScoreForCleaning && launcher && launcher->HasGameplayStarted()) {
             Root::ROOT_BalanceManager* balance = Balance();
             const int points = balance ? balance->GetValueInt("scorePerClean", 0) : 0;
-            ModelShell().AddScoreAt(points, &GetGameObject(), true);
+            ScoreSink(GetWorld()).AddScoreAt(points, &GetGameObject(), true);
         }
     }
     isDirty = dirty;
     Root::BubbleSpeaker* speaker = bubbleSpeaker.Get();
-    if (dirty) ModelShell().CleanEvent(speaker);
+    if (dirty) ModelEvents(GetWorld()).CleanEvent(speaker);
     if (speaker) {
         if (dirty) {
             if (useDirtyBubblePoint) speaker->bubblePointTransform = dirtyBubblePoint;
@@ -551,7 +554,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
     } else if (engine::SpriteRenderer* renderer = dirtySpriteRenderer.Get()) {
         renderer->SetEnabled(dirty);
     }
-    ModelShell().OrderTargetSetDirty(*this, dirty);
+    ModelEvents(GetWorld()).OrderTargetSetDirty(*this, dirty);
 }
 
 // --- Items and scene objects ---------------------------------------------------------------

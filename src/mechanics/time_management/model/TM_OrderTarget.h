@@ -221,8 +221,11 @@ protected:
     void GroupPlay(const std::string& name);
     // A balance value qualified by this target's object name.
     float BalanceForThis(const std::string& name, float fallback) const;
-    // Seconds of the frame when the customer's walker is active and keep holds; else 0.
-    static float ActiveStep(TM_Customer* customer, bool keep);
+    // Which of the level's states lets a guest's countdown here run.
+    enum class GuestClock { MainGameplay, NoMinigame, Always };
+    // Waits seconds of the guest's active time (WaitActiveSeconds) while the guest and the place
+    // remain: a frame counts while the guest moves and the clock runs.
+    static engine::Routine WaitGuestSeconds(float seconds, engine::Weak<TM_OrderTarget> self, engine::Weak<TM_Customer> guest, GuestClock clock);
     // The consume time of the customer's order here: a custom one set by the served item,
     // else the (story) eat time of the target.
     float EatTime(TM_Customer* customer, bool useCustomTime) const;

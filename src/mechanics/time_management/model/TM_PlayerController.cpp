@@ -19,7 +19,10 @@
 #include "mechanics/time_management/model/OrderTargetSimple.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Mechanics.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelHints.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
@@ -65,10 +68,13 @@ TutorialBlock ReadBlock() {
     return block;
 }
 
-TM_Operative* OperativeOfRole(TM_Operative::Role role) { return ModelShell().GetOperativeByRole(static_cast<int>(role)); }
+// The controller is made by the mechanic's model with no scene object: it plays in the current world.
+engine::World& PlayWorld() { return engine::World::Current(); }
+
+TM_Operative* OperativeOfRole(TM_Operative::Role role) { return LevelStaff(PlayWorld()).GetOperativeByRole(static_cast<int>(role)); }
 
 ActionOperative* ActionOperativeFor(const ActionOperativeTarget& place) {
-    return ModelShell().GetActionOperativeByRole(static_cast<int>(place.OperativeRole()));
+    return LevelStaff(place.GetWorld()).GetActionOperativeByRole(static_cast<int>(place.OperativeRole()));
 }
 
 // A tapped bubble stands for its speaker's worker target, or its customer's order target.
@@ -135,7 +141,7 @@ engine::GameObject* TM_PlayerController::GetTargetSceneObject(engine::Vec3 mouse
 
 void TM_PlayerController::PrepareHintPriorities() {
     _operativeTargetPriorities.clear();
-    TM_OrderManager* registry = ModelShell().OrderManager();
+    TM_OrderManager* registry = LevelState(PlayWorld()).OrderManager();
     if (!registry) return;
     // A copy: asking the hints must not disturb the walk.
     const std::vector<TM_Order*> orders = registry->orders;
@@ -147,7 +153,7 @@ void TM_PlayerController::PrepareHintPriorities() {
             if (!item) continue;
             int priority = 0;
             bool top = false;
-            const OperativeTarget* target = ModelShell().HintOperativeTarget(*order, *item, priority, top);
+            const OperativeTarget* target = ModelHints(PlayWorld()).HintOperativeTarget(*order, *item, priority, top);
             // An item no target can advance says nothing about the others: go on with them.
             if (!target) continue;
             auto found = _operativeTargetPriorities.find(target);
@@ -205,7 +211,7 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
         if (TM_OrderTarget* orderTarget = customer ? customer->OrderTarget() : nullptr) {
             bubbleTarget = orderTarget->GetComponent<OperativeTarget>();
             auto* place = speaker->GetComponent<ActionOperativeTarget>() ? nullptr : orderTarget->GetComponent<ActionOperativeTarget>();
-            if (place && ModelShell().ActionOperativeTargeted() && !place->isBusy()) {
+            if (place && LevelStaff(PlayWorld()).ActionOperativeTargeted() && !place->isBusy()) {
                 if (ActionOperative* actionOperative = ActionOperativeFor(*place)) {
                     place->Interact(actionOperative, false);
                     handled = true;
@@ -236,7 +242,7 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
         ActionOperative* takenBy = nullptr;
         if (auto* service = target->GetComponent<TM_ServicePoint>()) {
             if (TM_OrderTarget* orderTarget = service->orderTarget.Get()) {
-                if (actionPlace && ModelShell().ActionOperativeTargeted() && !actionPlace->isBusy())
+                if (actionPlace && LevelStaff(PlayWorld()).ActionOperativeTargeted() && !actionPlace->isBusy())
                     takenBy = ActionOperativeFor(*actionPlace);
                 Item* custom = nullptr;
                 // Through the spot's base: every kind of order target answers there.
@@ -248,10 +254,10 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
         if (!operative) operative = OperativeOfRole(playerIndex != 0 ? TM_Operative::Role::Helper1 : TM_Operative::Role::Main);
         if (takenBy) actionPlace->Interact(takenBy, false);
         else if (operative) operative->AddTarget(operativeTarget, false, false, false, false, true);
-    } else if (control && actionPlace && !ModelShell().ActionOperativeTargeted()) {
+    } else if (control && actionPlace && !LevelStaff(PlayWorld()).ActionOperativeTargeted()) {
         if (ActionOperative* actionOperative = ActionOperativeFor(*actionPlace)) actionPlace->Interact(actionOperative, false);
         return;
-    } else if (control && ModelShell().CatchCritter(*target)) {
+    } else if (control && ScoreSink(PlayWorld()).CatchCritter(*target)) {
         // The gameplay core has caught it.
     } else if (control && clickable) {
         clickable->OnClick();
@@ -259,7 +265,7 @@ void TM_PlayerController::CallMouseEvent(engine::GameObject* target, Root::Actio
         ClickOnCallback(callback, EventType::ButtonDown);
     }
     // A tap beside the place a picked-up action worker waits for puts it down.
-    if (ModelShell().ActionOperativeTargeted()) ModelShell().OnActionOperativeTargetNotClicked();
+    if (LevelStaff(PlayWorld()).ActionOperativeTargeted()) LevelStaff(PlayWorld()).OnActionOperativeTargetNotClicked();
 }
 
 void TM_PlayerController::ClickOnCallback(Root::ClickCallback* callback, Root::ActionButtonEventType eventType) {

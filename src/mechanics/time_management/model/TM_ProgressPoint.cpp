@@ -10,7 +10,7 @@
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/Stageable.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "story/Actor.h"
 #include "story/Bubble.h"
 #include "story/BubbleCanvas.h"
@@ -113,7 +113,7 @@ engine::Routine TM_ProgressPoint::Interaction(TM_Operative* op, std::function<vo
         // The balance bonus is added once a frame, not scaled by time.
         progress = std::clamp(progress + GetWorld().GetTime().DeltaTime() * progressSpeed + bonus, 0.0f, 1.0f);
         if (engine::Slider* bar = progressBar.Get()) bar->SetValue(progress);
-        ModelShell().ProgressPointValueChange(*this);
+        ModelEvents(GetWorld()).ProgressPointValueChange(*this);
         if (Stageable* stageable = _stageable.Get(); stageable && progress > threshold) {
             stageable->Interact();
             ++_currentStageIndex;
@@ -142,7 +142,7 @@ engine::Routine TM_ProgressPoint::Interaction(TM_Operative* op, std::function<vo
 
 void TM_ProgressPoint::OnFullProgress() {
     ShowBar(progressBar, false);
-    ModelShell().ProgressPointComplete(*this);
+    ModelEvents(GetWorld()).ProgressPointComplete(*this);
     if (Stageable* stageable = _stageable.Get()) stageable->SetStage(stageable->StageCount() - 1);
 }
 

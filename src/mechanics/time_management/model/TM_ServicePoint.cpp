@@ -17,7 +17,10 @@
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Mechanics.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -62,7 +65,7 @@ engine::Vec3 BubblePosition(Root::BubbleSpeaker* speaker, engine::Vec3 fallback)
     return fallback;
 }
 
-TM_Operative* MainWorker() { return ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main)); }
+TM_Operative* MainWorker(engine::World& world) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main)); }
 
 // The player's use of this place goes into the level's record.
 void RecordVisit(const engine::GameObject& object) {
@@ -172,7 +175,7 @@ void TM_ServicePoint::Interact(Root::PathWalker* walker, std::function<void()> o
     } else if (who->nextAction == TM_Customer::Action::Consume) {
         TM_Order* order = who->order;
         if (order && worker && order->CanBeServed(worker)) {
-            if (order->ItemsHaveMinigame()) ModelShell().SetMinigameIsBeingServed(true);
+            if (order->ItemsHaveMinigame()) LevelState(GetWorld()).SetMinigameIsBeingServed(true);
             who->HasItemNeededForOrder = order->CheckIfOperativeHasItemsNeededForOrder(worker);
             interactionType = InteractionType::Service;
             PlayInteractionAnimation(worker, workAnimation);
@@ -188,7 +191,7 @@ void TM_ServicePoint::Interact(Root::PathWalker* walker, std::function<void()> o
     }
     // Nothing started: the visit ends here rather than keeping the worker busy.
     if (!started && onFinish) onFinish();
-    if (giveInARowBonus) ModelShell().CheckInteractionSeries(interactionType);
+    if (giveInARowBonus) ScoreSink(GetWorld()).CheckInteractionSeries(interactionType);
     if (worker) {
         worker->SetVirtualItem(nullptr);
         if (!worker->HasTargetInSchedule(this)) StopBlinking();
@@ -282,13 +285,13 @@ engine::Routine TM_ServicePoint::Interaction(TM_Operative* op, std::function<voi
 }
 
 void TM_ServicePoint::Serve(TM_Operative* op) {
-    ModelShell().StartOrderService(op);
+    ModelEvents(GetWorld()).StartOrderService(op);
     StartRoutine(Deliver(op));
 }
 
 engine::Routine TM_ServicePoint::Deliver(TM_Operative* given) {
     _customerItemsServed = false;
-    engine::Weak<TM_Operative> worker(given ? given : MainWorker());
+    engine::Weak<TM_Operative> worker(given ? given : MainWorker(GetWorld()));
     TM_Customer* who = customer.Get();
     if (!who || !who->order || !worker) co_return;
     std::vector<Item*> items = who->order->GetItemsToServe(worker.Get(), false);
@@ -297,7 +300,7 @@ engine::Routine TM_ServicePoint::Deliver(TM_Operative* given) {
     auto anyOf = [&items](Item::ItemType type) {
         return std::any_of(items.begin(), items.end(), [type](const Item* i) { return i->Type() == type; });
     };
-    if (anyOf(Item::ItemType::Minigame) && ModelShell().MinigameIsActive()) co_return;
+    if (anyOf(Item::ItemType::Minigame) && LevelState(GetWorld()).MinigameIsActive()) co_return;
     if (anyOf(Item::ItemType::Service) || anyOf(Item::ItemType::Minigame)) {
         ServeCustomer(worker.Get(), items);
         co_return;
@@ -329,7 +332,7 @@ engine::Routine TM_ServicePoint::Deliver(TM_Operative* given) {
             if (sprite)
                 if (Root::BubbleItem* spot = bubble->GetBubbleItemBySprite(*sprite)) to = spot->GetTransform().Position();
         }
-        if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->currentlyDeliveringItems.emplace_back(item);
+        if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->currentlyDeliveringItems.emplace_back(item);
         const bool last = i + 1 == flights.size();
         engine::Weak<TM_ServicePoint> self(this);
         engine::Weak<Item> flying(item);
@@ -419,20 +422,20 @@ bool TM_ServicePoint::TryAutoBill() {
 }
 
 engine::Routine TM_ServicePoint::GoToCheckout(TM_Operative* op, std::function<void()> onFinish) {
-    if (CheckoutRegister* reg = ModelShell().LevelCheckoutRegister(); reg && op) op->AddTarget(reg, true, false, false, false, true);
+    if (CheckoutRegister* reg = LevelStaff(GetWorld()).LevelCheckoutRegister(); reg && op) op->AddTarget(reg, true, false, false, false, true);
     if (onFinish) onFinish();
     co_return;
 }
 
 engine::Routine TM_ServicePoint::NoNo(TM_Operative* op, std::function<void()> onFinish) {
-    engine::Weak<TM_Operative> worker(op ? op : MainWorker());
+    engine::Weak<TM_Operative> worker(op ? op : MainWorker(GetWorld()));
     if (TM_Operative* w = worker.Get()) co_await w->NoNoReaction();
     HandlePostInteractionTarget(InteractionType::NoNo, false);
     if (onFinish) onFinish();
 }
 
 engine::Routine TM_ServicePoint::Clean(Root::PathWalker* walker, std::function<void()> onFinish) {
-    engine::Weak<TM_Operative> mainWorker(MainWorker());
+    engine::Weak<TM_Operative> mainWorker(MainWorker(GetWorld()));
     InteractionType seriesType = InteractionType::Cleaning;
     _currentOnCleanFinishAction = onFinish;
     TM_OrderTarget* target = orderTarget.Get();
@@ -449,11 +452,11 @@ engine::Routine TM_ServicePoint::Clean(Root::PathWalker* walker, std::function<v
         seriesType = InteractionType::Service;
     }
     PlayInteractionAnimation(walker, cleanAnimation);
-    ModelShell().CleanStarted();
+    ModelEvents(GetWorld()).CleanStarted();
     float left = GetCleaningTime();
     while (left > 0) {
         co_await engine::NextFrame{};
-        if (ModelShell().IsMainGameplayCurrent()) left -= GetWorld().GetTime().DeltaTime();
+        if (LevelState(GetWorld()).IsMainGameplayCurrent()) left -= GetWorld().GetTime().DeltaTime();
     }
     FinishCleaning(!(target && target->AnimateFlyingItemOnClean()));
     std::function<void()> continuation = std::move(_currentOnCleanFinishAction);
@@ -462,7 +465,7 @@ engine::Routine TM_ServicePoint::Clean(Root::PathWalker* walker, std::function<v
 }
 
 bool TM_ServicePoint::FinishCleaning(bool hideBubble) {
-    ModelShell().SetCleaningFlag();
+    ScoreSink(GetWorld()).SetCleaningFlag();
     TM_OrderTarget* target = orderTarget.Get();
     if (!target) return false;
     target->SetDirty(false);
@@ -486,13 +489,13 @@ bool TM_ServicePoint::FinishCleaning(bool hideBubble) {
     stocker->Increment();
     stocker->RefreshDisplay();
     target->GetGameObject().SetActive(false);
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) {
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) {
         auto& points = registry->orderPoints;
         points.erase(std::remove_if(points.begin(), points.end(), [target](const engine::Weak<TM_OrderTarget>& p) { return p.Get() == target; }),
                      points.end());
     }
     if (TM_Operative* cleanerWorker = operative.Get()) cleanerWorker->DeleteTargetFromSchedule(this);
-    ModelShell().ServicePointDespawned(*this);
+    ModelEvents(GetWorld()).ServicePointDespawned(*this);
     GetWorld().Destroy(&target->GetGameObject());
     return true;
 }
@@ -513,7 +516,7 @@ void TM_ServicePoint::SelfClean(bool& keySetterRemoved, std::function<void()> on
 }
 
 void TM_ServicePoint::OnCleanFinish(InteractionType bonusInteractionType, std::function<void()> onFinish) {
-    ModelShell().CheckSeriesBonus(bonusInteractionType, &GetGameObject());
+    ScoreSink(GetWorld()).CheckSeriesBonus(bonusInteractionType, &GetGameObject());
     HandlePostInteractionTarget(InteractionType::Default, false);
     if (onFinish) onFinish();
     if (destroyAfterClean) GetWorld().Destroy(&GetGameObject());
@@ -525,7 +528,7 @@ float TM_ServicePoint::GetCleaningTime() const {
 }
 
 OperativeTarget* TM_ServicePoint::GetTarget() {
-    CheckoutRegister* reg = ModelShell().LevelCheckoutRegister();
+    CheckoutRegister* reg = LevelStaff(GetWorld()).LevelCheckoutRegister();
     const TM_OrderTarget* target = orderTarget.Get();
     const TM_Customer* who = customer.Get();
     if (reg && reg->operativeRole == operativeRole && !(target && target->cleanable && target->isDirty) && who &&

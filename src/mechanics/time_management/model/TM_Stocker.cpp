@@ -11,7 +11,9 @@
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -81,7 +83,7 @@ void TM_Stocker::Increment() {
     _autoRestockTimer = 0;
     count_ = std::min(count_ + incrementValue, maxCount);
     displayedCount_ = count_;
-    ModelShell().StockerRestocked(*this);
+    ModelEvents(GetWorld()).StockerRestocked(*this);
 }
 
 void TM_Stocker::Decrement(int value) {
@@ -89,7 +91,7 @@ void TM_Stocker::Decrement(int value) {
     count_ -= value;
     displayedCount_ = count_;
     RefreshDisplay();
-    ModelShell().StockerDecrement(*this);
+    ModelEvents(GetWorld()).StockerDecrement(*this);
 }
 
 void TM_Stocker::SetCounter(int n) {
@@ -114,7 +116,7 @@ TM_Operative* TM_Stocker::Operative() {
     if (!_operative) {
         const OperativeTarget* target = _operativeTarget.Get();
         if (!target) return nullptr;
-        _operative.Reset(ModelShell().GetOperativeByRole(static_cast<int>(target->OperativeRole())));
+        _operative.Reset(LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(target->OperativeRole())));
     }
     return _operative.Get();
 }
@@ -131,10 +133,10 @@ bool TM_Stocker::AutoRestockConditionHolds() const {
             for (const auto& item : _items)
                 if (Item* i = item.Get()) items.push_back(i);
             // Held or about to be held (predicted) counts as in the tray.
-            TM_Operative* main = ModelShell().GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
+            TM_Operative* main = LevelStaff(GetWorld()).GetOperativeByRole(static_cast<int>(TM_Operative::Role::Main));
             if (main && main->HasItemFromList(items)) return false;
             if (autoRestockType == AutoRestockType::WhenEmptyAndNotInTray) return true;
-            const TM_OrderManager* orders = ModelShell().OrderManager();
+            const TM_OrderManager* orders = LevelState(GetWorld()).OrderManager();
             if (!orders) return true;
             for (Item* item : items)
                 if (Contains(orders->deliveredItems, item) || Contains(orders->currentlyDeliveringItems, item)) return false;
@@ -146,7 +148,7 @@ bool TM_Stocker::AutoRestockConditionHolds() const {
 }
 
 void TM_Stocker::AutoRestockStep(float dt) {
-    if (!_initialized || !ModelShell().IsGameplayActive()) return;
+    if (!_initialized || !LevelState(GetWorld()).IsGameplayActive()) return;
     const bool holds = AutoRestockConditionHolds();
     TM_Operative* operative = Operative();
     if (!holds || !operative) return;

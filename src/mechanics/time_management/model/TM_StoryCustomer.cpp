@@ -7,7 +7,8 @@
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "story/Actor.h"
@@ -28,7 +29,7 @@ void TM_StoryCustomer::Init() {
 
 void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
     mood = GetMood();
-    if (TM_OrderManager* registry = ModelShell().OrderManager()) registry->AddCustomer(this);
+    if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager()) registry->AddCustomer(this);
     Init();
 }
 
@@ -107,14 +108,14 @@ void TM_StoryCustomer::GiveUp() {
 engine::Routine TM_StoryCustomer::FinishOrder() {
     co_await engine::NextFrame{};
     HideBubble();
-    ModelShell().RemoveFromActiveList(*this);
+    OrderEvents(GetWorld()).RemoveFromActiveList(*this);
     nextAction = Action::Occupy;
     SetSatisfaction(kMaxSatisfaction);
     SetOrderTarget(nullptr);
 }
 
 void TM_StoryCustomer::InstantLeave() {
-    ModelShell().RemoveFromActiveList(*this);
+    OrderEvents(GetWorld()).RemoveFromActiveList(*this);
     StopAllRoutines();
     if (TM_OrderTarget* target = OrderTarget()) {
         target->FollowersRelease(followers);

@@ -25,11 +25,6 @@
 
 namespace TimeManagement {
 
-void TM_ShellForModel::Install() {
-    static TM_ShellForModel shell;
-    TM_ModelShell::Set(&shell);
-}
-
 TM_OrderManager* TM_ShellForModel::OrderManager() { return TM_Managers::OrderManager(); }
 
 Item* TM_ShellForModel::GetOrderItem(const std::string& group) {

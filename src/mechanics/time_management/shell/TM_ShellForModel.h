@@ -1,14 +1,29 @@
 #pragma once
-#include "mechanics/time_management/model/TM_ModelShell.h"
+#include "mechanics/time_management/model/TM_ItemSupply.h"
+#include "mechanics/time_management/model/TM_LevelBalance.h"
+#include "mechanics/time_management/model/TM_LevelCrowd.h"
+#include "mechanics/time_management/model/TM_LevelStaff.h"
+#include "mechanics/time_management/model/TM_LevelState.h"
+#include "mechanics/time_management/model/TM_ModelEvents.h"
+#include "mechanics/time_management/model/TM_OrderEvents.h"
+#include "mechanics/time_management/model/TM_ScoreSink.h"
 
 namespace TimeManagement {
 
-// The shell's side of what the gameplay model asks (TM_ModelShell): each call goes to the
-// registry's manager, the level's gameplay timeline and core, the ORDER event or the bus.
-class TM_ShellForModel : public TM_ModelShell {
+// The shell's parts of the model's level context (all but the guidance's hints): each call
+// goes to the registry's manager, the level's gameplay timeline and core, the ORDER event or
+// the bus. It keeps no state, so a world holds one as a module.
+class TM_ShellForModel : public TM_LevelState,
+                         public TM_LevelCrowd,
+                         public TM_LevelStaff,
+                         public TM_ItemSupply,
+                         public TM_ScoreSink,
+                         public TM_LevelBalance,
+                         public TM_ModelEvents,
+                         public TM_OrderEvents {
 public:
-    // Installs the one instance for the model (start-up).
-    static void Install();
+    TM_ShellForModel() = default;
+    explicit TM_ShellForModel(engine::World& /*world*/) {}
 
     TM_OrderManager* OrderManager() override;
     Item* GetOrderItem(const std::string& group) override;
@@ -52,8 +67,6 @@ public:
     CustomerTarget* LevelDespawnSpot() override;
     bool MinigameIsBeingServed() override;
     void AddMinigameStartIntoQueue(std::function<void()> action) override;
-    // Defined with the restock reward (guidance).
-    bool IsRestockReward(const Root::ROOT_MinigameReward* reward) override;
     // --- Order targets ---
     void AddScoreAt(int points, engine::GameObject* source, bool showLabel) override;
     TimeManagement::CheckoutRegister* LevelCheckoutRegister() override;
@@ -79,8 +92,6 @@ public:
     void OnActionOperativeTargetNotClicked() override;
     bool MinigameIsActive() override;
     bool CatchCritter(engine::GameObject& object) override;
-    // Defined beside the mechanic's hint manager (guidance).
-    OperativeTarget* HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) override;
     void UseCharacterComplete(ActionOperative& operative, bool success) override;
     void ItemWasted(Item& item) override;
     void DeleteItemAttemptCallback() override;

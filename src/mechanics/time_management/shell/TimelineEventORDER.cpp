@@ -241,7 +241,7 @@ bool TimelineEventORDER::MakeOrders(TM_Customer& who) {
     for (size_t i = 0; i < sequence.size(); ++i) {
         const std::string& place = placeArray.empty() ? std::string() : placeArray[std::min(i, placeArray.size() - 1)];
         placeParams = Root::FUNCTIONS::GetTimelineParams(place, "place");
-        auto made = std::make_unique<TM_Order>();
+        auto made = std::make_unique<TM_Order>(who.GetWorld());
         TM_Order& order = *made;
         order.customer.Reset(&who);
         order.orderTargetCategory = Param("place");

@@ -98,7 +98,7 @@ void TimelineEventSIMPLESERVICE::Play() {
     who->thinkingTime = BalanceFor("simpleServiceThinkTime", target->GetGameObject().Name());
     who->GoToOrderPoint(target, true);
 
-    auto made = std::make_unique<TM_Order>();
+    auto made = std::make_unique<TM_Order>(who->GetWorld());
     made->customer.Reset(who);
     made->orderTargetCategory = category;
     TM_LevelManager* level = TM_SetupActors::Level();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "content/TimelineSheet.h"
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,8 @@ class TmLevelFixture : public testsupport::GameplayWorld {
 protected:
     void SetUp() override {
         GameplayWorld::SetUp();
+        // The level as the game wires it.
+        TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
         launcher = world->CreateObject("LevelLauncher")->AddComponent<testsupport::FakeLevelLauncher>();
         launcher->levelID = "1_3";
         mechanic = world->CreateObject("Mechanic_TM");

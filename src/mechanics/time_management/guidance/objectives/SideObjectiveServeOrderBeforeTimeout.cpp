@@ -45,7 +45,7 @@ void SideObjectiveServeOrderBeforeTimeout::RepeatOrders(TM_Customer& customer) {
     const size_t count = customer.orders.size();
     for (size_t i = 0; i < count; ++i) {
         const TM_Order& played = *customer.orders[i];
-        auto again = std::make_unique<TM_Order>();
+        auto again = std::make_unique<TM_Order>(customer.GetWorld());
         again->customer.Reset(&customer);
         again->orderTargetCategory = played.orderTargetCategory;
         again->orderKeyName = played.orderKeyName;

@@ -70,7 +70,7 @@ protected:
     }
     // An order of that customer, registered nowhere.
     TM_Order* OrderOf(TM_Customer* customer) {
-        orders.push_back(std::make_unique<TM_Order>(nullptr));
+        orders.push_back(std::make_unique<TM_Order>(*world, nullptr));
         orders.back()->customer.Reset(customer);
         return orders.back().get();
     }

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         ObjectiveBusFixture::SetUp();
         Root::RegisterCoreComponents();
-        TimeManagement::TM_ModelShell::Set(&gameShell);
+        TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
         engine::SceneFiles::Of(*world).SetTemplateFolder(kData / "templates");
         CollectNames(ReadJson(kData / "scenes" / "1_cafe.json"), sceneNames);
     }

@@ -8,24 +8,24 @@
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/time_management/CustomerFixture.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 
 namespace tmtest {
 
 // A model world wired as the game wires it for side objectives: the model talks to the
-// mechanic's real shell, which raises the real bus; the hub records every objective that ends.
+// context the game hands its levels, which raises the real bus; the hub records every objective that ends.
 class ObjectiveBusFixture : public CustomerFixture {
 public:
     void SetUp() override {
         CustomerFixture::SetUp();
         hub = Make<Root::ROOT_EventManager>("hub");
         bus = Make<TimeManagement::TM_EventManager>("Mechanic_TM");
-        TimeManagement::TM_ModelShell::Set(&gameShell);
+        TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
         hub->SideObjectiveComplete.Add([this](Root::ROOT_Objective* o, bool success) { completions.emplace_back(o, success); });
     }
     void TearDown() override {
         // The world's teardown must not reach the real shell's lookups.
-        TimeManagement::TM_ModelShell::Set(&shell);
+        TimeManagement::InstallLevelContext(*world, shell.Context());
         CustomerFixture::TearDown();
     }
 
@@ -55,7 +55,6 @@ public:
 
     Root::ROOT_EventManager* hub = nullptr;
     TimeManagement::TM_EventManager* bus = nullptr;
-    TimeManagement::TM_ShellForModel gameShell;
     std::vector<std::pair<Root::ROOT_Objective*, bool>> completions;
 };
 

@@ -73,7 +73,7 @@ protected:
 
     // An order of the customer wanting the items, owned by the customer.
     TimeManagement::TM_Order* AddOrder(TimeManagement::TM_Customer* customer, const std::vector<TimeManagement::Item*>& items) {
-        auto order = std::make_unique<TimeManagement::TM_Order>(nullptr);
+        auto order = std::make_unique<TimeManagement::TM_Order>(*world, nullptr);
         order->customer.Reset(customer);
         for (TimeManagement::Item* item : items) order->AddItem(item);
         TimeManagement::TM_Order* raw = order.get();

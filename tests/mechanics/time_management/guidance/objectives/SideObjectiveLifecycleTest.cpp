@@ -7,12 +7,12 @@
 #include "engine/core/Log.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/TimeoutSideObjective.h"
+#include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "mechanics/time_management/guidance/objectives/ObjectiveFixture.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveHOPA.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeCharacterNTimes.h"
 #include "mechanics/time_management/guidance/objectives/SideObjectiveServeNItems.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
-#include "mechanics/time_management/shell/TM_ShellForModel.h"
 #include "minigames/HiddenObject.h"
 
 namespace {
@@ -141,13 +141,8 @@ TEST_F(SideObjectiveLifecycleTest, AnObjectiveOfNoKindOrWithANegativeGoalIsRepor
 }
 
 TEST_F(SideObjectiveLifecycleTest, TheCountedCustomersBubbleHidesItsNextOrderMarkers) {
-    TM_ShellForModel shell;
-    // The shell the game installs, in place for this test only.
-    struct Installed {
-        TM_ModelShell* previous = TM_ModelShell::Current();
-        explicit Installed(TM_ModelShell& s) { TM_ModelShell::Set(&s); }
-        ~Installed() { TM_ModelShell::Set(previous); }
-    } installed(shell);
+    // The context the game hands its levels.
+    InstallLevelContext(*world, GameLevelContext(*world));
     auto* objective = AddObjective<SideObjectiveServeCharacterNTimes>("Objective", 2);
     objective->customerName = "Anna";
     Prepare();
