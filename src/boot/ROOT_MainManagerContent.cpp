@@ -105,17 +105,17 @@ void ROOT_MainManager::ReplayDebugLevel() {
 }
 
 engine::Routine ROOT_MainManager::PlayDebugLevel() {
-    const std::string level = DebugLevel;
+    const std::string level = DebugLevel();
     if (RefuseContent(level)) {
-        DebugLevel.clear();
+        DebugLevel().clear();
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
-        launcher->SkipIntro = DebugSkipIntro;
-        launcher->SkipGameplay = DebugSkipGameplay;
-        launcher->SkipOutro = DebugSkipOutro;
+        launcher->SkipIntro = DebugSkipIntro();
+        launcher->SkipGameplay = DebugSkipGameplay();
+        launcher->SkipOutro = DebugSkipOutro();
         launcher->ResetStandaloneCutscene();
     }
     ROOT_DebugManager::LogByUser("Playing debug level " + level);
@@ -181,7 +181,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentID) {
     if ((ui = Managers::UIManager())) ui->HideCurrencyCanvas();
 
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        co_await launcher->UpdateData(contentID, StringExtension::IsBlank(DebugLevel));
+        co_await launcher->UpdateData(contentID, StringExtension::IsBlank(DebugLevel()));
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
         co_await assets->PrepareAssetsForContent(contentID);
         if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())

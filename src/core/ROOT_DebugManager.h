@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -88,11 +89,16 @@ public:
     // current mechanic's OnRewind while gameplay plays, and no bubble left.
     void Rewind(ROOT_Timeline* timeline, int steps);
 
+    // What the command line asks of the debug tools, kept by the world.
+    struct LaunchAutoplay {
+        bool atLaunch = false;
+        std::optional<std::string> levels;
+    };
     // Set before start-up (the command line): Init switches the autoplay on for the run.
-    static inline bool AutoplayAtLaunch = false;
+    static bool& AutoplayAtLaunch() { return Service<LaunchAutoplay>().atLaunch; }
     // The debug tools' levels text given at launch (see debug/AutoplayLevelsText.h): a
     // non-blank one is played from the first menu on, in debug mode; Init takes it once.
-    static inline std::optional<std::string> AutoplayLevelsAtLaunch;
+    static std::optional<std::string>& AutoplayLevelsAtLaunch() { return Service<LaunchAutoplay>().levels; }
 
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();

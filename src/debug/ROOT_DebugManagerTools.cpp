@@ -22,13 +22,13 @@ namespace Root {
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
-    const std::string levels = AutoplayLevelsAtLaunch.value_or("");
-    AutoplayLevelsAtLaunch.reset();
+    const std::string levels = AutoplayLevelsAtLaunch().value_or("");
+    AutoplayLevelsAtLaunch().reset();
     if (!StringExtension::IsBlank(levels)) {
         StartAutoplayLevelsAtLaunch(levels);
         return;
     }
-    if (AutoplayAtLaunch && !autoplay) ToggleAutoplay();
+    if (AutoplayAtLaunch() && !autoplay) ToggleAutoplay();
 }
 
 namespace {
