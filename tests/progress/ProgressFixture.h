@@ -33,8 +33,6 @@ class ProgressFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        ResetRegistry();
         world = std::make_unique<engine::World>();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
@@ -42,11 +40,13 @@ protected:
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
     void TearDown() override {
-        ResetRegistry();
         world.reset();
         if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
     }
+    // A later start in the same world: the next profile is handed over anew.
     static void ResetRegistry() {
+        Root::ROOT_PlayerProfile::IsPPInitialized() = false;
+        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     }
 
     // Levels "1_1".."1_n": location "1_kitchen", time management, one episode.
