@@ -42,6 +42,8 @@ protected:
         world = std::make_unique<engine::World>();
         Root::CONSTANTS::IF_DEBUG_MODE(true);
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
+        // The template mechanic is in this world's pool from the start, as after start-up.
+        TemplateModel();
     }
     void TearDown() override { world.reset(); }
     static Mechanics::MechanicsModel& Model() { return TemplateModel(); }
