@@ -58,7 +58,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
     ROOT_MainManager* Main() const { return Managers::MainManager(); }

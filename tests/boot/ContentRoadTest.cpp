@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
     void BootToMainMenu() {

@@ -49,7 +49,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
     // Loads the base scene and writes down the hub's level events from then on.

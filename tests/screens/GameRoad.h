@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
 
