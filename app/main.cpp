@@ -20,17 +20,18 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     if (auto exit = engine::ParseCommandLine(argc, argv, options)) return *exit;
 
-    // A level to play directly goes the debug-level road, in debug mode for this run.
-    if (!options.level.empty()) {
-        Root::ROOT_MainManager::DebugLevel = options.level;
-        Root::ROOT_MainManager::DebugModeForDebugLevel = true;
-    }
-    // The debug manager switches the autoplay on when the main configuration starts it.
-    Root::ROOT_DebugManager::AutoplayAtLaunch = options.autoplay;
-    // The command line stands in for the debug panel's levels field.
-    Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = options.autoplayLevels;
-    Root::ROOT_DebugManager::StartLevelsAtLaunch = &Root::LaunchAutoplay::Start;
     auto boot = [&](engine::World& world) {
+        // What the command line asks for belongs to the run's world.
+        // A level to play directly goes the debug-level road, in debug mode for this run.
+        if (!options.level.empty()) {
+            Root::ROOT_MainManager::DebugLevel() = options.level;
+            Root::ROOT_MainManager::DebugModeForDebugLevel() = true;
+        }
+        // The debug manager switches the autoplay on when the main configuration starts it.
+        Root::ROOT_DebugManager::AutoplayAtLaunch() = options.autoplay;
+        // The command line stands in for the debug panel's levels field.
+        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = options.autoplayLevels;
+        Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to
         // show it and ends with status 1.

@@ -74,10 +74,7 @@ void BM_RecordLevelResultWith200Achievements(benchmark::State& state) {
             profile->RecordLevelResult("1_1", {});
         }
         state.counters["achievements"] = static_cast<double>(achievements->Achievements().size());
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     }
-    Root::ROOT_ProgressServices::Get() = {};
 }
 // 0 achievements: the record alone (level data, the event, the save), for comparison.
 BENCHMARK(BM_RecordLevelResultWith200Achievements)->Arg(200)->Arg(0)->Unit(benchmark::kMicrosecond);

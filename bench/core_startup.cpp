@@ -39,9 +39,6 @@ void BM_StartUpToGameLoaded(benchmark::State& state) {
             if (!main || !main->GameLoaded) state.SkipWithError("start-up did not reach GameLoaded");
             state.counters["frames"] = frames;
         }
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
     }
     std::filesystem::remove_all(save);
 }

@@ -60,9 +60,6 @@ void BM_PlayLevelToGameplayStarted(benchmark::State& state) {
             }
         }
     }
-    Root::ROOT_PlayerProfile::IsPPInitialized = false;
-    Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-    Root::ROOT_ProgressServices::Get() = {};
     engine::FileRequest::SetSynchronous(false);
     std::filesystem::remove_all(save);
 }

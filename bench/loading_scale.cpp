@@ -165,17 +165,16 @@ void BM_ProfileLevelRecords(benchmark::State& state) {
     QuietLog quiet;
     Mechanics::MechanicsConnector::Init();
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-    // As after start-up: slots read now convert at once instead of waiting for the profile.
-    Root::ROOT_PlayerProfile::IsPPInitialized = true;
-    Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     auto list = std::make_shared<Root::ROOT_StoryLevelList>();
     for (int i = 0; i < 100; ++i) list->AddLocation({Location(i), "TM", "doc"});
     for (int i = 0; i < n; ++i) list->AddLevel({LevelId(i), std::to_string(i + 1), "episode_1", Location(i % 100)});
-    Root::ROOT_ProgressServices::Get().storyLevels = list;
     {
         engine::World world;
+        // As after start-up: slots read now convert at once instead of waiting for the profile.
+        Root::ROOT_PlayerProfile::IsPPInitialized() = true;
+        Root::ROOT_ProgressServices::Get().storyLevels = list;
         auto* config = world.CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current.Reset(config);
+        Root::ROOT_MainConfig::Current().Reset(config);
         world.CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         std::string saved;
         {
@@ -191,13 +190,9 @@ void BM_ProfileLevelRecords(benchmark::State& state) {
             long numbers = 0;
             for (auto& level : list->Levels()) numbers += profile->GetLevelNumber(level.id, false);
             if (numbers != static_cast<long>(n) * (n + 1) / 2) state.SkipWithError("levels were numbered wrong");
-            Root::ROOT_PlayerProfile::SetCurrent(nullptr);
             return profile;
         });
-        Root::ROOT_MainConfig::Current.Reset();
     }
-    Root::ROOT_ProgressServices::Get() = {};
-    Root::ROOT_PlayerProfile::IsPPInitialized = false;
 }
 
 // --- Animation data ---

@@ -104,9 +104,6 @@ void BM_MapScreenFrameWithTheBarOpen(benchmark::State& state) {
         }
         engine::SettingsStore::Of(world).Close();
     }
-    Root::ROOT_PlayerProfile::IsPPInitialized = false;
-    Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-    Root::ROOT_ProgressServices::Get() = {};
     engine::FileRequest::SetSynchronous(false);
     std::filesystem::remove_all(screen.save);
 }

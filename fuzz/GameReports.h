@@ -13,7 +13,7 @@ namespace fuzz {
 inline void StartGameInput() {
     static const bool ready = [] {
         engine::Paths::SetSaveFolder("/dev/null");
-        Root::CONSTANTS::LOG_FILE_NAME = "fuzz.csv";
+        Root::CONSTANTS::LOG_FILE_NAME() = "fuzz.csv";
         return true;
     }();
     (void)ready;

@@ -5,7 +5,7 @@
 namespace Root {
 
 void DebugLevelState::OnTransition() {
-    ROOT_MainManager::DebugLevel.clear();
+    ROOT_MainManager::DebugLevel().clear();
     LevelState::OnTransition();
 }
 

@@ -80,7 +80,7 @@ std::string CoinsText(const std::vector<bool>& coins) {
 // A loaded level or cutscene plays its gameplay theme; the main menu and the map (empty id)
 // and a debug level leave the music to others.
 void SetContentTheme(const std::string& contentID) {
-    if (!StringExtension::IsBlank(ROOT_MainManager::DebugLevel) || StringExtension::IsBlank(contentID)) return;
+    if (!StringExtension::IsBlank(ROOT_MainManager::DebugLevel()) || StringExtension::IsBlank(contentID)) return;
     ROOT_ThemeManager* themes = ROOT_ThemeManager::Current();
     if (!themes) return;
     int location = -1;

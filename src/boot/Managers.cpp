@@ -21,42 +21,24 @@
 
 namespace Root {
 
-namespace {
-
-// A find runs Init on what it found, so a manager found anew after its scene reloaded is ready.
-template <class T>
-T* FindAndInit(FindSlot<T>& slot) {
-    if (T* kept = slot.found.Get()) return kept;
-    T* found = FindCached(slot);
-    if (found) found->Init();
-    return found;
-}
-
-}  // namespace
-
 ROOT_MainManager* Managers::MainManager() {
-    static FindSlot<ROOT_MainManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_MainManager>();
 }
 
 ROOT_LevelLauncher* Managers::LevelLauncher() {
-    static FindSlot<ROOT_LevelLauncher> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_LevelLauncher>();
 }
 
 ROOT_TimeManager* Managers::TimeManager() {
-    static FindSlot<ROOT_TimeManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TimeManager>();
 }
 
 ROOT_LanguageManager* Managers::LanguageManager() {
-    static FindSlot<ROOT_LanguageManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_LanguageManager>();
 }
 
 Root::InputManager* Managers::InputManager() {
-    static FindSlot<Root::InputManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<Root::InputManager>();
 }
 
 ROOT_ScenesManager* Managers::ScenesManager() { return ROOT_ScenesManager::Current(); }
@@ -66,23 +48,19 @@ ROOT_AudioManager* Managers::AudioManager() { return ROOT_AudioManager::Current(
 ROOT_ThemeManager* Managers::ThemeManager() { return ROOT_ThemeManager::Current(); }
 
 ROOT_TutorialManager* Managers::TutorialManager() {
-    static FindSlot<ROOT_TutorialManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TutorialManager>();
 }
 
 ROOT_BalanceManager* Managers::BalanceManager() {
-    static FindSlot<ROOT_BalanceManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_BalanceManager>();
 }
 
 ROOT_UIManager* Managers::UIManager() {
-    static FindSlot<ROOT_UIManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_UIManager>();
 }
 
 ROOT_LangManager* Managers::LangManager() {
-    static FindSlot<ROOT_LangManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_LangManager>();
 }
 
 ROOT_AssetBundlesManager* Managers::AssetBundlesManager() { return ROOT_AssetBundlesManager::Current(); }
@@ -90,13 +68,11 @@ ROOT_AssetBundlesManager* Managers::AssetBundlesManager() { return ROOT_AssetBun
 ROOT_DownloadManager* Managers::DownloadManager() { return ROOT_DownloadManager::Current(); }
 
 ROOT_SummaryManager* Managers::SummaryManager() {
-    static FindSlot<ROOT_SummaryManager> slot;
-    return FindAndInit(slot);
+    return FindCachedOnceAndInit<ROOT_SummaryManager>();
 }
 
 ROOT_BriefingManager* Managers::BriefingManager() {
-    static FindSlot<ROOT_BriefingManager> slot;
-    return FindAndInit(slot);
+    return FindCachedOnceAndInit<ROOT_BriefingManager>();
 }
 
 }  // namespace Root

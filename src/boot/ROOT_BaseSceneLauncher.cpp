@@ -12,16 +12,16 @@ void ROOT_BaseSceneLauncher::Awake() {
         int locationNo = -1;
         ROOT_MainManager::SplitLocationName(gameObject()->Name(), locationNo);
         SetDebugLevel(locationNo);
-        ROOT_MainManager::DebugLevelDifficulty = levelDifficulty;
-        ROOT_MainManager::DebugSkipIntro = skipIntro;
-        ROOT_MainManager::DebugSkipGameplay = skipGameplay;
-        ROOT_MainManager::DebugSkipOutro = skipOutro;
+        ROOT_MainManager::DebugLevelDifficulty() = levelDifficulty;
+        ROOT_MainManager::DebugSkipIntro() = skipIntro;
+        ROOT_MainManager::DebugSkipGameplay() = skipGameplay;
+        ROOT_MainManager::DebugSkipOutro() = skipOutro;
     }
     FUNCTIONS::OpenBaseScene();
 }
 
 void ROOT_BaseSceneLauncher::SetDebugLevel(int locationNo) {
-    ROOT_MainManager::DebugLevel = ROOT_MainManager::MergeLevelID(locationNo, levelName.empty() ? "1" : levelName);
+    ROOT_MainManager::DebugLevel() = ROOT_MainManager::MergeLevelID(locationNo, levelName.empty() ? "1" : levelName);
 }
 
 }  // namespace Root

@@ -155,7 +155,7 @@ engine::Routine ROOT_MainManager::StartUp() {
 
     co_await ResolveDebugLevel();
     if (!startUpError_.empty()) co_return;
-    if (DebugLevel.empty()) {
+    if (DebugLevel().empty()) {
         splash_.Reset(StateManager()->Push<SplashScreenState>(false));
         co_await engine::WaitUntil{[this] { return !splash_.Get() || splash_->SplashAssetsReady; }};
     }
@@ -175,7 +175,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitNotifications();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
     GameLoaded = true;
-    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel.empty()) co_await PlayDebugLevel();
+    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel().empty()) co_await PlayDebugLevel();
 }
 
 engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion) {
@@ -195,25 +195,25 @@ engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* 
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
-    const bool continueSwitch = DebugLevel.empty() && settings.GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
+    const bool continueSwitch = DebugLevel().empty() && settings.GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
     const std::string continueName = continueSwitch ? settings.GetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "") : "";
-    if (DebugLevel.empty() && continueName.empty()) co_return;
+    if (DebugLevel().empty() && continueName.empty()) co_return;
 
     // Debug mode is known only from the configuration, so it is read before anything is skipped.
     co_await LoadConfigSceneAndWait();
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
-    if (DebugModeForDebugLevel && !DebugLevel.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
+    if (DebugModeForDebugLevel() && !DebugLevel().empty() && !CONSTANTS::IF_DEBUG_MODE()) {
         CONSTANTS::IF_DEBUG_MODE(true);
-        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + DebugLevel);
+        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + DebugLevel());
     }
     if (!CONSTANTS::IF_DEBUG_MODE()) {
-        ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel.empty() ? continueName : DebugLevel));
-        DebugLevel.clear();
+        ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel().empty() ? continueName : DebugLevel()));
+        DebugLevel().clear();
         co_return;
     }
     if (!continueName.empty()) {
-        DebugLevel = continueName;
+        DebugLevel() = continueName;
         settings.SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
     }
 }
@@ -275,7 +275,7 @@ engine::Routine ROOT_MainManager::LoadSpawnedObjectsSceneAndWait() {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSheets() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     if (config && config->onlineMode) {
         const std::string text = "Online mode is active in " + config->gameObject()->Name() +
                                  ", but ONLINE_SHEETS_ALLOWED directive is not defined! Game will try to find sheets on this device.";
@@ -318,7 +318,7 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
         co_return;
     }
     PublishStoryLevels();
-    if (!ROOT_PlayerProfile::IsPPInitialized) PreparePlayerProfile();
+    if (!ROOT_PlayerProfile::IsPPInitialized()) PreparePlayerProfile();
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
         mainSpreadSheet->StoryLevelsSheet->LoadLevelNumbers(
             [profile](const std::string& level) { return profile->GetLevelNumber(level, false); });
@@ -352,14 +352,14 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     if (!config) co_return;
     mainSpreadSheet = std::make_unique<ROOT_MainSpreadSheet>(config->mainSpreadSheetId, config);
     co_await mainSpreadSheet->Load();
 }
 
 void ROOT_MainManager::ValidateSheets() {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     static const ROOT_MainConfig defaults;
     const ROOT_MainConfig& names = config ? *config : defaults;
     if (!LevelsValidation::Validate(*LevelsHierarchy, *mainSpreadSheet->StoryLevelsSheet, names.StoryLevelsSheetName,
@@ -369,7 +369,7 @@ void ROOT_MainManager::ValidateSheets() {
 
 void ROOT_MainManager::PublishStoryLevels() {
     auto list = std::make_shared<ROOT_StoryLevelList>();
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     list->mainSpreadsheetName = mainSpreadSheet->Name();
     if (config) list->locationsSheetName = config->LocationsSheetName;
     for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
@@ -387,9 +387,9 @@ void ROOT_MainManager::PublishStoryLevels() {
 }
 
 void ROOT_MainManager::PreparePlayerProfile() {
-    if (ROOT_PlayerProfile::IsPPInitialized) return;
+    if (ROOT_PlayerProfile::IsPPInitialized()) return;
     CreateNewPlayerProfile();
-    ROOT_PlayerProfile::IsPPInitialized = true;
+    ROOT_PlayerProfile::IsPPInitialized() = true;
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
     // Without a game intro (no intro sheet, or one without rows) there is none to watch; a
@@ -439,7 +439,7 @@ void ROOT_MainManager::StartUpFailed(const std::string& message) {
 
 void ROOT_MainManager::ReportStartUpFailure(engine::World& world, const std::string& message) {
     // Without an app root nobody named the log file yet; a failed run leaves its file too.
-    if (CONSTANTS::LOG_FILE_NAME.empty()) ROOT_DebugManager::StartLogFile(LogFileNameNow());
+    if (CONSTANTS::LOG_FILE_NAME().empty()) ROOT_DebugManager::StartLogFile(LogFileNameNow());
     ROOT_DebugManager::PromptError(message);
     StartUpErrorWindow::Show(message);
     // Nobody could read the window of a headless run: its status tells the caller. In a

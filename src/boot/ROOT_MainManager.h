@@ -15,6 +15,7 @@
 #include "engine/core/Weak.h"
 #include "core/Difficulty.h"
 #include "ui/ROOT_UIManager.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -36,15 +37,24 @@ public:
     ROOT_MainManager();
     ~ROOT_MainManager() override;
 
-    // --- Class-wide; they outlive the component ---
-    // A content to play directly after start-up; honoured only in debug mode.
-    static inline std::string DebugLevel;
-    static bool IsDuringDebugLevel() { return !DebugLevel.empty(); }
-    static inline Difficulty DebugLevelDifficulty = Difficulty::Easy;
-    static inline bool DebugSkipIntro = false, DebugSkipGameplay = false, DebugSkipOutro = false;
-    // Set by the command line's --level: the run plays DebugLevel in debug mode, whatever the
-    // configuration says.
-    static inline bool DebugModeForDebugLevel = false;
+    // --- The world's; they outlive the component ---
+    struct DebugStart {
+        // A content to play directly after start-up; honoured only in debug mode.
+        std::string level;
+        Difficulty difficulty = Difficulty::Easy;
+        bool skipIntro = false, skipGameplay = false, skipOutro = false;
+        // Set by the command line's --level: the run plays the level in debug mode, whatever
+        // the configuration says.
+        bool debugModeForLevel = false;
+    };
+    static DebugStart& Debug() { return Service<DebugStart>(); }
+    static std::string& DebugLevel() { return Debug().level; }
+    static bool IsDuringDebugLevel() { return !DebugLevel().empty(); }
+    static Difficulty& DebugLevelDifficulty() { return Debug().difficulty; }
+    static bool& DebugSkipIntro() { return Debug().skipIntro; }
+    static bool& DebugSkipGameplay() { return Debug().skipGameplay; }
+    static bool& DebugSkipOutro() { return Debug().skipOutro; }
+    static bool& DebugModeForDebugLevel() { return Debug().debugModeForLevel; }
     static inline const std::string SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
     static inline const std::string GAME_VERSION_KEY = "currentGameVersion";
 
@@ -114,7 +124,7 @@ public:
     engine::Routine PushLevel(std::string levelId);
     void ReplayContent() override;
     void ReplayDebugLevel();
-    // Plays DebugLevel with its difficulty and skip switches; the level state is the only state.
+    // Plays DebugLevel() with its difficulty and skip switches; the level state is the only state.
     engine::Routine PlayDebugLevel();
 
     // The game cutscenes, each as the only application state.

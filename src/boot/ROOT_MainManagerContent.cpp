@@ -112,18 +112,18 @@ void ROOT_MainManager::ReplayDebugLevel() {
 }
 
 engine::Routine ROOT_MainManager::PlayDebugLevel() {
-    const std::string level = DebugLevel;
+    const std::string level = DebugLevel();
     if (RefuseContent(level)) {
-        DebugLevel.clear();
+        DebugLevel().clear();
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty);
+    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
         launcher->Choose({.contentId = level,
                           .levelId = level,
-                          .difficulty = DebugLevelDifficulty,
-                          .skips = {DebugSkipIntro, DebugSkipGameplay, DebugSkipOutro}});
+                          .difficulty = DebugLevelDifficulty(),
+                          .skips = {DebugSkipIntro(), DebugSkipGameplay(), DebugSkipOutro()}});
         launcher->ResetStandaloneCutscene();
     }
     ROOT_DebugManager::LogByUser("Playing debug level " + level);
@@ -189,7 +189,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     if ((ui = Managers::UIManager())) ui->HideCurrencyCanvas();
 
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
-        co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel));
+        co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel()));
     if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
         co_await assets->PrepareAssetsForContent(contentId);
         if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())

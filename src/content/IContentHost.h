@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Services.h"
+
 namespace engine {
 class GameObject;
 }
@@ -47,11 +49,8 @@ public:
     // Gives a scene's wrapper its story togglable, switched on at reset exactly when initState.
     virtual void AddSceneTogglable(engine::GameObject& wrapper, bool initState) = 0;
 
-    static IContentHost* Current() { return current_; }
-    static void SetCurrent(IContentHost* host) { current_ = host; }
-
-private:
-    static inline IContentHost* current_ = nullptr;
+    static IContentHost* Current() { return Provider<IContentHost>(); }
+    static void SetCurrent(IContentHost* host) { Provide<IContentHost>(host); }
 };
 
 }  // namespace Root

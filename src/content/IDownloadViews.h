@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/Services.h"
+
 namespace Root {
 
 // What downloads show through the UI (ui/), which sits above content: the translation
@@ -23,11 +25,8 @@ public:
                                        const std::string& confirm, bool setOnTop, bool setLast) = 0;
 
     // The views the app root set up; null before (downloads then show nothing).
-    static IDownloadViews* Current() { return current_; }
-    static void SetCurrent(IDownloadViews* views) { current_ = views; }
-
-private:
-    static inline IDownloadViews* current_ = nullptr;
+    static IDownloadViews* Current() { return Provider<IDownloadViews>(); }
+    static void SetCurrent(IDownloadViews* views) { Provide<IDownloadViews>(views); }
 };
 
 }  // namespace Root

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Difficulty.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -16,12 +17,9 @@ public:
     virtual bool IsLevelOpen(const std::string& levelId) const = 0;
 
     // The profile the app root handed over; null before.
-    static IPlayerProgress* Current() { return current_; }
+    static IPlayerProgress* Current() { return Provider<IPlayerProgress>(); }
     // Set by the profile when it is handed over.
-    static void SetCurrent(IPlayerProgress* progress) { current_ = progress; }
-
-private:
-    static inline IPlayerProgress* current_ = nullptr;
+    static void SetCurrent(IPlayerProgress* progress) { Provide<IPlayerProgress>(progress); }
 };
 
 }  // namespace Root

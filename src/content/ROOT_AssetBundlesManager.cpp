@@ -38,8 +38,7 @@ ROOT_AssetBundlesManager::~ROOT_AssetBundlesManager() {
 }
 
 ROOT_AssetBundlesManager* ROOT_AssetBundlesManager::Current() {
-    static FindSlot<ROOT_AssetBundlesManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_AssetBundlesManager>();
 }
 
 void ROOT_AssetBundlesManager::Init() { Init(engine::PackDelivery::Current()); }

@@ -91,8 +91,8 @@ double GameTime() {
 
 // Elapsed share of the minimum loading time; a minimum of 0 counts as elapsed at once.
 float TimeProgress(double startTime) {
-    if (CONSTANTS::LOADING_SCREEN_MIN_TIME <= 0) return std::numeric_limits<float>::infinity();
-    return static_cast<float>((GameTime() - startTime) / CONSTANTS::LOADING_SCREEN_MIN_TIME);
+    if (CONSTANTS::LOADING_SCREEN_MIN_TIME() <= 0) return std::numeric_limits<float>::infinity();
+    return static_cast<float>((GameTime() - startTime) / CONSTANTS::LOADING_SCREEN_MIN_TIME());
 }
 
 std::optional<StoryLevelSheetData> StoryLevelRow(const std::string& contentID) {
@@ -519,8 +519,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssetsActors(std::string contentID) {
 }
 
 ROOT_AssetsManager* ROOT_AssetsManager::Current() {
-    static FindSlot<ROOT_AssetsManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_AssetsManager>();
 }
 
 }  // namespace Root

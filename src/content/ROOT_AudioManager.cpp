@@ -22,8 +22,7 @@
 namespace Root {
 
 ROOT_AudioManager* ROOT_AudioManager::Current() {
-    static FindSlot<ROOT_AudioManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_AudioManager>();
 }
 
 // --- Start-up ---

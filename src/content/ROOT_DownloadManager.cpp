@@ -8,8 +8,7 @@
 namespace Root {
 
 ROOT_DownloadManager* ROOT_DownloadManager::Current() {
-    static FindSlot<ROOT_DownloadManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_DownloadManager>();
 }
 
 engine::Reachability ROOT_DownloadManager::ReachabilityNow() {

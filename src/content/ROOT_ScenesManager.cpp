@@ -69,7 +69,7 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID)
         if (const ROOT_MainSpreadSheet* sheets = root->MainSpreadSheet()) main = sheets->LocationsSheet();
     IContentHost* host = IContentHost::Current();
     const LocationsSheet* mechanic = host && host->IsMechanicConnected() ? host->MechanicLocations() : nullptr;
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     return GetSceneForContent(contentID, main, mechanic,
                               config ? config->CutscenesSceneName() : ROOT_MainConfig::DefaultCutscenesSceneName);
 }
@@ -279,8 +279,7 @@ void ROOT_ScenesManager::MakeScenesTogglable(engine::World& world, const std::st
 }
 
 ROOT_ScenesManager* ROOT_ScenesManager::Current() {
-    static FindSlot<ROOT_ScenesManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_ScenesManager>();
 }
 
 }  // namespace Root

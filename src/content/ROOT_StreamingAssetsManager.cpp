@@ -47,8 +47,7 @@ std::optional<std::string> RelativeImagePath(const std::string& directoryPath, c
 }  // namespace
 
 ROOT_StreamingAssetsManager* ROOT_StreamingAssetsManager::Current() {
-    static FindSlot<ROOT_StreamingAssetsManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_StreamingAssetsManager>();
 }
 
 std::optional<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileBytes(const std::string& directoryPath,

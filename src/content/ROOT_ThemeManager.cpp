@@ -12,8 +12,7 @@
 namespace Root {
 
 ROOT_ThemeManager* ROOT_ThemeManager::Current() {
-    static FindSlot<ROOT_ThemeManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_ThemeManager>();
 }
 
 void ROOT_ThemeManager::SetThemeConfig(ThemeConfig* config) { themeConfig.Reset(config); }

@@ -19,7 +19,7 @@ public:
     static void IF_USE_SHEET_IMPORTER(bool value);
     // Always on; a stored value is kept but ignored.
     static bool IF_LOAD_ASSETS_FROM_BUNDLES() { return true; }
-    static void IF_LOAD_ASSETS_FROM_BUNDLES(bool value) { loadAssetsFromBundles_ = value; }
+    static void IF_LOAD_ASSETS_FROM_BUNDLES(bool value);
 
     static constexpr bool IF_FORCE_STREAMING_ASSETS = false;
     static constexpr bool IS_RUNNING_ON_SWITCH = false;
@@ -27,21 +27,21 @@ public:
     static constexpr bool FLAG_TAP = true;
     static constexpr bool FLAG_MOBILE = true;
 
-    // --- Copied from the main configuration when it initialises ---
-    static inline bool IF_ENABLE_ACHIEVEMENTS = false;
-    static inline bool IF_ENABLE_COLLECTIBLES = false;
-    static inline bool IF_SHOW_SPLASHSCREEN = false;
-    static inline bool IF_ENABLE_SCENE_PREVIEW = false;
-    static inline bool IF_SHOW_MISSING_TRANSLATION = false;
-    static inline bool IF_SHOW_TRANSLATION = false;
-    static inline std::string MISSING_TRANSLATION_SIGN;
-    static inline std::string TRANSLATION_SIGN;
-    static inline float LOADING_SCREEN_MIN_TIME = 0;
-    static inline std::string COLLECTIBLES_REQUIRED_LEVEL;
-    static inline bool RUN_METHOD_FROM_DEBUG = false;
+    // --- Copied from the main configuration when it initialises; the current world's ---
+    static bool& IF_ENABLE_ACHIEVEMENTS();
+    static bool& IF_ENABLE_COLLECTIBLES();
+    static bool& IF_SHOW_SPLASHSCREEN();
+    static bool& IF_ENABLE_SCENE_PREVIEW();
+    static bool& IF_SHOW_MISSING_TRANSLATION();
+    static bool& IF_SHOW_TRANSLATION();
+    static std::string& MISSING_TRANSLATION_SIGN();
+    static std::string& TRANSLATION_SIGN();
+    static float& LOADING_SCREEN_MIN_TIME();
+    static std::string& COLLECTIBLES_REQUIRED_LEVEL();
+    static bool& RUN_METHOD_FROM_DEBUG();
 
     // --- Settings with behaviour ---
-    static SupportedLanguages LANGUAGE() { return language_; }
+    static SupportedLanguages LANGUAGE();
     // Flags the translations as reloading, stores the language and starts the reload.
     static void LANGUAGE(SupportedLanguages value);
     static bool PRIVACY_POLICY_ACCEPTED();
@@ -49,10 +49,10 @@ public:
 
     // --- Files ---
     static std::string LOG_FILE_DIRECTORY();  // <save folder>/log
-    static inline std::string LOG_FILE_NAME;  // set when the app root starts
+    static std::string& LOG_FILE_NAME();  // set when the app root starts
     static std::string BUILD_CONFIG_FILE_DIRECTORY();  // <save folder>/config
     static inline const std::string BUILD_CONFIG_FILE_NAME = "build_config.json";
-    static inline std::string defaultSaveVersion = "0.0";
+    static inline const std::string defaultSaveVersion = "0.0";
     static inline const std::vector<std::string> SplashScreenImageFormats = {".png", ".jpg"};
 
     // --- Scene names and paths ---
@@ -164,11 +164,6 @@ public:
     static constexpr bool defaultPlayMusic = true, defaultPlaySound = true;
     static constexpr int defaultDifficulty = 1;
     static constexpr bool defaultShowTutorials = true;
-
-private:
-    static inline bool debugMode_ = false, onlineMode_ = false, useSheetImporter_ = false;
-    static inline bool loadAssetsFromBundles_ = true;
-    static inline SupportedLanguages language_ = SupportedLanguages::en;
 };
 
 }  // namespace Root

@@ -16,6 +16,7 @@
 #include "core/ROOT_OrientedPoint.h"
 #include "core/LanguageConfig.h"
 #include "engine/scene/SceneFiles.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -181,8 +182,13 @@ std::string FUNCTIONS::CutFullPathToAssets(const std::string& fullPath, char sep
     return out;
 }
 
+namespace {
+struct UnwritableFiles {
+    std::set<std::string> paths;
+};
+}  // namespace
+
 bool FUNCTIONS::WriteToFile(const std::string& text, const std::string& directoryPath, const std::string& fileName, bool append) {
-    static std::set<std::string> reported;
     std::error_code ec;
     std::filesystem::create_directories(directoryPath, ec);
     const std::string path = directoryPath + "/" + fileName;
@@ -190,7 +196,10 @@ bool FUNCTIONS::WriteToFile(const std::string& text, const std::string& director
     if (out) out << text << '\n';
     out.close();
     if (!out) {
-        if (reported.insert(path).second) engine::Log::Error("Could not write the file " + path);
+        // Once a world for each file; without a world, every time.
+        engine::World* world = engine::World::CurrentOrNull();
+        if (!world || Services::Of(*world).Get<UnwritableFiles>().paths.insert(path).second)
+            engine::Log::Error("Could not write the file " + path);
         return false;
     }
     return true;

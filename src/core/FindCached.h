@@ -5,6 +5,8 @@
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
 
+#include "core/Services.h"
+
 namespace Root {
 
 // What a cached find keeps: the object it found, or the world state in which it last found
@@ -37,11 +39,29 @@ T* FindCached(FindSlot<T>& slot) {
     return found;
 }
 
-// FindCached with a slot of its own, one per type: the registries' lookups.
+// FindCached with a slot of its own, one per type and world: the registries' lookups.
 template <class T>
 T* FindCachedOnce() {
-    static FindSlot<T> slot;
-    return FindCached(slot);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    return FindCached(Services::Of(*world).Get<FindSlot<T>>());
+}
+
+// FindCachedOnce that runs Init on what it finds anew (a manager found again after its scene
+// reloaded is ready); its slot is apart from FindCachedOnce's, so every new find is initialised.
+template <class T>
+struct InitSlot {
+    FindSlot<T> slot;
+};
+template <class T>
+T* FindCachedOnceAndInit() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    FindSlot<T>& slot = Services::Of(*world).Get<InitSlot<T>>().slot;
+    if (T* kept = slot.found.Get()) return kept;
+    T* found = FindCached(slot);
+    if (found) found->Init();
+    return found;
 }
 
 // The same for an interface T that a component implements (FindCached<T>(slot)): the slot
@@ -54,6 +74,18 @@ T* FindCached(FindSlot<engine::Component>& slot) {
     T* found = world->FindObjectOfType<T>();
     slot.Keep(*world, dynamic_cast<engine::Component*>(found));
     return found;
+}
+
+// FindCached<T> for an interface, with a slot of its own per interface and world.
+template <class T>
+struct InterfaceSlot {
+    FindSlot<engine::Component> slot;
+};
+template <class T>
+T* FindInterfaceOnce() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    return FindCached<T>(Services::Of(*world).Get<InterfaceSlot<T>>().slot);
 }
 
 }  // namespace Root

@@ -27,8 +27,7 @@ engine::Routine IAppRoot::LoadLangSheets() {
 }
 
 IAppRoot* IAppRoot::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<IAppRoot>(slot);
+    return FindInterfaceOnce<IAppRoot>();
 }
 
 }  // namespace Root

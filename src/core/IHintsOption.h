@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Services.h"
 
 namespace Root {
 
@@ -11,11 +12,8 @@ public:
     virtual void SetCurrentShowHints(bool on) = 0;
 
     // The profile the app root handed over; null before.
-    static IHintsOption* Current() { return current_; }
-    static void SetCurrent(IHintsOption* option) { current_ = option; }
-
-private:
-    static inline IHintsOption* current_ = nullptr;
+    static IHintsOption* Current() { return Provider<IHintsOption>(); }
+    static void SetCurrent(IHintsOption* option) { Provide<IHintsOption>(option); }
 };
 
 }  // namespace Root

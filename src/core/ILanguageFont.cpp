@@ -6,8 +6,7 @@
 namespace Root {
 
 ILanguageFont* ILanguageFont::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<ILanguageFont>(slot);
+    return FindInterfaceOnce<ILanguageFont>();
 }
 
 }  // namespace Root

@@ -6,8 +6,7 @@
 namespace Root {
 
 ILanguageSwitch* ILanguageSwitch::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<ILanguageSwitch>(slot);
+    return FindInterfaceOnce<ILanguageSwitch>();
 }
 
 }  // namespace Root

@@ -6,8 +6,7 @@
 namespace Root {
 
 ILevelLauncher* ILevelLauncher::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<ILevelLauncher>(slot);
+    return FindInterfaceOnce<ILevelLauncher>();
 }
 
 }  // namespace Root

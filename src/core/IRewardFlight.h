@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "core/Services.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +28,8 @@ public:
                                 std::function<void()> callback, const engine::Sprite& image, bool scaleImage,
                                 FlyingFadeType fade) = 0;
 
-    static IRewardFlight* Current() { return current_; }
-    static void SetCurrent(IRewardFlight* flight) { current_ = flight; }
-
-private:
-    static inline IRewardFlight* current_ = nullptr;
+    static IRewardFlight* Current() { return Provider<IRewardFlight>(); }
+    static void SetCurrent(IRewardFlight* flight) { Provide<IRewardFlight>(flight); }
 };
 
 }  // namespace Root

@@ -6,8 +6,7 @@
 namespace Root {
 
 IThemeManager* IThemeManager::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<IThemeManager>(slot);
+    return FindInterfaceOnce<IThemeManager>();
 }
 
 }  // namespace Root

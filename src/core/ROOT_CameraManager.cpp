@@ -15,10 +15,16 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "core/Services.h"
 
 namespace Root {
 
 namespace {
+
+// The warning of a missing camera configuration is given once a world.
+struct MissingConfigReport {
+    bool reported = false;
+};
 
 std::string Text(float v) {
     std::ostringstream out;
@@ -83,8 +89,7 @@ void ROOT_LocationCameraConfig::Init() {
 // --- ROOT_CameraManager ---
 
 ROOT_CameraManager* ROOT_CameraManager::Current() {
-    static FindSlot<ROOT_CameraManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_CameraManager>();
 }
 
 engine::Vec2 ROOT_CameraManager::ScreenSize() const {
@@ -93,8 +98,7 @@ engine::Vec2 ROOT_CameraManager::ScreenSize() const {
 }
 
 ICameraHudLayout* ROOT_CameraManager::Hud() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<ICameraHudLayout>(slot);
+    return FindInterfaceOnce<ICameraHudLayout>();
 }
 
 ROOT_CameraConfig* ROOT_CameraManager::CameraConfig() {
@@ -167,7 +171,7 @@ void ROOT_CameraManager::RunCalculation() {
     ROOT_CameraConfig* config = CameraConfig();
     if (_calculation != Calculation::Base && !config) {
         // Without any configuration only the base view can be computed.
-        static bool reported = false;
+        bool& reported = Service<MissingConfigReport>().reported;
         if (!reported) ROOT_DebugManager::LogWarning("No camera configuration: the base view is used");
         reported = true;
         CalculateBaseView();

@@ -28,8 +28,7 @@ T* FindInWorld(engine::Weak<T>& slot) {
 }  // namespace
 
 ROOT_ConfigManager* ROOT_ConfigManager::Current() {
-    static FindSlot<ROOT_ConfigManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_ConfigManager>();
 }
 
 bool ROOT_ConfigManager::Init() {
@@ -58,7 +57,7 @@ bool ROOT_ConfigManager::Init() {
     // Achievements subscribe to the hub once, here; switched off they never count.
     IAchievementsConfig* achievements = engine::World::Current().FindObjectOfType<IAchievementsConfig>();
     AchievementsConfig.Reset(dynamic_cast<engine::Component*>(achievements));
-    if (achievements && CONSTANTS::IF_ENABLE_ACHIEVEMENTS) achievements->Init();
+    if (achievements && CONSTANTS::IF_ENABLE_ACHIEVEMENTS()) achievements->Init();
     if (ClipSet* sounds = FindInWorld(animationSoundConfig)) sounds->Init();
     cameraConfig.Reset();
     for (ROOT_CameraConfig* camera : engine::World::Current().FindObjectsOfType<ROOT_CameraConfig>())

@@ -10,6 +10,7 @@
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/StringExtension.h"
+#include "core/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "core/ROOT_Timeline.h"
@@ -18,22 +19,22 @@ namespace Root {
 
 namespace {
 
-// Lines reported before the app root names the log file; written first once it is named.
-std::vector<std::string>& PendingLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
+// Lines a world reported before the app root named its log file; written first once it is named.
+struct PendingLog {
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string>& PendingLines() { return Service<PendingLog>().lines; }
 
 bool ConfigReady() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     return ROOT_DebugManager::Current() && config && config->Initialised;
 }
 
 }  // namespace
 
 ROOT_DebugManager* ROOT_DebugManager::Current() {
-    static FindSlot<ROOT_DebugManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_DebugManager>();
 }
 
 const char* ROOT_DebugManager::LogTypeName(LogType type) {
@@ -132,24 +133,26 @@ std::string ROOT_DebugManager::CsvField(std::string_view field) {
 
 void ROOT_DebugManager::SaveLogFile(LogType logType, std::string_view msg, std::string_view paramsNames,
                                     const std::vector<std::string>& values) {
+    // The log file is a world's; without one there is no run to log.
     engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
     char time[64];
-    std::snprintf(time, sizeof time, "%.4f", world ? world->GetTime().GameTime() : 0.0);
+    std::snprintf(time, sizeof time, "%.4f", world->GetTime().GameTime());
     std::string line = std::string(time) + ";" + LogTypeName(logType) + ";" + CsvField(msg) + ";" + CsvField(paramsNames);
     for (const std::string& value : values) line += ";" + CsvField(value);
 
     PendingLines().push_back(std::move(line));
-    if (!CONSTANTS::LOG_FILE_NAME.empty()) FlushLogLines();
+    if (!CONSTANTS::LOG_FILE_NAME().empty()) FlushLogLines();
 }
 
 void ROOT_DebugManager::StartLogFile(const std::string& fileName) {
-    CONSTANTS::LOG_FILE_NAME = fileName;
+    CONSTANTS::LOG_FILE_NAME() = fileName;
     FlushLogLines();
 }
 
 void ROOT_DebugManager::FlushLogLines() {
     const std::string directory = CONSTANTS::LOG_FILE_DIRECTORY();
-    const std::string& name = CONSTANTS::LOG_FILE_NAME;
+    const std::string& name = CONSTANTS::LOG_FILE_NAME();
     std::error_code ec;
     if (!std::filesystem::exists(directory + "/" + name, ec)) {
         FUNCTIONS::WriteToFile(CSV_HEADER_SEP, directory, name, true);
@@ -207,13 +210,13 @@ std::vector<std::string>& ROOT_DebugManager::errorLog() {
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
-    const std::string levels = AutoplayLevelsAtLaunch.value_or("");
-    AutoplayLevelsAtLaunch.reset();
+    const std::string levels = AutoplayLevelsAtLaunch().value_or("");
+    AutoplayLevelsAtLaunch().reset();
     if (!StringExtension::IsBlank(levels)) {
-        if (StartLevelsAtLaunch) StartLevelsAtLaunch(*this, levels);
+        if (LevelsStarter start = StartLevelsAtLaunch()) start(*this, levels);
         return;
     }
-    if (AutoplayAtLaunch && !autoplay) ToggleAutoplay();
+    if (AutoplayAtLaunch() && !autoplay) ToggleAutoplay();
 }
 
 void ROOT_DebugManager::ShowDebugScreen(bool) {

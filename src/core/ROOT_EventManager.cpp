@@ -6,8 +6,7 @@
 namespace Root {
 
 ROOT_EventManager* ROOT_EventManager::Current() {
-    static FindSlot<ROOT_EventManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_EventManager>();
 }
 
 void ROOT_EventManager::LogLevelEvent(const std::string& msg, const std::string& paramsNames, const std::vector<std::string>& values) {

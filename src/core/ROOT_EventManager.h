@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "core/Services.h"
 
 namespace TimeManagement {
 enum class BonusType;
@@ -37,6 +38,10 @@ class HiddenObject;
 // subscribing component as owner: a destroyed owner's handler is never called. A handler
 // that throws is reported and the others still run. Main thread only.
 class ROOT_EventManager : public engine::Component {
+    struct SkinChange {
+        engine::Event<> changed;
+    };
+
 public:
     // The hub of the loaded scenes, kept until it is destroyed; null when none.
     static ROOT_EventManager* Current();
@@ -100,8 +105,9 @@ public:
     void OnNewDay(bool beenAwayMoreThanResetCap) { NewDay.Raise(beenAwayMoreThanResetCap); }
     engine::Event<> ControlsUpdated;
     void OnControlsUpdated() { ControlsUpdated.Raise(); }
-    static inline engine::Event<> UISkinChanged;
-    static void OnUISkinChanged() { UISkinChanged.Raise(); }
+    // The world's, whichever hub is loaded.
+    static engine::Event<>& UISkinChanged() { return Service<SkinChange>().changed; }
+    static void OnUISkinChanged() { UISkinChanged().Raise(); }
     engine::Event<engine::GameObject*, engine::GameObject*> NavigationButtonsToggled;
     void OnNavigationButtonsToggled(engine::GameObject* prevButton, engine::GameObject* nextButton) { NavigationButtonsToggled.Raise(prevButton, nextButton); }
     engine::Event<engine::GameObject*, engine::GameObject*> CurrentScreenChange;

@@ -11,8 +11,7 @@
 namespace Root {
 
 ROOT_HintManager* ROOT_HintManager::Current() {
-    static FindSlot<ROOT_HintManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_HintManager>();
 }
 
 IHintPointer* ROOT_HintManager::HintPointer() const { return dynamic_cast<IHintPointer*>(_hintPointer.Get()); }

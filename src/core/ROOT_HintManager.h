@@ -21,8 +21,8 @@ class IHintPointer;
 // hint logic runs (the cooldown after a hint hides, the delay before one shows).
 class ROOT_HintManager : public engine::Component {
 public:
-    static inline int HINT_SCORE_STEP = 1;
-    static inline int HINT_SCORE_VIRTUAL_CONTINUATION = 100;
+    static constexpr int HINT_SCORE_STEP = 1;
+    static constexpr int HINT_SCORE_VIRTUAL_CONTINUATION = 100;
 
     // The current hint manager, kept until it is destroyed; null when none.
     static ROOT_HintManager* Current();

@@ -13,19 +13,19 @@ void ROOT_MainConfig::Init() {
         FUNCTIONS::OpenBaseScene();
         return;
     }
-    ROOT_MainConfig::Current.Reset(this);
-    CONSTANTS::IF_ENABLE_ACHIEVEMENTS = _enableAchievements;
-    CONSTANTS::IF_ENABLE_COLLECTIBLES = _enableCollectibles;
-    CONSTANTS::IF_ENABLE_SCENE_PREVIEW = _enableScenePreview;
-    CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL = _collectiblesRequiredLevel;
-    CONSTANTS::IF_SHOW_SPLASHSCREEN = showSplashScreen;
-    CONSTANTS::IF_SHOW_TRANSLATION = showTranslationSign;
-    CONSTANTS::IF_SHOW_MISSING_TRANSLATION = showMissingTranslationSign;
-    CONSTANTS::MISSING_TRANSLATION_SIGN = missingTranslationSign;
-    CONSTANTS::TRANSLATION_SIGN = translationSign;
+    ROOT_MainConfig::Current().Reset(this);
+    CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = _enableAchievements;
+    CONSTANTS::IF_ENABLE_COLLECTIBLES() = _enableCollectibles;
+    CONSTANTS::IF_ENABLE_SCENE_PREVIEW() = _enableScenePreview;
+    CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = _collectiblesRequiredLevel;
+    CONSTANTS::IF_SHOW_SPLASHSCREEN() = showSplashScreen;
+    CONSTANTS::IF_SHOW_TRANSLATION() = showTranslationSign;
+    CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = showMissingTranslationSign;
+    CONSTANTS::MISSING_TRANSLATION_SIGN() = missingTranslationSign;
+    CONSTANTS::TRANSLATION_SIGN() = translationSign;
     CONSTANTS::IF_DEBUG_MODE(debugMode);
     CONSTANTS::IF_ONLINE_MODE(onlineMode);
-    CONSTANTS::LOADING_SCREEN_MIN_TIME = loadingScreenMinTime;
+    CONSTANTS::LOADING_SCREEN_MIN_TIME() = loadingScreenMinTime;
     if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->Init();
     Initialised = true;
 }

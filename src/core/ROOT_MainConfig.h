@@ -6,15 +6,20 @@
 #include "core/LinkButtonParams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "core/Services.h"
 
 namespace Root {
 
 // The main configuration, a component of the "config" scene. Its fields come with the scene;
-// Init makes it ROOT_MainConfig::Current and copies its switches into CONSTANTS.
+// Init makes it ROOT_MainConfig::Current() and copies its switches into CONSTANTS.
 class ROOT_MainConfig : public engine::Component {
+    struct InUse {
+        engine::Weak<ROOT_MainConfig> config;
+    };
+
 public:
-    // The configuration in use; it outlives the component.
-    static inline engine::Weak<ROOT_MainConfig> Current;
+    // The world's configuration in use; it outlives the component.
+    static engine::Weak<ROOT_MainConfig>& Current() { return Service<InUse>().config; }
     // Some episode (chapter) of the app root's level hierarchy has this id.
     bool EpisodeExists(const std::string& episodeID) const;
     static bool ChapterExists(const std::string& chapterID);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -121,8 +122,11 @@ public:
         _tutorialEvent.Reset(event);
         _tutorialEndIndex = endIndex;
     }
-    // Set by THEME events since the last gameplay ended; one flag for every timeline.
-    static inline bool ThemeChanged = false;
+    // Set by THEME events since the last gameplay ended; one flag for every timeline of the world.
+    static bool& ThemeChanged() { return Service<ThemeFlag>().changed; }
+    struct ThemeFlag {
+        bool changed = false;
+    };
 
 private:
     void CreateBlocks();

@@ -11,7 +11,7 @@ namespace Mechanics {
 
 engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
     static const Root::ROOT_MainConfig defaults;
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     const Root::ROOT_MainConfig& c = config ? *config : defaults;
     const std::vector<std::string> names = {c.MasterValuesSheetName, c.BalanceSheetName, c.TutorialsSheetName,
                                             c.LocationsSheetName};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Services.h"
 #include "engine/core/Log.h"
 #include "framework/E_ConfigSpreadsheet.h"
 #include "framework/E_LevelData.h"
@@ -23,12 +24,9 @@ namespace Mechanics {
 
 namespace {
 
+// The registrations: which mechanics exist and what makes their parts; the same for every world.
 struct RegistryState {
     bool initialized = false;
-    std::vector<std::pair<MechanicsEnum, std::unique_ptr<MechanicsModel>>> pool;
-    MechanicsModel* currentModel = nullptr;
-    MechanicsEnum currentType = MechanicsEnum::NONE;
-    engine::Event<MechanicsEnum> modelChanged;
     std::vector<MechanicsMetaData> keyToMetaData{
         {MechanicsEnum::TIME_MANAGEMENT, "TM", "TimeManagement"},
         {MechanicsEnum::MERGE, "MRG", "Merge"},
@@ -45,6 +43,22 @@ struct RegistryState {
 RegistryState& State() {
     static RegistryState* state = new RegistryState();  // never destroyed: parts may register late
     return *state;
+}
+
+// A world's mechanics: their models and which one is connected.
+struct WorldMechanics {
+    std::vector<std::pair<MechanicsEnum, std::unique_ptr<MechanicsModel>>> pool;
+    MechanicsModel* currentModel = nullptr;
+    MechanicsEnum currentType = MechanicsEnum::NONE;
+    engine::Event<MechanicsEnum> modelChanged;
+};
+
+WorldMechanics& Connected() { return Root::Service<WorldMechanics>(); }
+
+// Null without a world: nothing is connected then.
+WorldMechanics* FindConnected() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? &Root::Services::Of(*world).Get<WorldMechanics>() : nullptr;
 }
 
 template <class T>
@@ -98,22 +112,30 @@ void MechanicsConnector::Init() {
 }
 
 bool MechanicsConnector::IsInitialized() { return State().initialized; }
-MechanicsModel* MechanicsConnector::CurrentMechanicsModel() { return State().currentModel; }
+MechanicsModel* MechanicsConnector::CurrentMechanicsModel() {
+    WorldMechanics* w = FindConnected();
+    return w ? w->currentModel : nullptr;
+}
 ILevelManager* MechanicsConnector::CurrentLevelManager() {
     MechanicsModel* model = CurrentMechanicsModel();
     return model ? model->LevelManager.Get() : nullptr;
 }
-MechanicsEnum MechanicsConnector::CurrentMechanicsType() { return State().currentType; }
-bool MechanicsConnector::IsMechanicConnected() { return State().currentModel != nullptr; }
+MechanicsEnum MechanicsConnector::CurrentMechanicsType() {
+    WorldMechanics* w = FindConnected();
+    return w ? w->currentType : MechanicsEnum::NONE;
+}
+bool MechanicsConnector::IsMechanicConnected() { return CurrentMechanicsModel() != nullptr; }
 bool MechanicsConnector::IsThisMechanicConnected(MechanicsEnum type) {
     // Asks the model that is current, not the last type asked for: a type without a model
     // leaves the previous model current, and that one must not pass for the new type.
     return IsMechanicConnected() && GetCurrentMechanicType() == type;
 }
-engine::Event<MechanicsEnum>& MechanicsConnector::MechanicsModelChanged() { return State().modelChanged; }
+engine::Event<MechanicsEnum>& MechanicsConnector::MechanicsModelChanged() { return Connected().modelChanged; }
 
 MechanicsModel* MechanicsConnector::PeekMechanicsModel(MechanicsEnum type) {
-    for (auto& [t, model] : State().pool)
+    WorldMechanics* w = FindConnected();
+    if (!w) return nullptr;
+    for (auto& [t, model] : w->pool)
         if (t == type) return model.get();
     return nullptr;
 }
@@ -121,14 +143,18 @@ MechanicsModel* MechanicsConnector::PeekMechanicsModel(MechanicsEnum type) {
 MechanicsModel* MechanicsConnector::GetMechanicsModel(MechanicsEnum type) {
     if (type == MechanicsEnum::NONE) return nullptr;
     if (auto* model = PeekMechanicsModel(type)) return model;
-    State().pool.emplace_back(type, std::make_unique<MechanicsModel>());
-    return State().pool.back().second.get();
+    auto& pool = Connected().pool;
+    pool.emplace_back(type, std::make_unique<MechanicsModel>());
+    return pool.back().second.get();
 }
 
 void MechanicsConnector::SetCurrentMechanic(std::string_view key) { SetCurrentMechanic(GetMechanicType(key)); }
 
 void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
-    auto& s = State();
+    // Without a world there is nothing to connect.
+    WorldMechanics* connected = FindConnected();
+    if (!connected) return;
+    auto& s = *connected;
     engine::Log::Info("SetCurrentMechanic " + std::string(MechanicsEnumName(type)));
     s.currentType = type;
     if (type == MechanicsEnum::NONE) {
@@ -216,17 +242,19 @@ MechanicsEnum MechanicsConnector::GetMechanicType(std::string_view key) {
 }
 
 MechanicsEnum MechanicsConnector::GetCurrentMechanicType() {
-    auto& s = State();
-    if (!s.currentModel) return MechanicsEnum::NONE;
-    for (auto& [t, model] : s.pool)
-        if (model.get() == s.currentModel) return t;
+    WorldMechanics* s = FindConnected();
+    if (!s || !s->currentModel) return MechanicsEnum::NONE;
+    for (auto& [t, model] : s->pool)
+        if (model.get() == s->currentModel) return t;
     return MechanicsEnum::NONE;
 }
 
 std::string MechanicsConnector::GetLocationType(std::string_view location) {
     if (location.find_first_not_of(" \t\r\n") == std::string_view::npos) return "";
     const std::string name(location);
-    for (auto& [type, model] : State().pool) {
+    WorldMechanics* connected = FindConnected();
+    if (!connected) return "";
+    for (auto& [type, model] : connected->pool) {
         if (model->ConfigSpreadsheet && model->ConfigSpreadsheet->HasLocationsRow(name)) {
             const MechanicsMetaData* meta = FindMeta(type);
             return meta ? meta->mechanicKey : "";
@@ -236,7 +264,9 @@ std::string MechanicsConnector::GetLocationType(std::string_view location) {
 }
 
 bool MechanicsConnector::AreMechanicsSpreadSheetsLoaded() {
-    for (auto& [type, model] : State().pool) {
+    WorldMechanics* connected = FindConnected();
+    if (!connected) return true;
+    for (auto& [type, model] : connected->pool) {
         IMainManager* main = model->MainManager.Get();
         if (main && !main->AreSheetsLoaded()) return false;
     }
@@ -276,7 +306,8 @@ const std::string& MechanicsConnector::GetMechanicKeyFromClass(const std::type_i
 
 std::vector<MechanicsEnum> MechanicsConnector::GetAvailableMechanicsKeys() {
     std::vector<MechanicsEnum> out;
-    for (auto& [type, model] : State().pool) out.push_back(type);
+    if (WorldMechanics* connected = FindConnected())
+        for (auto& [type, model] : connected->pool) out.push_back(type);
     return out;
 }
 

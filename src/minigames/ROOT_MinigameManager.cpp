@@ -10,8 +10,7 @@
 namespace Root {
 
 ROOT_MinigameManager* ROOT_MinigameManager::Current() {
-    static FindSlot<ROOT_MinigameManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_MinigameManager>();
 }
 
 void ROOT_MinigameManager::Init() {

@@ -39,7 +39,7 @@ public:
 
     // The first part of every type key. No platform reports one to a desktop build, so the
     // game names its own.
-    static inline std::string PackageIdentifier = "com.storygame.casual";
+    static inline const std::string PackageIdentifier = "com.storygame.casual";
 
     std::vector<AchievementStage> stages;  // ascending goals
     std::string title;                      // part of the type key

@@ -72,8 +72,7 @@ void AchievementsConfig::AddKind(const std::string& name, KindFactory factory) {
 bool AchievementsConfig::HasKind(const std::string& name) { return Kinds().count(name) > 0; }
 
 AchievementsConfig* AchievementsConfig::Current() {
-    static FindSlot<AchievementsConfig> slot;
-    return FindCached(slot);
+    return FindCachedOnce<AchievementsConfig>();
 }
 
 void AchievementsConfig::Start() { Holder(); }
@@ -99,7 +98,7 @@ void AchievementsConfig::Init() {
 
 void AchievementsConfig::ReadSheet() {
     if (SheetReader::Trim(sheetName).empty()) return;
-    const ROOT_MainConfig* main = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* main = ROOT_MainConfig::Current().Get();
     const std::string document = main ? main->mainSpreadSheetId : "";
     const std::string display = SheetReader::SheetName(document, sheetName);
     // Ids and names come from data: each must stay one plain name inside the data folder.

@@ -6,8 +6,7 @@
 namespace Root {
 
 IAchievementNotice* IAchievementNotice::Current() {
-    static FindSlot<engine::Component> slot;
-    return FindCached<IAchievementNotice>(slot);
+    return FindInterfaceOnce<IAchievementNotice>();
 }
 
 }  // namespace Root

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Services.h"
 namespace Root {
 
 class Achievement;
@@ -17,11 +18,8 @@ public:
     // When the map is the top application state, its menu refreshes the achievements badge.
     virtual void RefreshMapBadge() = 0;
 
-    static IAchievementsHost* Current() { return current_; }
-    static void SetCurrent(IAchievementsHost* host) { current_ = host; }
-
-private:
-    static inline IAchievementsHost* current_ = nullptr;
+    static IAchievementsHost* Current() { return Provider<IAchievementsHost>(); }
+    static void SetCurrent(IAchievementsHost* host) { Provide<IAchievementsHost>(host); }
 };
 
 }  // namespace Root

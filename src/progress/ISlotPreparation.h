@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Services.h"
 
 namespace Root {
 
@@ -10,15 +11,12 @@ namespace Root {
 class ISlotPreparation {
 public:
     virtual ~ISlotPreparation() = default;
-    static ISlotPreparation* Current() { return current_; }
-    static void SetCurrent(ISlotPreparation* host) { current_ = host; }
+    static ISlotPreparation* Current() { return Provider<ISlotPreparation>(); }
+    static void SetCurrent(ISlotPreparation* host) { Provide<ISlotPreparation>(host); }
 
     virtual void LoadAchievements() = 0;
     virtual void ResetTutorials() = 0;
     virtual void HideButtonBlocker() = 0;
-
-private:
-    static inline ISlotPreparation* current_ = nullptr;
 };
 
 }  // namespace Root

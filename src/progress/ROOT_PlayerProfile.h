@@ -9,6 +9,7 @@
 #include "core/IHintsOption.h"
 #include "core/LevelSession.h"
 #include "framework/LevelResult.h"
+#include "core/Services.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SaveDateTime.h"
 
@@ -28,16 +29,21 @@ class ROOT_Timeline;
 // every progress question about it. Created once at start-up and handed over with SetCurrent.
 class ROOT_PlayerProfile : public IPlayerProgress, public IHintsOption {
 public:
-    // The profile the app root handed over; null before.
-    static ROOT_PlayerProfile* Current() { return current_.get(); }
-    // The first hand-over wins: once IsPPInitialized is set, later ones are ignored.
-    static void SetCurrent(std::shared_ptr<ROOT_PlayerProfile> profile) {
-        if (IsPPInitialized) return;
-        current_ = std::move(profile);
-        IPlayerProgress::SetCurrent(current_.get());
-        IHintsOption::SetCurrent(current_.get());
+    // The profile the app root handed over to the current world; null before.
+    static ROOT_PlayerProfile* Current() {
+        const Handover* handover = FindHandover();
+        return handover ? handover->profile.get() : nullptr;
     }
-    static inline bool IsPPInitialized = false;
+    // The first hand-over wins: once IsPPInitialized() is set, later ones are ignored.
+    static void SetCurrent(std::shared_ptr<ROOT_PlayerProfile> profile) {
+        Handover& handover = Service<Handover>();
+        if (handover.initialized) return;
+        handover.profile = std::move(profile);
+        IPlayerProgress::SetCurrent(handover.profile.get());
+        IHintsOption::SetCurrent(handover.profile.get());
+    }
+    // Set once the app root has prepared the profile of the current world.
+    static bool& IsPPInitialized() { return Service<Handover>().initialized; }
 
     static constexpr int MAX_SLOTS_NUMBER = 4;
     static inline const std::string Version = "1";
@@ -254,7 +260,15 @@ public:
                                       int lastStepNumber);
 
 private:
-    static inline std::shared_ptr<ROOT_PlayerProfile> current_;
+    // The current world's profile, kept by the world.
+    struct Handover {
+        std::shared_ptr<ROOT_PlayerProfile> profile;
+        bool initialized = false;
+    };
+    static const Handover* FindHandover() {
+        engine::World* world = engine::World::CurrentOrNull();
+        return world ? Services::Of(*world).Find<Handover>() : nullptr;
+    }
     // ResetAchievement without the save.
     void ClearAchievement(Achievement& achievement);
     engine::SettingsStore& Store() const;

@@ -40,7 +40,7 @@ void ROOT_PlayerProfile::RecordLevelResult(const std::string& level, const Mecha
     UpdateLevelInformation(levelId);
     record->bestScore = std::max(record->bestScore, result.score);
 
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     if (firstComplete && config && config->DisableHintsAfterCertainLevel() && levelId == config->LastLevelWithHints())
         SetCurrentShowHints(false);
 
@@ -171,7 +171,7 @@ ROOT_Slot::LevelsMap& ROOT_PlayerProfile::AllLevelsDatas() {
 }
 
 bool ROOT_PlayerProfile::IsLevelAvailableInGame(const std::string& levelId) const {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     if (!config || StringExtension::IsBlank(config->LastLevel())) return true;
     const ROOT_StoryLevelList* levels = Levels();
     if (!levels || levels->IndexOf(levelId) < 0) return false;

@@ -1,12 +1,12 @@
 #include "progress/ROOT_ProgressServices.h"
 
 #include "progress/ROOT_StoryLevelList.h"
+#include "core/Services.h"
 
 namespace Root {
 
 ROOT_ProgressServices& ROOT_ProgressServices::Get() {
-    static ROOT_ProgressServices services;
-    return services;
+    return Service<ROOT_ProgressServices>();
 }
 
 }  // namespace Root

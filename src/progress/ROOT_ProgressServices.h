@@ -17,6 +17,7 @@ struct ROOT_ProgressServices {
     // a converter failed and the slot was put back as it was read.
     std::function<void(ROOT_Slot&)> convertToCurrentVersion;
 
+    // The current world's.
     static ROOT_ProgressServices& Get();
 };
 

@@ -14,8 +14,7 @@
 namespace Root {
 
 ROOT_PurchaseManager* ROOT_PurchaseManager::Current() {
-    static FindSlot<ROOT_PurchaseManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_PurchaseManager>();
 }
 
 bool ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const std::string& id, int cost,

@@ -32,8 +32,7 @@ std::shared_ptr<ROOT_Slot> SelectedSlotShared() {
 }  // namespace
 
 ROOT_ResourcesManager* ROOT_ResourcesManager::Current() {
-    static FindSlot<ROOT_ResourcesManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_ResourcesManager>();
 }
 
 void ROOT_ResourcesManager::Init() {

@@ -15,8 +15,7 @@
 namespace Root {
 
 ROOT_SaveManager* ROOT_SaveManager::Current() {
-    static FindSlot<ROOT_SaveManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_SaveManager>();
 }
 
 void ROOT_SaveManager::Init() {

@@ -24,7 +24,7 @@ void Convert(ROOT_Slot& slot) {
 // Each slot read during start-up waits for the profile to be ready before it converts.
 // The slot may be replaced meanwhile; then there is nothing left to convert.
 engine::Routine InitialConversion(std::weak_ptr<ROOT_Slot> slot) {
-    co_await engine::WaitUntil{[] { return ROOT_PlayerProfile::IsPPInitialized; }};
+    co_await engine::WaitUntil{[] { return ROOT_PlayerProfile::IsPPInitialized(); }};
     auto s = slot.lock();
     if (!s) co_return;
     // No read is on the stack any more to keep the text: the slot stays as it was read.
@@ -97,7 +97,7 @@ void ROOT_Slot::UpdateLevelDatas() {
 }
 
 void ROOT_Slot::UseConverters() {
-    if (ROOT_PlayerProfile::IsPPInitialized) {
+    if (ROOT_PlayerProfile::IsPPInitialized()) {
         Convert(*this);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -16,10 +17,8 @@ struct Remembered {
     bool init = false;
 };
 
-Remembered& State() {
-    static Remembered state;
-    return state;
-}
+// The keys this world's store was given.
+Remembered& State() { return Service<Remembered>(); }
 
 engine::SettingsStore& Store() { return engine::SettingsStore::Of(engine::World::Current()); }
 

@@ -9,8 +9,7 @@
 namespace Root {
 
 StoryAchievementsConfig* StoryAchievementsConfig::Current() {
-    static FindSlot<StoryAchievementsConfig> slot;
-    return FindCached(slot);
+    return FindCachedOnce<StoryAchievementsConfig>();
 }
 
 void StoryAchievementsConfig::Init() {

@@ -9,7 +9,7 @@ namespace Root {
 
 namespace {
 
-const ROOT_MainConfig* Config() { return ROOT_MainConfig::Current.Get(); }
+const ROOT_MainConfig* Config() { return ROOT_MainConfig::Current().Get(); }
 
 }  // namespace
 

@@ -5,11 +5,7 @@
 namespace Root {
 
 ROOT_BriefingManager* FindBriefingManager() {
-    static FindSlot<ROOT_BriefingManager> slot;
-    if (ROOT_BriefingManager* kept = slot.found.Get()) return kept;
-    ROOT_BriefingManager* found = FindCached(slot);
-    if (found) found->Init();
-    return found;
+    return FindCachedOnceAndInit<ROOT_BriefingManager>();
 }
 
 }  // namespace Root

@@ -65,8 +65,7 @@ ROOT_MapManager::ROOT_MapManager() = default;
 ROOT_MapManager::~ROOT_MapManager() = default;
 
 ROOT_MapManager* ROOT_MapManager::Current() {
-    static FindSlot<ROOT_MapManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_MapManager>();
 }
 
 void ROOT_MapManager::Awake() {

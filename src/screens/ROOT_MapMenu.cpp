@@ -93,7 +93,7 @@ void ROOT_MapMenu::Enable() {
     leaving_ = false;
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     SetShown(achievementsButton,
-             CONSTANTS::IF_ENABLE_ACHIEVEMENTS && profile && !profile->GetUnlockedAchievements(false).Empty());
+             CONSTANTS::IF_ENABLE_ACHIEVEMENTS() && profile && !profile->GetUnlockedAchievements(false).Empty());
     ActivateObjects();
     SetShown(_levelListButton, CONSTANTS::IF_DEBUG_MODE());
     if (engine::GameObject* adds = multiplayerAdds.Get()) adds->SetActive(false);
@@ -116,9 +116,9 @@ void ROOT_MapMenu::Disable(std::function<void()> onFinish) {
 }
 
 bool ROOT_MapMenu::CollectiblesOffered() const {
-    if (!CONSTANTS::IF_ENABLE_COLLECTIBLES) return false;
+    if (!CONSTANTS::IF_ENABLE_COLLECTIBLES()) return false;
     const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ROOT_LevelData* record = profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL) : nullptr;
+    const ROOT_LevelData* record = profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL()) : nullptr;
     return !record || record->completed;
 }
 
@@ -133,7 +133,7 @@ void ROOT_MapMenu::HandleNotifications() {
 
 void ROOT_MapMenu::HandleAchievementNotification() {
     const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    if (!CONSTANTS::IF_ENABLE_ACHIEVEMENTS || !profile || profile->GetUnlockedAchievements(true).Empty()) return;
+    if (!CONSTANTS::IF_ENABLE_ACHIEVEMENTS() || !profile || profile->GetUnlockedAchievements(true).Empty()) return;
     // Story achievements have a screen of their own: only the others count here.
     const bool unseen = profile->GetUnlockedAchievements(false).Size() > profile->GetSeenAchievements(false).Size();
     if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {

@@ -75,8 +75,7 @@ std::string RepresentativeLevel(const std::vector<std::string>& levels, const RO
 }  // namespace
 
 ROOT_NavbarPopup* ROOT_NavbarPopup::Current() {
-    static FindSlot<ROOT_NavbarPopup> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_NavbarPopup>();
 }
 
 // --- Popup ---

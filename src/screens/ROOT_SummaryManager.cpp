@@ -176,7 +176,7 @@ void ROOT_SummaryManager::OnReplayButtonClicked() {
 engine::Routine ROOT_SummaryManager::FadedPlayContentAfterLevel() {
     if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->FadeOut(kLeaveFadeSeconds, 1);
     // The next script applies the current theme again.
-    ROOT_Timeline::ThemeChanged = false;
+    ROOT_Timeline::ThemeChanged() = false;
     // Real time: the open popup holds the game clock.
     co_await engine::WaitRealSeconds{kLeaveFadeSeconds};
     if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->Close();

@@ -89,7 +89,7 @@ void ScoreLabel::Show(const std::string& score, engine::RectTransform* canvasRT,
     if (isBonusScoreLabel && points) {
         // The title first, the points a moment later.
         points->GetGameObject().SetActive(false);
-        const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+        const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
         StartRoutine(ShowScoreTextWithDelay(config ? config->BonusScoreShowDelay() : 0.2f));
     }
     StartFade(1, lifeTime);

@@ -16,13 +16,22 @@
 #include "story/ROOT_TutorialManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
+#include "core/Services.h"
 
 namespace Root {
 
 namespace {
 
-engine::Weak<BubbleCanvas> g_main;
-int g_bubbleNumber = 0;
+// The world's main bubble canvas and the number of the last bubble shown in it.
+struct Bubbles {
+    engine::Weak<BubbleCanvas> main;
+    int number = 0;
+};
+
+Bubbles* FindBubbles() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? &Services::Of(*world).Get<Bubbles>() : nullptr;
+}
 
 float Right(const engine::Rect& r) { return r.x + r.width; }
 float Top(const engine::Rect& r) { return r.y + r.height; }
@@ -35,17 +44,23 @@ bool TutorialActive() {
 
 }  // namespace
 
-BubbleCanvas* BubbleCanvas::Main() { return g_main.Get(); }
+BubbleCanvas* BubbleCanvas::Main() {
+    Bubbles* kept = FindBubbles();
+    return kept ? kept->main.Get() : nullptr;
+}
 
 BubbleCanvas* BubbleCanvas::Tutorial() {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     engine::GameObject* object = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     return object ? object->GetComponent<BubbleCanvas>() : nullptr;
 }
-int BubbleCanvas::BubbleNumber() { return g_bubbleNumber; }
+int BubbleCanvas::BubbleNumber() {
+    Bubbles* kept = FindBubbles();
+    return kept ? kept->number : 0;
+}
 
 void BubbleCanvas::Awake() {
-    if (isMainCanvas) g_main.Reset(this);
+    if (isMainCanvas) Service<Bubbles>().main.Reset(this);
 }
 
 void BubbleCanvas::Start() {
@@ -65,7 +80,7 @@ void BubbleCanvas::Start() {
 }
 
 void BubbleCanvas::OnDestroy() {
-    if (g_main.Get() == this) g_main.Reset(nullptr);
+    if (Bubbles* kept = FindBubbles(); kept && kept->main.Get() == this) kept->main.Reset(nullptr);
 }
 
 void BubbleCanvas::RefreshCanvas() {
@@ -125,8 +140,8 @@ Bubble* BubbleCanvas::TakeBubbleFromPool(Bubble::BubbleType type, Bubble::TipTyp
             found = object->AddComponent<Bubble>();
         }
     }
-    ++g_bubbleNumber;
-    found->gameObject()->SetName("Bubble_" + std::to_string(g_bubbleNumber));
+    const int number = ++Service<Bubbles>().number;
+    found->gameObject()->SetName("Bubble_" + std::to_string(number));
     return found;
 }
 

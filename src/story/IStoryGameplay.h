@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Services.h"
+
 namespace engine {
 class Component;
 }
@@ -36,8 +38,8 @@ public:
     };
 
     virtual ~IStoryGameplay() = default;
-    static IStoryGameplay* Current() { return current_; }
-    static void SetCurrent(IStoryGameplay* host) { current_ = host; }
+    static IStoryGameplay* Current() { return Provider<IStoryGameplay>(); }
+    static void SetCurrent(IStoryGameplay* host) { Provide<IStoryGameplay>(host); }
 
     // --- Minigames, by their object names ---
     virtual engine::Component* FindMinigame(const std::string& name) = 0;
@@ -70,9 +72,6 @@ public:
     // The state of the map's marker for that location (ROOT_LocationMarker::State); none
     // when no marker holds the location.
     virtual std::optional<int> LocationMarkerState(const std::string& location) = 0;
-
-private:
-    static inline IStoryGameplay* current_ = nullptr;
 };
 
 }  // namespace Root

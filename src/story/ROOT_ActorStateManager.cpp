@@ -1,12 +1,12 @@
 #include "story/ROOT_ActorStateManager.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Services.h"
 
 namespace Root {
 
 ROOT_ActorStateManager& ROOT_ActorStateManager::Current() {
-    static ROOT_ActorStateManager manager;
-    return manager;
+    return Service<ROOT_ActorStateManager>();
 }
 
 std::string ROOT_ActorStateManager::GetActorsAnimationAttachment(const std::string& name) const {

@@ -85,8 +85,7 @@ void ROOT_Movement::GoTo(engine::Vec3 target, Node::Dir direction, std::function
 void ROOT_Movement::GoToNotUseStorySpeed() {
     _currentSpeed = gameplaySpeed;
     if (ROOT_BalanceManager* balance = [] {
-            static FindSlot<ROOT_BalanceManager> slot;
-            return FindCached(slot);
+            return FindCachedOnce<ROOT_BalanceManager>();
         }())
         _currentSpeed += balance->GetValueForObject("gameplaySpeed", GetGameObject());
 }

@@ -39,13 +39,11 @@ Mechanics::ILevelManager* MechanicLevelManager() {
 }
 
 ROOT_UIManager* UIManager() {
-    static FindSlot<ROOT_UIManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_UIManager>();
 }
 
 InputManager* Input() {
-    static FindSlot<InputManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<InputManager>();
 }
 
 // The level moves on when its timeline ends; without a level to tell, say so rather than
@@ -236,7 +234,7 @@ void ROOT_Timeline::InitialActions() {
         _initialFadeInDone = true;
     }
     // Themes come with the content issue; the flag still says the theme was set.
-    if (!ThemeChanged) ThemeChanged = true;
+    if (!ThemeChanged()) ThemeChanged() = true;
 }
 
 void ROOT_Timeline::ManageBrakes() {

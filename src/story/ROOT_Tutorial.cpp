@@ -28,8 +28,7 @@ namespace Root {
 namespace {
 
 ROOT_TimeManager* Clock() {
-    static FindSlot<ROOT_TimeManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TimeManager>();
 }
 
 ROOT_ButtonBlocker* Blocker() {

@@ -42,8 +42,7 @@ namespace Root {
 namespace {
 
 ROOT_TimeManager* Clock() {
-    static FindSlot<ROOT_TimeManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TimeManager>();
 }
 
 // The cell split at every "(" and ")": the piece at index, or "" when there is none.
@@ -75,8 +74,7 @@ ROOT_TutorialManager::ROOT_TutorialManager() : TriggerEventManager(std::make_uni
 ROOT_TutorialManager::~ROOT_TutorialManager() = default;
 
 ROOT_TutorialManager* ROOT_TutorialManager::Current() {
-    static FindSlot<ROOT_TutorialManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TutorialManager>();
 }
 
 void ROOT_TutorialManager::Init() {

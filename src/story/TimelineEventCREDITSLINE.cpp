@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -23,15 +24,25 @@ engine::GameObject* LineTemplate() {
 
 void TimelineEventCREDITSLINE::Init(const std::string& key) { _text = ROOT_LangManager::Translate(key); }
 
-engine::GameObject* TimelineEventCREDITSLINE::CreditsParent() { return _creditsParent.Get(); }
+namespace {
+struct CreditsParentSlot {
+    engine::Weak<engine::GameObject> parent;
+};
+}  // namespace
+
+engine::Weak<engine::GameObject>& TimelineEventCREDITSLINE::KeptCreditsParent() { return Service<CreditsParentSlot>().parent; }
+
+engine::GameObject* TimelineEventCREDITSLINE::CreditsParent() {
+    return engine::World::CurrentOrNull() ? KeptCreditsParent().Get() : nullptr;
+}
 
 bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
     if (!LineTemplate()) {
         ROOT_DebugManager::PromptWarning("Credits line template (the UI manager's creditsLinePrefab) is not set!");
         return false;
     }
-    if (!_creditsParent) _creditsParent.Reset(GetWorld().FindWithTag(CreditsParentTag));
-    engine::GameObject* parent = _creditsParent.Get();
+    if (!KeptCreditsParent()) KeptCreditsParent().Reset(GetWorld().FindWithTag(CreditsParentTag));
+    engine::GameObject* parent = KeptCreditsParent().Get();
     if (!parent) {
         ROOT_DebugManager::PromptWarning("Credits parent (the scene object with the \"" + CreditsParentTag +
                                          "\" tag) was not found!");
@@ -48,7 +59,7 @@ bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
 }
 
 void TimelineEventCREDITSLINE::Play() {
-    engine::GameObject* parent = _creditsParent.Get();
+    engine::GameObject* parent = KeptCreditsParent().Get();
     engine::GameObject* prefab = LineTemplate();
     if (parent && prefab)
         if (engine::GameObject* line = engine::SceneLoader::Clone(GetWorld(), *prefab, parent)) {

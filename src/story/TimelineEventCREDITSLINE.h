@@ -29,7 +29,8 @@ public:
 
 private:
     std::string _text;
-    static inline engine::Weak<engine::GameObject> _creditsParent;
+    // Found once per world.
+    static engine::Weak<engine::GameObject>& KeptCreditsParent();
 };
 
 }  // namespace Root

@@ -13,7 +13,7 @@ void TimelineEventTHEME::Init(const std::string& name, float duration) {
 void TimelineEventTHEME::Play() {
     if (!_name.empty()) {
         if (ROOT_ThemeManager* themes = ROOT_ThemeManager::Current()) themes->SetTheme(_name, _duration);
-        ROOT_Timeline::ThemeChanged = true;
+        ROOT_Timeline::ThemeChanged() = true;
     }
     Finish();
 }
@@ -25,7 +25,7 @@ void TimelineEventTHEME::Skip() {
         if (!_name.empty()) themes->SetTheme(_name, _duration);
         else themes->SetCurrentTheme(-1);
     }
-    ROOT_Timeline::ThemeChanged = true;
+    ROOT_Timeline::ThemeChanged() = true;
     TimelineEvent::Skip();
 }
 

@@ -27,8 +27,7 @@ engine::GameObject* FindInLoadedScenes(const std::string& name) {
 }
 
 ROOT_TimeManager* TimeManager() {
-    static FindSlot<ROOT_TimeManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_TimeManager>();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ bool TimelineEventVIDEO::TryPrepareForPlay() {
     _videoToPlay.reset();
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         _videoToPlay = GetVideoFromResources(_arg);
-    } else if (ROOT_MainConfig* config = ROOT_MainConfig::Current.Get()) {
+    } else if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get()) {
         for (const std::string& path : config->videoClips)
             if (std::filesystem::path(path).stem().string() == _arg) {
                 _videoToPlay = engine::VideoClip::Load(path);

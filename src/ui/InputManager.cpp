@@ -25,8 +25,7 @@
 namespace Root {
 
 InputManager* InputManager::Current() {
-    static FindSlot<InputManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<InputManager>();
 }
 
 InputManager::InputManager() = default;
@@ -36,7 +35,7 @@ bool InputManager::TutorialBlockActive() const { return _tutorialBlockActive || 
 
 namespace {
 bool UseController() {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     return config && config->useController;
 }
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 
 // a / minTime, where a zero minimum time means "at once".
 float ShareOfMinTime(float a) {
-    const float minTime = CONSTANTS::LOADING_SCREEN_MIN_TIME;
+    const float minTime = CONSTANTS::LOADING_SCREEN_MIN_TIME();
     return minTime > 0 ? a / minTime : 1.0f;
 }
 
@@ -115,7 +115,7 @@ void LoadingMenu::SetRandomAnimation() {
 
 std::string LoadingMenu::GetRandomLoadingHint() {
     std::vector<std::string> keys = genericLoadingScreenHints;
-    if (ROOT_MainConfig* config = ROOT_MainConfig::Current.Get())
+    if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get())
         keys.insert(keys.end(), config->projectLoadingScreenHints.begin(), config->projectLoadingScreenHints.end());
     if (keys.empty()) return "";
     std::uniform_int_distribution<size_t> pick(0, keys.size() - 1);

@@ -18,7 +18,7 @@ namespace Root {
 
 // The full loading screen shown while a location's content is prepared: the loading
 // character, a translated hint and a bar that follows the preparation's progress smoothly
-// and fills up over at least CONSTANTS::LOADING_SCREEN_MIN_TIME.
+// and fills up over at least CONSTANTS::LOADING_SCREEN_MIN_TIME().
 class LoadingMenu : public Menu {
 public:
     // Scene fields.

@@ -1,23 +1,36 @@
 #include "ui/PlayerControllerApplet.h"
 
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputMap.h"
 
 namespace Root {
 
+namespace {
+struct KeptApplet {
+    engine::Weak<PlayerControllerApplet> applet;
+};
+}  // namespace
+
+engine::Weak<PlayerControllerApplet>& PlayerControllerApplet::Kept() { return Service<KeptApplet>().applet; }
+
+PlayerControllerApplet* PlayerControllerApplet::Instance() {
+    return engine::World::CurrentOrNull() ? Kept().Get() : nullptr;
+}
+
 void PlayerControllerApplet::Awake() {
-    if (PlayerControllerApplet* existing = _instance.Get(); existing && existing != this) {
+    if (PlayerControllerApplet* existing = Kept().Get(); existing && existing != this) {
         GetWorld().Destroy(gameObject());
         return;
     }
-    _instance.Reset(this);
+    Kept().Reset(this);
     engine::InputMap::Of(GetWorld()).ControllerDisconnected().Add(this, [this](int id) { OnDetach(id); });
     GetWorld().DontDestroyOnLoad(gameObject());
 }
 
 void PlayerControllerApplet::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    if (Kept().Get() == this) Kept().Reset();
 }
 
 void PlayerControllerApplet::OnDetach(int /*controllerId*/) {

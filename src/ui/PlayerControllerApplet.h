@@ -11,7 +11,8 @@ namespace Root {
 // part of this program; what remains is that disconnects within 0.2 s are taken once.
 class PlayerControllerApplet : public engine::Component {
 public:
-    static PlayerControllerApplet* Instance() { return _instance.Get(); }
+    // The current world's; null when none.
+    static PlayerControllerApplet* Instance();
 
     int minNumberOfPlayers = 0;
     int maxNumberOfPlayers = 0;
@@ -28,7 +29,7 @@ private:
     void OnDetach(int controllerId);
     engine::Routine ShowControllerAppletSoon(int minPlayers, int maxPlayers);
 
-    static inline engine::Weak<PlayerControllerApplet> _instance;
+    static engine::Weak<PlayerControllerApplet>& Kept();
     int _currentPlayersCount = 0;
 };
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kPointerOnlyException = "TutorialEpisode1Click";
 
 bool UseController() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     return config && config->useController;
 }
 

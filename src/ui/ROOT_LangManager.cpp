@@ -76,10 +76,10 @@ std::string ROOT_LangManager::operator[](const std::string& key) const {
         // With no table loaded yet a conditional text may come as the key itself.
         const bool conditionalKey = !found && !AnyTable() && IsConditional(id);
         if (found && !IsConditional(*found))
-            return AddTranslationSigns(*found, CONSTANTS::IF_SHOW_TRANSLATION, CONSTANTS::TRANSLATION_SIGN);
+            return AddTranslationSigns(*found, CONSTANTS::IF_SHOW_TRANSLATION(), CONSTANTS::TRANSLATION_SIGN());
         if (!found && !conditionalKey)
             // The configured signs let testers see which texts are translated and which are not.
-            return AddTranslationSigns(id, CONSTANTS::IF_SHOW_MISSING_TRANSLATION, CONSTANTS::MISSING_TRANSLATION_SIGN);
+            return AddTranslationSigns(id, CONSTANTS::IF_SHOW_MISSING_TRANSLATION(), CONSTANTS::MISSING_TRANSLATION_SIGN());
         for (const std::string& seen : visited) {
             if (seen != id) continue;
             std::string path;
@@ -93,8 +93,7 @@ std::string ROOT_LangManager::operator[](const std::string& key) const {
 }
 
 ROOT_LangManager* ROOT_LangManager::Current() {
-    static FindSlot<ROOT_LangManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_LangManager>();
 }
 
 std::string ROOT_LangManager::Translate(const std::string& key) {

@@ -51,8 +51,8 @@ public:
 
     // The text of a key: trimmed, the project's table, then the shared one; a conditional
     // text is followed to the key it chooses; "" for an empty key; a missing key comes back
-    // as itself. Found texts are wrapped in TRANSLATION_SIGN when IF_SHOW_TRANSLATION is on,
-    // missing keys in MISSING_TRANSLATION_SIGN when IF_SHOW_MISSING_TRANSLATION is on.
+    // as itself. Found texts are wrapped in TRANSLATION_SIGN() when IF_SHOW_TRANSLATION() is on,
+    // missing keys in MISSING_TRANSLATION_SIGN() when IF_SHOW_MISSING_TRANSLATION() is on.
     // Conditional texts that lead back to one already visited are reported and give "".
     std::string operator[](const std::string& id) const;
     std::string Item(const std::string& id) const { return (*this)[id]; }

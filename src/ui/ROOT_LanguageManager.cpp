@@ -42,8 +42,7 @@ bool IsFile(const std::filesystem::path& path) {
 }  // namespace
 
 ROOT_LanguageManager* ROOT_LanguageManager::Current() {
-    static FindSlot<ROOT_LanguageManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_LanguageManager>();
 }
 
 Language ROOT_LanguageManager::ChooseStartLanguage(Language defaultLanguage, const std::string& stored,

@@ -43,8 +43,7 @@ const engine::Input* Mouse() {
 }
 
 ROOT_ButtonBlocker* Blocker() {
-    static FindSlot<ROOT_ButtonBlocker> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_ButtonBlocker>();
 }
 
 ControllerCursor* Cursor() {

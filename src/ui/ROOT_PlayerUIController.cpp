@@ -53,8 +53,7 @@ ControllerCursor* Cursor() {
 }
 
 bool ClockPaused() {
-    static FindSlot<ROOT_TimeManager> slot;
-    ROOT_TimeManager* time = FindCached(slot);
+    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
     return time && time->IsPaused;
 }
 
@@ -119,7 +118,7 @@ bool ROOT_PlayerUIController::CanBeSelected(const SelectableObject* selectable) 
 }
 
 bool ROOT_PlayerUIController::IfUseController() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current.Get();
+    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
     return config && config->useController;
 }
 

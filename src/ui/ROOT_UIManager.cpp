@@ -98,8 +98,7 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 ROOT_UIManager* ROOT_UIManager::Current() {
-    static FindSlot<ROOT_UIManager> slot;
-    return FindCached(slot);
+    return FindCachedOnce<ROOT_UIManager>();
 }
 
 void ROOT_UIManager::Awake() {

@@ -13,8 +13,8 @@ namespace Root {
 
 void SceneInputStarter::Start() {
     if (IAppRoot::Current()) return;
-    if (ROOT_MainConfig* config = mainConfig.Get(); config && !ROOT_MainConfig::Current.Get())
-        ROOT_MainConfig::Current.Reset(config);
+    if (ROOT_MainConfig* config = mainConfig.Get(); config && !ROOT_MainConfig::Current().Get())
+        ROOT_MainConfig::Current().Reset(config);
     InputManager* manager = inputManager.Get();
     InputView* current = view.Get();
     if (!manager || !current) {

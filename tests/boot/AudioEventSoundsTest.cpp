@@ -228,7 +228,7 @@ TEST_F(HubThemesTest, ContentAndScreenLoadsSetTheirThemes) {
         EXPECT_EQ(themes_->CurrentTheme(), c.expected) << c.name;
     }
     // A debug level keeps its music.
-    Root::ROOT_MainManager::DebugLevel = "3_8";
+    Root::ROOT_MainManager::DebugLevel() = "3_8";
     hub_->OnContentLoaded("3_7_b");
     EXPECT_EQ(themes_->CurrentTheme(), fallback_);
 }

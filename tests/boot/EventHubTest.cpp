@@ -15,7 +15,7 @@ class EventHubTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Root::CONSTANTS::LOG_FILE_NAME = "hub.csv";
+        Root::CONSTANTS::LOG_FILE_NAME() = "hub.csv";
         hub_ = world_->CreateObject("Hub")->AddComponent<ROOT_EventManager>();
         Root::HubLog::Subscribe(*hub_);
     }
@@ -147,9 +147,9 @@ TEST_F(EventHubTest, HandlerAddedDuringARaiseRunsFromTheNextRaise) {
 
 TEST_F(EventHubTest, ClassWideEventNeedsNoHub) {
     int calls = 0;
-    auto s = ROOT_EventManager::UISkinChanged.Add([&] { ++calls; });
+    auto s = ROOT_EventManager::UISkinChanged().Add([&] { ++calls; });
     ROOT_EventManager::OnUISkinChanged();
-    ROOT_EventManager::UISkinChanged.Remove(s);
+    ROOT_EventManager::UISkinChanged().Remove(s);
     EXPECT_EQ(calls, 1);
 }
 

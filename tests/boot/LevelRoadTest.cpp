@@ -49,11 +49,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
-        ROOT_MainManager::DebugModeForDebugLevel = false;
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
     // Loads the base scene and writes down the hub's level events from then on.
@@ -86,8 +81,8 @@ protected:
 };
 
 TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheMap) {
-    ROOT_MainManager::DebugLevel = "3_1";
-    ROOT_MainManager::DebugModeForDebugLevel = true;
+    ROOT_MainManager::DebugLevel() = "3_1";
+    ROOT_MainManager::DebugModeForDebugLevel() = true;
     engine::LogCapture capture;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
@@ -96,7 +91,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
-    EXPECT_TRUE(ROOT_MainManager::DebugLevel.empty()) << "a debug level is played once";
+    EXPECT_TRUE(ROOT_MainManager::DebugLevel().empty()) << "a debug level is played once";
     // The arena's mechanic has no level manager in this game and the level no intro, so nothing
     // plays; the level is still entered and left by the whole road.
     const std::vector<std::string> expected = {"ContentLoaded 3_1", "LevelEnded 3_1", "LevelFinished 3_1", "ContentLoaded ",
@@ -109,8 +104,8 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
 }
 
 TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
-    ROOT_MainManager::DebugLevel = "4_x";
-    ROOT_MainManager::DebugModeForDebugLevel = true;
+    ROOT_MainManager::DebugLevel() = "4_x";
+    ROOT_MainManager::DebugModeForDebugLevel() = true;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
     EXPECT_EQ(std::count(events_.begin(), events_.end(), "ContentLoaded 4_x"), 0);
@@ -121,7 +116,7 @@ TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
 }
 
 TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
-    ROOT_MainManager::DebugLevel = "1_1";
+    ROOT_MainManager::DebugLevel() = "1_1";
     Boot();
     ASSERT_TRUE(StepUntil([] {
         ROOT_MainManager* main = Managers::MainManager();
@@ -249,8 +244,8 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
 
 // The hub's events for one whole level of the template mechanic, from its load to the map.
 TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
-    ROOT_MainManager::DebugLevel = "4_1";
-    ROOT_MainManager::DebugModeForDebugLevel = true;
+    ROOT_MainManager::DebugLevel() = "4_1";
+    ROOT_MainManager::DebugModeForDebugLevel() = true;
     Boot();
     bool playing = false;
     Root::ROOT_EventManager::Current()->GameplayStarted.Add([&playing](const std::string&) { playing = true; });

@@ -71,7 +71,7 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::directory_iterator(LogFolder())) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0].filename().string(), Root::CONSTANTS::LOG_FILE_NAME);
+    EXPECT_EQ(files[0].filename().string(), Root::CONSTANTS::LOG_FILE_NAME());
     EXPECT_EQ(files[0].extension(), ".csv");
     EXPECT_EQ(files[0].stem().string().size(), 12u);  // yyMMddHHmmss
     const auto lines = LogLines();
@@ -86,8 +86,8 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
     // The splash loads its scene first, beside the rest of start-up.
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "splash", "config", "spawned_objects"}));
-    ASSERT_NE(Root::ROOT_MainConfig::Current.Get(), nullptr);
-    EXPECT_TRUE(Root::ROOT_MainConfig::Current->Initialised);
+    ASSERT_NE(Root::ROOT_MainConfig::Current().Get(), nullptr);
+    EXPECT_TRUE(Root::ROOT_MainConfig::Current()->Initialised);
     EXPECT_TRUE(Root::ROOT_DebugManager::Current()->Initialized());
     EXPECT_TRUE(main->MainSheetsLoaded);
     EXPECT_FALSE(capture.Contains("not set properly"));
@@ -101,7 +101,7 @@ TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
         Step();
         main = Managers::MainManager();
         const bool spawned = world_->GetSceneByName("spawned_objects") != nullptr;
-        const bool configured = Root::ROOT_MainConfig::Current.Get() && Root::ROOT_MainConfig::Current->Initialised;
+        const bool configured = Root::ROOT_MainConfig::Current().Get() && Root::ROOT_MainConfig::Current()->Initialised;
         if (main && main->MainSheetsLoaded && !spawned) sheetsBeforeSpawned = true;
         if (spawned && !configured) spawnedBeforeConfig = true;
     }
@@ -295,7 +295,7 @@ TEST_F(StartUpTest, AWindowedRunKeepsTheErrorOnScreenAndEndsWithOne) {
 struct DebugCase {
     const char* label;
     bool debugMode;
-    std::string staticLevel;     // ROOT_MainManager::DebugLevel before start
+    std::string staticLevel;     // ROOT_MainManager::DebugLevel() before start
     int continueSwitch;          // "CONTINUE_AFTER_RESTART"
     std::string continueName;    // "CONTINUE_SCENE_NAME"
     bool splash;
@@ -308,14 +308,14 @@ class DebugStartTest : public StartUpTest, public ::testing::WithParamInterface<
 TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
     const DebugCase& c = GetParam();
     ConfigScene(ConfigWithDebug(c.debugMode));
-    ROOT_MainManager::DebugLevel = c.staticLevel;
+    ROOT_MainManager::DebugLevel() = c.staticLevel;
     engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
     engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", c.continueName);
     ROOT_MainManager* main = Boot();
     ASSERT_NE(main, nullptr) << c.label;
     const bool splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()) != nullptr;
     EXPECT_EQ(splash, c.splash) << c.label;
-    EXPECT_EQ(ROOT_MainManager::DebugLevel, c.debugLevelAfter) << c.label;
+    EXPECT_EQ(ROOT_MainManager::DebugLevel(), c.debugLevelAfter) << c.label;
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
     EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
@@ -369,21 +369,21 @@ TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase
         return folder / (std::string(name) + ".json");
     });
     ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
-    EXPECT_EQ(ROOT_MainManager::DebugLevel, "3_1");
-    EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty, Root::Difficulty::Hard);
-    EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro);
+    EXPECT_EQ(ROOT_MainManager::DebugLevel(), "3_1");
+    EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty(), Root::Difficulty::Hard);
+    EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro());
     Steps(3);
     EXPECT_NE(world_->GetSceneByName("base"), nullptr);
     EXPECT_EQ(world_->GetSceneByName("3_orchard"), nullptr);
-    ROOT_MainManager::DebugSkipIntro = false;
-    ROOT_MainManager::DebugLevelDifficulty = Root::Difficulty::Easy;
+    ROOT_MainManager::DebugSkipIntro() = false;
+    ROOT_MainManager::DebugLevelDifficulty() = Root::Difficulty::Easy;
 }
 
 TEST_F(SceneLauncherTest, DoesNothingUnderARunningGame) {
     ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* launcher = world_->CreateObject("3_orchard")->AddComponent<Root::ROOT_BaseSceneLauncher>();
     EXPECT_TRUE(launcher->useDebugLevel);
-    EXPECT_EQ(ROOT_MainManager::DebugLevel, "");
+    EXPECT_EQ(ROOT_MainManager::DebugLevel(), "");
 }
 
 }  // namespace

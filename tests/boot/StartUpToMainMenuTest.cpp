@@ -74,9 +74,6 @@ protected:
             engine::SettingsStore::Of(*world_).Close();
         }
         world_.reset();
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
         ResetGlobals();
     }
     // Steps until the game is loaded, start-up has ended on an error, or time is up.

@@ -58,8 +58,8 @@ protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
         CONSTANTS::IF_DEBUG_MODE(true);
-        minTime_ = CONSTANTS::LOADING_SCREEN_MIN_TIME;
-        CONSTANTS::LOADING_SCREEN_MIN_TIME = 0.5f;
+        minTime_ = CONSTANTS::LOADING_SCREEN_MIN_TIME();
+        CONSTANTS::LOADING_SCREEN_MIN_TIME() = 0.5f;
         WriteBundlesAndSettings();
 
         engine::World& world = host_.World();
@@ -78,7 +78,7 @@ protected:
         // Bundles are open process-wide, one per name: what a test left open goes with it.
         const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
         for (const auto& bundle : open) bundle->Unload(true);
-        CONSTANTS::LOADING_SCREEN_MIN_TIME = minTime_;
+        CONSTANTS::LOADING_SCREEN_MIN_TIME() = minTime_;
         CONSTANTS::IF_DEBUG_MODE(false);
     }
 
@@ -232,7 +232,7 @@ TEST_F(ContentPreparation, ACutsceneHasNoStoryLevelRowAndAContentWithoutThemesMa
 }
 
 TEST_F(ContentPreparation, LastsTheMinimumTimeEvenWithEverythingCachedAndLogsItsStatusEveryTwoSeconds) {
-    CONSTANTS::LOADING_SCREEN_MIN_TIME = 5.0f;
+    CONSTANTS::LOADING_SCREEN_MIN_TIME() = 5.0f;
     Prepare("4_1");  // opens and caches the default assets
     content_test::Reports reports;
     const double start = host_.World().GetTime().GameTime();

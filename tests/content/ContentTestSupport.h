@@ -22,7 +22,6 @@ public:
     Reports() : console_(true) {
         Root::ROOT_DebugManager::errorLog().clear();
         Root::ROOT_DebugManager::warningLog().clear();
-        Root::CONSTANTS::LOG_FILE_NAME.clear();
     }
     const std::vector<std::string>& Errors() const { return Root::ROOT_DebugManager::errorLog(); }
     const std::vector<std::string>& Warnings() const { return Root::ROOT_DebugManager::warningLog(); }

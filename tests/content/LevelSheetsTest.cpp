@@ -10,6 +10,7 @@
 #include "content/ROOT_LevelSettings.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 using namespace Root;
 using content_test::Reports;
@@ -121,13 +122,12 @@ TEST(LevelSettings, ARepeatedObjectIsReportedAndTheRestIsRead) {
 
 TEST(LevelModifiersSheet, ModifiersAndTheirReports) {
     Reports reports;
-    const bool debug = CONSTANTS::IF_DEBUG_MODE();
+    engine::World world;  // whose debug switch is on
     CONSTANTS::IF_DEBUG_MODE(true);
     LevelModifiersSheet sheet(R"({"values": [["#modifier", "#1_1"],
         ["speed", "*2"], ["speed@chef", "r10"], ["a@b@c", "1"], ["time@oven", ""], ["alone", ""],
         ["speed@chef", "+1"], ["bad", "x5"]]})",
                               "1_1", "Cafe/LevelModifiers");
-    CONSTANTS::IF_DEBUG_MODE(debug);
     ASSERT_TRUE(sheet.levelModifiers.contains("speed"));
     EXPECT_EQ(sheet.levelModifiers.at("speed").at("")->Type(), BalanceParameterModifier::ModifierType::Multiply);
     EXPECT_FLOAT_EQ(sheet.levelModifiers.at("speed").at("chef")->Modification(), 10.0f);

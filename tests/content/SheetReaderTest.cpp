@@ -13,6 +13,7 @@
 #include "content/MasterValuesSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "engine/core/World.h"
 
 using namespace Root;
 using content_test::Reports;
@@ -294,14 +295,12 @@ TEST(SheetReader, NamesThatLeaveTheDataFolderAreRefusedAndNeverRead) {
 TEST(SheetReader, OnlineModeStillReadsTheLocalFileAfterTheWarning) {
     content_test::ScratchData data("online");
     data.Write("doc/s.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
-    const bool debug = CONSTANTS::IF_DEBUG_MODE(), online = CONSTANTS::IF_ONLINE_MODE();
+    engine::World world;  // whose debug and online switches are on
     CONSTANTS::IF_DEBUG_MODE(true);
     CONSTANTS::IF_ONLINE_MODE(true);
     Reports reports;
     auto request = SheetReader::GetSheet("doc", "s");
     for (int i = 0; i < 500 && !request->IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    CONSTANTS::IF_DEBUG_MODE(debug);
-    CONSTANTS::IF_ONLINE_MODE(online);
     EXPECT_TRUE(request->IsSuccess());
     auto warnings = reports.Console(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);

@@ -19,14 +19,13 @@ TEST_F(ConstantsTest, DebugModeFollowsTheConfigurationOnceSet) {
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
     auto* config = world_->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->debugMode = false;
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
     config->debugMode = true;
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
     CONSTANTS::IF_ONLINE_MODE(true);
     EXPECT_TRUE(config->onlineMode);
     CONSTANTS::IF_ONLINE_MODE(false);
-    Root::ROOT_MainConfig::Current.Reset();
 }
 
 TEST_F(ConstantsTest, LoadAssetsFromBundlesIsAlwaysOn) {

@@ -31,15 +31,12 @@ protected:
         std::random_device rd;
         saveDir_ = std::filesystem::temp_directory_path() / ("core_test_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(saveDir_);
-        // Lines an earlier test logged without a named file go to a file of their own.
-        engine::Paths::SetSaveFolder(saveDir_ / "earlier");
-        Root::ROOT_DebugManager::StartLogFile("earlier.csv");
-        engine::Paths::SetSaveFolder(saveDir_);
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
         Root::RegisterCoreComponents();
         // Files are read inline, as in headless runs, so the frame a read ends on is always the same.
         engine::FileRequest::SetSynchronous(true);
         world_ = std::make_unique<engine::World>();
+        engine::Paths::SetSaveFolder(saveDir_);
+        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         ResetGlobals();
@@ -59,10 +56,6 @@ protected:
     static void ResetGlobals() {
         // A run's delivery service reads the data folder it was made for; the next test makes its own.
         engine::PackDelivery::SetCurrent(nullptr);
-        Root::ROOT_MainManager::DebugLevel.clear();
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
-        Root::CONSTANTS::IF_ONLINE_MODE(false);
-        Root::CONSTANTS::LOG_FILE_NAME.clear();
         Root::ROOT_DebugManager::warningLog().clear();
         Root::ROOT_DebugManager::errorLog().clear();
         Root::ROOT_DebugManager::timelineErrorLog().clear();
@@ -82,7 +75,7 @@ protected:
     std::filesystem::path LogFolder() const { return saveDir_ / "log"; }
     // The log's records as a CSV reader sees them: a line break inside quotes stays in its record.
     std::vector<std::string> LogLines() const {
-        std::ifstream in(LogFolder() / Root::CONSTANTS::LOG_FILE_NAME, std::ios::binary);
+        std::ifstream in(LogFolder() / Root::CONSTANTS::LOG_FILE_NAME(), std::ios::binary);
         std::stringstream all;
         all << in.rdbuf();
         std::vector<std::string> records;

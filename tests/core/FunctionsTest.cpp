@@ -4,6 +4,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_OrientedPoint.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{"no main name", "(a=1)", "", {{"", ""}, {"a", "1"}}, 0}));
 
 TEST(FunctionsTest, BuildConfigIsValidJson) {
+    engine::World world;  // the switches are a world's
     for (bool on : {false, true}) {
         Root::CONSTANTS::IF_DEBUG_MODE(on);
         Root::CONSTANTS::IF_ONLINE_MODE(!on);

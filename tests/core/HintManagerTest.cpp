@@ -62,7 +62,6 @@ protected:
         hints = world.CreateObject("Hints")->AddComponent<ROOT_HintManager>();
         hints->hintPointerPrefab = "HintPointer";
     }
-    void TearDown() override { Root::IHintsOption::SetCurrent(nullptr); }
     FakeHintPointer* Pointer() const { return dynamic_cast<FakeHintPointer*>(hints->HintPointer()); }
     void Show() { Pointer()->GetGameObject().SetActive(true); }
     int Warnings(const std::string& text) const {
@@ -178,9 +177,9 @@ TEST_F(HintManagerTest, TheLaunchSwitchTurnsAutoplayOnWhenTheDebugToolsStart) {
         SCOPED_TRACE(std::to_string(c.atLaunch) + " " + std::to_string(c.alreadyOn));
         hints->hintSpawnDelay = 0.5f;
         debug->autoplay = c.alreadyOn;
-        Root::ROOT_DebugManager::AutoplayAtLaunch = c.atLaunch;
+        Root::ROOT_DebugManager::AutoplayAtLaunch() = c.atLaunch;
         debug->Init();
-        Root::ROOT_DebugManager::AutoplayAtLaunch = false;
+        Root::ROOT_DebugManager::AutoplayAtLaunch() = false;
         EXPECT_TRUE(debug->Initialized());
         EXPECT_EQ(debug->autoplay, c.atLaunch || c.alreadyOn);
         // Only a switch made here prepares the hints.

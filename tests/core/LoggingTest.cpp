@@ -14,7 +14,7 @@ class LoggingTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Root::CONSTANTS::LOG_FILE_NAME = "run.csv";
+        Root::CONSTANTS::LOG_FILE_NAME() = "run.csv";
     }
 };
 
@@ -176,7 +176,7 @@ TEST_F(LoggingTest, TimelineErrorOnlyInDebugModeWarningAlways) {
 }
 
 TEST_F(LoggingTest, LinesBeforeTheFileIsNamedAreWrittenFirst) {
-    Root::CONSTANTS::LOG_FILE_NAME.clear();
+    Root::CONSTANTS::LOG_FILE_NAME().clear();
     ROOT_DebugManager::SaveLogFile(LogType::Root, "early", "");
     EXPECT_FALSE(std::filesystem::exists(LogFolder()));
     ROOT_DebugManager::StartLogFile("run.csv");

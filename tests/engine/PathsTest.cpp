@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 class PathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The folders are the process's: a test before this one (a game run) may have set them.
+        Paths::SetSaveFolder({});
+        Paths::SetDataFolder({});
         for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
             const char* value = std::getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});

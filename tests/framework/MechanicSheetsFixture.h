@@ -40,23 +40,15 @@ class MechanicSheetsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
         data = std::make_unique<content_test::ScratchData>(
             std::string("mech_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         world = std::make_unique<engine::World>();
+        Root::CONSTANTS::IF_DEBUG_MODE(true);
         main = world->CreateObject("base")->AddComponent<SheetsOnlyMainManager>();
-        ClearModel();
     }
     void TearDown() override {
-        ClearModel();
         world.reset();
         data.reset();
-    }
-    static void ClearModel() {
-        auto* tm = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        tm->ConfigSpreadsheet.reset();
-        tm->PlayerController.reset();
-        tm->PlayerProfile.reset();
     }
     static Mechanics::MechanicsModel& TmModel() {
         return *Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);

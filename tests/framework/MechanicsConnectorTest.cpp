@@ -64,7 +64,8 @@ protected:
         MechanicsConnector::Init();
         Root::CONSTANTS::IF_DEBUG_MODE(true);  // the registry's errors reach the console in debug mode only
     }
-    void TearDown() override { MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE); }
+    // The models and the connected mechanic are the world's.
+    engine::World world;
     engine::LogCapture log;
 };
 

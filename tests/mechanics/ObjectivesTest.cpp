@@ -269,13 +269,13 @@ struct CrownCase {
 class CrownTest : public ObjectivesTest, public ::testing::WithParamInterface<CrownCase> {
 protected:
     void TearDown() override {
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
+        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
         ObjectivesTest::TearDown();
     }
 };
 
 TEST_P(CrownTest, ASuccessSendsTheCrownToTheSuccessIconUnlessADebugToolRunsTheLevel) {
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = GetParam().runFromDebug;
+    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = GetParam().runFromDebug;
     Root::ROOT_ObjectivesUI* panel = UsePanel();
     panel->iconSuccess->GetTransform().SetPosition({3, 0, 0});
     engine::GameObject* crownObject = world->CreateObject("Crown");

@@ -46,12 +46,6 @@ protected:
         world->Step(1.0f / 60.0f);
         MechanicsConnector::SetCurrentMechanic(MechanicsEnum::EXAMPLE);
     }
-    void TearDown() override {
-        MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
-        world.reset();
-        *MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE) = {};
-        ProgressFixture::TearDown();
-    }
 
     // The launcher's calls from the level's start to its gameplay.
     void PlayToGameplay() {

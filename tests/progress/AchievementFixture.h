@@ -42,7 +42,6 @@ protected:
         hub->AchievementReset.Add([this](Root::Achievement* a) { reset.push_back(a); });
     }
     void TearDown() override {
-        Root::IAchievementsHost::SetCurrent(nullptr);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         ProgressFixture::TearDown();
     }

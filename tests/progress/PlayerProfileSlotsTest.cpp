@@ -316,7 +316,7 @@ TEST_F(PlayerProfileSlotsTest, SlotRowsOfTheWrongKindAreReadAndKeptUnderABackupK
     // The rows are the game's own now: the next start reads them cleanly and adds no backup.
     const size_t rowCount = rows.size();
     Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-    Root::ROOT_PlayerProfile::IsPPInitialized = false;
+    Root::ROOT_PlayerProfile::IsPPInitialized() = false;
     Store().Close();
     ASSERT_TRUE(Store().Open(saveFolder));
     EXPECT_TRUE(Store().Unreadable().contains("PlayerProfile0_backup"));
@@ -335,7 +335,7 @@ TEST_F(PlayerProfileSlotsTest, AFailureWhileReadingASlotIsCaughtAndItsTextKept) 
     Root::ROOT_ProgressServices::Get().convertToCurrentVersion = [](ROOT_Slot&) {
         throw std::runtime_error("converter fell over");
     };
-    Root::ROOT_PlayerProfile::IsPPInitialized = true;  // converters run at once
+    Root::ROOT_PlayerProfile::IsPPInitialized() = true;  // converters run at once
 
     std::shared_ptr<ROOT_PlayerProfile> profile;
     ASSERT_NO_THROW(profile = StartProfile());

@@ -33,24 +33,19 @@ class ProgressFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        ResetRegistry();
-        Root::ROOT_ProgressServices::Get() = {};
         world = std::make_unique<engine::World>();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current.Reset(config);
+        Root::ROOT_MainConfig::Current().Reset(config);
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
     void TearDown() override {
-        Root::ROOT_ProgressServices::Get() = {};
-        ResetRegistry();
-        Root::ROOT_MainConfig::Current.Reset();
         world.reset();
         if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
     }
+    // A later start in the same world: the next profile is handed over anew.
     static void ResetRegistry() {
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
+        Root::ROOT_PlayerProfile::IsPPInitialized() = false;
         Root::ROOT_PlayerProfile::SetCurrent(nullptr);
     }
 
@@ -73,7 +68,7 @@ protected:
         auto profile = std::make_shared<Root::ROOT_PlayerProfile>();
         Root::ROOT_PlayerProfile::SetCurrent(profile);
         profile->SelectSlot(Store().GetInt("selectedSlot", 0));
-        Root::ROOT_PlayerProfile::IsPPInitialized = true;
+        Root::ROOT_PlayerProfile::IsPPInitialized() = true;
         if (profile->FirstLaunch()) {
             profile->NotFirstLaunch();
             profile->Save(false);

@@ -138,7 +138,7 @@ TEST_F(SlotConversionTest, ASlotReadBeforeTheProfileIsReadyConvertsOnceItIs) {
     slot->UpdateData();
     Frames(3);
     EXPECT_TRUE(converted.empty());
-    Root::ROOT_PlayerProfile::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized() = true;
     EXPECT_TRUE(converted.empty());
     Frames(1);
     ASSERT_EQ(converted.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(SlotConversionTest, ASlotReadBeforeTheProfileIsReadyConvertsOnceItIs) {
 }
 
 TEST_F(SlotConversionTest, ASlotReadOnceTheProfileIsReadyConvertsAtOnce) {
-    Root::ROOT_PlayerProfile::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized() = true;
     auto slot = std::make_shared<ROOT_Slot>();
     slot->UpdateData();
     ASSERT_EQ(converted.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(SlotConversionTest, ASlotReplacedWhileWaitingIsNotConverted) {
     auto slot = std::make_shared<ROOT_Slot>();
     slot->UpdateData();
     slot.reset();
-    Root::ROOT_PlayerProfile::IsPPInitialized = true;
+    Root::ROOT_PlayerProfile::IsPPInitialized() = true;
     Frames(2);
     EXPECT_TRUE(converted.empty());
 }

@@ -42,10 +42,6 @@ protected:
         Root::ISlotPreparation::SetCurrent(&preparation);
         hub->PlayerProfileSelected.Add([this](const std::string& name) { preparation.calls.push_back("selected " + name); });
     }
-    void TearDown() override {
-        Root::ISlotPreparation::SetCurrent(nullptr);
-        ProgressFixture::TearDown();
-    }
     // Slots with these names, each with its own premium currency (10, 20, 30, ...).
     std::shared_ptr<ROOT_PlayerProfile> StartWithSlots(const Strings& names) {
         auto profile = StartProfile();

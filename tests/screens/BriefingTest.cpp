@@ -106,10 +106,6 @@ protected:
         manager_->Init();
         Steps(1);
     }
-    void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        RewardFixture::TearDown();
-    }
 
     ROOT_BriefingPopup* BuildPopup() {
         engine::GameObject* root = Rect("BriefingPopup", nullptr, {1200, 800}, false);

@@ -75,7 +75,6 @@ protected:
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        Root::ROOT_ProgressServices::Get() = {};
         engine::AddressOpener::SetSystemOpening(false);
         engine::AddressOpener::ClearRecord();
         engine::GameObject* manager = world.CreateObject("MainManager");
@@ -84,7 +83,7 @@ protected:
         ui = manager->AddComponent<Root::ROOT_UIManager>();
         engine::GameObject* config = world.CreateObject("MainConfig");
         mainConfig = config->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current.Reset(mainConfig);
+        Root::ROOT_MainConfig::Current().Reset(mainConfig);
         publisher = config->AddComponent<FakePublisher>();
         configManager = config->AddComponent<Root::ROOT_ConfigManager>();
         configManager->PublishingManager.Reset(publisher);
@@ -93,9 +92,6 @@ protected:
         launcher->levelID.clear();
     }
     void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
-        Root::ROOT_MainConfig::Current.Reset();
         engine::AddressOpener::ClearRecord();
     }
 

@@ -27,7 +27,6 @@ protected:
         engine::AddressOpener::ClearRecord();
     }
     void TearDown() override {
-        Root::ROOT_MainConfig::Current.Reset();
         Root::CONSTANTS::IF_DEBUG_MODE(false);
         engine::AddressOpener::ClearRecord();
     }
@@ -37,7 +36,7 @@ protected:
 };
 
 TEST_F(DefaultPublishing, WithoutAMainConfigurationItAsksForNothingAndOffersTheLanguageButton) {
-    Root::ROOT_MainConfig::Current.Reset();
+    Root::ROOT_MainConfig::Current().Reset();
     EXPECT_FALSE(publisher->IfRequirePrivacyPolicy());
     EXPECT_TRUE(publisher->GetPrivacyPolicyPopupParams().empty());
     EXPECT_TRUE(publisher->AllowLanguageButton());
@@ -47,7 +46,7 @@ TEST_F(DefaultPublishing, WithoutAMainConfigurationItAsksForNothingAndOffersTheL
 }
 
 TEST_F(DefaultPublishing, ItsAnswersAreTheMainConfigurations) {
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     config->requirePrivacyPolicy = true;
     config->privacyPolicyLinks = {{"ui_privacy_policy_link", "https://example.com/privacy"}};
     config->allowLanguageButton = false;
@@ -69,7 +68,7 @@ TEST_F(DefaultPublishing, TheSocialPageOpensOnlyAWebAddress) {
         {"", false, "no social page address is configured"},
         {"javascript:alert(1)", false, "the social page address was refused"},
     };
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         engine::LogCapture log;

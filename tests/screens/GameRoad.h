@@ -40,10 +40,6 @@ protected:
     void TearDown() override {
         engine::SettingsStore::Of(*world_).Close();
         world_.reset();
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
         CoreFixture::TearDown();
     }
 

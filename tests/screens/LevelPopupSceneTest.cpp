@@ -100,9 +100,6 @@ protected:
         popup_->Init();
     }
     void TearDown() override {
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
         engine::Paths::SetDataFolder({});
     }
     void Step() { world_.Step(1.0f / 60.0f); }

@@ -24,9 +24,9 @@ class MapMenuTest : public MapWorld {
 protected:
     void SetUp() override {
         MapWorld::SetUp();
-        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS = false;
-        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES = false;
-        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL = "";
+        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = false;
+        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = false;
+        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = "";
         engine::GameObject* root = world->CreateObject("MapMenu", canvas, true);
         menu = root->AddComponent<Root::ROOT_MapMenu>();
         menu->_isInitCamera = false;
@@ -116,9 +116,9 @@ TEST_F(MapMenuTest, ButtonsAndBadges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS = c.achievementsOn;
-        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES = c.collectiblesOn;
-        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL = c.requiredLevel;
+        Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = c.achievementsOn;
+        Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = c.collectiblesOn;
+        Root::CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL() = c.requiredLevel;
         SlotOf().unlockedAchievements = {};
         SlotOf().seenAchievements = {};
         for (const std::string& a : c.unlocked) SlotOf().unlockedAchievements.Add(a);
@@ -139,8 +139,8 @@ TEST_F(MapMenuTest, ButtonsAndBadges) {
 
 // Each button, clicked twice: the second click changes nothing further.
 TEST_F(MapMenuTest, EveryButtonTakesADoubleClick) {
-    Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS = true;
-    Root::CONSTANTS::IF_ENABLE_COLLECTIBLES = true;
+    Root::CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = true;
+    Root::CONSTANTS::IF_ENABLE_COLLECTIBLES() = true;
     SlotOf().unlockedAchievements.Add("a1");
     menu->Enable();
     auto twice = [](const engine::Weak<engine::Button>& b) {

@@ -385,7 +385,6 @@ TEST_F(ProfilePopupsTest, TheAreYouSureQuestionDeletesOrResetsOnlyOnYes) {
 }
 
 TEST_F(ProfilePopupsTest, TheSaveChoiceDescribesBothSavesAndRunsOnlyTheGivenCallbacks) {
-    Root::ROOT_ProgressServices::Get() = {};
     auto profile = UseProfile({"Mia"});
     engine::GameObject* object = Ui("SaveChoicePopup", popups);
     object->AddComponent<engine::Canvas>();

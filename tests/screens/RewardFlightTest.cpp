@@ -343,7 +343,6 @@ private:
 };
 
 TEST_F(RewardFlightTest, TheSharedRewardFlightLaunchesOneCoinPerRewardWithARealTimeGap) {
-    Root::IRewardFlight* installed = Root::IRewardFlight::Current();
     RecordingFlight flight(*world_);
     Root::IRewardFlight::SetCurrent(&flight);
     struct Host : engine::Component {};
@@ -359,7 +358,6 @@ TEST_F(RewardFlightTest, TheSharedRewardFlightLaunchesOneCoinPerRewardWithARealT
     host->StartRoutine(Root::Extensions::PlayRewardAnimation(nullptr, 3, 0.2f, {}, {}, {}, {}, true,
                                                               Root::FlyingFadeType::None));
     Steps(60);
-    Root::IRewardFlight::SetCurrent(installed);
     ASSERT_EQ(flight.launches.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(flight.launches[i] - start, 0.2f * static_cast<float>(i), 1.5f / 60);
 }

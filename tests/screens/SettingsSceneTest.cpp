@@ -28,8 +28,6 @@ using Root::ROOT_SettingsPopup;
 class SettingsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Root::ROOT_ProgressServices::Get() = {};
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
         profile_ = std::make_shared<Root::ROOT_PlayerProfile>();
         Root::ROOT_PlayerProfile::SetCurrent(profile_);
         profile_->SelectSlot(0);
@@ -40,10 +38,6 @@ protected:
         ui_ = Root::ROOT_UIManager::Current();
         ASSERT_NE(ui_, nullptr);
         ui_->Init();
-    }
-    void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
     }
     static std::string NameOf(const engine::Component* component) {
         return component ? component->GetGameObject().Name() : "<none>";

@@ -66,9 +66,6 @@ protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        Root::ROOT_ProgressServices::Get() = {};
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
 
         engine::GameObject* manager = world.CreateObject("MainManager");
         hub = manager->AddComponent<Root::ROOT_EventManager>();
@@ -97,9 +94,6 @@ protected:
     }
     void TearDown() override {
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        Root::ROOT_PlayerProfile::IsPPInitialized = false;
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        Root::ROOT_ProgressServices::Get() = {};
         if (!saveFolder.empty()) std::filesystem::remove_all(saveFolder);
     }
 

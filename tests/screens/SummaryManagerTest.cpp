@@ -155,7 +155,7 @@ TEST_F(SummaryManagerTest, OnlyTheFirstClickOfAShowLeavesAndOnlyAfterTheFade) {
         app_->calls.clear();
         int closed = 0;
         const engine::Subscription sub = hub_->SummaryPopupClosed.Add([&closed] { ++closed; });
-        Root::ROOT_Timeline::ThemeChanged = true;
+        Root::ROOT_Timeline::ThemeChanged() = true;
         Show(LevelRewardData(5));
         // The open popup holds the game clock; the fade's wait runs in real time regardless.
         StopGameClock();
@@ -172,7 +172,7 @@ TEST_F(SummaryManagerTest, OnlyTheFirstClickOfAShowLeavesAndOnlyAfterTheFade) {
         EXPECT_EQ(app_->calls, c.app);
         EXPECT_EQ(closed, 1);
         // Only continue lets the next script apply the theme again.
-        EXPECT_EQ(Root::ROOT_Timeline::ThemeChanged, c.clicks[0] != 'c');
+        EXPECT_EQ(Root::ROOT_Timeline::ThemeChanged(), c.clicks[0] != 'c');
         hub_->SummaryPopupClosed.Remove(sub);
         world_.GetTime().SetTimeScale(1);
     }

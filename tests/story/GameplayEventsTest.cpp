@@ -55,10 +55,6 @@ protected:
         object->SetActive(true);
         return canvas;
     }
-    void TearDown() override {
-        IStoryGameplay::SetCurrent(nullptr);
-        TimelineFixture::TearDown();
-    }
     template <class T>
     T* EventAt(ROOT_Timeline* timeline, size_t index) {
         return index < timeline->events.size() ? dynamic_cast<T*>(timeline->events[index].Get()) : nullptr;

@@ -267,12 +267,12 @@ TEST_F(PresentationEventsTest, AShortSoundPlaysOnceAndSkippingSilencesTheSoundSo
 
 TEST_F(PresentationEventsTest, ThemeMakesItsThemeCurrentAndAnUnknownOneIsReported) {
     world->CreateObject("cafe_morning")->AddComponent<Root::Theme>();
-    ROOT_Timeline::ThemeChanged = false;
+    ROOT_Timeline::ThemeChanged() = false;
     auto* theme = PlayOne<Root::TimelineEventTHEME>({"THEME", "0", "0", "cafe_morning"});
     EXPECT_TRUE(theme->Finished);
     ASSERT_NE(themes->CurrentTheme(), nullptr);
     EXPECT_EQ(themes->CurrentTheme()->GetGameObject().Name(), "cafe_morning");
-    EXPECT_TRUE(ROOT_Timeline::ThemeChanged);
+    EXPECT_TRUE(ROOT_Timeline::ThemeChanged());
 
     auto* unknown = PlayOne<Root::TimelineEventTHEME>({"THEME", "0", "0", "no_such_theme"});
     EXPECT_TRUE(unknown->Finished);

@@ -10,6 +10,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 using Root::TimelineSheet;
 using storytest::Cells;
@@ -25,7 +26,8 @@ protected:
         Root::ROOT_DebugManager::warningLog().clear();
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
-    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
+    // The debug switch is the world's.
+    engine::World world;
 };
 
 TEST_F(TimelineSheetTest, OnlyTheRequiredColumnsGiveRowsWithDefaults) {

@@ -140,7 +140,6 @@ TEST_F(TutorialFixture, LocationMarkerEnabledAsksTheMapForTheLocationsMarker) {
         condition.SetExpectedValue(c.expected);
         EXPECT_EQ(condition.Check(), c.holds) << c.name;
     }
-    Root::IStoryGameplay::SetCurrent(nullptr);
 }
 
 TEST_F(TutorialFixture, StoryAchievementsSeenLooksForTheTitlesTypeOrAnyStoryAchievement) {
@@ -171,7 +170,6 @@ TEST_F(TutorialFixture, StoryAchievementsSeenLooksForTheTitlesTypeOrAnyStoryAchi
         EXPECT_EQ(seen.Check(), c.holds) << c.name;
         EXPECT_EQ(notSeen.Check(), !c.holds) << c.name;
     }
-    Root::IStoryGameplay::SetCurrent(nullptr);
 }
 
 TEST_F(TutorialFixture, BaseConditionKnowsOnlyTheRepeatedCompletions) {

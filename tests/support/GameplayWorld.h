@@ -39,18 +39,13 @@ class GameplayWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
-        Root::CONSTANTS::IF_DEBUG_MODE(true);
         world = std::make_unique<engine::World>();
+        Root::CONSTANTS::IF_DEBUG_MODE(true);
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
-        ResetModel();
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
+        // The template mechanic is in this world's pool from the start, as after start-up.
+        TemplateModel();
     }
-    void TearDown() override {
-        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        world.reset();
-        ResetModel();
-    }
-    static void ResetModel() { TemplateModel() = {}; }
+    void TearDown() override { world.reset(); }
     static Mechanics::MechanicsModel& Model() { return TemplateModel(); }
     // The template mechanic is current with this level manager.
     void Connect(Mechanics::ILevelManager& levelManager) {

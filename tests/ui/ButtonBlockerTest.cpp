@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         world_.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         config_ = world_.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current.Reset(config_);
+        Root::ROOT_MainConfig::Current().Reset(config_);
         engine::GameObject* managers = world_.CreateObject("MainManager");
         managers->AddComponent<Root::InputManager>();
         ui_ = managers->AddComponent<Root::ROOT_UIManager>();
@@ -47,7 +47,6 @@ protected:
         aboveButton_ = world_.CreateObject("AboveButton", above, true)->AddComponent<engine::Button>();
         blocker_->Init();
     }
-    void TearDown() override { Root::ROOT_MainConfig::Current.Reset(); }
 
     void PointerAt(engine::Vec2 p) { engine::Input::Of(world_).OnMouseMove(p); }
     engine::GameObject* Selected() { return engine::EventSystem::Current(world_)->CurrentSelected(); }

@@ -39,7 +39,7 @@ struct GalleryWorld {
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
     }
-    ~GalleryWorld() { Root::ROOT_MainConfig::Current.Reset(nullptr); }
+    ~GalleryWorld() { Root::ROOT_MainConfig::Current().Reset(nullptr); }
     const engine::DrawList& Frame() {
         world.Step(1.0f / 60.0f);
         return engine::RenderSystem::Of(world).GetDrawList();

@@ -35,8 +35,7 @@ constexpr const char* kSkeleton = R"({
 class LoadingMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedMinTime_ = CONSTANTS::LOADING_SCREEN_MIN_TIME;
-        CONSTANTS::LOADING_SCREEN_MIN_TIME = 1;
+        CONSTANTS::LOADING_SCREEN_MIN_TIME() = 1;
         world_.GetTime().SetMaximumDeltaTime(1);
         engine::GameObject* manager = world_.CreateObject("MainManager");
         ui_ = manager->AddComponent<ROOT_UIManager>();
@@ -58,7 +57,6 @@ protected:
         ui_->loadingMenu.Reset(menu_);
         ui_->menus = {other_};
     }
-    void TearDown() override { CONSTANTS::LOADING_SCREEN_MIN_TIME = savedMinTime_; }
 
     // The app root's first showing: the menu initialises and its bar routine waits.
     void ShowMenu() { ui_->ShowLoadingMenu(); }
@@ -73,7 +71,6 @@ protected:
     engine::Text* hint_ = nullptr;
     engine::SkeletonAnimation* character_ = nullptr;
     Root::Menu* other_ = nullptr;
-    float savedMinTime_ = 0;
 };
 
 TEST_F(LoadingMenuTest, ProgressIsStoredUpToOne) {
@@ -117,7 +114,7 @@ TEST_F(LoadingMenuTest, BarClosesAShareOfTheGapThenRunsLinearlyToFullInTheMinTim
 }
 
 TEST_F(LoadingMenuTest, ZeroMinTimeFillsAtOnce) {
-    CONSTANTS::LOADING_SCREEN_MIN_TIME = 0;
+    CONSTANTS::LOADING_SCREEN_MIN_TIME() = 0;
     ShowMenu();
     menu_->SetProgress(0.5f);
     world_.Step(0.125f);
@@ -181,7 +178,7 @@ TEST_F(LoadingMenuTest, ShowHidesTheOtherMenusAndLiftsTheCurtainHideDropsItAndKe
 
 TEST_F(LoadingMenuTest, HintIsATranslatedKeyOfTheGenericAndTheProjectsHints) {
     auto* config = world_.CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     lang_->translations = {{"hint_generic", "Generic hint"}, {"hint_project", "Project hint"}};
     struct Case {
         std::vector<std::string> generic, project;
@@ -208,7 +205,6 @@ TEST_F(LoadingMenuTest, HintIsATranslatedKeyOfTheGenericAndTheProjectsHints) {
     ShowMenu();
     menu_->ShowLoadingVisuals();
     EXPECT_EQ(hint_->text, "Generic hint");
-    Root::ROOT_MainConfig::Current.Reset();
 }
 
 TEST_F(LoadingMenuTest, CharacterPlaysARandomAnimationOnUnscaledTime) {

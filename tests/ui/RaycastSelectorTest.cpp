@@ -118,16 +118,11 @@ TEST(RaycastSelector, TheChosenSlotsBoundsComeBackAndAChoiceFunctionDecides) {
     EXPECT_EQ(slot->GetGameObject().Name(), "far");
 }
 
-// Reports of the logging facade reach the log in debug mode.
-struct DebugMode {
-    DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(true); }
-    ~DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(false); }
-};
-
 TEST(RaycastSelector, ProxiesSitOnTheSlotLayerAndOneWithoutASlotIsReported) {
-    DebugMode debug;
     engine::LogCapture log;
     SlotWorld w;
+    // Reports of the logging facade reach the log in debug mode.
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
     SelectableSlotRaycastAccessor* proxy = w.Slot("slot", {0, 0});
     EXPECT_EQ(proxy->GetGameObject().Layer(), 12);
     EXPECT_TRUE(proxy->IsActive());
@@ -141,9 +136,10 @@ TEST(RaycastSelector, ProxiesSitOnTheSlotLayerAndOneWithoutASlotIsReported) {
 }
 
 TEST(RaycastSelector, AGroupWithAnEmptyEntryIsReported) {
-    DebugMode debug;
     engine::LogCapture log;
     SlotWorld w;
+    // Reports of the logging facade reach the log in debug mode.
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
     auto* group = w.world.CreateObject("Group")->AddComponent<RaycastAccessorsGroup>();
     SelectableSlotRaycastAccessor* member = w.Slot("member", {0, 0});
     group->accessorsWithinGroup.emplace_back(member);

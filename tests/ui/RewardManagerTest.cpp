@@ -29,12 +29,10 @@ public:
 class RewardManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = Root::IRewardFlight::Current();
         Root::IRewardFlight::SetCurrent(&flight_);
         manager_ = world_.CreateObject("RewardManager")->AddComponent<Root::ROOT_RewardManager>();
         manager_->Init();
     }
-    void TearDown() override { Root::IRewardFlight::SetCurrent(previous_); }
     // Real time passes for the one-every-0.1-seconds launches.
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) world_.Step(0.05f);
@@ -42,7 +40,6 @@ protected:
 
     engine::World world_;
     CountingFlight flight_;
-    Root::IRewardFlight* previous_ = nullptr;
     Root::ROOT_RewardManager* manager_ = nullptr;
 };
 

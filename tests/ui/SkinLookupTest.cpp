@@ -9,6 +9,7 @@
 #include "ui/LevelMenuButtonSkin.h"
 #include "ui/SkinTypes.h"
 #include "ui/UILocationConfig.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ TEST(SkinTypesTest, NameLookupsMatchAsTheirCallersNeed) {
 }
 
 TEST(SkinTypesTest, AnUnknownImageNameIsReportedNotThrown) {
+    engine::World world;  // whose debug switch is on
     Root::CONSTANTS::IF_DEBUG_MODE(true);
     engine::LogCapture log;
     ImageSkinType type = ImageSkinType::HudStarEasy;

@@ -82,7 +82,6 @@ TEST(StartLanguage, StoredNameThenTheDevicesLanguageThenTheDefault) {
             EXPECT_EQ(engine::SettingsStore::Of(world).GetString(CONSTANTS::LANGUAGE_KEY), Root::FUNCTIONS::GetLanguageName(c.expected));
             EXPECT_EQ(!Root::ROOT_DebugManager::warningLog().empty(), c.reported);
         }
-        CONSTANTS::LANGUAGE(Language::en);
     }
     engine::Platform::OverrideKind(std::nullopt);
     engine::Platform::OverrideSystemLanguage(std::nullopt);

@@ -19,10 +19,8 @@ TEST(TranslationLookup, ProjectThenSharedThenTheKeyWithTheConfiguredSigns) {
     auto* lang = world.CreateObject("Lang")->AddComponent<Root::ROOT_LangManager>();
     lang->translations = {{"ui_play", "Play now"}, {"shared", "project wins"}};
     lang->commonTranslations = {{"shared", "common"}, {"ui_retry", "Retry"}};
-    const auto savedShow = CONSTANTS::IF_SHOW_TRANSLATION, savedMissing = CONSTANTS::IF_SHOW_MISSING_TRANSLATION;
-    const auto savedSign = CONSTANTS::TRANSLATION_SIGN, savedMissingSign = CONSTANTS::MISSING_TRANSLATION_SIGN;
-    CONSTANTS::TRANSLATION_SIGN = "%";
-    CONSTANTS::MISSING_TRANSLATION_SIGN = "#";
+    CONSTANTS::TRANSLATION_SIGN() = "%";
+    CONSTANTS::MISSING_TRANSLATION_SIGN() = "#";
     struct Case {
         bool showFound, showMissing;
         std::string key, text;
@@ -36,15 +34,11 @@ TEST(TranslationLookup, ProjectThenSharedThenTheKeyWithTheConfiguredSigns) {
         {true, true, "", ""},
     };
     for (const Case& c : cases) {
-        CONSTANTS::IF_SHOW_TRANSLATION = c.showFound;
-        CONSTANTS::IF_SHOW_MISSING_TRANSLATION = c.showMissing;
+        CONSTANTS::IF_SHOW_TRANSLATION() = c.showFound;
+        CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = c.showMissing;
         EXPECT_EQ((*lang)[c.key], c.text) << "'" << c.key << "' " << c.showFound << c.showMissing;
         EXPECT_EQ(Root::ROOT_LangManager::Translate(c.key), c.text) << "'" << c.key << "'";
     }
-    CONSTANTS::IF_SHOW_TRANSLATION = savedShow;
-    CONSTANTS::IF_SHOW_MISSING_TRANSLATION = savedMissing;
-    CONSTANTS::TRANSLATION_SIGN = savedSign;
-    CONSTANTS::MISSING_TRANSLATION_SIGN = savedMissingSign;
 }
 
 }  // namespace
@@ -54,25 +48,16 @@ namespace {
 using Root::ROOT_LangManager;
 using Language = Root::CONSTANTS::SupportedLanguages;
 
-// The switches the lookup reads, set for one test and put back after it.
+// The switches the lookup reads, set for the test's world.
 class LookupSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = {CONSTANTS::IF_SHOW_TRANSLATION, CONSTANTS::IF_SHOW_MISSING_TRANSLATION, CONSTANTS::TRANSLATION_SIGN,
-                  CONSTANTS::MISSING_TRANSLATION_SIGN, CONSTANTS::IF_DEBUG_MODE()};
-        CONSTANTS::IF_SHOW_TRANSLATION = false;
-        CONSTANTS::IF_SHOW_MISSING_TRANSLATION = true;
-        CONSTANTS::TRANSLATION_SIGN = "%";
-        CONSTANTS::MISSING_TRANSLATION_SIGN = "#";
+        CONSTANTS::IF_SHOW_TRANSLATION() = false;
+        CONSTANTS::IF_SHOW_MISSING_TRANSLATION() = true;
+        CONSTANTS::TRANSLATION_SIGN() = "%";
+        CONSTANTS::MISSING_TRANSLATION_SIGN() = "#";
         Root::ROOT_DebugManager::warningLog().clear();
         lang_ = world_.CreateObject("Lang")->AddComponent<ROOT_LangManager>();
-    }
-    void TearDown() override {
-        CONSTANTS::IF_SHOW_TRANSLATION = saved_.show;
-        CONSTANTS::IF_SHOW_MISSING_TRANSLATION = saved_.showMissing;
-        CONSTANTS::TRANSLATION_SIGN = saved_.sign;
-        CONSTANTS::MISSING_TRANSLATION_SIGN = saved_.missingSign;
-        CONSTANTS::IF_DEBUG_MODE(saved_.debug);
     }
     static bool Reported(const std::string& part) {
         for (const std::string& line : Root::ROOT_DebugManager::warningLog())
@@ -80,11 +65,6 @@ protected:
         return false;
     }
 
-    struct Saved {
-        bool show, showMissing;
-        std::string sign, missingSign;
-        bool debug;
-    } saved_{};
     engine::World world_;
     ROOT_LangManager* lang_ = nullptr;
 };

@@ -6,21 +6,26 @@
 namespace engine {
 
 const FieldInfo* ComponentType::FindField(std::string_view field) const {
-    for (const ComponentType* t = this; t; t = t->base)
+    for (const ComponentType* t = this; t; t = t->Base())
         for (auto& f : t->fields)
             if (f.name == field) return &f;
     return nullptr;
 }
 
 void ComponentType::ForEachField(const std::function<void(const FieldInfo&)>& f) const {
-    for (const ComponentType* t = this; t; t = t->base)
+    for (const ComponentType* t = this; t; t = t->Base())
         for (auto& field : t->fields) f(field);
 }
 
 bool ComponentType::IsA(const ComponentType* other) const {
-    for (const ComponentType* t = this; t; t = t->base)
+    for (const ComponentType* t = this; t; t = t->Base())
         if (t == other) return true;
     return false;
+}
+
+const ComponentType* ComponentType::Base() const {
+    if (!base_ && baseType != typeid(void)) base_ = ComponentRegistry::Global().Find(baseType);
+    return base_;
 }
 
 ComponentRegistry::ComponentRegistry() {

@@ -24,7 +24,8 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    const ComponentType* base = nullptr;
+    // The registered base, or typeid(void). Found when asked, so a type may register before it.
+    std::type_index baseType = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // null for abstract types
     std::vector<FieldInfo> fields;
 
@@ -32,6 +33,11 @@ struct ComponentType {
     const FieldInfo* FindField(std::string_view field) const;
     void ForEachField(const std::function<void(const FieldInfo&)>& f) const;
     bool IsA(const ComponentType* other) const;
+    // The base's registration; null when there is none or it has not registered yet.
+    const ComponentType* Base() const;
+
+private:
+    mutable const ComponentType* base_ = nullptr;
 };
 
 // Replaces reflection: each component type registers its name, a factory and its
@@ -73,7 +79,7 @@ public:
         template <class B>
         Builder& Base() {
             static_assert(std::is_base_of_v<B, T>);
-            type_.base = ComponentRegistry::Global().Find(typeid(B));
+            type_.baseType = typeid(B);
             return *this;
         }
 

@@ -16,8 +16,7 @@ Mechanics::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnMainRewards(cons
                                                                             Root::Difficulty difficulty,
                                                                             const std::string&) {
     Mechanics::RewardPlaceHolders placed;
-    static Root::FindSlot<Root::ROOT_BriefingManager> slot;
-    Root::ROOT_BriefingManager* briefing = Root::FindCached(slot);
+    Root::ROOT_BriefingManager* briefing = Root::FindCachedOnce<Root::ROOT_BriefingManager>();
     if (!levelData || !briefing) return placed;
     const std::string& starTemplate = briefing->GetRewardUIDataByName(STAR_REWARD_ID).RewardPrefab();
     for (int star : levelData->stars) {

@@ -94,7 +94,7 @@ engine::Routine BaseLevelManager::LoadLevelSheets(std::string levelId, std::stri
     const std::string column = LevelKey(levelId);
     Root::SheetRequestPoll poll;
     co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     const std::string documentName = config ? config->GameplaySpreadSheetName : std::string();
     levelModifiersSheet_ = std::make_unique<Root::LevelModifiersSheet>(
         request->Data(), column, documentName + "(" + levelId + ")/LevelModifiers");

@@ -6,18 +6,15 @@
 namespace Common {
 
 COMMON_EventManager* COMMON_Managers::EventManager() {
-    static Root::FindSlot<COMMON_EventManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<COMMON_EventManager>();
 }
 
 Mechanics::BoardManager* COMMON_Managers::BoardManager() {
-    static Root::FindSlot<Mechanics::BoardManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Mechanics::BoardManager>();
 }
 
 COMMON_ConfigManager* COMMON_Managers::ConfigManager() {
-    static Root::FindSlot<COMMON_ConfigManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<COMMON_ConfigManager>();
 }
 
 void COMMON_MainConfig::Start() {

@@ -23,8 +23,7 @@ void ROOT_Objective::Init() {
     if (ROOT_ObjectivesUI* panel = Panel()) panel->Init(this, false, showProgressBar);
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (hub) hub->OnObjectiveOpen();
-    static FindSlot<ROOT_BalanceManager> balanceSlot;
-    if (ROOT_BalanceManager* balance = FindCached(balanceSlot)) reward = balance->GetValueInt("pointsForSideObjective", 0);
+    if (ROOT_BalanceManager* balance = FindCachedOnce<ROOT_BalanceManager>()) reward = balance->GetValueInt("pointsForSideObjective", 0);
     else reward = 0;
     if (hub) hub->OnSideObjectiveProgress(this, _count, goal);
 }

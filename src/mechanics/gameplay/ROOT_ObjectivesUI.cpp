@@ -185,9 +185,9 @@ void ROOT_ObjectivesUI::SetCompleted(bool success) {
     if (success) {
         if (animator) animator->SetTrigger("SuccessAnimation");
         SetActive(iconObjective, false);
-        if (!CONSTANTS::RUN_METHOD_FROM_DEBUG && CrownSet.Get() && GetGameObject().ActiveInHierarchy())
+        if (!CONSTANTS::RUN_METHOD_FROM_DEBUG() && CrownSet.Get() && GetGameObject().ActiveInHierarchy())
             StartRoutine(CrownFlight());
-    } else if (!CONSTANTS::RUN_METHOD_FROM_DEBUG) {
+    } else if (!CONSTANTS::RUN_METHOD_FROM_DEBUG()) {
         if (animator) animator->SetTrigger("FailedAnimation");
         SetActive(iconObjective, false);
     }

@@ -67,7 +67,6 @@ protected:
     void TearDown() override {
         Model().LevelManager.Set(nullptr, nullptr);
         MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);
-        TimeManagement::TM_LevelManager::currentLevelScoreAnimationData.Reset();
         CurrencyFixture::TearDown();
     }
     static Mechanics::MechanicsModel& Model() { return *MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT); }

@@ -181,7 +181,6 @@ protected:
         bus->Init();
     }
     void TearDown() override {
-        Root::CONSTANTS::LOG_FILE_NAME.clear();
         engine::Paths::SetSaveFolder({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

@@ -114,7 +114,7 @@ protected:
         events->InteractionSeries.Add([this](InteractionType type, int length) { series.emplace_back(type, length); });
     }
     void TearDown() override {
-        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
+        Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
         GameplayWorld::TearDown();
     }
     void Value(const std::string& name, const std::string& text) {
@@ -507,11 +507,10 @@ TEST_F(GameplayCoreTest, TheOutroWaitsTheConfiguredDelayUnlessEffectsAreOff) {
     EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f) << "no main configuration";
     auto* config = world->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->_outroDelay = 2.5f;
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     EXPECT_EQ(core->GetGameplayEndDelay(), 2.5f);
     core->SwitchVFX(false);
     EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f);
-    Root::ROOT_MainConfig::Current.Reset();
 }
 
 // --- The registry's parts ---

@@ -339,10 +339,10 @@ TEST_F(AutoplayLevelsTest, TheLevelsTextAtLaunchWaitsForTheFirstMenuWithNothingO
         app->played.clear();
         ui->HideMenus();
         log.Clear();
-        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch = c.text;
-        Root::ROOT_DebugManager::StartLevelsAtLaunch = &Root::LaunchAutoplay::Start;
+        Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = c.text;
+        Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
         debug->Init();
-        EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch) << "taken once";
+        EXPECT_FALSE(Root::ROOT_DebugManager::AutoplayLevelsAtLaunch()) << "taken once";
         EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
         EXPECT_EQ(debug->autoplay, c.text != "x-3");
         // Start-up is not done, then the menu has a popup over it: nothing plays yet.

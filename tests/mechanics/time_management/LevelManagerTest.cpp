@@ -274,11 +274,11 @@ TEST_F(TmLevelManagerTest, ReloadClearsAndPreparesAgainAFrameLater) {
 }
 
 TEST_F(TmLevelManagerTest, ResetClearsTheSharedScoreAnimationFlags) {
-    TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(1);
-    TM_LevelManager::currentLevelScoreAnimationData.AnimateCritter(true);
+    TM_LevelManager::currentLevelScoreAnimationData().AnimateStarByIndex(1);
+    TM_LevelManager::currentLevelScoreAnimationData().AnimateCritter(true);
     levelManager->Reset();
-    EXPECT_FALSE(TM_LevelManager::currentLevelScoreAnimationData.AnimatingStar(1));
-    EXPECT_FALSE(TM_LevelManager::currentLevelScoreAnimationData.AnimatingCritter);
+    EXPECT_FALSE(TM_LevelManager::currentLevelScoreAnimationData().AnimatingStar(1));
+    EXPECT_FALSE(TM_LevelManager::currentLevelScoreAnimationData().AnimatingCritter);
 }
 
 // The gameplay script plays on the mechanic's object as the launcher's timeline, and is gone
@@ -458,7 +458,7 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
     data.Write("doc/Customers.json", R"({"values": [["#object", "#5"], ["anna", "regular"]]})");
     data.Write("doc/Critter.json", R"({"values": [["#object", "#5_d"], ["cat", "x"]]})");
     auto* config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-    Root::ROOT_MainConfig::Current.Reset(config);
+    Root::ROOT_MainConfig::Current().Reset(config);
     content_test::Reports reports;
 
     engine::RoutineHandle handle = levelManager->StartRoutine(levelManager->LoadLevelSheets("3_5_d", "doc", "5_d", true));
@@ -466,7 +466,6 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         Frames(1);
     }
-    Root::ROOT_MainConfig::Current.Reset();
     ASSERT_FALSE(handle.IsRunning());
 
     ASSERT_NE(levelManager->GameplaySheet, nullptr);

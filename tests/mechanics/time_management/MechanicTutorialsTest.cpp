@@ -24,14 +24,6 @@ using namespace TimeManagement;
 
 class MechanicTutorials : public TutorialsFixture {
 public:
-    void SetUp() override {
-        TutorialsFixture::SetUp();
-        TM_TutorialSpecificEvents::IsEventRunning = false;
-    }
-    void TearDown() override {
-        TM_TutorialSpecificEvents::IsEventRunning = false;
-        TutorialsFixture::TearDown();
-    }
     // Runs the tap the input manager lets through.
     void TapBlocked() {
         std::function<void()> action;
@@ -263,23 +255,23 @@ TEST_F(MechanicTutorials, TheEpisodeTutorialActivatesWithoutDelay) {
     bus->OnInventoryFull();
     EXPECT_EQ(core->CurrentTutorial, Find(TM_TutorialSpecificEvents::EPISODE1_TUT2A_ID));
     EXPECT_FALSE(core->ActivationPending());
-    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning);
+    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning());
 }
 
 TEST_F(MechanicTutorials, ActivationWaitsWhileASpecificEventRuns) {
     Load({{"slow", "", "tut_Minigame()", "InventoryFull"}});
     core->AddSpecificEvent("slow", [] {
-        TM_TutorialSpecificEvents::IsEventRunning = true;
+        TM_TutorialSpecificEvents::IsEventRunning() = true;
         TM_TutorialSpecificEvents::WaitAndActivate(1.0f);
     });
     bus->OnInventoryFull();
     EXPECT_TRUE(core->ActivationPending());
-    EXPECT_TRUE(TM_TutorialSpecificEvents::IsEventRunning);
+    EXPECT_TRUE(TM_TutorialSpecificEvents::IsEventRunning());
     world->Step(0.5f);
     EXPECT_TRUE(core->ActivationPending());
     world->Step(0.6f);
     world->Step(0.02f);
-    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning);
+    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning());
     EXPECT_FALSE(core->ActivationPending());
     EXPECT_EQ(core->CurrentTutorial, Find("slow"));
 }
@@ -287,9 +279,9 @@ TEST_F(MechanicTutorials, ActivationWaitsWhileASpecificEventRuns) {
 TEST_F(MechanicTutorials, WaitAndActivateWithoutTheEngineClearsAtOnce) {
     world->Destroy(&core->GetGameObject());
     world->Step(0.02f);
-    TM_TutorialSpecificEvents::IsEventRunning = true;
+    TM_TutorialSpecificEvents::IsEventRunning() = true;
     TM_TutorialSpecificEvents::WaitAndActivate(5);
-    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning);
+    EXPECT_FALSE(TM_TutorialSpecificEvents::IsEventRunning());
 }
 
 }  // namespace

@@ -162,11 +162,11 @@ protected:
         CheckoutTest::SetUp();
         config = Make<Root::ROOT_MainConfig>("config");
         config->DisallowCombo = true;
-        previous = Root::ROOT_MainConfig::Current;
-        Root::ROOT_MainConfig::Current.Reset(config);
+        previous = Root::ROOT_MainConfig::Current();
+        Root::ROOT_MainConfig::Current().Reset(config);
     }
     void TearDown() override {
-        Root::ROOT_MainConfig::Current = previous;
+        Root::ROOT_MainConfig::Current() = previous;
         CheckoutTest::TearDown();
     }
     Root::ROOT_MainConfig* config = nullptr;

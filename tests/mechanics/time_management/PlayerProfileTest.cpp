@@ -65,11 +65,9 @@ protected:
         objective = world->CreateObject("Objective")->AddComponent<Root::ROOT_Objective>();
         levelManager.core = core;
         Model().LevelManager.Set(&levelManager, nullptr);
-        TM_LevelManager::currentLevelScoreAnimationData.Reset();
     }
     void TearDown() override {
         Model().LevelManager.Set(nullptr, nullptr);
-        TM_LevelManager::currentLevelScoreAnimationData.Reset();
         CurrencyFixture::TearDown();
     }
     static Mechanics::MechanicsModel& Model() { return *MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT); }
@@ -113,7 +111,7 @@ TEST_P(CompletionTest, StoresPaysAndRewardsAsWon) {
     const CompletionCase& c = GetParam();
     for (const Play& earlier : c.before) Complete("1_1", earlier);
     const int crownsBefore = Crowns();
-    TM_LevelManager::currentLevelScoreAnimationData.Reset();
+    TM_LevelManager::currentLevelScoreAnimationData().Reset();
 
     auto rewards = Complete("1_1", c.play);
 
@@ -132,7 +130,7 @@ TEST_P(CompletionTest, StoresPaysAndRewardsAsWon) {
         EXPECT_EQ(star.IsEarned, c.starsEarned[i]);
         EXPECT_EQ(star.IsNewlyEarned, c.starsNew[i]);
         EXPECT_EQ(star.AdditionalReward != nullptr, c.starsNew[i]);
-        EXPECT_EQ(TM_LevelManager::currentLevelScoreAnimationData.AnimatingStar(static_cast<int>(i)), c.starsNew[i]);
+        EXPECT_EQ(TM_LevelManager::currentLevelScoreAnimationData().AnimatingStar(static_cast<int>(i)), c.starsNew[i]);
     }
     ASSERT_EQ(rewards->BonusRewards.size(), 2u);
     const Root::LevelRewardEntity& critter = rewards->BonusRewards[0];
@@ -140,7 +138,7 @@ TEST_P(CompletionTest, StoresPaysAndRewardsAsWon) {
     EXPECT_EQ(critter.ID, "Critter");
     EXPECT_EQ(critter.IsEarned, c.critterEarned);
     EXPECT_EQ(critter.IsNewlyEarned, c.critterNew);
-    EXPECT_EQ(TM_LevelManager::currentLevelScoreAnimationData.AnimatingCritter, c.critterNew);
+    EXPECT_EQ(TM_LevelManager::currentLevelScoreAnimationData().AnimatingCritter, c.critterNew);
     EXPECT_EQ(crown.ID, "Objective");
     EXPECT_EQ(crown.IsEarned, c.objectiveEarned);
     EXPECT_EQ(crown.IsNewlyEarned, c.objectiveNew);

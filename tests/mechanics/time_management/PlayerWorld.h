@@ -13,10 +13,6 @@ namespace tmtest {
 // until the world ends. Screens are built of UI objects (objects with a rectangle).
 class PlayerWorld : public testsupport::GameplayWorld {
 protected:
-    void TearDown() override {
-        Root::ROOT_PlayerProfile::SetCurrent(nullptr);
-        GameplayWorld::TearDown();
-    }
     void StartPlayer() {
         profile = std::make_shared<Root::ROOT_PlayerProfile>();
         profile->AddSlot("Player");

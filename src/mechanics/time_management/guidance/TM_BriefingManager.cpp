@@ -36,8 +36,7 @@ bool IsMysteryLocation(const std::string& levelId) {
 }
 
 const Root::ROOT_BriefingManager* CoreBriefing() {
-    static Root::FindSlot<Root::ROOT_BriefingManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BriefingManager>();
 }
 
 // A reward slot made from the UI configuration's display of that name, lit when the reward

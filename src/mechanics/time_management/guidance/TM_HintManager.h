@@ -45,8 +45,8 @@ class TM_ServicePoint;
 // The switches, timers, hint points and the pointer itself belong to the core's hint manager.
 class TM_HintManager : public engine::Component {
 public:
-    static inline int HINT_SCORE_COOKER_DONE = 50;
-    static inline int HINT_SCORE_COOKER_TIME_SCALER = 1;
+    static constexpr int HINT_SCORE_COOKER_DONE = 50;
+    static constexpr int HINT_SCORE_COOKER_TIME_SCALER = 1;
     static constexpr float SATISFACTION_THRESHOLD_IN_AUTOPLAY = 5.0f;
 
     struct SatisfactionThreshold {

@@ -69,7 +69,7 @@ void TM_LevelButton::Awake() {
 }
 
 const Common::CurrentLevelScoreAnimationData& TM_LevelButton::AnimationRecord() {
-    return TM_LevelManager::currentLevelScoreAnimationData;
+    return TM_LevelManager::currentLevelScoreAnimationData();
 }
 
 void TM_LevelButton::Init(const std::string& levelName, const Root::LevelData& data, int index, std::function<void()> onClickCallback,

@@ -124,7 +124,7 @@ bool TM_TutorialCondition::CheckStoryAchievementSeen() const {
 }
 
 bool TM_TutorialCondition::CheckConfigParameterSet() const {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     if (!config) return false;
     for (const auto& [name, member] : ConfigSwitches())
         if (name == Argument()) return config->*member;

@@ -105,15 +105,15 @@ engine::Routine ActivateAfter(float seconds) {
 
 void TM_TutorialSpecificEvents::SetSpecificEvents(Root::ROOT_TutorialManager& manager) {
     manager.AddSpecificEvent(EPISODE1_TUT2A_ID, &playEpisode1_tut2a_Event);
-    manager.SpecificEventRunning = [] { return IsEventRunning; };
+    manager.SpecificEventRunning = [] { return IsEventRunning(); };
 }
 
 void TM_TutorialSpecificEvents::playEpisode1_tut2a_Event() {
-    IsEventRunning = true;
+    IsEventRunning() = true;
     Activate();
 }
 
-void TM_TutorialSpecificEvents::Activate() { IsEventRunning = false; }
+void TM_TutorialSpecificEvents::Activate() { IsEventRunning() = false; }
 
 void TM_TutorialSpecificEvents::WaitAndActivate(float seconds) {
     // Without the engine nothing would wait on the flag, and nothing would clear it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/BaseTutorialManager.h"
+#include "core/Services.h"
 
 namespace engine {
 class GameObject;
@@ -16,13 +17,17 @@ class ROOT_TutorialManager;
 namespace TimeManagement {
 
 // One-shot actions the tutorial engine runs right before given tutorials activate. The
-// activation waits while IsEventRunning is set.
+// activation waits while IsEventRunning() is set.
 class TM_TutorialSpecificEvents {
 public:
     static inline const std::string EPISODE1_TUT2A_ID = "playEpisode1_tut2a";
-    static inline bool IsEventRunning = false;
+    struct Running {
+        bool event = false;
+    };
+    // The world's.
+    static bool& IsEventRunning() { return Root::Service<Running>().event; }
 
-    // Registers the events with the engine and lets its activation wait on IsEventRunning.
+    // Registers the events with the engine and lets its activation wait on IsEventRunning().
     static void SetSpecificEvents(Root::ROOT_TutorialManager& manager);
     static void playEpisode1_tut2a_Event();
     static void Activate();

@@ -24,8 +24,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 float BalanceValue(const char* name, float fallback) {
@@ -34,7 +33,7 @@ float BalanceValue(const char* name, float fallback) {
 }
 
 bool DisallowCombo() {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     return config && config->DisallowCombo;
 }
 

@@ -31,8 +31,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 constexpr const char* kStateNames[] = {"Idle", "Cooking", "Done", "Burned", "BeforeBurned"};

@@ -32,8 +32,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 bool IsMinigame(const Item* item) { return item && item->type == Item::ItemType::Minigame; }

@@ -23,8 +23,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 bool Contains(const std::vector<engine::Weak<Item>>& list, const Item* item) {

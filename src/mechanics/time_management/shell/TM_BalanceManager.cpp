@@ -15,8 +15,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* GameBalance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 const TM_CustomerSheet* Customers() {

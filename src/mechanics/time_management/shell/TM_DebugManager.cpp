@@ -39,11 +39,11 @@ void TM_DebugManager::GetBonuses() {
     Mechanics::BaseGameplayCore* main = level ? level->MainGameplay() : nullptr;
     if (!main) return;
     // The objectives panel and the other listeners stay quiet while the tools run these.
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = true;
+    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
     if (Root::ROOT_Objective* objective = main->CurrentSideObjective()) objective->Complete(true);
     if (auto* core = dynamic_cast<TM_GameplayCore*>(main)) core->OnCritterClicked();
     UnlockLevel();
-    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG = false;
+    Root::CONSTANTS::RUN_METHOD_FROM_DEBUG() = false;
 }
 
 void TM_DebugManager::UnlockLevel() {

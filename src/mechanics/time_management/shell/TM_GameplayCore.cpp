@@ -64,8 +64,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
 }
 
 // A balance value of the running level; 0 when there is no balance or no such value.
@@ -323,7 +322,7 @@ void TM_GameplayCore::CheckSeriesBonus(InteractionType type, engine::GameObject*
     const int n = _seriesCounter;
     if ((type == ServiceInteraction || type == CleaningInteraction) && n > 1) {
         const double points = BalanceValue("inARowBonusBase") + static_cast<double>(BalanceValue("inARowBonusIncrement")) * (n - 1);
-        const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+        const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
         EarnBonus(BonusType::InARow, std::to_string(n) + " in a row", ToInt(points), 1, source,
                   config ? config->InRowComboExtraOffset() : 0.0f);
     }
@@ -441,7 +440,7 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
         if (Root::ROOT_ObjectivesUI* panel = ObjectivesPanel()) panel->Hide();
     } else {
         NotInterruptedAction();
-        if (!Root::CONSTANTS::RUN_METHOD_FROM_DEBUG) StartRoutine(HideObjectiveAfter(1.0f));
+        if (!Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) StartRoutine(HideObjectiveAfter(1.0f));
     }
     HaltOperatives();
     if (TM_LevelManager* levelManager = LevelManager())
@@ -500,7 +499,7 @@ void TM_GameplayCore::Clear() {
 }
 
 float TM_GameplayCore::GetGameplayEndDelay() const {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     return _useVFX && config ? config->OutroDelay() : 0.0f;
 }
 
@@ -567,7 +566,7 @@ void TM_GameplayCore::OnCritterClicked() {
     if (_useVFX)
         EarnBonus(BonusType::Critter, "Critter Found", ToInt(BalanceValue("critterBonus")), 1,
                   critter ? &critter->GetGameObject() : nullptr, 0);
-    if (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG) return;
+    if (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) return;
     ShowCritterMarker();
 }
 

@@ -55,8 +55,6 @@
 
 namespace TimeManagement {
 
-Common::CurrentLevelScoreAnimationData TM_LevelManager::currentLevelScoreAnimationData;
-
 namespace {
 
 template <class T>
@@ -66,8 +64,7 @@ std::vector<T*> SceneObjects(bool includeInactive) {
 }
 
 Root::ROOT_TimeManager* TimeManager() {
-    static Root::FindSlot<Root::ROOT_TimeManager> slot;
-    return Root::FindCached(slot);
+    return Root::FindCachedOnce<Root::ROOT_TimeManager>();
 }
 
 // The level manager, the mechanic's timeline and the script share one object; the registry's
@@ -137,7 +134,7 @@ engine::Routine TM_LevelManager::LoadLevelSheets(std::string levelId, std::strin
         co_await engine::WaitUntil(
             [&poll, &orders, &targets, &customers, &critters] { return poll.Check({orders, targets, customers, critters}); });
     }
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     const std::string document = config ? config->GameplaySpreadSheetName : std::string();
     auto displayName = [&](const char* sheet) { return document + "(" + levelId + ")/" + sheet; };
     OrderSheet = std::make_unique<TM_OrdersSheet>(orders->Data(), key, displayName("Orders"));
@@ -300,7 +297,7 @@ void TM_LevelManager::InitializeStockers() {
     for (TM_Stocker* stocker : SceneObjects<TM_Stocker>(false)) stocker->Init();
 }
 
-void TM_LevelManager::Reset() { currentLevelScoreAnimationData.Reset(); }
+void TM_LevelManager::Reset() { currentLevelScoreAnimationData().Reset(); }
 
 void TM_LevelManager::ResetComponents() {
     orderTargets.clear();

@@ -13,6 +13,7 @@
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
 #include "mechanics/time_management/model/TM_Operative.h"
+#include "core/Services.h"
 
 namespace engine {
 class GameObject;
@@ -148,8 +149,10 @@ public:
     bool MinigameIsBeingServed = false;
     std::deque<std::function<void()>> minigamesToStartQueue;
 
-    // Which icons of the last completed level's button animate; shared by every instance.
-    static Common::CurrentLevelScoreAnimationData currentLevelScoreAnimationData;
+    // Which icons of the last completed level's button animate; the world's, shared by every instance.
+    static Common::CurrentLevelScoreAnimationData& currentLevelScoreAnimationData() {
+        return Root::Service<Common::CurrentLevelScoreAnimationData>();
+    }
 
 protected:
     void StartMechanicGameplay() override;

@@ -15,6 +15,7 @@
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
+#include "core/Services.h"
 
 // The guidance managers' accessors are defined beside their classes: guidance stands on the
 // shell, not under it.
@@ -38,10 +39,12 @@ TM_VFXManager* TM_Managers::VFXManager() { return Root::FindCachedOnce<TM_VFXMan
 TM_AudioManager* TM_Managers::AudioManager() { return Root::FindCachedOnce<TM_AudioManager>(); }
 
 namespace {
-engine::Weak<TM_Timeline>& HeldTimeline() {
-    static engine::Weak<TM_Timeline> timeline;
-    return timeline;
-}
+// The gameplay timeline the world's level handed over.
+struct HeldGameplayTimeline {
+    engine::Weak<TM_Timeline> timeline;
+};
+
+engine::Weak<TM_Timeline>& HeldTimeline() { return Root::Service<HeldGameplayTimeline>().timeline; }
 }  // namespace
 
 TM_Timeline* TM_Managers::Timeline() { return HeldTimeline().Get(); }

@@ -40,8 +40,7 @@ int TM_OrdersSheet::GetPointsForItem(const std::string& itemName) const {
 }
 
 int TM_OrdersSheet::DefaultPointsForItem() {
-    static Root::FindSlot<Root::ROOT_BalanceManager> balanceSlot;
-    Root::ROOT_BalanceManager* balance = Root::FindCached(balanceSlot);
+    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueInt("scorePerItem", 0) : 0;
 }
 

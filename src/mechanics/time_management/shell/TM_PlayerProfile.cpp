@@ -111,7 +111,7 @@ void TM_PlayerProfile::HandleStars(const std::string& levelName, Root::LevelRewa
             entity.SetAmount(1);
         }
         if (oldValue < 0 && changed) {
-            TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(i);
+            TM_LevelManager::currentLevelScoreAnimationData().AnimateStarByIndex(i);
             SetCoinEarned(i, true);
             Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
             const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
@@ -137,7 +137,7 @@ void TM_PlayerProfile::HandleCritter(const std::string& levelName, Root::LevelRe
             const int difficulty = CurrentDifficulty();
             if (record->critter < difficulty) record->critter = difficulty;
             if (oldValue < 0) {
-                TM_LevelManager::currentLevelScoreAnimationData.AnimateCritter(true);
+                TM_LevelManager::currentLevelScoreAnimationData().AnimateCritter(true);
                 SetCoinEarned(static_cast<int>(TM_LevelCoins::Critter), true);
                 entity.AddAdditionalReward({LevelRewardPayout::DIAMOND_ID, 1, true, false, nullptr});
                 entity.EntityNewlyEarned();
@@ -169,7 +169,7 @@ void TM_PlayerProfile::HandleDiamond(const std::string& levelName, Root::LevelRe
                 resources->AddValueToResource(ROOT_ResourcesManager::CROWNS, 1);
         }
         if (oldValue < 0) {
-            TM_LevelManager::currentLevelScoreAnimationData.AnimateDiamond(true);
+            TM_LevelManager::currentLevelScoreAnimationData().AnimateDiamond(true);
             SetCoinEarned(static_cast<int>(TM_LevelCoins::SideObjective), true);
             entity.AddAdditionalReward({LevelRewardPayout::DIAMOND_ID, 1, false, false, nullptr});
             HandleNoDiamondForSideObjective(levelName, premiumCurrency);

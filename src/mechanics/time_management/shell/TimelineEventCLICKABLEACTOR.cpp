@@ -19,7 +19,7 @@ TimelineEventCLICKABLEACTOR* TimelineEventCLICKABLEACTOR::CreateFromRow(Root::RO
                                                                           const Root::TimelineSheetRow& row) {
     auto* event = timeline.GetGameObject().AddComponent<TimelineEventCLICKABLEACTOR>();
     const bool igc = std::find(row.args.begin(), row.args.end(), IGNORE_CLICKS_PARAMETER) != row.args.end();
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current.Get();
+    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
     event->Init(row.actors.empty() ? std::string() : row.actors.front(), row.places.empty() ? std::string() : row.places.front(),
                 igc && config && config->useController);
     return event;

@@ -474,8 +474,7 @@ std::string TimelineEventORDER::CustomerNameFor(const std::string& written) cons
 }
 
 float TimelineEventORDER::BalanceValue(const std::string& name, float fallback) {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    Root::ROOT_BalanceManager* balance = Root::FindCached(slot);
+    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueFloat(name, fallback) : fallback;
 }
 

@@ -36,8 +36,7 @@ TimelineEventSIMPLESERVICE* TimelineEventSIMPLESERVICE::CreateFromRow(Root::ROOT
 }
 
 float TimelineEventSIMPLESERVICE::BalanceFor(const std::string& name, const std::string& objectName) {
-    static Root::FindSlot<Root::ROOT_BalanceManager> slot;
-    Root::ROOT_BalanceManager* balance = Root::FindCached(slot);
+    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0;
 }
 

@@ -109,11 +109,6 @@ protected:
         skins->BuildTables();
         mechanicUi = world->CreateObject("Mechanic_TM")->AddComponent<TimeManagement::TM_UIManager>();
         launcher = world->CreateObject("LevelLauncher")->AddComponent<ScoreLauncher>();
-        TM_LevelManager::currentLevelScoreAnimationData.Reset();
-    }
-    void TearDown() override {
-        TM_LevelManager::currentLevelScoreAnimationData.Reset();
-        ProgressFixture::TearDown();
     }
 
     void Save(const std::string& id, const Level& level) {
@@ -182,9 +177,9 @@ protected:
     void JustPlayed(const std::string& id, std::vector<int> animatingStars, bool crown, bool critter) {
         profile->LastPlayedLevel(id);
         launcher->scoreAnimationAllowed = true;
-        for (int star : animatingStars) TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(star);
-        TM_LevelManager::currentLevelScoreAnimationData.AnimateDiamond(crown);
-        TM_LevelManager::currentLevelScoreAnimationData.AnimateCritter(critter);
+        for (int star : animatingStars) TM_LevelManager::currentLevelScoreAnimationData().AnimateStarByIndex(star);
+        TM_LevelManager::currentLevelScoreAnimationData().AnimateDiamond(crown);
+        TM_LevelManager::currentLevelScoreAnimationData().AnimateCritter(critter);
     }
 
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
@@ -221,15 +216,15 @@ TEST_F(LevelButtonTest, EarnedIconsAreLitAtOnceUnlessTheScoreAnimationWillShowTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TM_LevelManager::currentLevelScoreAnimationData.Reset();
+        TM_LevelManager::currentLevelScoreAnimationData().Reset();
         launcher->scoreAnimationAllowed = false;
         profile->LastPlayedLevel("1_3");
         Save("1_1", c.level);
         if (c.justPlayed)
             JustPlayed("1_1", c.animatingStars, c.animatingCrown, c.animatingCritter);
         else
-            for (int star : c.animatingStars) TM_LevelManager::currentLevelScoreAnimationData.AnimateStarByIndex(star);
-        if (!c.justPlayed) TM_LevelManager::currentLevelScoreAnimationData.AnimateDiamond(c.animatingCrown);
+            for (int star : c.animatingStars) TM_LevelManager::currentLevelScoreAnimationData().AnimateStarByIndex(star);
+        if (!c.justPlayed) TM_LevelManager::currentLevelScoreAnimationData().AnimateDiamond(c.animatingCrown);
         TM_LevelButton* button = Button("1_1");
         EXPECT_EQ(Fired(), c.fired);
         for (const auto& star : button->_stars) EXPECT_TRUE(Shown(star));
