@@ -2,9 +2,17 @@
 #include "FuzzSupport.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace fuzz {
+
+// The game keeps its switches, its log's name and the mechanics' models in a world's
+// services: the target's inputs all run in this one, made before anything asks for it.
+inline engine::World& GameWorld() {
+    static engine::World world;
+    return world;
+}
 
 // As StartInput, for targets that report through the game's logging facade. That facade keeps
 // every report in its run lists and the lines of its CSV log; over millions of inputs both
@@ -12,6 +20,7 @@ namespace fuzz {
 // inside a save folder that cannot hold one (each line is dropped after a single report).
 inline void StartGameInput() {
     static const bool ready = [] {
+        GameWorld();
         engine::Paths::SetSaveFolder("/dev/null");
         Root::CONSTANTS::LOG_FILE_NAME() = "fuzz.csv";
         return true;

@@ -21,6 +21,7 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         // Mechanic records are made by the registry's class names.
+        fuzz::GameWorld();
         Mechanics::MechanicsConnector::Init();
         return true;
     }();

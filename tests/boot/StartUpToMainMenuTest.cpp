@@ -374,6 +374,8 @@ TEST_P(UnreadableSlotTest, NothingAPlayerEarnedIsEverOverwrittenByABlankProfile)
         EXPECT_TRUE(rows["PlayerProfile0_backup"].bytes == c.text) << "the backup differs from the stored text";
         EXPECT_FALSE(rows.contains("PlayerProfile0_backup2"));
         EXPECT_EQ(rows["PlayerProfile0"].kind, "string");
+        // A slot is read into a world's progress services: the run's world is gone.
+        engine::World reader;
         EXPECT_NE(Root::SlotJsonConverter::Deserialize(rows["PlayerProfile0"].bytes), nullptr);
     }
 }

@@ -33,15 +33,19 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         Root::RegisterCoreComponents();
-        // Hints run only for the connected mechanic: its model is made here, so the test does
-        // not depend on an earlier one having made it.
+        ConnectMechanic();
+        std::ofstream(templates.Path() / "HintPointer.json")
+            << R"({"name": "HintPointer", "components": [{"type": "TM_HintPointer"}]})";
+        MakeLevel();
+    }
+    // Hints run only for the connected mechanic, and the connection, its model and the debug
+    // switch are the world's: each new world is connected again.
+    void ConnectMechanic() {
+        Root::CONSTANTS::IF_DEBUG_MODE(true);
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         // The model here talks to the fixture's context, not the game's.
         TimeManagement::InstallLevelContext(*world, shell.Context());
-        std::ofstream(templates.Path() / "HintPointer.json")
-            << R"({"name": "HintPointer", "components": [{"type": "TM_HintPointer"}]})";
-        MakeLevel();
     }
     // The level's managers in the current world, started, with the pointer made.
     void MakeLevel() {
@@ -72,7 +76,7 @@ protected:
         world.reset();
         world = std::make_unique<engine::World>();
         world->GetTime().SetMaximumDeltaTime(10);
-        TimeManagement::InstallLevelContext(*world, shell.Context());
+        ConnectMechanic();
         ClearLogs();
         MakeLevel();
     }

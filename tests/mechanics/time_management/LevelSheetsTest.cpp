@@ -6,6 +6,7 @@
 
 #include "content/ContentTestSupport.h"
 #include "core/CONSTANTS.h"
+#include "engine/core/World.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/time_management/shell/TM_CritterSheet.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
@@ -50,13 +51,14 @@ std::map<std::string, float> BaseWeights(const Root::ChanceSheet& sheet, const s
 }
 
 // Debug errors reach the console only in debug mode: the tests switch it on.
+// A world of the test's own in debug mode: the switch is a world's, and the facade reports only
+// in debug mode.
 class DebugMode {
 public:
-    DebugMode() : was_(Root::CONSTANTS::IF_DEBUG_MODE()) { Root::CONSTANTS::IF_DEBUG_MODE(true); }
-    ~DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(was_); }
+    DebugMode() { Root::CONSTANTS::IF_DEBUG_MODE(true); }
 
 private:
-    bool was_;
+    engine::World world_;
 };
 
 TEST(TmLevelSheets, LevelKeyOfALevelId) {

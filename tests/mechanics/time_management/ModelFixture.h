@@ -296,7 +296,6 @@ public:
         // The registry dies with the world; customers destroyed with it must not reach it.
         shell.registry = nullptr;
         world.reset();
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
         ClearLogs();
     }
     static void ClearLogs() {

@@ -50,13 +50,14 @@ const engine::ObjectTemplate* ScriptLauncher::GetActorPrefab(const std::string& 
 }
 
 void OrderScriptFixture::SetUp() {
+    // The switches and the mechanics' models are the world's: it comes first.
+    world = std::make_unique<engine::World>();
     Mechanics::MechanicsConnector::Init();
     Root::CONSTANTS::IF_DEBUG_MODE(true);
     Root::ROOT_DebugManager::timelineErrorLog().clear();
     Root::ROOT_DebugManager::warningLog().clear();
     Root::ROOT_DebugManager::errorLog().clear();
     logs = std::make_unique<engine::LogCapture>();
-    world = std::make_unique<engine::World>();
     // The script's orders reach the level as the game wires it.
     TimeManagement::InstallLevelContext(*world, TimeManagement::GameLevelContext(*world));
     world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
@@ -71,7 +72,6 @@ void OrderScriptFixture::SetUp() {
 void OrderScriptFixture::TearDown() {
     Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
     world.reset();
-    Model() = {};
     logs.reset();
 }
 

@@ -66,6 +66,7 @@ public:
         world->GetTime().SetMaximumDeltaTime(10);
         shell = RecordingShell();
         TimeManagement::InstallLevelContext(*world, shell.Context());
+        Root::CONSTANTS::IF_DEBUG_MODE(true);  // the switch is the world's, as in SetUp
         ClearLogs();
         BuildGraph();
     }
