@@ -34,16 +34,6 @@ CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:[A-Z_]+_API\s+)?(\w+)(?:\s+final)
 # Classes still spread over two folders, by the .cpp that defines a method upward: each
 # leaves this list when its class is whole again, and nothing is added to it.
 KNOWN_STRAYS = {
-    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TM_GameplayCore"),
-    ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TimelineEventINVENTORY"),
-    ("mechanics/time_management/guidance/TM_DayEndPopup.cpp", "TM_Timeline"),
-    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_Managers"),
-    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_ShellForModel"),
-    ("mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.cpp", "TM_GameplayCore"),
-    ("mechanics/time_management/guidance/TM_RestockReward.cpp", "TM_ShellForModel"),
-    ("mechanics/time_management/guidance/TM_TutorialManager.cpp", "TM_Managers"),
-    ("mechanics/time_management/guidance/TM_UIManager.cpp", "TM_Managers"),
-    ("mechanics/time_management/guidance/objectives/TM_GameplayCoreSideObjective.cpp", "TM_GameplayCore"),
     ("story/ROOT_Timeline.cpp", "Block"),
     ("story/ROOT_Timeline.cpp", "ROOT_Timeline"),
     ("story/ROOT_TimelineKeywords.cpp", "ROOT_Timeline"),

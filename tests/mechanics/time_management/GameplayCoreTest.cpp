@@ -67,7 +67,7 @@ protected:
     TimeManagement::TM_LevelManager* LevelManager() const override { return level; }
     TimeManagement::TM_OrderManager* OrderManager() const override { return orders; }
     bool BonusesAllowed() const override { return bonusesAllowed; }
-    TimeManagement::TM_UIManager* MechanicUI() const override { return nullptr; }
+    TimeManagement::TM_ShellScreens* Screens() const override { return nullptr; }
     engine::GameObject* DebugObject() const override { return debug; }
 };
 

@@ -8,6 +8,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/model/InventoryView.h"
@@ -16,6 +17,7 @@
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "support/FakeLevelLauncher.h"
 #include "ui/Popup.h"
+#include "ui/SkinableImage.h"
 
 namespace {
 
@@ -129,6 +131,30 @@ TEST_F(IngameMenuTest, TheDayEndOpensTheDayEndPopupWhenTheMenuHasOne) {
     timeline->OnEndLevelPlayed();
     EXPECT_FALSE(dayEnd->IsOpen());
     EXPECT_FALSE(minigameFinish->IsOpen());
+}
+
+// The core asks the UI manager, as the shell's screens, to fly the found critter's marker:
+// without a menu or a marker it refuses, so the core reports the find itself; with one the
+// marker takes the difficulty's skin and reports its arrival once.
+TEST_F(IngameMenuTest, TheCritterMarkerFliesOnlyWhenTheMenuHasOne) {
+    TimeManagement::TM_ShellScreens* screens = tmUi;
+    int arrivals = 0;
+    EXPECT_FALSE(screens->FlyCritterMarker(Root::Difficulty::Hard, [&arrivals] { ++arrivals; }));  // no menu
+
+    TM_IngameMenu* menu = Menu();
+    EXPECT_FALSE(screens->FlyCritterMarker(Root::Difficulty::Hard, [&arrivals] { ++arrivals; }));  // no marker
+
+    engine::GameObject* markerObject = UiObject("CritterSet", &menu->GetGameObject(), false);
+    auto* marker = markerObject->AddComponent<Root::ObjectiveSet>();
+    auto* picture = UiObject("Critter", markerObject)->AddComponent<Root::SkinableImage>();
+    menu->CritterSet.Reset(marker);
+    ASSERT_TRUE(screens->FlyCritterMarker(Root::Difficulty::Hard, [&arrivals] { ++arrivals; }));
+    EXPECT_TRUE(markerObject->ActiveSelf());
+    EXPECT_EQ(picture->skinType, Root::ImageSkinType::PopupCritterHard);
+    EXPECT_EQ(arrivals, 0) << "the find is reported at the flight's end";
+    for (int i = 0; i < 120 && arrivals == 0; ++i) world->Step(1.0f / 60.0f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(markerObject->ActiveSelf()) << "the marker leaves at its target";
 }
 
 TEST_F(IngameMenuTest, TheStartOfGameplayBannerWaitsForTheCurtainUnlessAStandaloneCutsceneOrADebugReloadPlays) {

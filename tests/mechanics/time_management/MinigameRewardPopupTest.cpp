@@ -32,7 +32,7 @@ public:
     TimeManagement::TM_UIManager* ui = nullptr;
 
 protected:
-    TimeManagement::TM_UIManager* MechanicUI() const override { return ui; }
+    TimeManagement::TM_ShellScreens* Screens() const override { return ui; }
 };
 
 // The reward popup over a profile whose premium balance a case sets; the game clock stands

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
@@ -22,6 +23,7 @@
 #include "mechanics/time_management/shell/TM_MainManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 
@@ -51,6 +53,20 @@ TEST_F(RegistryTest, AManagerIsKeptUntilItIsDestroyedThenFoundAgain) {
     EXPECT_EQ(TM_Managers::EventManager(), nullptr);
 }
 
+// The shell knows the guidance's UI manager only as its screens; it finds it like any
+// manager, and loses it with its object.
+TEST_F(RegistryTest, TheShellFindsTheUIManagerAsItsScreens) {
+    EXPECT_EQ(TM_Managers::Screens(), nullptr);
+    auto* ui = world.CreateObject("Mechanic_TM")->AddComponent<TM_UIManager>();
+    EXPECT_EQ(TM_Managers::Screens(), static_cast<TM_ShellScreens*>(ui));
+    EXPECT_EQ(TM_GuidanceManagers::UIManager(), ui);
+
+    world.Destroy(ui->gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(TM_Managers::Screens(), nullptr);
+    EXPECT_EQ(TM_GuidanceManagers::UIManager(), nullptr);
+}
+
 TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     engine::GameObject* managers = world.CreateObject("Mechanic_TM");
     auto* main = managers->AddComponent<TM_MainManager>();
@@ -62,9 +78,9 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     EXPECT_EQ(TM_Managers::MainManager(), main);
     EXPECT_EQ(TM_Managers::ConfigManager(), config);
     EXPECT_EQ(TM_Managers::BalanceManager(), balance);
-    EXPECT_EQ(TM_Managers::UIManager(), ui);
-    EXPECT_EQ(TM_Managers::HintManager(), hints);
-    EXPECT_EQ(TM_Managers::TutorialManager(), tutorials);
+    EXPECT_EQ(TM_GuidanceManagers::UIManager(), ui);
+    EXPECT_EQ(TM_GuidanceManagers::HintManager(), hints);
+    EXPECT_EQ(TM_GuidanceManagers::TutorialManager(), tutorials);
 
     // The other managers, each on an object of its own.
     auto* levels = world.CreateObject("Levels")->AddComponent<TM_LevelManager>();

@@ -35,7 +35,7 @@ protected:
     TimeManagement::TM_EventManager* EventBus() const override { return events; }
     TimeManagement::TM_LevelManager* LevelManager() const override { return nullptr; }
     TimeManagement::TM_OrderManager* OrderManager() const override { return nullptr; }
-    TimeManagement::TM_UIManager* MechanicUI() const override { return nullptr; }
+    TimeManagement::TM_ShellScreens* Screens() const override { return nullptr; }
     engine::GameObject* DebugObject() const override { return nullptr; }
 };
 

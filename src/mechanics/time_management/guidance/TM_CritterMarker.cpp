@@ -1,4 +1,4 @@
-#include "mechanics/time_management/shell/TM_GameplayCore.h"
+#include "mechanics/time_management/guidance/TM_UIManager.h"
 
 #include <limits>
 
@@ -10,17 +10,12 @@
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
-#include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_Critters.h"
-#include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TimelineEventINVENTORY.h"
-#include "screens/ROOT_IngameMenu.h"
-#include "engine/ui/Image.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableImage.h"
 
 // The found critter's marker flies from the critter to the HUD's holder. It lives on the
-// mechanic's in-game menu, so it is drawn here, where the screens are known.
+// mechanic's in-game menu; the core asks for the flight through the shell's screens.
 namespace TimeManagement {
 
 namespace {
@@ -40,39 +35,8 @@ float MarkerSpeed(const Root::ObjectiveSet& marker) {
     return unitsPerPixel > 0 ? kMarkerSpeed / unitsPerPixel : std::numeric_limits<float>::max();
 }
 
-}  // namespace
-
-void TM_GameplayCore::ShowCritterMarker() {
-    const TM_UIManager* ui = MechanicUI();
-    TM_IngameMenu* menu = ui ? ui->TM_gamePlayMenu.Get() : nullptr;
-    Root::ObjectiveSet* marker = menu ? menu->CritterSet.Get() : nullptr;
-    if (!marker) {
-        // Without a marker to fly there is no flight's end to wait for: the HUD and the
-        // achievements learn of the find at once, or they would never hear of it.
-        if (TM_EventManager* events = EventBus()) events->OnCritterFound(CurrentLevelId());
-        return;
-    }
-    const TM_HUD* hud = menu->CurrentTMHUD();
-    const std::string levelId = CurrentLevelId();
-    engine::Weak<TM_GameplayCore> self(this);
-    marker->Init(hud ? hud->GetCritterPosition() : marker->GetGameObject().GetTransform().Position(), MarkerSpeed(*marker),
-                 [self, levelId] {
-                     const TM_GameplayCore* core = self.Get();
-                     if (TM_EventManager* events = core ? core->EventBus() : nullptr) events->OnCritterFound(levelId);
-                 });
-    SetCritterSkin(CurrentDifficulty());
-    marker->Show();
-    // The marker leaves once its show animation has played; the routine outlives the level's
-    // objects on the UI manager.
-    if (Root::ROOT_UIManager* rootUi = Root::ROOT_UIManager::Current())
-        rootUi->StartRoutine(LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet>(marker)));
-    else {
-        marker->StartMoving = true;
-        marker->Rotate();
-    }
-}
-
-engine::Routine TM_GameplayCore::LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet> marker) {
+// The marker leaves once its show animation has played.
+engine::Routine LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet> marker) {
     const Root::ObjectiveSet* set = marker.Get();
     const engine::Animator* animator = set ? set->GetComponent<engine::Animator>() : nullptr;
     if (animator) {
@@ -85,23 +49,34 @@ engine::Routine TM_GameplayCore::LaunchMarkerAfterShow(engine::Weak<Root::Object
     }
 }
 
-void TM_GameplayCore::SetCritterSkin(Root::Difficulty difficulty) {
+void SetCritterSkin(const Root::ObjectiveSet& marker, Root::Difficulty difficulty) {
     Root::ImageSkinType skin{};
     if (!TM_Critters::SkinForDifficulty(difficulty, skin)) return;
-    const TM_UIManager* ui = MechanicUI();
-    const TM_IngameMenu* menu = ui ? ui->TM_gamePlayMenu.Get() : nullptr;
-    const Root::ObjectiveSet* marker = menu ? menu->CritterSet.Get() : nullptr;
-    if (Root::SkinableImage* image = marker ? marker->GetGameObject().GetComponentInChildren<Root::SkinableImage>(true) : nullptr) {
+    if (Root::SkinableImage* image = marker.GetGameObject().GetComponentInChildren<Root::SkinableImage>(true)) {
         image->skinType = skin;
         image->Refresh();
     }
 }
 
-void TimelineEventINVENTORY::ShowCritterHolder(bool show) {
-    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
-    auto* hud = menu ? dynamic_cast<TM_HUD*>(menu->currentHUD()) : nullptr;
-    engine::Image* image = hud ? hud->critterRawImage.Get() : nullptr;
-    if (engine::GameObject* holder = image ? image->GetGameObject().Parent() : nullptr) holder->SetActive(show);
+}  // namespace
+
+bool TM_UIManager::FlyCritterMarker(Root::Difficulty difficulty, std::function<void()> arrived) {
+    TM_IngameMenu* menu = TM_gamePlayMenu.Get();
+    Root::ObjectiveSet* marker = menu ? menu->CritterSet.Get() : nullptr;
+    if (!marker) return false;
+    const TM_HUD* hud = menu->CurrentTMHUD();
+    marker->Init(hud ? hud->GetCritterPosition() : marker->GetGameObject().GetTransform().Position(), MarkerSpeed(*marker),
+                 std::move(arrived));
+    SetCritterSkin(*marker, difficulty);
+    marker->Show();
+    // The routine outlives the level's objects on the UI manager.
+    if (Root::ROOT_UIManager* rootUi = Root::ROOT_UIManager::Current())
+        rootUi->StartRoutine(LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet>(marker)));
+    else {
+        marker->StartMoving = true;
+        marker->Rotate();
+    }
+    return true;
 }
 
 }  // namespace TimeManagement

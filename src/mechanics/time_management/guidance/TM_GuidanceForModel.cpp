@@ -1,16 +1,16 @@
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 
 #include "engine/core/World.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_RestockReward.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
 
 namespace TimeManagement {
 
 // The tap controller ranks its targets by what the hints would use.
 OperativeTarget* TM_GuidanceForModel::HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) {
-    TM_HintManager* hints = TM_Managers::HintManager();
+    TM_HintManager* hints = TM_GuidanceManagers::HintManager();
     return hints ? hints->GetOperativeTarget(order, &item, priority, top) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
@@ -57,7 +58,7 @@ void TM_HUD::OnCritterFound(const std::string&) {
     engine::Image* image = critterRawImage.Get();
     if (!image) return;
     const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
-    const TM_UIManager* ui = TM_Managers::UIManager();
+    const TM_UIManager* ui = TM_GuidanceManagers::UIManager();
     const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
     if (ui) image->sprite = ui->GetDifficultyCritterSprite(difficulty, true);
     image->SetEnabled(true);
@@ -81,6 +82,11 @@ void TM_HUD::ToggleStar(int index, bool show) {
         default: return;
     }
     if (animator) animator->GetGameObject().SetActive(show);
+}
+
+void TM_HUD::ShowCritterHolder(bool show) {
+    engine::Image* image = critterRawImage.Get();
+    if (engine::GameObject* holder = image ? image->GetGameObject().Parent() : nullptr) holder->SetActive(show);
 }
 
 }  // namespace TimeManagement

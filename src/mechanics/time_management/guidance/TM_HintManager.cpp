@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Selectable.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Follower.h"
@@ -40,7 +41,7 @@
 
 namespace TimeManagement {
 
-TM_HintManager* TM_Managers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
+TM_HintManager* TM_GuidanceManagers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
@@ -20,7 +20,7 @@ void TM_IngameMenu::OnEnable() {
 void TM_IngameMenu::Init() {
     if (Root::Popup* popup = minigameFinishPopup.Get()) popup->Init();
     if (Root::Popup* popup = dayEndPopup.Get()) popup->Init();
-    if (TM_UIManager* ui = TM_Managers::UIManager()) ui->TM_gamePlayMenu.Reset(this);
+    if (TM_UIManager* ui = TM_GuidanceManagers::UIManager()) ui->TM_gamePlayMenu.Reset(this);
     BaseIngameMenu::Init();
     SetInitialized(true);
     // No HUD is current yet: both stay hidden until gameplay starts.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
@@ -80,7 +81,7 @@ void TM_LevelButton::Init(const std::string& levelName, const Root::LevelData& d
     const auto* own = dynamic_cast<const TM_LevelData*>(data.MechanicData());
     _critter = own ? own->critter : -1;
     _objective = data.RootData().diamond;
-    const TM_UIManager* mechanicUi = TM_Managers::UIManager();
+    const TM_UIManager* mechanicUi = TM_GuidanceManagers::UIManager();
     critterSprite = mechanicUi ? mechanicUi->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(_critter), true) : engine::Sprite{};
     const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
     objectiveSprite = ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(_objective), true) : engine::Sprite{};

@@ -5,21 +5,11 @@
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/time_management/guidance/TM_UIManager.h"
-#include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "progress/ROOT_Resource.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "ui/Text.h"
 
 namespace TimeManagement {
-
-// The core grants the currency, then shows what it won; the popup lives with the screens.
-void TM_GameplayCore::AddPremiumCurrency(int earned, int stars) {
-    BaseGameplayCore::AddPremiumCurrency(earned, stars);
-    const TM_UIManager* ui = MechanicUI();
-    if (TM_MinigameGameplayRewardPopup* popup = ui ? ui->minigameGameplayRewardPopup.Get() : nullptr)
-        popup->Open(earned, stars);
-}
 
 void TM_MinigameGameplayRewardPopup::Awake() {
     Popup::Awake();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
 #include "mechanics/time_management/guidance/TutorialMinigame.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
@@ -19,7 +20,7 @@
 
 namespace TimeManagement {
 
-TM_TutorialManager* TM_Managers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
+TM_TutorialManager* TM_GuidanceManagers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
 
 namespace {
 

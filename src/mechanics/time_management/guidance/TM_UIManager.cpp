@@ -1,13 +1,16 @@
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 
 #include "core/FindCached.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/guidance/TM_IngameMenu.h"
+#include "mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.h"
+#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "story/ROOT_TutorialManager.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 
-TM_UIManager* TM_Managers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
+TM_UIManager* TM_GuidanceManagers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
 
 namespace {
 
@@ -17,6 +20,15 @@ engine::Sprite SkinImage(Root::ImageSkinType type) {
 }
 
 }  // namespace
+
+void TM_UIManager::ShowPremiumReward(int earned, int stars) {
+    if (TM_MinigameGameplayRewardPopup* popup = minigameGameplayRewardPopup.Get()) popup->Open(earned, stars);
+}
+
+void TM_UIManager::OpenDayEndPopup() {
+    const TM_IngameMenu* menu = TM_gamePlayMenu.Get();
+    if (Root::Popup* popup = menu ? menu->dayEndPopup.Get() : nullptr) popup->Open();
+}
 
 bool TM_UIManager::CanPauseGame() const {
     const Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current();

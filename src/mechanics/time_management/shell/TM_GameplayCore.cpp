@@ -46,6 +46,7 @@
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainConfig.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
 #include "screens/ScoreLabelCanvas.h"
@@ -122,7 +123,7 @@ constexpr InteractionType CleaningInteraction = static_cast<InteractionType>(2);
 TM_EventManager* TM_GameplayCore::EventBus() const { return TM_Managers::EventManager(); }
 TM_LevelManager* TM_GameplayCore::LevelManager() const { return TM_Managers::LevelManager(); }
 TM_OrderManager* TM_GameplayCore::OrderManager() const { return TM_Managers::OrderManager(); }
-TM_UIManager* TM_GameplayCore::MechanicUI() const { return TM_Managers::UIManager(); }
+TM_ShellScreens* TM_GameplayCore::Screens() const { return TM_Managers::Screens(); }
 
 bool TM_GameplayCore::BonusesAllowed() const {
     const TM_ConfigManager* config = TM_Managers::ConfigManager();
@@ -568,6 +569,29 @@ void TM_GameplayCore::OnCritterClicked() {
                   critter ? &critter->GetGameObject() : nullptr, 0);
     if (Root::CONSTANTS::RUN_METHOD_FROM_DEBUG()) return;
     ShowCritterMarker();
+}
+
+void TM_GameplayCore::ShowCritterMarker() {
+    const std::string levelId = CurrentLevelId();
+    engine::Weak<TM_GameplayCore> self(this);
+    auto arrived = [self, levelId] {
+        const TM_GameplayCore* core = self.Get();
+        if (TM_EventManager* events = core ? core->EventBus() : nullptr) events->OnCritterFound(levelId);
+    };
+    TM_ShellScreens* screens = Screens();
+    // Without a marker to fly there is no flight's end to wait for: the HUD and the
+    // achievements learn of the find at once, or they would never hear of it.
+    if (!screens || !screens->FlyCritterMarker(CurrentDifficulty(), arrived)) arrived();
+}
+
+void TM_GameplayCore::AddPremiumCurrency(int earned, int stars) {
+    BaseGameplayCore::AddPremiumCurrency(earned, stars);
+    if (TM_ShellScreens* screens = Screens()) screens->ShowPremiumReward(earned, stars);
+}
+
+bool TM_GameplayCore::SideObjectiveNamesCustomer(const std::string& customerObjectName) const {
+    const auto* objective = dynamic_cast<const TM_CustomerObjective*>(CurrentSideObjective());
+    return objective && objective->NamesCustomer(customerObjectName);
 }
 
 }  // namespace TimeManagement

@@ -30,7 +30,7 @@ class TM_Customer;
 class TM_EventManager;
 class TM_LevelManager;
 class TM_OrderManager;
-class TM_UIManager;
+class TM_ShellScreens;
 enum class InteractionType : int;
 
 // The time-management level's main gameplay: score and stars, every bonus, the interaction
@@ -85,13 +85,13 @@ public:
     void AddScore(TM_Customer* customer, bool showScoreOnBubble);
     // The score becomes the larger of the two; never lower.
     void AdjustScore(int newScore) override;
-    // The base grants it, then the mechanic's reward popup shows it (defined with the screens).
+    // The base grants it, then the mechanic's screens show it.
     void AddPremiumCurrency(int earned, int stars) override;
     bool CritterFound() const override { return critters.CritterFound(); }
 
     // --- Own virtual operations ---
-    // These two are defined with the mechanic's screens (guidance).
-    virtual void SetCritterSkin(Root::Difficulty difficulty);
+    // The screens fly the found critter's marker; its arrival (or, with no marker, the find
+    // itself) tells the HUD and the achievements.
     void ShowCritterMarker();
     virtual bool ShouldInstantiateItem(const Item* /*item*/) const { return true; }
     // The end of a run that was not interrupted: the level-end bonuses.
@@ -125,8 +125,7 @@ public:
     // The gameplay script played its last block: an open objective that holds to the end
     // succeeds now.
     void OnGameplayScriptEnd();
-    // The level's side objective counts the orders of this customer object. Defined with the
-    // side objectives (guidance).
+    // The level's side objective counts the orders of this customer object.
     bool SideObjectiveNamesCustomer(const std::string& customerObjectName) const;
 
     // --- Critters ---
@@ -159,7 +158,7 @@ protected:
     virtual TM_OrderManager* OrderManager() const;
     // The mechanic's main configuration lets the current level earn bonuses (no configuration refuses none).
     virtual bool BonusesAllowed() const;
-    virtual TM_UIManager* MechanicUI() const;
+    virtual TM_ShellScreens* Screens() const;
     // Where the debug tools' stand-in objective goes.
     virtual engine::GameObject* DebugObject() const;
 
@@ -170,7 +169,6 @@ private:
     Root::BubbleSpeaker* OwnSpeaker() const;
     void ShowNewItemPopups();
     engine::Routine HideObjectiveAfter(float seconds);
-    static engine::Routine LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet> marker);
     std::string CurrentLevelId() const;
 };
 

@@ -13,12 +13,11 @@
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainManager.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 #include "core/Services.h"
 
-// The guidance managers' accessors are defined beside their classes: guidance stands on the
-// shell, not under it.
 namespace TimeManagement {
 
 TM_MainManager* TM_Managers::MainManager() { return Root::FindCachedOnce<TM_MainManager>(); }
@@ -37,6 +36,11 @@ TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Root::
 TM_DebugManager* TM_Managers::DebugManager() { return Root::FindCachedOnce<TM_DebugManager>(); }
 TM_VFXManager* TM_Managers::VFXManager() { return Root::FindCachedOnce<TM_VFXManager>(); }
 TM_AudioManager* TM_Managers::AudioManager() { return Root::FindCachedOnce<TM_AudioManager>(); }
+
+TM_ShellScreens* TM_Managers::Screens() {
+    static Root::FindSlot<engine::Component> slot;
+    return Root::FindCached<TM_ShellScreens>(slot);
+}
 
 namespace {
 // The gameplay timeline the world's level handed over.

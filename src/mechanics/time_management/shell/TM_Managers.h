@@ -4,36 +4,34 @@ namespace TimeManagement {
 
 class TM_MainManager;
 class TM_ConfigManager;
-class TM_TutorialManager;
 class TM_EventManager;
-class TM_HintManager;
 class TM_LevelManager;
 class TM_PlayerProfile;
 class TM_OrderManager;
 class TM_OperativeActionManager;
 class TM_DebugManager;
-class TM_UIManager;
+class TM_ShellScreens;
 class TM_VFXManager;
 class TM_AudioManager;
 class TM_BalanceManager;
 class TM_Timeline;
 
 // How every time-management object reaches the others. Each scene manager is found in the
-// loaded scenes on first use and kept until it is destroyed; null while there is none.
+// loaded scenes on first use and kept until it is destroyed; null while there is none. The
+// guidance's own managers are reached through the guidance's registry (TM_GuidanceManagers).
 class TM_Managers {
 public:
     static TM_MainManager* MainManager();
     static TM_ConfigManager* ConfigManager();
-    static TM_TutorialManager* TutorialManager();
     static TM_EventManager* EventManager();
-    static TM_HintManager* HintManager();
     static TM_LevelManager* LevelManager();
     // A plain object made on first use and kept for the run.
     static TM_PlayerProfile* PlayerProfile();
     static TM_OrderManager* OrderManager();
     static TM_OperativeActionManager* OperativeActionManager();
     static TM_DebugManager* DebugManager();
-    static TM_UIManager* UIManager();
+    // The screens' side of the shell: the guidance's UI manager, found as its interface.
+    static TM_ShellScreens* Screens();
     static TM_VFXManager* VFXManager();
     static TM_AudioManager* AudioManager();
     static TM_BalanceManager* BalanceManager();

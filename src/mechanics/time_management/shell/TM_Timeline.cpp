@@ -15,6 +15,7 @@
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "mechanics/time_management/shell/TM_TimelineKeywords.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "story/TimelineEventDummy.h"
@@ -193,6 +194,11 @@ void TM_Timeline::DestroyLeavingCustomers() {
     const CustomerList leaving = std::move(LeavingCustomers);
     LeavingCustomers.clear();
     for (const auto& entry : leaving) DestroyObject(entry.Get());
+}
+
+// The day-end popup lives on the mechanic's in-game menu, which the screens hold.
+void TM_Timeline::OnEndLevelPlayed() {
+    if (TM_ShellScreens* screens = TM_Managers::Screens()) screens->OpenDayEndPopup();
 }
 
 }  // namespace TimeManagement

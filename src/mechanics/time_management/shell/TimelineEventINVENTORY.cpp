@@ -5,10 +5,11 @@
 #include "core/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/shell/TM_ScriptReport.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "screens/ROOT_ScoreBased_HUD.h"
 
 namespace TimeManagement {
 
@@ -60,6 +61,12 @@ void TimelineEventINVENTORY::NotPlay() { Finish(); }
 void TimelineEventINVENTORY::Skip() {
     TryPlaying();
     TimelineEvent::Skip();
+}
+
+// The critter holder is the mechanic's HUD's, the in-game menu's current one.
+void TimelineEventINVENTORY::ShowCritterHolder(bool show) {
+    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
+    if (auto* hud = menu ? dynamic_cast<TM_CritterHolderView*>(menu->currentHUD()) : nullptr) hud->ShowCritterHolder(show);
 }
 
 }  // namespace TimeManagement

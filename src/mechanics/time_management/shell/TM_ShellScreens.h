@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/Difficulty.h"
+
+namespace TimeManagement {
+
+// What the shell asks of the mechanic's screens. The screens sit above the shell (guidance),
+// so the shell sees only these interfaces; the guidance's components implement them and the
+// shell finds them in the world.
+
+// The mechanic's UI manager: its in-game menu's popups and the critter marker.
+class TM_ShellScreens {
+public:
+    virtual ~TM_ShellScreens() = default;
+    // Flies the critter marker of the difficulty to the HUD's holder; arrived is called at the
+    // flight's end. False when there is no marker to fly: the caller reports the find itself.
+    virtual bool FlyCritterMarker(Root::Difficulty difficulty, std::function<void()> arrived) = 0;
+    // Shows the premium currency a minigame won and the stars it reached.
+    virtual void ShowPremiumReward(int earned, int stars) = 0;
+    virtual void OpenDayEndPopup() = 0;
+};
+
+// The mechanic's HUD, as the in-game menu's current HUD.
+class TM_CritterHolderView {
+public:
+    virtual ~TM_CritterHolderView() = default;
+    virtual void ShowCritterHolder(bool show) = 0;
+};
+
+// A side objective about one customer object (its bubble hides the next-order markers).
+class TM_CustomerObjective {
+public:
+    virtual ~TM_CustomerObjective() = default;
+    virtual bool NamesCustomer(const std::string& customerObjectName) const = 0;
+};
+
+}  // namespace TimeManagement
