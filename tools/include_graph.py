@@ -38,15 +38,10 @@ KNOWN_STRAYS = {
     ("mechanics/time_management/guidance/TM_CritterMarker.cpp", "TimelineEventINVENTORY"),
     ("mechanics/time_management/guidance/TM_DayEndPopup.cpp", "TM_Timeline"),
     ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_Managers"),
-    ("mechanics/time_management/guidance/TM_HintManager.cpp", "TM_ShellForModel"),
     ("mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.cpp", "TM_GameplayCore"),
-    ("mechanics/time_management/guidance/TM_RestockReward.cpp", "TM_ShellForModel"),
     ("mechanics/time_management/guidance/TM_TutorialManager.cpp", "TM_Managers"),
     ("mechanics/time_management/guidance/TM_UIManager.cpp", "TM_Managers"),
     ("mechanics/time_management/guidance/objectives/TM_GameplayCoreSideObjective.cpp", "TM_GameplayCore"),
-    ("story/ROOT_Timeline.cpp", "Block"),
-    ("story/ROOT_Timeline.cpp", "ROOT_Timeline"),
-    ("story/ROOT_TimelineKeywords.cpp", "ROOT_Timeline"),
 }
 DEFINITION = re.compile(r'^(?:[^\s(#/][^(;=]*?[\s*&])?(?:\w+::)*(\w+)::(~?\w+)\s*\(', re.M)
 SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")
