@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ITimeline.h"

@@ -34,9 +34,6 @@ CLASS = re.compile(r'^\s*(?:class|struct)\s+(?:[A-Z_]+_API\s+)?(\w+)(?:\s+final)
 # Classes still spread over two folders, by the .cpp that defines a method upward: each
 # leaves this list when its class is whole again, and nothing is added to it.
 KNOWN_STRAYS = {
-    ("story/ROOT_Timeline.cpp", "Block"),
-    ("story/ROOT_Timeline.cpp", "ROOT_Timeline"),
-    ("story/ROOT_TimelineKeywords.cpp", "ROOT_Timeline"),
 }
 DEFINITION = re.compile(r'^(?:[^\s(#/][^(;=]*?[\s*&])?(?:\w+::)*(\w+)::(~?\w+)\s*\(', re.M)
 SOURCE_EXTS = (".h", ".hpp", ".cpp", ".inl")

@@ -58,7 +58,7 @@ void AudioWiring::SubscribeEventSounds(ROOT_AudioManager& audio) {
         self->OnPlayGameSoundDelegate(success ? GameSoundMarker::sideObjectiveSuccess : GameSoundMarker::sideObjectiveFail,
                                 self->gameObject());
     });
-    hub->TimelineFinished.Add(self, [self](ROOT_Timeline*, bool) {
+    hub->TimelineFinished.Add(self, [self](ROOT_TimelineData*, bool) {
         if (self->ambient) self->ambient->Stop();
     });
     hub->LevelFailed.Add(self, [self](const std::string&) { self->OnPlayGameSoundDelegate(GameSoundMarker::levelFailed, self->gameObject()); });

@@ -8,7 +8,7 @@
 #include "content/ROOT_ThemeManager.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 #include "core/StringExtension.h"
 #include "core/ThemeConfig.h"
 #include "boot/ROOT_LevelLauncher.h"
@@ -54,8 +54,8 @@ std::string MarkerStateText(const ROOT_LocationMarker* marker) {
     return marker ? ROOT_LocationMarker::StateName(marker->state) : "";
 }
 
-std::string TimelineTypeText(const ROOT_Timeline* timeline) {
-    return timeline ? ROOT_Timeline::TimelineTypeName(timeline->timelineType) : "";
+std::string TimelineTypeText(const ROOT_TimelineData* timeline) {
+    return timeline ? ROOT_TimelineData::TimelineTypeName(timeline->timelineType) : "";
 }
 
 std::string TutorialIdText(const ROOT_Tutorial* tutorial) { return tutorial ? tutorial->ID() : ""; }
@@ -129,15 +129,15 @@ void HubLog::Subscribe(ROOT_EventManager& hub) {
     hub.LevelRestarted.Add(&hub, [](const std::string& levelID) { LogDefaultEvent("Level restarted", levelID, {}); });
     hub.LevelFinished.Add(&hub, [](const std::string& levelID) { LogDefaultEvent("Level Finished", "Level name", {levelID}); });
     hub.LevelEnded.Add(&hub, [](const std::string& levelID) { LogDefaultEvent("Level Ended", "Level ID", {levelID}); });
-    hub.TimelineStarted.Add(&hub, [](ROOT_Timeline* tl) { LogRootEvent("Timeline started.", "TimelineID", {FUNCTIONS::GetID(tl)}); });
-    hub.TimelineFinished.Add(&hub, [](ROOT_Timeline* tl, bool lastStepSkipped) { LogRootEvent("Timeline finished.", "TimelineID/ Last step skipped", {FUNCTIONS::GetID(tl), BoolText(lastStepSkipped)}); });
+    hub.TimelineStarted.Add(&hub, [](ROOT_TimelineData* tl) { LogRootEvent("Timeline started.", "TimelineID", {FUNCTIONS::GetID(tl)}); });
+    hub.TimelineFinished.Add(&hub, [](ROOT_TimelineData* tl, bool lastStepSkipped) { LogRootEvent("Timeline finished.", "TimelineID/ Last step skipped", {FUNCTIONS::GetID(tl), BoolText(lastStepSkipped)}); });
     hub.TimelineEventStarted.Add(&hub, [](TimelineEvent* te) { LogRootEvent("Timeline event started.", "Timeline Event Type / Timeline Event ID", {QualifiedTypeName(te), FUNCTIONS::GetID(te)}); });
     hub.CutsceneStarted.Add(&hub, [](const std::string& contentID) { LogLevelEvent("CutsceneStarted", "ContentID", {contentID}); });
     hub.CutsceneFinished.Add(&hub, [](const std::string& contentID) { LogLevelEvent("CutsceneFinished", "ContentID", {contentID}); });
-    hub.CutsceneWatched.Add(&hub, [](const std::string& levelName, ROOT_Timeline* timeline, int state, int lastStepNumber) { LogDefaultEvent("Scene watched", "Level name / timeline type / state / last step", {levelName, TimelineTypeText(timeline), std::to_string(state), std::to_string(lastStepNumber)}); });
+    hub.CutsceneWatched.Add(&hub, [](const std::string& levelName, ROOT_TimelineData* timeline, int state, int lastStepNumber) { LogDefaultEvent("Scene watched", "Level name / timeline type / state / last step", {levelName, TimelineTypeText(timeline), std::to_string(state), std::to_string(lastStepNumber)}); });
     hub.CutsceneWatchedFirstTime.Add(&hub, [](const std::string& levelName, const std::string& levelType) { LogLevelEvent("Cutscene watched for the first time without skipping", "Level / Level type", {levelName, levelType}); });
     hub.GameCutsceneWatchedFirstTime.Add(&hub, [](const std::string& gameCutsceneName) { LogLevelEvent("Game cutscene watched for the first time without skipping", "Which one", {gameCutsceneName}); });
-    hub.PlayingCutsceneIsolated.Add(&hub, [](const std::string& levelName, ROOT_Timeline*) { LogDefaultEvent("Scene played from Scene Preview Popup", "Level Name", {levelName}); });
+    hub.PlayingCutsceneIsolated.Add(&hub, [](const std::string& levelName, ROOT_TimelineData*) { LogDefaultEvent("Scene played from Scene Preview Popup", "Level Name", {levelName}); });
     hub.CreditsStarted.Add(&hub, [](bool, bool) { LogRootEvent("Credits Started", "", {}); });
     hub.CreditsFinished.Add(&hub, [](bool) { LogRootEvent("Credits Finished", "", {}); });
     hub.AnimationStarted.Add(&hub, [](Actor* actor, const std::string& animationName) { LogDefaultEvent("Actor started playing animation.", "Actor / Actor ID / Animation", {NameOf(actor), FUNCTIONS::GetID(actor), animationName}); });

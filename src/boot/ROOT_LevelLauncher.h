@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ILevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"

@@ -13,7 +13,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -166,7 +166,7 @@ void ROOT_AudioManager::OnPlayGameSoundDelegate(GameSoundMarker soundMarker, eng
 void ROOT_AudioManager::OnPlayAnimationSoundDelegate(const std::string& animationName, engine::GameObject* actor) {
     const ILevelLauncher* launcher = ILevelLauncher::Current();
     if (!launcher || !launcher->IsPlayingGameplay()) return;
-    if (const ROOT_Timeline* timeline = launcher->PlayingTimeline(); timeline && timeline->IsCutscene()) return;
+    if (const ROOT_TimelineData* timeline = launcher->PlayingTimeline(); timeline && timeline->IsCutscene()) return;
     if (engine::AudioClipPtr clip = AnimationClip(animationName, actor)) PlaySound(clip);
 }
 

@@ -15,6 +15,7 @@ namespace Root {
 class Actor;
 class ROOT_PathTarget;
 class ROOT_Timeline;
+class ROOT_TimelineData;
 class StoryLevelSheetData;
 
 // The level launcher (boot's ROOT_LevelLauncher) as the subsystems below the start-up
@@ -32,7 +33,8 @@ public:
     virtual bool IsGameplayActive() const = 0;
     // The skip switch of the current timeline's kind; false without a timeline.
     virtual bool SkippingTimeline() const = 0;
-    virtual ROOT_Timeline* PlayingTimeline() const = 0;
+    // Story's ROOT_Timeline::Playing() gives the playing class.
+    virtual ROOT_TimelineData* PlayingTimeline() const = 0;
     // The navigation bar may play the score animation of the level just played.
     virtual bool ScoreAnimationAllowed() const { return false; }
     // A story bubble waits for a press; the press that hides it goes nowhere else.

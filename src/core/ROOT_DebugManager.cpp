@@ -13,7 +13,7 @@
 #include "core/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 
 namespace Root {
 
@@ -167,7 +167,7 @@ std::string ROOT_DebugManager::CurrentTimelineMessage(const std::string& msg, co
     return CurrentTimelineMessage(nullptr, msg, arg, timelineEvent);
 }
 
-std::string ROOT_DebugManager::CurrentTimelineMessage(const ROOT_Timeline* timeline, const std::string& msg, const std::string& arg,
+std::string ROOT_DebugManager::CurrentTimelineMessage(const ROOT_TimelineData* timeline, const std::string& msg, const std::string& arg,
                                                       const TimelineEvent* timelineEvent) {
     // Without a current timeline the message still says what went wrong.
     if (!timeline) return TimelineMessage(nullptr, timelineEvent ? timelineEvent->TypeName() : "", 0, msg, arg);
@@ -181,11 +181,11 @@ std::string ROOT_DebugManager::CurrentTimelineMessage(const ROOT_Timeline* timel
     return TimelineMessage(timeline, eventName, row, msg, arg);
 }
 
-std::string ROOT_DebugManager::TimelineMessage(const ROOT_Timeline* timeline, const std::string& timelineEventName, int row,
+std::string ROOT_DebugManager::TimelineMessage(const ROOT_TimelineData* timeline, const std::string& timelineEventName, int row,
                                                const std::string& msg, const std::string& arg) {
     std::string text;
     if (timeline)
-        text = std::string(ROOT_Timeline::TimelineTypeName(timeline->timelineType)) + " - " + timelineEventName + " - LINE " +
+        text = std::string(ROOT_TimelineData::TimelineTypeName(timeline->timelineType)) + " - " + timelineEventName + " - LINE " +
                std::to_string(row + 2) + ": " + msg;
     else
         text = "NULL timeline - " + timelineEventName + ": " + msg;

@@ -9,7 +9,7 @@
 
 namespace Root {
 
-class ROOT_Timeline;
+class ROOT_TimelineData;
 class TimelineEvent;
 
 // The game's logging facade: console, the run's lists of timeline errors, warnings and errors,
@@ -62,9 +62,9 @@ public:
     // The current timeline comes from the level launcher, which is not part of the game yet;
     // without one the message reads "NULL timeline - <event>: msg \"arg\"".
     static std::string CurrentTimelineMessage(const std::string& msg, const std::string& arg, const TimelineEvent* timelineEvent);
-    static std::string CurrentTimelineMessage(const ROOT_Timeline* timeline, const std::string& msg, const std::string& arg,
+    static std::string CurrentTimelineMessage(const ROOT_TimelineData* timeline, const std::string& msg, const std::string& arg,
                                               const TimelineEvent* timelineEvent);
-    static std::string TimelineMessage(const ROOT_Timeline* timeline, const std::string& timelineEventName, int row,
+    static std::string TimelineMessage(const ROOT_TimelineData* timeline, const std::string& timelineEventName, int row,
                                        const std::string& msg, const std::string& arg);
 
     // The run's lists, in order of arrival; the debug tools may clear them.

@@ -21,7 +21,7 @@ class Popup;
 class Menu;
 class MenuBackground;
 class SelectableMap;
-class ROOT_Timeline;
+class ROOT_TimelineData;
 class TimelineEvent;
 class Actor;
 class PathWalker;
@@ -168,26 +168,26 @@ public:
     void OnClockFinished() { ClockFinished.Raise(); }
 
     // --- Cutscenes and timelines ---
-    engine::Event<ROOT_Timeline*> TimelineStarted;
-    void OnTimelineStarted(ROOT_Timeline* tl) { TimelineStarted.Raise(tl); }
-    engine::Event<ROOT_Timeline*, bool> TimelineFinished;
-    void OnTimelineFinished(ROOT_Timeline* tl, bool lastStepSkipped) { TimelineFinished.Raise(tl, lastStepSkipped); }
-    engine::Event<ROOT_Timeline*> TimelineSkipped;
-    void OnTimelineSkipped(ROOT_Timeline* tl) { TimelineSkipped.Raise(tl); }
+    engine::Event<ROOT_TimelineData*> TimelineStarted;
+    void OnTimelineStarted(ROOT_TimelineData* tl) { TimelineStarted.Raise(tl); }
+    engine::Event<ROOT_TimelineData*, bool> TimelineFinished;
+    void OnTimelineFinished(ROOT_TimelineData* tl, bool lastStepSkipped) { TimelineFinished.Raise(tl, lastStepSkipped); }
+    engine::Event<ROOT_TimelineData*> TimelineSkipped;
+    void OnTimelineSkipped(ROOT_TimelineData* tl) { TimelineSkipped.Raise(tl); }
     engine::Event<TimelineEvent*> TimelineEventStarted;
     void OnTimelineEventStarted(TimelineEvent* te) { TimelineEventStarted.Raise(te); }
     engine::Event<const std::string&> CutsceneStarted;
     void OnCutsceneStarted(const std::string& contentID) { CutsceneStarted.Raise(contentID); }
     engine::Event<const std::string&> CutsceneFinished;
     void OnCutsceneFinished(const std::string& contentID) { CutsceneFinished.Raise(contentID); }
-    engine::Event<const std::string&, ROOT_Timeline*, int, int> CutsceneWatched;
-    void OnCutsceneWatched(const std::string& levelName, ROOT_Timeline* timeline, int state, int lastStepNumber) { CutsceneWatched.Raise(levelName, timeline, state, lastStepNumber); }
+    engine::Event<const std::string&, ROOT_TimelineData*, int, int> CutsceneWatched;
+    void OnCutsceneWatched(const std::string& levelName, ROOT_TimelineData* timeline, int state, int lastStepNumber) { CutsceneWatched.Raise(levelName, timeline, state, lastStepNumber); }
     engine::Event<const std::string&, const std::string&> CutsceneWatchedFirstTime;
     void OnCutsceneWatchedFirstTime(const std::string& levelName, const std::string& levelType) { CutsceneWatchedFirstTime.Raise(levelName, levelType); }
     engine::Event<const std::string&> GameCutsceneWatchedFirstTime;
     void OnCutsceneWatchedFirstTime(const std::string& gameCutsceneName) { GameCutsceneWatchedFirstTime.Raise(gameCutsceneName); }
-    engine::Event<const std::string&, ROOT_Timeline*> PlayingCutsceneIsolated;
-    void OnPlayingCutsceneIsolated(const std::string& levelName, ROOT_Timeline* timeline) { PlayingCutsceneIsolated.Raise(levelName, timeline); }
+    engine::Event<const std::string&, ROOT_TimelineData*> PlayingCutsceneIsolated;
+    void OnPlayingCutsceneIsolated(const std::string& levelName, ROOT_TimelineData* timeline) { PlayingCutsceneIsolated.Raise(levelName, timeline); }
     engine::Event<bool, bool> CreditsStarted;
     void OnCreditsStarted(bool onGameEnd, bool standalone) { CreditsStarted.Raise(onGameEnd, standalone); }
     engine::Event<bool> CreditsFinished;

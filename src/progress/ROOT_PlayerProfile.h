@@ -23,7 +23,7 @@ class Achievement;
 class LevelRewardData;
 class ROOT_LevelsSheet;
 class ROOT_Resources;
-class ROOT_Timeline;
+class ROOT_TimelineData;
 
 // The one player profile: up to four save slots in the settings store, the selected one, and
 // every progress question about it. Created once at start-up and handed over with SetCurrent.
@@ -256,7 +256,7 @@ public:
     void SetCurrentPlaySound(bool on);
     void SetGameIntroCutsceneAsWatched(int state);
     void SetGameOutroCutsceneAsWatched(int state);
-    virtual void SetCutsceneAsWatched(const std::string& levelId, const ROOT_Timeline* timeline, int state,
+    virtual void SetCutsceneAsWatched(const std::string& levelId, const ROOT_TimelineData* timeline, int state,
                                       int lastStepNumber);
 
 private:

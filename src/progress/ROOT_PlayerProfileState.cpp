@@ -4,7 +4,7 @@
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
 #include "progress/ROOT_PlayerProfile.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 
 namespace Root {
 
@@ -227,18 +227,18 @@ void ROOT_PlayerProfile::SetGameOutroCutsceneAsWatched(int state) {
     if (ROOT_Slot* slot = Slot(); slot && state > slot->isOutroWatched) slot->isOutroWatched = state;
 }
 
-void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelId, const ROOT_Timeline* timeline, int state,
+void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelId, const ROOT_TimelineData* timeline, int state,
                                               int lastStepNumber) {
     ROOT_LevelData* record = timeline ? GetLevelData(levelId) : nullptr;
     if (!record) return;
-    if (timeline->timelineType == ROOT_Timeline::TimelineType::Intro) {
+    if (timeline->timelineType == ROOT_TimelineData::TimelineType::Intro) {
         if (record->introWatched < state) record->introWatched = state;
-    } else if (timeline->timelineType == ROOT_Timeline::TimelineType::Outro) {
+    } else if (timeline->timelineType == ROOT_TimelineData::TimelineType::Outro) {
         if (record->outroWatched < state) record->outroWatched = state;
     }
     Save(false);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current())
-        hub->OnCutsceneWatched(levelId, const_cast<ROOT_Timeline*>(timeline), state, lastStepNumber);
+        hub->OnCutsceneWatched(levelId, const_cast<ROOT_TimelineData*>(timeline), state, lastStepNumber);
 }
 
 }  // namespace Root

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -31,8 +30,7 @@ void Clock::Init() {
     animator->speed = 1;
     animator->SetTrigger(RESET_TRIGGER);
     animator->SetTrigger(INIT_TRIGGER);
-    ILevelLauncher* launcher = ILevelLauncher::Current();
-    ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    ROOT_Timeline* timeline = ROOT_Timeline::Playing();
     _clockSpeed = SpeedFor(timeline ? timeline->WholeTime() : 0);
 }
 

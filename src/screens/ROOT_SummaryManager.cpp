@@ -6,7 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "framework/IGameplayScore.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"

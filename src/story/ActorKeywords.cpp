@@ -6,7 +6,7 @@
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
 #include "story/ROOT_PathTarget.h"

@@ -1,7 +1,7 @@
 #include "story/ActorPlaces.h"
 
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -5,7 +5,7 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "story/TimelineEventCAMERA.h"
 #include "story/TimelineEventCREDITSLINE.h"

@@ -1,4 +1,4 @@
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 #include <algorithm>
 
@@ -78,6 +78,12 @@ TimelineEvent* ROOT_Timeline::Block::LastEvent() const { return events.empty() ?
 
 ROOT_Timeline::ROOT_Timeline() = default;
 ROOT_Timeline::~ROOT_Timeline() = default;
+
+ROOT_Timeline* ROOT_Timeline::Playing() {
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    // Every timeline data is a story timeline (its constructor is for this class only).
+    return launcher ? static_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
+}
 
 void ROOT_Timeline::Init(const TimelineSheet& sheet) {
     // A copy first: Reset hands in the sheet this timeline already keeps.
@@ -185,7 +191,7 @@ void ROOT_Timeline::LateUpdate() {
         if (!mechanic || mechanic->Finished()) {
             if (IsGameplay() && mechanic) mechanic->OnFinish();
             ILevelLauncher* launcher = ILevelLauncher::Current();
-            ROOT_Timeline* launcherTimeline = launcher ? launcher->PlayingTimeline() : nullptr;
+            ROOT_TimelineData* launcherTimeline = launcher ? launcher->PlayingTimeline() : nullptr;
             if (!launcherTimeline || !launcherTimeline->IsGameplay()) {
                 FinishTimeline();
                 return;

@@ -6,7 +6,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"

@@ -5,7 +5,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "framework/IDebugManager.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"

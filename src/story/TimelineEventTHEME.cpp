@@ -1,7 +1,7 @@
 #include "story/TimelineEventTHEME.h"
 
 #include "content/ROOT_ThemeManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace Root {
 

@@ -4,7 +4,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "story/Togglable.h"

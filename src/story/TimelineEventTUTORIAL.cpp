@@ -3,7 +3,7 @@
 #include "content/SheetReader.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ILevelManager.h"

@@ -1,6 +1,6 @@
 #include "story/TimelineExtensions.h"
 
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace Root {
 

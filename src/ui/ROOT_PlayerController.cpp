@@ -7,7 +7,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -238,7 +238,7 @@ void ROOT_PlayerController::SubscribeToEvents() {
     };
     const engine::Subscription autoplay = hub->AutoplayTargetFound.Add([forward](engine::GameObject* t) { forward(t, false); });
     const engine::Subscription tutorial = hub->TutorialClickForced.Add([forward](engine::GameObject* t) { forward(t, true); });
-    const engine::Subscription timeline = hub->TimelineFinished.Add([](ROOT_Timeline* finished, bool) {
+    const engine::Subscription timeline = hub->TimelineFinished.Add([](ROOT_TimelineData* finished, bool) {
         if (finished && finished->IsCutscene()) return;
         if (ControllerCursor* cursor = Cursor()) cursor->SetActive(false);
     });

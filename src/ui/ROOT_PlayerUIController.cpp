@@ -12,7 +12,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -198,7 +198,7 @@ void ROOT_PlayerUIController::HandleCursorVisibility() {
     ControllerCursor* cursor = Cursor();
     if (ClockPaused() || !cursor) return;
     ILevelLauncher* launcher = ILevelLauncher::Current();
-    ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     if (GetRightBumperDown() && timeline && timeline->IsCutscene()) {
         if (cursor->IsActive()) return;
         cursor->SetActive(true);

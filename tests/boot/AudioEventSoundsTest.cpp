@@ -9,7 +9,7 @@
 #include "content/ROOT_ThemeManager.h"
 #include "content/SoundConfig.h"
 #include "core/ClipSet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "core/Theme.h"
 #include "core/ThemeConfig.h"
 #include "engine/audio/AudioClip.h"

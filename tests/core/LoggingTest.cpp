@@ -2,7 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/FUNCTIONS.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(PlayerStateTest, WatchedStatesOnlyRise) {
     EXPECT_EQ(profile->SelectedSlot()->isIntroWatched, 2);
 
     std::vector<std::tuple<std::string, int, int>> watched;
-    hub->CutsceneWatched.Add([&](const std::string& id, Root::ROOT_Timeline*, int state, int step) {
+    hub->CutsceneWatched.Add([&](const std::string& id, Root::ROOT_TimelineData*, int state, int step) {
         watched.emplace_back(id, state, step);
     });
     auto* outro = world->CreateObject("outro")->AddComponent<Root::ROOT_Timeline>();

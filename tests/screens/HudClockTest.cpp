@@ -9,7 +9,7 @@
 #include "HudWorld.h"
 #include "content/TimelineSheet.h"
 #include "core/ROOT_ConfigManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "screens/Clock.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "SummaryTestSupport.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "screens/RewardPlaceHolder.h"
 #include "ui/LevelRewardUIData.h"
 #include "ui/RewardAction.h"

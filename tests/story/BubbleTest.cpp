@@ -6,7 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "support/FakeLevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"

@@ -11,7 +11,7 @@ void TimelineFixture::SetUp() {
     host = world->CreateObject("launcher")->AddComponent<FakeLauncher>();
     object = host->gameObject();
     hub->TimelineEventStarted.Add([this](Root::TimelineEvent* event) { starts_.emplace_back(event->sourceRow, frame); });
-    hub->TimelineFinished.Add([this](Root::ROOT_Timeline* timeline, bool lastStepSkipped) {
+    hub->TimelineFinished.Add([this](Root::ROOT_TimelineData* timeline, bool lastStepSkipped) {
         finishedTimelines.emplace_back(timeline, lastStepSkipped);
     });
 }

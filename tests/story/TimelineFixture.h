@@ -9,7 +9,7 @@
 #include "StoryTestSupport.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
 #include "framework/ITimeline.h"
@@ -140,7 +140,7 @@ protected:
     FakeLevelManager levelManager;
     int frame = 0;
     int finishedEvents = 0;
-    std::vector<std::pair<Root::ROOT_Timeline*, bool>> finishedTimelines;
+    std::vector<std::pair<Root::ROOT_TimelineData*, bool>> finishedTimelines;
 
 private:
     std::vector<std::pair<int, int>> starts_;

@@ -4,6 +4,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "engine/core/Component.h"
+#include "story/ROOT_Timeline.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 
 #include "ModelFixture.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/physics/Collider2D.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "story/BubbleSpeaker.h"

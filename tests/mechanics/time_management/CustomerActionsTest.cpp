@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CustomerFixture.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/Log.h"
 
 using namespace TimeManagement;

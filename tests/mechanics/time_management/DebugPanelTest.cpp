@@ -10,7 +10,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"

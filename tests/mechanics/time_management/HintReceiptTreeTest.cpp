@@ -8,7 +8,7 @@
 
 #include "HintFixture.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace {
 

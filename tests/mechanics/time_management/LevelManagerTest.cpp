@@ -285,8 +285,8 @@ TEST_F(TmLevelManagerTest, ResetClearsTheSharedScoreAnimationFlags) {
 // once gameplay finishes.
 TEST_F(TmLevelManagerTest, GameplayTimelineLifecycle) {
     levelManager->GameplaySheet = std::make_unique<Root::TimelineSheet>(Script({{"WAIT", "0", ""}}), "LevelGameplayTimeline");
-    std::vector<Root::ROOT_Timeline*> started;
-    hub->TimelineStarted.Add([&](Root::ROOT_Timeline* t) { started.push_back(t); });
+    std::vector<Root::ROOT_TimelineData*> started;
+    hub->TimelineStarted.Add([&](Root::ROOT_TimelineData* t) { started.push_back(t); });
     levelManager->Init(Row("1_3"));
     levelManager->PrepareGameplay();
     Root::ROOT_Timeline* script = levelManager->GameplayTimeline.Get();
@@ -297,7 +297,7 @@ TEST_F(TmLevelManagerTest, GameplayTimelineLifecycle) {
 
     levelManager->StartGameplay();
     EXPECT_TRUE(script->Started);
-    EXPECT_EQ(started, std::vector<Root::ROOT_Timeline*>{script});
+    EXPECT_EQ(started, std::vector<Root::ROOT_TimelineData*>{script});
     levelManager->Pause();
     EXPECT_TRUE(script->IsPaused);
     levelManager->Resume();

@@ -11,7 +11,7 @@
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "story/BubbleSpeaker.h"
 
 using namespace TimeManagement;

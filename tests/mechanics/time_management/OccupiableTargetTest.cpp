@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "OrderTargetFixture.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

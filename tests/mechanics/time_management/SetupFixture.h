@@ -8,7 +8,7 @@
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "framework/MechanicsConnector.h"

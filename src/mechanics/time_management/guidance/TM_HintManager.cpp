@@ -7,7 +7,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
-#include "core/ROOT_Timeline.h"
+#include "core/ROOT_TimelineData.h"
 #include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -160,7 +160,7 @@ void TM_HintManager::Start() {
         bus->CritterShowed.Add(this, [this](Critter* critter) { OnCritterShowed(critter); });
     }
     if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
-        hub->TimelineStarted.Add(this, [this](Root::ROOT_Timeline* timeline) { OnTimelineStarted(timeline); });
+        hub->TimelineStarted.Add(this, [this](Root::ROOT_TimelineData* timeline) { OnTimelineStarted(timeline); });
         hub->PopupShow.Add(this, [this](Root::Popup* popup) { OnPopupShow(popup); });
     }
     SortCustomerSatisfactionThresholds();
@@ -171,7 +171,7 @@ void TM_HintManager::SortCustomerSatisfactionThresholds() {
                      [](const SatisfactionThreshold& a, const SatisfactionThreshold& b) { return a.customerCount > b.customerCount; });
 }
 
-void TM_HintManager::OnTimelineStarted(Root::ROOT_Timeline* timeline) {
+void TM_HintManager::OnTimelineStarted(Root::ROOT_TimelineData* timeline) {
     if (timeline && timeline->IsGameplay()) CreateReceiptTree();
 }
 

@@ -21,7 +21,7 @@ class Button;
 namespace Root {
 class PathWalker;
 class Popup;
-class ROOT_Timeline;
+class ROOT_TimelineData;
 }  // namespace Root
 
 namespace TimeManagement {
@@ -151,7 +151,7 @@ public:
     void OnItemWasted(Item* item);
     void OnItemPicked(TM_Operative* operative, Item* item);
     void OnOrderTargetSetDirty(TM_OrderTarget* orderTarget, bool dirty);
-    void OnTimelineStarted(Root::ROOT_Timeline* timeline);
+    void OnTimelineStarted(Root::ROOT_TimelineData* timeline);
 
 private:
     // The queue case of the object choice: the customer waits on spot for its order target.

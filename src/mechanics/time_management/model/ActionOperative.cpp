@@ -5,7 +5,7 @@
 
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -27,7 +27,7 @@ Root::Actor* ActorOf(const engine::Component& c) {
 
 bool GameplayTimelinePlays() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && timeline->IsGameplay();
 }
 

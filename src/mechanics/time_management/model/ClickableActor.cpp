@@ -4,7 +4,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -26,7 +26,7 @@ namespace {
 // The script's gameplay still runs: a waiting actor walks on only then.
 bool TimelineStillPlays() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && !timeline->AllEventsFinished;
 }
 

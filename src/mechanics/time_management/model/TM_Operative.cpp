@@ -7,7 +7,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -647,7 +647,7 @@ engine::Routine TM_Operative::IdleAnimationRoutine() {
     float roll = random.Value();
     while (true) {
         const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-        const Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+        const Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
         if (!timeline || !timeline->IsGameplay() || _idleMinTreshold == _idleMaxTreshold) co_return;
         if (timer > _idleMinTreshold && roll <= (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold)) {
             float duration = 0;

@@ -6,7 +6,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -57,7 +57,7 @@ void TurnTo(Root::Actor* actor, Root::Node::Dir dir) {
 
 bool TM_OrderTarget::TimelineFinishedAllEvents() {
     const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    const Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    const Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && timeline->AllEventsFinished;
 }
 

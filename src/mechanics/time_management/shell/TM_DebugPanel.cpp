@@ -1,8 +1,7 @@
 #include "mechanics/time_management/shell/TM_DebugPanel.h"
 
-#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "story/ScriptReplay.h"
@@ -11,10 +10,7 @@ namespace TimeManagement {
 
 namespace {
 
-Root::ROOT_Timeline* RunningScript() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    return launcher ? launcher->PlayingTimeline() : nullptr;
-}
+Root::ROOT_Timeline* RunningScript() { return Root::ROOT_Timeline::Playing(); }
 
 void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->text = value;

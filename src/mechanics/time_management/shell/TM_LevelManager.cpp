@@ -20,7 +20,7 @@
 #include "core/ROOT_TimeManager.h"
 #include "minigames/ROOT_Minigame.h"
 #include "progress/LevelRewardData.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -422,14 +422,12 @@ void TM_LevelManager::PauseGame(bool unpause) {
 
 void TM_LevelManager::Pause() {
     BaseLevelManager::Pause();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
-        if (Root::ROOT_Timeline* timeline = launcher->PlayingTimeline()) timeline->Pause();
+    if (Root::ROOT_Timeline* timeline = Root::ROOT_Timeline::Playing()) timeline->Pause();
 }
 
 void TM_LevelManager::Resume() {
     BaseLevelManager::Resume();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
-        if (Root::ROOT_Timeline* timeline = launcher->PlayingTimeline()) timeline->Resume();
+    if (Root::ROOT_Timeline* timeline = Root::ROOT_Timeline::Playing()) timeline->Resume();
 }
 
 // --- The result ---

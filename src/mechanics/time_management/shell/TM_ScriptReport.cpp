@@ -3,7 +3,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 
 namespace TimeManagement {

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "core/ILevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

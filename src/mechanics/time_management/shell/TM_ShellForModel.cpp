@@ -21,7 +21,7 @@
 #include "mechanics/time_management/shell/Critter.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "mechanics/time_management/shell/TimelineEventSIMPLESERVICE.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 
 namespace TimeManagement {
 

@@ -5,7 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/Follower.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/shell/TimelineEventCLICKABLEACTOR.h"
 #include "mechanics/time_management/shell/TimelineEventCRITTER.h"

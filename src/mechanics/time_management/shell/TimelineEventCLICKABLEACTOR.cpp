@@ -5,7 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/shell/TM_ScriptReport.h"

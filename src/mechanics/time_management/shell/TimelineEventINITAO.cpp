@@ -3,7 +3,7 @@
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ILevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"

@@ -2,7 +2,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/SpawnPoint.h"
 #include "mechanics/time_management/model/TM_Operative.h"

@@ -8,7 +8,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -60,7 +60,7 @@ int CountOrUnlimited(const std::string& text) {
 
 bool ScriptStillPlaying() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_Timeline* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && !timeline->AllEventsFinished;
 }
 
@@ -446,7 +446,7 @@ void TimelineEventORDER::EnqueueOrder() {
         }
     if (TM_Timeline* timeline = Timeline()) timeline->CustomerQueuedOrderPlayed[CustomerTimelineId] = index;
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    if (Root::ROOT_Timeline* playing = launcher ? launcher->PlayingTimeline() : nullptr)
+    if (Root::ROOT_TimelineData* playing = launcher ? launcher->PlayingTimeline() : nullptr)
         if (playing->onQueuedEventPlayed.HasHandlers()) playing->onQueuedEventPlayed.Raise();
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/TM_Stocker.h"

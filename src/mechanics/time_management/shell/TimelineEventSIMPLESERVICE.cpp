@@ -7,7 +7,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/CustomerTarget.h"

@@ -2,7 +2,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/ROOT_CameraManager.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"

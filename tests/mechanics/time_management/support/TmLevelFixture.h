@@ -4,7 +4,7 @@
 
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 #include "content/TimelineSheet.h"
-#include "core/ROOT_Timeline.h"
+#include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TimelineEvent.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Weak.h"
+#include "core/ROOT_TimelineData.h"
 #include "core/Services.h"
 
 namespace Root {
@@ -18,20 +15,9 @@ class Togglable;
 
 // One story script being played: a level's intro or outro, a game cutscene (played as an
 // intro) or a gameplay script. Its rows become events, grouped into blocks that play one
-// after another. The data lives here because the log, the hub and the profile read it; the
-// playing itself is the story subsystem's (story/ROOT_Timeline*.cpp).
-class ROOT_Timeline : public engine::Component {
+// after another. What lower folders read lives in ROOT_TimelineData.
+class ROOT_Timeline : public ROOT_TimelineData {
 public:
-    // The numbers reach logs and saves.
-    enum class TimelineType { Intro = 1, Gameplay = 2, Outro = 3 };
-    static const char* TimelineTypeName(TimelineType type) {
-        switch (type) {
-            case TimelineType::Intro: return "Intro";
-            case TimelineType::Gameplay: return "Gameplay";
-            case TimelineType::Outro: return "Outro";
-        }
-        return "";
-    }
     enum class BlockType { CurrentBlock = 0, NewBlock = 1 };
 
     // Events that play together; the next block starts when all of them finished.
@@ -47,10 +33,8 @@ public:
     ROOT_Timeline();
     ~ROOT_Timeline() override;
 
-    bool IsIntro() const { return timelineType == TimelineType::Intro; }
-    bool IsGameplay() const { return timelineType == TimelineType::Gameplay; }
-    bool IsOutro() const { return timelineType == TimelineType::Outro; }
-    bool IsCutscene() const { return IsIntro() || IsOutro(); }
+    // The timeline the level plays, if any.
+    static ROOT_Timeline* Playing();
 
     // Builds the events from a working copy of sheet; the timeline keeps its own copy of the
     // sheet, so the caller's may go away. Set timelineType first.
@@ -94,25 +78,15 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    TimelineType timelineType = TimelineType::Intro;
-    bool Finished = false;
-    bool AllEventsFinished = false;
-    bool Started = false;
-    bool IsPaused = false;
-    int CurrentEventIndex = 0;
     std::vector<Block> blocks;
-    // Every event built, in row order.
-    std::vector<engine::Weak<TimelineEvent>> events;
     std::unique_ptr<TimelineSheet> SheetWorkingCopy;
     std::vector<std::string> SpawnedActors;
     // Togglables that TOGGLE and SCENE events changed; Clear puts them back.
     std::vector<engine::Weak<Togglable>> usedTogglables;
     float blockTimer = 0;
     bool ContinueBlock = false;
-    int CurrentStepNumber = 1;
     bool levelEventsFinished = false;
     bool firstOutroCameraEvent = true;
-    engine::Event<> onQueuedEventPlayed;
     std::string CurrentSheetActiveScene;
     // MINIGAME events, each until it ends.
     std::vector<engine::Weak<TimelineEvent>> minigameEvents;
