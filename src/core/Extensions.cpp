@@ -100,13 +100,13 @@ void Extensions::SetBottom(engine::RectTransform& rt, float bottom) { rt.SetOffs
 
 void Extensions::Hide(engine::CanvasGroup& group) {
     group.alpha = 0;
-    group.interactable = false;
+    group.SetInteractable(false);
     group.blocksRaycasts = false;
 }
 
 void Extensions::Show(engine::CanvasGroup& group) {
     group.alpha = 1;
-    group.interactable = true;
+    group.SetInteractable(true);
     group.blocksRaycasts = true;
 }
 

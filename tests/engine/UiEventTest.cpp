@@ -73,7 +73,7 @@ TEST_P(CanvasGroupGate, DecidesWhetherTheClickReachesTheButtonOrFallsThrough) {
     GameObject* panel = ui.Box("Panel", {0, 0}, {300, 200});
     auto* group = panel->AddComponent<CanvasGroup>();
     group->blocksRaycasts = c.blocksRaycasts;
-    group->interactable = c.interactable;
+    group->SetInteractable(c.interactable);
     Button* front = MakeButton(ui, "Front", {0, 0}, {200, 100}, panel);
     int frontClicks = 0, behindClicks = 0;
     front->onClick.Add([&] { ++frontClicks; });
@@ -88,6 +88,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupGate,
                          testing::Values(GroupCase{"open group", true, true, 1, 0},
                                          GroupCase{"group lets hits through", false, true, 0, 1},
                                          GroupCase{"group not interactable: hit stops, no click", true, false, 0, 0}));
+
+// A widget keeps what the groups above it allow; every change to them, or to the tree
+// between, shows at once.
+struct GroupChangeCase {
+    const char* label;
+    void (*change)(UiWorld& ui, CanvasGroup& outer, CanvasGroup& inner, Button& button);
+    bool interactable;
+};
+
+void PrintTo(const GroupChangeCase& c, std::ostream* os) { *os << c.label; }
+
+class GroupChanges : public testing::TestWithParam<GroupChangeCase> {};
+
+TEST_P(GroupChanges, ReachTheWidgetsBelowAtOnce) {
+    const GroupChangeCase& c = GetParam();
+    UiWorld ui;
+    GameObject* outerPanel = ui.Box("Outer", {0, 0}, {400, 300});
+    auto* outer = outerPanel->AddComponent<CanvasGroup>();
+    outer->SetInteractable(false);
+    GameObject* innerPanel = ui.Box("Inner", {0, 0}, {300, 200}, outerPanel);
+    auto* inner = innerPanel->AddComponent<CanvasGroup>();
+    Button* button = MakeButton(ui, "Front", {0, 0}, {200, 100}, innerPanel);
+    ui.Step();
+    ASSERT_FALSE(button->IsInteractable());
+    ASSERT_EQ(button->CurrentState(), Selectable::State::Disabled);
+    c.change(ui, *outer, *inner, *button);
+    EXPECT_EQ(button->IsInteractable(), c.interactable);
+    ui.Step();
+    EXPECT_EQ(button->CurrentState() != Selectable::State::Disabled, c.interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupChanges,
+    testing::Values(
+        GroupChangeCase{"nothing", [](UiWorld&, CanvasGroup&, CanvasGroup&, Button&) {}, false},
+        GroupChangeCase{"outer allows", [](UiWorld&, CanvasGroup& o, CanvasGroup&, Button&) { o.SetInteractable(true); }, true},
+        GroupChangeCase{"inner ignores its parents",
+                        [](UiWorld&, CanvasGroup&, CanvasGroup& i, Button&) { i.SetIgnoreParentGroups(true); }, true},
+        GroupChangeCase{"inner ignores its parents but forbids",
+                        [](UiWorld&, CanvasGroup&, CanvasGroup& i, Button&) {
+                            i.SetIgnoreParentGroups(true);
+                            i.SetInteractable(false);
+                        },
+                        false},
+        GroupChangeCase{"outer switched off", [](UiWorld&, CanvasGroup& o, CanvasGroup&, Button&) { o.SetEnabled(false); }, true},
+        GroupChangeCase{"outer destroyed", [](UiWorld& ui, CanvasGroup& o, CanvasGroup&, Button&) { ui.world.Destroy(&o); }, true},
+        GroupChangeCase{"button moved out",
+                        [](UiWorld& ui, CanvasGroup&, CanvasGroup&, Button& b) { b.GetGameObject().SetParent(ui.canvas, false); }, true},
+        GroupChangeCase{"outer allows, a forbidding group on the button",
+                        [](UiWorld&, CanvasGroup& o, CanvasGroup&, Button& b) {
+                            o.SetInteractable(true);
+                            b.GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
+                        },
+                        false},
+        GroupChangeCase{"outer allows, the button not interactable",
+                        [](UiWorld&, CanvasGroup& o, CanvasGroup&, Button& b) {
+                            o.SetInteractable(true);
+                            b.interactable = false;
+                        },
+                        false}));
 
 TEST(UiEvents, TheTopmostElementWinsAcrossSiblingsAndCanvases) {
     UiWorld ui;

@@ -4,6 +4,7 @@
 
 #include "UiTestWorld.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Layout.h"
 
 using namespace engine;
@@ -206,6 +207,132 @@ TEST(UiLayout, RunsOnlyOnFramesAfterAChange) {
     }
     EXPECT_GT(ScreenRect(f.kids[0]).width, shortWidth);
     EXPECT_NEAR(ScreenRect(f.kids[2]).width, 90, 0.02f);
+}
+
+// A row that sizes each child to its preferred width, and a caption fitted to its text: after
+// any change to what a child reports or to the tree, the next frame shows the new layout.
+struct FollowFixture {
+    UiWorld ui;
+    GameObject* row;
+    GameObject* spare;
+    Text* label;
+    Image* icon;
+    LayoutElement* box;
+    Text* caption;
+    FollowFixture() {
+        row = ui.Box("Row", {0, 0}, {900, 100});
+        auto* h = row->AddComponent<HorizontalLayoutGroup>();
+        h->childControlWidth = true;
+        h->childForceExpandWidth = false;
+        label = ui.Box("Label", {0, 0}, {10, 30}, row)->AddComponent<Text>();
+        label->text = "Hi";
+        icon = ui.Picture("Icon", {0, 0}, {10, 30}, row);
+        icon->sprite.texture = "art/ui/knob.png";
+        box = ui.Box("Box", {0, 0}, {10, 30}, row)->AddComponent<LayoutElement>();
+        box->preferredWidth = 40;
+        spare = ui.Box("Spare", {0, -200}, {100, 30});
+        ui.Box("Stray", {0, 0}, {70, 30}, spare)->AddComponent<LayoutElement>()->preferredWidth = 70;
+        caption = ui.Box("Caption", {0, 200}, {10, 10})->AddComponent<Text>();
+        caption->text = "Caption";
+        auto* fit = caption->GetGameObject().AddComponent<ContentSizeFitter>();
+        fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    }
+    // What a fresh layout gives: children edge to edge from the row's left, each as wide as
+    // it prefers; the caption as large as its text.
+    void ExpectLaidOut() const {
+        const Rect r = ScreenRect(row);
+        float x = r.x;
+        for (size_t i = 0; i < row->ChildCount(); ++i) {
+            GameObject* kid = row->Child(i);
+            if (!kid->ActiveSelf()) continue;
+            const float width = LayoutPreferredSize(*kid->GetRectTransform(), 0);
+            EXPECT_NEAR(ScreenRect(kid).x, x, 0.02f) << kid->Name();
+            EXPECT_NEAR(ScreenRect(kid).width, width, 0.02f) << kid->Name();
+            x += width;
+        }
+        const RectTransform& c = *caption->GetGameObject().GetRectTransform();
+        EXPECT_NEAR(c.Size().x, LayoutPreferredSize(c, 0), 0.02f) << "caption";
+        EXPECT_NEAR(c.Size().y, LayoutPreferredSize(c, 1), 0.02f) << "caption";
+    }
+};
+
+struct FollowCase {
+    const char* what;
+    void (*change)(FollowFixture& f);
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.what; }
+
+class LayoutFollows : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(LayoutFollows, TheChangeOnTheNextFrame) {
+    FollowFixture f;
+    f.ui.Step(2);
+    f.ExpectLaidOut();
+    GetParam().change(f);
+    f.ui.Step();
+    f.ExpectLaidOut();
+    f.ui.Step();  // and it stays
+    f.ExpectLaidOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutFollows,
+    testing::Values(
+        FollowCase{"text", [](FollowFixture& f) { f.label->text = "A much longer label than before"; }},
+        FollowCase{"text appended", [](FollowFixture& f) { f.label->text += " and more"; }},
+        FollowCase{"text cleared", [](FollowFixture& f) { f.label->text.clear(); }},
+        FollowCase{"font size", [](FollowFixture& f) { f.label->fontSize = 48; }},
+        FollowCase{"font style", [](FollowFixture& f) { f.label->fontStyle = kFontBold; }},
+        FollowCase{"font", [](FollowFixture& f) { f.label->font = "DejaVuSansCondensed"; }},
+        FollowCase{"caption's text", [](FollowFixture& f) { f.caption->text = "A caption\nof two lines"; }},
+        FollowCase{"caption's font size", [](FollowFixture& f) { f.caption->fontSize = 40; }},
+        FollowCase{"sprite", [](FollowFixture& f) { f.icon->sprite.texture = "art/ui/sheet.png"; }},
+        FollowCase{"sprite removed", [](FollowFixture& f) { f.icon->sprite = Sprite{}; }},
+        FollowCase{"sprite's pixels per unit", [](FollowFixture& f) { f.icon->sprite.pixelsPerUnit = 50; }},
+        FollowCase{"image sliced",
+                   [](FollowFixture& f) {
+                       f.icon->sprite.border = {30, 0, 40, 0};
+                       f.icon->type = Image::Type::Sliced;
+                   }},
+        FollowCase{"layout element", [](FollowFixture& f) { f.box->preferredWidth = 120; }},
+        FollowCase{"layout element ignores layout", [](FollowFixture& f) { f.box->ignoreLayout = true; }},
+        FollowCase{"child deactivated", [](FollowFixture& f) { f.label->GetGameObject().SetActive(false); }},
+        FollowCase{"text switched off", [](FollowFixture& f) { f.label->SetEnabled(false); }},
+        FollowCase{"image destroyed", [](FollowFixture& f) { f.ui.world.Destroy(f.icon); }},
+        FollowCase{"child moved to another parent", [](FollowFixture& f) { f.box->GetGameObject().SetParent(f.spare, false); }},
+        FollowCase{"child moved in", [](FollowFixture& f) { f.spare->Child(0)->SetParent(f.row, false); }},
+        FollowCase{"child moved by hand", [](FollowFixture& f) { f.icon->Rect()->SetAnchoredPosition({300, 12}); }},
+        FollowCase{"row resized", [](FollowFixture& f) { f.row->GetRectTransform()->SetSizeDelta({700, 100}); }},
+        FollowCase{"screen resized", [](FollowFixture& f) { RenderSystem::Of(f.ui.world).SetScreenSize({1000, 700}); }}));
+
+TEST(UiLayout, ChangesOutsideWhatATreeMeasuresLayNothingOut) {
+    FollowFixture f;
+    Text* loose = f.ui.Box("Loose", {0, -100}, {200, 30})->AddComponent<Text>();
+    GameObject* other = f.ui.world.CreateObject("Other", nullptr, true);
+    other->AddComponent<Canvas>();
+    GameObject* elsewhere = f.ui.Box("Elsewhere", {0, 0}, {50, 50}, other);
+    const Canvas& canvas = *f.ui.canvas->GetComponent<Canvas>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool relayout;
+    };
+    const Case cases[] = {
+        {"a rectangle in another canvas", [&] { elsewhere->GetRectTransform()->SetAnchoredPosition({40, 40}); }, false},
+        {"a text no group or fitter measures", [&] { loose->text = "Not measured"; }, false},
+        {"the spare panel moved", [&] { f.spare->GetRectTransform()->SetAnchoredPosition({10, -210}); }, true},
+        {"a measured text", [&] { f.label->text = "Measured"; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.ui.Step(2);
+        const uint64_t before = canvas.LayoutPasses();
+        c.change();
+        f.ui.Step();
+        EXPECT_EQ(canvas.LayoutPasses() > before, c.relayout);
+    }
+    f.ExpectLaidOut();
 }
 
 TEST(UiLayout, ACanvasWithoutGroupsOrFittersNeverLaysOut) {

@@ -357,11 +357,11 @@ TEST_F(RewardPopupsTest, AnAwardIconShowsAndHidesThroughItsGroup) {
     EXPECT_EQ(icon->_iconImage->sprite.texture, "art/ui/skins/dot.png");
     icon->SetActive(false);
     EXPECT_FLOAT_EQ(group->alpha, 0);
-    EXPECT_FALSE(group->interactable);
+    EXPECT_FALSE(group->Interactable());
     EXPECT_FALSE(group->blocksRaycasts);
     icon->SetActive(true);
     EXPECT_FLOAT_EQ(group->alpha, 1);
-    EXPECT_TRUE(group->interactable);
+    EXPECT_TRUE(group->Interactable());
     EXPECT_TRUE(group->blocksRaycasts);
 }
 

@@ -213,8 +213,9 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
             else if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
             else if (kind & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(c);
-                state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-                state.blocks = group->ignoreParentGroups ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
+                const bool alone = group->IgnoresParentGroups();
+                state.alpha = alone ? group->alpha : state.alpha * group->alpha;
+                state.blocks = alone ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
             } else if (e.rect && (kind & kUiRectMask)) {
                 state.clip = Drawer::Intersect(state.clip, w.ScreenRect(*e.rect));
             }
@@ -229,15 +230,32 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
     }
 }
 
+void CanvasGroup::SetInteractable(bool on) {
+    if (on == interactable_) return;
+    interactable_ = on;
+    GateChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (on == ignoreParentGroups_) return;
+    ignoreParentGroups_ = on;
+    GateChanged();
+}
+
+// Gates change seldom (a popup shown or hidden): a new state of the tree serves.
+void CanvasGroup::GateChanged() {
+    if (GameObject* o = gameObject()) o->GetWorld().Touch();
+}
+
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
-        // Kind bits, not a cast: selectables ask this every frame.
+        // Kind bits, not a cast: asked whenever a widget's groups may have changed.
         for (auto& c : o->Components()) {
             if (!(c->KindBits() & kUiCanvasGroup) || !c->IsAlive() || !c->Enabled()) continue;
             const auto* g = static_cast<const CanvasGroup*>(c.get());
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) stop = true;
+            if (!g->Interactable()) return false;
+            if (g->IgnoresParentGroups()) stop = true;
         }
         if (stop) break;
     }

@@ -111,14 +111,25 @@ public:
 
 // Fades and gates a UI subtree: alpha multiplies the graphics below; interactable false
 // disables the selectables below; blocksRaycasts false lets pointer hits fall through.
+// The gates are set through setters, which start a new state of the world's tree, so
+// widgets below keep what the groups allow between changes instead of walking their parents
+// every frame.
 class CanvasGroup : public Component {
 public:
     CanvasGroup() { AddKindBits(kUiCanvasGroup); }
 
     float alpha = 1;
-    bool interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on);
+    bool IgnoresParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool on);
+
+private:
+    void GateChanged();
+    bool interactable_ = true;
+    bool ignoreParentGroups_ = false;
 };
 
 // Clips the graphics below it to its rectangle, for drawing and for pointer hits.

@@ -102,8 +102,12 @@ struct LayoutTree::Node {
     std::vector<int> children;  // node indices of direct UI children taking part in layout
     std::vector<LayoutChild> items;  // the same children as the group sees them
     Sizes sizes[2];
-    Sizes leafSizes[2];  // as of the last pass
+    Sizes leafSizes[2];  // as of the last pass, kept only where read
     LayoutSettingsKey settings;  // of the group and the fitter, as of the last pass
+    // Whether a pass reads its sizes: a group places it, or its own fitter sizes it. Whatever
+    // the others report changes nothing, so they are not asked between passes.
+    bool read = false;
+    RectState rectState;  // as the last pass left it
 };
 
 namespace {
@@ -144,6 +148,9 @@ int LayoutTree::Add(RectTransform& rt) {
     }
     n.items.reserve(n.children.size());
     for (int ci : n.children) n.items.push_back({nodes_[static_cast<size_t>(ci)].rect, {0, 0}, {0, 0}, {0, 0}});
+    if (n.group)
+        for (int ci : n.children) nodes_[static_cast<size_t>(ci)].read = true;
+    n.read = n.read || n.fitter;
     nodes_[static_cast<size_t>(index)] = std::move(n);
     return index;
 }
@@ -153,19 +160,43 @@ void LayoutTree::Rebuild(RectTransform& root) {
     anyController_ = false;
     root_ = &root;
     Add(root);
+    watched_.clear();
+    controllers_.clear();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        if (n.read && !n.leafSources.empty()) watched_.push_back(static_cast<int>(i));
+        if (n.group || n.fitter) controllers_.push_back(static_cast<int>(i));
+    }
     built_ = true;
 }
 
 bool LayoutTree::SourcesChanged() const {
-    for (const Node& n : nodes_) {
-        if ((n.group || n.fitter) && !(SettingsOf(n.group, n.fitter) == n.settings)) return true;
-        if (n.leafSources.empty()) continue;
+    for (int i : controllers_) {
+        const Node& n = nodes_[static_cast<size_t>(i)];
+        if (!(SettingsOf(n.group, n.fitter) == n.settings)) return true;
+    }
+    for (int i : watched_) {
+        const Node& n = nodes_[static_cast<size_t>(i)];
         for (int axis = 0; axis < 2; ++axis) {
             Sizes s = SizesOf(n.leafSources, axis);
             const Sizes& was = n.leafSizes[axis];
             if (s.min != was.min || s.preferred != was.preferred || s.flexible != was.flexible) return true;
         }
     }
+    return false;
+}
+
+namespace {
+LayoutTree::RectState StateOf(const RectTransform& r) {
+    return {r.AnchorMin(), r.AnchorMax(), r.Pivot(), r.SizeDelta(), r.AnchoredPosition()};
+}
+}  // namespace
+
+bool LayoutTree::RectsChanged() const {
+    // The root's size may follow a parent outside the tree; every other size follows nodes.
+    if (root_->GetRect() != rootRect_) return true;
+    for (const Node& n : nodes_)
+        if (!(StateOf(*n.rect) == n.rectState)) return true;
     return false;
 }
 
@@ -203,13 +234,18 @@ void LayoutTree::Pass() {
 }
 
 void LayoutTree::Remember() {
-    for (Node& n : nodes_) {
-        if (!n.leafSources.empty())
-            for (int axis = 0; axis < 2; ++axis) n.leafSizes[axis] = SizesOf(n.leafSources, axis);
-        if (n.group || n.fitter) n.settings = SettingsOf(n.group, n.fitter);
+    for (int i : watched_) {
+        Node& n = nodes_[static_cast<size_t>(i)];
+        for (int axis = 0; axis < 2; ++axis) n.leafSizes[axis] = SizesOf(n.leafSources, axis);
     }
+    for (int i : controllers_) {
+        Node& n = nodes_[static_cast<size_t>(i)];
+        n.settings = SettingsOf(n.group, n.fitter);
+    }
+    for (Node& n : nodes_) n.rectState = StateOf(*n.rect);
     World& world = root_->GetGameObject().GetWorld();
     rectStamp_ = world.RectStamp();
+    rootRect_ = root_->GetRect();
 }
 
 void LayoutTree::Update(RectTransform& root) {
@@ -224,8 +260,12 @@ void LayoutTree::Update(RectTransform& root) {
         dirty = true;
     }
     if (!anyController_) return;
-    dirty = dirty || world.RectStamp() != rectStamp_ || SourcesChanged();
-    if (!dirty) return;
+    // Rectangles elsewhere in the world move every frame; only this tree's own count.
+    dirty = dirty || (world.RectStamp() != rectStamp_ && RectsChanged()) || SourcesChanged();
+    if (!dirty) {
+        rectStamp_ = world.RectStamp();
+        return;
+    }
     Pass();
     Remember();
 }

@@ -2,15 +2,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class RectTransform;
 
 // The layout of one canvas, kept between frames. A pass runs widths bottom-up then
 // top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the world's
-// hierarchy changes; a pass runs only after a rebuild, a rectangle change or a change in
-// what a node reports as its sizes (text, layout element settings). A tree without layout
-// groups or content size fitters costs nothing per frame.
+// hierarchy changes; a pass runs only after a rebuild, a change of one of the tree's own
+// rectangles, or a change in what a node reports as its sizes (text, sprite, layout element
+// settings) where a group or fitter reads them. A tree without layout groups or content size
+// fitters costs nothing per frame.
 class LayoutTree {
 public:
     LayoutTree();
@@ -22,16 +25,26 @@ public:
     // Passes that did lay out, since this tree was made.
     uint64_t Passes() const { return passes_; }
 
+    // A rectangle's own fields, which with its parent's rectangle make its size and place.
+    struct RectState {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        bool operator==(const RectState&) const = default;
+    };
+
 private:
     struct Node;
     void Rebuild(RectTransform& root);
     int Add(RectTransform& rt);
     bool SourcesChanged() const;
+    bool RectsChanged() const;
     void Pass();
     void Remember();
 
     std::vector<Node> nodes_;
+    std::vector<int> watched_;      // nodes whose sizes a pass reads, and that have sources
+    std::vector<int> controllers_;  // nodes with a group or a fitter
     RectTransform* root_ = nullptr;
+    Rect rootRect_{};
     uint64_t treeGeneration_ = 0, rectStamp_ = 0;
     bool built_ = false, anyController_ = false;
     uint64_t passes_ = 0;

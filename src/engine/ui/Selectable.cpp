@@ -9,7 +9,17 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const { return interactable && GroupsAllow(); }
+
+bool Selectable::GroupsAllow() const {
+    const uint64_t now = GetWorld().Generation();
+    if (!groupsKnown_ || groupsGeneration_ != now) {
+        groupsAllow_ = GroupsAllowInteraction(GetGameObject());
+        groupsGeneration_ = now;
+        groupsKnown_ = true;
+    }
+    return groupsAllow_;
+}
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;

@@ -58,9 +58,14 @@ protected:
     void RefreshState();
 
 private:
+    // What the canvas groups above allow, kept while the world's tree stands (a group's gate
+    // changing starts a new one): every widget asks each frame.
+    bool GroupsAllow() const;
     bool pointerInside_ = false, pointerDown_ = false, hasSelection_ = false;
     State applied_ = State::Normal;
     bool appliedOnce_ = false;
+    mutable bool groupsKnown_ = false, groupsAllow_ = true;
+    mutable uint64_t groupsGeneration_ = 0;
 };
 
 // Raises onClick when clicked or submitted while interactable.

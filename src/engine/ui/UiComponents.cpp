@@ -34,9 +34,11 @@ void RegisterCanvasComponents(ComponentRegistry& r) {
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     r.Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
+        .Property<bool>("interactable", [](const CanvasGroup& g) { return g.Interactable(); },
+                        [](CanvasGroup& g, bool on) { g.SetInteractable(on); })
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .Property<bool>("ignoreParentGroups", [](const CanvasGroup& g) { return g.IgnoresParentGroups(); },
+                        [](CanvasGroup& g, bool on) { g.SetIgnoreParentGroups(on); });
     r.Register<RectMask>("RectMask");
 }
 
