@@ -3,7 +3,8 @@
 
 Runs the game (by default level 1_1 with the autoplay) in a window on a virtual X display,
 pinned to one core, and records every frame as SDL presents it: the wall time between two
-presents and the main thread's CPU time between them. The recording is a small library
+presents and the main thread's CPU time between them; it counts the sound decodes made on the
+main thread too. The recording is a small library
 preloaded into the game (built here with cc), so the game itself is measured unchanged. The
 mixer runs on SDL's dummy driver, so sounds decode as on a machine with a sound card.
 
@@ -27,6 +28,7 @@ SHIM = r"""
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #define MAX_FRAMES 1000000
 static double wall_[MAX_FRAMES], cpu_[MAX_FRAMES];
@@ -49,10 +51,48 @@ void SDL_RenderPresent(void* renderer) {
     }
 }
 
+/* Sound decodes, and how long those on the main thread took. */
+static int decodes_, mainDecodes_;
+static double mainDecodeSeconds_;
+static __thread int depth_;
+
+static void* Timed(void* (*call)(void*, int), void* a, int b) {
+    if (depth_++) {
+        void* r = call(a, b);
+        --depth_;
+        return r;
+    }
+    const int onMain = gettid() == getpid();
+    const double start = Seconds(CLOCK_MONOTONIC);
+    void* chunk = call(a, b);
+    __atomic_add_fetch(&decodes_, 1, __ATOMIC_RELAXED);
+    if (onMain) {
+        ++mainDecodes_;
+        mainDecodeSeconds_ += Seconds(CLOCK_MONOTONIC) - start;
+    }
+    --depth_;
+    return chunk;
+}
+
+static void* (*realRW_)(void*, int);
+static void* (*realFile_)(const char*);
+static void* CallFile(void* file, int unused) { (void)unused; return realFile_((const char*)file); }
+
+void* Mix_LoadWAV_RW(void* src, int freesrc) {
+    if (!realRW_) realRW_ = (void* (*)(void*, int))dlsym(RTLD_NEXT, "Mix_LoadWAV_RW");
+    return Timed(realRW_, src, freesrc);
+}
+
+void* Mix_LoadWAV(const char* file) {
+    if (!realFile_) realFile_ = (void* (*)(const char*))dlsym(RTLD_NEXT, "Mix_LoadWAV");
+    return Timed(CallFile, (void*)file, 0);
+}
+
 __attribute__((destructor)) static void Write(void) {
     const char* out = getenv("FRAME_TIMES_OUT");
     FILE* f = out ? fopen(out, "w") : NULL;
     if (!f) return;
+    fprintf(f, "decodes %d %d %.9f\n", decodes_, mainDecodes_, mainDecodeSeconds_);
     for (int i = 0; i < count_; ++i) fprintf(f, "%.9f %.9f\n", wall_[i], cpu_[i]);
     fclose(f);
 }
@@ -128,7 +168,9 @@ def main():
             xvfb.terminate()
             xvfb.wait()
         with open(out) as f:
-            stamps = [tuple(map(float, line.split())) for line in f if line.strip()]
+            lines = [line.split() for line in f if line.strip()]
+        decodes = next((l for l in lines if l[0] == "decodes"), None)
+        stamps = [tuple(map(float, l)) for l in lines if l[0] != "decodes"]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -137,11 +179,15 @@ def main():
     where = f"level {args.level}" if args.level else "start-up"
     print(f"{args.game}: {where} in a {args.size} window on {args.display}" +
           (f", core {args.core}" if args.core is not None else ""))
+    if decodes:
+        print(f"sound decodes: {decodes[1]}, on the main thread {decodes[2]} taking {float(decodes[3]) * 1e3:.1f} ms")
     histogram("wall time between presents", wall)
     histogram("main thread CPU per frame", cpu)
     judged = list(enumerate(wall))[args.skip:]
     worst = sorted(judged, key=lambda iv: -iv[1])[: args.worst]
-    print(f"\nworst frames (number: wall ms / cpu ms): " + ", ".join(f"{i + 1}: {w:.1f}/{cpu[i]:.1f}" for i, w in worst))
+    print(f"\nworst frames by wall (number: wall ms / cpu ms): " + ", ".join(f"{i + 1}: {w:.1f}/{cpu[i]:.1f}" for i, w in worst))
+    worst_cpu = sorted(list(enumerate(cpu))[args.skip:], key=lambda iv: -iv[1])[: args.worst]
+    print(f"worst frames by cpu (number: wall ms / cpu ms): " + ", ".join(f"{i + 1}: {wall[i]:.1f}/{c:.1f}" for i, c in worst_cpu))
     over = [w for _, w in judged if w > args.limit]
     print(f"frames over {args.limit:g} ms after the first {args.skip}: {len(over)}")
     return 1 if over else 0
