@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/AddressOpener.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -66,6 +67,7 @@ struct Game {
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileRequest::SetSynchronous(true);
+        engine::AddressOpener::SetSystemOpening(false);  // a headless run opens no browser
         engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::Paths::SetSaveFolder(save);
         engine::Random::Global().Seed(21);
