@@ -6,6 +6,9 @@
 // interaction begun is a cleaning, which ends the run), the critters are
 // timed and the world steps once (the draw list is not built: no camera or render). Aim:
 // under 0.5 ms a frame, and headless play at 1,000 times real time or more (times_real_time).
+// The same frame under a camera, as a level shows it: in a headless world no picture is
+// wanted, so nothing should be drawn (aim 0.1 ms); in a window's world of 1280x720 the draw
+// list is built every frame (the game's own share of a drawn frame, aim 0.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/IBalanceManager.h"
@@ -72,7 +77,7 @@ struct Level {
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE)->BalanceManager.Set(nullptr, nullptr);
     }
 
-    bool Build() {
+    bool Build(bool camera = false, bool headless = false) {
         engine::RegisterEngineComponents();
         Root::RegisterCoreComponents();
         engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
@@ -132,6 +137,13 @@ struct Level {
                 object->AddComponent<TimeManagement::TM_Operative>();
             }
         }
+        if (camera) {
+            engine::GameObject* eye = world.CreateObject("Main Camera");
+            eye->GetTransform().SetPosition({0, 1.5f, -10});
+            eye->AddComponent<engine::Camera>()->orthographicSize = 6;
+            engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
+        }
+        world.SetHeadless(headless);
         core->Init({});
         core->SetMinigameTimeTresholds(1 << 20, 1 << 24, 1 << 28);
         core->OnStart();
@@ -178,5 +190,26 @@ void BM_TimeManagementGameplayFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kDt) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TimeManagementGameplayFrame)->Unit(benchmark::kMillisecond);
+
+void BusyFrame(benchmark::State& state, bool headless) {
+    Level level;
+    if (!level.Build(true, headless)) {
+        state.SkipWithError("the sample actor templates did not load");
+        return;
+    }
+    for (auto _ : state) {
+        level.Frame();
+        benchmark::DoNotOptimize(level.core->score);
+    }
+    state.counters["items"] = static_cast<double>(engine::RenderSystem::Of(level.world).GetDrawList().items.size());
+    state.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(kDt) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_BusyCafeFrameHeadless(benchmark::State& state) { BusyFrame(state, true); }
+BENCHMARK(BM_BusyCafeFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyCafeFrameDrawn1280x720(benchmark::State& state) { BusyFrame(state, false); }
+BENCHMARK(BM_BusyCafeFrameDrawn1280x720)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

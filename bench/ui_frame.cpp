@@ -1,5 +1,6 @@
 // One frame of UI layout and draw-list building, headless: 500 UI elements and 2,000 sprites;
-// one whole frame (update and draw list) of the UI gallery scene; and reading the corners
+// one whole frame (update and draw list) of the UI gallery scene with the game's components
+// (a type the scene names that is not registered fails the benchmark); and reading the corners
 // of a rectangle nested in many others, against one nested in a single canvas. After the
 // runs each frame is printed with its aim and its cost per item against the floor: the same
 // number of plain quads added straight to a draw list, measured in the same run. Aims are
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "boot/CoreComponents.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/ui/Canvas.h"
@@ -93,17 +96,28 @@ BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
 
 void BM_UiGalleryFrame(benchmark::State& state) {
     RegisterEngineComponents();
+    Root::RegisterCoreComponents();
     Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
     World world;
     SceneFiles::Of(world).SetSceneFolder(std::string(GAME_BENCH_DATA_DIR) + "/scenes");
     SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
     RenderSystem& rs = RenderSystem::Of(world);
     rs.SetScreenSize({1280, 640});
-    if (!SceneFiles::Of(world).LoadScene("ui_gallery", LoadSceneMode::Single)) {
-        state.SkipWithError("ui_gallery did not load");
-        return;
+    {
+        // Half a scene measures nothing: every type it names must be known.
+        LogCapture log;
+        if (!SceneFiles::Of(world).LoadScene("ui_gallery", LoadSceneMode::Single)) {
+            state.SkipWithError("ui_gallery did not load");
+            return;
+        }
+        for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+        for (const LogCapture::Entry& e : log.Entries())
+            if (e.message.find("unknown component type") != std::string::npos) {
+                state.SkipWithError(("ui_gallery: " + e.message).c_str());
+                return;
+            }
+        state.counters["errors"] = log.Count(LogLevel::Error);
     }
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
     auto passes = [&] {
         uint64_t n = 0;
         for (Canvas* c : world.FindObjectsOfType<Canvas>()) n += c->LayoutPasses();

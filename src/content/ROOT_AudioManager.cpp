@@ -13,7 +13,9 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -62,6 +64,9 @@ void ROOT_AudioManager::Init() {
 
     InitSounds();
     if (IAudioHost* host = IAudioHost::Current()) host->SubscribeEventSounds(*this);
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_)
+        contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { PrepareLoadedSounds(true); });
+    PrepareLoadedSounds(false);
 }
 
 void ROOT_AudioManager::InitSounds() {
@@ -187,6 +192,41 @@ engine::AudioClipPtr ROOT_AudioManager::AnimationClip(const std::string& animati
     return nullptr;
 }
 
+// --- Decoding ahead ---
+
+namespace {
+
+void Prepare(const engine::AudioClipPtr& clip, bool now) {
+    if (!clip) return;
+    if (now) clip->Prepare();
+    else clip->PrepareInBackground();
+}
+
+template <class Marker>
+void PrepareEntries(const std::optional<std::vector<AudioData<Marker>>>& entries, bool now) {
+    if (!entries) return;
+    for (const auto& entry : *entries)
+        for (const engine::AudioClipPtr& clip : entry.clip) Prepare(clip, now);
+}
+
+}  // namespace
+
+void ROOT_AudioManager::PrepareConfig(const SoundConfig& config, bool now) {
+    PrepareEntries(config.uiConfig, now);
+    PrepareEntries(config.gameConfig, now);
+    PrepareEntries(config.minigameConfig, now);
+}
+
+void ROOT_AudioManager::PrepareLoadedSounds(bool shortSoundsNow) {
+    const engine::World& world = GetWorld();
+    for (const SoundConfig* config : world.FindObjectsOfType<SoundConfig>(true)) PrepareConfig(*config, shortSoundsNow);
+    for (const ClipSet* set : world.FindObjectsOfType<ClipSet>(true))
+        for (const engine::AudioClipPtr& clip : set->clips) Prepare(clip, shortSoundsNow);
+    for (const Theme* theme : world.FindObjectsOfType<Theme>(true))
+        if (theme->musicList)
+            for (const engine::AudioClipPtr& clip : *theme->musicList) Prepare(clip, false);
+}
+
 // --- Other sources ---
 
 void ROOT_AudioManager::UpdateAudioSources() {
@@ -200,8 +240,15 @@ void ROOT_AudioManager::UpdateAudioSources() {
     }
 }
 
-void ROOT_AudioManager::SetSoundConfig(SoundConfig* config) { _soundConfig.Reset(config); }
-void ROOT_AudioManager::SetLocationSoundConfig(SoundConfig* config) { _locationSoundConfig.Reset(config); }
+void ROOT_AudioManager::SetSoundConfig(SoundConfig* config) {
+    _soundConfig.Reset(config);
+    if (config && initialized_) PrepareConfig(*config, false);
+}
+
+void ROOT_AudioManager::SetLocationSoundConfig(SoundConfig* config) {
+    _locationSoundConfig.Reset(config);
+    if (config && initialized_) PrepareConfig(*config, false);
+}
 void ROOT_AudioManager::SetMusicConfig(MusicConfig* config) { _musicConfig.Reset(config); }
 
 }  // namespace Root

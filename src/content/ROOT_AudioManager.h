@@ -8,6 +8,7 @@
 #include "core/Theme.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 
@@ -24,7 +25,8 @@ class MusicConfig;
 // Plays all sound of the game: a playlist on two music sources that cross-fade, a looping
 // ambient source, a source for short sounds, and the volume of the other sources of the
 // loaded scenes. Music waits in real time, so it keeps its timing while the game is paused.
-// Volumes are stored in the settings store; nothing is applied before Init.
+// Volumes are stored in the settings store; nothing is applied before Init. Clips are
+// decoded ahead of play (see PrepareLoadedSounds), so no frame of play waits on a decode.
 class ROOT_AudioManager : public engine::Component {
 public:
     static inline const std::string MUSIC_VOLUME_KEY = "MUSIC_VOLUME_KEY";
@@ -78,6 +80,13 @@ public:
     // means crossFadeMusicDuration. Taken over once a running cross-fade has ended.
     void SetMusicList(MusicList ml, float duration);
 
+    // Decodes what the loaded scenes may play: the clips of every sound configuration and clip
+    // set, and the themes' music. Music always decodes on a worker thread; short sounds do
+    // too unless shortSoundsNow, which finishes them here (content has loaded, its level is
+    // about to start). Init runs it in the background, and so does every new sound
+    // configuration and playlist; the hub's ContentLoaded runs it with shortSoundsNow.
+    void PrepareLoadedSounds(bool shortSoundsNow);
+
     // Collects the other sources of the loaded scenes and sets them to SoundVolume.
     void UpdateAudioSources();
 
@@ -102,6 +111,7 @@ private:
     engine::Routine CrossFadeRoutine(float duration);
     void StartCrossFade(float duration);
     void AdvanceIndex();
+    static void PrepareConfig(const SoundConfig& config, bool now);
 
     bool initialized_ = false;
     float _musicVolume = 1, _soundVolume = 1;
@@ -112,6 +122,7 @@ private:
     engine::Weak<MusicConfig> _musicConfig;
     MusicList _musicList, _newMusicList;
     int _musicIndex = 0;
+    engine::Subscription contentLoaded_;
     std::vector<engine::Weak<engine::AudioSource>> _mainAudioSources, _additionalAudioSources;
 };
 

@@ -25,6 +25,9 @@ void ROOT_AudioManager::SetMusicList(MusicList ml, float duration) {
     if (!initialized_) return;
     if (duration < 0) duration = crossFadeMusicDuration;
     _newMusicList = ml ? std::move(ml) : std::make_shared<std::vector<engine::AudioClipPtr>>();
+    // Tracks decode while earlier ones play or fade; one played at once waits for its own.
+    for (const engine::AudioClipPtr& clip : *_newMusicList)
+        if (clip) clip->PrepareInBackground();
     if (changeRoutine_.IsRunning()) StopRoutine(changeRoutine_);
     changeRoutine_ = StartRoutine(ChangeMusicRoutine(duration));
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "AudioTestSupport.h"
 #include "content/LocationSoundConfig.h"
 #include "content/ObjectSoundConfig.h"
 #include "content/SoundConfig.h"
+#include "core/ClipSet.h"
 #include "core/ROOT_DebugManager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/io/SettingsStore.h"
 
@@ -307,6 +310,48 @@ TEST_F(AudioManagerTest, UpdateAudioSourcesReachesTheSceneSourcesAndLaterVolumeC
     Frames(1);
     audio_->SetSoundVolume(0.4f);  // a destroyed source is skipped
     EXPECT_FLOAT_EQ(inactive->volume, 0.4f);
+}
+
+// No frame of play waits on a decode: what is loaded when the manager starts, and each
+// configuration and playlist handed over later, begins decoding on a worker thread; once
+// content has loaded (before its level starts) its short sounds are decoded, music may go on
+// in the background. Prepared clips sound as before.
+TEST_F(AudioManagerTest, LoadedSoundsAreDecodedBeforeTheLevelStarts) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::AudioDevice::SetEnabled(true);
+    ASSERT_TRUE(engine::AudioDevice::Open());
+    const AudioClipPtr click = Clip("click", 0.25), chime = Clip("chime", 0.5), track = Clip("track", 4),
+                       later = Clip("later", 0.75), next = Clip("next", 4);
+    AddConfig<Root::SoundConfig>(*world_, "Global", {{UISoundMarker::buttonClick, {click}}});
+    world_->CreateObject("Content")->AddComponent<Root::ClipSet>()->clips = {chime};
+    world_->CreateObject("Theme")->AddComponent<Root::Theme>()->musicList = List({track});
+    auto begun = [](const AudioClipPtr& c) { return c->DecodePending() || c->IsDecoded(); };
+    for (const AudioClipPtr& c : {click, chime, track}) EXPECT_FALSE(begun(c)) << c->Name() << ": nothing before Init";
+
+    InitAudio();
+    for (const AudioClipPtr& c : {click, chime, track}) EXPECT_TRUE(begun(c)) << c->Name();
+    AddConfig<Root::LocationSoundConfig>(*world_, "Location", {{UISoundMarker::popupShow, {later}}});
+    EXPECT_TRUE(begun(later));
+
+    hub_->OnContentLoaded("1_1");
+    for (const AudioClipPtr& c : {click, chime, later}) {
+        EXPECT_TRUE(c->IsDecoded()) << c->Name();
+        EXPECT_FALSE(c->DecodePending()) << c->Name();
+    }
+    EXPECT_TRUE(begun(track));
+
+    EXPECT_FLOAT_EQ(audio_->PlaySound(UISoundMarker::popupShow), 0.75f);
+    audio_->SetMusicList(List({track, next}), 0.5f);
+    EXPECT_TRUE(begun(next)) << "a new playlist's tracks decode while the first plays";
+    Frames(4);  // the fade-in is over
+    EXPECT_EQ(Playing(), track);
+    EXPECT_TRUE(track->IsDecoded());
+    Frames(36);  // past the first track's end
+    EXPECT_EQ(Playing(), next);
+    EXPECT_TRUE(next->IsDecoded());
+    // Later tests start from a mixer that opens on first need.
+    engine::AudioDevice::SetEnabled(false);
+    engine::AudioDevice::SetEnabled(true);
 }
 
 }  // namespace

@@ -464,4 +464,54 @@ TEST_F(AudioMixerTest, AMixerClosedMidwayLeavesSourcesSilentButOnTime) {
     EXPECT_TRUE(PlayingVolumes().empty());
 }
 
+// Clips prepared ahead of play cost the play no decode: Prepare decodes at once, a background
+// decode is taken over by the first play; a mixer closed meanwhile leaves no decode behind,
+// and a silent run prepares nothing.
+TEST_F(AudioMixerTest, PreparedClipsAreDecodedBeforeTheyPlay) {
+    // Clips are cached for the process: a fresh mixer holds no decode of them yet.
+    AudioDevice::Close();
+    UseOutput(Output::DummyDevice);
+    ASSERT_TRUE(AudioDevice::Open());
+    const AudioClipPtr chime = AudioClip::Load("audio/chime.wav");
+    const AudioClipPtr bedA = AudioClip::Load("audio/music_bed_a.wav");
+    const AudioClipPtr bedB = AudioClip::Load("audio/music_bed_b.wav");
+    ASSERT_FALSE(chime->IsDecoded());
+    ASSERT_FALSE(bedA->IsDecoded());
+
+    chime->Prepare();
+    EXPECT_TRUE(chime->IsDecoded());
+    EXPECT_FALSE(chime->DecodePending());
+
+    bedA->PrepareInBackground();
+    EXPECT_TRUE(bedA->DecodePending());
+    auto* s = tw.world.CreateObject("Speaker")->AddComponent<AudioSource>();
+    s->loop = true;
+    s->SetClip(bedA);
+    s->Play();
+    EXPECT_FALSE(bedA->DecodePending());
+    EXPECT_TRUE(bedA->IsDecoded());
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128}));
+    EXPECT_DOUBLE_EQ(bedA->Length(), 3.0);
+    s->Stop();
+
+    bedB->PrepareInBackground();
+    AudioDevice::SetEnabled(false);
+    EXPECT_FALSE(bedB->DecodePending());
+    EXPECT_FALSE(bedB->IsDecoded());
+    EXPECT_FALSE(chime->IsDecoded());
+    // Silent: nothing to decode for, and preparing opens no device.
+    bedB->Prepare();
+    bedB->PrepareInBackground();
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_FALSE(bedB->DecodePending());
+    EXPECT_FALSE(bedB->IsDecoded());
+
+    UseOutput(Output::DummyDevice);
+    ASSERT_TRUE(AudioDevice::Open());
+    s->SetClip(bedB);
+    s->Play();  // decodes for the new mixer
+    EXPECT_TRUE(bedB->IsDecoded());
+    EXPECT_EQ(PlayingVolumes(), (std::vector<int>{128}));
+}
+
 }  // namespace

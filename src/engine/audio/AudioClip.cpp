@@ -1,11 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <istream>
 #include <map>
 #include <mutex>
@@ -105,6 +107,7 @@ AudioClipPtr AudioClip::FromWav(std::string path, std::shared_ptr<const std::str
 }
 
 void AudioClip::Release() {
+    DropPending();
     if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
     bytes_.reset();
@@ -113,11 +116,13 @@ void AudioClip::Release() {
 }
 
 void AudioClip::ReleaseDecoded() {
-    for (auto& [key, clip] : Cache())
+    for (auto& [key, clip] : Cache()) {
+        clip->DropPending();
         if (clip->chunk_) {
             Mix_FreeChunk(clip->chunk_);
             clip->chunk_ = nullptr;
         }
+    }
 }
 
 AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {
@@ -130,6 +135,7 @@ AudioClip::AudioClip(std::string path, uint64_t bundle, std::shared_ptr<const st
 }
 
 AudioClip::~AudioClip() {
+    DropPending();
     if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
 }
 
@@ -196,19 +202,74 @@ void AudioClip::ReadWavHeader(std::istream& in, uintmax_t fileSize) {
     Fail("is not a readable WAV file (no sound data)");
 }
 
-Mix_Chunk* AudioClip::Decoded() const {
-    if (chunk_ || empty_ || !AudioDevice::IsOpen()) return chunk_;
-    chunk_ = bytes_ ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1)
-                    : Mix_LoadWAV(file_.c_str());
-    if (!chunk_) {
-        Fail(std::string("could not be decoded: ") + Mix_GetError());
-        return nullptr;
-    }
+AudioClip::Decode AudioClip::DecodeNow(const std::string& file, const std::shared_ptr<const std::string>& bytes,
+                                       uint64_t device) {
+    Decode d;
+    d.device = device;
+    d.chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                    : Mix_LoadWAV(file.c_str());
+    // SDL keeps its error per thread.
+    if (!d.chunk) d.error = Mix_GetError();
+    return d;
+}
+
+void AudioClip::Accept(Decode decode) const {
+    if (!decode.chunk) return Fail("could not be decoded: " + decode.error);
+    chunk_ = decode.chunk;
     if (length_ <= 0) {
         const int perSecond = AudioDevice::Frequency() * AudioDevice::OutputChannels() * AudioDevice::BytesPerSample();
         if (perSecond > 0) length_ = static_cast<double>(chunk_->alen) / perSecond;
     }
+}
+
+void AudioClip::DropPending() const {
+    if (!pending_.valid()) return;
+    Decode d = pending_.get();
+    if (d.chunk) Mix_FreeChunk(d.chunk);
+}
+
+Mix_Chunk* AudioClip::Decoded() const {
+    if (pending_.valid()) {
+        Decode d = pending_.get();
+        if (d.device == AudioDevice::Generation() && AudioDevice::IsOpen() && !chunk_ && !empty_) {
+            Accept(std::move(d));
+            return chunk_;
+        }
+        // Made for a mixer that has closed since (or no longer wanted): decoded again below.
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    }
+    if (chunk_ || empty_ || !AudioDevice::IsOpen()) return chunk_;
+    Accept(DecodeNow(file_, bytes_, AudioDevice::Generation()));
     return chunk_;
+}
+
+void AudioClip::Prepare() const {
+    if (chunk_ || empty_ || !AudioDevice::Open()) return;
+    Decoded();
+}
+
+void AudioClip::PrepareInBackground() const {
+    if (chunk_ || empty_ || pending_.valid() || !AudioDevice::Open()) return;
+    struct Job {
+        std::promise<Decode> done;
+        std::string file;
+        std::shared_ptr<const std::string> bytes;
+        uint64_t device;
+    };
+    auto job = std::make_unique<Job>(Job{{}, file_, bytes_, AudioDevice::Generation()});
+    pending_ = job->done.get_future();
+    // An SDL thread, so SDL frees what it keeps per thread (a failed decode's error) when it ends.
+    auto run = [](void* data) -> int {
+        std::unique_ptr<Job> j(static_cast<Job*>(data));
+        j->done.set_value(DecodeNow(j->file, j->bytes, j->device));
+        return 0;
+    };
+    if (SDL_Thread* thread = SDL_CreateThread(run, "audio decode", job.get())) {
+        job.release();
+        SDL_DetachThread(thread);
+        return;
+    }
+    job->done.set_value(DecodeNow(job->file, job->bytes, job->device));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 // device; other formats are measured when the open mixer decodes them. A file that cannot
 // be read is reported once and gives an empty clip, which plays nothing. A sound of an open
 // bundle at the same path wins over the file: its bytes are kept for decoding, and the clip
-// turns empty when the bundle is unloaded with its objects.
+// turns empty when the bundle is unloaded with its objects. A clip is decoded when first
+// played unless it was prepared before (see Prepare).
 class AudioClip {
 public:
     // Path relative to the data folder; null for an empty path. A path that would leave the
@@ -47,7 +49,17 @@ public:
     int Channels() const { return channels_; }
     bool Empty() const { return empty_; }
     // The sound decoded for the open mixer; null when it is closed or the clip is empty.
+    // A decode begun in the background is taken over, waited for only while it still runs.
     Mix_Chunk* Decoded() const;
+    // Decodes for the open mixer now (the audio device opening if it may), so playing it
+    // later costs no decode: short sounds before their level starts. Nothing when silent.
+    void Prepare() const;
+    // The same on a worker thread, for long clips (music) whose decode would stall a frame.
+    void PrepareInBackground() const;
+    // Decoded for the open mixer (by a play, Prepare or a background decode taken over).
+    bool IsDecoded() const { return chunk_ != nullptr; }
+    // A background decode has begun and not been taken over yet.
+    bool DecodePending() const { return pending_.valid(); }
 
     // The bundle it came from (AssetBundle::Serial()); 0 for a file.
     uint64_t Bundle() const { return bundle_; }
@@ -58,6 +70,16 @@ private:
     void Release();
     void ReadWavHeader(std::istream& in, uintmax_t fileSize);
     void Fail(const std::string& why) const;
+    struct Decode {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+        uint64_t device = 0;  // AudioDevice::Generation() it was made for
+    };
+    // Safe off the main thread: reads nothing of the clip but what it is handed.
+    static Decode DecodeNow(const std::string& file, const std::shared_ptr<const std::string>& bytes, uint64_t device);
+    void Accept(Decode decode) const;
+    // Waits for a background decode and frees what it made.
+    void DropPending() const;
 
     std::string path_, file_, name_;
     uint64_t bundle_ = 0;
@@ -67,6 +89,7 @@ private:
     mutable double length_ = 0;
     mutable bool empty_ = false;
     mutable Mix_Chunk* chunk_ = nullptr;
+    mutable std::future<Decode> pending_;
 };
 
 }  // namespace engine
