@@ -114,22 +114,36 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.AddText(text, {40, 160}, 1, Color::White());
          },
          {0, 0, 0}},
-        {"an opaque picture covers; one whose sampled texels hold a hole does not",
-         [&](DrawContext& c, int o, int h) {
-             c.AddSolid(inside, {0, 1, 0, 1});
-             c.AddSprite(Sprite(h, {0, 0, 16, 16}), cover, Color::White());
+        {"an opaque picture covers",
+         [&](DrawContext& c, int o, int) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(o, {0, 0, 16, 16}), cover, Color::White());
          },
-         {1, 1, 1, 0}},
-        {"a part of a picture away from its hole covers; a faded picture does not",
+         {1, 0}},
+        {"a picture whose texels hold a hole is no cover",
          [&](DrawContext& c, int, int h) {
              c.AddSolid(inside, {0, 1, 0, 1});
-             c.AddSprite(Sprite(h, {4, 4, 12, 12}), cover, {1, 1, 1, 0.9f});
+             c.AddSprite(Sprite(h, {0, 0, 16, 16}), cover, Color::White());
+         },
+         {0, 0}},
+        {"nor is a part of it next to the hole, which filtering reaches",
+         [&](DrawContext& c, int, int h) {
+             c.AddSolid(inside, {0, 1, 0, 1});
+             c.AddSprite(Sprite(h, {1, 1, 8, 8}), cover, Color::White());
+         },
+         {0, 0}},
+        {"a part of it away from the hole covers",
+         [&](DrawContext& c, int, int h) {
              c.AddSolid(inside, {0, 1, 0, 1});
              c.AddSprite(Sprite(h, {4, 4, 12, 12}), cover, Color::White());
          },
-         {1, 0, 1, 0}},
+         {1, 0}},
+        {"a faded picture is no cover",
+         [&](DrawContext& c, int o, int) {
+             c.AddSolid(inside, {0, 1, 0, 1});
+             c.AddSprite(Sprite(o, {0, 0, 16, 16}), cover, {1, 1, 1, 0.9f});
+         },
+         {0, 0}},
     };
     Occlusion occlusion;
     for (const Case& k : cases) {
