@@ -71,14 +71,23 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
              c.AddSolid(cover, {1, 0, 0, 1});
          },
          {0, 0}},
-        {"within a pixel of the cover's edge is not counted on",
+        {"an item less than a pixel inside the cover's edge is drawn",
          [&](DrawContext& c, int, int) {
              c.AddSolid({40.5f, 60, 50, 50}, {0, 1, 0, 1});
              c.AddSolid({41.5f, 60, 50, 50}, {0, 1, 0, 1});
-             c.AddSolid({42.5f, 60, 50, 50}, {0, 1, 0, 1});
+             c.AddSolid({110, 60, 48.5f, 50}, {0, 1, 0, 1});
+             c.AddSolid({110, 60, 49.5f, 50}, {0, 1, 0, 1});
              c.AddSolid(cover, {1, 0, 0, 1});
          },
-         {0, 0, 1, 0}},
+         {0, 1, 1, 0, 0}},
+        {"covers side by side cover what lies under both, not beside them",
+         [&](DrawContext& c, int, int) {
+             c.AddSolid({0, 0, 400, 300}, {0, 1, 0, 1});
+             c.AddSolid({10, 40, 180, 200}, {0, 1, 0, 1});
+             c.AddSolid({0, 0, 200, 150}, {1, 0, 0, 1});
+             c.AddSolid({0, 150, 200, 150}, {1, 0, 0, 1});
+         },
+         {0, 1, 0, 0}},
         {"a clipped cover covers only inside its clip",
          [&](DrawContext& c, int, int) {
              c.AddSolid({50, 50, 20, 20}, {0, 1, 0, 1});

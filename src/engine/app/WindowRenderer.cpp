@@ -191,11 +191,18 @@ void WindowRenderer::Draw(const DrawList& list) {
     // What a later opaque rectangle hides wholly is not drawn: the picture is the same.
     occlusion_.Find(list, hidden_, cameraHidden_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A first camera over the whole screen clears it in its own colour: one clear instead of
+    // a clear and a fill of the screen.
+    const bool firstClears = !list.cameras.empty() && list.cameras[0].clear && !cameraHidden_[0] && [&] {
+        const SDL_Rect r = ToSdl(list.cameras[0].pixelRect, height_);
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= width_ && r.y + r.h >= height_;
+    }();
     if (!occlusion_.ScreenCovered(width_, height_)) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        const Color bg = firstClears ? list.cameras[0].background : Color::Black();
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
         SDL_RenderClear(renderer_);
     }
-    for (size_t c = 0; c < list.cameras.size(); ++c) {
+    for (size_t c = firstClears ? 1 : 0; c < list.cameras.size(); ++c) {
         const DrawCamera& cam = list.cameras[c];
         if (!cam.clear || cameraHidden_[c]) continue;
         SDL_Rect r = ToSdl(cam.pixelRect, height_);

@@ -26,6 +26,22 @@ bool Occlusion::Covered(const Box& b) const {
     return false;
 }
 
+void Occlusion::AddCover(const Box& b) {
+    // Two covers side by side along one edge cover the rectangle they make together (a
+    // wall above a floor).
+    for (Box& c : covers_) {
+        if (c.x0 == b.x0 && c.x1 == b.x1 && b.y0 <= c.y1 && c.y0 <= b.y1) {
+            c.y0 = std::min(c.y0, b.y0), c.y1 = std::max(c.y1, b.y1);
+            return;
+        }
+        if (c.y0 == b.y0 && c.y1 == b.y1 && b.x0 <= c.x1 && c.x0 <= b.x1) {
+            c.x0 = std::min(c.x0, b.x0), c.x1 = std::max(c.x1, b.x1);
+            return;
+        }
+    }
+    covers_.push_back(b);
+}
+
 bool Occlusion::ScreenCovered(int width, int height) const { return Covered({0, 0, width, height}); }
 
 bool Occlusion::OpaqueTexels(int texture, const Box& texels) {
@@ -95,9 +111,10 @@ void Occlusion::Find(const DrawList& list, std::vector<char>& hidden, std::vecto
         } else if (item.kind != DrawKind::Solid && item.kind != DrawKind::Placeholder) {
             continue;
         }
-        // The pixels it paints whatever the rounding: those a pixel inside its edges.
-        const Box painted = within({Ceil(lo.x) + 1, Ceil(lo.y) + 1, Floor(hi.x) - 1, Floor(hi.y) - 1});
-        if (painted.x1 > painted.x0 && painted.y1 > painted.y0) covers_.push_back(painted);
+        // The pixels it paints whatever the rounding: those whose centres lie a quarter of a
+        // pixel inside its edges (a picture on whole pixels paints them all).
+        const Box painted = within({Ceil(lo.x - 0.25f), Ceil(lo.y - 0.25f), Floor(hi.x + 0.25f), Floor(hi.y + 0.25f)});
+        if (painted.x1 > painted.x0 && painted.y1 > painted.y0) AddCover(painted);
     }
     cameraHidden.assign(list.cameras.size(), 0);
     for (size_t c = 0; c < list.cameras.size(); ++c) {

@@ -11,8 +11,8 @@ namespace engine {
 // full-screen background or a popup's panel): drawing them changes no pixel, and on a
 // software rasteriser filling them is most of a frame's cost. A cover is an axis-aligned quad
 // drawn at full alpha in a solid colour, or of a sprite whose texels it samples are all
-// opaque; what counts as painted or touched is taken a pixel inside or outside the geometry,
-// so the answer holds whatever the rasteriser's rounding and filtering.
+// opaque; what counts as painted is taken inside the geometry and what an item could touch a
+// pixel outside it, so the answer holds whatever the rasteriser's rounding and filtering.
 class Occlusion {
 public:
     // hidden[i] for each item of the list; cameraHidden[c] for each camera's clear.
@@ -27,6 +27,7 @@ private:
         bool Contains(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
     };
     bool Covered(const Box& b) const;
+    void AddCover(const Box& b);
     bool OpaqueTexels(int texture, const Box& texels);
 
     std::vector<Box> covers_;
