@@ -423,6 +423,45 @@ TEST(InputScriptPlayer, ScreenshotWithoutADrawnFrameIsReportedNotTaken) {
     EXPECT_TRUE(log.Contains("Input script line 1: no frame is drawn", LogLevel::Error));
 }
 
+// Which frames a headless run must draw for its screenshot lines: those after which the next
+// frame's lines may reach one.
+TEST(InputScriptPlayer, SaysWhenTheNextFramesLinesMayTakeAScreenshot) {
+    struct Case {
+        const char* script;
+        bool headless;
+        bool due;
+    };
+    const std::vector<Case> cases = {
+        {"screenshot a.png", true, true},
+        {"wait 5\nclick-if nothing 3\nscreenshot a.png", true, true},
+        {"tap 5 5\nscreenshot a.png", true, false},
+        {"type Mia\nscreenshot a.png", true, false},
+        {"stick 1 0 1\nscreenshot a.png", true, false},
+        {"click nothing\nscreenshot a.png", true, false},
+        {"key nothing\nscreenshot a.png", true, false},
+        // In a window a line that fails is played past.
+        {"click nothing\nkey nothing\npad nothing\nscreenshot a.png", false, true},
+        {"wait 1\ntap 5 5", true, false},
+        {"", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptWorld ui;
+        ui.world.SetHeadless(c.headless);
+        ui.Start(c.script);
+        EXPECT_EQ(ui.player->ScreenshotMayBeDue(), c.due);
+    }
+    // A press is let go on the next frame, which plays no line: the shot behind it is the
+    // frame after.
+    ScriptWorld ui;
+    ui.world.SetHeadless(true);
+    ui.Start("tap 5 5\nscreenshot a.png");
+    ui.Step();
+    EXPECT_FALSE(ui.player->ScreenshotMayBeDue()) << "the release is due";
+    ui.Step();
+    EXPECT_TRUE(ui.player->ScreenshotMayBeDue());
+}
+
 // A headless run of the engine's runner: a red panel that a button turns blue, played by a
 // script that takes screenshots on the way.
 struct ScreenshotRun {
@@ -430,16 +469,26 @@ struct ScreenshotRun {
     std::filesystem::path save = folder.Path() / "save";
     int status = -1;
 
-    int Run(const std::string& script, bool withPresenter = true, bool headless = true) {
+    // Frames whose panel was drawn, and frames it was only looked at.
+    struct Frames {
+        int drawn = 0, undrawn = 0;
+    } frames;
+    struct FrameCounter : Graphic {
+        Frames* frames = nullptr;
+        void Populate(DrawContext& ctx, const engine::Rect&) override { ++(ctx.Draws() ? frames->drawn : frames->undrawn); }
+    };
+
+    int Run(const std::string& script, bool withPresenter = true, bool headless = true, const std::string& lastShot = {}) {
         const std::filesystem::path file = folder.Path() / "script.txt";
         std::ofstream(file) << script;
         LaunchOptions options;
+        options.screenshot = lastShot;
         options.headless = headless;
         options.saveDir = save.string();
         options.inputScript = file.string();
         options.width = 640;
         options.height = 360;
-        auto boot = [](World& world) {
+        auto boot = [this](World& world) {
             // Two seconds of game time, in a window real time, are enough for every script here.
             world.AddSystem(FramePhase::Update, [&world] {
                 if (world.GetTime().GameTime() >= 2) world.RequestQuit();
@@ -457,6 +506,9 @@ struct ScreenshotRun {
             flip->GetRectTransform()->SetAnchoredPosition({-260, 140});
             flip->AddComponent<Image>();
             flip->AddComponent<Button>()->onClick.Add([image] { image->color = {0, 0, 1, 1}; });
+            auto* counter = panel->AddComponent<FrameCounter>();
+            counter->frames = &frames;
+            counter->raycastTarget = false;
             return true;
         };
         Runner::PresenterFactory presenters;
@@ -484,6 +536,39 @@ void ExpectBeforeAndAfterShots(bool headless) {
 }
 
 TEST(InputScriptScreenshot, WritesTheFrameOnShowMidRunBesideTheLogOrWhereAbsolute) { ExpectBeforeAndAfterShots(true); }
+
+// Headless, only the frames pictures are taken of are drawn (and those a wait before a shot
+// might end on); the rest are laid out and hit, not drawn.
+TEST(InputScriptScreenshot, AHeadlessRunDrawsOnlyTheFramesItShows) {
+    struct Case {
+        const char* script;
+        bool lastShot;
+        int mostDrawn;
+    };
+    const std::vector<Case> cases = {
+        {"", false, 0},
+        {"", true, 1},
+        {"click flip\nscreenshot mid.png\n", false, 1},
+        {"wait 0.5\nscreenshot mid.png\nclick flip\n", true, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScreenshotRun run;
+        const std::filesystem::path last = run.folder.Path() / "last.png";
+        EXPECT_EQ(run.Run(c.script, true, true, c.lastShot ? last.string() : std::string()), 0);
+        EXPECT_GE(run.frames.drawn, c.mostDrawn > 0 ? 1 : 0);
+        EXPECT_LE(run.frames.drawn, c.mostDrawn);
+        EXPECT_GT(run.frames.undrawn, 60);
+        if (c.lastShot) {
+            testsupport::PngImage shot(last);
+            ASSERT_TRUE(shot.Loaded());
+            const auto p = shot.At(320, 180);
+            const bool clicked = std::string(c.script).find("click") != std::string::npos;
+            EXPECT_EQ(p.r > 200, !clicked);
+            EXPECT_EQ(p.b > 200, clicked);
+        }
+    }
+}
 
 TEST(InputScriptScreenshot, WritesTheFrameOnShowInAWindowUnderXvfb) {
     if (!testsupport::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";

@@ -377,6 +377,17 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
     if (data_->attachmentShapes.empty() || pose_.size() != data_->bones.size()) return;
     if (shapesDirty_) ResolveSlotShapes();
     using Shape = SkeletonData::Attachment::Shape;
+    auto image = [this](const SkeletonData::Attachment* a) -> const ResolvedSprite& {
+        auto& cached = resolvedImages_[a];
+        if (cached.texture == 0 || TextureFreed(cached)) cached = ResolveSprite(a->sprite);
+        return cached;
+    };
+    if (!ctx.Draws()) {
+        // A frame nobody sees still loads the images a drawn one would.
+        for (const SkeletonData::Attachment* a : slotShapes_)
+            if (a && a->shape == Shape::Image) image(a);
+        return;
+    }
     const Transform::Matrix base = ctx.matrix;
     // The whole skeleton is one mesh (triangles keep their order), written straight into the
     // draw list; an image breaks it in two.
@@ -402,8 +413,7 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
             continue;
         }
         flush();
-        auto& cached = resolvedImages_[a];
-        if (cached.texture == 0 || TextureFreed(cached)) cached = ResolveSprite(a->sprite);
+        const ResolvedSprite& cached = image(a);
         const float r = a->rotation * kDeg2Rad;
         ctx.matrix = base * bone * Transform::Matrix{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), a->center.x, a->center.y};
         ctx.AddSprite(cached, {-a->width / 2, -a->height / 2, a->width, a->height}, a->color);
@@ -415,7 +425,7 @@ void SkeletonAnimation::CollectAttachments(DrawContext& ctx) {
 void SkeletonAnimation::Collect(DrawContext& ctx) {
     if (!data_) return;
     const Transform::Matrix base = ctx.matrix;
-    for (size_t b = 0; b < pose_.size(); ++b) {
+    for (size_t b = 0; ctx.Draws() && b < pose_.size(); ++b) {
         const auto& bone = data_->bones[b];
         if (bone.length <= 0 || bone.width <= 0) continue;
         const float r = pose_[b].rotation * kDeg2Rad;

@@ -266,6 +266,32 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
     return true;
 }
 
+bool InputScriptPlayer::ScreenshotMayBeDue() const {
+    using Kind = InputScriptAction::Kind;
+    // Feed's order: a release takes the whole frame; a failed headless run plays no more.
+    if (release_ || (!failed_.empty() && world_.IsHeadless())) return false;
+    for (size_t i = next_; i < script_.actions.size(); ++i) {
+        switch (script_.actions[i].kind) {
+            case Kind::Screenshot: return true;
+            case Kind::Wait:
+            case Kind::ClickIf: continue;
+            case Kind::Stick:
+                // A held stick may be let go this frame, and the next line played.
+                if (i == next_ && stickHeld_) continue;
+                return false;
+            case Kind::Click:
+            case Kind::Key:
+            case Kind::Pad:
+                // One that cannot happen fails, and only a window plays on after a failure.
+                if (world_.IsHeadless()) return false;
+                continue;
+            case Kind::Tap:
+            case Kind::Type: return false;  // the next line waits a frame
+        }
+    }
+    return false;
+}
+
 void InputScriptPlayer::Feed(Input& input) {
     // A press is released on the next frame, as a finger would; the next line starts after.
     if (release_) {

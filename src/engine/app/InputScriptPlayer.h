@@ -42,6 +42,11 @@ public:
     void Feed(Input& input) override;
 
     bool Done() const { return next_ >= script_.actions.size() && !release_; }
+    // Whether the next frame's lines may reach a screenshot line, which shows the frame drawn
+    // before them: so a run that draws only the frames it shows knows which to draw. Lines
+    // that may end within a frame (waits, skippable clicks, failures a window plays past)
+    // let a screenshot behind them count; a press, a tap or text ends the frame's lines.
+    bool ScreenshotMayBeDue() const;
     // Lines that failed (timed out, named a key that does not exist, or a screenshot not written).
     const std::vector<int>& FailedLines() const { return failed_; }
 

@@ -15,6 +15,7 @@
 #include "engine/io/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -96,19 +97,34 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     }
     std::shared_ptr<InputScriptPlayer> player;
     if (script) player = InputScriptPlayer::Start(world, std::move(*script));
+    RenderSystem& render = RenderSystem::Of(world);
     if (player && window)
         player->SetScreenshotTaker(
-            [&window, &world, headless](const std::string& file) {
+            [&window, &world, &render, headless](const std::string& file) {
                 // Off-screen, only the frames asked for are drawn.
-                if (headless) window->Present(world);
+                if (headless) {
+                    if (!render.Drew()) render.Build();
+                    window->Present(world);
+                }
                 return window->SaveScreenshot(file);
             },
             Paths::SaveFolder());
 
     const int frameLimit = options.frames >= 0 ? options.frames : (headless ? kHeadlessFrameCap : -1);
+    const bool shotAtEnd = !options.screenshot.empty();
+    int frame = 0;
+    // Headless, a frame is drawn only when a picture will be taken of it: the last one for
+    // --screenshot (known by the frame count, or by a quit asked for before drawing), or the
+    // one a script's screenshot line may show.
+    if (headless)
+        render.DrawOnlyWhen([&] {
+            if (!window) return false;
+            if (shotAtEnd && (world.QuitRequested() || (frameLimit >= 0 && frame + 1 >= frameLimit))) return true;
+            return player && player->ScreenshotMayBeDue();
+        });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+    for (; frameLimit < 0 || frame < frameLimit; ++frame) {
         float dt = options.fixedDt;
         if (!headless && !options.fixedDtGiven) {
             auto now = Clock::now();
@@ -118,12 +134,15 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         world.Step(dt);
         // A headless window exists only for the screenshot: only the frame it keeps is drawn.
         const bool lastFrame = world.QuitRequested() || (frameLimit >= 0 && frame + 1 >= frameLimit);
-        if (window && (!headless || lastFrame)) {
+        if (window && (!headless || (lastFrame && shotAtEnd))) {
+            // A quit asked for once the frame was drawn: its picture is made now.
+            if (headless && !render.Drew()) render.Build();
             window->Present(world);
             if (!headless && window->CloseRequested()) world.RequestQuit();
         }
         if (world.QuitRequested()) break;
     }
+    render.DrawOnlyWhen(nullptr);  // it reads the loop's locals
     if (frameLimit >= 0 && options.frames < 0 && !world.QuitRequested())
         Log::Info("Headless run stopped after " + std::to_string(frameLimit) + " frames");
 

@@ -188,11 +188,23 @@ bool WindowRenderer::CopyAxisAlignedQuad(const DrawList& list, const DrawItem& i
 void WindowRenderer::Draw(const DrawList& list) {
     if (!renderer_) return;
     ++frame_;
+    // What a later opaque rectangle hides wholly is not drawn: the picture is the same.
+    occlusion_.Find(list, hidden_, cameraHidden_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawCamera& cam : list.cameras) {
-        if (!cam.clear) continue;
+    // A first camera over the whole screen clears it in its own colour: one clear instead of
+    // a clear and a fill of the screen.
+    const bool firstClears = !list.cameras.empty() && list.cameras[0].clear && !cameraHidden_[0] && [&] {
+        const SDL_Rect r = ToSdl(list.cameras[0].pixelRect, height_);
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= width_ && r.y + r.h >= height_;
+    }();
+    if (!occlusion_.ScreenCovered(width_, height_)) {
+        const Color bg = firstClears ? list.cameras[0].background : Color::Black();
+        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (size_t c = firstClears ? 1 : 0; c < list.cameras.size(); ++c) {
+        const DrawCamera& cam = list.cameras[c];
+        if (!cam.clear || cameraHidden_[c]) continue;
         SDL_Rect r = ToSdl(cam.pixelRect, height_);
         SDL_SetRenderDrawColor(renderer_, Byte(cam.background.r), Byte(cam.background.g), Byte(cam.background.b), 255);
         SDL_RenderFillRect(renderer_, &r);
@@ -212,7 +224,9 @@ void WindowRenderer::Draw(const DrawList& list) {
         indices.clear();
     };
     const float h = static_cast<float>(height_);
-    for (const DrawItem& item : list.items) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (hidden_[i]) continue;
+        const DrawItem& item = list.items[i];
         SDL_Texture* tex = nullptr;
         if (item.kind == DrawKind::Text) {
             float tw, th;

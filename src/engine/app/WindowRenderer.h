@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
 #include "engine/app/Runner.h"
 
 struct SDL_Window;
@@ -91,6 +92,8 @@ private:
     };
     std::unordered_map<std::pair<const std::string*, int>, TextShortcut, ShortcutHash> shortcuts_;
     uint64_t frame_ = 0;
+    Occlusion occlusion_;
+    std::vector<char> hidden_, cameraHidden_;  // of the list being drawn
     DrawList last_;
     World* world_ = nullptr;
     bool quitSeen_ = false;

@@ -77,11 +77,13 @@ void DrawContext::PushQuad(DrawItem& item, float x0, float y0, float x1, float y
 }
 
 void DrawContext::AddSolid(const Rect& r, Color color) {
+    if (!draws_) return;
     DrawItem& item = NewItem(DrawKind::Solid, color);
     PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
 }
 
 void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const Rect& src, Color color, bool flipX, bool flipY) {
+    if (!draws_) return;
     if (sprite.placeholder || sprite.texture == 0) {
         DrawKind kind = sprite.placeholder ? DrawKind::Placeholder : DrawKind::Solid;
         DrawItem& item = NewItem(kind, sprite.placeholder ? kPlaceholderColor : color);
@@ -101,7 +103,7 @@ void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const R
 }
 
 void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-    if (vertices.empty() || indices.size() < 3) return;
+    if (!draws_ || vertices.empty() || indices.size() < 3) return;
     DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
     item.texture = texture;
     // Written in place, with the screen bounds found on the way: skeletons send a few
@@ -132,6 +134,7 @@ void DrawContext::AddMesh(int texture, std::span<const Vertex> vertices, std::sp
 }
 
 void DrawContext::OpenMesh(int texture) {
+    if (!draws_) return;
     DrawItem& item = NewItem(DrawKind::Mesh, Color::White());
     item.texture = texture;
     meshItem_ = list_.items.size() - 1;
@@ -139,6 +142,7 @@ void DrawContext::OpenMesh(int texture) {
 
 void DrawContext::AppendConvex(const Transform::Matrix& part, std::span<const Vec2> points, const Color* colors,
                                Color color) {
+    if (!draws_) return;
     // As AddMesh would place vertices first put in local space by part.
     DrawItem& item = list_.items[meshItem_];
     const size_t n = points.size();
@@ -170,6 +174,7 @@ void DrawContext::AppendConvex(const Transform::Matrix& part, std::span<const Ve
 }
 
 void DrawContext::CloseMesh() {
+    if (!draws_) return;
     const DrawItem& item = list_.items[meshItem_];
     if (item.indexCount < 3) {
         list_.vertices.resize(item.firstVertex);
@@ -181,7 +186,7 @@ void DrawContext::CloseMesh() {
 }
 
 void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float endWidth, Color start, Color end, bool loop) {
-    if (pts.size() < 2) return;
+    if (!draws_ || pts.size() < 2) return;
     std::vector<Vec2> p = pts;
     if (loop) p.push_back(pts.front());
     const size_t n = p.size();
@@ -212,6 +217,7 @@ void DrawContext::AddLine(const std::vector<Vec2>& pts, float startWidth, float 
 
 void DrawContext::AddText(const TextLayout& layout, Vec2 topLeft, float scale, Color multiply, Vec2 offset, int outline,
                           const Color* replaceColor) {
+    if (!draws_) return;
     for (const TextRun& run : layout.runs) {
         Color c = replaceColor ? *replaceColor : run.color;
         DrawItem& item = NewItem(DrawKind::Text, Multiply(c, multiply));

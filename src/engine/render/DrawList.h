@@ -76,9 +76,14 @@ struct DrawList {
 // Collects the items of renderers and UI graphics. Geometry is given in the drawing
 // object's local space and placed by `matrix`; colours are multiplied by `tint`.
 // Modules with renderers of their own (skeletons, debug shapes) draw through this.
+// A context that does not draw (a frame nobody sees) takes no items: renderers still resolve
+// their sprites and lay out their texts, so the frame's loads and reports stay the same,
+// and may skip building geometry when Draws() is false.
 class DrawContext {
 public:
-    explicit DrawContext(DrawList& list) : list_(list) {}
+    explicit DrawContext(DrawList& list, bool draws = true) : list_(list), draws_(draws) {}
+
+    bool Draws() const { return draws_; }
 
     Transform::Matrix matrix;
     Color tint = Color::White();
@@ -143,6 +148,7 @@ private:
     void PushQuad(DrawItem& item, float x0, float y0, float x1, float y1, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
     void KeepIfSeen(const DrawItem& item, const Rect& screenBounds);  // the last use of item too
     DrawList& list_;
+    bool draws_;
     size_t meshItem_ = 0;  // the open mesh's item, with its screen bounds so far
     Vec2 meshLo_, meshHi_;
 };

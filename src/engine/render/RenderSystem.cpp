@@ -85,6 +85,7 @@ void RenderSystem::UpdateLayout() {
 
 void RenderSystem::Build() {
     list_.Clear();
+    drew_ = !pictureDue_ || pictureDue_();
     raycastUsed_ = 0;
     sequence_ = 0;
     spans_ = 0;
@@ -112,7 +113,7 @@ void RenderSystem::Build() {
     const int overlayPass = static_cast<int>(cameras_.size());
     for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
-        DrawContext ctx(list_);
+        DrawContext ctx(list_, drew_);
         ctx.clip = ctx.view = screenRect;
         ctx.order = l->SortingOrder();
         l->Collect(ctx, *this, overlayPass);
@@ -132,7 +133,7 @@ void RenderSystem::Build() {
 
 void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
     const size_t start = list_.items.size();
-    DrawContext ctx(list_);
+    DrawContext ctx(list_, drew_);
     ctx.camera = pass;
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);

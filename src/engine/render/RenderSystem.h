@@ -4,6 +4,7 @@
 // window. Needs core, io (data files), scene (sprite fields); SDL2_image and SDL2_ttf.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -71,6 +72,13 @@ public:
     // Lays out every layer now (as Build does first), so rectangles read current.
     void UpdateLayout();
     const DrawList& GetDrawList() const { return list_; }
+    // For runs where nobody sees most frames (headless): Build makes draw items only when
+    // `pictureDue` says a picture will be taken of the frame. Other frames are still laid
+    // out, keep their pointer hits and load what drawing would (sprites, text layouts),
+    // but their draw list stays empty. Without it (the default) every frame is drawn.
+    void DrawOnlyWhen(std::function<bool()> pictureDue) { pictureDue_ = std::move(pictureDue); }
+    // Whether the last Build made the draw items of its frame.
+    bool Drew() const { return drew_; }
 
     // Parts that take hits under a screen point (the UI's graphics), topmost first, as drawn
     // in the last Build.
@@ -133,6 +141,8 @@ private:
     size_t spans_ = 0;  // Finish calls this frame
     std::vector<DrawItem> scratch_;
     uint32_t sequence_ = 0;
+    std::function<bool()> pictureDue_;
+    bool drew_ = false;
     std::optional<std::pair<int, int>> windowRequest_;
     bool fullScreen_ = false;
     std::optional<bool> fullScreenRequest_;

@@ -33,6 +33,7 @@ void MeshRenderer::Collect(DrawContext& ctx) {
         textureId_ = TextureCache::Global().Load(texture);
         loadedFor_ = texture;
     }
+    if (!ctx.Draws()) return;
     std::vector<DrawContext::Vertex> verts;
     verts.reserve(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {

@@ -50,6 +50,7 @@ void Image::Populate(DrawContext& ctx, const engine::Rect& rect) {
         return;
     }
     const ResolvedSprite& rs = Resolved();
+    if (!ctx.Draws()) return;  // resolved, so an unseen frame loads what a drawn one would
     if (rs.placeholder) {
         ctx.AddSprite(rs, rect, c);
         return;

@@ -1,0 +1,82 @@
+// Frames nobody sees (headless, no picture due): no draw items, but the same layout, pointer
+// hits, loads and reports as a drawn frame, and a picture when one is due that matches a world
+// that drew every frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiTestWorld.h"
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+// A button picture, a text in a script the default face lacks (so its layout is counted), a
+// picture whose file is missing, and a panel that slides each frame.
+struct Screen : UiWorld {
+    Image* button = Picture("button", {-300, 0}, {200, 100});
+    Text* label = Box("label", {200, 100}, {300, 60})->AddComponent<Text>();
+    Image* broken = Picture("broken", {0, -200}, {50, 50});
+    Image* panel = Picture("panel", {0, 0}, {100, 100});
+
+    Screen() {
+        label->text = "\xE6\x97\xA5";  // 日
+        broken->sprite.texture = "art/ui/undrawn-missing.png";
+        panel->color = {0.2f, 0.4f, 0.6f, 1};
+        world.AddSystem(FramePhase::Update, [this] {
+            RectTransform* r = panel->Rect();
+            r->SetAnchoredPosition(r->AnchoredPosition() + Vec2{3, 1});
+        });
+    }
+};
+
+TEST(UndrawnFrames, MakeNoItemsYetKeepHitsLayoutsAndLoads) {
+    LogCapture log;
+    FontLibrary& fonts = FontLibrary::Global();
+    const long long missingBefore = fonts.MissingGlyphs();
+    Screen s;
+    RenderSystem& render = RenderSystem::Of(s.world);
+    render.DrawOnlyWhen([] { return false; });
+    s.Step(3);
+    EXPECT_FALSE(render.Drew());
+    EXPECT_TRUE(render.GetDrawList().items.empty());
+    EXPECT_TRUE(render.GetDrawList().vertices.empty());
+    EXPECT_EQ(render.Raycast({340, 320}), s.button) << "the button takes hits where it stands";
+    EXPECT_EQ(render.Raycast({640, 320}), s.panel) << "so does the panel, where it has slid to";
+    EXPECT_EQ(render.Raycast({590, 320}), nullptr);
+    EXPECT_TRUE(log.Contains("art/ui/undrawn-missing.png", LogLevel::Error)) << "the picture was looked for";
+    EXPECT_GT(fonts.MissingGlyphs(), missingBefore) << "the text was laid out";
+}
+
+TEST(UndrawnFrames, AFrameDueAPictureMatchesAWorldThatDrewEveryFrame) {
+    Screen undrawn, drawn;
+    int frame = 0;
+    RenderSystem& render = RenderSystem::Of(undrawn.world);
+    render.DrawOnlyWhen([&frame] { return frame == 7; });
+    for (frame = 0; frame < 10; ++frame) {
+        undrawn.Step();
+        drawn.Step();
+        EXPECT_EQ(render.Drew(), frame == 7) << frame;
+        if (frame != 7) continue;
+        const DrawList& a = render.GetDrawList();
+        const DrawList& b = RenderSystem::Of(drawn.world).GetDrawList();
+        ASSERT_EQ(a.items.size(), b.items.size());
+        ASSERT_FALSE(a.items.empty());
+        for (size_t i = 0; i < a.items.size(); ++i) {
+            EXPECT_EQ(a.items[i].kind, b.items[i].kind) << i;
+            EXPECT_EQ(a.items[i].vertexCount, b.items[i].vertexCount) << i;
+            EXPECT_EQ(a.ScreenQuad(a.items[i]), b.ScreenQuad(b.items[i])) << i;
+            EXPECT_EQ(a.items[i].color, b.items[i].color) << i;
+        }
+    }
+    // Without a rule, every frame draws (tests and windows).
+    render.DrawOnlyWhen(nullptr);
+    undrawn.Step();
+    EXPECT_TRUE(render.Drew());
+    EXPECT_FALSE(render.GetDrawList().items.empty());
+}
+
+}  // namespace
