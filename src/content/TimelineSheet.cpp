@@ -49,8 +49,10 @@ void TimelineSheet::AddRow(SheetRow row) {
     try {
         Row r;
         r.ev = SheetReader::ReduceWhiteSpaces(SheetReader::ValueOrNull(row, _eventIx));
-        r.delay = ParseDelay(SheetReader::ValueOrNull(row, _delayIx));
-        r.duration = ParseDuration(SheetReader::ValueOrNull(row, _durationIx));
+        const auto delay = SheetReader::ValueOrNull(row, _delayIx);
+        const auto duration = SheetReader::ValueOrNull(row, _durationIx);
+        r.delay = BoundSeconds(ParseDelay(delay), delay, "#delay");
+        r.duration = BoundSeconds(ParseDuration(duration), duration, "#duration");
         r.actors = SheetReader::BuildArrayOfStrings(row, _actorIx);
         r.places = SheetReader::BuildArrayOfStrings(row, _placeIx);
         for (std::string& arg : SheetReader::BuildArrayOfStrings(row, _argIx)) r.args.push_back(std::move(arg));
@@ -61,6 +63,17 @@ void TimelineSheet::AddRow(SheetRow row) {
     } catch (const std::exception& e) {
         ROOT_DebugManager::LogError("Couldn't read StorySheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }
+}
+
+float TimelineSheet::BoundSeconds(float seconds, std::string_view cell, const char* column) const {
+    if (seconds <= LONGEST_ROW_SECONDS) return seconds;
+    // A wait past any level's length would hold the story for good without a word.
+    ROOT_DebugManager::LogSheetError(sheetName,
+                                     "Row " + std::to_string(rowNumber) + ", column " + column + ": more than " +
+                                         std::to_string(static_cast<int>(LONGEST_ROW_SECONDS)) + " seconds; the row waits " +
+                                         std::to_string(static_cast<int>(LONGEST_ROW_SECONDS)),
+                                     std::string(cell.substr(0, 40)));
+    return LONGEST_ROW_SECONDS;
 }
 
 std::string TimelineSheet::ToString() const {

@@ -90,6 +90,8 @@ public:
     static bool TryParseNumber(std::string_view text, float& value);
     static float ParseDelay(std::string_view text);     // 0 when unreadable
     static float ParseDuration(std::string_view text);  // -1 when unreadable
+    // The longest delay or duration a row may ask; a longer one is reported and waits this long.
+    static constexpr float LONGEST_ROW_SECONDS = 600.0f;
 
     // "#cond" is read but not evaluated: every row plays.
     static bool AnyEventConditionMet(const std::vector<std::string>& conditions);
@@ -108,6 +110,8 @@ public:
     CutsceneType cutsceneType = CutsceneType::None;
 
 private:
+    float BoundSeconds(float seconds, std::string_view cell, const char* column) const;
+
     int _eventIx = -1, _delayIx = -1, _durationIx = -1, _actorIx = -1, _placeIx = -1, _argIx = -1, _textIx = -1,
         _textModifierIx = -1, _condIx = -1;
 };

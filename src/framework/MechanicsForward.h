@@ -38,7 +38,7 @@ class ROOT_HUD;
 class ROOT_LevelButton;
 class ROOT_BriefingPopup;
 class RewardPlaceHolder;
-class AspectRatioSettings;
+struct AspectRatioSettings;
 class ROOT_ObjectivesUI;
 class InputPlayer;
 }  // namespace Root

@@ -52,7 +52,7 @@ void BubbleComponentTutorialQuestion::SetBubble(Bubble* owner) {
     BuildButtons();
     if (!wired_) {
         wired_ = true;
-        tutorialButtonYes->onClick.Add(this, [this] {
+        tutorialButtonYes->onClick.Add(this, [] {
             if (BubbleCanvas* main = BubbleCanvas::Main()) main->TutorialYes();
             if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
         });

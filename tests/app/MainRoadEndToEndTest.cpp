@@ -26,7 +26,8 @@ using testsupport::LogLines;
 
 // The road. The first Play goes straight from the intro into 4_1 (a new player meets the map
 // only afterwards), so the map is reached first through the in-game menu's way back to it.
-// Screenshots are taken where `shots` names a folder.
+// Screenshots are taken where `shots` names a folder (inside the save folder, as a script's
+// pictures must be).
 std::string RoadScript(const std::string& shots) {
     auto shot = [&](const std::string& wait, const char* name) {
         return shots.empty() ? std::string() : "wait " + wait + "\nscreenshot " + (fs::path(shots) / name).string() + "\n";
@@ -55,6 +56,7 @@ struct Road {
 
 Road PlayRoad(const fs::path& folder, const std::string& args, const std::string& shots = {}, const std::string& display = {}) {
     fs::create_directories(folder / "save");
+    if (!shots.empty()) fs::create_directories(folder / "save" / shots);
     const fs::path script = folder / "road.txt";
     std::ofstream(script) << RoadScript(shots);
     Road road;
@@ -123,10 +125,12 @@ TEST(MainRoadEndToEnd, TheSameRoadInARealWindowKeepsPicturesOfItsScreens) {
     testsupport::TempFolder folder("main-road-window");
     const fs::path shots = fs::path(GAME_TEST_ARTEFACTS_DIR) / "main-road";
     fs::remove_all(shots);
-    fs::create_directories(shots);
     // A fixed frame time keeps the window's run the same as the headless one.
-    const Road road = PlayRoad(folder.Path(), "--frames 4600 --fixed-dt 0.0333333 --width 1280 --height 720", shots.string(),
-                               server.Display());
+    const Road road =
+        PlayRoad(folder.Path(), "--frames 4600 --fixed-dt 0.0333333 --width 1280 --height 720", "shots", server.Display());
+    fs::create_directories(shots.parent_path());
+    std::error_code kept;
+    fs::copy(folder.Path() / "save" / "shots", shots, fs::copy_options::recursive, kept);
     ASSERT_EQ(road.run.status, 0) << road.run.output;
     EXPECT_EQ(road.run.output.find("running headless"), std::string::npos) << road.run.output;
     ExpectRoadTaken(road);

@@ -48,6 +48,26 @@ TEST(StartUpBinary, SampleDataStartsAndLogsTheStart) {
     fs::remove_all(save);
 }
 
+// Folders named relative to where the game is started work as absolute ones do: every bundle
+// of the sample opens and the start is logged.
+TEST(StartUpBinary, RelativeDataAndSaveFoldersStart) {
+    const fs::path root = Folder("relative");
+    const fs::path data = fs::path(GAME_TEST_DATA_DIR).lexically_normal();
+    const fs::path from = data.parent_path().parent_path();
+    const fs::path relativeData = data.lexically_relative(from);
+    const std::string cmd = "cd " + from.string() + " && " + std::string(GAME_BINARY) + " --headless --frames 600 --data " +
+                            relativeData.string() + " --save-dir " + fs::relative(root / "save", from).string() + " > " +
+                            (root / "output.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::ifstream in(root / "output.txt");
+    std::stringstream output;
+    output << in.rdbuf();
+    EXPECT_EQ(output.str().find("is refused"), std::string::npos) << output.str();
+    EXPECT_NE(LogText(root / "save").find(";Root;Application started;"), std::string::npos) << output.str();
+    fs::remove_all(root);
+}
+
 // The parts of the sample data that start-up reads, copied so that a test may break one.
 fs::path CopyOfData(const fs::path& root) {
     const fs::path data = root / "data";

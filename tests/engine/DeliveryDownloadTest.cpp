@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
@@ -37,8 +38,8 @@ protected:
         source_.Add("ab_theme_assets", "ab_theme_extra", testsupport::RandomBytes(40 * 1024, 3));
     }
 
-    std::shared_ptr<DesktopPackDelivery> Service(double timeoutSeconds = 20, std::shared_ptr<CellularDataPolicy> cellular = nullptr) {
-        DesktopPackDelivery::Options options;
+    std::shared_ptr<DesktopPackDelivery> Service(double timeoutSeconds = 20, std::shared_ptr<CellularDataPolicy> cellular = nullptr,
+                                                 DesktopPackDelivery::Options options = {}) {
         options.contentUrl = server_.BaseUrl() + "/";
         options.dataFolder = data_.Path();
         options.saveFolder = save_.Path();
@@ -220,6 +221,58 @@ TEST_F(DeliveryDownloadTest, AFailedFileFailsItsPackAndLeavesNothingBehind) {
         EXPECT_EQ(FilesUnder(save_.Path()),
                   (std::vector<std::string>{"packs/ab_default_assets/ab_default_assets", "packs/ab_theme_assets/ab_theme_assets"}));
     }
+}
+
+// A body that stops halfway ends when nothing has come for the stall time, not when the file's
+// (here endless) timeout runs out; the server would hold it for a minute.
+TEST_F(DeliveryDownloadTest, ABodyThatStallsHalfwayEndsAfterTheStallTime) {
+    server_.SetFault("/ab_theme_assets/ab_theme_extra", Fault::StallAfter, 10 * 1024, 60);
+    DesktopPackDelivery::Options options;
+    options.stallSeconds = 1;
+    options.batchBudgetSeconds = 0;
+    auto service = Service(/*timeoutSeconds=*/0, nullptr, options);
+    auto batch = service->RetrieveBatch({"ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    auto theme = batch->Request("ab_theme_assets");
+    EXPECT_EQ(theme->Error(), PackError::NetworkError) << PackErrorName(theme->Error());
+    EXPECT_NE(theme->Detail().find("too slow"), std::string::npos) << theme->Detail();
+    EXPECT_EQ(FilesUnder(save_.Path()), (std::vector<std::string>{"packs/ab_theme_assets/ab_theme_assets"}));
+}
+
+// The batch's budget bounds its transfers together: with no file timeout and a server that
+// holds the answer for half a minute, the batch fails once its second is spent.
+TEST_F(DeliveryDownloadTest, ABatchFailsWhenItsBudgetIsSpentWhateverItsFilesTimeouts) {
+    server_.SetFault("/ab_default_assets/ab_default_assets", Fault::Delay, 0, 30);
+    DesktopPackDelivery::Options options;
+    options.batchBudgetSeconds = 1;
+    auto service = Service(/*timeoutSeconds=*/0, nullptr, options);
+    auto batch = service->RetrieveBatch({"ab_default_assets", "ab_theme_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    EXPECT_EQ(batch->Request("ab_default_assets")->Error(), PackError::NetworkError);
+    // The budget is the batch's: the next pack finds it spent and asks the server nothing.
+    EXPECT_EQ(batch->Request("ab_theme_assets")->Error(), PackError::NetworkError);
+    EXPECT_NE(batch->Request("ab_theme_assets")->Detail().find("took more than its 1 seconds"), std::string::npos)
+        << batch->Request("ab_theme_assets")->Detail();
+    EXPECT_EQ(server_.RequestCountUnder("/ab_theme_assets/"), 0);
+    EXPECT_TRUE(FilesUnder(save_.Path()).empty());
+}
+
+// A pack folder that is a link leads outside the save folder: the pack is refused before any
+// byte is fetched, and nothing is read, removed or written where the link points.
+TEST_F(DeliveryDownloadTest, APackFolderThatIsALinkIsRefusedBeforeTheFirstByte) {
+    testsupport::TempFolder elsewhere("delivery-elsewhere");
+    std::ofstream(elsewhere.Path() / "ab_theme_extra") << "kept";
+    fs::create_directories(save_.Path() / "packs");
+    fs::create_directory_symlink(elsewhere.Path(), save_.Path() / "packs" / "ab_theme_assets");
+    auto service = Service();
+    auto batch = service->RetrieveBatch({"ab_theme_assets", "ab_default_assets"});
+    ASSERT_TRUE(WaitDone(*batch));
+    auto theme = batch->Request("ab_theme_assets");
+    EXPECT_EQ(theme->Error(), PackError::InternalError) << PackErrorName(theme->Error());
+    EXPECT_NE(theme->Detail().find("not a folder of the save folder"), std::string::npos) << theme->Detail();
+    EXPECT_EQ(server_.RequestCountUnder("/ab_theme_assets/"), 0);
+    EXPECT_EQ(FilesUnder(elsewhere.Path()), (std::vector<std::string>{"ab_theme_extra"}));
+    EXPECT_EQ(batch->Request("ab_default_assets")->Status(), PackStatus::Completed);
 }
 
 // A server answering with more than the catalogue's bytes is cut off one byte over.

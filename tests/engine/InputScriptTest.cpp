@@ -521,9 +521,9 @@ struct ScreenshotRun {
 // Plays the panel's script and checks both pictures: red before the click, blue after it.
 void ExpectBeforeAndAfterShots(bool headless) {
     ScreenshotRun run;
-    const std::filesystem::path absolute = run.folder.Path() / "after.png";
-    EXPECT_EQ(run.Run("wait 0.2\nscreenshot before.png\nclick flip\nwait 0.2\nscreenshot " + absolute.string() + "\n", true, headless), 0);
-    testsupport::PngImage before(run.save / "before.png"), after(absolute);
+    std::filesystem::create_directories(run.save / "shots");
+    EXPECT_EQ(run.Run("wait 0.2\nscreenshot before.png\nclick flip\nwait 0.2\nscreenshot shots/after.png\n", true, headless), 0);
+    testsupport::PngImage before(run.save / "before.png"), after(run.save / "shots" / "after.png");
     ASSERT_TRUE(before.Loaded());
     ASSERT_TRUE(after.Loaded());
     EXPECT_EQ(before.Width(), 640);
@@ -535,7 +535,7 @@ void ExpectBeforeAndAfterShots(bool headless) {
     EXPECT_LT(a.r, 50);
 }
 
-TEST(InputScriptScreenshot, WritesTheFrameOnShowMidRunBesideTheLogOrWhereAbsolute) { ExpectBeforeAndAfterShots(true); }
+TEST(InputScriptScreenshot, WritesTheFrameOnShowMidRunBesideTheLogOrInAFolderOfIt) { ExpectBeforeAndAfterShots(true); }
 
 // Headless, only the frames pictures are taken of are drawn (and those a wait before a shot
 // might end on); the rest are laid out and hit, not drawn.
@@ -586,17 +586,27 @@ TEST(InputScriptScreenshot, ABadPathIsReportedWithItsLineAndEndsTheRunWithOne) {
     };
     const std::vector<Case> cases = {
         {"no/such/folder/shot.png", "screenshot folder"},
-        {".", "is a folder"},
-        {"/proc/no-shots-here.png", "screenshot could not be written to /proc/no-shots-here.png"},
+        {"shots", "is a folder"},
+        // A full disk: the write is checked whole, so the line fails instead of leaving an empty file.
+        {"full.png", "screenshot could not be written to"},
+        // Outside the save folder: refused before anything is written.
+        {"../escaped.png", "is not a file inside the save folder"},
+        {"shots/../../escaped.png", "is not a file inside the save folder"},
+        {"ABSOLUTE", "is not a file inside the save folder"},
+        {".", "is not a file inside the save folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LogCapture log;
         ScreenshotRun run;
-        EXPECT_EQ(run.Run("wait 0.1\nscreenshot " + c.file + "\nclick flip\n"), 1);
+        std::filesystem::create_directories(run.save / "shots");
+        std::filesystem::create_symlink("/dev/full", run.save / "full.png");
+        const std::string file = c.file == "ABSOLUTE" ? (run.folder.Path() / "escaped.png").string() : c.file;
+        EXPECT_EQ(run.Run("wait 0.1\nscreenshot " + file + "\nclick flip\n"), 1);
         EXPECT_TRUE(log.Contains("Input script line 2: ", LogLevel::Error));
         EXPECT_TRUE(log.Contains(c.why, LogLevel::Error));
         EXPECT_FALSE(log.Contains("Input script line 3: click flip"));  // the run stopped there
+        EXPECT_FALSE(std::filesystem::exists(run.folder.Path() / "escaped.png"));
     }
 }
 

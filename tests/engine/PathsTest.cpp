@@ -112,6 +112,17 @@ TEST_F(PathsTest, SettersOverrideAndEmptyRestoresDefaults) {
     EXPECT_EQ(Paths::ResourcesFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR) / "resources");
 }
 
+// A folder named relative to where the game was started stays that folder: it is kept
+// absolute (bundle checks compare absolute paths).
+TEST_F(PathsTest, RelativeFoldersAreKeptAbsoluteFromTheWorkingFolder) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    Paths::SetDataFolder("some/data/../data");
+    Paths::SetSaveFolder("saves");
+    EXPECT_EQ(Paths::DataFolder(), here / "some" / "data");
+    EXPECT_EQ(Paths::SaveFolder(), here / "saves");
+    EXPECT_TRUE(Paths::ResourcesFolder().is_absolute());
+}
+
 TEST_F(PathsTest, ResolveResourceStaysInsideResources) {
     Paths::SetDataFolder("/opt/story/data");
     EXPECT_EQ(Paths::ResolveResource("ui/button.png"), std::filesystem::path("/opt/story/data/resources/ui/button.png"));

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -497,6 +498,134 @@ TEST(SettingsStoreTest, UnusableSaveLocationIsReportedOnceAndKeepsValuesInMemory
             EXPECT_FALSE(fs::exists(folder / "settings.sqlite-wal"));
         }
     }
+}
+
+// A disk that takes no byte: SQLite's own files behave as on a full disk (every write, growth
+// and shared-memory index fails), while reading works. Made SQLite's default for its lifetime.
+class FullDisk {
+public:
+    FullDisk() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "full-disk";
+        vfs_.szOsFile = static_cast<int>(offsetof(File, real)) + real_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &FullDisk::Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FullDisk() { sqlite3_vfs_unregister(&vfs_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    // The real file's handle follows ours, so every call passes it on.
+    struct File {
+        sqlite3_file base;
+        sqlite3_io_methods methods;
+        alignas(8) unsigned char real[8];  // SQLite aligns a file's memory to 8 bytes
+    };
+    static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f)->real); }
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<FullDisk*>(vfs->pAppData);
+        auto* ours = reinterpret_cast<File*>(file);
+        const int rc = self->real_->xOpen(self->real_, name, Real(file), flags, outFlags);
+        if (rc != SQLITE_OK) {
+            file->pMethods = nullptr;
+            return rc;
+        }
+        ours->methods = *Real(file)->pMethods;
+        ours->methods.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
+        ours->methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), b, n, at); };
+        ours->methods.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+        ours->methods.xTruncate = [](sqlite3_file*, sqlite3_int64) { return SQLITE_FULL; };
+        ours->methods.xSync = [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
+        ours->methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); };
+        ours->methods.xLock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); };
+        ours->methods.xUnlock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); };
+        ours->methods.xCheckReservedLock = [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); };
+        ours->methods.xFileControl = [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); };
+        ours->methods.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        ours->methods.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
+        if (ours->methods.iVersion >= 2) {
+            ours->methods.xShmMap = [](sqlite3_file*, int, int, int, void volatile** out) {
+                *out = nullptr;
+                return SQLITE_IOERR_SHMSIZE;
+            };
+            ours->methods.xShmLock = [](sqlite3_file* f, int at, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), at, n, flags); };
+            ours->methods.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+            ours->methods.xShmUnmap = [](sqlite3_file* f, int drop) { return Real(f)->pMethods->xShmUnmap(Real(f), drop); };
+        }
+        if (ours->methods.iVersion >= 3) {
+            ours->methods.xFetch = [](sqlite3_file*, sqlite3_int64, int, void** out) {
+                *out = nullptr;
+                return SQLITE_OK;
+            };
+            ours->methods.xUnfetch = [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; };
+        }
+        file->pMethods = &ours->methods;
+        return SQLITE_OK;
+    }
+
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+};
+
+// A returning player on a full disk is still the returning player: what the store holds is read
+// (whether it was last left in write-ahead mode or not), the player is told that progress will
+// not be saved, and nothing of the file is changed or left half made beside it.
+TEST(SettingsStoreTest, AStoreOnAFullDiskIsReadAsItIsAndNeverSaved) {
+    for (const bool walLeftOn : {true, false}) {
+        SCOPED_TRACE(walLeftOn ? "left in write-ahead mode" : "left in rollback mode");
+        TempDir dir;
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(dir.Path()));
+            store.SetString("PlayerProfile0", "{\"name\":\"Mia\"}");
+            store.SetInt("level", 7);
+            ASSERT_TRUE(store.Save());
+        }
+        if (!walLeftOn) RunSql(dir.Path() / "settings.sqlite", "PRAGMA journal_mode=DELETE;");
+        const std::string before = ReadFile(dir.Path() / "settings.sqlite");
+        ASSERT_FALSE(fs::exists(dir.Path() / "settings.sqlite-shm"));
+
+        LogCapture log;
+        std::vector<std::string> notices;
+        {
+            FullDisk full;
+            SettingsStore store;
+            store.SetNoticeHandler([&](const std::string& problem) { notices.push_back(problem); });
+            EXPECT_FALSE(store.Open(dir.Path()));
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetString("PlayerProfile0"), "{\"name\":\"Mia\"}");
+            EXPECT_EQ(store.GetInt("level"), 7);
+            store.SetInt("level", 8);
+            EXPECT_FALSE(store.Save());
+        }
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("progress will not be saved"), std::string::npos) << notices[0];
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(ReadFile(dir.Path() / "settings.sqlite") == before) << "the file was changed";
+        for (const char* beside : {"settings.sqlite-shm", "settings.sqlite-wal", "settings.sqlite-journal"})
+            EXPECT_FALSE(fs::exists(dir.Path() / beside)) << beside;
+        SettingsStore again;
+        ASSERT_TRUE(again.Open(dir.Path()));
+        EXPECT_EQ(again.GetInt("level"), 7);
+    }
+}
+
+// A new player on a full disk gets a store in memory and no file at all.
+TEST(SettingsStoreTest, NoStoreOnAFullDiskLeavesNoFileBehind) {
+    TempDir dir;
+    LogCapture log;
+    {
+        FullDisk full;
+        SettingsStore store;
+        EXPECT_FALSE(store.Open(dir.Path()));
+        store.SetInt("k", 1);
+        EXPECT_EQ(store.GetInt("k"), 1);
+    }
+    EXPECT_TRUE(log.Contains("kept in memory only", LogLevel::Error));
+    for (const auto& entry : fs::directory_iterator(dir.Path())) ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 // The game shows the notice in a window, so it comes once a run however often the store fails,

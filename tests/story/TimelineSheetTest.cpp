@@ -59,6 +59,45 @@ TEST_F(TimelineSheetTest, TextCellsAreReducedAndListCellsSplit) {
     EXPECT_FLOAT_EQ(sheet.data[0].duration, 2.0f);
 }
 
+// A wait past any level's length would hold the story for good: it is reported with its sheet,
+// row and column, and the row waits the longest a row may.
+TEST_F(TimelineSheetTest, DelaysAndDurationsPastTheLongestAreReportedAndBounded) {
+    struct Case {
+        const char* delay;
+        const char* duration;
+        float wantDelay;
+        float wantDuration;
+        const char* report;  // nullptr: none
+    };
+    const float longest = TimelineSheet::LONGEST_ROW_SECONDS;
+    const Case cases[] = {
+        {"1e30", "", longest, -1.0f, "Row 2, column #delay"},
+        {"0", "1e30", 0.0f, longest, "Row 2, column #duration"},
+        {"600", "600", longest, longest, nullptr},
+        {"600.5", "2", longest, 2.0f, "Row 2, column #delay"},
+        {"1e39", "", 0.0f, -1.0f, nullptr},  // past a float: unreadable, read as not given
+        {"-5", "3", -5.0f, 3.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.delay) + " / " + c.duration);
+        Root::ROOT_DebugManager::errorLog().clear();
+        engine::LogCapture log(true);
+        TimelineSheet sheet(ExportText({storytest::ScriptHeader(), {"WAIT", c.delay, c.duration}}), "Intro 4_1");
+        ASSERT_TRUE(sheet.IsSheetValid);
+        ASSERT_EQ(sheet.data.size(), 1u);
+        EXPECT_FLOAT_EQ(sheet.data[0].delay, c.wantDelay);
+        EXPECT_FLOAT_EQ(sheet.data[0].duration, c.wantDuration);
+        const auto& errors = Root::ROOT_DebugManager::errorLog();
+        if (!c.report) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Intro 4_1"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.report), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(TimelineSheetTest, EachMissingRequiredColumnIsReportedInOrderAndNoRowIsKept) {
     engine::LogCapture log(true);
     TimelineSheet sheet(ExportText({{"#text", "#duration"}, {"x", "1"}}), "Broken");

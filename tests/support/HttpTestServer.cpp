@@ -141,13 +141,23 @@ void HttpTestServer::Serve(int connection) {
         if (n <= 0) break;
         request.append(buffer, static_cast<size_t>(n));
     }
-    if (request.find("\r\n\r\n") != std::string::npos) SendAll(connection, Answer(RequestPath(request), connection));
+    if (request.find("\r\n\r\n") != std::string::npos) {
+        FaultSpec fault;
+        SendAll(connection, Answer(RequestPath(request), connection, fault));
+        if (fault.fault == Fault::StallAfter) Hold(connection, fault.seconds);
+    }
     shutdown(connection, SHUT_WR);
     close(connection);
 }
 
-std::string HttpTestServer::Answer(const std::string& path, int connection) {
-    FaultSpec fault;
+void HttpTestServer::Hold(int connection, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!stopping_.load() && !ClientLeft(connection) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::string HttpTestServer::Answer(const std::string& path, int connection, FaultSpec& fault) {
     {
         std::lock_guard lock(mutex_);
         paths_.push_back(path);
@@ -155,12 +165,7 @@ std::string HttpTestServer::Answer(const std::string& path, int connection) {
     }
     if (fault.fault == Fault::NotFound) return Header("404 Not Found", 9) + "not found";
     if (fault.fault == Fault::ServerError) return Header("500 Internal Server Error", 5) + "error";
-    if (fault.fault == Fault::Delay) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(fault.seconds);
-        while (!stopping_.load() && !ClientLeft(connection) && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    if (fault.fault == Fault::Delay) Hold(connection, fault.seconds);
 
     if (path == "/") return Header("200 OK", 2) + "ok";
     const auto file = path.empty() ? std::nullopt : engine::Paths::JoinInside(root_, std::string_view(path).substr(1));
@@ -173,6 +178,7 @@ std::string HttpTestServer::Answer(const std::string& path, int connection) {
 
     switch (fault.fault) {
         case Fault::CutAfter:
+        case Fault::StallAfter:
             return Header("200 OK", bytes.size()) + bytes.substr(0, std::min(fault.bytes, bytes.size()));
         case Fault::Tamper:
             if (bytes.empty()) bytes = "x";

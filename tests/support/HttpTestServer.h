@@ -22,6 +22,7 @@ public:
         CutAfter,     // the full length is announced, `bytes` of the body are sent, then the connection closes
         Tamper,       // the file's bytes with one byte changed, same length (an empty file becomes one byte)
         Delay,        // the answer waits `seconds` (less if the client leaves) before it is sent
+        StallAfter,   // as CutAfter, but the connection is then held open for `seconds` (less if the client leaves)
     };
 
     explicit HttpTestServer(std::filesystem::path root);
@@ -47,7 +48,8 @@ private:
     };
     void Accept();
     void Serve(int connection);
-    std::string Answer(const std::string& path, int connection);
+    std::string Answer(const std::string& path, int connection, FaultSpec& fault);
+    void Hold(int connection, double seconds);
 
     const std::filesystem::path root_;
     int listener_ = -1;

@@ -1,12 +1,14 @@
 #include "engine/app/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputMap.h"
+#include "engine/io/Paths.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -142,12 +144,17 @@ void InputScriptPlayer::SetScreenshotTaker(ScreenshotTaker taker, std::filesyste
 }
 
 void InputScriptPlayer::TakeScreenshot(const InputScriptAction& action) {
-    std::filesystem::path file = action.name;
-    if (file.is_relative()) file = screenshotFolder_ / file;
     if (!screenshots_) {
         Fail(action, "no frame is drawn in this run to take a screenshot of");
         return;
     }
+    // A script is outside input: what it writes stays inside the save folder.
+    const std::optional<std::filesystem::path> inside = Paths::JoinInside(screenshotFolder_, action.name);
+    if (!inside) {
+        Fail(action, "screenshot " + action.name + " is not a file inside the save folder");
+        return;
+    }
+    const std::filesystem::path& file = *inside;
     // Named before SDL is asked, so the report says what is wrong with the path.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {

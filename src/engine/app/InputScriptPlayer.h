@@ -35,8 +35,9 @@ public:
 
     // Writes a PNG of the frame last drawn; false when it could not.
     using ScreenshotTaker = std::function<bool(const std::string& pngFile)>;
-    // What screenshot lines write with; relative files are taken from `folder`. Without a
-    // taker (nothing is drawn) a screenshot line fails.
+    // What screenshot lines write with; their files are named inside `folder` (an absolute
+    // name or one that climbs out of it fails the line). Without a taker (nothing is drawn) a
+    // screenshot line fails.
     void SetScreenshotTaker(ScreenshotTaker taker, std::filesystem::path folder);
 
     void Feed(Input& input) override;

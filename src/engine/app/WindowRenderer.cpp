@@ -5,7 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/input/Input.h"
@@ -314,16 +318,65 @@ bool WindowRenderer::CloseRequested() {
     return quitSeen_;
 }
 
+namespace {
+
+// SDL_image's writer to a file does not report a failed flush or close (a full disk gives an
+// empty file and success), so the PNG is made in memory and written here, checked whole.
+size_t AppendToBytes(SDL_RWops* context, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(context->hidden.unknown.data1);
+    const auto* from = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+
+bool EncodePng(SDL_Surface* shot, std::vector<unsigned char>& bytes) {
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) return false;
+    out->type = SDL_RWOPS_UNKNOWN;
+    out->hidden.unknown.data1 = &bytes;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops* context, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(context->hidden.unknown.data1)->size());
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = AppendToBytes;
+    out->close = [](SDL_RWops* context) -> int {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    return IMG_SavePNG_RW(shot, out, 1) == 0;
+}
+
+// Empty when the file holds all of bytes; else why not.
+std::string WriteWhole(const std::string& file, const std::vector<unsigned char>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return std::strerror(errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return {};
+    return std::strerror(written ? errno : writeError);
+}
+
+}  // namespace
+
 bool WindowRenderer::SaveScreenshot(const std::string& pngFile) {
     if (!renderer_) return false;
     if (window_) Draw(last_);  // a shown back buffer is undefined; draw the last frame again
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, pngFile.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot '" + pngFile + "' failed: " + SDL_GetError());
+    std::vector<unsigned char> png;
+    std::string why;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
+        !EncodePng(shot, png)) {
+        why = SDL_GetError();
+    } else {
+        why = WriteWhole(pngFile, png);
+        if (!why.empty()) std::remove(pngFile.c_str());  // no half picture left behind
+    }
     SDL_FreeSurface(shot);
-    return ok;
+    if (!why.empty()) Log::Error("Screenshot '" + pngFile + "' failed: " + why);
+    return why.empty();
 }
 
 }  // namespace engine

@@ -81,10 +81,29 @@ bool Exists(const fs::path& file) {
 
 std::atomic<uint64_t> g_partialCounter{0};
 
+// Empty when every folder from base down to `folder` is a real folder or not made yet; else the
+// first link (or what is not a folder) on the way. A link would carry a download out of the
+// save folder, where the bundle check refuses it only once it is used.
+fs::path FirstLinkBetween(const fs::path& base, const fs::path& folder) {
+    const fs::path relative = folder.lexically_relative(base);
+    if (relative.empty() || *relative.begin() == "..") return folder;
+    fs::path at = base;
+    for (const fs::path& part : relative) {
+        if (part == ".") continue;
+        at /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(at, ec);
+        if (status.type() == fs::file_type::not_found) return {};
+        if (ec || status.type() != fs::file_type::directory) return at;
+    }
+    return {};
+}
+
 }  // namespace
 
 struct DesktopPackDelivery::Job {
     std::shared_ptr<PackBatchRequest> batch;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -248,6 +267,16 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
 
     const fs::path packFolder = DownloadFolder() / request.PackName();
     const fs::path partialFolder = DownloadFolder() / kPartialFolder;
+    // Checked before anything there is read, removed or written: downloads go only into real
+    // folders of the save folder.
+    std::vector<fs::path> folders = {partialFolder};
+    for (const PackFile& file : files) folders.push_back(Paths::JoinInside(packFolder, file.name)->parent_path());
+    for (const fs::path& folder : folders) {
+        if (const fs::path link = FirstLinkBetween(options_.saveFolder, folder); !link.empty()) {
+            return request.Fail(PackError::InternalError,
+                                "refusing to download through " + link.string() + ": not a folder of the save folder");
+        }
+    }
     // Files already downloaded and still whole are kept; anything else there is replaced.
     std::vector<const PackFile*> missing;
     uint64_t missingBytes = 0;
@@ -290,8 +319,19 @@ void DesktopPackDelivery::FetchPack(Job& job, PackRequest& request) {
         const fs::path target = *Paths::JoinInside(packFolder, file->name);
         const fs::path partial = partialFolder / (std::to_string(::getpid()) + "-" + std::to_string(g_partialCounter++) + ".part");
         const std::string url = options_.contentUrl + "/" + EncodePath(request.PackName()) + "/" + EncodePath(file->name);
+        double timeout = options_.fileTimeoutSeconds;
+        if (options_.batchBudgetSeconds > 0) {
+            const double left =
+                options_.batchBudgetSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - job.started).count();
+            if (left <= 0) {
+                return request.Fail(PackError::NetworkError, "the download took more than its " +
+                                                                 std::to_string(static_cast<int>(options_.batchBudgetSeconds)) +
+                                                                 " seconds");
+            }
+            timeout = timeout > 0 ? std::min(timeout, left) : left;
+        }
         // One byte over the catalogue size is enough to know the file is not the one expected.
-        auto web = WebRequest::Download(url, partial, options_.fileTimeoutSeconds, static_cast<size_t>(file->sizeInBytes + 1));
+        auto web = WebRequest::Download(url, partial, timeout, static_cast<size_t>(file->sizeInBytes + 1), options_.stallSeconds);
         while (!web->IsDone()) {
             if (ShouldStop(request)) web->Abort();
             report(std::min<uint64_t>(web->BytesReceived(), file->sizeInBytes));

@@ -31,6 +31,11 @@ public:
         std::filesystem::path saveFolder;  // empty: Paths::SaveFolder()
         std::shared_ptr<CellularDataPolicy> cellular;  // null: DesktopCellularDataPolicy
         double fileTimeoutSeconds = 120;  // bounds one file's whole transfer
+        double stallSeconds = 15;  // a transfer that receives nothing this long ends
+        // Bounds all of a batch's transfers together (the start-up's base download is one
+        // batch), so that a slow server fails it in this time, not in its files' timeouts
+        // added up. Zero or less: no bound.
+        double batchBudgetSeconds = 180;
     };
 
     // Null with the reason in `error` when the address is refused (see ContentAddress::Check).

@@ -216,18 +216,19 @@ std::string WebRequest::RedactUrl(std::string_view url) { return SplitUrl(url).s
 
 void WebRequest::InitTransport() { InitCurlOnce(); }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, size_t maxBytes) {
-    return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {})));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds, size_t maxBytes, double stallSeconds) {
+    return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {}, stallSeconds)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path file, double timeoutSeconds,
-                                                 size_t maxBytes) {
+                                                 size_t maxBytes, double stallSeconds) {
     if (file.empty()) {
-        std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {}));
+        std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds, maxBytes, {}, stallSeconds));
         request->Complete(false, 0, {}, "no file to download into");
         return request;
     }
-    return Start(std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, maxBytes, std::move(file))));
+    return Start(std::shared_ptr<WebRequest>(
+        new WebRequest(std::move(url), timeoutSeconds, maxBytes, std::move(file), stallSeconds)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> request) {
@@ -241,11 +242,13 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::shared_ptr<WebRequest> reques
     return request;
 }
 
-WebRequest::WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file)
+WebRequest::WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file,
+                       double stallSeconds)
     : url_(std::move(url)),
       safeUrl_(RedactUrl(url_)),
       timeoutSeconds_(timeoutSeconds),
       maxBytes_(maxBytes),
+      stallSeconds_(stallSeconds),
       file_(std::move(file)) {}
 
 WebRequest::~WebRequest() {
@@ -313,6 +316,11 @@ void WebRequest::Run() {
         long ms = static_cast<long>(std::max(1.0, std::min(timeoutSeconds_ * 1000.0, 2.0e9)));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    }
+    // A body that stalls halfway would otherwise wait out the whole timeout.
+    if (std::isfinite(stallSeconds_) && stallSeconds_ > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::clamp(std::ceil(stallSeconds_), 1.0, 86400.0)));
     }
 
     CURLcode result = CURLE_OK;

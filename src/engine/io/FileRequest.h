@@ -71,11 +71,15 @@ class WebRequest final : public DataRequest {
 public:
     // timeoutSeconds bounds the whole transfer; zero or less means no limit. A body longer
     // than maxBytes (0: no limit) fails the request with no body, before it is all received.
-    static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10, size_t maxBytes = 0);
+    // A transfer that receives nothing for stallSeconds (whole seconds, at least one) ends
+    // then, whatever time its timeout leaves.
+    static constexpr double kStallSeconds = 15;
+    static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10, size_t maxBytes = 0,
+                                           double stallSeconds = kStallSeconds);
     // The same GET with the body written to `file` (created or emptied) as it arrives instead
     // of kept in Text(). A request that does not succeed removes the file before it is done.
     static std::shared_ptr<WebRequest> Download(std::string url, std::filesystem::path file, double timeoutSeconds = 10,
-                                                size_t maxBytes = 0);
+                                                size_t maxBytes = 0, double stallSeconds = kStallSeconds);
     // Sets libcurl (and the TLS library under it) up on the calling thread, once per process.
     // Get and Download do it themselves; a class that starts requests from its own worker
     // thread calls this first from the main thread, because the TLS library keeps state of
@@ -98,7 +102,7 @@ public:
     static std::string RedactUrl(std::string_view url);
 
 private:
-    WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file);
+    WebRequest(std::string url, double timeoutSeconds, size_t maxBytes, std::filesystem::path file, double stallSeconds);
     static std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request);
     void Run();
     struct Transfer;  // the body as it arrives and libcurl's callbacks, kept out of this header
@@ -107,6 +111,7 @@ private:
     std::string safeUrl_;
     double timeoutSeconds_;
     size_t maxBytes_;
+    double stallSeconds_;
     std::filesystem::path file_;  // empty: the body stays in memory
     std::atomic<uint64_t> bytesReceived_{0};
     bool exceededLimit_ = false;  // written by the worker before Finish()

@@ -52,6 +52,15 @@ std::filesystem::path DefaultSaveFolder() {
     return home / ".local" / "share" / kGameFolder;
 }
 
+// Folders are kept absolute: the bundle checks compare absolute paths, and a relative folder
+// would follow the working directory of whoever reads it.
+std::filesystem::path Absolute(const std::filesystem::path& folder) {
+    if (folder.empty()) return folder;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return (ec ? folder : absolute).lexically_normal();
+}
+
 }  // namespace
 
 std::filesystem::path Paths::SaveFolder() {
@@ -74,13 +83,13 @@ std::filesystem::path Paths::ResourcesFolder() { return DataFolder() / "resource
 void Paths::SetSaveFolder(const std::filesystem::path& folder) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.save = folder;
+    s.save = Absolute(folder);
 }
 
 void Paths::SetDataFolder(const std::filesystem::path& folder) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.data = folder;
+    s.data = Absolute(folder);
 }
 
 std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) {

@@ -20,6 +20,7 @@ public:
     // Packaged resources: DataFolder()/resources.
     static std::filesystem::path ResourcesFolder();
 
+    // A relative folder is taken from the working directory now and kept absolute.
     static void SetSaveFolder(const std::filesystem::path& folder);
     static void SetDataFolder(const std::filesystem::path& folder);
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -121,6 +122,74 @@ std::optional<SettingsStore::Value> ReadValue(sqlite3_stmt* stmt, const std::str
     return std::nullopt;
 }
 
+// Every row of the settings table: values that read as their kind, and the others as text.
+// False when the table cannot be read to its end.
+bool ReadRows(sqlite3* db, std::map<std::string, SettingsStore::Value>& loaded,
+              std::map<std::string, SettingsStore::UnreadableRow>& unreadable) {
+    Statement select(db, "SELECT key, kind, value FROM settings");
+    if (!select.Ok()) return false;
+    int rc;
+    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(select.Get(), 0) == SQLITE_NULL) continue;
+        std::string key = ColumnString(select.Get(), 0);
+        std::string kind = ColumnString(select.Get(), 1);
+        if (auto value = ReadValue(select.Get(), kind)) {
+            loaded[key] = std::move(*value);
+        } else {
+            unreadable[key] = SettingsStore::UnreadableRow{kind, RawText(select.Get(), 2)};
+            Log::Warning("Settings: '" + key + "' does not fit kind '" + kind + "'; the row is left in the file as it is");
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+// A failure of the disk or of the right to write, not of the file's contents.
+bool CannotWrite(sqlite3* db) {
+    if (!db) return false;
+    switch (sqlite3_errcode(db) & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The rows of a store that cannot be written (a full disk, a read-only folder), read without
+// writing anything: first as usual, then, when even a read needs to write (a write-ahead log's
+// index), as the main file holds them. False when neither way reads them.
+bool ReadWithoutWriting(const std::filesystem::path& file, std::map<std::string, SettingsStore::Value>& loaded,
+                        std::map<std::string, SettingsStore::UnreadableRow>& unreadable) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const bool opened = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        std::map<std::string, SettingsStore::Value> rows;
+        std::map<std::string, SettingsStore::UnreadableRow> others;
+        const bool read = opened && ReadRows(db, rows, others);
+        sqlite3_close_v2(db);
+        if (read) {
+            loaded = std::move(rows);
+            unreadable = std::move(others);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 SettingsStore& SettingsStore::Of(World& world) { return world.Module<WorldSettings>().store; }
@@ -171,21 +240,39 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
         return false;
     }
 
+    // What Open makes beside the file and must not leave half made when it fails.
+    const std::filesystem::path companions[] = {file_.string() + "-wal", file_.string() + "-shm", file_.string() + "-journal"};
+    bool existed[3];
+    for (int i = 0; i < 3; ++i) existed[i] = std::filesystem::exists(companions[i], ec);
+    const bool fileExisted = std::filesystem::exists(file_, ec);
+    auto removeWhatOpenMade = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (!existed[i]) std::filesystem::remove(companions[i], ec);
+        if (!fileExisted && std::filesystem::exists(file_, ec) && std::filesystem::file_size(file_, ec) == 0)
+            std::filesystem::remove(file_, ec);
+    };
+
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        ReportOnce("Settings: cannot open '" + file_.string() + "' (" + ErrorText(db) +
-                   "); settings are kept in memory only");
+        const std::string error = ErrorText(db);
+        const bool cannotWrite = CannotWrite(db);
         sqlite3_close_v2(db);
-        return false;
+        const bool opened = FailKeepingWhatReads(fileExisted && cannotWrite, "cannot be opened (" + error + ")");
+        removeWhatOpenMade();  // reading may have made them too
+        return opened;
     }
     sqlite3_busy_timeout(db, 2000);
 
     bool untouched = true;
     auto fail = [&](const std::string& what) {
-        ReportOnce("Settings: '" + file_.string() + "' " + what + (untouched ? "; the file is left untouched" : "") +
-                   "; settings are kept in memory only");
+        // A store that exists but cannot be written (a full disk) is still the player's: its
+        // values are read as they are, and only saving is lost.
+        const bool cannotWrite = CannotWrite(db) || what == "cannot be written";
         sqlite3_close_v2(db);
-        return false;
+        removeWhatOpenMade();
+        const bool opened = FailKeepingWhatReads(fileExisted && cannotWrite, what + (untouched ? "; the file is left untouched" : ""));
+        removeWhatOpenMade();  // reading may have made them too
+        return opened;
     };
 
     // Check before anything writes: switching to WAL would already touch a foreign or damaged file.
@@ -215,25 +302,26 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
 
     std::map<std::string, Value> loaded;
     std::map<std::string, UnreadableRow> unreadable;
-    {
-        Statement select(db, "SELECT key, kind, value FROM settings");
-        if (!select.Ok()) return fail("cannot be read (" + ErrorText(db) + ")");
-        int rc;
-        while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(select.Get(), 0) == SQLITE_NULL) continue;
-            std::string key = ColumnString(select.Get(), 0);
-            std::string kind = ColumnString(select.Get(), 1);
-            if (auto value = ReadValue(select.Get(), kind)) {
-                loaded[key] = std::move(*value);
-            } else {
-                unreadable[key] = UnreadableRow{kind, RawText(select.Get(), 2)};
-                Log::Warning("Settings: '" + key + "' does not fit kind '" + kind +
-                             "'; the row is left in the file as it is");
-            }
-        }
-        if (rc != SQLITE_DONE) return fail("cannot be read (" + ErrorText(db) + ")");
-    }
+    if (!ReadRows(db, loaded, unreadable)) return fail("cannot be read (" + ErrorText(db) + ")");
+    db_ = db;
+    Take(std::move(loaded), std::move(unreadable));
+    return true;
+}
 
+bool SettingsStore::FailKeepingWhatReads(bool readAnyway, const std::string& what) {
+    std::map<std::string, Value> loaded;
+    std::map<std::string, UnreadableRow> unreadable;
+    if (readAnyway && ReadWithoutWriting(file_, loaded, unreadable)) {
+        ReportOnce("Settings: '" + file_.string() + "' " + what + "; its settings are read, but progress will not be saved");
+        Take(std::move(loaded), std::move(unreadable));
+        unreadable_.clear();  // no file of ours to leave them in
+        return false;
+    }
+    ReportOnce("Settings: '" + file_.string() + "' " + what + "; settings are kept in memory only");
+    return false;
+}
+
+void SettingsStore::Take(std::map<std::string, Value> loaded, std::map<std::string, UnreadableRow> unreadable) {
     // Changes made before Open have not been saved yet, so they win over the file.
     if (clearAll_) {
         loaded.clear();
@@ -249,8 +337,6 @@ bool SettingsStore::Open(const std::filesystem::path& saveFolder) {
     }
     values_ = std::move(loaded);
     unreadable_ = std::move(unreadable);
-    db_ = db;
-    return true;
 }
 
 void SettingsStore::Close() {

@@ -46,6 +46,8 @@ public:
 
     // Opens (creating if needed) the store in the given folder and reads every value.
     // Returns false, after reporting, when the file cannot be opened; the store then works in memory.
+    // A file that exists but cannot be written (a full disk) is still read: the player keeps
+    // what it holds for the run, and is told that progress will not be saved.
     // Changes made before Open and not yet saved are kept on top of what the file holds.
     bool Open(const std::filesystem::path& saveFolder);
     // Lets go of the file without saving; values and unsaved changes stay in memory.
@@ -78,6 +80,11 @@ public:
     void SetNoticeHandler(NoticeHandler handler);
 
 private:
+    // Reports why the file cannot be used; with readAnyway, what it holds is read without
+    // writing and becomes the store's values. Always false (the store is not persistent).
+    bool FailKeepingWhatReads(bool readAnyway, const std::string& what);
+    // The file's values under the changes made before Open.
+    void Take(std::map<std::string, Value> loaded, std::map<std::string, UnreadableRow> unreadable);
     void MarkDirty(const std::string& key);
     void ReportOnce(const std::string& message);
     void RaiseNotice(const std::string& message);

@@ -38,9 +38,11 @@ std::vector<const DrawItem*> DrawList::ItemsOf(uint64_t objectId) const {
 
 DrawItem& DrawContext::NewItem(DrawKind kind, Color color) {
     // Every field given in place: cheaper than clearing a new item and then setting it.
-    return list_.items.emplace_back(kind, 0, Rect{}, static_cast<uint32_t>(list_.vertices.size()), 0u,
-                                    static_cast<uint32_t>(list_.indices.size()), 0u, Multiply(color, tint), clip,
-                                    std::shared_ptr<const std::string>(), FontKey{}, camera, object, layer, order, depth);
+    // Braces, not parentheses: clang before 16 has no parenthesised aggregate initialisation.
+    return list_.items.emplace_back(DrawItem{kind, 0, Rect{}, static_cast<uint32_t>(list_.vertices.size()), 0u,
+                                             static_cast<uint32_t>(list_.indices.size()), 0u, Multiply(color, tint), clip,
+                                             std::shared_ptr<const std::string>(), FontKey{}, camera, object, layer, order,
+                                             depth});
 }
 
 namespace {

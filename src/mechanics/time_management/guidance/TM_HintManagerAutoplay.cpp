@@ -105,7 +105,7 @@ void TM_HintManager::OnStartOrderService(TM_Operative* operative) {
 }
 
 engine::Routine TM_HintManager::ServeCooldown(bool helper) {
-    co_await engine::WaitSeconds(cooldownAfterServe);
+    co_await engine::WaitSeconds{cooldownAfterServe};
     (helper ? isHelperServeCooldown : isMainOperativeServeCooldown) = false;
 }
 

@@ -66,7 +66,8 @@ void TM_LevelButton::Awake() {
         {"PlayUnlockCritterAnimation", [this] { PlayUnlockCritterAnimation(); }},
         {"BaseOnScoreAnimationEnd", [this] { BaseOnScoreAnimationEnd(); }},
     };
-    for (const auto& [name, hook] : hooks) receivers.Add(this, name, [hook](const engine::AnimationEvent&) { hook(); });
+    for (const auto& entry : hooks)
+        receivers.Add(this, entry.first, [hook = entry.second](const engine::AnimationEvent&) { hook(); });
 }
 
 const Common::CurrentLevelScoreAnimationData& TM_LevelButton::AnimationRecord() {

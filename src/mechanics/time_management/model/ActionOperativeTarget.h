@@ -33,6 +33,7 @@ public:
     bool isBusy() const { return _targetIsBusy; }
     ActionOperative* CurrentActionOperative() const { return _currentActionOperative.Get(); }
 
+    using TM_PathTarget::Interact;
     // A tap on the place, or the action worker's arrival (operativeOnTarget).
     void Interact(ActionOperative* actionOperative, bool operativeOnTarget);
     void TargetOperative(ActionOperative* actionOperative);

@@ -61,6 +61,7 @@ public:
     // The worker arrived. While a visit runs, nobody else is served here and the arriving
     // worker's visit ends at once (onFinish), so it goes on with its queue.
     void Interact(Root::PathWalker* walker, std::function<void()> onFinish) override;
+    using OperativeTarget::Interaction;
     // One visit: pays the customers one by one, "checkoutTime" apart, picking up customers who
     // reach a line meanwhile (unless combos are disallowed); always ends with onFinish.
     engine::Routine Interaction(Root::PathWalker* walker, std::deque<engine::Weak<TM_Customer>> customersToCheckout,

@@ -72,14 +72,14 @@ public:
     // --- Minigame and gameplay-core overrides ---
     void Init(const Root::MinigameParameters& parameters) override;
     void OnMinigameFinish(bool wasInterrupted) override;
-    virtual void OnMinigameRestart();
+    void OnMinigameRestart() override;
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
     void Pause() override;
     void Resume() override;
     void Finish(const std::string& levelName, bool wasInterrupted) override;
     void Clear() override;
-    virtual float GetGameplayEndDelay() const;
+    float GetGameplayEndDelay() const override;
     void AddScore(int points, engine::GameObject* source, bool showLabel, bool showOnBubble) override;
     // A paying customer's value, shown on its bubble when showScoreOnBubble.
     void AddScore(TM_Customer* customer, bool showScoreOnBubble);
