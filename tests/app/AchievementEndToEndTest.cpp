@@ -5,42 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/io/SettingsStore.h"
+#include "app/SharedRuns.h"
 #include "support/GameRun.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using testsupport::FindLine;
-using testsupport::GameRun;
-using testsupport::LogLines;
-using testsupport::RunGame;
 
 const std::string kFirstDay = "com.storygame.casual_AchievementCompleteLevel_ui_achievement_first_day_1_4_1_First";
 const std::string kStarMaker = "com.storygame.casual_AchievementGetStars_ui_achievement_star_maker_1_5_10_3";
 
 TEST(AchievementEndToEnd, WinningTheFirstLevelOnAFreshSaveUnlocksItsAchievement) {
-    testsupport::TempFolder folder("achievements-e2e");
-    fs::create_directories(folder.Path() / "save");
-    const fs::path script = folder.Path() / "script.txt";
-    std::ofstream(script) << testsupport::kFreshSavePreamble << "click PlayButton\n"
-                          << testsupport::kFreshSavePreamble
-                          << "# win the first level and leave its summary\nclick completeButton\n"
-                             "click-if SummaryContinueButton 20\nwait 3\n";
-    const GameRun run = RunGame(folder.Path(), "--frames 6000 --width 1280 --height 640 --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-
-    engine::SettingsStore store;
-    ASSERT_TRUE(store.Open(folder.Path() / "save"));
-    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
-    store.Close();
+    const testsupport::Played played = testsupport::kFreshStartRun.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const nlohmann::json& slot = played.slot;
     ASSERT_TRUE(slot.is_object());
     const auto& unlocked = slot["unlockedAchievements"];
     ASSERT_TRUE(unlocked.is_array()) << slot.dump();
@@ -49,7 +30,7 @@ TEST(AchievementEndToEnd, WinningTheFirstLevelOnAFreshSaveUnlocksItsAchievement)
     // The level's three stars were reached for the first time: their diamonds count too.
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), kStarMaker), unlocked.end()) << unlocked.dump();
 
-    const auto lines = LogLines(folder.Path());
+    const auto& lines = played.lines;
     const size_t none = lines.size();
     const size_t complete = FindLine(lines, {"Level complete.", "4_1"});
     ASSERT_LT(complete, none) << "4_1 was not completed";

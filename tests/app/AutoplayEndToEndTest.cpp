@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/SettingsStore.h"
 #include "support/GameRun.h"
+#include "support/SharedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,26 +22,10 @@ using testsupport::FindLine;
 using testsupport::LogLine;
 using testsupport::LogLines;
 
-struct Played {
-    testsupport::GameRun run;
-    std::vector<LogLine> lines;
-    nlohmann::json slot;
-};
+using testsupport::Played;
 
 Played Play(const fs::path& folder, const std::string& args, const std::string& script = {}) {
-    fs::create_directories(folder / "save");
-    std::string all = args;
-    if (!script.empty()) {
-        const fs::path file = folder / "script.txt";
-        std::ofstream(file) << script;
-        all += " --input-script " + file.string();
-    }
-    Played played;
-    played.run = testsupport::RunGame(folder, all);
-    played.lines = LogLines(folder);
-    engine::SettingsStore store;
-    if (store.Open(folder / "save")) played.slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
-    return played;
+    return testsupport::PlayInto(folder, args, script);
 }
 
 // The core's saved record of a level; null when there is none.
@@ -94,27 +78,21 @@ bool HasAStar(const nlohmann::json& record) {
 
 // A café level from the command line, played by the autoplay alone; one run for the tests
 // that read it.
-template <class Run>
-class PlayedOnce : public ::testing::Test {
+const testsupport::SharedRun kLevel1_1Run{"Level1_1Autoplay", "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000"};
+
+TEST(SharedRun, Level1_1Autoplay) { ASSERT_FALSE(kLevel1_1Run.Play().lines.empty()) << "the game logged nothing"; }
+
+// The tests of a run read it once each.
+class ReadsRun : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = std::make_unique<testsupport::TempFolder>(Run::kFolder);
-        played_ = std::make_unique<Played>(Play(folder_->Path(), Run::kArgs, Run::kScript));
-    }
-    static void TearDownTestSuite() {
-        played_.reset();
-        folder_.reset();
-    }
-    static inline std::unique_ptr<testsupport::TempFolder> folder_;
-    static inline std::unique_ptr<Played> played_;
+    explicit ReadsRun(const testsupport::SharedRun& run) : played_(std::make_unique<Played>(run.Read())) {}
+    std::unique_ptr<Played> played_;
 };
 
-struct Level1_1Run {
-    static constexpr const char* kFolder = "autoplay-1_1";
-    static constexpr const char* kArgs = "--level 1_1 --autoplay --seed 11 --fixed-dt 0.05 --frames 9000";
-    static constexpr const char* kScript = "";
+class AutoplayLevel1_1 : public ReadsRun {
+protected:
+    AutoplayLevel1_1() : ReadsRun(kLevel1_1Run) {}
 };
-using AutoplayLevel1_1 = PlayedOnce<Level1_1Run>;
 
 TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
     const Played& played = *played_;
@@ -194,12 +172,17 @@ std::string ErrorLinesButMissingMechanics(const std::vector<LogLine>& lines) {
     return ErrorLines(kept);
 }
 
-struct CafeRoadRun {
-    static constexpr const char* kFolder = "autoplay-cafe-road";
-    static constexpr const char* kArgs = kCafeRoadArgs;
-    static constexpr const char* kScript = testsupport::kFreshSavePreamble;
+const testsupport::SharedRun kCafeRoad{"CafeRoad", kCafeRoadArgs, testsupport::kFreshSavePreamble};
+// The same road again, played beside the first, for the test that compares them.
+const testsupport::SharedRun kCafeRoadAgain{"CafeRoadAgain", kCafeRoadArgs, testsupport::kFreshSavePreamble};
+
+TEST(SharedRun, CafeRoad) { ASSERT_FALSE(kCafeRoad.Play().lines.empty()) << "the game logged nothing"; }
+TEST(SharedRun, CafeRoadAgain) { ASSERT_FALSE(kCafeRoadAgain.Play().lines.empty()) << "the game logged nothing"; }
+
+class AutoplayCafeRoad : public ReadsRun {
+protected:
+    AutoplayCafeRoad() : ReadsRun(kCafeRoad) {}
 };
-using AutoplayCafeRoad = PlayedOnce<CafeRoadRun>;
 
 TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
     const Played& played = *played_;
@@ -234,8 +217,7 @@ TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
 }
 
 TEST_F(AutoplayCafeRoad, TheSameSeedPlaysTheSameRoad) {
-    testsupport::TempFolder again("autoplay-cafe-road-again");
-    const Played second = Play(again.Path(), kCafeRoadArgs, testsupport::kFreshSavePreamble);
+    const Played second = kCafeRoadAgain.Read();
     ASSERT_EQ(second.run.status, 0) << second.run.output;
     ASSERT_LT(FindLine(second.lines, {"Level complete.", "1_3"}), second.lines.size()) << Tail(second.lines);
     EXPECT_EQ(played_->lines, second.lines);

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "support/GameRun.h"
-#include "support/TempFolder.h"
+#include "support/SharedRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 using testsupport::Find;
 using testsupport::FindLine;
@@ -23,36 +22,24 @@ using testsupport::LogLines;
 
 double Seconds(const LogLine& line) { return std::stod(line.front()); }
 
+// 75 s of game time: past the last guest's arrival, short of the day's end. The screenshot
+// gives the run a screen of that size to fly the icon across.
+const testsupport::SharedRun kRun{"CafeLevel1_3",
+                                  "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 1500 --width 1280 --height 720 --screenshot " +
+                                      (testsupport::SharedRunFolder("CafeLevel1_3") / "end.png").string()};
+
+TEST(SharedRun, CafeLevel1_3) { ASSERT_FALSE(kRun.Play().lines.empty()) << "the game logged nothing"; }
+
 class CafeScreensEndToEnd : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new testsupport::TempFolder("cafe-screens");
-        fs::create_directories(folder_->Path() / "save");
-        // 75 s of game time: past the last guest's arrival, short of the day's end. The
-        // screenshot gives the run a screen of that size to fly the icon across.
-        run_ = new testsupport::GameRun(testsupport::RunGame(
-            folder_->Path(), "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 1500 --width 1280 --height 720 --screenshot " +
-                                 (folder_->Path() / "end.png").string()));
-        lines_ = new std::vector<LogLine>(LogLines(folder_->Path()));
-    }
-    static void TearDownTestSuite() {
-        delete lines_;
-        delete run_;
-        delete folder_;
-    }
-    void SetUp() override { ASSERT_EQ(run_->status, 0) << run_->output; }
+    void SetUp() override { ASSERT_EQ(played_.run.status, 0) << played_.run.output; }
 
-    static testsupport::TempFolder* folder_;
-    static testsupport::GameRun* run_;
-    static std::vector<LogLine>* lines_;
+    const testsupport::Played played_ = kRun.Read();
+    const std::vector<LogLine>& lines_ = played_.lines;
 };
 
-testsupport::TempFolder* CafeScreensEndToEnd::folder_ = nullptr;
-testsupport::GameRun* CafeScreensEndToEnd::run_ = nullptr;
-std::vector<LogLine>* CafeScreensEndToEnd::lines_ = nullptr;
-
 TEST_F(CafeScreensEndToEnd, TheFoundCrittersIconFliesToItsSlotBeforeTheFindIsAnnounced) {
-    const std::vector<LogLine>& lines = *lines_;
+    const std::vector<LogLine>& lines = lines_;
     const size_t caught = FindLine(lines, {"Earned bonus.", "Bonus type / Series Size / Score", "Critter"});
     ASSERT_LT(caught, lines.size()) << "the autoplay catches the mouse";
     const size_t found = FindLine(lines, {"Critter found", "Level", "1_3"}, caught);
@@ -64,11 +51,11 @@ TEST_F(CafeScreensEndToEnd, TheFoundCrittersIconFliesToItsSlotBeforeTheFindIsAnn
 }
 
 TEST_F(CafeScreensEndToEnd, TheLastGuestsArrivalShowsTheDayEndBannerOnceAndItLeavesByItself) {
-    const std::vector<LogLine>& lines = *lines_;
+    const std::vector<LogLine>& lines = lines_;
     const std::vector<std::string> shown = {"Popup show.", "Popup", "LastCustomerPopup"};
     const std::vector<std::string> hidden = {"Popup hide.", "Popup", "LastCustomerPopup"};
     const size_t show = FindLine(lines, shown);
-    ASSERT_LT(show, lines.size()) << run_->output;
+    ASSERT_LT(show, lines.size()) << played_.run.output;
     EXPECT_EQ(FindLine(lines, shown, show + 1), lines.size()) << "shown once";
 
     // It comes with the last guest: an order started before it, none after it.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/SettingsStore.h"
+#include "app/SharedRuns.h"
 #include "support/GameRun.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
@@ -26,27 +26,22 @@ using testsupport::GameRun;
 using testsupport::LogLines;
 using testsupport::RunGame;
 
-// A new player's way in: a look at the splash, the fresh save's questions when the game asks
-// them, then Play (and the questions again, should they come after it).
-const std::string kFreshStartScript = std::string("wait 2.5\nscreenshot splash.png\n") + testsupport::kFreshSavePreamble +
-                                      "click PlayButton\n" + testsupport::kFreshSavePreamble;
+TEST(SharedRun, FreshStart) { ASSERT_FALSE(testsupport::kFreshStartRun.Play().lines.empty()) << "the game logged nothing"; }
 
 TEST(FreshStartEndToEnd, SplashThenMainMenuThenPlayLeadsThroughTheIntroIntoLevel4_1) {
-    testsupport::TempFolder folder("fresh-start");
-    fs::create_directories(folder.Path() / "save");
-    const fs::path script = folder.Path() / "script.txt";
-    std::ofstream(script) << kFreshStartScript;
-    const GameRun run = RunGame(folder.Path(), "--frames 4800 --width 1280 --height 640 --input-script " + script.string());
+    const testsupport::Played played = testsupport::kFreshStartRun.Read();
+    const fs::path folder = testsupport::kFreshStartRun.Folder();
+    const GameRun& run = played.run;
     ASSERT_EQ(run.status, 0) << run.output;
 
     // Two and a half seconds in, the splash shows the studio's picture over the whole screen.
-    const testsupport::PngImage splash(folder.Path() / "save" / "splash.png");
+    const testsupport::PngImage splash(folder / "save" / "splash.png");
     const testsupport::PngImage studio(fs::path(GAME_TEST_DATA_DIR) / "resources" / "SplashScreens" / "01_studio.png");
     ASSERT_TRUE(splash.Loaded()) << run.output;
     ASSERT_TRUE(studio.Loaded());
     EXPECT_LT(splash.MeanDifference(studio), 12) << "the splash is not on show";
 
-    const auto lines = LogLines(folder.Path());
+    const auto& lines = played.lines;
     const size_t none = lines.size();
     const size_t menu = FindLine(lines, {"Menu shown", "MainMenuRoot"});
     const size_t play = FindLine(lines, {"Button clicked", "PlayButton"}, menu);
@@ -84,10 +79,7 @@ TEST(FreshStartEndToEnd, SplashThenMainMenuThenPlayLeadsThroughTheIntroIntoLevel
         EXPECT_EQ(lines[i].back(), "LoadingMenu") << "shown between the intro and the level";
 
     // The profile remembers the intro as watched.
-    engine::SettingsStore store;
-    ASSERT_TRUE(store.Open(folder.Path() / "save"));
-    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
-    store.Close();
+    const nlohmann::json& slot = played.slot;
     ASSERT_TRUE(slot.is_object());
     EXPECT_GE(slot.value("isIntroWatched", 0), 1);
 }

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/io/SettingsStore.h"
+#include "app/SharedRuns.h"
 #include "support/GameRun.h"
 
 namespace {
@@ -32,14 +32,8 @@ fs::path WriteScript(const fs::path& folder, const std::string& text) {
     return file;
 }
 
-// The saved record of a level in the stored profile of slot 0; null when there is none.
-nlohmann::json SavedLevel(const fs::path& folder, const std::string& levelId) {
-    engine::SettingsStore store;
-    if (!store.Open(folder / "save")) return nullptr;
-    const std::string text = store.GetString("PlayerProfile0");
-    store.Close();
-    const nlohmann::json slot = nlohmann::json::parse(text, nullptr, false);
-    if (slot.is_discarded()) return nullptr;
+// The saved record of a level in a stored profile; null when there is none.
+nlohmann::json SavedLevel(const nlohmann::json& slot, const std::string& levelId) {
     // levelsDatas: id -> {"_levelData": {"Item1": the core's record, "Item2": the mechanic's}}.
     const nlohmann::json* record = &slot;
     for (const std::string& member : {std::string("levelsDatas"), levelId, std::string("_levelData"), std::string("Item1")}) {
@@ -56,17 +50,19 @@ std::string LogText(const fs::path& folder) {
     return all;
 }
 
+using testsupport::kLevel4_1Won;
+
+TEST(SharedRun, Level4_1Won) { ASSERT_FALSE(kLevel4_1Won.Play().lines.empty()) << "the game logged nothing"; }
+
 TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
-    const fs::path folder = FreshFolder("complete");
-    const fs::path script = WriteScript(folder, "# win the template level\nclick completeButton\nclick-if SummaryContinueButton 20\nwait 3\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json level = SavedLevel(folder, "4_1");
+    const testsupport::Played played = kLevel4_1Won.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const nlohmann::json level = SavedLevel(played.slot, "4_1");
     ASSERT_TRUE(level.is_object()) << "no saved record of 4_1";
     EXPECT_EQ(level.value("completed", false), true) << level.dump();
     EXPECT_EQ(level.value("bestScore", 0), 100) << level.dump();
     // The hub's lines for the whole road are in the CSV log, in the order they were raised.
-    const std::string log = LogText(folder);
+    const std::string log = LogText(kLevel4_1Won.Folder());
     size_t at = 0;
     for (const char* line : {"Level started", "GameplayStarted", "GameplayFinished", "Level complete.", "Level Ended",
                              "Level Finished", "Content loaded."}) {
@@ -74,7 +70,6 @@ TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
         EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
         if (found != std::string::npos) at = found;
     }
-    fs::remove_all(folder);
 }
 
 TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
@@ -82,7 +77,7 @@ TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
     const fs::path script = WriteScript(folder, "click softFailButton\nwait 2\n");
     const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json level = SavedLevel(folder, "4_1");
+    const nlohmann::json level = SavedLevel(testsupport::StoredSlot(folder), "4_1");
     if (level.is_object()) {
         EXPECT_EQ(level.value("completed", false), false) << level.dump();
     }
@@ -114,11 +109,9 @@ TEST(LevelEndToEnd, TheWorkshopTutorialFindsItsBubbleSpeakerAsGameplayStarts) {
 // The sheet's tutorial on 4_1 points at the complete button as gameplay starts; the click
 // finishes it, and its chain end stores it as seen in the profile.
 TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) {
-    const fs::path folder = FreshFolder("tutorial");
-    const fs::path script = WriteScript(folder, "click completeButton\nclick-if SummaryContinueButton 20\nwait 3\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string log = LogText(folder);
+    const testsupport::Played played = kLevel4_1Won.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::string log = LogText(kLevel4_1Won.Folder());
     size_t at = 0;
     for (const char* line : {"GameplayStarted", "Tutorial event finished.;TutorialId;workshop_complete",
                              "Tutorial event finished.;TutorialId;workshop_chain_end", "Level Finished"}) {
@@ -126,13 +119,8 @@ TEST(LevelEndToEnd, TheWorkshopTutorialEndsOnTheCompleteClickAndIsStoredAsSeen) 
         EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
         if (found != std::string::npos) at = found;
     }
-    engine::SettingsStore store;
-    ASSERT_TRUE(store.Open(folder / "save"));
-    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
-    store.Close();
-    ASSERT_TRUE(slot.is_object());
-    EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
-    fs::remove_all(folder);
+    ASSERT_TRUE(played.slot.is_object());
+    EXPECT_EQ(played.slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
 }
 
 // A player at the café: the worker pours a coffee on a tap of the machine and serves it on a
@@ -182,7 +170,7 @@ TEST(LevelEndToEnd, ACafeDayWithNobodyServingEndsWithEveryGuestGone) {
         EXPECT_NE(found, std::string::npos) << line << " missing after offset " << at;
         if (found != std::string::npos) at = found;
     }
-    const nlohmann::json level = SavedLevel(folder, "1_1");
+    const nlohmann::json level = SavedLevel(testsupport::StoredSlot(folder), "1_1");
     if (level.is_object()) {
         EXPECT_EQ(level.value("completed", false), false) << level.dump();
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SharedRuns.h"
 #include "support/GameRun.h"
 #include "support/SettingsFile.h"
 
@@ -171,11 +172,11 @@ TEST(NavigationEndToEnd, OnTheMapKeysOrAPadAloneOpenALevelsBriefingAndStartIt) {
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("map-") + walk.label);
-        // First the mouse: name the profile, play the intro and win 4_1, which ends on the map.
-        std::string log;
-        ASSERT_EQ(RunGame(folder, "click PlayButton\nclick completeButton\nclick SummaryContinueButton\nwait 2\n", 3600, log).status, 0) << log;
-        ASSERT_NE(log.find(";Menu shown;Menu;MapMenu\n"), std::string::npos) << log;
-        fs::remove_all(folder / "save" / "log");
+        // First the mouse, on the new player's road: the profile named, the intro played and
+        // 4_1 won, which ends on the map.
+        const testsupport::Played first = testsupport::kFreshStartRun.Read();
+        ASSERT_LT(testsupport::FindLine(first.lines, {"Menu shown", "MapMenu"}), first.lines.size()) << first.run.output;
+        testsupport::kFreshStartRun.CopySaveTo(folder);
 
         const fs::path script = folder / "keys.txt";
         std::ofstream(script) << walk.script;

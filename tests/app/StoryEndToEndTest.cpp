@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/SettingsStore.h"
+#include "app/SharedRuns.h"
 #include "support/PngImage.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
@@ -49,14 +49,9 @@ std::set<std::string> KindsOfSheet(const std::string& file) {
 }
 
 TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
-    testsupport::TempFolder folder("story-e2e");
-    fs::create_directories(folder.Path() / "save");
-    const fs::path script = folder.Path() / "script.txt";
-    std::ofstream(script) << "# let the intro play, then win the level and watch the outro\nwait 1\nclick completeButton\nwait 6\n"
-                       "click-if SummaryContinueButton 20\nwait 2\n";
-    const GameRun run = RunGame(folder.Path(), "--level 4_1 --frames 2400 --input-script " + script.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    const auto lines = LogLines(folder.Path());
+    const testsupport::Played road = testsupport::kLevel4_1Won.Read();
+    ASSERT_EQ(road.run.status, 0) << road.run.output;
+    const auto& lines = road.lines;
 
     // The intro: a cutscene whose timeline starts, plays each kind its sheet uses, and ends
     // before the gameplay starts.
@@ -97,10 +92,7 @@ TEST(StoryEndToEnd, Level4_1PlaysItsIntroThenItsGameplayThenItsOutro) {
     EXPECT_EQ(watched, 2u);
 
     // The profile keeps the tutorial as seen.
-    engine::SettingsStore store;
-    ASSERT_TRUE(store.Open(folder.Path() / "save"));
-    const nlohmann::json slot = nlohmann::json::parse(store.GetString("PlayerProfile0"), nullptr, false);
-    store.Close();
+    const nlohmann::json& slot = road.slot;
     ASSERT_TRUE(slot.is_object());
     EXPECT_EQ(slot.value("seenUITutorials", nlohmann::json::array()), nlohmann::json::array({"workshop_complete"}));
 }
