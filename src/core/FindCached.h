@@ -9,21 +9,22 @@
 
 namespace Root {
 
-// What a cached find keeps: the object it found, or the world state in which it last found
-// none (so a miss is not searched again until the world changes).
+// What a cached find keeps: the object it found, or the world and mark of its last miss.
+// A miss holds until a component of the kind becomes findable in that world, so a lookup
+// that finds nothing does not search again at every change of the tree.
 template <class T>
 struct FindSlot {
     engine::Weak<T> found;
-    uint64_t missWorld = 0, missGeneration = 0;
+    uint64_t missWorld = 0, missTicket = 0;
 
-    // True when the last search missed in this very state of world.
-    bool MissedIn(const engine::World& world) const {
-        return missWorld == world.Serial() && missGeneration == world.Generation();
-    }
+    // True while the last search's miss still holds in world.
+    bool MissedIn(engine::World& world) const { return missWorld == world.Serial() && world.Missed().Holds(missTicket); }
+    // Keeps a find, or marks a miss of kind Kind (T itself, or the interface searched for).
+    template <class Kind = T>
     void Keep(engine::World& world, T* object) {
         found.Reset(object);
         missWorld = object ? 0 : world.Serial();
-        missGeneration = object ? 0 : world.Generation();
+        missTicket = object ? 0 : world.Missed().template Remember<Kind>();
     }
 };
 
@@ -72,7 +73,7 @@ T* FindCached(FindSlot<engine::Component>& slot) {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world || slot.MissedIn(*world)) return nullptr;
     T* found = world->FindObjectOfType<T>();
-    slot.Keep(*world, dynamic_cast<engine::Component*>(found));
+    slot.template Keep<T>(*world, dynamic_cast<engine::Component*>(found));
     return found;
 }
 

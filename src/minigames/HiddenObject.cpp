@@ -1,13 +1,23 @@
 #include "minigames/HiddenObject.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 
 namespace Root {
+
+namespace {
+engine::Roster<HiddenObject>& RosterOf(engine::World& world) { return Services::Of(world).Get<engine::Roster<HiddenObject>>(); }
+}  // namespace
 
 void HiddenObject::OnFindObject() {
     gameObject()->SetActive(false);
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnHiddenObjectFound(this);
 }
+
+const std::vector<HiddenObject*>& HiddenObject::Findable(engine::World& world) { return RosterOf(world).Members(); }
+
+void HiddenObject::OnEnable() { RosterOf(GetWorld()).Join(this); }
+void HiddenObject::OnDisable() { RosterOf(GetWorld()).Leave(this); }
 
 }  // namespace Root

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Roster.h"
 
 namespace Root {
 
@@ -8,6 +11,15 @@ class HiddenObject : public engine::Component {
 public:
     // Found: the object goes away and the hub hears of it.
     void OnFindObject();
+    // The findable ones of world, in lookup order, without a search.
+    static const std::vector<HiddenObject*>& Findable(engine::World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class engine::Roster<HiddenObject>;
+    int rosterSlot_ = -1;
 };
 
 }  // namespace Root

@@ -54,6 +54,7 @@ void World::EnableComponent(Component& c) {
     if (c.enabledState_ || !c.IsAlive()) return;
     c.enabledState_ = true;
     ++generation_;
+    missed_.NoteFindable(c);
     if (c.wantsUpdate_) update_.Add(&c, c.updateSlot_);
     if (c.wantsLateUpdate_) lateUpdate_.Add(&c, c.lateSlot_);
     if (c.wantsFixedUpdate_) fixedUpdate_.Add(&c, c.fixedSlot_);
@@ -80,12 +81,14 @@ void World::Awaken(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     if (!c.GetGameObject().ActiveInHierarchy()) return;
+    if (c.Enabled()) missed_.NoteFindable(c);  // findable already in its own Awake
     Awaken(c);
     if (c.IsAlive() && c.Enabled() && c.GetGameObject().ActiveInHierarchy()) EnableComponent(c);
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
     Touch();
+    if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) missed_.NoteFindable(c);
     if (!c.awoken_) return;  // becomes enabled when its object first activates
     if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) EnableComponent(c);
     else DisableComponent(c);
@@ -110,6 +113,10 @@ void World::OnActiveChanged(GameObject& object, bool nowActive) {
 void World::MarkInWorld(GameObject& o) {
     o.inWorld_ = true;
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    // Findable from here on, before its Awake runs.
+    if (o.activeInHierarchy_)
+        for (auto& c : o.components_)
+            if (c->Enabled()) missed_.NoteFindable(*c);
     for (auto& ch : o.children_) MarkInWorld(*ch);
 }
 
@@ -375,6 +382,26 @@ void World::VisitObjects(bool includeInactive, const std::function<bool(GameObje
         for (size_t i = 0; i < roots.size(); ++i)
             if (!walk(*roots[i])) return;
     }
+}
+
+void World::LookupPath(const Component& c, std::vector<uint32_t>& path) const {
+    path.clear();
+    const GameObject& object = c.GetGameObject();
+    const auto& comps = object.components_;
+    // Built from the component up. An object's own components (0, then their place) come
+    // before its children (their index + 1), as the walk visits an object first.
+    path.push_back(static_cast<uint32_t>(std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; }) - comps.begin()));
+    path.push_back(0);
+    const GameObject* at = &object;
+    for (; at->parent_; at = at->parent_) {
+        const auto& siblings = at->parent_->children_;
+        path.push_back(1 + static_cast<uint32_t>(std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == at; }) - siblings.begin()));
+    }
+    const Scene* scene = at->scene_;
+    const auto& roots = scene->roots_;
+    path.push_back(static_cast<uint32_t>(std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == at; }) - roots.begin()));
+    path.push_back(static_cast<uint32_t>(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; }) - scenes_.begin()));
+    std::reverse(path.begin(), path.end());
 }
 
 GameObject* World::FindByName(std::string_view name, bool includeInactive) const {

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/IdTable.h"
+#include "engine/core/MissedKinds.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SlotList.h"
@@ -74,6 +75,9 @@ public:
     uint64_t Generation() const { return generation_; }
     uint64_t Serial() const { return serial_; }
     void Touch() { ++generation_; }
+    // Kinds a cached lookup found none of: unlike Generation, a kind's mark holds until a
+    // component of that kind becomes findable.
+    MissedKinds& Missed() { return missed_; }
 
     // --- Lookups: scenes in load order, then depth-first in sibling order ---
     template <class T>
@@ -108,6 +112,9 @@ public:
     GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Where c stands in lookup order, as a path that compares as the lookups visit: its
+    // scene, the sibling index of each object from its root down, its place on its object.
+    void LookupPath(const Component& c, std::vector<uint32_t>& path) const;
     // Visits objects in lookup order until f returns false.
     void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& f) const;
 
@@ -214,6 +221,7 @@ private:
     uint64_t generation_ = 0;
     uint64_t serial_ = 0;
     uint64_t rectStamp_ = 0;
+    MissedKinds missed_;
     std::vector<ModuleSlot> modules_;
 };
 

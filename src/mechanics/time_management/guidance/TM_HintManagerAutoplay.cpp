@@ -192,7 +192,9 @@ engine::Component* TM_HintManager::SearchTablesToClean() {
 void TM_HintManager::FindHiddenObjects() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return;
-    for (Root::HiddenObject* hidden : world->FindObjectsOfType<Root::HiddenObject>()) {
+    // A copy: finding one switches it off, which changes the list.
+    const std::vector<Root::HiddenObject*> hiddenObjects = Root::HiddenObject::Findable(*world);
+    for (Root::HiddenObject* hidden : hiddenObjects) {
         if (!GetObjectIsClickable(hidden->gameObject(), false)) continue;
         Log("OnFindObject: " + DescriptiveText(hidden));
         hidden->OnFindObject();
@@ -202,7 +204,7 @@ void TM_HintManager::FindHiddenObjects() {
 engine::Component* TM_HintManager::GetProgressPoint() const {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return nullptr;
-    for (TM_ProgressPoint* point : world->FindObjectsOfType<TM_ProgressPoint>()) {
+    for (TM_ProgressPoint* point : TM_ProgressPoint::Findable(*world)) {
         // A point without a bar shows no progress to finish.
         const engine::Slider* bar = point->progressBar.Get();
         if (bar && bar->Value() != 1) return point;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "core/FindCached.h"
+#include "core/Services.h"
 #include "engine/ui/Slider.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/TM_Mechanics.h"
@@ -31,7 +32,21 @@ void ShowBar(const engine::Weak<engine::Slider>& bar, bool show) {
     if (engine::Slider* slider = bar.Get()) slider->GetGameObject().SetActive(show);
 }
 
+engine::Roster<TM_ProgressPoint>& RosterOf(engine::World& world) { return Root::Services::Of(world).Get<engine::Roster<TM_ProgressPoint>>(); }
+
 }  // namespace
+
+const std::vector<TM_ProgressPoint*>& TM_ProgressPoint::Findable(engine::World& world) { return RosterOf(world).Members(); }
+
+void TM_ProgressPoint::OnEnable() {
+    OperativeTarget::OnEnable();
+    RosterOf(GetWorld()).Join(this);
+}
+
+void TM_ProgressPoint::OnDisable() {
+    RosterOf(GetWorld()).Leave(this);
+    OperativeTarget::OnDisable();
+}
 
 void TM_ProgressPoint::Start() {
     OperativeTarget::Start();

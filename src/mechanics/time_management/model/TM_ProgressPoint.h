@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Roster.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
@@ -60,8 +61,15 @@ public:
     void PlayHelpersPostInteractionAnimation();
     void StopHelpingActor(const std::string& animation, Root::Actor* actor);
     Stageable* GetStageable() const { return _stageable.Get(); }
+    // The active points of world, in lookup order, without a search.
+    static const std::vector<TM_ProgressPoint*>& Findable(engine::World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class engine::Roster<TM_ProgressPoint>;
+    int rosterSlot_ = -1;
     // The progress at which the stageable steps next.
     float StageThreshold() const;
 };
