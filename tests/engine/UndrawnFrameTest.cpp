@@ -3,6 +3,7 @@
 // that drew every frame.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiTestWorld.h"
@@ -15,16 +16,17 @@ using namespace enginetest;
 namespace {
 
 // A button picture, a text in a script the default face lacks (so its layout is counted), a
-// picture whose file is missing, and a panel that slides each frame.
+// picture whose file is missing, and a panel that slides each frame. A failed load is reported
+// once a process, so each test names a missing file of its own.
 struct Screen : UiWorld {
     Image* button = Picture("button", {-300, 0}, {200, 100});
     Text* label = Box("label", {200, 100}, {300, 60})->AddComponent<Text>();
     Image* broken = Picture("broken", {0, -200}, {50, 50});
     Image* panel = Picture("panel", {0, 0}, {100, 100});
 
-    Screen() {
+    explicit Screen(const std::string& missing = "art/ui/undrawn-missing.png") {
         label->text = "\xE6\x97\xA5";  // 日
-        broken->sprite.texture = "art/ui/undrawn-missing.png";
+        broken->sprite.texture = missing;
         panel->color = {0.2f, 0.4f, 0.6f, 1};
         world.AddSystem(FramePhase::Update, [this] {
             RectTransform* r = panel->Rect();
@@ -37,7 +39,7 @@ TEST(UndrawnFrames, MakeNoItemsYetKeepHitsLayoutsAndLoads) {
     LogCapture log;
     FontLibrary& fonts = FontLibrary::Global();
     const long long missingBefore = fonts.MissingGlyphs();
-    Screen s;
+    Screen s("art/ui/undrawn-missing-looked-for.png");
     RenderSystem& render = RenderSystem::Of(s.world);
     render.DrawOnlyWhen([] { return false; });
     s.Step(3);
@@ -47,7 +49,7 @@ TEST(UndrawnFrames, MakeNoItemsYetKeepHitsLayoutsAndLoads) {
     EXPECT_EQ(render.Raycast({340, 320}), s.button) << "the button takes hits where it stands";
     EXPECT_EQ(render.Raycast({640, 320}), s.panel) << "so does the panel, where it has slid to";
     EXPECT_EQ(render.Raycast({590, 320}), nullptr);
-    EXPECT_TRUE(log.Contains("art/ui/undrawn-missing.png", LogLevel::Error)) << "the picture was looked for";
+    EXPECT_TRUE(log.Contains("art/ui/undrawn-missing-looked-for.png", LogLevel::Error)) << "the picture was looked for";
     EXPECT_GT(fonts.MissingGlyphs(), missingBefore) << "the text was laid out";
 }
 
