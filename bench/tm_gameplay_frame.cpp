@@ -144,6 +144,8 @@ struct Level {
             engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
         }
         world.SetHeadless(headless);
+        // As a headless run without a picture due: the frame is laid out but not drawn.
+        if (headless) engine::RenderSystem::Of(world).DrawOnlyWhen([] { return false; });
         core->Init({});
         core->SetMinigameTimeTresholds(1 << 20, 1 << 24, 1 << 28);
         core->OnStart();
