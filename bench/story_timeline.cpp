@@ -61,7 +61,9 @@ public:
 };
 
 void BM_BuildTimeline10000Rows(benchmark::State& state) {
-    const Root::TimelineSheet sheet(ScriptText(10000), "Bench");
+    // Shared as the level launcher shares its loaded scripts: the timeline copies only the
+    // rows it works on.
+    const auto sheet = std::make_shared<const Root::TimelineSheet>(ScriptText(10000), "Bench");
     for (auto _ : state) {
         state.PauseTiming();
         engine::World world;

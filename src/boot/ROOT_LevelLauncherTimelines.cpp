@@ -107,7 +107,9 @@ ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::Timeli
     timeline->timelineType = type;
     // An empty script is a timeline without blocks: it ends a frame later.
     static const TimelineSheet kEmpty("");
-    timeline->Init(sheet ? *sheet : kEmpty);
+    // The launcher's sheets are never changed once loaded, so the timeline shares them.
+    if (sheet) timeline->Init(std::shared_ptr<const TimelineSheet>(sheet));
+    else timeline->Init(kEmpty);
     timeline->Play(SkipIntro);
     return timeline;
 }

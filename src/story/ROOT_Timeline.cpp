@@ -85,15 +85,15 @@ ROOT_Timeline* ROOT_Timeline::Playing() {
     return launcher ? static_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
 }
 
-void ROOT_Timeline::Init(const TimelineSheet& sheet) {
-    // A copy first: Reset hands in the sheet this timeline already keeps.
-    std::unique_ptr<TimelineSheet> original = sheet.Clone();
+void ROOT_Timeline::Init(const TimelineSheet& sheet) { Init(std::shared_ptr<const TimelineSheet>(sheet.Clone())); }
+
+void ROOT_Timeline::Init(std::shared_ptr<const TimelineSheet> sheet) {
     // Built a second time, the events of the first build go rather than play on unlisted.
     DestroyEvents();
     events.clear();
     mechanicEvents_.clear();
     _breaks.clear();
-    _sheetOriginal = std::move(original);
+    _sheetOriginal = sheet ? std::move(sheet) : std::make_shared<const TimelineSheet>("");
     ContinueBlock = true;
     SheetWorkingCopy = _sheetOriginal->Clone();
     CurrentEventIndex = 0;
@@ -428,10 +428,10 @@ void ROOT_Timeline::Clear() {
 
 void ROOT_Timeline::Reset() {
     if (!_sheetOriginal) return;
-    std::unique_ptr<TimelineSheet> original = std::move(_sheetOriginal);
+    std::shared_ptr<const TimelineSheet> original = std::move(_sheetOriginal);
     Clear();
     if (ROOT_UIManager* ui = UIManager()) ui->FadeIn(0);
-    Init(*original);
+    Init(std::move(original));
 }
 
 void ROOT_Timeline::RemoveSpawnedActors() {

@@ -39,6 +39,9 @@ public:
     // Builds the events from a working copy of sheet; the timeline keeps its own copy of the
     // sheet, so the caller's may go away. Set timelineType first.
     void Init(const TimelineSheet& sheet);
+    // The same, keeping the caller's sheet as the one Reset starts over from instead of a
+    // copy of it: the sheet must not change while the timeline lives.
+    void Init(std::shared_ptr<const TimelineSheet> sheet);
     void Play(bool onCustsceneSkiped);
     void Pause();
     void Resume();
@@ -115,7 +118,7 @@ private:
     void RemoveSpawnedActors();
     void DestroySelf();
 
-    std::unique_ptr<TimelineSheet> _sheetOriginal;
+    std::shared_ptr<const TimelineSheet> _sheetOriginal;
     int _sheetSize = 0;
     int currentBlock_ = -1;
     Block emptyBlock_;

@@ -74,13 +74,13 @@ void ROOT_Timeline::PrepareCreateEvent(TimelineSheetRow& row, BlockType& eventTy
         row.ev.erase(0, kJoin.size());
     }
     actorTimelineId.clear();
-    std::vector<std::string> kept;
-    kept.reserve(row.actors.size());
-    for (std::string& actor : row.actors) {
-        if (actor.starts_with('#')) actorTimelineId = std::move(actor);
-        else kept.push_back(std::move(actor));
+    // In place: most rows name no timeline id, and a new list per row is most of a build.
+    size_t kept = 0;
+    for (size_t i = 0; i < row.actors.size(); ++i) {
+        if (row.actors[i].starts_with('#')) actorTimelineId = std::move(row.actors[i]);
+        else if (kept++ != i) row.actors[kept - 1] = std::move(row.actors[i]);
     }
-    row.actors = std::move(kept);
+    row.actors.resize(kept);
 }
 
 TimelineEvent* ROOT_Timeline::CreateEvent(TimelineSheetRow& row, BlockType& eventType, int index) {

@@ -12,8 +12,8 @@
 
 namespace Root {
 
-void TimelineEventACT::Init(const std::string& actorName, std::deque<ActTarget> places, const std::string& text,
-                            std::deque<std::string> emotes, float duration, std::deque<std::string> movementAnimations,
+void TimelineEventACT::Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
+                            std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
                             const std::string& globalMovementAnimation, const std::string& textModifier) {
     if (actorName.empty()) {
         ROOT_DebugManager::LogTimelineError("Actor name for ACT event cannot be empty", "", this);

@@ -28,8 +28,9 @@ public:
         engine::Weak<ROOT_PathTarget> pathTarget;   // or a path target
     };
 
-    virtual void Init(const std::string& actorName, std::deque<ActTarget> places, const std::string& text,
-                      std::deque<std::string> emotes, float duration, std::deque<std::string> movementAnimations,
+    // The lists are taken, not copied: each row's build hands over its own.
+    virtual void Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
+                      std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
                       const std::string& globalMovementAnimation, const std::string& textModifier);
 
     bool TryPrepareForPlay() override;

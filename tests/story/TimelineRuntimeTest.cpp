@@ -404,6 +404,23 @@ TEST_F(TimelineRuntimeTest, ClearingDestroysTheEventsAndResetRebuildsTheScript) 
     EXPECT_EQ(Starts().size(), 4u);
 }
 
+TEST_F(TimelineRuntimeTest, AKeptSharedScriptStaysAsGivenAndResetStartsOverFromIt) {
+    ROOT_Timeline* timeline = Build({{"Y", "0"}});
+    const std::shared_ptr<const Root::TimelineSheet> shared =
+        storytest::Script({{"X...", "0", "", "#id mia"}, {"Z", "0"}}).Clone();
+    timeline->Init(shared);
+    // The build works on its own rows: the joining mark and the timeline id go there only.
+    EXPECT_EQ(shared->data[0].ev, "X...");
+    EXPECT_EQ(shared->data[0].actors, (std::vector<std::string>{"#id", "mia"}));
+    EXPECT_EQ(timeline->SheetWorkingCopy->data[0].actors, (std::vector<std::string>{"mia"}));
+    timeline->Clear();
+    timeline->Reset();
+    EXPECT_EQ(BlockSizes(*timeline), (std::vector<size_t>{2}));
+
+    timeline->Init(std::shared_ptr<const Root::TimelineSheet>());
+    EXPECT_TRUE(timeline->blocks.empty());
+}
+
 TEST_F(TimelineRuntimeTest, BuildingAgainReplacesTheFirstBuildsEvents) {
     ROOT_Timeline* timeline = Build({{"X...", "0"}, {"BREAK", "0"}});
     std::vector<engine::Weak<Root::TimelineEvent>> first = timeline->events;
