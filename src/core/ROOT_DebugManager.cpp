@@ -12,6 +12,7 @@
 #include "core/StringExtension.h"
 #include "core/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/core/World.h"
 #include "core/ROOT_TimelineData.h"
 
@@ -120,7 +121,14 @@ void ROOT_DebugManager::LogSheetProblem(const std::string& sheet, const std::str
     else LogSheetError(sheet, error, value);
 }
 
-std::string ROOT_DebugManager::CsvField(std::string_view field) {
+std::string ROOT_DebugManager::CsvField(std::string_view raw) {
+    // Values named by outside data reach the file escaped and cut, as on the console.
+    std::string printable;
+    std::string_view field = raw;
+    if (!engine::IsPrintableLogText(raw)) {
+        printable = engine::PrintableLogText(raw);
+        field = printable;
+    }
     if (field.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(field);
     std::string out = "\"";
     for (char c : field) {
@@ -188,7 +196,7 @@ std::string ROOT_DebugManager::TimelineMessage(const ROOT_TimelineData* timeline
         text = std::string(ROOT_TimelineData::TimelineTypeName(timeline->timelineType)) + " - " + timelineEventName + " - LINE " +
                std::to_string(row + 2) + ": " + msg;
     else
-        text = "NULL timeline - " + timelineEventName + ": " + msg;
+        text = "No timeline - " + timelineEventName + ": " + msg;
     if (!arg.empty()) text += " \"" + arg + "\"";
     return text;
 }

@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                  ";Root;Player Profile selected;Name;\"Ann;Bob\""},
         LineCase{"quotes doubled", LogType::Root, "say \"hi\"", "", {}, ";Root;\"say \"\"hi\"\"\";"},
         LineCase{"line break in a message", LogType::Error, "two\nlines", "", {}, ";Error;\"two\nlines\";"},
-        LineCase{"carriage return", LogType::Warning, "a\rb", "", {}, ";Warning;\"a\rb\";"},
+        // A bare carriage return would rewrite the line on a console: it is escaped like every
+        // control byte, and outside bytes that are not text arrive as escapes.
+        LineCase{"carriage return", LogType::Warning, "a\rb", "", {}, ";Warning;a\\x0Db;"},
+        LineCase{"outside bytes", LogType::Error, std::string("Mia\0\xFF", 5), "Name", {"\x1B[2J"},
+                 ";Error;Mia\\x00\\xFF;Name;\\x1B[2J"},
         LineCase{"empty value kept", LogType::Root, "Content loaded.", "Level ID", {""}, ";Root;Content loaded.;Level ID;"},
         LineCase{"services type name", LogType::Services, "s", "", {}, ";Services;s;"}));
 
@@ -167,7 +171,7 @@ TEST_F(LoggingTest, TimelineErrorOnlyInDebugModeWarningAlways) {
     ROOT_DebugManager::LogTimelineWarning("odd", "v");
     const auto lines = LogLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(AfterTime(lines[2]), ";Warning;\"NULL timeline - : odd \"\"v\"\"\";");
+    EXPECT_EQ(AfterTime(lines[2]), ";Warning;\"No timeline - : odd \"\"v\"\"\";");
 
     Root::CONSTANTS::IF_DEBUG_MODE(true);
     ROOT_DebugManager::LogTimelineError("bad", "v");

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -19,13 +21,87 @@ LogState& State() {
     return state;
 }
 
+// Length of the valid UTF-8 sequence starting text[i], or 0 when it is not one (overlong
+// forms, surrogates and code points past U+10FFFF are not).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b0 = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) length = 2;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0) low = 0xA0;
+        if (b0 == 0xED) high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0) low = 0x90;
+        if (b0 == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+bool PlainByte(unsigned char c) { return (c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t'; }
+
 }  // namespace
+
+bool IsPrintableLogText(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (PlainByte(c)) {
+            ++i;
+            continue;
+        }
+        if (c < 0x80) return false;
+        const std::size_t length = Utf8SequenceAt(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string PrintableLogText(std::string_view text, std::size_t maxBytes) {
+    if (IsPrintableLogText(text, maxBytes)) return std::string(text);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 32);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = PlainByte(c) ? 1 : c >= 0x80 ? Utf8SequenceAt(text, i) : 0;
+        const std::size_t written = length ? length : 4;
+        if (out.size() + written > maxBytes) break;
+        if (length) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+            ++i;
+        }
+    }
+    if (i < text.size()) out += " ... (" + std::to_string(text.size() - i) + " more bytes)";
+    return out;
+}
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    std::string printable;
+    if (!IsPrintableLogText(message)) {
+        printable = PrintableLogText(message);
+        message = printable;
+    }
     auto& s = State();
     std::vector<Listener> copy;
     bool console;
