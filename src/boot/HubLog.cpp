@@ -1,6 +1,5 @@
 #include "boot/HubLog.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
 #include "core/StringExtension.h"
+#include "engine/core/TypeNames.h"
 #include "core/ThemeConfig.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
@@ -63,9 +63,7 @@ std::string TutorialIdText(const ROOT_Tutorial* tutorial) { return tutorial ? tu
 // "Root::TimelineEventACT": the C++ type with its namespace.
 std::string QualifiedTypeName(const engine::Component* c) {
     if (!c) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*c).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(typeid(*c).name());
+    return engine::DemangledName(typeid(*c));
 }
 
 std::string TextForm(const HiddenObject* ho) { return ho ? NameOf(ho) + " (" + QualifiedTypeName(ho) + ")" : ""; }

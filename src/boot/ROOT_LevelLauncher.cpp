@@ -506,6 +506,8 @@ void ROOT_LevelLauncher::FailLevel() {
     if (debug && debug->autoplay) {
         ROOT_DebugManager::Log("<color=orange>Autoplay: </color>Finish mission with status - fail, score: " +
                                std::to_string(MainGameplayScore()));
+        // The line above is the debug tools' own; this one says what the profile will hold.
+        ROOT_DebugManager::Log("<color=orange>Autoplay: </color>the failed level is recorded as completed (a forced completion)");
         CompleteLevel();
         return;
     }

@@ -33,13 +33,15 @@ void ROOT_ResourcesSheet::AddRow(SheetRow row) {
     ResourceSheetDataRow data;
     // TryParseInt trims, and a cell with white space inside is no number, reduced or not.
     if (!SheetReader::TryParseInt(SheetReader::ValueOrNull(row, _initialValueIx), data.initialValue)) {
-        engine::Log::Error("Couldn't parse #initial_value. Setting to zero");
+        engine::Log::Error("Couldn't parse #initial_value. Setting to zero (sheet \"" + sheetName + "\", row " +
+                           std::to_string(_rowNumber) + ")");
         data.initialValue = 0;
     }
     data.resourceTags = GetResourceTags(row);
     try {
         data.resourceCodeName = Reduced(SheetReader::Cell(row, _codeNameIx));
         data.resourceProjectName = Reduced(SheetReader::Cell(row, _projectNameIx));
+        references_.Unique("#code_name", data.resourceCodeName, _rowNumber);
         rows.push_back(std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::LogError("Couldn't read Resource row (" + std::to_string(_rowNumber) + "): " + e.what());

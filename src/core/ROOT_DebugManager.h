@@ -59,8 +59,7 @@ public:
         "seconds since start;log type;event message;value names;value1;value2;value3;value4";
 
     // Timeline messages: "Intro - TimelineEventACT - LINE 4: m \"x\"".
-    // The current timeline comes from the level launcher, which is not part of the game yet;
-    // without one the message reads "NULL timeline - <event>: msg \"arg\"".
+    // Without a current timeline the message reads "No timeline - <event>: msg \"arg\"".
     static std::string CurrentTimelineMessage(const std::string& msg, const std::string& arg, const TimelineEvent* timelineEvent);
     static std::string CurrentTimelineMessage(const ROOT_TimelineData* timeline, const std::string& msg, const std::string& arg,
                                               const TimelineEvent* timelineEvent);

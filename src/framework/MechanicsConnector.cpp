@@ -1,12 +1,12 @@
 #include "framework/MechanicsConnector.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 
 #include "core/ROOT_DebugManager.h"
 #include "core/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeNames.h"
 #include "framework/E_ConfigSpreadsheet.h"
 #include "framework/E_LevelData.h"
 #include "framework/HnS_LevelData.h"
@@ -321,11 +321,7 @@ std::string MechanicsConnector::BaseNamespaceOf(std::string_view qualifiedClassN
 }
 
 std::string MechanicsConnector::QualifiedClassName(const std::type_info& cls) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(cls.name(), nullptr, nullptr, &status);
-    std::string out = (status == 0 && demangled) ? demangled : cls.name();
-    std::free(demangled);
-    return out;
+    return engine::DemangledName(cls);
 }
 
 }  // namespace Mechanics

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "MainSpreadSheet/StoryLevels : Missing column \"#S3 or S3M\"", false},
         BrokenSheet{"ResourcesBadNumber", "Resources",
                     R"({"values": [["#code_name", "#project_name", "#initial_value"], ["coins", "c", "many"]]})",
-                    "Couldn't parse #initial_value. Setting to zero", true},
+                    "Couldn't parse #initial_value. Setting to zero (sheet \"MainSpreadSheet/Resources\", row 2)", true},
         BrokenSheet{"MasterValuesMissingColumn", "MasterValues", R"({"values": [["#id"], ["a"]]})",
                     "MainSpreadSheet/MasterValues : Missing column \"#value\"", true},
         BrokenSheet{"SpreadsheetsError", "Spreadsheets", R"({"error": {"status": "PERMISSION_DENIED"}})",

@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/TypeNames.h"
+
 #include <atomic>
 #include <typeinfo>
 
@@ -34,7 +36,7 @@ void Component::SetTypeNameLookup(TypeNameLookup lookup) { g_typeNames = lookup;
 std::string Component::TypeName() const {
     if (TypeNameLookup lookup = g_typeNames.load())
         if (const std::string* name = lookup(*this)) return *name;
-    return typeid(*this).name();
+    return UnqualifiedName(typeid(*this));
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
