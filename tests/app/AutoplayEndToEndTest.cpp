@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
 // (the café's three levels in story order) on a fresh save, started from the main menu; one
 // run for the tests that read it.
 // The map is up after about 7800 frames.
-constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 8800";
+constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 10000";
 
 // The Error lines of the log but the map's reports of the merge and match-3 mechanics, which
 // this game does not have yet: their levels get no button.
@@ -214,6 +215,21 @@ TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
     EXPECT_TRUE(Flag(LevelRecord(slot, "2_1"), "unlocked")) << slot.dump();
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_1"), "completed"));
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_2"), "unlocked"));
+}
+
+// A clean road logs no error on the console either, but the map's reports of the mechanics
+// this game does not have yet (their levels get no button, so the navbar finds none to open).
+TEST_F(AutoplayCafeRoad, LogsNoConsoleErrorButTheMissingMechanics) {
+    std::istringstream output(played_->run.output);
+    std::string errors;
+    for (std::string line; std::getline(output, line);) {
+        if (!line.starts_with("[error] ")) continue;
+        const bool missing = line == "[error] Mechanic: MRG doesn't have LevelButton connected to UIManager!" ||
+                             line == "[error] Mechanic: M3 doesn't have LevelButton connected to UIManager!" ||
+                             line == "[error] Cant find 2_1 in buttons";
+        if (!missing) errors += line + "\n";
+    }
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(AutoplayCafeRoad, TheSameSeedPlaysTheSameRoad) {
