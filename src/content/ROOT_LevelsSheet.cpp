@@ -1,5 +1,8 @@
 #include "content/ROOT_LevelsSheet.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 
@@ -7,6 +10,24 @@ namespace Root {
 
 ROOT_LevelsSheet::ROOT_LevelsSheet(std::string_view text, std::string name) : Sheet(std::move(name)) {
     SheetReader::LoadSheet(text, *this, false);
+    references_.ReportCircles();
+}
+
+void ROOT_LevelsSheet::ReportUnknownUnlocks(const std::function<bool(std::string_view)>& levelExists) const {
+    references_.ReportUnknown(levelExists, "level");
+}
+
+// Objective parameters are counts, scores and times: none of them can be below zero.
+void ROOT_LevelsSheet::CheckParams(std::string_view column, std::string_view params) {
+    for (std::string_view entry : SheetReader::Words(params)) {
+        const size_t equals = entry.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string number(entry.substr(equals + 1));
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        if (!number.empty() && end == number.c_str() + number.size() && value < 0)
+            SheetReferences::Report(sheetName, rowNumber, column, "\"" + std::string(entry) + "\" is below zero");
+    }
 }
 
 void ROOT_LevelsSheet::SetColumnNames(SheetRow columnNames) {
@@ -48,6 +69,15 @@ void ROOT_LevelsSheet::AddRow(SheetRow row) {
         data.number = required(_numberIx);
         data.unlockBy = required(_unlockByIx);
         data.C_items = required(_itemsIx);
+        references_.Unique("#level", data.level, rowNumber);
+        references_.Unique("#number", data.number, rowNumber);
+        std::vector<std::string> unlocks;
+        for (std::string_view word : SheetReader::Words(data.unlockBy)) unlocks.emplace_back(word);
+        references_.Link(data.level, rowNumber, "#unlockBy", unlocks);
+        CheckParams("#Goal_params", data.goal_params);
+        CheckParams("#so1_params", data.so1_params);
+        CheckParams("#so2_params", data.so2_params);
+        CheckParams("#so3_params", data.so3_params);
         rows.insert_or_assign(data.level, data);
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelsSheet row (" + std::to_string(rowNumber) + "): " + e.what());

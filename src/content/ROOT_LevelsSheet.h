@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/InsertionOrderedMap.h"
 #include "content/ROOT_LevelSheetData.h"
 #include "content/Sheet.h"
+#include "content/SheetReferences.h"
 
 namespace Root {
 
@@ -20,7 +22,14 @@ public:
 
     InsertionOrderedMap<std::string_view, ROOT_LevelSheetData> rows;
 
+    // Reports each "#unlockBy" level that `levelExists` does not know (the other checks of
+    // what the rows name run when the sheet is read).
+    void ReportUnknownUnlocks(const std::function<bool(std::string_view)>& levelExists) const;
+
 private:
+    void CheckParams(std::string_view column, std::string_view params);
+
+    SheetReferences references_{sheetName};
     int _levelIx = -1, _numberIx = -1, _unlockByIx = -1, _coinsIx = -1, _itemsIx = -1;
     int _mrIx = -1, _mbIx = -1, _mgIx = -1;
     int _goalIx = -1, _goalParamsIx = -1;

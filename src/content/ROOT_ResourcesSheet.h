@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Sheet.h"
+#include "content/SheetReferences.h"
 
 namespace Root {
 
@@ -37,6 +38,7 @@ private:
     int _rowNumber = 1;
     int _codeNameIx = -1, _projectNameIx = -1, _initialValueIx = -1;
     std::map<int, std::string_view> _tags;  // header cells without their "#"
+    SheetReferences references_{sheetName};
 };
 
 }  // namespace Root

@@ -33,17 +33,28 @@ void ROOT_StoryLevelsSheet::SetColumnNames(SheetRow columnNames) {
         {"#S3H", &_s3HardIx},
     };
     BindColumns(columnNames, columns);
+    headers_.assign(columnNames.begin(), columnNames.end());
 }
 
 void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
     // White space never holds the "_" or the "d" the test looks for, so the cell needs no reducing.
+    // rowNumber leaves debug rows out; the reports of what a row names give the row as the
+    // spreadsheet shows it.
+    ++sheetRow_;
     if (SheetReader::IsDebugLevel(SheetReader::ValueOrNull(row, _levelIx))) return;
     ++rowNumber;
     try {
         StoryLevelSheetData data;
         data.number = Reduced(SheetReader::Cell(row, _numberIx));
         data.level = Reduced(SheetReader::Cell(row, _levelIx));
-        auto intAt = [&row](int ix) { return SheetReader::ParseInt(SheetReader::Cell(row, ix)); };
+        // A threshold below zero would give the star for nothing.
+        auto intAt = [this, &row](int ix) {
+            const int value = SheetReader::ParseInt(SheetReader::Cell(row, ix));
+            if (value < 0)
+                SheetReferences::Report(sheetName, sheetRow_, ix < static_cast<int>(headers_.size()) ? headers_[ix] : "?",
+                                        std::to_string(value) + " is below zero");
+            return value;
+        };
         data.star1Medium = intAt(_s1MediumIx);
         data.star2Medium = intAt(_s2MediumIx);
         data.star3Medium = intAt(_s3MediumIx);
@@ -60,6 +71,8 @@ void ROOT_StoryLevelsSheet::AddRow(SheetRow row) {
             data.star2Hard = intAt(_s2HardIx);
             data.star3Hard = intAt(_s3HardIx);
         }
+        references_.Unique("#level", data.level, sheetRow_);
+        references_.Unique("#number", data.number, sheetRow_);
         rows.insert_or_assign(data.level, data);
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber) + "): " + e.what());

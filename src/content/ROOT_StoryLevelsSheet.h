@@ -2,9 +2,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/InsertionOrderedMap.h"
 #include "content/Sheet.h"
+#include "content/SheetReferences.h"
 #include "content/StoryLevelSheetData.h"
 #include "core/Difficulty.h"
 
@@ -36,6 +38,9 @@ private:
     int _s1EasyIx = -1, _s2EasyIx = -1, _s3EasyIx = -1;
     int _s1MediumIx = -1, _s2MediumIx = -1, _s3MediumIx = -1;
     int _s1HardIx = -1, _s2HardIx = -1, _s3HardIx = -1;
+    SheetReferences references_{sheetName};
+    std::vector<std::string> headers_;  // for reports that name a column
+    int sheetRow_ = 1;                  // the header is row 1
 };
 
 }  // namespace Root

@@ -5,6 +5,7 @@
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "content/ROOT_MainSpreadSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
 #include "core/ROOT_DebugManager.h"
@@ -15,6 +16,19 @@
 #include "framework/MechanicsConnector.h"
 
 namespace Mechanics {
+
+namespace {
+
+// The game's levels are the story levels: an "#unlockBy" naming anything else points nowhere.
+void ReportUnknownUnlocks(const Root::ROOT_LevelsSheet& levels) {
+    Root::IAppRoot* main = Root::IAppRoot::Current();
+    const Root::ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
+    const Root::ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
+    if (!story) return;
+    levels.ReportUnknownUnlocks([story](std::string_view level) { return story->rows.find(level) != story->rows.end(); });
+}
+
+}  // namespace
 
 void BaseMainManager::Start() {
     if (MechanicsModel* model = Model()) model->MainManager.Set(this, this);
@@ -107,11 +121,15 @@ engine::Routine BaseMainManager::LoadLocationsLevels() {
         auto request = Root::SheetReader::GetSheet(std::string(row.gameplayDocument), LEVELS_SHEET_NAME);
         Root::SheetRequestPoll poll;
         co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
-        if (request->IsSuccess())
-            locationsLevels_[name] = std::make_shared<Root::ROOT_LevelsSheet>(request->Data(), name);
+        if (request->IsSuccess()) {
+            auto levels = std::make_shared<Root::ROOT_LevelsSheet>(request->Data(), name);
+            ReportUnknownUnlocks(*levels);
+            locationsLevels_[name] = std::move(levels);
+        }
         request->Dispose();
     }
 }
+
 
 std::string BaseMainManager::ClassNamespace() const {
     const std::string name = MechanicsConnector::QualifiedClassName(typeid(*this));

@@ -1,12 +1,16 @@
 #include "story/ROOT_TutorialManager.h"
 
+#include <set>
+
 #include "content/ROOT_MainSpreadSheet.h"
+#include "content/ROOT_StoryLevelsSheet.h"
 #include "core/FindCached.h"
 #include "core/FUNCTIONS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -147,7 +151,27 @@ void ROOT_TutorialManager::InitTutorials() {
     }
 }
 
+namespace {
+
+// The sheets whose references have been reported in this world: a reset reads them again, and
+// a fault is told once.
+struct ReportedTutorialSheets {
+    std::set<std::string> names;
+};
+
+void ReportReferencesOnce(const TutorialsSheet& sheet) {
+    if (!engine::World::CurrentOrNull() || !Service<ReportedTutorialSheets>().names.insert(sheet.sheetName).second) return;
+    IAppRoot* app = IAppRoot::Current();
+    const ROOT_MainSpreadSheet* main = app ? app->MainSpreadSheet() : nullptr;
+    const ROOT_StoryLevelsSheet* story = main ? main->StoryLevelsSheet.get() : nullptr;
+    if (!story) return;
+    sheet.ReportReferences([story](std::string_view level) { return story->rows.find(level) != story->rows.end(); });
+}
+
+}  // namespace
+
 void ROOT_TutorialManager::InitTutorials(const TutorialsSheet& sheet, Mechanics::ITutorialManager* mechanic) {
+    ReportReferencesOnce(sheet);
     ROOT_TutorialTriggerEventManager* factory = mechanic ? mechanic->TriggerEventManager() : TriggerEventManager.get();
     for (const auto& [id, row] : sheet.rows) {
         TutorialsSheet::TutorialsSheetData copy = row.Copy();

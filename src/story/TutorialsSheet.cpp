@@ -1,5 +1,7 @@
 #include "story/TutorialsSheet.h"
 
+#include <vector>
+
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 
@@ -35,10 +37,32 @@ void TutorialsSheet::AddRow(SheetRow row) {
         data.parameter = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _parameterIx));
         data.tutorialId = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _tutorialIdIx));
         data.triggerEvent = SheetReader::ReduceWhiteSpaces(SheetReader::Cell(row, _triggerEventIx));
+        std::vector<std::string> waits, levels;
+        for (const std::string& condition : data.conditions) {
+            const size_t open = condition.find('('), close = condition.rfind(')');
+            if (open == std::string::npos || close == std::string::npos || close < open) continue;
+            const std::string kind = condition.substr(0, open), argument = condition.substr(open + 1, close - open - 1);
+            if (kind == "tutSeen") waits.push_back(argument);
+            else if (kind == "levComp" || kind == "levNotComp" || kind == "curLevel") levels.push_back(argument);
+        }
+        if (data.triggerEvent.starts_with("TutorialFinished(")) {
+            const size_t at = data.triggerEvent.find("tutr=");
+            if (at != std::string::npos) {
+                const size_t end = data.triggerEvent.find_first_of(",)", at);
+                waits.push_back(data.triggerEvent.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5));
+            }
+        }
+        waits_.Link(data.uniqueId, rowNumber, "#conditions or #triggerEvent", waits);
+        levels_.Link(data.uniqueId, rowNumber, "#conditions", levels);
         rows.insert_or_assign(data.uniqueId, std::move(data));
     } catch (const std::exception& e) {
         ROOT_DebugManager::PromptError("Couldn't read TutorialsSheet row (" + std::to_string(rowNumber) + "): " + e.what());
     }
+}
+
+void TutorialsSheet::ReportReferences(const std::function<bool(std::string_view)>& levelExists) const {
+    waits_.ReportCircles();
+    levels_.ReportUnknown(levelExists, "level");
 }
 
 }  // namespace Root

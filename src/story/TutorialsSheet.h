@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/Sheet.h"
+#include "content/SheetReferences.h"
 #include "core/InsertionOrderedMap.h"
 
 namespace Root {
@@ -32,7 +34,14 @@ public:
 
     InsertionOrderedMap<std::string, TutorialsSheetData> rows;
 
+    // What the rows name, reported once per load by whoever loads the sheet: a tutorial that
+    // waits for itself or, through others, for itself again ("tutSeen" conditions and
+    // "TutorialFinished(tutr=...)" triggers), and level conditions naming no level.
+    void ReportReferences(const std::function<bool(std::string_view)>& levelExists) const;
+
 private:
+    SheetReferences waits_{sheetName};
+    SheetReferences levels_{sheetName};
     int _uniqueIdIx = -1, _parameterIx = -1, _tutorialIdIx = -1, _triggerEventIx = -1, _objectToSelectIx = -1,
         _bubbleSpeakerIdIx = -1, _conditionsIx = -1;
 };

@@ -147,5 +147,23 @@ TEST(TutorialCells, ConditionKeywordsPickTheirKind) {
     EXPECT_EQ(conditions[3]->Argument(), "1_2");
 }
 
+// What the rows name is reported when asked, naming sheet and row; the rows stay as read.
+TEST_F(TutorialsSheetTest, ReportsWaitsForThemselvesCirclesAndUnknownLevels) {
+    TutorialsSheet sheet(ExportText({FullHeader(),
+                                     {"self", "", "tut_Dummy()", "GameplayStarted", "", "", "tutSeen(self)"},
+                                     {"a", "", "tut_Dummy()", "TutorialFinished(tutr=b)", "", "", "curLevel(1_1)"},
+                                     {"b", "", "tut_Dummy()", "GameplayStarted", "", "", "tutSeen(a) levComp(9_9)"},
+                                     {"fine", "", "tut_Dummy()", "TutorialFinished(tutr=a)", "", "", "levNotComp(1_1)"}}),
+                         "Tutorials");
+    Root::ROOT_DebugManager::errorLog().clear();
+    sheet.ReportReferences([](std::string_view level) { return level == "1_1"; });
+    const std::vector<std::string> expected = {
+        "Tutorials : Row 2, column #conditions or #triggerEvent: \"self\" names its own row",
+        "Tutorials : Row 3, column #conditions or #triggerEvent: a -> b -> a is a circle",
+        "Tutorials : Row 4, column #conditions: \"9_9\" is no level"};
+    EXPECT_EQ(Root::ROOT_DebugManager::errorLog(), expected);
+    EXPECT_EQ(sheet.rows.size(), 4u);
+}
+
 }  // namespace
 }  // namespace storytest
