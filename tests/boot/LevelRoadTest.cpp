@@ -92,9 +92,10 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel().empty()) << "a debug level is played once";
-    // The arena's mechanic has no level manager in this game and the level no intro, so nothing
-    // plays; the level is still entered and left by the whole road.
-    const std::vector<std::string> expected = {"ContentLoaded 3_1", "LevelEnded 3_1", "LevelFinished 3_1", "ContentLoaded ",
+    // The arena's mechanic has no level manager in this game, so only the level's intro plays;
+    // the level is still entered and left by the whole road.
+    const std::vector<std::string> expected = {"ContentLoaded 3_1", "CutsceneStarted 3_1", "CutsceneFinished 3_1",
+                                               "LevelEnded 3_1",    "LevelFinished 3_1",   "ContentLoaded ",
                                                "MapLoaded"};
     EXPECT_EQ(events_, expected);
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
