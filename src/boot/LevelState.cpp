@@ -11,6 +11,8 @@
 #include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -31,9 +33,7 @@ void LevelState::OnTransition() {
     if (!machine || !launcher) return;
     float escape = 0;
     if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
-        // The leave-to-main-menu confirmation comes with the popups; without it the back key
-        // does not leave a level, so no progress is thrown away by one press.
-        if (escape > 0) ROOT_DebugManager::Log("Back key in a level: no confirmation popup to leave it");
+        if (escape > 0) AskToLeave();
         return;
     }
     if (launcher->CutsceneRunning) {
@@ -49,6 +49,29 @@ void LevelState::OnTransition() {
     ROOT_MainManager* main = Managers::MainManager();
     if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
     else machine->Set<GameCreditsState>(true);
+}
+
+void LevelState::AskToLeave() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    // Without the question the back key does not leave a level: one press throws no progress away.
+    if (!popup) {
+        ROOT_DebugManager::LogError("Level: the UI manager has no confirmationPopup for the leave question");
+        return;
+    }
+    const auto leave = [] {
+        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        ROOT_MainManager* main = Managers::MainManager();
+        if (!main) return;
+        // A level left in its gameplay is interrupted, not finished: nothing of it is recorded.
+        if (launcher) launcher->SkipGameplay = true;
+        main->LoadMap();
+        if (launcher) launcher->SkipGameplay = false;
+    };
+    popup->Open(leave, nullptr, ROOT_LangManager::Translate("escape_gameplay_title"),
+                ROOT_LangManager::Translate("escape_gameplay_message"), ROOT_LangManager::Translate("ui_yes"),
+                ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, ButtonSkinType::confirmation,
+                ButtonSkinType::cancel, true, false);
 }
 
 void LevelState::Clear() {

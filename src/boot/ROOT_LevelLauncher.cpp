@@ -31,12 +31,14 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/LevelFailedPopup.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/ROOT_PathTarget.h"
+#include "story/ROOT_TutorialManager.h"
 #include "story/Togglable.h"
 
 namespace Root {
@@ -509,11 +511,22 @@ void ROOT_LevelLauncher::FailLevel() {
         CompleteLevel();
         return;
     }
-    // The failed-level popup (retry or give up) comes with the popups. Until then the level
-    // is given up, a frame later so that the clear sub-state has finished starting: a retry
-    // would replay a level that fails by itself for ever.
-    ROOT_DebugManager::Log("Level failed: no failed-level popup to ask the player; giving up");
-    StartRoutine(GiveUpAfterFrame());
+    LevelFailedPopup* popup = Managers::FailedLevelPopup();
+    if (!popup) {
+        // A scene set without the question: the level is given up, a frame later so that the
+        // clear sub-state has finished starting. A retry would replay a level that fails by
+        // itself for ever.
+        ROOT_DebugManager::LogError("Level failed: no failed-level popup in the scenes; giving up");
+        StartRoutine(GiveUpAfterFrame());
+        return;
+    }
+    // A tutorial of the play that ended would point past the question and block its buttons.
+    if (ROOT_TutorialManager* tutorials = Managers::TutorialManager()) tutorials->ForceFinishCurrentTutorial();
+    // Only the level that failed is answered for: one left or rebuilt meanwhile is not.
+    engine::Weak<StateManager> machine = LevelStateManager;
+    const auto stillHere = [this, machine] { return machine.Get() && machine.Get() == LevelStateManager.Get(); };
+    popup->Open([this, stillHere] { if (stillHere()) SoftFailLevel(); },
+                [this, stillHere] { if (stillHere()) HardFailLevel(); });
 }
 
 engine::Routine ROOT_LevelLauncher::GiveUpAfterFrame() {
