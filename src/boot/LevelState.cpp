@@ -1,5 +1,6 @@
 #include "boot/LevelState.h"
 
+#include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/StateManager.h"
 #include "boot/GameCreditsState.h"
@@ -11,6 +12,7 @@
 #include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_NavbarPopup.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -18,12 +20,15 @@
 namespace Root {
 
 engine::Routine LevelState::Init() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
-        ui->FadeOut(0.5f, 1);
-        // The in-game menu serves levels and the game's own cutscenes alike.
-        ui->ShowGameplayMenu();
-    }
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->FadeOut(0.5f, 1);
+    // The map's level buttons are made again when the map comes back.
+    if (auto* navbar = ui ? dynamic_cast<ROOT_NavbarPopup*>(ui->navbarPopup.Get()) : nullptr) navbar->ClearLevelButtons();
+    // The in-game menu serves levels and the game's own cutscenes alike.
+    if (ui) ui->ShowGameplayMenu();
     co_await engine::NextFrame{};
+    // The content's scenes are loaded now: their sounds follow the player's volume.
+    if (ROOT_AudioManager* audio = Managers::AudioManager()) audio->UpdateAudioSources();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Init();
 }
 

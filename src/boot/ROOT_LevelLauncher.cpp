@@ -28,15 +28,18 @@
 #include "framework/MechanicConfigSpreadsheet.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/ROOT_BalanceManager.h"
+#include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "minigames/ROOT_MinigameManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/LevelFailedPopup.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "ui/InputManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
+#include "story/BubbleCanvas.h"
 #include "story/ROOT_PathTarget.h"
 #include "story/ROOT_TutorialManager.h"
 #include "story/Togglable.h"
@@ -470,10 +473,6 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 void ROOT_LevelLauncher::PlayGameplay() {
     GameplayStarted = true;
     gameplayPlayed_ = true;
-    // A story line that ran out by its own time leaves its tap-to-continue popup open, and
-    // the level's first tap would only close it.
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
-        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close();
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     // The game menu hides its buttons and forwards to the mechanic's; without one the
@@ -482,6 +481,8 @@ void ROOT_LevelLauncher::PlayGameplay() {
     else if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
         menu->StartGameplay(false);
     if (levelManager) levelManager->PrepareGameplay();
+    // The player controllers interpret taps for the mechanic this content plays.
+    if (InputManager* input = Managers::InputManager()) input->RefreshPlayerControllerMechanic(CurrentContentType());
     StartMainGameplay();
     if (levelManager) levelManager->StartGameplay();
 }
@@ -562,9 +563,11 @@ void ROOT_LevelLauncher::HardFailLevel() {
 
 void ROOT_LevelLauncher::OnLevelFailedOnDeclineDelegate() {
     if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMap();
-    // Setting the map cleared the level state, which raised LevelFinished for this leave
-    // already; FinishLevel does not count the level as left twice.
-    if (!IsCutsceneStandalone) FinishLevel();
+    // Setting the map cleared the level state, which raised LevelFinished with the level's id;
+    // a level played in the story (not watched on its own) says so once more, with the id of
+    // now: none, the level was left.
+    if (!IsCutsceneStandalone)
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(LevelID());
 }
 
 void ROOT_LevelLauncher::Restart() {
@@ -588,10 +591,19 @@ void ROOT_LevelLauncher::Exit() {
 // --- Tearing down ---
 
 void ROOT_LevelLauncher::StateTransitionClear() {
+    // Nothing of the part that ended speaks on into the next one: a story line that ran out
+    // by its own time leaves its tap-to-continue popup open, and the next part's first tap
+    // would only close it.
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->HideAllBubbles();
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        for (Popup* popup : {ui->clickToContinuePopup.Get(), ui->clickToContinueTutorialPopup.Get()})
+            if (popup && popup->IsOpen()) popup->Close();
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
     // The start-of-gameplay banner never outlives the gameplay sub-state.
     if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
     DestroyCurrentTimeline();
+    if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
+        if (ROOT_ObjectivesUI* briefing = menu->objectives()) briefing->Hide();
 }
 
 void ROOT_LevelLauncher::Clear(bool cleanNow) {
@@ -601,6 +613,7 @@ void ROOT_LevelLauncher::Clear(bool cleanNow) {
     PreparePathTargets();
     PrepareActors();
     ClearAllActorsDictionary();
+    PrepareTogglables();
     if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->Clear();
     GameplayStarted = false;
     gameplayPlayed_ = false;
