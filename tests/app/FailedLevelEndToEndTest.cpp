@@ -100,21 +100,31 @@ TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheM
     EXPECT_EQ(StoredPremium(played.slot), 5);
 }
 
-// The back key in the level asks before leaving; yes leaves it for the map, unplayed.
-TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksAndYesLeavesForTheMap) {
+// The back key in the level asks before leaving: no goes on with the level, yes leaves it for
+// the map, unplayed.
+TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
     testsupport::TempFolder folder("back-in-level");
     // The retry is a point the script can wait on; some nine seconds later the replayed
     // intro is walking, with no popup or tutorial to take the key.
     const testsupport::Played played = testsupport::PlayInto(
         folder.Path(), "--frames 4200",
-        ToLevel4_1() + "click softFailButton\nclick RetryButton\nwait 9\nkey back\nclick confirmButton\nwait 3\n");
+        ToLevel4_1() +
+            "click softFailButton\nclick RetryButton\nwait 9\nkey back\nclick declineButton\nwait 0.5\nkey back\n"
+            "click confirmButton\nwait 3\n");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_1"},
                                               testsupport::FindLine(played.lines, {"Button clicked", "RetryButton"}));
     ASSERT_LT(back, played.lines.size());
     const size_t asked = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, back);
     ASSERT_LT(asked, played.lines.size()) << "no leave question";
-    const size_t yes = testsupport::FindLine(played.lines, {"Button clicked", "confirmButton"}, asked);
+    const size_t no = testsupport::FindLine(played.lines, {"Button clicked", "declineButton"}, asked);
+    ASSERT_LT(no, played.lines.size());
+    const size_t askedAgain = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, no);
+    ASSERT_LT(askedAgain, played.lines.size()) << "no second question";
+    // Between the two questions the level went on: no map, no other level.
+    EXPECT_GT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, no), askedAgain);
+    EXPECT_GT(testsupport::FindLine(played.lines, {"Level Ended"}, no), askedAgain);
+    const size_t yes = testsupport::FindLine(played.lines, {"Button clicked", "confirmButton"}, askedAgain);
     ASSERT_LT(yes, played.lines.size());
     EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, yes), played.lines.size());
     // Left, not failed and not finished with a result.
