@@ -6,6 +6,7 @@
 #include "content/TimelineSheet.h"
 #include "core/StateManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "story/ROOT_Timeline.h"
 #include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -111,6 +112,23 @@ TEST_F(LevelSubStatesTest, TheGameplayOfALevelWithoutAnIntroUncoversTheScreenUnl
         launcher_->Cleanup();
         Steps(1);
     }
+}
+
+// A script that changed the theme or locked the curtain does so for its own content: the
+// gameplay's end forgets the theme change, and the clear sub-state frees the curtain for the
+// result and the exit's fade.
+TEST_F(LevelSubStatesTest, TheEndOfAPlayForgetsTheThemeChangeAndFreesALockedCurtain) {
+    auto* ui = world_->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    probe_.completed = true;
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelGameplayState");
+    Root::ROOT_Timeline::ThemeChanged() = true;
+    ui->SheetFadeOut(0);
+    ASSERT_TRUE(ui->CurtainLocked());
+    launcher_->OnTransition();
+    ASSERT_EQ(SubState(), "LevelClearState");
+    EXPECT_FALSE(Root::ROOT_Timeline::ThemeChanged());
+    EXPECT_FALSE(ui->CurtainLocked());
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
