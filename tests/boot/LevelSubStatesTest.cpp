@@ -8,6 +8,7 @@
 #include "core/ROOT_TimeManager.h"
 #include "story/ROOT_Timeline.h"
 #include "ui/InputManager.h"
+#include "ui/ROOT_PlayerUIController.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -129,6 +130,30 @@ TEST_F(LevelSubStatesTest, TheEndOfAPlayForgetsTheThemeChangeAndFreesALockedCurt
     ASSERT_EQ(SubState(), "LevelClearState");
     EXPECT_FALSE(Root::ROOT_Timeline::ThemeChanged());
     EXPECT_FALSE(ui->CurtainLocked());
+}
+
+// The players' controllers are told the mechanic as its gameplay starts, so their taps are
+// read as that mechanic reads them.
+class NotingController : public Root::ROOT_PlayerUIController {
+public:
+    std::vector<std::string>* refreshed = nullptr;
+    void RefreshMechanic(const std::string& mechanic) override { refreshed->push_back(mechanic); }
+};
+
+TEST_F(LevelSubStatesTest, TheGameplaysStartTellsThePlayersControllersTheMechanic) {
+    auto* input = world_->CreateObject("Input")->AddComponent<Root::InputManager>();
+    std::vector<std::string> refreshed;
+    auto controller = std::make_shared<NotingController>();
+    controller->refreshed = &refreshed;
+    input->currentPlayerControllers.push_back(controller);
+    launcher_->SkipGameplay = true;  // a level whose gameplay is not played tells nobody
+    StartLevel();
+    EXPECT_TRUE(refreshed.empty());
+    launcher_->Cleanup();
+    launcher_->ClearSkips();
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelGameplayState");
+    EXPECT_EQ(refreshed, std::vector<std::string>{launcher_->CurrentContentType()});
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
