@@ -28,7 +28,6 @@
 #include "framework/MechanicConfigSpreadsheet.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/ROOT_BalanceManager.h"
-#include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "minigames/ROOT_MinigameManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -602,8 +601,9 @@ void ROOT_LevelLauncher::StateTransitionClear() {
     // The start-of-gameplay banner never outlives the gameplay sub-state.
     if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
     DestroyCurrentTimeline();
+    // The mechanic's in-game briefing; its objectives panel stays, a side objective shows there.
     if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
-        if (ROOT_ObjectivesUI* briefing = menu->objectives()) briefing->Hide();
+        menu->DisableIngameBriefing(nullptr);
 }
 
 void ROOT_LevelLauncher::Clear(bool cleanNow) {

@@ -14,11 +14,14 @@ namespace {
 
 using coretest::LevelLauncherFixture;
 
-// The mechanic's menu with its objectives panel (the in-game briefing).
+// The mechanic's menu with its in-game briefing (switched off as the base menu does) and its
+// objectives panel, which a side objective keeps through the level's parts.
 class BriefingMenu : public testsupport::QuietIngameMenu {
 public:
     Root::ROOT_ObjectivesUI* briefing = nullptr;
-    Root::ROOT_ObjectivesUI* objectives() const override { return briefing; }
+    Root::ROOT_ObjectivesUI* panel = nullptr;
+    Root::ROOT_ObjectivesUI* objectives() const override { return panel; }
+    void DisableIngameBriefing(std::function<void()>) override { briefing->GetGameObject().SetActive(false); }
 };
 
 class LevelPartsCleanTest : public LevelLauncherFixture {
@@ -36,6 +39,7 @@ protected:
         bubbles_->isMainCanvas = true;
         canvasObject->SetActive(true);
         menu_.briefing = world_->CreateObject("IngameBriefing", nullptr, true)->AddComponent<Root::ROOT_ObjectivesUI>();
+        menu_.panel = world_->CreateObject("ObjectivesPanel", nullptr, true)->AddComponent<Root::ROOT_ObjectivesUI>();
         Steps(1);
     }
     void TearDown() override {
@@ -75,6 +79,7 @@ TEST_F(LevelPartsCleanTest, ASubStatesStartHidesBubblesTapToContinueAndTheBriefi
     EXPECT_FALSE(ui_->clickToContinuePopup->IsOpen());
     EXPECT_FALSE(ui_->clickToContinueTutorialPopup->IsOpen());
     EXPECT_FALSE(menu_.briefing->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(menu_.panel->GetGameObject().ActiveSelf());
 }
 
 TEST_F(LevelPartsCleanTest, TearingTheContentDownTurnsItsTogglablesBackToTheirFirstLook) {
