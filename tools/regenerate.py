@@ -43,6 +43,7 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/time_management.py", "{data}"], ["scenes/tm_tools.py", "{data}"], ["scenes/tm_popups.py", "{data}"],
           ["scenes/tm_sounds.py", "{data}"], ["scenes/rewards.py", "{data}"], ["scenes/level_list.py", "{data}"],
           ["scenes/navbar.py", "{data}"], ["scenes/hud.py", "{data}"], ["scenes/summary.py", "{data}"],
+          ["scenes/level_failed.py", "{data}"],
           ["scenes/tutorial.py", "{data}"], ["scenes/frontend.py", "{data}"], ["scenes/map.py", "{data}"],
           ["scenes/achievements_config.py", "{data}"], ["scenes/achievements.py", "{data}"],
           ["scenes/collectibles.py", "{data}"], ["scenes/saves.py", "{data}"], ["scenes/cafe.py", "{data}"]]

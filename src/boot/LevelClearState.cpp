@@ -15,6 +15,8 @@ engine::Routine LevelClearState::Init() {
     if (!launcher) co_return;
     launcher->SetCurrentTimeline(nullptr);
     launcher->StateTransitionClear();
+    // A script's fade-out locked the curtain; the result and the exit's own fade need it free.
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->UnlockCurtain();
     if (launcher->GameplayStarted) {
         if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
         launcher->EnableScoreAnimation(true);

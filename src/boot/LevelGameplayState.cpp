@@ -7,6 +7,7 @@
 #include "core/ROOT_TimeManager.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "framework/ILevelManager.h"
+#include "story/ROOT_Timeline.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -57,6 +58,8 @@ void LevelGameplayState::Clear() {
     Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
     if (levelManager) {
         if (launcher->GameplayStarted) {
+            // The next content starts from its own theme.
+            ROOT_Timeline::ThemeChanged() = false;
             ROOT_LevelLauncher::FinishMainGameplay(levelId, launcher->SkipGameplay);
             // A gameplay that was not played was completed unplayed already (DoGameplayComplete):
             // completing it again would raise LevelComplete and save a second time.

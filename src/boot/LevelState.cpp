@@ -1,5 +1,6 @@
 #include "boot/LevelState.h"
 
+#include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/StateManager.h"
 #include "boot/GameCreditsState.h"
@@ -11,17 +12,23 @@
 #include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_NavbarPopup.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 engine::Routine LevelState::Init() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
-        ui->FadeOut(0.5f, 1);
-        // The in-game menu serves levels and the game's own cutscenes alike.
-        ui->ShowGameplayMenu();
-    }
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui) ui->FadeOut(0.5f, 1);
+    // The map's level buttons are made again when the map comes back.
+    if (auto* navbar = ui ? dynamic_cast<ROOT_NavbarPopup*>(ui->navbarPopup.Get()) : nullptr) navbar->ClearLevelButtons();
+    // The in-game menu serves levels and the game's own cutscenes alike.
+    if (ui) ui->ShowGameplayMenu();
     co_await engine::NextFrame{};
+    // The content's scenes are loaded now: their sounds follow the player's volume.
+    if (ROOT_AudioManager* audio = Managers::AudioManager()) audio->UpdateAudioSources();
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Init();
 }
 
@@ -31,9 +38,7 @@ void LevelState::OnTransition() {
     if (!machine || !launcher) return;
     float escape = 0;
     if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
-        // The leave-to-main-menu confirmation comes with the popups; without it the back key
-        // does not leave a level, so no progress is thrown away by one press.
-        if (escape > 0) ROOT_DebugManager::Log("Back key in a level: no confirmation popup to leave it");
+        if (escape > 0) AskToLeave();
         return;
     }
     if (launcher->CutsceneRunning) {
@@ -49,6 +54,29 @@ void LevelState::OnTransition() {
     ROOT_MainManager* main = Managers::MainManager();
     if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
     else machine->Set<GameCreditsState>(true);
+}
+
+void LevelState::AskToLeave() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    // Without the question the back key does not leave a level: one press throws no progress away.
+    if (!popup) {
+        ROOT_DebugManager::LogError("Level: the UI manager has no confirmationPopup for the leave question");
+        return;
+    }
+    const auto leave = [] {
+        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        ROOT_MainManager* main = Managers::MainManager();
+        if (!main) return;
+        // A level left in its gameplay is interrupted, not finished: nothing of it is recorded.
+        if (launcher) launcher->SkipGameplay = true;
+        main->LoadMap();
+        if (launcher) launcher->SkipGameplay = false;
+    };
+    popup->Open(leave, nullptr, ROOT_LangManager::Translate("escape_gameplay_title"),
+                ROOT_LangManager::Translate("escape_gameplay_message"), ROOT_LangManager::Translate("ui_yes"),
+                ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, ButtonSkinType::confirmation,
+                ButtonSkinType::cancel, true, false);
 }
 
 void LevelState::Clear() {

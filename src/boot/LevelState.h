@@ -10,6 +10,10 @@ public:
     engine::Routine Init() override;
     void OnTransition() override;
     void Clear() override;
+
+private:
+    // The back key's question; yes leaves the level for the map, no leaves it playing.
+    void AskToLeave();
 };
 
 }  // namespace Root

@@ -11,6 +11,7 @@
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
 #include "screens/ROOT_BriefingManager.h"
+#include "screens/LevelFailedPopup.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "story/ROOT_TutorialManager.h"
@@ -70,6 +71,8 @@ ROOT_DownloadManager* Managers::DownloadManager() { return ROOT_DownloadManager:
 ROOT_SummaryManager* Managers::SummaryManager() {
     return FindCachedOnceAndInit<ROOT_SummaryManager>();
 }
+
+LevelFailedPopup* Managers::FailedLevelPopup() { return FindCachedOnce<LevelFailedPopup>(); }
 
 ROOT_BriefingManager* Managers::BriefingManager() {
     return FindCachedOnceAndInit<ROOT_BriefingManager>();

@@ -6,6 +6,7 @@ class ROOT_MainManager;
 class ROOT_UIManager;
 class ROOT_LangManager;
 class ROOT_SummaryManager;
+class LevelFailedPopup;
 class ROOT_BriefingManager;
 class ROOT_LevelLauncher;
 class ROOT_TimeManager;
@@ -45,6 +46,8 @@ public:
     // These two run the manager's Init on every find.
     static ROOT_SummaryManager* SummaryManager();
     static ROOT_BriefingManager* BriefingManager();
+    // The question after a failed level, found once per world.
+    static LevelFailedPopup* FailedLevelPopup();
 };
 
 }  // namespace Root

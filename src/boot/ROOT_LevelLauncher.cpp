@@ -31,12 +31,16 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/LevelFailedPopup.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "ui/InputManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
+#include "story/BubbleCanvas.h"
 #include "story/ROOT_PathTarget.h"
+#include "story/ROOT_TutorialManager.h"
 #include "story/Togglable.h"
 
 namespace Root {
@@ -468,10 +472,6 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 void ROOT_LevelLauncher::PlayGameplay() {
     GameplayStarted = true;
     gameplayPlayed_ = true;
-    // A story line that ran out by its own time leaves its tap-to-continue popup open, and
-    // the level's first tap would only close it.
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
-        if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen()) popup->Close();
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     // The game menu hides its buttons and forwards to the mechanic's; without one the
@@ -480,6 +480,8 @@ void ROOT_LevelLauncher::PlayGameplay() {
     else if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
         menu->StartGameplay(false);
     if (levelManager) levelManager->PrepareGameplay();
+    // The player controllers interpret taps for the mechanic this content plays.
+    if (InputManager* input = Managers::InputManager()) input->RefreshPlayerControllerMechanic(CurrentContentType());
     StartMainGameplay();
     if (levelManager) levelManager->StartGameplay();
 }
@@ -511,11 +513,22 @@ void ROOT_LevelLauncher::FailLevel() {
         CompleteLevel();
         return;
     }
-    // The failed-level popup (retry or give up) comes with the popups. Until then the level
-    // is given up, a frame later so that the clear sub-state has finished starting: a retry
-    // would replay a level that fails by itself for ever.
-    ROOT_DebugManager::Log("Level failed: no failed-level popup to ask the player; giving up");
-    StartRoutine(GiveUpAfterFrame());
+    LevelFailedPopup* popup = Managers::FailedLevelPopup();
+    if (!popup) {
+        // A scene set without the question: the level is given up, a frame later so that the
+        // clear sub-state has finished starting. A retry would replay a level that fails by
+        // itself for ever.
+        ROOT_DebugManager::LogError("Level failed: no failed-level popup in the scenes; giving up");
+        StartRoutine(GiveUpAfterFrame());
+        return;
+    }
+    // A tutorial of the play that ended would point past the question and block its buttons.
+    if (ROOT_TutorialManager* tutorials = Managers::TutorialManager()) tutorials->ForceFinishCurrentTutorial();
+    // Only the level that failed is answered for: one left or rebuilt meanwhile is not.
+    engine::Weak<StateManager> machine = LevelStateManager;
+    const auto stillHere = [this, machine] { return machine.Get() && machine.Get() == LevelStateManager.Get(); };
+    popup->Open([this, stillHere] { if (stillHere()) SoftFailLevel(); },
+                [this, stillHere] { if (stillHere()) HardFailLevel(); });
 }
 
 engine::Routine ROOT_LevelLauncher::GiveUpAfterFrame() {
@@ -551,9 +564,11 @@ void ROOT_LevelLauncher::HardFailLevel() {
 
 void ROOT_LevelLauncher::OnLevelFailedOnDeclineDelegate() {
     if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMap();
-    // Setting the map cleared the level state, which raised LevelFinished for this leave
-    // already; FinishLevel does not count the level as left twice.
-    if (!IsCutsceneStandalone) FinishLevel();
+    // Setting the map cleared the level state, which raised LevelFinished with the level's id;
+    // a level played in the story (not watched on its own) says so once more, with the id of
+    // now: none, the level was left.
+    if (!IsCutsceneStandalone)
+        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(LevelID());
 }
 
 void ROOT_LevelLauncher::Restart() {
@@ -577,10 +592,20 @@ void ROOT_LevelLauncher::Exit() {
 // --- Tearing down ---
 
 void ROOT_LevelLauncher::StateTransitionClear() {
+    // Nothing of the part that ended speaks on into the next one: a story line that ran out
+    // by its own time leaves its tap-to-continue popup open, and the next part's first tap
+    // would only close it.
+    if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->HideAllBubbles();
+    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        for (Popup* popup : {ui->clickToContinuePopup.Get(), ui->clickToContinueTutorialPopup.Get()})
+            if (popup && popup->IsOpen()) popup->Close();
     if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
     // The start-of-gameplay banner never outlives the gameplay sub-state.
     if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
     DestroyCurrentTimeline();
+    // The mechanic's in-game briefing; its objectives panel stays, a side objective shows there.
+    if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
+        menu->DisableIngameBriefing(nullptr);
 }
 
 void ROOT_LevelLauncher::Clear(bool cleanNow) {
@@ -590,6 +615,7 @@ void ROOT_LevelLauncher::Clear(bool cleanNow) {
     PreparePathTargets();
     PrepareActors();
     ClearAllActorsDictionary();
+    PrepareTogglables();
     if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->Clear();
     GameplayStarted = false;
     gameplayPlayed_ = false;

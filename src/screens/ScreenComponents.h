@@ -13,7 +13,8 @@ void RegisterHudComponents();
 // (screens/RewardComponents.cpp).
 void RegisterRewardComponents();
 
-// The summary manager, its popup, stars and currency labels (screens/SummaryComponents.cpp).
+// The summary manager, its popup, stars and currency labels, the failed-level popup
+// (screens/SummaryComponents.cpp).
 void RegisterSummaryComponents();
 
 // The world map, its markers, the map menu and the level list (screens/MapComponents.cpp).

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "screens/LevelFailedPopup.h"
 #include "screens/ROOT_SummaryCurrencyLabel.h"
 #include "screens/ROOT_SummaryManager.h"
 #include "screens/ROOT_SummaryPopup.h"
@@ -38,6 +39,14 @@ void RegisterSummaryComponents() {
         .Field("diamondMarkerIcon", &SummaryStar::diamondMarkerIcon)
         .Field("_threshold", &SummaryStar::_threshold)
         .Field("tresholdText", &SummaryStar::tresholdText);
+    r.Register<LevelFailedPopup>("LevelFailedPopup")
+        .Base<Popup>()
+        .Field("titleText", &LevelFailedPopup::titleText)
+        .Field("messageText", &LevelFailedPopup::messageText)
+        .Field("retryText", &LevelFailedPopup::retryText)
+        .Field("giveUpText", &LevelFailedPopup::giveUpText)
+        .Field("retryButton", &LevelFailedPopup::retryButton)
+        .Field("giveUpButton", &LevelFailedPopup::giveUpButton);
     r.Register<ROOT_SummaryCurrencyLabel>("ROOT_SummaryCurrencyLabel")
         .Field("currencyCount", &ROOT_SummaryCurrencyLabel::currencyCount);
 }

@@ -74,7 +74,8 @@ TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
 
 TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
     const fs::path folder = FreshFolder("softfail");
-    const fs::path script = WriteScript(folder, "click softFailButton\nwait 2\n");
+    // The failed play asks to retry or give up.
+    const fs::path script = WriteScript(folder, "click softFailButton\nclick GiveUpButton\nwait 2\n");
     const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json level = SavedLevel(testsupport::StoredSlot(folder), "4_1");
@@ -151,7 +152,10 @@ TEST(LevelEndToEnd, TheCafesFirstGuestIsServedTheCoffeeTheWorkerPoured) {
 // and the level is finished without a win.
 TEST(LevelEndToEnd, ACafeDayWithNobodyServingEndsWithEveryGuestGone) {
     const fs::path folder = FreshFolder("cafe-idle");
-    const GameRun run = RunGame(folder, "--level 1_1 --frames 10800");
+    // The day is lost some 143 s in; its failed-level question is given up (a line waits at
+    // most 60 s).
+    const fs::path script = WriteScript(folder, "wait 120\nclick GiveUpButton\n");
+    const GameRun run = RunGame(folder, "--level 1_1 --frames 10800 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = LogText(folder);
     size_t at = log.find("GameplayStarted");

@@ -6,6 +6,7 @@
 
 #include "core/CoreTestSupport.h"
 #include "NamedProfile.h"
+#include "content/ROOT_AudioManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
@@ -17,8 +18,10 @@
 #include "boot/Managers.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/SettingsStore.h"
 #include "framework/MechanicsConnector.h"
+#include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "story/ROOT_TutorialManager.h"
@@ -169,6 +172,56 @@ TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnAnOpenFirstLevelPushesItAboveTheM
     ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() != nullptr; }));
     EXPECT_EQ(Machine()->Count(), 2u);
     EXPECT_EQ(Managers::LevelLauncher()->LevelID(), first);
+}
+
+// The level's scenes are loaded by the time the level state starts the level: their sounds
+// follow the player's volume from the first frame on.
+TEST_F(AppStatesTest, EnteringALevelSetsTheScenesSoundsToThePlayersVolume) {
+    Slot()->isIntroWatched = 1;
+    Root::ROOT_AudioManager* audio = Managers::AudioManager();
+    ASSERT_NE(audio, nullptr);
+    audio->SetSoundVolume(0.25f);
+    // Under the base scene's launcher, which the level's load keeps.
+    auto* source = world_->CreateObject("Fountain", &Managers::LevelLauncher()->GetGameObject())->AddComponent<engine::AudioSource>();
+    source->volume = 1;
+    Main()->OnTransition();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() && Managers::LevelLauncher()->LevelStateManager.Get(); }));
+    EXPECT_FLOAT_EQ(source->volume, 0.25f);
+}
+
+// The back key in a level asks before leaving it: no goes on with the level, yes leaves it for
+// the map with nothing recorded.
+TEST_F(AppStatesTest, TheBackKeyInALevelAsksAndOnlyYesLeavesForTheMap) {
+    Slot()->isIntroWatched = 1;
+    const std::string first = Main()->LevelsHierarchy->FirstLevelName();
+    Main()->OnTransition();
+    Root::ROOT_LevelLauncher* launcher = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        launcher = Managers::LevelLauncher();
+        return Top<Root::LevelState>() && launcher && launcher->IsPlayingIntro();
+    }));
+    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+
+    Main()->EscapeContent();
+    Steps(5);
+    ASSERT_TRUE(popup->IsOpen());
+    popup->declineButton->Press();
+    Steps(5);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_NE(Top<Root::LevelState>(), nullptr);
+    EXPECT_EQ(launcher->LevelID(), first);
+
+    Main()->EscapeContent();
+    Steps(5);
+    ASSERT_TRUE(popup->IsOpen());
+    popup->confirmButton->Press();
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
+    EXPECT_EQ(Machine()->Count(), 1u);
+    const Root::ROOT_LevelData* level = Root::ROOT_PlayerProfile::Current()->GetLevelData(first);
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->completed);
+    EXPECT_EQ(level->stars, (std::vector<int>{-1, -1, -1}));
 }
 
 TEST_F(AppStatesTest, CollectiblesPopBackToTheMapOnTheBackKey) {

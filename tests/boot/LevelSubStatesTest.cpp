@@ -6,7 +6,9 @@
 #include "content/TimelineSheet.h"
 #include "core/StateManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "story/ROOT_Timeline.h"
 #include "ui/InputManager.h"
+#include "ui/ROOT_PlayerUIController.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace {
@@ -35,7 +37,8 @@ struct PlayedLevelCase {
 };
 
 // A played gameplay ends by the mechanic's request; the clear sub-state shows the result,
-// and the level is left with its id on every event, LevelFinished once.
+// and the level is left with its id on every event: LevelFinished once for a win, and for a
+// give-up once as the level machine goes and once more as a story level's give-up says.
 TEST_F(LevelSubStatesTest, APlayedGameplayEndsWithItsResult) {
     const std::vector<PlayedLevelCase> cases = {
         {"won", true,
@@ -43,7 +46,7 @@ TEST_F(LevelSubStatesTest, APlayedGameplayEndsWithItsResult) {
           "LevelEnded 4_1", "LevelFinished 4_1"}},
         {"lost", false,
          {"LevelStarted 4_1", "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1", "LevelGameplayClear",
-          "LevelEnded 4_1", "LevelFailed 4_1", "LevelFinished 4_1"}},
+          "LevelEnded 4_1", "LevelFailed 4_1", "LevelFinished 4_1", "LevelFinished 4_1"}},
     };
     for (const PlayedLevelCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +113,47 @@ TEST_F(LevelSubStatesTest, TheGameplayOfALevelWithoutAnIntroUncoversTheScreenUnl
         launcher_->Cleanup();
         Steps(1);
     }
+}
+
+// A script that changed the theme or locked the curtain does so for its own content: the
+// gameplay's end forgets the theme change, and the clear sub-state frees the curtain for the
+// result and the exit's fade.
+TEST_F(LevelSubStatesTest, TheEndOfAPlayForgetsTheThemeChangeAndFreesALockedCurtain) {
+    auto* ui = world_->CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    probe_.completed = true;
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelGameplayState");
+    Root::ROOT_Timeline::ThemeChanged() = true;
+    ui->SheetFadeOut(0);
+    ASSERT_TRUE(ui->CurtainLocked());
+    launcher_->OnTransition();
+    ASSERT_EQ(SubState(), "LevelClearState");
+    EXPECT_FALSE(Root::ROOT_Timeline::ThemeChanged());
+    EXPECT_FALSE(ui->CurtainLocked());
+}
+
+// The players' controllers are told the mechanic as its gameplay starts, so their taps are
+// read as that mechanic reads them.
+class NotingController : public Root::ROOT_PlayerUIController {
+public:
+    std::vector<std::string>* refreshed = nullptr;
+    void RefreshMechanic(const std::string& mechanic) override { refreshed->push_back(mechanic); }
+};
+
+TEST_F(LevelSubStatesTest, TheGameplaysStartTellsThePlayersControllersTheMechanic) {
+    auto* input = world_->CreateObject("Input")->AddComponent<Root::InputManager>();
+    std::vector<std::string> refreshed;
+    auto controller = std::make_shared<NotingController>();
+    controller->refreshed = &refreshed;
+    input->currentPlayerControllers.push_back(controller);
+    launcher_->SkipGameplay = true;  // a level whose gameplay is not played tells nobody
+    StartLevel();
+    EXPECT_TRUE(refreshed.empty());
+    launcher_->Cleanup();
+    launcher_->ClearSkips();
+    StartLevel();
+    ASSERT_EQ(SubState(), "LevelGameplayState");
+    EXPECT_EQ(refreshed, std::vector<std::string>{launcher_->CurrentContentType()});
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {

@@ -139,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ButtonCase{"Complete", [](Example::E_HUD& h) -> engine::Weak<engine::Button>& { return h.completeButton; },
                    "OnTransition", true},
+        // The play ends short of its first star; the launcher asks to retry or give up.
         ButtonCase{"SoftFail", [](Example::E_HUD& h) -> engine::Weak<engine::Button>& { return h.softFailButton; },
-                   "SoftFailLevel", false},
+                   "OnTransition", false},
         ButtonCase{"HardFail", [](Example::E_HUD& h) -> engine::Weak<engine::Button>& { return h.hardFailButton; },
                    "HardFailLevel", false}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
@@ -234,6 +235,45 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"ForcedWithoutAPlay", false, false, 0, true, true, 0, {}},
         CompletionCase{"NotForcedWithoutAPlay", false, false, 0, false, false, 0, {}}),
     [](const ::testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.name); });
+
+// A play that ends short of its first star (the fail buttons raise every threshold above
+// the template's 100 points) earns no star and no reward, and leaves what an earlier win left.
+struct FailedPlayCase {
+    const char* name;
+    bool wonBefore;
+};
+
+class TemplateFailedPlayTest : public TemplateMechanicTest, public ::testing::WithParamInterface<FailedPlayCase> {};
+
+TEST_P(TemplateFailedPlayTest, AFailedPlayEarnsNoStarAndNoReward) {
+    const FailedPlayCase& c = GetParam();
+    if (c.wonBefore) {
+        PlayToGameplay();
+        LeaveGameplay();
+        levelManager->Restart();
+        completed.clear();
+    }
+    const std::vector<int> starsBefore = profile->GetLevelData("4_1")->stars;
+    const bool completedBefore = profile->IsLevelCompleted("4_1");
+    PlayToGameplay();
+    core->SetMinigameTimeTresholds(500, 500, 500);
+    ASSERT_FALSE(levelManager->IsLevelCompleted());
+
+    const Mechanics::LevelResult result = levelManager->CompleteLevel("4_1", false);
+
+    EXPECT_EQ(profile->GetLevelData("4_1")->stars, starsBefore);
+    EXPECT_EQ(profile->IsLevelCompleted("4_1"), completedBefore);
+    EXPECT_EQ(result.coins, Mechanics::LevelResult::Coins{});
+    ASSERT_NE(result.rewards, nullptr);
+    EXPECT_TRUE(result.rewards->MainRewards.empty());
+    EXPECT_EQ(result.rewards->CoinsGathered, 0);
+    // Still recorded as a finished play, for the achievements that count plays.
+    EXPECT_EQ(completed, std::vector<std::string>{"4_1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedPlays, TemplateFailedPlayTest,
+                         ::testing::Values(FailedPlayCase{"NeverWon", false}, FailedPlayCase{"WonBefore", true}),
+                         [](const ::testing::TestParamInfo<FailedPlayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateMechanicTest, ScoreIsHandledByTheCurrentMechanicsProfile) {
     MechanicsConnector::SetCurrentMechanic(MechanicsEnum::NONE);

@@ -45,9 +45,10 @@ void E_HUD::HardFail() {
     if (Root::ILevelLauncher* launcher = Launcher()) launcher->HardFailLevel();
 }
 
+// The play ends short of its first star: the launcher offers retry or give up.
 void E_HUD::SoftFail() {
     RaiseThresholds();
-    if (Root::ILevelLauncher* launcher = Launcher()) launcher->SoftFailLevel();
+    if (Root::ILevelLauncher* launcher = Launcher()) launcher->OnTransition();
 }
 
 }  // namespace Example

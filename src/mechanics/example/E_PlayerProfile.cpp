@@ -20,12 +20,13 @@ std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::s
     Mechanics::ILevelManager* levelManager = model ? model->LevelManager.Get() : nullptr;
     Mechanics::BaseGameplayCore* core = levelManager ? levelManager->MainGameplay() : nullptr;
     const Root::Difficulty difficulty = core ? core->CurrentDifficulty() : profile->CurrentDifficulty();
+    // A failed or given-up play earns nothing: its stars stay as an earlier win left them.
+    if (!levelManager || !levelManager->IsLevelCompleted()) return rewards;
     // A star reached for the first time earns its diamond; the LevelComplete event reports it.
     auto* base = dynamic_cast<Mechanics::BaseLevelManager*>(levelManager);
-    const bool won = levelManager && levelManager->IsLevelCompleted();
     for (size_t i = 0; i < record->stars.size(); ++i) {
         const int oldStar = record->stars[i];
-        if (base && won && oldStar < 0) base->SetCoinEarned(static_cast<int>(i), true);
+        if (base && oldStar < 0) base->SetCoinEarned(static_cast<int>(i), true);
         record->stars[i] = static_cast<int>(difficulty);
         Root::LevelRewardEntity entity{"SummaryStar", 1, true, false, nullptr};
         Root::LevelRewardPayout::PayNewStar(levelName, difficulty, oldStar, record->stars[i], entity, *rewards);

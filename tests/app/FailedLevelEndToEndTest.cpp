@@ -1,0 +1,138 @@
+// A new player fails level 4_1 and answers the failed-level question, or leaves the level with
+// the back key; what the hub logged and what the profile stored are read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/SharedRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::LogLine;
+
+// The hub's lines of a level's road, as "event id" (an empty id stays empty), and the
+// failed-level question's showing, from the first start of 4_1 on.
+std::vector<std::string> LevelRoad(const std::vector<LogLine>& lines) {
+    static const std::vector<std::string> kEvents = {"Level started", "GameplayStarted", "GameplayFinished", "Level complete.",
+                                                     "Level Ended",   "Level failed",    "Level Finished"};
+    std::vector<std::string> road;
+    for (const LogLine& cells : lines) {
+        if (cells.size() < 4) continue;
+        const std::string& event = cells[2];
+        if (event == "Popup show." && cells.size() > 4 && cells[4] == "LevelFailedPopup") road.push_back("question");
+        else if (std::find(kEvents.begin(), kEvents.end(), event) != kEvents.end())
+            road.push_back(event + " " + (cells.size() > 4 ? cells[4] : ""));
+    }
+    const auto start = std::find(road.begin(), road.end(), "Level started 4_1");
+    return {start, road.end()};
+}
+
+// The saved core record of a level ({"_levelData": {"Item1": record}}); null when there is none.
+nlohmann::json SavedLevel(const nlohmann::json& slot, const std::string& levelId) {
+    const nlohmann::json* record = &slot;
+    for (const std::string& member : {std::string("levelsDatas"), levelId, std::string("_levelData"), std::string("Item1")}) {
+        if (!record->is_object() || !record->contains(member)) return nullptr;
+        record = &(*record)[member];
+    }
+    return *record;
+}
+
+int StoredPremium(const nlohmann::json& slot) {
+    const nlohmann::json* value = &slot;
+    for (const char* member : {"resources", "_resources", "premium_currency", "value"}) {
+        if (!value->is_object() || !value->contains(member)) return -1;
+        value = &(*value)[member];
+    }
+    return value->get<int>();
+}
+
+// The fresh save's questions, Play, the game intro, and 4_1 played to its gameplay.
+std::string ToLevel4_1() {
+    return std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble;
+}
+
+// The template's soft fail ends the play short of its first star; retry plays 4_1 again, and
+// the second failure is given up: back on the map with nothing won.
+TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheMap) {
+    testsupport::TempFolder folder("failed-level");
+    // After the retry the failed play's HUD is still drawn for a frame or two while the
+    // replay starts loading: the wait lets the new play put up its own.
+    const testsupport::Played played = testsupport::PlayInto(
+        folder.Path(), "--frames 5000",
+        ToLevel4_1() + "click softFailButton\nclick RetryButton\nwait 5\nclick softFailButton\nclick GiveUpButton\nwait 3\n");
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<std::string> failedPlay = {"Level started 4_1", "GameplayStarted 4_1", "GameplayFinished 4_1",
+                                                 "Level complete. 4_1", "question"};
+    std::vector<std::string> expected = failedPlay;
+    // Retry: the level ends and is left while the replay clears the app; nothing is failed.
+    for (const char* line : {"Level Ended 4_1", "Level Finished 4_1"}) expected.push_back(line);
+    expected.insert(expected.end(), failedPlay.begin(), failedPlay.end());
+    // Give up: failed, left while the map is set, then once more as a story level.
+    for (const char* line : {"Level Ended 4_1", "Level failed 4_1", "Level Finished 4_1", "Level Finished "})
+        expected.push_back(line);
+    EXPECT_EQ(LevelRoad(played.lines), expected);
+
+    const size_t gaveUp = testsupport::FindLine(played.lines, {"Button clicked", "GiveUpButton"});
+    ASSERT_LT(gaveUp, played.lines.size());
+    EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, gaveUp), played.lines.size())
+        << "the map after the give-up";
+    // A failed play reports no first completion and no star's coin.
+    for (const LogLine& cells : played.lines)
+        if (cells.size() > 6 && cells[2] == "Level complete.") {
+            EXPECT_EQ(cells[5], "False");
+            EXPECT_EQ(cells[6].find("True"), std::string::npos) << cells[6];
+        }
+
+    ASSERT_TRUE(played.slot.is_object()) << played.run.output;
+    const nlohmann::json level = SavedLevel(played.slot, "4_1");
+    ASSERT_TRUE(level.is_object()) << played.slot.dump();
+    EXPECT_EQ(level.value("completed", true), false) << level.dump();
+    EXPECT_EQ(level.value("stars", nlohmann::json()), nlohmann::json::array({-1, -1, -1})) << level.dump();
+    // The sheet's 5 to start with, and no star's diamond.
+    EXPECT_EQ(StoredPremium(played.slot), 5);
+}
+
+// The back key in the level asks before leaving: no goes on with the level, yes leaves it for
+// the map, unplayed.
+TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
+    testsupport::TempFolder folder("back-in-level");
+    // The retry is a point the script can wait on; some nine seconds later the replayed
+    // intro is walking, with no popup or tutorial to take the key.
+    const testsupport::Played played = testsupport::PlayInto(
+        folder.Path(), "--frames 4200",
+        ToLevel4_1() +
+            "click softFailButton\nclick RetryButton\nwait 9\nkey back\nclick declineButton\nwait 0.5\nkey back\n"
+            "click confirmButton\nwait 3\n");
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_1"},
+                                              testsupport::FindLine(played.lines, {"Button clicked", "RetryButton"}));
+    ASSERT_LT(back, played.lines.size());
+    const size_t asked = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, back);
+    ASSERT_LT(asked, played.lines.size()) << "no leave question";
+    const size_t no = testsupport::FindLine(played.lines, {"Button clicked", "declineButton"}, asked);
+    ASSERT_LT(no, played.lines.size());
+    const size_t askedAgain = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, no);
+    ASSERT_LT(askedAgain, played.lines.size()) << "no second question";
+    // Between the two questions the level went on: no map, no other level.
+    EXPECT_GT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, no), askedAgain);
+    EXPECT_GT(testsupport::FindLine(played.lines, {"Level Ended"}, no), askedAgain);
+    const size_t yes = testsupport::FindLine(played.lines, {"Button clicked", "confirmButton"}, askedAgain);
+    ASSERT_LT(yes, played.lines.size());
+    EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, yes), played.lines.size());
+    // Left, not failed and not finished with a result.
+    EXPECT_EQ(testsupport::FindLine(played.lines, {"Level failed"}, back), played.lines.size());
+    EXPECT_EQ(testsupport::FindLine(played.lines, {"GameplayStarted"}, back), played.lines.size());
+    const nlohmann::json level = SavedLevel(played.slot, "4_1");
+    ASSERT_TRUE(level.is_object()) << played.slot.dump();
+    EXPECT_EQ(level.value("completed", true), false) << level.dump();
+}
+
+}  // namespace
