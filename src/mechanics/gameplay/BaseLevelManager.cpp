@@ -176,6 +176,10 @@ void BaseLevelManager::Restart() {
     if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(session_.levelId);
 }
 
+void BaseLevelManager::CompleteSideObjectiveAtScriptEnd() {
+    if (BaseGameplayCore* main = MainGameplay()) main->CompleteSideObjectiveAtScriptEnd();
+}
+
 void BaseLevelManager::Pause() {
     Root::ROOT_DebugManager::Log("Pause gameplay");
     if (Root::ROOT_Minigame* current = currGameplay_.Get()) current->Pause();
