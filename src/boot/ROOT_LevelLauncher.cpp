@@ -1,6 +1,7 @@
 #include "boot/ROOT_LevelLauncher.h"
 #include "core/StringExtension.h"
 
+#include <algorithm>
 #include <charconv>
 #include <regex>
 
@@ -21,6 +22,7 @@
 #include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/IIngameMenu.h"
 #include "framework/ILevelManager.h"
 #include "framework/IMainManager.h"
@@ -39,6 +41,7 @@
 #include "screens/ROOT_SummaryManager.h"
 #include "story/Actor.h"
 #include "story/BubbleCanvas.h"
+#include "story/PathWalker.h"
 #include "story/ROOT_PathTarget.h"
 #include "story/ROOT_TutorialManager.h"
 #include "story/Togglable.h"
@@ -243,7 +246,7 @@ engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
     } else if (Mechanics::ILevelManager* levelManager = LevelManager()) {
         co_await levelManager->ReloadData();
     }
-    // The content's assets are reloaded with content preparation, which is not part of the game yet.
+    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) co_await assets->ReloadData();
 }
 
 // --- Starting the level ---
@@ -271,11 +274,11 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
     auto* machine = gameObject()->AddComponent<StateManager>();
     LevelStateManager.Reset(machine);
     machine->Init();
-    PrepareActors();
-    PreparePathTargets();
-    PrepareTogglables();
     // Script rows find their minigames by name from here on.
     if (ROOT_MinigameManager* minigames = ROOT_MinigameManager::Current()) minigames->Init();
+    PrepareTogglables();
+    PrepareActors();
+    PreparePathTargets();
     if (Mechanics::ILevelManager* levelManager = LevelManager()) {
         // A level without a story row (a debug level) initialises with an empty one.
         static const StoryLevelSheetData kNoRow{};
@@ -288,6 +291,8 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
         }
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(session_.levelId);
     }
+    // After the level manager, whose set-up may have toggled some.
+    InitTogglables();
     LoadInitState();
 }
 
@@ -298,12 +303,28 @@ void ROOT_LevelLauncher::PrepareActors() {
 }
 
 void ROOT_LevelLauncher::PrepareTogglables() {
-    TogglableObjects.clear();
+    std::erase_if(TogglableObjects, [](const auto& entry) { return !entry.second.Get(); });
+    for (auto& [name, togglable] : TogglableObjects) togglable.Get()->Init();
+    UsedTogglables.clear();
     // Inactive ones too: a scene switched off is still switched on by name.
     for (Togglable* togglable : GetWorld().FindObjectsOfType<Togglable>(true)) {
-        TogglableObjects[togglable->GetGameObject().Name()].Reset(togglable);
-        togglable->Init();
+        const std::string& name = togglable->GetGameObject().Name();
+        auto [it, added] = TogglableObjects.try_emplace(name, togglable);
+        if (!added && it->second.Get() != togglable)
+            ROOT_DebugManager::PromptWarning("TOGGLABLE: two togglables the same name " + name);
     }
+}
+
+void ROOT_LevelLauncher::InitTogglables() {
+    for (auto& [name, togglable] : TogglableObjects)
+        if (Togglable* t = togglable.Get()) t->Init();
+}
+
+void ROOT_LevelLauncher::AddUsedTogglable(engine::Component* component) {
+    auto* togglable = dynamic_cast<Togglable*>(component);
+    if (!togglable) return;
+    if (std::none_of(UsedTogglables.begin(), UsedTogglables.end(), [&](const auto& t) { return t.Get() == togglable; }))
+        UsedTogglables.emplace_back(togglable);
 }
 
 engine::Component* ROOT_LevelLauncher::FindTogglable(const std::string& name, bool& listed) const {
@@ -343,9 +364,48 @@ void ROOT_LevelLauncher::SetSpawnedActor(const std::string& name, engine::GameOb
     else SpawnedActors.erase(name);
 }
 
+bool ROOT_LevelLauncher::IsActorPrefab(const std::string& actorName) const {
+    return ActorPrefabs.find(FUNCTIONS::GetActorPrefabName(actorName)) != ActorPrefabs.end();
+}
+
+namespace {
+
+// The template's root carries an Actor, or a kind derived from it.
+bool TemplateHasActor(const engine::ObjectTemplate& prefab) {
+    const nlohmann::json* node = prefab.Node();
+    if (!node || !node->is_object()) return false;
+    auto components = node->find("components");
+    if (components == node->end() || !components->is_array()) return false;
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    const engine::ComponentType* actor = registry.Find(typeid(Actor));
+    for (const nlohmann::json& component : *components) {
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+        const engine::ComponentType* type = registry.Find(component["type"].get<std::string>());
+        if (type && actor && type->IsA(actor)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 const engine::ObjectTemplate* ROOT_LevelLauncher::GetActorPrefab(const std::string& actorName) const {
-    auto it = ActorPrefabs.find(FUNCTIONS::GetActorPrefabName(actorName));
-    return it == ActorPrefabs.end() || !it->second ? nullptr : &it->second;
+    const std::string key = FUNCTIONS::GetActorPrefabName(actorName);
+    auto it = ActorPrefabs.find(key);
+    if (it == ActorPrefabs.end())
+        if (const ROOT_AssetsManager* assets = ROOT_AssetsManager::Current())
+            if (const auto& actors = assets->CurrentLoadedData().actors) {
+                ActorPrefabs = *actors;
+                it = ActorPrefabs.find(key);
+            }
+    if (it == ActorPrefabs.end()) {
+        ROOT_DebugManager::LogError("No actor template found for actor " + actorName);
+        return nullptr;
+    }
+    if (!TemplateHasActor(it->second)) {
+        ROOT_DebugManager::LogError("Actor template " + key + " has no Actor component");
+        return nullptr;
+    }
+    return &it->second;
 }
 
 void ROOT_LevelLauncher::ValidateActorName(Actor& actor) { StartRoutine(ActorNamesValidate(engine::Weak<Actor>(&actor))); }
@@ -363,6 +423,20 @@ std::vector<Actor*> ROOT_LevelLauncher::GetActorsList() const {
     for (const auto& [name, actor] : allActors)
         if (Actor* a = actor.Get()) list.push_back(a);
     return list;
+}
+
+void ROOT_LevelLauncher::PauseActors() {
+    for (const auto& [name, registered] : allActors)
+        if (Actor* actor = registered.Get())
+            if (auto* walker = actor->GetComponent<PathWalker>()) walker->Freeze();
+    AreActorsPaused = true;
+}
+
+void ROOT_LevelLauncher::ResumeActors() {
+    for (const auto& [name, registered] : allActors)
+        if (Actor* actor = registered.Get())
+            if (auto* walker = actor->GetComponent<PathWalker>()) walker->Resume();
+    AreActorsPaused = false;
 }
 
 // --- What is playing ---

@@ -54,13 +54,16 @@ public:
     bool GameplayIsActive = false;
     bool IsCutsceneStandalone = false;
     std::vector<engine::Weak<ROOT_PathTarget>> PathTargets;
-    // The scenes' togglables by object name, each put in its first state when registered.
+    // The scenes' togglables by object name; the first of a name stays registered.
     std::map<std::string, engine::Weak<Togglable>> TogglableObjects;
+    // The togglables the scripts have toggled, each once.
+    std::vector<engine::Weak<Togglable>> UsedTogglables;
     std::map<std::string, engine::Weak<Actor>> allActors;
     bool AreActorsPaused = false;
     std::map<std::string, engine::Weak<engine::GameObject>> SpawnedActors;
-    // The actors' templates the content preparation loaded, handed over by the app root.
-    ROOT_AssetsManager::ActorTable ActorPrefabs;
+    // The actors' templates the content preparation loaded, handed over by the app root;
+    // a lookup that misses takes the assets manager's table again.
+    mutable ROOT_AssetsManager::ActorTable ActorPrefabs;
     bool StoryBubble = false;
     LevelAdditionalInfo _levelAdditionalInfo;
 
@@ -71,6 +74,7 @@ public:
     bool IsCurrentContentCutscene() const { return IsContentCutscene(session_.contentId); }
     bool IsDuringLevel() const override { return !session_.levelId.empty(); }
     engine::Component* FindTogglable(const std::string& name, bool& listed) const override;
+    void AddUsedTogglable(engine::Component* togglable) override;
     bool IsDuringContent() const { return !session_.contentId.empty(); }
     const std::string& LevelID() const override { return session_.levelId; }
     const std::string& ContentID() const override { return session_.contentId; }
@@ -105,12 +109,17 @@ public:
     void Init(const StoryLevelSheetData* levelSheetData);
     void PrepareActors();
     void PreparePathTargets();
+    // Drops the gone, resets the kept, then registers the scenes' new ones (not reset yet).
     void PrepareTogglables();
+    // Resets every registered togglable.
+    void InitTogglables();
     engine::Routine ActorNamesValidate(engine::Weak<Actor> actor);
     std::vector<Actor*> GetActorsList() const override;
     void ClearAllActorsDictionary() { allActors.clear(); }
-    void PauseActors() { AreActorsPaused = true; }
-    void ResumeActors() { AreActorsPaused = false; }
+    // Freeze or free the walkers (and their skeletal animation) of the registered actors.
+    void PauseActors();
+    void ResumeActors();
+    bool IsActorPrefab(const std::string& actorName) const override;
 
     // --- What is playing ---
     bool IsPlayingGameplay() const override;

@@ -5,6 +5,7 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
+#include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
@@ -35,8 +36,6 @@ engine::Routine LoadScriptSheet(std::string spreadsheetID, std::string sheetName
     }
     request->Dispose();
 }
-
-bool HasRows(const std::shared_ptr<TimelineSheet>& sheet) { return sheet && !sheet->data.empty(); }
 
 }  // namespace
 
@@ -69,8 +68,8 @@ engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(int cutsceneType) {
     co_await engine::NextFrame{};
 }
 
-bool ROOT_LevelLauncher::IntroSheetValid() const { return HasRows(IntroSheet); }
-bool ROOT_LevelLauncher::OutroSheetValid() const { return HasRows(OutroSheet); }
+bool ROOT_LevelLauncher::IntroSheetValid() const { return FUNCTIONS::IsSheetValid(IntroSheet.get()); }
+bool ROOT_LevelLauncher::OutroSheetValid() const { return FUNCTIONS::IsSheetValid(OutroSheet.get()); }
 
 namespace {
 

@@ -2,6 +2,12 @@
 
 namespace Root {
 
+std::shared_ptr<CustomFileWebRequest> CustomFileWebRequest::ReadFromFile(const std::filesystem::path& path) {
+    auto request = std::make_shared<CustomFileWebRequest>();
+    request->Load(path);
+    return request;
+}
+
 void CustomFileWebRequest::Load(const std::filesystem::path& path) { request_ = engine::FileRequest::Read(path); }
 
 bool CustomFileWebRequest::IsSuccess() const {

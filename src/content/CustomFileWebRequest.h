@@ -15,6 +15,8 @@ public:
     CustomFileWebRequest(const CustomFileWebRequest&) = delete;
     CustomFileWebRequest& operator=(const CustomFileWebRequest&) = delete;
 
+    // A new request already reading the file (the sheet layer's reads are offline).
+    static std::shared_ptr<CustomFileWebRequest> ReadFromFile(const std::filesystem::path& path);
     // Starts reading the file on a worker; returns at once.
     void Load(const std::filesystem::path& path);
     void Dispose() { request_.reset(); }

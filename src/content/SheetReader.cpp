@@ -423,17 +423,15 @@ std::shared_ptr<CustomFileWebRequest> SheetReader::GetSheet(const std::string& s
 
 std::shared_ptr<CustomFileWebRequest> SheetReader::GetSheetRequestFromAssets(const std::string& document,
                                                                              const std::string& worksheet, bool) {
-    auto request = std::make_shared<CustomFileWebRequest>();
     // Ids and names come from data, some downloaded: each must stay one plain name.
     const bool plain = IsPlainFileName(document) && IsPlainFileName(worksheet);
     auto path = plain ? engine::Paths::JoinInside(engine::Paths::DataFolder(), document + "/" + worksheet + ".json")
                       : std::nullopt;
     if (!path) {
         ROOT_DebugManager::LogSheetError(SheetName(document, worksheet), "Sheet location refused", document + "/" + worksheet);
-        return request;
+        return std::make_shared<CustomFileWebRequest>();
     }
-    request->Load(*path);
-    return request;
+    return CustomFileWebRequest::ReadFromFile(*path);
 }
 
 std::string_view SheetReader::ValueOrNull(SheetRow list, int ix) {

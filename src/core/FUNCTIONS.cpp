@@ -2,7 +2,10 @@
 
 #include "core/IAppRoot.h"
 
+#include <cxxabi.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +15,11 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/SettingsStore.h"
 #include "core/ROOT_OrientedPoint.h"
 #include "core/LanguageConfig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "core/Services.h"
 
@@ -229,6 +234,60 @@ void FUNCTIONS::DestroyChildrenInParent(engine::Transform* parentTransform) {
     for (size_t i = parent->ChildCount(); i-- > 0;)
         if (engine::GameObject* child = parent->Child(i); child && child->IsAlive()) parent->GetWorld().Destroy(child);
 }
+
+// --- Types and instances ---
+
+FUNCTIONS::Type FUNCTIONS::TypeOf(const std::type_info& type) { return engine::ComponentRegistry::Global().Find(std::type_index(type)); }
+
+bool FUNCTIONS::IsSubclassOrSame(Type type, Type base) { return type && base && type->IsA(base); }
+
+std::vector<FUNCTIONS::Type> FUNCTIONS::GetSubclasses(Type type) {
+    std::vector<Type> found;
+    if (!type) return found;
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    for (const std::string& name : registry.Names())
+        if (Type candidate = registry.Find(name); candidate && candidate != type && candidate->create && candidate->IsA(type))
+            found.push_back(candidate);
+    return found;
+}
+
+engine::Component* FUNCTIONS::CreateInstance(Type type, engine::GameObject* owner) {
+    if (!type || !type->create || !owner) return nullptr;
+    return owner->Attach(type->create());
+}
+
+std::string FUNCTIONS::FullTypeName(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string full = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return full;
+}
+
+std::string FUNCTIONS::GetBaseNamespace(Type type) {
+    if (!type) return "";
+    const std::string full = FullTypeName(type->type);
+    const size_t colons = full.find("::");
+    // Only a namespace: a nested class's enclosing class is no namespace, but the game has none.
+    return colons == std::string::npos ? "" : full.substr(0, colons);
+}
+
+bool FUNCTIONS::IsType(const engine::Component* o, Type type) {
+    return o && type && engine::ComponentRegistry::Global().TypeOf(*o) == type;
+}
+
+// --- Files ---
+
+std::optional<FUNCTIONS::JsonMap> FUNCTIONS::DeserializeJson(const std::string& json) {
+    engine::JsonProblem problem;
+    std::optional<nlohmann::json> parsed = engine::JsonFile::Parse(json, "JSON text", problem);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    JsonMap members;
+    for (auto& [name, value] : parsed->items()) members.emplace(name, value);
+    return members;
+}
+
+void FUNCTIONS::LogConversionError(const std::string& message) { ROOT_DebugManager::LogError(message); }
 
 engine::Routine FUNCTIONS::CoAction(std::function<void()> action) {
     if (action) action();

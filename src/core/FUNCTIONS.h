@@ -2,7 +2,13 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -13,6 +19,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
+
+namespace engine {
+struct ComponentType;
+}
 
 namespace Root {
 
@@ -38,6 +48,44 @@ public:
     static bool OpenSceneInGame(const std::string& mainPartOfSceneName);
     // The back key, while the game runs: the app root's EscapeContent.
     static void EscapeContent();
+    // A script sheet that exists and holds at least one row.
+    template <class ScriptSheet>
+    static bool IsSheetValid(const ScriptSheet* ts) {
+        return ts && !ts->data.empty();
+    }
+
+    // --- Types and instances, over the component registry (the types the game knows) ---
+    using Type = const engine::ComponentType*;
+    template <class T>
+    static Type TypeOf() {
+        return TypeOf(typeid(T));
+    }
+    static Type TypeOf(const std::type_info& type);
+    // Every registered kind that can be made and derives from type, directly or not, by name.
+    static std::vector<Type> GetSubclasses(Type type);
+    // A new component of that kind on owner; none for a missing kind, a kind that cannot be
+    // made, or no owner.
+    static engine::Component* CreateInstance(Type type, engine::GameObject* owner);
+    template <class T>
+    static T* CreateInstance(Type type, engine::GameObject* owner) {
+        engine::Component* made = type && owner && IsSubclassOrSame(type, TypeOf<T>()) ? CreateInstance(type, owner) : nullptr;
+        return static_cast<T*>(made);
+    }
+    // The C++ name with its namespaces ("TimeManagement::TM_Customer").
+    static std::string FullTypeName(std::type_index type);
+    // The first segment of the kind's namespace ("TimeManagement"); "" without one.
+    static std::string GetBaseNamespace(Type type);
+    // The object's exact kind is type; a derived kind does not match.
+    static bool IsType(const engine::Component* o, Type type);
+    template <class T>
+    static bool IsType(const engine::Component* o) {
+        return o && typeid(*o) == typeid(T);
+    }
+    static bool IsSameType(Type type1, Type type2) { return type1 && type2 && type1 == type2; }
+    template <class T1, class T2>
+    static constexpr bool IsSameType() {
+        return std::is_same_v<T1, T2>;
+    }
 
     // --- Settings store, languages, names ---
     static bool GetBoolPlayerPref(const std::string& key);
@@ -63,6 +111,38 @@ public:
     // False, after one console report per path, when the file cannot be written.
     static bool WriteToFile(const std::string& text, const std::string& directoryPath, const std::string& fileName, bool append);
     static std::vector<std::string> ReadLinesFromFile(const std::string& filePath);
+    using JsonMap = std::map<std::string, nlohmann::json>;
+    // The members of a JSON object text; none for any other text.
+    static std::optional<JsonMap> DeserializeJson(const std::string& json);
+    // The member converted: defaultValue when it is missing or of a kind T cannot take (the
+    // reason is logged as an error), T's empty value for null. A text that should be a number
+    // and is not throws std::invalid_argument to the caller.
+    template <class T>
+    static T GetValue(const JsonMap& json, const std::string& value, T defaultValue) {
+        auto it = json.find(value);
+        if (it == json.end()) return defaultValue;
+        try {
+            return Convert<T>(it->second);
+        } catch (const nlohmann::json::type_error& e) {
+            LogConversionError(e.what());
+            return defaultValue;
+        }
+    }
+    // Each element of the member list converted; empty when it is missing, no list, or holds an
+    // element of a kind T cannot take (logged as an error).
+    template <class T>
+    static std::vector<T> GetListWithValuesOf(const JsonMap& json, const std::string& value) {
+        auto it = json.find(value);
+        if (it == json.end() || !it->second.is_array()) return {};
+        std::vector<T> out;
+        try {
+            for (const nlohmann::json& element : it->second) out.push_back(Convert<T>(element));
+        } catch (const nlohmann::json::type_error& e) {
+            LogConversionError(e.what());
+            return {};
+        }
+        return out;
+    }
     // {"online": false,"debug": true}
     static std::string EncodeBuildConfig();
     static std::string EncodeParam(const std::string& paramName, const std::string& paramValue);
@@ -127,10 +207,37 @@ public:
     // --- Routines and curves ---
     // Runs the action at once, then waits one frame.
     static engine::Routine CoAction(std::function<void()> action);
+    template <class T>
+    static engine::Routine CoAction(std::function<void(T)> action, T param) {
+        if (action) action(std::move(param));
+        co_await engine::NextFrame{};
+    }
+    template <class T1, class T2>
+    static engine::Routine CoAction(std::function<void(T1, T2)> action, T1 param1, T2 param2) {
+        if (action) action(std::move(param1), std::move(param2));
+        co_await engine::NextFrame{};
+    }
     static ROOT_OrientedPoint GetPointOnCurve(float time, engine::Vec3 first, engine::Vec3 second, engine::Vec3 third,
                                               engine::Vec3 fourth);
 
 private:
+    static bool IsSubclassOrSame(Type type, Type base);
+    static void LogConversionError(const std::string& message);
+    // Numbers written as text are read as numbers; anything else nlohmann's way.
+    template <class T>
+    static T Convert(const nlohmann::json& j) {
+        if (j.is_null()) return T{};
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (j.is_string()) {
+                const std::string& text = j.get_ref<const std::string&>();
+                size_t used = 0;
+                const double number = std::stod(text, &used);
+                if (used != text.size()) throw std::invalid_argument("not a number: " + text);
+                return static_cast<T>(number);
+            }
+        }
+        return j.get<T>();
+    }
     static engine::GameObject* ObjectOf(engine::GameObject* go) { return go; }
     static engine::GameObject* ObjectOf(engine::Component* c) { return c->gameObject(); }
 };

@@ -48,6 +48,9 @@ public:
         return nullptr;
     }
 
+    // A script toggled it (a story Togglable); listed once, to be reset with the level.
+    virtual void AddUsedTogglable(engine::Component* togglable) { (void)togglable; }
+
     // --- The story's actors, by name (the spawning and acting script events) ---
     // listed: the name is in the table of spawned actors (its object may be gone since).
     virtual engine::GameObject* SpawnedActor(const std::string& name, bool& listed) const {
@@ -60,11 +63,14 @@ public:
         (void)name;
         (void)object;
     }
-    // The loaded template of the actor (named by the part of its name before the first "_").
+    // The loaded template of the actor (named by the part of its name before the first "_");
+    // a missing template, or one without an actor, is logged as an error.
     virtual const engine::ObjectTemplate* GetActorPrefab(const std::string& actorName) const {
         (void)actorName;
         return nullptr;
     }
+    // A template is held for the actor's name; the launcher asks without logging.
+    virtual bool IsActorPrefab(const std::string& actorName) const { return GetActorPrefab(actorName) != nullptr; }
     // The active registered path target of that object name; none when none.
     virtual ROOT_PathTarget* FindActivePathTarget(const std::string& name) const {
         (void)name;

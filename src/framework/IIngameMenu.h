@@ -32,6 +32,8 @@ public:
     virtual void OnMinigameFinish() = 0;
     virtual void StartGameplay(bool instant) = 0;
     virtual void SetVisibleObjective(bool visible) = 0;
+    // A timeline ended: a crown still flying from the objectives panel lands now.
+    virtual void LandObjectivesCrown() {}
     // The menu has finished its initialisation; the game menu waits for it before switching.
     virtual bool Initialized() const { return true; }
 };

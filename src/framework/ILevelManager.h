@@ -62,6 +62,9 @@ public:
     virtual void OnLevelSoftFailed() = 0;
     virtual void Clear() = 0;
     virtual void Restart() = 0;
+    // The gameplay script has ended: the main gameplay's side objective that holds until then
+    // succeeds, unless it already ended.
+    virtual void CompleteSideObjectiveAtScriptEnd() {}
     virtual engine::Routine ReloadData() = 0;
     // false pauses the gameplay, true resumes it.
     virtual void PauseGame(bool unpause) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ROOT_ThemeManager.h"
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
@@ -11,9 +12,11 @@
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "framework/IIngameMenu.h"
 #include "framework/ILevelManager.h"
 #include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
@@ -196,6 +199,8 @@ void ROOT_Timeline::LateUpdate() {
                 FinishTimeline();
                 return;
             }
+            if (IsGameplay())
+                if (Mechanics::ILevelManager* levelManager = MechanicLevelManager()) levelManager->CompleteSideObjectiveAtScriptEnd();
             if (!levelEventsFinished)
                 if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAllEventsFinished();
             // OnLateUpdateEndLevel destroys this component at the end of the frame only.
@@ -239,8 +244,10 @@ void ROOT_Timeline::InitialActions() {
         }
         _initialFadeInDone = true;
     }
-    // Themes come with the content issue; the flag still says the theme was set.
-    if (!ThemeChanged()) ThemeChanged() = true;
+    if (!ThemeChanged()) {
+        if (ROOT_ThemeManager* themes = ROOT_ThemeManager::Current()) themes->SetCurrentTheme(0.5f);
+        ThemeChanged() = true;
+    }
 }
 
 void ROOT_Timeline::ManageBrakes() {
@@ -357,6 +364,8 @@ void ROOT_Timeline::OnLateUpdateEndLevel() { FinishTimeline(); }
 void ROOT_Timeline::FinishTimeline() {
     SetCutsceneAsWatched(_skippedEvents);
     Finished = true;
+    if (Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel())
+        if (Mechanics::IIngameMenu* menu = model->IngameMenu.Get()) menu->LandObjectivesCrown();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current())
         hub->OnTimelineFinished(this, CurrentStepNumber == _lastSkippedStep);
     if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);

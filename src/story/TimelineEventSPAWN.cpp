@@ -45,7 +45,7 @@ bool TimelineEventSPAWN::TryPrepareForPlay() {
         }
         // One already standing in the scene under that name needs no template.
         const bool inScene = GetWorld().FindByName(name) != nullptr;
-        if (!inScene && (!launcher || !launcher->GetActorPrefab(name))) {
+        if (!inScene && (!launcher || !launcher->IsActorPrefab(name))) {
             ROOT_DebugManager::LogTimelineError("Actor prefab doesn't exist", name, this);
             continue;
         }

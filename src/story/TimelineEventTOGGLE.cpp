@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "story/ROOT_Timeline.h"
@@ -79,6 +80,7 @@ void TimelineEventTOGGLE::ToggleTogglable() {
         if (std::none_of(used.begin(), used.end(), [&](const auto& t) { return t.Get() == togglable; }))
             used.emplace_back(togglable);
     }
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->AddUsedTogglable(togglable);
     if (_states.empty()) {
         togglable->Toggle("");
         return;

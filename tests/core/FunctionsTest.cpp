@@ -5,6 +5,10 @@
 #include "core/ROOT_OrientedPoint.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "story/SimpleTogglable.h"
+#include "story/Togglable.h"
 
 namespace {
 
@@ -151,6 +155,118 @@ TEST_F(FunctionsWorldTest, WriteAndReadLines) {
     EXPECT_EQ(FUNCTIONS::ReadLinesFromFile(dir + "/f.txt"), (std::vector<std::string>{"one", "two\r", ""}));
     ASSERT_TRUE(FUNCTIONS::WriteToFile("new", dir, "f.txt", false));
     EXPECT_EQ(FUNCTIONS::ReadLinesFromFile(dir + "/f.txt"), (std::vector<std::string>{"new", ""}));
+}
+
+// The kinds the game knows are the registered component kinds.
+TEST_F(FunctionsWorldTest, TypeHelpersWorkOverTheRegisteredKinds) {
+    using Type = FUNCTIONS::Type;
+    const Type togglable = FUNCTIONS::TypeOf<Root::Togglable>();
+    const Type simple = FUNCTIONS::TypeOf<Root::SimpleTogglable>();
+    ASSERT_NE(togglable, nullptr);
+    ASSERT_NE(simple, nullptr);
+
+    const std::vector<Type> subclasses = FUNCTIONS::GetSubclasses(togglable);
+    EXPECT_NE(std::find(subclasses.begin(), subclasses.end(), simple), subclasses.end());
+    EXPECT_EQ(std::find(subclasses.begin(), subclasses.end(), togglable), subclasses.end()) << "not the kind itself";
+    for (Type t : subclasses) {
+        EXPECT_TRUE(t->IsA(togglable)) << t->name;
+        EXPECT_TRUE(static_cast<bool>(t->create)) << t->name << " can be made";
+    }
+    EXPECT_TRUE(FUNCTIONS::GetSubclasses(simple).empty());
+    EXPECT_TRUE(FUNCTIONS::GetSubclasses(nullptr).empty());
+
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    struct NamespaceCase {
+        const char* kind;
+        const char* base;
+    } const namespaces[] = {{"Togglable", "Root"}, {"TM_Customer", "TimeManagement"}, {"Transform", "engine"}};
+    for (const NamespaceCase& c : namespaces) EXPECT_EQ(FUNCTIONS::GetBaseNamespace(registry.Find(c.kind)), c.base) << c.kind;
+    EXPECT_EQ(FUNCTIONS::GetBaseNamespace(nullptr), "");
+
+    engine::GameObject* door = world_->CreateObject("door");
+    auto* made = FUNCTIONS::CreateInstance<Root::Togglable>(simple, door);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(door->GetComponent<Root::SimpleTogglable>(), made);
+    struct IsTypeCase {
+        const engine::Component* object;
+        Type type;
+        bool is;
+    } const isType[] = {{made, simple, true}, {made, togglable, false}, {nullptr, simple, false}, {made, nullptr, false}};
+    for (const IsTypeCase& c : isType) EXPECT_EQ(FUNCTIONS::IsType(c.object, c.type), c.is);
+    EXPECT_TRUE(FUNCTIONS::IsType<Root::SimpleTogglable>(made));
+    EXPECT_FALSE(FUNCTIONS::IsType<Root::Togglable>(made));
+    EXPECT_TRUE(FUNCTIONS::IsSameType(simple, simple));
+    EXPECT_FALSE(FUNCTIONS::IsSameType(simple, togglable));
+    EXPECT_FALSE(FUNCTIONS::IsSameType(nullptr, nullptr));
+    EXPECT_FALSE((FUNCTIONS::IsSameType<Root::Togglable, Root::SimpleTogglable>()));
+
+    // Nothing is made for no kind, no owner, a kind that is not the asked one, or one that
+    // cannot be made.
+    EXPECT_EQ(FUNCTIONS::CreateInstance(nullptr, door), nullptr);
+    EXPECT_EQ(FUNCTIONS::CreateInstance(simple, nullptr), nullptr);
+    EXPECT_EQ(FUNCTIONS::CreateInstance<Root::SimpleTogglable>(togglable, door), nullptr);
+    for (const std::string& name : registry.Names()) {
+        if (Type t = registry.Find(name); !t->create) {
+            EXPECT_EQ(FUNCTIONS::CreateInstance(t, door), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(door->GetComponents<Root::Togglable>().size(), 1u);
+}
+
+TEST_F(FunctionsWorldTest, JsonMembersAreReadAsAskedOrFallBack) {
+    EXPECT_FALSE(FUNCTIONS::DeserializeJson("[1, 2]").has_value());
+    EXPECT_FALSE(FUNCTIONS::DeserializeJson("not json").has_value());
+    EXPECT_FALSE(FUNCTIONS::DeserializeJson(std::string(300, '[') + std::string(300, ']')).has_value());
+    const std::optional<FUNCTIONS::JsonMap> json = FUNCTIONS::DeserializeJson(
+        R"({"count": 3, "ratio": 0.5, "text": "12", "word": "abc", "flag": true, "none": null,
+            "list": [1, 2, 3], "mixed": [1, "x"], "numbers": ["4", 5], "object": {"a": 1}})");
+    ASSERT_TRUE(json.has_value());
+
+    engine::LogCapture log;
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    struct IntCase {
+        const char* member;
+        int expected;
+        bool logged;
+    } const ints[] = {
+        {"count", 3, false}, {"text", 12, false}, {"missing", -1, false}, {"none", 0, false},
+        {"flag", 1, false},  {"object", -1, true}, {"list", -1, true},
+    };
+    for (const IntCase& c : ints) {
+        log.Clear();
+        EXPECT_EQ(FUNCTIONS::GetValue<int>(*json, c.member, -1), c.expected) << c.member;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error) > 0, c.logged) << c.member;
+    }
+    EXPECT_FLOAT_EQ(FUNCTIONS::GetValue<float>(*json, "ratio", 0), 0.5f);
+    EXPECT_EQ(FUNCTIONS::GetValue<std::string>(*json, "word", ""), "abc");
+    EXPECT_THROW(FUNCTIONS::GetValue<int>(*json, "word", 0), std::invalid_argument) << "a text that is no number";
+
+    EXPECT_EQ(FUNCTIONS::GetListWithValuesOf<int>(*json, "list"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(FUNCTIONS::GetListWithValuesOf<int>(*json, "numbers"), (std::vector<int>{4, 5}));
+    EXPECT_TRUE(FUNCTIONS::GetListWithValuesOf<int>(*json, "count").empty());
+    EXPECT_TRUE(FUNCTIONS::GetListWithValuesOf<int>(*json, "missing").empty());
+    log.Clear();
+    EXPECT_TRUE(FUNCTIONS::GetListWithValuesOf<bool>(*json, "mixed").empty());
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0);
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
+}
+
+TEST_F(FunctionsWorldTest, ActionsWithArgumentsRunAtOnceAndTheRoutineEndsAFrameLater) {
+    auto* host = world_->CreateObject("host")->AddComponent<Root::Togglable>();
+    std::vector<std::string> heard;
+    engine::RoutineHandle one = host->StartRoutine(
+        FUNCTIONS::CoAction<int>([&](int n) { heard.push_back("one " + std::to_string(n)); }, 7));
+    engine::RoutineHandle two = host->StartRoutine(FUNCTIONS::CoAction<std::string, int>(
+        [&](std::string word, int n) { heard.push_back(word + " " + std::to_string(n)); }, "two", 2));
+    host->StartRoutine(FUNCTIONS::CoAction<int>(nullptr, 1));  // no action: only the frame
+    EXPECT_EQ(heard, (std::vector<std::string>{"one 7", "two 2"}));
+    EXPECT_TRUE(one.IsRunning());
+    EXPECT_TRUE(two.IsRunning());
+    world_->Step(1.0f / 60);
+    world_->Step(1.0f / 60);
+    EXPECT_FALSE(one.IsRunning());
+    EXPECT_FALSE(two.IsRunning());
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_Parts.h"
 #include "minigames/ROOT_Minigame.h"
+#include "story/ROOT_Tutorial.h"
+#include "story/ROOT_TutorialManager.h"
 
 namespace Example {
 
@@ -109,6 +111,24 @@ TEST_F(LevelManagerTest, RestartingDuringANestedMinigameEndsItAsInterruptedWitho
     EXPECT_TRUE(nested->finishedInterrupted);
     EXPECT_EQ(heard, std::vector<std::string>{"LevelRestarted 4_1"});
     EXPECT_EQ(levelManager->CurrGameplay(), core);
+}
+
+// A restart replays the level from its start, so a tutorial half prepared in the play left
+// behind is ready to watch its trigger again before the restart is announced.
+TEST_F(LevelManagerTest, RestartRefreshesTheTutorialsBeforeItIsAnnounced) {
+    auto* tutorials = world->CreateObject("Tutorials")->AddComponent<Root::ROOT_TutorialManager>();
+    auto tutorial = std::make_shared<Root::ROOT_Tutorial>();
+    tutorials->tutorials.push_back(tutorial);
+    for (const bool nestedCurrent : {false, true}) {
+        if (nestedCurrent) levelManager->NestGameplay(nested);
+        tutorial->PreparedForActivation = true;
+        bool preparedWhenAnnounced = true;
+        auto id = hub->LevelRestarted.Add([&](const std::string&) { preparedWhenAnnounced = tutorial->PreparedForActivation; });
+        levelManager->Restart();
+        hub->LevelRestarted.Remove(id);
+        EXPECT_FALSE(tutorial->PreparedForActivation) << "nested " << nestedCurrent;
+        EXPECT_FALSE(preparedWhenAnnounced) << "nested " << nestedCurrent;
+    }
 }
 
 TEST_F(LevelManagerTest, SkippingMarksTheSkipOnlyWhileTheMechanicsHookRuns) {

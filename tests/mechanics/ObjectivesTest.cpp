@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "framework/IIngameMenu.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsModel.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_IngameMenu.h"
 #include "mechanics/example/E_LevelManager.h"
@@ -295,6 +298,68 @@ TEST_P(CrownTest, ASuccessSendsTheCrownToTheSuccessIconUnlessADebugToolRunsTheLe
     Frames(150);  // 20 units a second once it moves
     EXPECT_FALSE(crownObject->ActiveSelf());
     EXPECT_FALSE(crown->StartMoving);
+}
+
+// The template mechanic ends its side objective at the script's end as time management does:
+// only one that holds until then, and only once.
+TEST_F(ObjectivesTest, TheScriptsEndSucceedsASideObjectiveThatHoldsUntilThen) {
+    UsePanel();
+    auto* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
+    ASSERT_NE(levelManager, nullptr);
+    struct Case {
+        const char* name;
+        bool holdsToEnd;
+        bool endedBefore;
+        std::vector<std::string> heard;
+    } const cases[] = {
+        {"holds to the end", true, false, {"complete true"}},
+        {"must be reached", false, false, {}},
+        {"already failed", true, true, {"complete false"}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        auto* objective = MakeObjective(3);
+        objective->succeedAtTimelineEnd = c.holdsToEnd;
+        objective->Init();
+        core->currentSideObjective.Reset(objective);
+        if (c.endedBefore) objective->Complete(false);
+        heard.erase(heard.begin());  // the start's "progress 0/3"
+        levelManager->CompleteSideObjectiveAtScriptEnd();
+        levelManager->CompleteSideObjectiveAtScriptEnd();
+        EXPECT_EQ(heard, c.heard) << c.name;
+        EXPECT_TRUE(objective->IsComplete() || !c.holdsToEnd) << c.name;
+    }
+}
+
+// A script that ends while the crown still flies lands it at once; a crown at rest stays.
+TEST_F(ObjectivesTest, TheEndOfAScriptLandsAFlyingCrown) {
+    Root::ROOT_ObjectivesUI* panel = UsePanel();
+    engine::GameObject* crownObject = world->CreateObject("Crown");
+    auto* crown = crownObject->AddComponent<Root::ObjectiveSet>();
+    panel->CrownSet.Reset(crown);
+    auto* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    Mechanics::IIngameMenu* menu = model ? model->IngameMenu.Get() : nullptr;
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        const char* name;
+        bool active, enabled;
+        bool lands;
+    } const cases[] = {
+        {"flying", true, true, true},
+        {"hidden", false, true, false},
+        {"switched off", true, false, false},
+    };
+    for (const Case& c : cases) {
+        int landed = 0;
+        crown->Init({5, 0, 0}, 20, [&] { ++landed; });  // shows the crown
+        crownObject->SetActive(c.active);
+        crown->SetEnabled(c.enabled);
+        crown->StartMoving = c.active;
+        menu->LandObjectivesCrown();
+        EXPECT_EQ(landed, c.lands ? 1 : 0) << c.name;
+        EXPECT_EQ(crownObject->ActiveSelf(), c.active && !c.lands) << c.name;
+        EXPECT_EQ(crown->StartMoving, c.active && !c.lands) << c.name;
+    }
 }
 
 // A marker on the screen's canvas flies to a point its rectangle cannot hold exactly (its

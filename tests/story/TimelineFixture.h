@@ -110,8 +110,10 @@ public:
     std::string LevelID() const override { return levelId; }
     bool ShowTutorial() const override { return showTutorial; }
     void SetShowTutorial(bool show) override { showTutorial = show; }
+    void CompleteSideObjectiveAtScriptEnd() override { ++sideObjectiveEnds; }
 
     std::string levelId = "1_1";
+    int sideObjectiveEnds = 0;
     bool showTutorial = false;
 };
 

@@ -4,7 +4,13 @@
 #include <vector>
 
 #include "TimelineFixture.h"
+#include "content/IAudioHost.h"
+#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/ThemeConfig.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
+#include "support/QuietIngameMenu.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_Slot.h"
 #include "ui/InputManager.h"
@@ -205,6 +211,65 @@ TEST_F(TimelineRuntimeTest, AGameplayScriptWaitsForItsMechanicThenReportsTheEndO
     Frames(3);
     EXPECT_EQ(allEventsFinished, 1);
     EXPECT_TRUE(Destroyed(timeline));
+}
+
+// Whatever the mechanic, a gameplay script's end completes the side objective that holds until
+// then; every finished script lands a crown still flying from the objectives panel.
+TEST_F(TimelineRuntimeTest, AFinishedScriptLandsTheCrownAndAGameplayOneEndsTheSideObjective) {
+    struct CrownCounter : testsupport::QuietIngameMenu {
+        int landed = 0;
+        void LandObjectivesCrown() override { ++landed; }
+    } menu;
+    ConnectMechanic();
+    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
+    model->IngameMenu.Set(&menu, nullptr);
+    struct Case {
+        Type type;
+        int sideObjectiveEnds;
+    } const cases[] = {{Type::Gameplay, 1}, {Type::Intro, 0}, {Type::Outro, 0}};
+    for (const Case& c : cases) {
+        levelManager.sideObjectiveEnds = 0;
+        menu.landed = 0;
+        ROOT_Timeline* timeline = Build({{"X", "0"}}, c.type);
+        timeline->Play(false);
+        Frames(6);
+        EXPECT_TRUE(Destroyed(timeline)) << static_cast<int>(c.type);
+        EXPECT_EQ(levelManager.sideObjectiveEnds, c.sideObjectiveEnds) << static_cast<int>(c.type);
+        EXPECT_EQ(menu.landed, 1) << static_cast<int>(c.type);
+    }
+    model->IngameMenu.Set(nullptr, nullptr);
+}
+
+// The first script after a gameplay sets the level's theme; later ones leave it.
+TEST_F(TimelineRuntimeTest, TheFirstScriptSetsTheLevelsThemeOnce) {
+    struct Place : Root::IAudioHost {
+        void SubscribeEventSounds(Root::ROOT_AudioManager&) override {}
+        bool GameSoundsAllowed() const override { return false; }
+        bool LevelRestarting() const override { return false; }
+        void StorePlayMusic(bool) override {}
+        void StorePlaySound(bool) override {}
+        std::optional<LevelPlace> CurrentLevelPlace() const override { return LevelPlace{"2_5", 2, "5"}; }
+    } place;
+    Root::IAudioHost::SetCurrent(&place);
+    auto* themes = world->CreateObject("Themes")->AddComponent<Root::ROOT_ThemeManager>();
+    engine::GameObject* configObject = world->CreateObject("ThemeConfig");
+    auto* config = configObject->AddComponent<Root::ThemeConfig>();
+    Root::Theme* level = world->CreateObject("level_2_5", configObject)->AddComponent<Root::Theme>();
+    Root::Theme* other = world->CreateObject("default", configObject)->AddComponent<Root::Theme>();
+    config->defaultTheme = other;
+    config->gameplayThemes.push_back({"2_5", level});
+    config->Init();
+    ROOT_Timeline::ThemeChanged() = false;
+
+    Build({{"X", "0"}})->Play(false);
+    Frames(1);
+    EXPECT_EQ(themes->CurrentTheme(), level);
+    EXPECT_TRUE(ROOT_Timeline::ThemeChanged());
+    themes->SetTheme(other, 0);
+    Build({{"X", "0"}})->Play(false);
+    Frames(1);
+    EXPECT_EQ(themes->CurrentTheme(), other) << "a theme set since the last gameplay stays";
+    Root::IAudioHost::SetCurrent(nullptr);
 }
 
 TEST_F(TimelineRuntimeTest, SkippingAnUnfinishedLastBlockSkipsItsEventsAndASecondSkipEndsPlaying) {

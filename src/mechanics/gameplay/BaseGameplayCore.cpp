@@ -24,6 +24,11 @@ ILevelManager* BaseGameplayCore::OwnLevelManager() const {
     return model ? model->LevelManager.Get() : nullptr;
 }
 
+void BaseGameplayCore::CompleteSideObjectiveAtScriptEnd() {
+    Root::ROOT_Objective* objective = CurrentSideObjective();
+    if (objective && !objective->IsComplete() && objective->succeedAtTimelineEnd) objective->Complete(true);
+}
+
 void BaseGameplayCore::HandleNestedGameplayFinish() {
     ROOT_Minigame::HandleNestedGameplayFinish();
     ILevelManager* own = OwnLevelManager();

@@ -31,6 +31,8 @@ public:
     // not nested into the level.
     void Init(const Root::MinigameParameters& parameters) override;
     void HandleNestedGameplayFinish() override;
+    // The gameplay script has ended: a side objective that holds until then succeeds.
+    virtual void CompleteSideObjectiveAtScriptEnd();
 
     // --- IGameplayScore ---
     int GameplayScore() const override { return score; }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/IBoardManager.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "screens/ROOT_HUD.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -96,6 +97,12 @@ void BaseIngameMenu::SetVisibleHUD() {
 void BaseIngameMenu::Toggle(bool on) { GetGameObject().SetActive(on); }
 
 bool BaseIngameMenu::ObjectivesOpen() const { return objectives_ && objectives_->IsOpen(); }
+
+void BaseIngameMenu::LandObjectivesCrown() {
+    Root::ROOT_ObjectivesUI* panel = objectives_.Get();
+    Root::ObjectiveSet* crown = panel ? panel->CrownSet.Get() : nullptr;
+    if (crown && crown->IsActiveAndEnabled()) crown->OnTargetReached();
+}
 
 void BaseIngameMenu::SetObjectivesUIOffset(engine::Vec2 offset) {
     Root::ROOT_ObjectivesUI* panel = objectives_.Get();

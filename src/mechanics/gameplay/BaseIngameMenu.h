@@ -28,6 +28,7 @@ public:
     Root::ROOT_ObjectivesUI* objectives() const override { return objectives_.Get(); }
     void SetObjectives(Root::ROOT_ObjectivesUI* panel) override { objectives_.Reset(panel); }
     bool ObjectivesOpen() const override;
+    void LandObjectivesCrown() override;
     Root::ROOT_HUD* currentHUD() const override { return currentHUD_.Get(); }
     void SetCurrentHUD(Root::ROOT_HUD* hud) override { currentHUD_.Reset(hud); }
     void DisableIngameBriefing(std::function<void()> onFinish) override;

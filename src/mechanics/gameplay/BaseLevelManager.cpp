@@ -15,6 +15,7 @@
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "story/ROOT_TutorialManager.h"
 
 namespace Mechanics {
 
@@ -170,8 +171,13 @@ void BaseLevelManager::Restart() {
     // Finishing a nested minigame hands the tick back to the gameplay that nested it.
     if (Root::ROOT_Minigame* now = currGameplay_.Get()) now->Clear();
     if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
-    // The tutorials' refresh comes with the tutorial manager.
+    // The replay starts from the first step: tutorials not seen yet watch their triggers again.
+    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) tutorials->Refresh();
     if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(session_.levelId);
+}
+
+void BaseLevelManager::CompleteSideObjectiveAtScriptEnd() {
+    if (BaseGameplayCore* main = MainGameplay()) main->CompleteSideObjectiveAtScriptEnd();
 }
 
 void BaseLevelManager::Pause() {

@@ -75,6 +75,7 @@ public:
     // rewards (none without a mechanic's profile); the player profile notes it was scored.
     static std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelId);
     void Restart() override;
+    void CompleteSideObjectiveAtScriptEnd() override;
     void Pause() override;
     void Resume() override;
     void UpdateData(const Root::LevelSession& session) override;

@@ -14,6 +14,7 @@
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
 #include "mechanics/gameplay/SideObjectivesEarnNBonusesOfType.h"
 #include "mechanics/gameplay/TimeoutSideObjective.h"
+#include "ui/SkinableImage.h"
 
 namespace Mechanics {
 
@@ -56,9 +57,11 @@ void RegisterGameplayComponents() {
         .Field("isGameplayPanel", &ROOT_ObjectivesUI::isGameplayPanel)
         .Field("CrownSet", &ROOT_ObjectivesUI::CrownSet)
         .Field("progressBarCounterFrames", &ROOT_ObjectivesUI::progressBarCounterFrames)
-        .Field("iconBackgroundProgressImage", &ROOT_ObjectivesUI::_iconBackgroundProgressImage);
+        .Field("iconBackgroundProgressImage", &ROOT_ObjectivesUI::_iconBackgroundProgressImage)
+        .Field("successImage", &ROOT_ObjectivesUI::successImage);
     r.Register<Root::ObjectiveSet>("ObjectiveSet")
-        .Field("ObjectiveCompleted", &Root::ObjectiveSet::ObjectiveCompleted);
+        .Field("ObjectiveCompleted", &Root::ObjectiveSet::ObjectiveCompleted)
+        .Field("SkinableImage", &Root::ObjectiveSet::SkinableImage);
     using Root::ROOT_Objective;
     r.Register<ROOT_Objective>("ROOT_Objective")
         .Field("succeedAtTimelineEnd", &ROOT_Objective::succeedAtTimelineEnd)

@@ -7,6 +7,8 @@
 
 namespace Root {
 
+class SkinableImage;
+
 // The crown that flies from a succeeded objective's panel to its target.
 class ObjectiveSet : public engine::Component {
 public:
@@ -17,6 +19,8 @@ public:
     bool StartMoving = false;
     engine::Vec3 Target;
     engine::Weak<engine::GameObject> ObjectiveCompleted;
+    // The crown's picture, skinned for the player's difficulty.
+    engine::Weak<Root::SkinableImage> SkinableImage;
 
     void Awake() override;
     // Activation puts the crown back where it woke, standing still.

@@ -16,6 +16,11 @@
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_SkinableManager.h"
+#include "ui/ROOT_UIManager.h"
+#include "ui/SkinTypes.h"
+#include "ui/SkinableImage.h"
 
 namespace Root {
 
@@ -60,11 +65,16 @@ void ROOT_ObjectivesUI::SetAnchoredPosition(engine::Vec2 position) {
 void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, bool showProgressBar) {
     SetActive(iconFail, false);
     SetActive(iconSuccess, false);
+    if (!successImage.Get())
+        if (engine::GameObject* icon = iconSuccess.Get()) successImage.Reset(icon->GetComponent<engine::Image>());
     _objective.Reset(objective);
     if (objective) {
         if (engine::Text* text = body.Get()) text->text = objective->GetObjectiveDescription();
         if (engine::GameObject* icon = iconObjective.Get()) {
-            if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = objective->icon;
+            if (auto* image = icon->GetComponent<engine::Image>()) {
+                image->sprite = objective->icon;
+                image->SetNativeSize();
+            }
             icon->SetActive(true);
         }
         if (engine::Image* bar = progressBar.Get()) bar->GetGameObject().SetActive(showProgressBar);
@@ -72,7 +82,7 @@ void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, b
         SetActive(iconBackgroundProgress, showProgressBar);
         SetActive(progressTextContainer, false);
         SetActive(descriptionFrame, true);
-        // The plate's colour comes with the skins.
+        TintPlate();
         if (showProgressBar) HandleProgressFrame(objective->goal);
     }
     initialized = true;
@@ -88,9 +98,18 @@ void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, b
     for (auto& object : objectsToActivateOnSwitch) SetActive(object, false);
 }
 
+void ROOT_ObjectivesUI::TintPlate() {
+    if (engine::Image* plate = _iconBackgroundProgressImage.Get())
+        if (const ROOT_SkinableManager* skins = ROOT_SkinableManager::Current())
+            plate->color = skins->GetColor(ImageSkinType::ObjectiveCounterPlateIn);
+}
+
 void ROOT_ObjectivesUI::HandleProgressFrame(int segments) {
-    // The skins' objectivesProgressFrames come with the skins; the panel's own list serves.
-    const std::vector<engine::Sprite>& frames = progressBarCounterFrames;
+    TintPlate();
+    const ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+    const std::vector<engine::Sprite>* skinFrames =
+        skins ? skins->GetAnimationFrames(AnimationSkinType::objectivesProgressFrames) : nullptr;
+    const std::vector<engine::Sprite>& frames = skinFrames && !skinFrames->empty() ? *skinFrames : progressBarCounterFrames;
     engine::Image* plate = _iconBackgroundProgressImage.Get();
     if (segments >= 0 && static_cast<size_t>(segments) < frames.size() && !frames[static_cast<size_t>(segments)].Empty()) {
         if (plate) plate->sprite = frames[static_cast<size_t>(segments)];
@@ -181,6 +200,8 @@ void ROOT_ObjectivesUI::SetCompleted(bool success) {
     SetActive(iconBackgroundNoProgress, true);
     SetActive(iconFail, !success);
     SetActive(iconSuccess, success);
+    if (engine::Image* image = successImage.Get())
+        if (const ROOT_UIManager* ui = ROOT_UIManager::Current()) image->sprite = ui->GetDifficultyDiamondSprite(PlayedDifficulty(), true);
     engine::Animator* animator = PanelAnimator();
     if (success) {
         if (animator) animator->SetTrigger("SuccessAnimation");
@@ -199,12 +220,31 @@ engine::Routine ROOT_ObjectivesUI::CrownFlight() {
     const engine::Vec3 target = icon ? icon->GetTransform().Position() : GetTransform().Position();
     crown->Init(target, 20, nullptr);
     crown->Show();
-    // The crown's difficulty skin comes with the skins.
+    SetCrownSkin();
     co_await engine::WaitRealSeconds{1};
     if ((crown = CrownSet.Get()) == nullptr) co_return;
     crown->StartMoving = true;
     crown->Rotate();
     HalfRotation = false;
+}
+
+void ROOT_ObjectivesUI::SetCrownSkin() {
+    ObjectiveSet* crown = CrownSet.Get();
+    SkinableImage* picture = crown ? crown->SkinableImage.Get() : nullptr;
+    if (!picture) return;
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    switch (profile ? profile->CurrentDifficulty() : Difficulty::Easy) {
+        case Difficulty::Easy: picture->skinType = ImageSkinType::PopupCrownEasy; break;
+        case Difficulty::Medium: picture->skinType = ImageSkinType::PopupCrownNormal; break;
+        case Difficulty::Hard: picture->skinType = ImageSkinType::PopupCrownHard; break;
+    }
+    picture->UIGameSkin();
+}
+
+Difficulty ROOT_ObjectivesUI::PlayedDifficulty() {
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
+    const Mechanics::BaseGameplayCore* main = levelManager ? levelManager->MainGameplay() : nullptr;
+    return main ? main->CurrentDifficulty() : Difficulty::Easy;
 }
 
 void ROOT_ObjectivesUI::OnDisable() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Difficulty.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
@@ -22,8 +23,8 @@ class ObjectiveSet;
 
 // The HUD panel of one objective: description, icon, count and bar, and the result icon
 // when the objective ends, with a crown that flies from the success icon. It slides in, opens
-// and closes with its animator, closes itself after a delay and toggles on a tap. The skins
-// and the toggle sound are not built yet.
+// and closes with its animator, closes itself after a delay and toggles on a tap. The toggle
+// sound is not built yet.
 class ROOT_ObjectivesUI : public engine::Component {
 public:
     float _slideOutOvertime = 0.7f;
@@ -35,6 +36,8 @@ public:
     // The panel's own progress plate frames: frame n shows a goal of n as a picture.
     std::vector<engine::Sprite> progressBarCounterFrames;
     engine::Weak<engine::Image> _iconBackgroundProgressImage;
+    // The success icon's picture: the crown of the played difficulty once the objective is won.
+    engine::Weak<engine::Image> successImage;
     engine::Weak<engine::GameObject> iconSuccess, iconFail, iconObjective;
     engine::Weak<engine::GameObject> iconBackgroundProgress, iconBackgroundNoProgress;
     engine::Weak<engine::GameObject> descriptionFrame;
@@ -52,6 +55,8 @@ public:
     // The crown goes with the panel.
     void OnDisable() override;
     void SetHalfRotation() { HalfRotation = true; }
+    // The crown's picture for the player's current difficulty.
+    virtual void SetCrownSkin();
 
     void Init(ROOT_Objective* objective, bool showProgress, bool showProgressBar);
     // Shows a goal of that many segments on the plate: its own frame when there is one, else
@@ -81,6 +86,10 @@ private:
     engine::Routine SlideIn();
     engine::Routine CrownFlight();
     engine::Animator* PanelAnimator() const;
+    // The plate takes the skin's counter-plate colour.
+    void TintPlate();
+    // The main gameplay's difficulty, Easy without one.
+    static Difficulty PlayedDifficulty();
 
     engine::Weak<ROOT_Objective> _objective;
     bool _isOpen = false, _slidedOut = false;

@@ -303,6 +303,30 @@ TEST_F(DebugPanelTest, TheMechanicsDebugManagerRegistersAndThePanelConnectsToIt)
     (void)manager;
 }
 
+// A panel that starts before its mechanic's debug manager connects once the manager comes;
+// a manager left without a panel says so when asked to show it.
+TEST_F(DebugPanelTest, APanelWaitsForItsDebugManagerAndAManagerWithoutOneSaysSo) {
+    Steps(3);
+    auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
+    ASSERT_EQ(model->DebugManager.Get(), nullptr);
+    auto* tmObject = world_->CreateObject("TM_DebugManager");
+    tmObject->SetActive(false);
+    auto* tm = tmObject->AddComponent<TimeManagement::TM_DebugManager>();
+    tmObject->SetActive(true);
+    ASSERT_EQ(model->DebugManager.Get(), tm);
+    EXPECT_EQ(tm->debugPanel.Get(), nullptr);
+    Steps(2);
+    EXPECT_EQ(tm->debugPanel.Get(), panel_);
+
+    world_->Destroy(panel_->gameObject());
+    Steps(1);
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
+    engine::LogCapture log;
+    tm->ShowDebugPanel();
+    EXPECT_TRUE(log.Contains("TimeManagement::TM_DebugManager's debugPanel not connected! Add it to mechanic's DebugManager.",
+                             engine::LogLevel::Error));
+}
+
 // The base scene's time-management tools, built on their own (the rest of the scene would start
 // the game): a camera for the panel's canvas, and the generated objects as they are shipped.
 TEST_F(DebugPanelTest, TheShippedPanelIsWiredAndShowsThroughTheMechanicsDebugManager) {

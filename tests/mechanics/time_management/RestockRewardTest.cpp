@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "mechanics/time_management/guidance/TM_RestockReward.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
@@ -118,6 +119,21 @@ TEST_F(RestockRewardTest, AGameplayWithoutARestockRewardTouchesNoMaker) {
     core->starsReached = 2;
     core->Finish("", false);
     EXPECT_EQ(maker->minigameIncrementValue, 5);
+}
+
+// Restarting a run starts it over as every minigame does (its listeners hear it, the timer bar
+// is full again) and with all three stars.
+TEST_F(RestockRewardTest, ARestartedRunStartsOverFullWithThreeStars) {
+    auto* bar = world->CreateObject("TimerBar")->AddComponent<engine::Slider>();
+    bar->SetValue(0.25f);
+    core->minigameSlider.Reset(bar);
+    core->starsReached = 1;
+    int heard = 0;
+    core->onRestart.Add([&] { ++heard; });
+    core->OnMinigameRestart();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+    EXPECT_EQ(core->starsReached, 3);
 }
 
 struct StarCase {

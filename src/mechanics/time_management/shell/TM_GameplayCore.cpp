@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "content/ROOT_AssetsManager.h"
+#include "minigames/ROOT_MinigameReward.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
@@ -467,7 +468,7 @@ Root::ROOT_Objective* TM_GameplayCore::UsableSideObjective(Root::ROOT_Objective*
     return found;
 }
 
-void TM_GameplayCore::OnGameplayScriptEnd() {
+void TM_GameplayCore::CompleteSideObjectiveAtScriptEnd() {
     Root::ROOT_Objective* objective = CurrentSideObjective();
     if (objective && sideObjectiveOpened && !objective->IsComplete() && objective->succeedAtTimelineEnd) objective->Complete(true);
 }
@@ -482,7 +483,16 @@ void TM_GameplayCore::OnMinigameFinish(bool wasInterrupted) {
     BaseGameplayCore::OnMinigameFinish(wasInterrupted);
 }
 
-void TM_GameplayCore::OnMinigameRestart() { starsReached = 3; }
+void TM_GameplayCore::OnMinigameRestart() {
+    BaseGameplayCore::OnMinigameRestart();
+    starsReached = 3;
+    if (Root::ROOT_MinigameReward* reward = Reward()) reward->SetPopupSprites(GetMinigamePopup());
+}
+
+void TM_GameplayCore::ToggleScoreSceneObject(bool show) {
+    if (Root::ROOT_MinigameReward* reward = Reward()) reward->SetPopupSprites(GetMinigamePopup());
+    BaseGameplayCore::ToggleScoreSceneObject(show);
+}
 
 void TM_GameplayCore::Clear() {
     critters.OnClear();

@@ -72,7 +72,10 @@ public:
     // --- Minigame and gameplay-core overrides ---
     void Init(const Root::MinigameParameters& parameters) override;
     void OnMinigameFinish(bool wasInterrupted) override;
+    // The base restart, then a full three stars and the reward's pictures on the popup.
     void OnMinigameRestart() override;
+    // The reward's pictures go on the popup before its stars are shown or hidden.
+    void ToggleScoreSceneObject(bool show) override;
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
     void Pause() override;
@@ -124,7 +127,8 @@ public:
     static Root::ROOT_Objective* UsableSideObjective(Root::ROOT_Objective* found);
     // The gameplay script played its last block: an open objective that holds to the end
     // succeeds now.
-    void OnGameplayScriptEnd();
+    // Only an objective this run opened.
+    void CompleteSideObjectiveAtScriptEnd() override;
     // The level's side objective counts the orders of this customer object.
     bool SideObjectiveNamesCustomer(const std::string& customerObjectName) const;
 

@@ -51,8 +51,6 @@ bool TM_Timeline::Finished() const {
 }
 
 void TM_Timeline::OnFinish() {
-    if (TM_LevelManager* level = TM_Managers::LevelManager())
-        if (TM_GameplayCore* core = level->TM_MainGameplay()) core->OnGameplayScriptEnd();
     LeftoverCustomers.clear();
     for (const auto& spawned : SpawnedCustomers) {
         TM_Customer* customer = spawned.Get();

@@ -154,7 +154,7 @@ void TimelineEventORDER::ReportBadActor(const std::string& written, const std::s
                                         const std::string& customerTimelineId) const {
     if (!customerTimelineId.empty()) return;
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    if (launcher && launcher->GetActorPrefab(actor)) return;
+    if (launcher && launcher->IsActorPrefab(actor)) return;
     ReportRow(chosen.empty() ? "Bad actor name for action" : "Bad actor defined for group " + written, actor);
 }
 

@@ -41,6 +41,12 @@ protected:
     void Prepare() { core->Init(Root::MinigameParameters{}); }
     void Start() { core->OnStart(); }
     void Finish(bool interrupted) { core->Finish(launcher->levelID, interrupted); }
+    // The gameplay script's end as the story timeline plays it: the mechanic's part first,
+    // then the main gameplay's side objective (which the level manager forwards to the core).
+    void ScriptEnds() {
+        timeline->OnFinish();
+        core->CompleteSideObjectiveAtScriptEnd();
+    }
 
     TM_GameplayCore* core = nullptr;
 };
@@ -65,7 +71,7 @@ TEST_F(SideObjectiveLifecycleTest, AStandaloneCutsceneNeitherOpensNorSettlesTheO
     Prepare();
     Start();
     hub->OnHiddenObjectFound(nullptr);
-    timeline->OnFinish();
+    ScriptEnds();
     Finish(false);
     EXPECT_EQ(objective->Count(), 0);
     EXPECT_FALSE(objective->IsComplete());
@@ -96,7 +102,7 @@ TEST_F(SideObjectiveLifecycleTest, TheScriptsEndSucceedsWhatHoldsToTheEndAndTheF
         Prepare();
         Start();
         for (int i = 0; i < c.found; ++i) hub->OnHiddenObjectFound(nullptr);
-        timeline->OnFinish();
+        ScriptEnds();
         EXPECT_EQ(objective->IsComplete(), c.completeAtScriptEnd);
         Finish(c.interrupted);
         EXPECT_EQ(CompletionsOf(objective), c.outcomes);
@@ -130,7 +136,7 @@ TEST_F(SideObjectiveLifecycleTest, AnObjectiveOfNoKindOrWithANegativeGoalIsRepor
         EXPECT_EQ(core->CurrentSideObjective(), nullptr);
         Start();
         hub->OnHiddenObjectFound(nullptr);
-        timeline->OnFinish();
+        ScriptEnds();
         Finish(false);
         EXPECT_FALSE(core->IsActive) << "the level ends";
         EXPECT_FALSE(objective->IsComplete()) << "and the refused objective plays no part";
