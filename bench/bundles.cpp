@@ -140,7 +140,8 @@ BENCHMARK(BM_LoadSprites200FromBundle)->Unit(benchmark::kMillisecond);
 // so each round reads them through a fresh link to the folder: new names, the same files.
 void BM_LoadSprites200Loose(benchmark::State& state) {
     Files& f = TheFiles();
-    engine::Paths::SetDataFolder(f.root);
+    engine::World world;
+    engine::Paths::Of(world).SetDataFolder(f.root);
     static int round = 0;  // across repetitions too: every link is new
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,7 +157,6 @@ void BM_LoadSprites200Loose(benchmark::State& state) {
         benchmark::DoNotOptimize(ok);
         if (ok != kSprites) state.SkipWithError("not every sprite decoded");
     }
-    engine::Paths::SetDataFolder({});
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_LoadSprites200Loose)->Unit(benchmark::kMillisecond);
