@@ -14,6 +14,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/BundleSprites.h"
 #include "engine/render/Sprite.h"
