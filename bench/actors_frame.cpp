@@ -94,7 +94,7 @@ struct Stage {
         talking = withBubbles;
         engine::RegisterEngineComponents();
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
         render = &engine::RenderSystem::Of(world);
         render->SetScreenSize({1280, 640});

@@ -14,6 +14,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/BundleSprites.h"
 #include "engine/render/Sprite.h"
@@ -140,7 +141,8 @@ BENCHMARK(BM_LoadSprites200FromBundle)->Unit(benchmark::kMillisecond);
 // so each round reads them through a fresh link to the folder: new names, the same files.
 void BM_LoadSprites200Loose(benchmark::State& state) {
     Files& f = TheFiles();
-    engine::Paths::SetDataFolder(f.root);
+    engine::World world;
+    engine::Paths::Of(world).SetDataFolder(f.root);
     static int round = 0;  // across repetitions too: every link is new
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,7 +158,6 @@ void BM_LoadSprites200Loose(benchmark::State& state) {
         benchmark::DoNotOptimize(ok);
         if (ok != kSprites) state.SkipWithError("not every sprite decoded");
     }
-    engine::Paths::SetDataFolder({});
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_LoadSprites200Loose)->Unit(benchmark::kMillisecond);

@@ -18,14 +18,14 @@ namespace {
 
 void BM_StartUpToGameLoaded(benchmark::State& state) {
     const auto save = std::filesystem::temp_directory_path() / "bench_core_startup";
-    engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-    engine::Paths::SetSaveFolder(save);
     Root::RegisterCoreComponents();
     for (auto _ : state) {
         std::filesystem::remove_all(save);
         Mechanics::MechanicsConnector::Init();
         {
             engine::World world;
+            engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
+            engine::Paths::Of(world).SetSaveFolder(save);
             engine::SceneFiles::Of(world).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
             engine::SceneFiles::Of(world).LoadScene("base", engine::LoadSceneMode::Single);
             Root::ROOT_MainManager* main = nullptr;

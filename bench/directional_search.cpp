@@ -30,7 +30,7 @@ struct Grid {
 
     Grid() {
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         auto* config = world.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
         config->useController = true;
         Root::ROOT_MainConfig::Current().Reset(config);

@@ -59,10 +59,10 @@ Scene& Fill(World& world, int n, bool sprites) {
     return scene;
 }
 
-void Setup() {
-    RegisterEngineComponents();
-    Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-}
+void Setup() { RegisterEngineComponents(); }
+
+// Sprites read their textures from the world's data folder.
+void UseBenchData(World& world) { Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR); }
 
 void Report(benchmark::State& state, double sprites, double plain) {
     const double objects = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
@@ -83,6 +83,7 @@ void BM_LoadSprites(benchmark::State& state) {
             plain += Seconds(start);
         }
         World world;
+        UseBenchData(world);
         RenderSystem::Of(world);
         auto start = Clock::now();
         Fill(world, n, true);
@@ -122,6 +123,7 @@ void UnloadSprites(benchmark::State& state, bool cold) {
             plain += Seconds(start);
         }
         World world;
+        UseBenchData(world);
         RenderSystem::Of(world);
         Scene& scene = Fill(world, n, true);
         if (cold) EvictCaches();
@@ -147,6 +149,7 @@ void BM_SpriteFrame(benchmark::State& state) {
     Setup();
     const int n = static_cast<int>(state.range(0));
     World world;
+    UseBenchData(world);
     RenderSystem& rs = RenderSystem::Of(world);
     rs.SetScreenSize({2048, 1024});
     Fill(world, n, true);

@@ -68,15 +68,16 @@ struct Game {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileRequest::SetSynchronous(true);
         engine::AddressOpener::SetSystemOpening(false);  // a headless run opens no browser
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-        engine::Paths::SetSaveFolder(save);
         engine::Random::Global().Seed(21);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
-        engine::SceneFiles::Of(*world).SetSceneFolder(engine::Paths::DataFolder() / "scenes");
-        engine::SceneFiles::Of(*world).SetTemplateFolder(engine::Paths::DataFolder() / "templates");
-        engine::SettingsStore::Of(*world).Open(engine::Paths::SaveFolder());
+        engine::Paths& paths = engine::Paths::Of(*world);
+        paths.SetDataFolder(GAME_BENCH_DATA_DIR);
+        paths.SetSaveFolder(save);
+        engine::SceneFiles::Of(*world).SetSceneFolder(paths.DataFolder() / "scenes");
+        engine::SceneFiles::Of(*world).SetTemplateFolder(paths.DataFolder() / "templates");
+        engine::SettingsStore::Of(*world).Open(paths.SaveFolder());
         world->SetHeadless(true);
         if (!autoplayLevels.empty()) {
             Root::ROOT_DebugManager::AutoplayAtLaunch() = true;

@@ -36,7 +36,7 @@ struct Screen {
 
     Screen() {
         RegisterEngineComponents();
-        Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         RenderSystem::Of(world).SetScreenSize({2048, 1024});
         manager = world.CreateObject("LanguageManager")->AddComponent<Root::ROOT_LanguageManager>();
         GameObject* canvas = world.CreateObject("Canvas", nullptr, true);

@@ -26,14 +26,14 @@ constexpr float kFrame = 1.0f / 3.0f;
 
 void BM_PlayLevelToGameplayStarted(benchmark::State& state) {
     const auto save = std::filesystem::temp_directory_path() / "bench_level_launch";
-    engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-    engine::Paths::SetSaveFolder(save);
     engine::FileRequest::SetSynchronous(true);
     Root::RegisterCoreComponents();
     std::filesystem::remove_all(save);
     Mechanics::MechanicsConnector::Init();
     {
         engine::World world;
+        engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
+        engine::Paths::Of(world).SetSaveFolder(save);
         engine::SceneFiles::Of(world).SetSceneFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(world).LoadScene("base", engine::LoadSceneMode::Single);
         Root::ROOT_MainManager* main = nullptr;

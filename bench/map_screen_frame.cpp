@@ -85,12 +85,12 @@ void BM_MapScreenFrameWithTheBarOpen(benchmark::State& state) {
     Root::RegisterCoreComponents();
     MapScreen screen;
     std::filesystem::remove_all(screen.save);
-    engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
-    engine::Paths::SetSaveFolder(screen.save);
     engine::FileRequest::SetSynchronous(true);
     Mechanics::MechanicsConnector::Init();
     {
         engine::World world;
+        engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
+        engine::Paths::Of(world).SetSaveFolder(screen.save);
         const std::string stopped = screen.Reach(world);
         if (!stopped.empty()) {
             state.SkipWithError(stopped.c_str());

@@ -51,7 +51,6 @@ double BareParseSeconds(const std::string& text) {
 
 void Register() {
     static const bool done = [] {
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::RegisterEngineComponents();
         Root::RegisterCoreComponents();
         return true;
@@ -60,6 +59,7 @@ void Register() {
 }
 
 void Prepare(engine::World& world, const std::filesystem::path& sceneFolder) {
+    engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
     engine::SceneFiles::Of(world).SetSceneFolder(sceneFolder);
     engine::SceneFiles::Of(world).SetTemplateFolder(DataDir / "templates");
 }

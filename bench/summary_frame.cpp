@@ -42,8 +42,8 @@ Root::LevelRewardData ThreeStars() {
 
 void BM_SummaryFrameWith30Flights(benchmark::State& state) {
     Root::RegisterCoreComponents();
-    engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
     engine::World world;
+    engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
     engine::RenderSystem& render = engine::RenderSystem::Of(world);
     render.SetScreenSize({2048, 1152});
     if (!engine::SceneFiles::Of(world).LoadSceneFromJson("summary", testsupport::SummaryScene(GAME_BENCH_DATA_DIR, {}, true), "base.json (summary)",

@@ -80,7 +80,7 @@ struct Level {
     bool Build(bool camera = false, bool headless = false) {
         engine::RegisterEngineComponents();
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
         // The balance of a café level, through a connected mechanic.
         for (const auto& [name, value] : {std::pair{"orderSequenceScoreMultiplierIncrement", "0.5"},

@@ -37,7 +37,7 @@ struct Screen {
     World world;
     Screen() {
         RegisterEngineComponents();
-        Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
+        Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         RenderSystem::Of(world).SetScreenSize({2048, 1024});
         GameObject* cam = world.CreateObject("Camera");
         cam->GetTransform().SetPosition({0, 0, -10});
@@ -97,8 +97,8 @@ BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
 void BM_UiGalleryFrame(benchmark::State& state) {
     RegisterEngineComponents();
     Root::RegisterCoreComponents();
-    Paths::SetDataFolder(GAME_BENCH_DATA_DIR);
     World world;
+    Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
     SceneFiles::Of(world).SetSceneFolder(std::string(GAME_BENCH_DATA_DIR) + "/scenes");
     SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
     RenderSystem& rs = RenderSystem::Of(world);

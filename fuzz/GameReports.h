@@ -20,8 +20,7 @@ inline engine::World& GameWorld() {
 // inside a save folder that cannot hold one (each line is dropped after a single report).
 inline void StartGameInput() {
     static const bool ready = [] {
-        GameWorld();
-        engine::Paths::SetSaveFolder("/dev/null");
+        engine::Paths::Of(GameWorld()).SetSaveFolder("/dev/null");
         Root::CONSTANTS::LOG_FILE_NAME() = "fuzz.csv";
         return true;
     }();

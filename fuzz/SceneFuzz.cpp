@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::World world;
     engine::SceneFiles::Of(world).SetSceneFolder(folder);
     // Nodes may instance the sample templates by name.
-    engine::SceneFiles::Of(world).SetTemplateFolder(engine::Paths::DataFolder() / "templates");
+    engine::SceneFiles::Of(world).SetTemplateFolder(engine::Paths::Of(world).DataFolder() / "templates");
     engine::Scene* scene = engine::SceneFiles::Of(world).LoadScene("Fuzzed", engine::LoadSceneMode::Single);
     if (!scene) return 0;
     // A copy goes through the node form again: whatever was built must write and read back.

@@ -9,10 +9,10 @@
 namespace {
 
 // The sample templates sit beside the fuzzed one, so it can instance them (and itself).
-std::filesystem::path TemplateFolder() {
+std::filesystem::path TemplateFolder(const std::filesystem::path& data) {
     const std::filesystem::path folder = fuzz::Scratch() / "templates";
     std::filesystem::create_directories(folder);
-    std::filesystem::copy(engine::Paths::DataFolder() / "templates", folder,
+    std::filesystem::copy(data / "templates", folder,
                           std::filesystem::copy_options::overwrite_existing);
     return folder;
 }
@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
     // Controllers named by an earlier input would be found without being read again.
     engine::AnimatorController::ClearCache();
-    static const std::filesystem::path folder = TemplateFolder();
+    engine::World world;
+    static const std::filesystem::path folder = TemplateFolder(engine::Paths::Of(world).DataFolder());
     fuzz::WriteInput(folder / "Fuzzed.json", data, size);
 
-    engine::World world;
     engine::SceneFiles::Of(world).SetTemplateFolder(folder);
     engine::GameObject* made = engine::SceneLoader::InstantiateTemplate(world, "Fuzzed");
     if (!made) return 0;

@@ -220,7 +220,7 @@ engine::Routine ROOT_MainManager::ResolveDebugLevel() {
 
 void ROOT_MainManager::ReadBuildInfo() {
     BuildVersion.clear();
-    auto path = engine::Paths::ResolveResource(CONSTANTS::SETTINGS_PATH + "/" + CONSTANTS::BUILD_INFO_SETTINGS + ".json");
+    auto path = engine::Paths::Of(engine::World::Current()).ResolveResource(CONSTANTS::SETTINGS_PATH + "/" + CONSTANTS::BUILD_INFO_SETTINGS + ".json");
     std::error_code ec;
     if (!path || !std::filesystem::exists(*path, ec)) return;  // builds without the file have no version
     engine::JsonProblem problem;

@@ -66,13 +66,14 @@ engine::Routine SplashScreenState::Init() {
 
 std::vector<engine::Sprite> SplashScreenState::GatherImages() {
     std::vector<engine::Sprite> sprites;
-    const std::filesystem::path folder = engine::Paths::ResourcesFolder() / SPLASH_SCREENS_FOLDER;
+    const engine::Paths& paths = engine::Paths::Of(engine::World::Current());
+    const std::filesystem::path folder = paths.ResourcesFolder() / SPLASH_SCREENS_FOLDER;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && IsSplashImage(it->path())) files.push_back(it->path());
     std::sort(files.begin(), files.end());
-    const std::filesystem::path data = engine::Paths::DataFolder();
+    const std::filesystem::path data = paths.DataFolder();
     for (const auto& file : files) {
         engine::Sprite sprite;
         sprite.texture = std::filesystem::relative(file, data, ec).generic_string();
@@ -83,7 +84,7 @@ std::vector<engine::Sprite> SplashScreenState::GatherImages() {
 
 engine::Routine SplashScreenState::Display() {
     co_await engine::NextFrame{};
-    Log("Directory " + (engine::Paths::DataFolder() / SPLASH_SCREENS_FOLDER).string() +
+    Log("Directory " + (engine::Paths::Of(engine::World::Current()).DataFolder() / SPLASH_SCREENS_FOLDER).string() +
         " not found or this build is on Android.");
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         Log("Trying to load from AssetBundles.");

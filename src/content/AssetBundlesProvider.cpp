@@ -9,6 +9,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/io/Sha256.h"
@@ -48,8 +49,8 @@ bool AssetBundlesProvider::IsUsableRecordedFile(const AssetBundleData& entry, st
         return false;
     }
     const std::filesystem::path file(entry.path);
-    if (!file.is_absolute() ||
-        (!LiesInside(file, engine::Paths::SaveFolder()) && !LiesInside(file, engine::Paths::DataFolder()))) {
+    const engine::Paths& paths = engine::Paths::Of(engine::World::Current());
+    if (!file.is_absolute() || (!LiesInside(file, paths.SaveFolder()) && !LiesInside(file, paths.DataFolder()))) {
         why = "its file " + entry.path + " lies outside the save and data folders";
         return false;
     }

@@ -9,6 +9,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/io/JsonFile.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace Root {
@@ -94,7 +95,7 @@ std::vector<Setting> ReadRows(const json& doc, const char* member, ReadRow readR
 
 std::unique_ptr<AssetBundlesSettings> AssetBundlesSettings::Load() {
     const std::string relative = CONSTANTS::SETTINGS_PATH + "/" + CONSTANTS::ASSET_BUNDLES_SETTINGS + ".json";
-    const auto path = engine::Paths::ResolveResource(relative);
+    const auto path = engine::Paths::Of(engine::World::Current()).ResolveResource(relative);
     std::error_code ec;
     if (!path || !std::filesystem::exists(*path, ec)) {
         ROOT_DebugManager::LogError("AssetBundlesSettings not found at resources/" + relative);

@@ -13,6 +13,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/delivery/PackDelivery.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Sha256.h"
 
@@ -83,10 +84,10 @@ std::optional<std::filesystem::path> ROOT_AssetBundlesManager::BundlePath(const 
         ROOT_DebugManager::PromptError("AssetBundle name \"" + bundleName + "\" is refused: it holds a path.");
         return std::nullopt;
     }
-    const std::filesystem::path streaming = engine::Paths::DataFolder() / CONSTANTS::ASSET_BUNDLES_DIR / bundleName;
+    const std::filesystem::path streaming = engine::Paths::Of(engine::World::Current()).DataFolder() / CONSTANTS::ASSET_BUNDLES_DIR / bundleName;
     std::error_code ec;
     if (!CONSTANTS::IF_FORCE_STREAMING_ASSETS) {
-        const std::filesystem::path persistent = engine::Paths::SaveFolder() / CONSTANTS::ASSET_BUNDLES_DIR / bundleName;
+        const std::filesystem::path persistent = engine::Paths::Of(engine::World::Current()).SaveFolder() / CONSTANTS::ASSET_BUNDLES_DIR / bundleName;
         // A persistent file that fails its hash never stands in for the shipped one.
         if (std::filesystem::is_regular_file(persistent, ec) && MatchesRecordedHash(bundleName, persistent)) return persistent;
     }

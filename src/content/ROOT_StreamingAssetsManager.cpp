@@ -5,6 +5,7 @@
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/io/FileRequest.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,7 @@ std::optional<engine::Sprite> SpriteOfImage(const std::string& relative, const s
 // directoryPath/fileName inside the data folder, as a path relative to it; none when the
 // names would leave it.
 std::optional<std::string> RelativeImagePath(const std::string& directoryPath, const std::string& fileName) {
-    const std::filesystem::path data = engine::Paths::DataFolder();
+    const std::filesystem::path data = engine::Paths::Of(engine::World::Current()).DataFolder();
     const auto full = engine::Paths::JoinInside(data, directoryPath + "/" + fileName);
     if (!full) return std::nullopt;
     return full->lexically_relative(data).generic_string();
@@ -52,7 +53,7 @@ ROOT_StreamingAssetsManager* ROOT_StreamingAssetsManager::Current() {
 
 std::optional<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileBytes(const std::string& directoryPath,
                                                                                    const std::string& fileName, engine::Vec2) {
-    const std::filesystem::path data = engine::Paths::DataFolder();
+    const std::filesystem::path data = engine::Paths::Of(engine::World::Current()).DataFolder();
     const auto folder = engine::Paths::JoinInside(data, directoryPath);
     std::error_code ec;
     if (!folder || !std::filesystem::is_directory(*folder, ec)) {
@@ -76,7 +77,7 @@ engine::Routine ROOT_StreamingAssetsManager::SetSpriteOnImage(std::string direct
         ROOT_DebugManager::PromptError(NoFileError(fileName, directoryPath, "the path leaves the streaming-assets folder"));
         co_return;
     }
-    const std::shared_ptr<engine::FileRequest> request = engine::FileRequest::Read(engine::Paths::DataFolder() / *relative);
+    const std::shared_ptr<engine::FileRequest> request = engine::FileRequest::Read(engine::Paths::Of(engine::World::Current()).DataFolder() / *relative);
     co_await request;
     // Only a read that succeeded makes a sprite; a failed one leaves the image as it was.
     if (!request->Succeeded()) {

@@ -18,6 +18,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace Root {
@@ -425,7 +426,7 @@ std::shared_ptr<CustomFileWebRequest> SheetReader::GetSheetRequestFromAssets(con
                                                                              const std::string& worksheet, bool) {
     // Ids and names come from data, some downloaded: each must stay one plain name.
     const bool plain = IsPlainFileName(document) && IsPlainFileName(worksheet);
-    auto path = plain ? engine::Paths::JoinInside(engine::Paths::DataFolder(), document + "/" + worksheet + ".json")
+    auto path = plain ? engine::Paths::JoinInside(engine::Paths::Of(engine::World::Current()).DataFolder(), document + "/" + worksheet + ".json")
                       : std::nullopt;
     if (!path) {
         ROOT_DebugManager::LogSheetError(SheetName(document, worksheet), "Sheet location refused", document + "/" + worksheet);

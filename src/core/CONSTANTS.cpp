@@ -43,7 +43,7 @@ void SetMirrored(bool Switches::*store, bool ROOT_MainConfig::*field, bool value
     if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get()) config->*field = value;
 }
 
-std::string InSaveFolder(const char* folder) { return (engine::Paths::SaveFolder() / folder).string(); }
+std::string InSaveFolder(const char* folder) { return (engine::Paths::Of(engine::World::Current()).SaveFolder() / folder).string(); }
 
 }  // namespace
 
@@ -95,9 +95,9 @@ void CONSTANTS::PRIVACY_POLICY_ACCEPTED(bool value) {
 
 std::string CONSTANTS::LOG_FILE_DIRECTORY() { return InSaveFolder("log"); }
 std::string CONSTANTS::BUILD_CONFIG_FILE_DIRECTORY() { return InSaveFolder("config"); }
-std::string CONSTANTS::RESOURCES_PATH() { return (engine::Paths::DataFolder() / "Resources").string(); }
-std::string CONSTANTS::ASSET_BUNDLES_PATH_PC() { return (engine::Paths::DataFolder() / ASSET_BUNDLES_DIR_PC).string(); }
-std::string CONSTANTS::ASSET_BUNDLES_PATH_ANDROID() { return (engine::Paths::DataFolder() / ASSET_BUNDLES_DIR_ANDROID).string(); }
+std::string CONSTANTS::RESOURCES_PATH() { return (engine::Paths::Of(engine::World::Current()).DataFolder() / "Resources").string(); }
+std::string CONSTANTS::ASSET_BUNDLES_PATH_PC() { return (engine::Paths::Of(engine::World::Current()).DataFolder() / ASSET_BUNDLES_DIR_PC).string(); }
+std::string CONSTANTS::ASSET_BUNDLES_PATH_ANDROID() { return (engine::Paths::Of(engine::World::Current()).DataFolder() / ASSET_BUNDLES_DIR_ANDROID).string(); }
 std::string CONSTANTS::ASSET_BUNDLES_PATH_IOS() { return InSaveFolder("iOSAssetBundles"); }
 
 }  // namespace Root

@@ -11,6 +11,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "progress/Achievement.h"
 #include "progress/AchievementBeatSideObjectives.h"
@@ -103,7 +104,7 @@ void AchievementsConfig::ReadSheet() {
     const std::string display = SheetReader::SheetName(document, sheetName);
     // Ids and names come from data: each must stay one plain name inside the data folder.
     const bool plain = SheetReader::IsPlainFileName(document) && SheetReader::IsPlainFileName(sheetName);
-    const auto path = plain ? engine::Paths::JoinInside(engine::Paths::DataFolder(), document + "/" + sheetName + ".json")
+    const auto path = plain ? engine::Paths::JoinInside(engine::Paths::Of(engine::World::Current()).DataFolder(), document + "/" + sheetName + ".json")
                             : std::nullopt;
     std::ifstream file;
     if (path) file.open(*path, std::ios::binary);

@@ -6,6 +6,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -66,7 +67,7 @@ engine::Sprite ROOT_PurchaseManager::GetSpriteForCurrency(PriceCurrency currency
         premiumCurrencySprite_.emplace();
         const std::string relative = PREMIUM_ICON_PATH + ".png";
         std::error_code ec;
-        const auto path = engine::Paths::ResolveResource(relative);
+        const auto path = engine::Paths::Of(engine::World::Current()).ResolveResource(relative);
         if (path && std::filesystem::is_regular_file(*path, ec)) premiumCurrencySprite_->texture = "resources/" + relative;
         else ROOT_DebugManager::LogError("The premium currency icon resources/" + relative + " is missing.");
     }

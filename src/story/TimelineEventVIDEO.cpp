@@ -36,8 +36,9 @@ TimelineEventVIDEO::~TimelineEventVIDEO() = default;
 engine::VideoClipPtr TimelineEventVIDEO::GetVideoFromResources(const std::string& videoName) {
     if (videoName.empty()) return nullptr;
     const std::string relative = MoviesFolder + "/" + videoName;
-    const auto folder = engine::Paths::ResolveResource(MoviesFolder);
-    if (!folder || !engine::Paths::ResolveResource(relative)) return nullptr;
+    const engine::Paths& paths = engine::Paths::Of(engine::World::Current());
+    const auto folder = paths.ResolveResource(MoviesFolder);
+    if (!folder || !paths.ResolveResource(relative)) return nullptr;
     // The name comes without its extension, as the clips are named in the resources.
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(*folder, ec)) {

@@ -72,8 +72,9 @@ bool ROOT_LanguageManager::ExistLangSheetForLanguage(Language language) const {
     }
     const LanguageConfig* config = Config();
     if (!config) return false;
-    const auto project = engine::Paths::JoinInside(engine::Paths::DataFolder(), config->langDocument + "/" + name + ".json");
-    const auto common = engine::Paths::JoinInside(engine::Paths::DataFolder(), config->commonLangDocument + "/" + name + ".json");
+    const std::filesystem::path data = engine::Paths::Of(engine::World::Current()).DataFolder();
+    const auto project = engine::Paths::JoinInside(data, config->langDocument + "/" + name + ".json");
+    const auto common = engine::Paths::JoinInside(data, config->commonLangDocument + "/" + name + ".json");
     return project && common && IsFile(*project) && IsFile(*common);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/video/VideoClip.h"
 
@@ -88,6 +89,8 @@ bool StartsAsBundle(const std::string& bytes) {
 // Every file under data/ reads as what its extension says; a kind of file no check knows
 // fails too, so new content never goes unread.
 TEST(ContentCheck, EveryFileUnderDataParses) {
+    engine::World world;  // the loaders read names inside its data folder
+    engine::Paths::Of(world).SetDataFolder(kData);
     int files = 0;
     for (auto& entry : fs::recursive_directory_iterator(kData)) {
         if (!entry.is_regular_file()) continue;

@@ -42,7 +42,7 @@ protected:
     void ConfigScene(const std::optional<std::string>& json) {
         const std::filesystem::path data = saveDir_ / "data";
         std::filesystem::copy(GAME_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
-        engine::Paths::SetDataFolder(data);
+        engine::Paths::Of(*world_).SetDataFolder(data);
         engine::SceneFiles::Of(*world_).SetSceneFolder(data / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(data / "templates");
         testsupport::WriteSceneBundle(data, "config", json);

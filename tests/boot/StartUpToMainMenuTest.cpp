@@ -57,7 +57,7 @@ protected:
         CoreFixture::TearDown();
     }
     void UseData(const fs::path& folder) {
-        engine::Paths::SetDataFolder(folder);
+        engine::Paths::Of(*world_).SetDataFolder(folder);
         engine::SceneFiles::Of(*world_).SetSceneFolder(folder / "scenes");
     }
     // Each run is a new world on the same save folder, as a restart of the game would be.
@@ -65,6 +65,7 @@ protected:
         EndRun();
         Mechanics::MechanicsConnector::Init();
         world_ = std::make_unique<engine::World>();
+        UseTestFolders();
         UseData(data_);
         ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(save_));
     }

@@ -111,7 +111,8 @@ TEST(AssetBundlesSettings, RowsThatDoNotReadAreReportedAndLeftOut) {
 }
 
 TEST(AssetBundlesSettings, AMissingFileGivesNoSettings) {
-    ScratchData data("bundle_settings_missing");
+    engine::World world;
+    ScratchData data(world, "bundle_settings_missing");
     Reports reports;
     EXPECT_EQ(AssetBundlesSettings::Load(), nullptr);
     data.Write("resources/Settings/AssetBundlesSettings.json", "{ not json");

@@ -30,7 +30,7 @@ protected:
         CoreFixture::SetUp();
         dataDir_ = saveDir_ / "data";
         std::filesystem::create_directories(dataDir_);
-        engine::Paths::SetDataFolder(dataDir_);
+        UseTestFolders();
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         audioObject_ = world_->CreateObject("Audio");
         audio_ = audioObject_->AddComponent<Root::ROOT_AudioManager>();
@@ -69,7 +69,6 @@ protected:
         return current && current->IsPlaying() ? current->Clip() : nullptr;
     }
 
-    std::filesystem::path dataDir_;
     Root::ROOT_EventManager* hub_ = nullptr;
     engine::GameObject* audioObject_ = nullptr;
     Root::ROOT_AudioManager* audio_ = nullptr;

@@ -91,7 +91,7 @@ private:
 class BundleWorld {
 public:
     explicit BundleWorld(const std::string& name)
-        : data(name), delivery(std::make_shared<testsupport::FakePackDelivery>(data.Root() / "packs")) {
+        : data(host.World(), name), delivery(std::make_shared<testsupport::FakePackDelivery>(data.Root() / "packs")) {
         hub = host.World().CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
     }
     // Bundles are open process-wide, one per name: what a test left open goes with it.
@@ -100,8 +100,8 @@ public:
         for (const auto& bundle : open) bundle->Unload(true);
     }
 
-    ScratchData data;
     RoutineHost host;
+    ScratchData data;
     Reports reports;
     std::shared_ptr<testsupport::FakePackDelivery> delivery;
     Root::ROOT_EventManager* hub = nullptr;

@@ -146,8 +146,8 @@ protected:
         return out;
     }
 
-    content_test::ScratchData data_{"content_preparation"};
     content_test::RoutineHost host_;
+    content_test::ScratchData data_{host_.World(), "content_preparation"};
     FakeContentHost contentHost_;
     ROOT_AssetBundlesManager* bundles_ = nullptr;
     ROOT_ScenesManager* scenes_ = nullptr;

@@ -11,6 +11,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace content_test {
@@ -41,19 +42,19 @@ private:
     engine::LogCapture console_;
 };
 
-// A scratch data folder; the data folder points at it while the object lives.
+// A scratch folder, the world's data folder (its "save" folder the save folder) from now on.
+// The folder is removed with the object; the world's folders end with the world.
 class ScratchData {
 public:
-    explicit ScratchData(const std::string& name)
+    ScratchData(engine::World& world, const std::string& name)
         : root_(std::filesystem::temp_directory_path() / ("content_test_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        engine::Paths::SetDataFolder(root_);
-        engine::Paths::SetSaveFolder(root_ / "save");
+        engine::Paths& paths = engine::Paths::Of(world);
+        paths.SetDataFolder(root_);
+        paths.SetSaveFolder(root_ / "save");
     }
     ~ScratchData() {
-        engine::Paths::SetDataFolder({});
-        engine::Paths::SetSaveFolder({});
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

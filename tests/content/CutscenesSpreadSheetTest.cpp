@@ -16,12 +16,12 @@ const char* kHeader = R"(["#event", "#delay", "#actor", "#place", "#arg"])";
 std::string Export(const std::string& rows) { return std::string(R"({"values": [)") + kHeader + rows + "]}"; }
 
 TEST(CutscenesSpreadSheet, ReadsItsThreeSheetsAsGameCutscenes) {
-    ScratchData data("cutscenes_three");
+    content_test::RoutineHost host;
+    ScratchData data(host.World(), "cutscenes_three");
     data.Write("scenes_doc/Intro.json", Export(R"(, ["FADEIN", "0"], ["TEXT", "1"])"));
     data.Write("scenes_doc/Outro.json", Export(""));  // the header only
     Reports reports;
     CutscenesSpreadSheet doc("scenes_doc");
-    content_test::RoutineHost host;
     ASSERT_GE(host.RunToEnd(doc.Load()), 0);
     EXPECT_TRUE(doc.IsLoaded());
     ASSERT_NE(doc.IntroSheet, nullptr);
@@ -57,12 +57,12 @@ TEST(CutscenesSpreadSheet, WithoutAnIdTheGameHasNoCutscenes) {
 }
 
 TEST(CutscenesSpreadSheet, AMainSpreadSheetWithoutItsRowHasAnEmptyUnloadedOne) {
-    ScratchData data("cutscenes_none");
+    content_test::RoutineHost host;
+    ScratchData data(host.World(), "cutscenes_none");
     data.CopyFromSample("main");
     data.Write("main/Spreadsheets.json", R"({"values": [["#id", "#value"], ["TM_Config", "tm_config"]]})");
     Reports reports;
     ROOT_MainSpreadSheet main("main");
-    content_test::RoutineHost host;
     ASSERT_GE(host.RunToEnd(main.Load()), 0);
     ASSERT_NE(main.CutscenesSpreadSheet(), nullptr);
     EXPECT_FALSE(main.CutscenesSpreadSheet()->IsLoaded());

@@ -11,11 +11,10 @@ using content_test::Reports;
 
 namespace {
 
-// frames, when given, receives the frame on which the main sheets' requests were found done
-// (the cutscene document is read after them).
-std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(const std::string& id, int* frames = nullptr) {
+// Loads in host's world, from its data folder. frames, when given, receives the frame on
+// which the main sheets' requests were found done (the cutscene document is read after them).
+std::unique_ptr<ROOT_MainSpreadSheet> LoadMain(content_test::RoutineHost& host, const std::string& id, int* frames = nullptr) {
     auto sheet = std::make_unique<ROOT_MainSpreadSheet>(id);
-    content_test::RoutineHost host;
     int tablesBuilt = -1;
     const int used = host.RunToEnd(sheet->Load(), 2000, [&](int frame) {
         if (tablesBuilt < 0 && sheet->SheetsHash) tablesBuilt = frame;
@@ -33,7 +32,8 @@ std::vector<std::string> Keys(const auto& map) {
 TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     Reports reports;
     int frames = 0;
-    auto main = LoadMain("main", &frames);
+    content_test::RoutineHost host;
+    auto main = LoadMain(host, "main", &frames);
     EXPECT_TRUE(main->IsLoaded());
     EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front();
     EXPECT_TRUE(reports.Warnings().empty());
@@ -86,7 +86,8 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
 
 TEST(MainSpreadSheet, ABlankIdIsReportedAndLeavesItNotLoaded) {
     Reports reports;
-    auto main = LoadMain("  ");
+    content_test::RoutineHost host;
+    auto main = LoadMain(host, "  ");
     EXPECT_FALSE(main->IsLoaded());
     EXPECT_EQ(reports.Errors(), std::vector<std::string>{"MainSpreadSheet : SpreadSheet ID not set."});
 }
@@ -105,11 +106,12 @@ class BrokenMainSheetTest : public ::testing::TestWithParam<BrokenSheet> {};
 
 TEST_P(BrokenMainSheetTest, IsReportedAndNeverCrashes) {
     const BrokenSheet& c = GetParam();
-    content_test::ScratchData data(std::string("broken_") + c.name);
+    content_test::RoutineHost host;
+    content_test::ScratchData data(host.World(), std::string("broken_") + c.name);
     data.CopyFromSample("main");
     data.Write(std::string("main/") + c.sheet + ".json", c.text);
     Reports reports;
-    auto main = LoadMain("main");
+    auto main = LoadMain(host, "main");
     ASSERT_TRUE(main->IsLoaded());
 
     std::vector<std::string> seen = reports.Errors();
@@ -168,12 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainSpreadSheet, AnUnknownStoryLevelFailsValidationWithBothPrompts) {
-    content_test::ScratchData data("unknown_story_level");
+    content_test::RoutineHost host;
+    content_test::ScratchData data(host.World(), "unknown_story_level");
     data.CopyFromSample("main");
     data.Write("main/StoryLevels.json", Story(kAllStory + R"(, ["9_9", "10", "1", "2", "3"])"));
     data.Write("main/Navbars.json",
                R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c", "e", "1_1 1_2 2_1 2_2 3_1 3_2 1_3 2_3 3_3 4_4", "t"]]})");
-    auto main = LoadMain("main");
+    auto main = LoadMain(host, "main");
     ROOT_LevelsHierarchy hierarchy(*main->NavbarSheet(), {});
     Reports reports;
     EXPECT_FALSE(LevelsValidation::Validate(hierarchy, *main->StoryLevelsSheet, "StoryLevels", "Navbars"));

@@ -265,7 +265,8 @@ TEST(SheetRequestPoll, LooksOnlyAtEveryFourthCheck) {
 }
 
 TEST(SheetReader, NamesThatLeaveTheDataFolderAreRefusedAndNeverRead) {
-    content_test::ScratchData data("refuse");
+    engine::World world;
+    content_test::ScratchData data(world, "refuse");
     data.Write("secret.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
     data.Write("doc/secret.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
     struct Case {
@@ -293,9 +294,9 @@ TEST(SheetReader, NamesThatLeaveTheDataFolderAreRefusedAndNeverRead) {
 }
 
 TEST(SheetReader, OnlineModeStillReadsTheLocalFileAfterTheWarning) {
-    content_test::ScratchData data("online");
-    data.Write("doc/s.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
     engine::World world;  // whose debug and online switches are on
+    content_test::ScratchData data(world, "online");
+    data.Write("doc/s.json", R"({"values": [["#id", "#value"], ["k", "v"]]})");
     CONSTANTS::IF_DEBUG_MODE(true);
     CONSTANTS::IF_ONLINE_MODE(true);
     Reports reports;

@@ -24,8 +24,8 @@ protected:
         data.Write("Achievements/broken.png", "not an image");
         manager = host.World().CreateObject("Streaming")->AddComponent<ROOT_StreamingAssetsManager>();
     }
-    ScratchData data{"streaming_assets"};
     RoutineHost host;
+    ScratchData data{host.World(), "streaming_assets"};
     Reports reports;
     ROOT_StreamingAssetsManager* manager = nullptr;
 };

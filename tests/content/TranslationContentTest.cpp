@@ -249,17 +249,12 @@ TEST_F(TranslationContent, ConditionalTextsLeadToTextsOfTheirLanguageInBothCases
 // when it gives none. Every glyph of every text must be in that face.
 TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontHolds) {
     engine::FontLibrary& fonts = engine::FontLibrary::Global();
-    // The font library and the data folder serve the whole test binary: put them back however
-    // this test ends.
+    // The font library serves the whole test binary: put it back however this test ends.
     struct Restore {
         std::string family = engine::FontLibrary::Global().DefaultFamily();
-        fs::path data = engine::Paths::DataFolder();
-        ~Restore() {
-            engine::FontLibrary::Global().SetDefaultFamily(family);
-            engine::Paths::SetDataFolder(data);
-        }
+        ~Restore() { engine::FontLibrary::Global().SetDefaultFamily(family); }
     } restore;
-    engine::Paths::SetDataFolder(kData);
+    engine::Paths::Of(*world_).SetDataFolder(kData);
     const std::string_view defaultFile = fonts.Key(engine::FontLibrary::kDefaultFont, 24).file;
     for (Language language : Languages()) {
         const std::string name = Root::FUNCTIONS::GetLanguageName(language);

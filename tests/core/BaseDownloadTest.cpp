@@ -29,7 +29,8 @@ protected:
         CoreFixture::SetUp();
         data_ = saveDir_ / "data";
         std::filesystem::copy(GAME_TEST_DATA_DIR, data_, std::filesystem::copy_options::recursive);
-        engine::Paths::SetDataFolder(data_);
+        dataDir_ = data_;
+        UseTestFolders();
         nlohmann::json settings{{"nonSceneBundlesSettings", nlohmann::json::array()},
                                 {"sceneBundlesSettings", nlohmann::json::array()},
                                 {"bundleHashes", nlohmann::json::object()}};
@@ -69,6 +70,7 @@ protected:
     ROOT_MainManager* Start(const std::string& storedVersion = "") {
         world_.reset();  // the last run's world goes first: one world is current at a time
         world_ = std::make_unique<engine::World>();
+        UseTestFolders();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         if (resolver_) engine::SceneFiles::Of(*world_).SetSceneResolver(resolver_);

@@ -35,8 +35,7 @@ protected:
         // Files are read inline, as in headless runs, so the frame a read ends on is always the same.
         engine::FileRequest::SetSynchronous(true);
         world_ = std::make_unique<engine::World>();
-        engine::Paths::SetSaveFolder(saveDir_);
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        UseTestFolders();
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         ResetGlobals();
@@ -48,10 +47,15 @@ protected:
         for (const auto& bundle : open) bundle->Unload(true);
         engine::FileRequest::SetSynchronous(false);
         ResetGlobals();
-        engine::Paths::SetSaveFolder({});
-        engine::Paths::SetDataFolder({});
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
+    }
+    // The test's save and data folders in world_ (a world made in place of the first one
+    // starts from the defaults).
+    void UseTestFolders() {
+        engine::Paths& paths = engine::Paths::Of(*world_);
+        paths.SetSaveFolder(saveDir_);
+        paths.SetDataFolder(dataDir_);
     }
     static void ResetGlobals() {
         // A run's delivery service reads the data folder it was made for; the next test makes its own.
@@ -105,6 +109,7 @@ protected:
     }
 
     std::filesystem::path saveDir_;
+    std::filesystem::path dataDir_ = GAME_TEST_DATA_DIR;
     std::unique_ptr<engine::World> world_;
 };
 

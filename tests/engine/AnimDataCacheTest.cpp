@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "support/TempFolder.h"
 
@@ -41,7 +42,8 @@ TEST(AnimDataCache, ReadsOnceKeepsFailuresAndRereadsOnlyAfterAClear) {
     for (const Kind& k : Kinds()) {
         SCOPED_TRACE(k.label);
         testsupport::TempFolder data;
-        Paths::SetDataFolder(data.Path());
+        World world;
+        Paths::Of(world).SetDataFolder(data.Path());
         k.clear();
         fs::create_directories(data.Path() / k.folder);
         const fs::path file = data.Path() / k.folder / k.file;
@@ -65,7 +67,6 @@ TEST(AnimDataCache, ReadsOnceKeepsFailuresAndRereadsOnlyAfterAClear) {
         k.clear();
         EXPECT_FALSE(k.found());
         k.clear();
-        Paths::SetDataFolder({});
     }
 }
 

@@ -366,10 +366,10 @@ TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheN
     testsupport::TempFolder data("controller-names");
     std::filesystem::create_directories(data.Path() / "animation");
     for (const std::string& name : names) std::ofstream(data.Path() / "animation" / (name + ".controller.json")) << kMachine;
-    Paths::SetDataFolder(data.Path());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TestWorld tw;
+        Paths::Of(tw.world).SetDataFolder(data.Path());
         LogCapture capture;
         const nlohmann::json doc = {
             {"objects", {{{"name", "Hero"}, {"components", {{{"type", "Animator"}, {"controller", name}}}}}}}};
@@ -379,7 +379,6 @@ TEST(AnimatorControllerTest, AControllerNamedInSceneDataLoadsOnAwakeWhateverTheN
         EXPECT_EQ(anim->controller, name);
         EXPECT_EQ(anim->GetCurrentStateInfo(0).name, "Idle");
     }
-    Paths::SetDataFolder({});
 }
 
 }  // namespace

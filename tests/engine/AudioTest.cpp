@@ -104,7 +104,7 @@ TEST_P(AudioTest, BrokenWavFilesAreReportedAndCutOffOnesMeasuredByWhatTheyHold) 
     // Clips come from the data folder only: the broken files make one of their own.
     const auto dir = std::filesystem::temp_directory_path() / ("audio_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    Paths::SetDataFolder(dir);
+    Paths::Of(tw.world).SetDataFolder(dir);
     auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     // 16-bit mono PCM at 1000 Hz: 2 bytes a frame.
@@ -132,7 +132,6 @@ TEST_P(AudioTest, BrokenWavFilesAreReportedAndCutOffOnesMeasuredByWhatTheyHold) 
         EXPECT_DOUBLE_EQ(clip->Length(), c.length) << c.stem;
         EXPECT_EQ(log.Contains("not a readable WAV", LogLevel::Error), c.empty) << c.stem;
     }
-    Paths::SetDataFolder({});
     std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
 #include "engine/render/BundleSprites.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
@@ -36,7 +37,7 @@ protected:
         enginetest::WriteFile(data / "templates/Oven.json", R"({"name": "LooseOven"})");
         enginetest::WriteFile(data / "scenes/kitchen.json", R"({"objects": [{"name": "LooseKitchen"}]})");
         enginetest::WriteFile(data / "scenes/base.json", R"({"objects": [{"name": "BaseRoot"}]})");
-        engine::Paths::SetDataFolder(data);
+        engine::Paths::Of(world).SetDataFolder(data);
         SceneFiles::Of(world).SetSceneFolder(data / "scenes");
         SceneFiles::Of(world).SetTemplateFolder(data / "templates");
     }

@@ -18,7 +18,6 @@
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileRequest.h"
-#include "engine/io/Paths.h"
 #include "support/BundleFileWriter.h"
 #include "support/TempFolder.h"
 
@@ -79,7 +78,6 @@ protected:
         auto open = engine::OpenBundles::All();
         for (auto& b : open) b->Unload(true);
         engine::FileRequest::SetSynchronous(false);
-        engine::Paths::SetDataFolder({});
     }
 
     std::filesystem::path Write(const testsupport::BundleFileWriter& w, const std::string& file = "") {

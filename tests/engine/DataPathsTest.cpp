@@ -52,13 +52,12 @@ protected:
         for (const fs::path& folder : {data / "templates", outside}) Write(folder / (stem + ".card.json"), R"({"name": "Found"})");
         for (const fs::path& folder : {data / "animation", outside}) Write(folder / (stem + ".controller.json"), controller);
         for (const fs::path& folder : {data / "skeletons", outside}) Write(folder / (stem + ".skeleton.json"), skeleton);
-        Paths::SetDataFolder(data);
+        Paths::Of(world.world).SetDataFolder(data);
         engine::SceneFiles::Of(world.world).SetSceneFolder(data / "scenes");
         engine::SceneFiles::Of(world.world).SetTemplateFolder(data / "templates");
         AnimatorController::ClearCache();
     }
     void TearDown() override {
-        Paths::SetDataFolder({});
         AnimatorController::ClearCache();
     }
     static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }

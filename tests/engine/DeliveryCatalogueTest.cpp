@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/delivery/ContentAddress.h"
 #include "engine/delivery/NetworkReachability.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "support/HttpTestServer.h"
@@ -77,6 +78,7 @@ TEST(DeliveryAddressTest, RefusesEveryAddressButHttpAndHttps) {
         "http://host/packs?token=1", "http://host/packs#top", "http://host/my packs", "http://host/\npacks",
     };
     testsupport::TempFolder save("delivery-save");
+    World world;  // whose data folder holds the install-time packs
     for (const char* url : refused) {
         SCOPED_TRACE(url);
         EXPECT_FALSE(ContentAddress::Check(url).empty());
@@ -118,7 +120,8 @@ TEST(DeliveryAddressTest, TheCommandLineWinsOverTheConfiguredAddress) {
 // run goes on with install-time packs, on line.
 TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefusedAddress) {
     testsupport::TempFolder save("delivery-save");
-    Paths::SetSaveFolder(save.Path());
+    World world;
+    Paths::Of(world).SetSaveFolder(save.Path());
     struct Case {
         const char* commandLine;
         const char* configured;
@@ -146,7 +149,6 @@ TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefuse
     ContentAddress::SetCommandLine("");
     PackDelivery::SetCurrent(nullptr);
     NetworkReachability::SetCurrent(nullptr);
-    Paths::SetSaveFolder({});
 }
 
 // Catalogue names come from the game's data: a pack or file name that would reach outside

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/delivery/DesktopNetworkReachability.h"
+#include "engine/core/World.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/FileRequest.h"
 #include "support/HttpTestServer.h"
@@ -65,6 +66,7 @@ protected:
         return service;
     }
 
+    World world_;  // whose data folder holds the install-time packs
     testsupport::TempFolder served_{"delivery-served"};
     testsupport::TempFolder save_{"delivery-save"};
     testsupport::PackSource source_;

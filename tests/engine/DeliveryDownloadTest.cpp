@@ -10,6 +10,7 @@
 
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
+#include "engine/core/World.h"
 #include "engine/delivery/DesktopPackDelivery.h"
 #include "engine/io/FileRequest.h"
 #include "support/BundleFileWriter.h"
@@ -168,6 +169,7 @@ TEST_F(DeliveryDownloadTest, PythonsHttpServerServesThePacks) {
         return probe->ResponseCode() == 200;
     })) << "python3 -m http.server did not start";
 
+    World world;  // whose data folder holds the install-time packs
     DesktopPackDelivery::Options options;
     options.contentUrl = url;
     options.saveFolder = save_.Path();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextLayout.h"
@@ -13,6 +14,7 @@ using engine::FontLibrary;
 namespace {
 
 TEST(FontCoverage, ScriptsThatShapingChangesAreTaggedOnTheirText) {
+    engine::World world;  // fonts are looked for in its data folder
     const uint32_t thai = FontLibrary::ScriptTag("Thai"), latin = FontLibrary::ScriptTag("Latn");
     const std::vector<std::pair<std::string, uint32_t>> cases = {
         {"ภาษาไทย", thai}, {"Score: ภาษา", thai}, {"Phố Câu Chuyện", latin}, {"Tiếng Việt", latin},
@@ -27,6 +29,7 @@ TEST(FontCoverage, ScriptsThatShapingChangesAreTaggedOnTheirText) {
 }
 
 TEST(FontCoverage, GlyphsTheFaceLacksAreCountedAndEachReportedOnce) {
+    engine::World world;  // fonts are looked for in its data folder
     auto& fonts = FontLibrary::Global();
     const engine::FontKey dejaVu = fonts.Key(FontLibrary::kDefaultFont, 20);
     struct Case {
@@ -58,6 +61,7 @@ TEST(FontCoverage, GlyphsTheFaceLacksAreCountedAndEachReportedOnce) {
 }
 
 TEST(FontCoverage, ADefaultFamilyLaysKeptTextsOutAgainInIt) {
+    engine::World world;  // fonts are looked for in its data folder
     auto& fonts = FontLibrary::Global();
     engine::TextBlock block;
     engine::TextSettings settings;  // the default font

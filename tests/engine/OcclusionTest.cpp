@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/TextureCache.h"
@@ -19,13 +20,13 @@ using namespace engine;
 namespace {
 
 // A 16x16 picture, opaque but for its top-left texel when `hole` is set.
-int Picture(const testsupport::TempFolder& data, const std::string& name, bool hole) {
+int Picture(World& world, const testsupport::TempFolder& data, const std::string& name, bool hole) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
     if (hole) static_cast<uint8_t*>(s->pixels)[3] = 0;
     IMG_SavePNG(s, (data.Path() / name).string().c_str());
     SDL_FreeSurface(s);
-    Paths::SetDataFolder(data.Path());
+    Paths::Of(world).SetDataFolder(data.Path());
     return TextureCache::Global().Load(name);
 }
 
@@ -48,7 +49,8 @@ struct Case {
 
 TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
     testsupport::TempFolder data("occlusion");
-    const int opaque = Picture(data, "opaque.png", false), holed = Picture(data, "holed.png", true);
+    World world;
+    const int opaque = Picture(world, data, "opaque.png", false), holed = Picture(world, data, "holed.png", true);
     ASSERT_TRUE(TextureCache::Global().Get(opaque).ok());
     const Rect inside{50, 50, 100, 100}, cover{40, 40, 120, 120};
     const std::vector<Case> cases = {

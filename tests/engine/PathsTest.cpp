@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -48,9 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
 class PathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The folders are the process's: a test before this one (a game run) may have set them.
-        Paths::SetSaveFolder({});
-        Paths::SetDataFolder({});
         for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
             const char* value = std::getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
@@ -64,8 +64,6 @@ protected:
                 unsetenv(name.c_str());
             }
         }
-        Paths::SetSaveFolder({});
-        Paths::SetDataFolder({});
     }
     static void SetOrUnset(const char* name, const std::optional<std::string>& value) {
         if (value) {
@@ -74,6 +72,9 @@ protected:
             unsetenv(name);
         }
     }
+
+    World world_;
+    Paths& paths_ = Paths::Of(world_);
 
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
@@ -93,41 +94,98 @@ TEST_F(PathsTest, SaveFolderFollowsTheEnvironment) {
     setenv("HOME", "/home/player", 1);
     for (const Case& c : cases) {
         SetOrUnset("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(Paths::SaveFolder(), std::filesystem::path(c.expected)) << "XDG_DATA_HOME=" << c.xdg.value_or("<unset>");
+        EXPECT_EQ(paths_.SaveFolder(), std::filesystem::path(c.expected)) << "XDG_DATA_HOME=" << c.xdg.value_or("<unset>");
     }
 }
 
 TEST_F(PathsTest, SettersOverrideAndEmptyRestoresDefaults) {
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
-    Paths::SetSaveFolder("/tmp/other-saves");
-    Paths::SetDataFolder("/opt/story/data");
-    EXPECT_EQ(Paths::SaveFolder(), std::filesystem::path("/tmp/other-saves"));
-    EXPECT_EQ(Paths::DataFolder(), std::filesystem::path("/opt/story/data"));
-    EXPECT_EQ(Paths::ResourcesFolder(), std::filesystem::path("/opt/story/data/resources"));
+    paths_.SetSaveFolder("/tmp/other-saves");
+    paths_.SetDataFolder("/opt/story/data");
+    EXPECT_EQ(paths_.SaveFolder(), std::filesystem::path("/tmp/other-saves"));
+    EXPECT_EQ(paths_.DataFolder(), std::filesystem::path("/opt/story/data"));
+    EXPECT_EQ(paths_.ResourcesFolder(), std::filesystem::path("/opt/story/data/resources"));
 
-    Paths::SetSaveFolder({});
-    Paths::SetDataFolder({});
-    EXPECT_EQ(Paths::SaveFolder(), std::filesystem::path("/tmp/xdg-data/story-game"));
-    EXPECT_EQ(Paths::DataFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR));
-    EXPECT_EQ(Paths::ResourcesFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR) / "resources");
+    paths_.SetSaveFolder({});
+    paths_.SetDataFolder({});
+    EXPECT_EQ(paths_.SaveFolder(), std::filesystem::path("/tmp/xdg-data/story-game"));
+    EXPECT_EQ(paths_.DataFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR));
+    EXPECT_EQ(paths_.ResourcesFolder(), std::filesystem::path(GAME_DEFAULT_DATA_DIR) / "resources");
 }
 
 // A folder named relative to where the game was started stays that folder: it is kept
 // absolute (bundle checks compare absolute paths).
 TEST_F(PathsTest, RelativeFoldersAreKeptAbsoluteFromTheWorkingFolder) {
     const std::filesystem::path here = std::filesystem::current_path();
-    Paths::SetDataFolder("some/data/../data");
-    Paths::SetSaveFolder("saves");
-    EXPECT_EQ(Paths::DataFolder(), here / "some" / "data");
-    EXPECT_EQ(Paths::SaveFolder(), here / "saves");
-    EXPECT_TRUE(Paths::ResourcesFolder().is_absolute());
+    paths_.SetDataFolder("some/data/../data");
+    paths_.SetSaveFolder("saves");
+    EXPECT_EQ(paths_.DataFolder(), here / "some" / "data");
+    EXPECT_EQ(paths_.SaveFolder(), here / "saves");
+    EXPECT_TRUE(paths_.ResourcesFolder().is_absolute());
 }
 
 TEST_F(PathsTest, ResolveResourceStaysInsideResources) {
-    Paths::SetDataFolder("/opt/story/data");
-    EXPECT_EQ(Paths::ResolveResource("ui/button.png"), std::filesystem::path("/opt/story/data/resources/ui/button.png"));
-    EXPECT_EQ(Paths::ResolveResource("../saves/settings.sqlite"), std::nullopt);
-    EXPECT_EQ(Paths::ResolveResource("/etc/passwd"), std::nullopt);
+    paths_.SetDataFolder("/opt/story/data");
+    EXPECT_EQ(paths_.ResolveResource("ui/button.png"), std::filesystem::path("/opt/story/data/resources/ui/button.png"));
+    EXPECT_EQ(paths_.ResolveResource("../saves/settings.sqlite"), std::nullopt);
+    EXPECT_EQ(paths_.ResolveResource("/etc/passwd"), std::nullopt);
+}
+
+// Each world has its own folders: setting one world's leaves every other's as it was, a world
+// that ends takes its folders with it, and a world made later starts from the defaults.
+TEST_F(PathsTest, EachWorldKeepsItsOwnFoldersAndTheyEndWithIt) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    const std::filesystem::path defaultSave = "/tmp/xdg-data/story-game";
+    const std::filesystem::path defaultData = GAME_DEFAULT_DATA_DIR;
+    struct Case {
+        const char* label;
+        std::filesystem::path firstData, firstSave, secondData, secondSave;  // empty: not set
+        bool firstEndsFirst;
+    };
+    const Case cases[] = {
+        {"both set, the newer ends first", "/data/one", "/saves/one", "/data/two", "/saves/two", false},
+        {"both set, the older ends first", "/data/one", "/saves/one", "/data/two", "/saves/two", true},
+        {"only the older sets its folders", "/data/one", "/saves/one", "", "", false},
+        {"only the newer sets its folders", "", "", "/data/two", "/saves/two", true},
+        {"each sets one folder", "/data/one", "", "", "/saves/two", false},
+    };
+    const auto orDefault = [](const std::filesystem::path& set, const std::filesystem::path& fallback) {
+        return set.empty() ? fallback : set;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto first = std::make_unique<World>();
+        auto second = std::make_unique<World>();
+        if (!c.firstData.empty()) Paths::Of(*first).SetDataFolder(c.firstData);
+        if (!c.firstSave.empty()) Paths::Of(*first).SetSaveFolder(c.firstSave);
+        if (!c.secondData.empty()) Paths::Of(*second).SetDataFolder(c.secondData);
+        if (!c.secondSave.empty()) Paths::Of(*second).SetSaveFolder(c.secondSave);
+
+        EXPECT_EQ(Paths::Of(*first).DataFolder(), orDefault(c.firstData, defaultData));
+        EXPECT_EQ(Paths::Of(*first).SaveFolder(), orDefault(c.firstSave, defaultSave));
+        EXPECT_EQ(Paths::Of(*second).DataFolder(), orDefault(c.secondData, defaultData));
+        EXPECT_EQ(Paths::Of(*second).SaveFolder(), orDefault(c.secondSave, defaultSave));
+        EXPECT_EQ(Paths::Of(*second).ResourcesFolder(), orDefault(c.secondData, defaultData) / "resources");
+
+        // The survivor keeps its own folders, whichever ends first.
+        if (c.firstEndsFirst) {
+            first.reset();
+            EXPECT_EQ(Paths::Of(*second).DataFolder(), orDefault(c.secondData, defaultData));
+            EXPECT_EQ(Paths::Of(*second).SaveFolder(), orDefault(c.secondSave, defaultSave));
+        } else {
+            second.reset();
+            EXPECT_EQ(Paths::Of(*first).DataFolder(), orDefault(c.firstData, defaultData));
+            EXPECT_EQ(Paths::Of(*first).SaveFolder(), orDefault(c.firstSave, defaultSave));
+        }
+        first.reset();
+        second.reset();
+        World later;
+        EXPECT_EQ(Paths::Of(later).DataFolder(), defaultData);
+        EXPECT_EQ(Paths::Of(later).SaveFolder(), defaultSave);
+    }
+    // The fixture's world was never touched by the others.
+    EXPECT_EQ(paths_.DataFolder(), defaultData);
+    EXPECT_EQ(paths_.SaveFolder(), defaultSave);
 }
 
 }  // namespace

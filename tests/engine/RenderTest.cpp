@@ -21,7 +21,7 @@ namespace {
 struct SceneWorld {
     World world;
     SceneWorld() {
-        Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::SceneFiles::Of(world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         RenderSystem::Of(world).SetScreenSize({1280, 640});
@@ -361,6 +361,7 @@ TEST(Input, MapReadsActionsAxesAndControllersThroughTheScript) {
 }
 
 TEST(Text, RichTagsWrappingAlignmentAndPreferredSize) {
+    engine::World world;  // fonts are looked for in its data folder
     TextSettings s;
     s.size = 20;
     TextLayout plain = LayOutText("one two three", s, 0);

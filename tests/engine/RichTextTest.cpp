@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 
@@ -118,6 +119,7 @@ TEST(RichText, ColourValues) {
 }
 
 TEST(RichText, TheLayoutDrawsTheTagsAndMeasuresTheirSizes) {
+    engine::World world;  // fonts are looked for in its data folder
     engine::TextSettings s;
     s.size = 20;
     const engine::TextLayout layout = engine::LayOutText("a <color=orange>b</color> <size=40>c</size>", s, 0);
@@ -131,6 +133,7 @@ TEST(RichText, TheLayoutDrawsTheTagsAndMeasuresTheirSizes) {
 }
 
 TEST(RichText, FittingToAWidthWrapsOnlyWhatIsTooWide) {
+    engine::World world;  // fonts are looked for in its data folder
     engine::TextSettings s;
     s.size = 24;
     const float word = engine::LayOutText("word", s, 0).size.x;

@@ -337,10 +337,10 @@ TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLengt
     testsupport::TempFolder data("skeleton-names");
     std::filesystem::create_directories(data.Path() / "skeletons");
     for (const std::string& name : names) std::ofstream(data.Path() / "skeletons" / (name + ".skeleton.json")) << kFigure;
-    Paths::SetDataFolder(data.Path());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TestWorld tw;
+        Paths::Of(tw.world).SetDataFolder(data.Path());
         LogCapture capture;
         const nlohmann::json doc = {{"objects", {{{"name", "Figure"},
                                                   {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name},
@@ -354,7 +354,6 @@ TEST(SkeletonDataTest, ASkeletonNamedInSceneDataLoadsOnAwakeWhateverTheNameLengt
         EXPECT_EQ(skel->GetCurrent(0)->animation, "walk");
         EXPECT_EQ(capture.Count(LogLevel::Error), 0);
     }
-    Paths::SetDataFolder({});
 }
 
 }  // namespace

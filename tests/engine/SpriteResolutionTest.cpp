@@ -20,8 +20,8 @@ struct Step {
 };
 
 TEST(SpriteResolution, BoundsFollowEveryChangeOfTheSprite) {
-    Paths::SetDataFolder(GAME_TEST_DATA_DIR);
     World world;
+    Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
     auto* r = world.CreateObject("s")->AddComponent<SpriteRenderer>();
     // star.png is 64x64 pixels, knob.png 48x48.
     const Step steps[] = {

@@ -45,7 +45,7 @@ TEST(SlotList, KeepsJoinOrderThroughHolesAndRenumbersOnCompact) {
 struct SpriteWorld {
     World world;
     SpriteWorld() {
-        Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         RenderSystem::Of(world).SetScreenSize({1280, 640});
     }
     Camera* AddCamera(const std::string& name = "Camera") {

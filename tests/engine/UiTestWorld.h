@@ -19,7 +19,7 @@ struct UiWorld {
     engine::GameObject* canvas = nullptr;
 
     UiWorld() {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
         canvas = world.CreateObject("Canvas", nullptr, true);
         canvas->AddComponent<engine::Canvas>();

@@ -176,7 +176,8 @@ TEST_F(VideoPlayerTest, TheSoundPlaysThroughAnAudioSourceAtTheTracksVolume) {
 
 TEST(VideoClipTest, FilesThatDoNotDecodeAreReportedAndNeverPlay) {
     testsupport::TempFolder data("video-data");
-    const std::filesystem::path real = Paths::DataFolder() / kSample;
+    World world;
+    const std::filesystem::path real = Paths::Of(world).DataFolder() / kSample;
     {
         std::ofstream(data.Path() / "junk.mp4") << "this is no video at all";
         std::ifstream in(real, std::ios::binary);
@@ -185,7 +186,7 @@ TEST(VideoClipTest, FilesThatDoNotDecodeAreReportedAndNeverPlay) {
         std::ofstream(data.Path() / "truncated.mp4", std::ios::binary).write(head.data(), in.gcount());
         std::ofstream(data.Path() / "sound.wav", std::ios::binary) << "RIFF";
     }
-    Paths::SetDataFolder(data.Path());
+    Paths::Of(world).SetDataFolder(data.Path());
     struct Case {
         std::string file, problem;
     };
@@ -216,7 +217,6 @@ TEST(VideoClipTest, FilesThatDoNotDecodeAreReportedAndNeverPlay) {
         tw.Step(3, kDt);  // nothing runs on
         EXPECT_FALSE(player->IsPlaying());
     }
-    Paths::SetDataFolder("");
 }
 
 }  // namespace

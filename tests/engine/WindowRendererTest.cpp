@@ -69,8 +69,8 @@ void ExpectNear(Pixel p, Pixel want, const char* what, int tolerance = 3) {
 
 // Renders the gallery through a window renderer and checks known points of the picture.
 void RenderGalleryAndCheck(WindowRenderer::Mode mode) {
-    Paths::SetDataFolder(GAME_TEST_DATA_DIR);
     World world;
+    Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
     engine::SceneFiles::Of(world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
     engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
     WindowRenderer renderer;
@@ -168,8 +168,8 @@ TEST(WindowRenderer, AStretchedPictureShowsAllOfItselfOffscreen) {
 // Text textures are found again by the characters a kept layout shares: a text changed and
 // changed back draws as it did, and an outline under a text never stands in for the text.
 TEST(WindowRenderer, TextsDrawTheirOwnCharactersAndOutlinesFrameAfterFrame) {
-    Paths::SetDataFolder(GAME_TEST_DATA_DIR);
     World world;
+    Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
     GameObject* camera = world.CreateObject("Camera");
     camera->GetTransform().SetPosition({0, 0, -10});
     auto* cam = camera->AddComponent<Camera>();

@@ -40,9 +40,9 @@ class MechanicSheetsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Mechanics::MechanicsConnector::Init();
-        data = std::make_unique<content_test::ScratchData>(
-            std::string("mech_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         world = std::make_unique<engine::World>();
+        data = std::make_unique<content_test::ScratchData>(
+            *world, std::string("mech_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         Root::CONSTANTS::IF_DEBUG_MODE(true);
         main = world->CreateObject("base")->AddComponent<SheetsOnlyMainManager>();
     }

@@ -159,10 +159,10 @@ class ModifiersColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(ModifiersColumnTest, ALevelReadsTheColumnOfItsNumberAndSuffix) {
     const ColumnCase& c = GetParam();
     Mechanics::MechanicsConnector::Init();
-    content_test::ScratchData data("modifiers_" + std::to_string(static_cast<int>(c.factor * 10)) + c.levelId);
+    engine::World world;
+    content_test::ScratchData data(world, "modifiers_" + std::to_string(static_cast<int>(c.factor * 10)) + c.levelId);
     data.Write("doc/LevelModifiers.json",
                R"({"values": [["#modifier", "#1", "#12_D", "#12_d", "#"], ["Speed", "*2", "*3", "*4", "*5"]]})");
-    engine::World world;
     auto* levelManager = world.CreateObject("Mechanic_E")->AddComponent<Example::E_LevelManager>();
     engine::RoutineHandle handle = levelManager->StartRoutine(levelManager->LoadLevelSheets(c.levelId, "doc", c.levelId, true));
     for (int i = 0; i < 2000 && handle.IsRunning(); ++i) {

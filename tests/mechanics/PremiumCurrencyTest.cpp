@@ -17,7 +17,7 @@ class PremiumCurrencyTest : public progress_test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        data = std::make_unique<content_test::ScratchData>("premium_currency");
+        data = std::make_unique<content_test::ScratchData>(*world, "premium_currency");
         main = world->CreateObject("base")->AddComponent<progress_test::RoutineHostMainManager>();
         resources = world->CreateObject("resources")->AddComponent<Root::ROOT_ResourcesManager>();
         hub->PremiumCurrencyEarned.Add([this](int amount, const std::string& type, const std::string& what) {

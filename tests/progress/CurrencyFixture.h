@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         data = std::make_unique<content_test::ScratchData>(
-            std::string("currency_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            *world, std::string("currency_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         main = world->CreateObject("base")->AddComponent<RoutineHostMainManager>();
         resources = world->CreateObject("resources")->AddComponent<Root::ROOT_ResourcesManager>();
         auto record = [this](const char* kind) {

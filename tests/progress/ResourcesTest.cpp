@@ -271,7 +271,7 @@ protected:
     void SetUp() override {
         ProgressFixture::SetUp();
         data = std::make_unique<content_test::ScratchData>(
-            std::string("res_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            *world, std::string("res_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         main = world->CreateObject("base")->AddComponent<progress_test::RoutineHostMainManager>();
         resources = world->CreateObject("resources")->AddComponent<Root::ROOT_ResourcesManager>();
         auto record = [this](const char* kind) {

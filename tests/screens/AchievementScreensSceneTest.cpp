@@ -67,7 +67,7 @@ protected:
         engine::ComponentRegistry::Global()
             .Register<achievement_test::TestAchievementsPopup>("TestAchievementsPopup")
             .Base<Root::ROOT_AchievementsPopup>();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
     }
     void LoadBaseObjects() {
         log.Clear();

@@ -81,7 +81,7 @@ public:
     void SetUp() override {
         ProgressFixture::SetUp();
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         UseLevels({{"4_1", "1", "episode_1", "4_workshop"}, {"4_2", "2", "episode_1", "4_workshop"},
                    {"1_1", "3", "episode_1", "1_cafe"}},
                   {{"4_workshop", "E", "workshop_gameplay"}, {"1_cafe", "TM", "cafe_gameplay"}});
@@ -104,10 +104,6 @@ public:
             purchased.push_back(c->GetGameObject().Name() + (all ? " all " : " some ") + location);
         });
         hub->CollectibleUnlocked.Add([this](const std::string& id) { unlocked.push_back(id); });
-    }
-    void TearDown() override {
-        engine::Paths::SetDataFolder({});
-        ProgressFixture::TearDown();
     }
     // The collectibles scene loaded over the rest, as its app state loads it.
     void LoadScreen() {

@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world_).SetDataFolder(GAME_TEST_DATA_DIR);
         auto story = std::make_shared<Root::ROOT_StoryLevelList>();
         story->AddLocation({"1_kitchen", "TM", "kitchen_gameplay"});
         for (int i = 1; i <= 3; ++i) story->AddLevel({"1_" + std::to_string(i), std::to_string(i), "episode_1", "1_kitchen"});
@@ -98,9 +98,6 @@ protected:
         popup_ = dynamic_cast<Root::LevelPopup*>(ui->journalPopup.Get());
         ASSERT_NE(popup_, nullptr) << "the UI manager's journal popup is the level list";
         popup_->Init();
-    }
-    void TearDown() override {
-        engine::Paths::SetDataFolder({});
     }
     void Step() { world_.Step(1.0f / 60.0f); }
     std::vector<engine::GameObject*> LiveRows() const {

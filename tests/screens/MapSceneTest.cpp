@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         MapWorld::SetUp();
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scenes/main.json");
         std::stringstream text;
         text << in.rdbuf();

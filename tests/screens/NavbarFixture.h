@@ -84,7 +84,7 @@ class NavbarFixture : public progress_test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         Root::RegisterCoreComponents();
     }

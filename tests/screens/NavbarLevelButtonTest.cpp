@@ -25,7 +25,7 @@ class LevelButtonTest : public progress_test::ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         UseLevels({{"4_1", "1", "ep", "4_workshop"}, {"4_2", "2", "ep", "4_workshop"}, {"4_3", "3", "ep", "4_workshop"},
                    {"4_9d", "9", "ep", "4_workshop"}},
                   {{"4_workshop", "E", "workshop_gameplay"}});

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         MapWorld::SetUp();
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         std::ifstream file(std::string(GAME_TEST_DATA_DIR) + "/scenes/base.json");
         const nlohmann::json base = nlohmann::json::parse(file);
         const nlohmann::json mainManager = Named(base["objects"], "MainManager");
@@ -50,10 +50,6 @@ protected:
         ASSERT_NE(prefab, nullptr) << templatePath;
         ASSERT_NE(prefab->GetComponent<Root::NewItemPopup>(), nullptr);
         ui->newItemPopupPrefab.Reset(prefab);
-    }
-    void TearDown() override {
-        engine::Paths::SetDataFolder({});
-        MapWorld::TearDown();
     }
     // Back from the café's last level onto the orchard's page: the orchard is discovered.
     void DiscoverTheOrchard() {

@@ -17,7 +17,7 @@ class SummarySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world_).SetDataFolder(GAME_TEST_DATA_DIR);
         Mechanics::MechanicsConnector::Init();
         testsupport::ConnectTemplateMechanic(levelManager_);
         const nlohmann::json scene = testsupport::SummaryScene(GAME_TEST_DATA_DIR, [](const std::string& name) {
@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         testsupport::DisconnectTemplateMechanic();
-        engine::Paths::SetDataFolder({});
     }
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world_.Step(1.0f / 60.0f);

@@ -28,11 +28,10 @@ constexpr const char* kDoll = R"({
 
 void ActorFixture::SetUp() {
     TimelineFixture::SetUp();
-    previousData_ = engine::Paths::DataFolder();
     std::filesystem::create_directories(data_.Path() / "skeletons");
     for (const char* name : {"doll", "doll_s", "doll_e", "doll_n", "doll_sit", "doll_boat"})
         std::ofstream(data_.Path() / "skeletons" / (std::string(name) + ".skeleton.json")) << kDoll;
-    engine::Paths::SetDataFolder(data_.Path());
+    engine::Paths::Of(*world).SetDataFolder(data_.Path());
     engine::SkeletonData::ClearCache();
     Root::ROOT_ActorStateManager::Current().Init();
     // The timelines live on the launcher's object, as in the game; this one knows the actors.
@@ -46,7 +45,6 @@ void ActorFixture::SetUp() {
 
 void ActorFixture::TearDown() {
     Root::ROOT_ActorStateManager::Current().Init();
-    engine::Paths::SetDataFolder(previousData_);
     engine::SkeletonData::ClearCache();
     TimelineFixture::TearDown();
 }

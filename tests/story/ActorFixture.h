@@ -66,7 +66,6 @@ protected:
 
 private:
     testsupport::TempFolder data_{"actor-data"};
-    std::filesystem::path previousData_;
 };
 
 }  // namespace storytest

@@ -21,7 +21,7 @@ struct BubbleWorld {
     Root::BubbleCanvas* canvas = nullptr;
 
     BubbleWorld() {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
         canvasObject = world.CreateObject("BubbleCanvas", nullptr, true);
         canvasObject->SetActive(false);

@@ -44,7 +44,7 @@ protected:
     }
     // The story's bubble canvas, where tutorial questions and hints speak without the UI's.
     Root::BubbleCanvas* AddBubbleCanvas() {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
         engine::GameObject* object = world->CreateObject("BubbleCanvas", nullptr, true);
         object->SetActive(false);

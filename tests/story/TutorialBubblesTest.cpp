@@ -18,7 +18,7 @@ class TutorialBubblesTest : public TutorialFixture {
 protected:
     void SetUp() override {
         TutorialFixture::SetUp();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
         engine::GameObject* canvasObject = world->CreateObject("UITutorialBubbleCanvas", nullptr, true);
         canvasObject->SetActive(false);

@@ -63,7 +63,7 @@ struct ControllerWorld {
     std::shared_ptr<Root::ROOT_PlayerUIController> controller;
 
     ControllerWorld() {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
         engine::GameObject* cam = world.CreateObject("Main Camera");
         cam->SetTag("MainCamera");

@@ -34,7 +34,7 @@ struct GalleryWorld {
     engine::World world;
     GalleryWorld() {
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::SceneFiles::Of(world).SetSceneFolder(std::string(GAME_TEST_DATA_DIR) + "/scenes");
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});

@@ -38,7 +38,7 @@ public:
 class InputManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world_).SetDataFolder(GAME_TEST_DATA_DIR);
         input_ = world_.CreateObject("InputManager")->AddComponent<InputManager>();
         input_->Init();
     }

@@ -23,7 +23,7 @@ struct SelectableWorld {
     engine::EventSystem* events = nullptr;
 
     SelectableWorld() {
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
         engine::GameObject* cam = world.CreateObject("MainCamera");
         cam->SetTag("MainCamera");

@@ -58,7 +58,8 @@ TEST(StartLanguage, StoredNameThenTheDevicesLanguageThenTheDefault) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        content_test::ScratchData data("start_language");
+        engine::World world;
+        content_test::ScratchData data(world, "start_language");
         for (Language language : c.withSheets)
             data.Write(CONSTANTS::ASSET_BUNDLES_DIR + "/" + CONSTANTS::ASSET_BUNDLE_LANGUAGE_PREFIX +
                            Root::StringExtension::ToLowerInvariant(Root::FUNCTIONS::GetLanguageName(language)),
@@ -67,7 +68,6 @@ TEST(StartLanguage, StoredNameThenTheDevicesLanguageThenTheDefault) {
         engine::Platform::OverrideSystemLanguage(c.deviceLanguage);
         Root::ROOT_DebugManager::warningLog().clear();
         {
-            engine::World world;
             world.CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
             engine::GameObject* configObject = world.CreateObject("Config");
             auto* config = configObject->AddComponent<Root::ROOT_ConfigManager>();

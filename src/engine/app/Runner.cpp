@@ -33,15 +33,16 @@ bool DisplayAvailable() {
 }  // namespace
 
 int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
-    if (!options.dataDir.empty()) Paths::SetDataFolder(options.dataDir);
-    if (!options.saveDir.empty()) Paths::SetSaveFolder(options.saveDir);
     if (options.seed) Random::Global().Seed(*options.seed);
     ContentAddress::SetCommandLine(options.contentUrl);
 
     World world;
-    SceneFiles::Of(world).SetSceneFolder(Paths::DataFolder() / "scenes");
-    SceneFiles::Of(world).SetTemplateFolder(Paths::DataFolder() / "templates");
-    SettingsStore::Of(world).Open(Paths::SaveFolder());
+    Paths& paths = Paths::Of(world);
+    if (!options.dataDir.empty()) paths.SetDataFolder(options.dataDir);
+    if (!options.saveDir.empty()) paths.SetSaveFolder(options.saveDir);
+    SceneFiles::Of(world).SetSceneFolder(paths.DataFolder() / "scenes");
+    SceneFiles::Of(world).SetTemplateFolder(paths.DataFolder() / "templates");
+    SettingsStore::Of(world).Open(paths.SaveFolder());
 
     bool headless = options.headless;
     std::unique_ptr<Presenter> window;
@@ -108,7 +109,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
                 }
                 return window->SaveScreenshot(file);
             },
-            Paths::SaveFolder());
+            paths.SaveFolder());
 
     const int frameLimit = options.frames >= 0 ? options.frames : (headless ? kHeadlessFrameCap : -1);
     const bool shotAtEnd = !options.screenshot.empty();

@@ -17,6 +17,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (OpenBundles::Any())
         if (auto clip = LoadFromBundle(path)) return clip;
-    auto joined = Paths::JoinInside(Paths::DataFolder(), path);
+    auto joined = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), path);
     const std::string file = joined ? joined->string() : std::string();
     auto& cache = joined ? Cache() : Refused();
     const std::string key = joined ? file : std::string(path);

@@ -36,7 +36,18 @@ World::~World() {
     while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     FlushDestroys();
     while (!modules_.empty()) modules_.pop_back();
-    if (g_current == this) g_current = previous_;
+    // The live worlds form a chain from the current one back through the worlds made before
+    // it; a world that ends leaves the chain wherever it stands, so the current world is
+    // always one still alive (or none), whatever order worlds end in.
+    if (g_current == this) {
+        g_current = previous_;
+    } else {
+        for (World* w = g_current; w; w = w->previous_)
+            if (w->previous_ == this) {
+                w->previous_ = previous_;
+                break;
+            }
+    }
 }
 
 World& World::Current() {

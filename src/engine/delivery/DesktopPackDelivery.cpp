@@ -13,6 +13,7 @@
 #include "engine/delivery/DesktopNetworkReachability.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
+#include "engine/core/World.h"
 #include "engine/io/Sha256.h"
 
 namespace engine {
@@ -114,8 +115,8 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
         if (!error.empty()) return nullptr;
         options.contentUrl = ContentAddress::Normalise(options.contentUrl);
     }
-    if (options.dataFolder.empty()) options.dataFolder = Paths::DataFolder();
-    if (options.saveFolder.empty()) options.saveFolder = Paths::SaveFolder();
+    if (options.dataFolder.empty()) options.dataFolder = Paths::Of(World::Current()).DataFolder();
+    if (options.saveFolder.empty()) options.saveFolder = Paths::Of(World::Current()).SaveFolder();
     if (!options.cellular) options.cellular = std::make_shared<DesktopCellularDataPolicy>();
     if (!options.contentUrl.empty()) WebRequest::InitTransport();  // on the caller's thread, not a batch's worker
     return std::shared_ptr<DesktopPackDelivery>(new DesktopPackDelivery(std::move(options)));

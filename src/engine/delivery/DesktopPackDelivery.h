@@ -27,8 +27,8 @@ class DesktopPackDelivery final : public PackDelivery {
 public:
     struct Options {
         std::string contentUrl;  // empty: install-time packs only
-        std::filesystem::path dataFolder;  // empty: Paths::DataFolder()
-        std::filesystem::path saveFolder;  // empty: Paths::SaveFolder()
+        std::filesystem::path dataFolder;  // empty: the current world's (Paths)
+        std::filesystem::path saveFolder;  // empty: the current world's (Paths)
         std::shared_ptr<CellularDataPolicy> cellular;  // null: DesktopCellularDataPolicy
         double fileTimeoutSeconds = 120;  // bounds one file's whole transfer
         double stallSeconds = 15;  // a transfer that receives nothing this long ends

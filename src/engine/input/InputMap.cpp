@@ -21,7 +21,7 @@ InputMap::InputMap(World& world) : input_(Input::Of(world)) {}
 InputMap& InputMap::Of(World& world) {
     bool fresh = world.FindModule<InputMap>() == nullptr;
     InputMap& map = world.Module<InputMap>();
-    if (fresh) map.Load(Paths::DataFolder() / "input" / "input_map.json");
+    if (fresh) map.Load(Paths::Of(world).DataFolder() / "input" / "input_map.json");
     return map;
 }
 

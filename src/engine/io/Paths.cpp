@@ -4,9 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/core/World.h"
 
 #ifndef GAME_DEFAULT_DATA_DIR
 #define GAME_DEFAULT_DATA_DIR "data"
@@ -16,17 +17,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kGameFolder = "story-game";
-
-struct Overrides {
-    std::mutex mutex;
-    std::filesystem::path save;
-    std::filesystem::path data;
-};
-
-Overrides& State() {
-    static Overrides state;
-    return state;
-}
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -63,36 +53,38 @@ std::filesystem::path Absolute(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path Paths::SaveFolder() {
-    auto& s = State();
+Paths::Paths(World&) {}
+
+Paths& Paths::Of(World& world) { return world.Module<Paths>(); }
+
+std::filesystem::path Paths::SaveFolder() const {
     {
-        std::lock_guard lock(s.mutex);
-        if (!s.save.empty()) return s.save;
+        std::lock_guard lock(mutex_);
+        if (!save_.empty()) return save_;
     }
     return DefaultSaveFolder();
 }
 
-std::filesystem::path Paths::DataFolder() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.data.empty() ? std::filesystem::path(GAME_DEFAULT_DATA_DIR) : s.data;
+std::filesystem::path Paths::DataFolder() const {
+    std::lock_guard lock(mutex_);
+    return data_.empty() ? std::filesystem::path(GAME_DEFAULT_DATA_DIR) : data_;
 }
 
-std::filesystem::path Paths::ResourcesFolder() { return DataFolder() / "resources"; }
+std::filesystem::path Paths::ResourcesFolder() const { return DataFolder() / "resources"; }
 
 void Paths::SetSaveFolder(const std::filesystem::path& folder) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.save = Absolute(folder);
+    std::filesystem::path absolute = Absolute(folder);
+    std::lock_guard lock(mutex_);
+    save_ = std::move(absolute);
 }
 
 void Paths::SetDataFolder(const std::filesystem::path& folder) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.data = Absolute(folder);
+    std::filesystem::path absolute = Absolute(folder);
+    std::lock_guard lock(mutex_);
+    data_ = std::move(absolute);
 }
 
-std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) {
+std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) const {
     return JoinInside(ResourcesFolder(), relative);
 }
 

@@ -3,30 +3,40 @@
 // the settings store. Needs core; SQLite for the store, libcurl for remote requests.
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
 namespace engine {
 
-// Where the game keeps its files. Defaults come from the environment and the build; tests and
-// tools point them elsewhere with the setters (an empty path restores the default).
-// Safe to call from any thread.
+class World;
+
+// Where a world keeps its files. Each world has its own folders, made on first use with the
+// defaults (from the environment and the build) and gone with the world; the runner, tests and
+// tools point them elsewhere with the setters (an empty path restores the default). Made on
+// the world's thread; once made, safe to read and set from any thread.
 class Paths {
 public:
+    explicit Paths(World& world);
+    Paths(const Paths&) = delete;
+    Paths& operator=(const Paths&) = delete;
+
+    static Paths& Of(World& world);
+
     // Persistent player data: $XDG_DATA_HOME/story-game, else ~/.local/share/story-game.
-    static std::filesystem::path SaveFolder();
+    std::filesystem::path SaveFolder() const;
     // Game data and streamed assets: GAME_DEFAULT_DATA_DIR from the build unless set.
-    static std::filesystem::path DataFolder();
+    std::filesystem::path DataFolder() const;
     // Packaged resources: DataFolder()/resources.
-    static std::filesystem::path ResourcesFolder();
+    std::filesystem::path ResourcesFolder() const;
 
     // A relative folder is taken from the working directory now and kept absolute.
-    static void SetSaveFolder(const std::filesystem::path& folder);
-    static void SetDataFolder(const std::filesystem::path& folder);
+    void SetSaveFolder(const std::filesystem::path& folder);
+    void SetDataFolder(const std::filesystem::path& folder);
 
     // A resource path by its name relative to ResourcesFolder(), or nullopt when the name
     // would leave that folder (see JoinInside).
-    static std::optional<std::filesystem::path> ResolveResource(std::string_view relative);
+    std::optional<std::filesystem::path> ResolveResource(std::string_view relative) const;
 
     // base/relative for names that come from data. Refuses (nullopt) a relative path that is
     // empty or names base itself, is absolute (including "C:" drive prefixes), has a ".."
@@ -34,6 +44,11 @@ public:
     // written on Windows cannot sneak a ".." past the check. Purely lexical: links inside base
     // are trusted. The result is normalised (no "." or empty components).
     static std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& base, std::string_view relative);
+
+private:
+    mutable std::mutex mutex_;
+    std::filesystem::path save_;
+    std::filesystem::path data_;
 };
 
 }  // namespace engine

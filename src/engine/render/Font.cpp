@@ -9,6 +9,7 @@
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonFile.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -168,15 +169,16 @@ std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
     const std::string withExt = fs::path(std::string(name)).has_extension() ? std::string(name) : std::string(name) + ".ttf";
     std::optional<std::string> found;
     // Whether a name may be joined does not depend on the folder: one check refuses it for all.
-    if (Paths::JoinInside(Paths::DataFolder(), withExt)) {
+    const fs::path data = Paths::Of(World::Current()).DataFolder();
+    if (Paths::JoinInside(data, withExt)) {
         found.emplace();
         auto tryIn = [&](const fs::path& folder) {
             std::error_code ec;
             if (auto p = Paths::JoinInside(folder, withExt); p && found->empty() && fs::is_regular_file(*p, ec))
                 *found = p->string();
         };
-        tryIn(Paths::DataFolder());
-        tryIn(Paths::DataFolder() / "fonts");
+        tryIn(data);
+        tryIn(data / "fonts");
         tryIn("/usr/share/fonts/truetype/dejavu");
         std::error_code ec;
         for (fs::directory_iterator it("/usr/share/fonts/truetype", ec), end; !ec && it != end; it.increment(ec))

@@ -9,6 +9,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ int TextureCache::Load(std::string_view name) {
     if (name.empty()) return 0;
     if (name.starts_with(kBundleKey) || OpenBundles::Any())
         if (int id = LoadFromBundle(name)) return id;
-    auto file = Paths::JoinInside(Paths::DataFolder(), name);
+    auto file = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), name);
     if (!file) {
         auto [it, added] = refused_.try_emplace(std::string(name), static_cast<int>(entries_.size()));
         if (added) {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/video/VideoDecoder.h"
 
@@ -26,7 +27,7 @@ std::mutex& CacheLock() {
 
 VideoClipPtr VideoClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
-    auto joined = Paths::JoinInside(Paths::DataFolder(), path);
+    auto joined = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), path);
     const std::string file = joined ? joined->string() : std::string();
     const std::string key = joined ? file : "refused:" + std::string(path);
     std::lock_guard lock(CacheLock());

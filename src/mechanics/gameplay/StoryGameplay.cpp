@@ -115,7 +115,7 @@ void StoryGameplay::ShowObjective(const std::string& text, std::optional<int> pr
 
 bool StoryGameplay::HasRewardPicture(const std::string& name) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(engine::Paths::ResourcesFolder() / "TimelineRewards" / (name + ".png"), ec);
+    return std::filesystem::is_regular_file(engine::Paths::Of(engine::World::Current()).ResourcesFolder() / "TimelineRewards" / (name + ".png"), ec);
 }
 
 void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>& rewards, const std::string& title,

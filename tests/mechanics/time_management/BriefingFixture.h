@@ -47,7 +47,7 @@ protected:
         // The reward templates are read with the game's component types.
         Root::RegisterCoreComponents();
         PlayerWorld::SetUp();
-        engine::Paths::SetDataFolder(data.Path());
+        engine::Paths::Of(*world).SetDataFolder(data.Path());
         engine::FileRequest::SetSynchronous(true);
         engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
 
@@ -83,7 +83,6 @@ protected:
     void TearDown() override {
         PlayerWorld::TearDown();
         engine::FileRequest::SetSynchronous(false);
-        engine::Paths::SetDataFolder({});
     }
 
     template <class Popup>

@@ -174,14 +174,13 @@ protected:
         std::random_device rd;
         folder_ = std::filesystem::temp_directory_path() / ("tm_bus_log_" + std::to_string(rd()));
         std::filesystem::create_directories(folder_);
-        engine::Paths::SetSaveFolder(folder_);
+        engine::Paths::Of(world).SetSaveFolder(folder_);
         Root::ROOT_DebugManager::StartLogFile("bus.csv");
         seen_ = ReadLines().size();
         bus = world.CreateObject("Mechanic_TM")->AddComponent<TM_EventManager>();
         bus->Init();
     }
     void TearDown() override {
-        engine::Paths::SetSaveFolder({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

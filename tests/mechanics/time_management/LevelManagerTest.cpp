@@ -449,7 +449,7 @@ TEST_F(TmLevelManagerTest, ActorsScenesAndThemesOfTheScript) {
 // The gameplay script comes from the sheet of the launcher's level name; the four tables read
 // the level's column "#<level number><suffix>" and are named after the document and level.
 TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
-    content_test::ScratchData data("tm_level_sheets");
+    content_test::ScratchData data(*world, "tm_level_sheets");
     data.Write("doc/5_d.json", Script({{"WAIT", "0", ""}, {"WAIT", "1", ""}}));
     data.Write("doc/3_5_d.json", Script({{"WRONG", "0", ""}}));
     data.Write("doc/LevelModifiers.json", R"({"values": [["#modifier", "#5_d"], ["speed", "*2"]]})");

@@ -57,7 +57,7 @@ class PopupsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Root::RegisterCoreComponents();
-        engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
+        engine::Paths::Of(world_).SetDataFolder(GAME_TEST_DATA_DIR);
         const nlohmann::json scene = PopupsScene([](const std::string& name) { ADD_FAILURE() << "base.json has no " << name; });
         ASSERT_NE(engine::SceneFiles::Of(world_).LoadSceneFromJson("tm popups", scene, "base.json (TM popups)",
                                                                    engine::LoadSceneMode::Additive),
@@ -68,7 +68,6 @@ protected:
         ui_ = Root::ROOT_UIManager::Current();
         ASSERT_NE(ui_, nullptr);
     }
-    void TearDown() override { engine::Paths::SetDataFolder({}); }
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world_.Step(1.0f / 60.0f);
     }
@@ -113,8 +112,8 @@ TEST_F(PopupsSceneTest, TheOfferIsTheTimeManagementOneWithBothGoalDisplaysHidden
 
 TEST(PopupsScene, TheLevelSummaryIsTheTimeManagementOne) {
     Root::RegisterCoreComponents();
-    engine::Paths::SetDataFolder(GAME_TEST_DATA_DIR);
     engine::World world;
+    engine::Paths::Of(world).SetDataFolder(GAME_TEST_DATA_DIR);
     const nlohmann::json scene = testsupport::SummaryScene(GAME_TEST_DATA_DIR, [](const std::string& name) {
         ADD_FAILURE() << "base.json has no " << name;
     });
@@ -130,7 +129,6 @@ TEST(PopupsScene, TheLevelSummaryIsTheTimeManagementOne) {
     engine::AnimationEvent event;
     event.function = "AnimateDiamond";
     EXPECT_TRUE(engine::SendAnimationEvent(summary->GetGameObject(), event));
-    engine::Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileRequest.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
@@ -141,7 +142,7 @@ engine::Routine TM_BriefingManager::SetMinigamePreviewSpriteByMinigameName(std::
 }
 
 engine::Routine TM_BriefingManager::LoadPreviewInto(std::string fileName, engine::Weak<engine::Image> target) {
-    const std::filesystem::path data = engine::Paths::DataFolder();
+    const std::filesystem::path data = engine::Paths::Of(engine::World::Current()).DataFolder();
     const std::optional<std::filesystem::path> file =
         fileName.empty() ? std::nullopt : engine::Paths::JoinInside(data, PREVIEWS_FOLDER + "/" + fileName);
     if (!file) co_return;

@@ -5,6 +5,7 @@
 
 #include "content/StoryLevelSheetData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -42,7 +43,7 @@ engine::Routine TM_BriefingPopup::SetMinigamePreviewSpriteByMinigameName(std::st
 std::vector<std::string> TM_BriefingPopup::GetMinigamePreviewImagesPaths() {
     std::vector<std::string> paths;
     const std::optional<std::filesystem::path> folder =
-        engine::Paths::JoinInside(engine::Paths::DataFolder(), TM_BriefingManager::PREVIEWS_FOLDER);
+        engine::Paths::JoinInside(engine::Paths::Of(engine::World::Current()).DataFolder(), TM_BriefingManager::PREVIEWS_FOLDER);
     std::error_code ec;
     if (!folder || !std::filesystem::is_directory(*folder, ec)) return paths;
     for (std::filesystem::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
