@@ -134,6 +134,11 @@ TEST(TextBestFitChanges, FollowsTheRectangleAndTheText) {
     // Preferred sizes are those of the full size: the fit never feeds back into a layout.
     auto& fonts = FontLibrary::Global();
     EXPECT_FLOAT_EQ(t->PreferredWidth(), fonts.Measure(fonts.Key("DejaVuSans", 34), "Shop").x);
+    t->text = "Tinker's Workshop";
+    plate->GetRectTransform()->SetSizeDelta({290, 20});
+    ui.Step();
+    ASSERT_LT(t->DrawnFontSize(), 34);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 2 * fonts.LineSkip(fonts.Key("DejaVuSans", 34))) << "wrapped at full size";
 }
 
 }  // namespace

@@ -87,7 +87,13 @@ float Text::PreferredWidth() {
     return unwrapped_.Layout(text, unwrappedSettings_, 0, settingsStamp_).size.x;
 }
 
-float Text::PreferredHeight() { return CurrentLayout().size.y; }
+float Text::PreferredHeight() {
+    if (!bestFit) return CurrentLayout().size.y;
+    // At fontSize, not the fitted size, which follows the rectangle that this may size. Not
+    // kept: only a layout group or fitter asks, when it lays out again.
+    KeepSettings();
+    return LayOutText(text.str(), settings_, Width()).size.y;
+}
 
 float Text::PreferredSize(int axis) const {
     auto* self = const_cast<Text*>(this);  // layouts are cached; measuring does not change the text
