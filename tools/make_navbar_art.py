@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the navigation bar's pictures under data/art/ui/navbar (PNG, RGBA): the level
 button in its looks (unlocked, current, locked, completed, debug), its frame, shadow and
-selection ring, the small stars and their slots, the padlock, the page arrows and the bar's
+selection ring, the small stars and their slots, the critter's and the diamond's slots, the padlock, the page arrows and the bar's
 wooden panel. Rerun to remake them."""
 import argparse
 import math
@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from make_art import clamp, mix, star, write_png  # noqa: E402
+from make_reward_art import critter, diamond  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 OUT = os.path.join("art", "ui", "navbar")  # under the data folder
@@ -78,13 +79,16 @@ def tinted_star(size, color, shade):
     return pixel
 
 
-def star_slot(size):
-    base = star(size)
-
+def slot(shape):
+    """A shape's dim silhouette: the place where its icon lights up once earned."""
     def pixel(x, y):
-        a = base(x, y)[3]
+        a = shape(x, y)[3]
         return (70, 55, 45, clamp(a * 0.55))
     return pixel
+
+
+def star_slot(size):
+    return slot(star(size))
 
 
 def padlock(width, height):
@@ -179,6 +183,9 @@ def main(data=DATA):
         "level_shadow.png": (132, 132, soft_shadow(132)),
         "star_small.png": (48, 48, tinted_star(48, (255, 230, 90), (240, 160, 20))),
         "star_slot.png": (48, 48, star_slot(48)),
+        # The bonus slots under the stars: shaped as their own icons, so they never read as more stars.
+        "critter_slot.png": (48, 48, slot(critter(48))),
+        "diamond_slot.png": (48, 48, slot(diamond(48))),
         "lock.png": (64, 72, padlock(64, 72)),
         "arrow_next.png": (96, 96, arrow(96, True)),
         "arrow_previous.png": (96, 96, arrow(96, False)),

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs every generator of the committed data, in the order their outputs feed each other:
 the sheets from their CSV, the sounds, the pictures (and the skeletons and templates drawn with
-them), the scenes with their controllers and test fixtures, and last the content bundles made of
-all of these.
+them), the opening video made of those, the scenes with their controllers and test fixtures, and
+last the content bundles made of all of these.
 
     tools/regenerate.py [--check] [--with-slow-art]
 
@@ -34,6 +34,8 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_achievement_screens_art.py"]], [["make_sounds.py"]], [["make_art.py"]], [["make_bubble_art.py"]],
        [["make_hud_art.py"]], [["make_navbar_art.py"]], [["make_reward_art.py"]], [["make_settings_art.py"]],
        [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_actors.py"]], [["make_characters.py"]]]
+# Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
+AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
 SLOW_ART = {"make_map_art.py", "make_achievement_art.py", "make_bundle_art.py"}
 # One after another: most share base.json or config.json. The mechanic's root object comes
@@ -79,7 +81,7 @@ def regenerate(where, slow_art, jobs):
         # Slowest first, so the others fill in beside them.
         for chain_timings in pool.map(lambda chain: [run(step, where) for step in chain], chains):
             timings += chain_timings
-    timings += [run(step, where) for step in SCENES + BUNDLES]
+    timings += [run(step, where) for step in AFTER_ART + SCENES + BUNDLES]
     return timings
 
 

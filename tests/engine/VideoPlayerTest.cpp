@@ -92,7 +92,7 @@ TEST_F(VideoPlayerTest, PicturesAreTheClipsOwnAndChangeAsItPlays) {
     const std::vector<uint8_t> first = pixels();
     size_t lit = 0;
     for (size_t i = 0; i < first.size(); i += 4) lit += first[i] + first[i + 1] + first[i + 2] > 60 ? 1 : 0;
-    EXPECT_GT(lit, first.size() / 8) << "the test pattern is colourful, not black";
+    EXPECT_GT(lit, first.size() / 8) << "the first picture is lit, not black";
     EXPECT_EQ(first[3], 255);  // opaque
     Step(8);
     EXPECT_NE(pixels(), first);

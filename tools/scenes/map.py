@@ -56,9 +56,10 @@ def image(name, texture, size, pos=(0, 0), active=True, raycast=False, color="#F
 
 
 def label(name, key, size, pos, font, color="#FFFFFFFF"):
+    # Names differ in length from language to language: each shrinks to stay on its plate.
     return {"name": name, "rect": rect(size, pos),
             "components": [{"type": "Root.Text", "text": key, "fontSize": font, "alignment": 4, "color": color,
-                            "raycastTarget": False}, {"type": "Translator"}]}
+                            "raycastTarget": False, "bestFit": True, "minFontSize": font // 2}, {"type": "Translator"}]}
 
 
 def on_map(x, y):
@@ -162,7 +163,8 @@ def map_menu():
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],
          "children": [{"name": "Text", "rect": FILL, "components": [
-             {"type": "Root.Text", "text": "", "fontSize": 48, "alignment": 4, "color": "#4A2E1CFF", "raycastTarget": False}]}]},
+             {"type": "Root.Text", "text": "", "fontSize": 48, "alignment": 4, "color": "#4A2E1CFF", "raycastTarget": False,
+              "bestFit": True, "minFontSize": 24}]}]},
         {"name": "TutorialObjects", "rect": FILL},
     ]}
 
@@ -182,7 +184,8 @@ def new_location_label():
          "color": "#E8503AFF", "raycastTarget": False},
         {"type": "Animator", "controller": "new_location_label", "updateMode": "unscaledTime"},
     ], "children": [{"name": "Text", "rect": FILL, "components": [
-        {"type": "Root.Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFFFFFFF", "raycastTarget": False}]}]}
+        {"type": "Root.Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFFFFFFF", "raycastTarget": False,
+         "bestFit": True, "minFontSize": 20}]}]}
 
 
 def look(scale, padlock=False, flag=False, glow=False, done=False, pin_alpha=1.0, length=0.25, bounce=False):

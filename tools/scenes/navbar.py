@@ -33,7 +33,8 @@ def navbar():
              "color": "#FFFFFFFF", "raycastTarget": True}]},
         # The bar's location panel writes the shown page's title here.
         {"name": "LocationTitle", "rect": rect([0.5, 1], [0.5, 1], [900, 70], [0, -6], [0.5, 1]), "components": [
-            {"type": "Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False},
+            {"type": "Text", "text": "", "fontSize": 40, "alignment": 4, "color": "#FFF4DCFF", "raycastTarget": False,
+             "bestFit": True, "minFontSize": 20},
             {"type": "ROOT_LocationInfoPanel", "_locationNamePremiumLabel": ref(BAR + "/Bar/LocationTitle", "Text")}]},
         {"name": "ButtonsPanel", "rect": FILL, "components": [{"type": "CanvasGroup"}], "children": [
             # The pager: drags on its transparent face turn pages; its mask clips the pages beside.

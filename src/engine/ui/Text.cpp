@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -26,18 +28,58 @@ float Text::Width() const {
 void Text::KeepSettings() {
     const TextSettings& s = settings_;
     if (settingsStamp_ != 0 && s.size == fontSize && s.style == fontStyle && s.alignment == alignment && s.wrap == wrap &&
-        s.lineSpacing == lineSpacing && s.richText == richText && fontStamp_ == font.Stamp())
+        s.lineSpacing == lineSpacing && s.richText == richText && fontStamp_ == font.Stamp() && keptBestFit_ == bestFit &&
+        keptMinFontSize_ == minFontSize)
         return;
     settings_ = Settings();
     unwrappedSettings_ = settings_;
     unwrappedSettings_.wrap = false;
     fontStamp_ = font.Stamp();
+    keptBestFit_ = bestFit;
+    keptMinFontSize_ = minFontSize;
     ++settingsStamp_;
+}
+
+int Text::FitSize(float width, float height) {
+    const FitKey key{text.Stamp(), settingsStamp_, FontLibrary::Global().Generation(), width, height};
+    if (key == fitKey_) return fittedSize_;
+    fitKey_ = key;
+    TextSettings probe = settings_;
+    // Half a unit of slack: a line that measures its box's width exactly still fits it.
+    auto fits = [&](int size) {
+        probe.size = size;
+        const Vec2 measured = LayOutText(text.str(), probe, width).size;
+        return measured.x <= width + 0.5f && measured.y <= height + 0.5f;
+    };
+    int high = std::max(fontSize, 1);
+    int low = std::clamp(minFontSize, 1, high);
+    if (text.empty() || width <= 0 || height <= 0 || fits(high)) return fittedSize_ = high;
+    // The largest size that fits; measured sizes grow with the font size.
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (fits(mid)) low = mid;
+        else high = mid - 1;
+    }
+    return fittedSize_ = low;
 }
 
 const TextLayout& Text::CurrentLayout() {
     KeepSettings();
-    return block_.Layout(text, settings_, Width(), settingsStamp_);
+    if (!bestFit) return block_.Layout(text, settings_, Width(), settingsStamp_);
+    auto* rt = Rect();
+    const float width = rt ? rt->GetRect().width : 0;
+    const float height = rt ? rt->GetRect().height : 0;
+    fittedSettings_ = settings_;
+    fittedSettings_.size = FitSize(width, height);
+    // No stamp: the fitted size moves with the rectangle, not only with the fields.
+    return block_.Layout(text, fittedSettings_, width);
+}
+
+int Text::DrawnFontSize() {
+    KeepSettings();
+    if (!bestFit) return fontSize;
+    auto* rt = Rect();
+    return rt ? FitSize(rt->GetRect().width, rt->GetRect().height) : fontSize;
 }
 
 float Text::PreferredWidth() {
@@ -45,7 +87,13 @@ float Text::PreferredWidth() {
     return unwrapped_.Layout(text, unwrappedSettings_, 0, settingsStamp_).size.x;
 }
 
-float Text::PreferredHeight() { return CurrentLayout().size.y; }
+float Text::PreferredHeight() {
+    if (!bestFit) return CurrentLayout().size.y;
+    // At fontSize, not the fitted size, which follows the rectangle that this may size. Not
+    // kept: only a layout group or fitter asks, when it lays out again.
+    KeepSettings();
+    return LayOutText(text.str(), settings_, Width()).size.y;
+}
 
 float Text::PreferredSize(int axis) const {
     auto* self = const_cast<Text*>(this);  // layouts are cached; measuring does not change the text

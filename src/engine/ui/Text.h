@@ -10,6 +10,12 @@ namespace engine {
 // UI text in its rectangle: font, size (canvas units), style, alignment, wrapping, line
 // spacing, rich-text tags, an outline and a shadow. Gives layout its preferred size: the
 // unwrapped width, and the height when wrapped at the current width.
+//
+// With bestFit the text takes the largest size from fontSize down to minFontSize at which
+// it fits its rectangle, wrapped when wrap is on (so a long title on a small plate first
+// breaks into lines, then shrinks); at minFontSize it is drawn even if it still overflows.
+// Preferred sizes stay those of fontSize, so a layout that sizes the rectangle to the text
+// is unchanged by it.
 class Text : public Graphic, public LayoutSource {
 public:
     StampedString text;
@@ -20,13 +26,17 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
     bool richText = true;
+    bool bestFit = false;
+    int minFontSize = 10;
     TextEffects effects;
 
     TextSettings Settings() const;
     float PreferredWidth();
     float PreferredHeight();
-    // The laid-out text for the current rectangle.
+    // The laid-out text for the current rectangle (at the fitted size with bestFit).
     const TextLayout& CurrentLayout();
+    // The size the text is drawn at: fontSize, or with bestFit the size that fits.
+    int DrawnFontSize();
 
     void Populate(DrawContext& ctx, const engine::Rect& rect) override;
     float MinSize(int /*axis*/) const override { return 0; }
@@ -41,6 +51,18 @@ private:
     TextSettings settings_, unwrappedSettings_;
     uint64_t settingsStamp_ = 0;
     uint64_t fontStamp_ = 0;  // of font, as kept in the settings
+    bool keptBestFit_ = false;
+    int keptMinFontSize_ = 10;
+    // With bestFit: the size found for the kept text, settings, rectangle and fonts.
+    int FitSize(float width, float height);
+    struct FitKey {
+        uint64_t text = 0, settings = 0, fonts = 0;
+        float width = -1, height = -1;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey fitKey_;
+    int fittedSize_ = 0;
+    TextSettings fittedSettings_;
     TextBlock block_;
     TextBlock unwrapped_;
 };

@@ -65,7 +65,9 @@ void RegisterGraphicComponents(ComponentRegistry& r) {
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing)
-        .Field("richText", &Text::richText);
+        .Field("richText", &Text::richText)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize);
     RegisterTextEffectFields(text, &Text::effects);
 }
 
