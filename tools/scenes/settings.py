@@ -259,10 +259,13 @@ def new_profile_popup():
         icon("Badge", "icon_profile.png", rect(size=[110, 110], pos=[-400, 100])),
         {"name": "NewProfileNameInput", "rect": rect(size=[720, 110], pos=[40, 90]), "components": [
             {"type": "Image", "color": "#FFFFFFFF", "sprite": BUTTON, "imageType": 1, "raycastTarget": True},
-            {"type": "InputField", "characterLimit": 20, "textComponent": ref(field + "/Text", "Root.Text")},
+            {"type": "InputField", "characterLimit": 20, "textComponent": ref(field + "/Text", "Root.Text"),
+             "placeholder": ref(field + "/Placeholder", "Root.Text")},
             {"type": "SelectableButton", "FrameTargetRect": ref(field, "RectTransform"), "DontRequireVisibility": True}],
+         # The placeholder is the default name (written by the popup); the tip sits at the far end.
          "children": [label("Text", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#202020FF", alignment=3, translated=False),
-                      label("Tip", "ui_profile_name_tip", 40, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=3)]},
+                      label("Placeholder", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#9A8A7599", alignment=3, translated=False),
+                      label("Tip", "ui_profile_name_tip", 30, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=5)]},
         label("Message", "", 34, rect(size=[900, 70], pos=[0, -10]), "#B03A2EFF", translated=False),
         skin_button(pp + "/NewProfileOkButton", rect(size=[360, 110], pos=[200, -190]), CONFIRMATION, "ui_create_profile"),
         skin_button(pp + "/NewProfileBackButton", rect(size=[360, 110], pos=[-200, -190]), CANCEL, "ui_back"),
