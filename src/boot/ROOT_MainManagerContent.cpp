@@ -158,7 +158,7 @@ void ROOT_MainManager::LoadCollectibles() {
     transitionToAdditionalSceneActive = true;
     // The bar goes before the fade, not with the map under it.
     if (ROOT_UIManager* ui = Managers::UIManager())
-        if (Popup* bar = ui->navbarPopup.Get(); bar && bar->IsOpen()) bar->Close();
+        if (Popup* bar = ui->navbarPopup.Get(); bar && bar->IsOpen() && !bar->IsClosing()) bar->Close();
     StartRoutine(TransitionToStateWithFadeOut<CollectiblesState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
 }
 

@@ -179,7 +179,7 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
         backAction_ = [this] { Close(); };
         if (engine::Text* label = accepButtonText.Get()) label->text = ROOT_LangManager::Translate("ui_ok");
     } else {
-        if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen()) change->Close();
+        if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen() && !change->IsClosing()) change->Close();
         // The first profile has nowhere to go back to.
         if (engine::Button* back = backButton.Get()) back->interactable = current != CONSTANTS::DEFAULT_PLAYER_NAME;
         SetAcceptInteractable(false);
@@ -235,7 +235,7 @@ void NewProfilePopup::OnEndEdit() {
 }
 
 void NewProfilePopup::ApplyName(const std::string& name) {
-    if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen()) change->Close();
+    if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen() && !change->IsClosing()) change->Close();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
     if (profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
