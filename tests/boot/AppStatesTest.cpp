@@ -91,7 +91,7 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
     Main()->EscapeContent();
-    Steps(5);
+    Steps(30);  // its closing clip plays out
     EXPECT_FALSE(popup->IsOpen()) << "the second back key answers no";
     EXPECT_FALSE(world_->QuitRequested());
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);

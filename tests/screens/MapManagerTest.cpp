@@ -248,15 +248,16 @@ TEST_F(MapManagerTest, MarkerClickPaths) {
         }
         EXPECT_EQ(confirmation->IsOpen(), c.notice);
         if (*c.briefed) {
-            ASSERT_EQ(briefing->openings.size(), 2u) << "each click asks for the briefing";
+            ASSERT_EQ(briefing->openings.size(), 1u) << "the second click finds the level open and selects the place";
+            EXPECT_EQ(map->SelectedLocationMarker(), marker);
             const RecordingBriefing::Opening& opened = briefing->openings.back();
             EXPECT_EQ(opened.level, c.briefed);
             EXPECT_EQ(opened.difficulty, Root::Difficulty::Hard);
             EXPECT_FALSE(opened.hasBack);
             EXPECT_TRUE(profile->GetLevelData(c.briefed)->unlocked);
             EXPECT_TRUE(profile->GetLevelData(c.briefed)->unlockAnimationPlayed) << "no unlock animation for it later";
-            EXPECT_EQ(navbar.closes, closes + 2);
-            EXPECT_EQ(navbar.refreshes, refreshes + 2);
+            EXPECT_EQ(navbar.closes, closes + 1);
+            EXPECT_EQ(navbar.refreshes, refreshes + 1);
             EXPECT_TRUE(app->played.empty()) << "nothing plays before the briefing's play button";
             opened.play();
             EXPECT_EQ(app->played, std::vector<std::string>{c.briefed});

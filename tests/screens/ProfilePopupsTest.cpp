@@ -210,7 +210,9 @@ TEST_F(ProfilePopupsTest, AnEmptyFieldFallsBackToThePlaceholdersName) {
         if (c.profiles.empty()) newProfile->Open(true);
         else newProfile->Open(c.type, nullptr);
         EXPECT_EQ(placeholder->text, "Player");
-        if (c.type == ProfilePopupType::CREATE) EXPECT_EQ(nameInput->text, "");
+        if (c.type == ProfilePopupType::CREATE) {
+            EXPECT_EQ(nameInput->text, "");
+        }
         for (const std::string& text : c.typing) Type(text);
         EXPECT_EQ(accept->interactable, c.acceptable) << Message();
         accept->Press();
