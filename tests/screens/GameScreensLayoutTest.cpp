@@ -143,8 +143,9 @@ TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     const int menus = mainMenus_;
     ASSERT_TRUE(Click("NewProfileOkButton"));
     ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen(); }));
-    // The new profile reloads the main menu behind the popup.
+    // The new profile reloads the main menu behind the popup, which fades in half a second on.
     ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
+    Steps(40);
     ASSERT_TRUE(UntilTheCurtainIsUp());
     const std::vector<std::string> names = Root::ROOT_PlayerProfile::Current()->SlotsNames();
     EXPECT_EQ(names.size(), 2u);
