@@ -158,10 +158,13 @@ void Popup::ShowPopupDim() {
 }
 
 void Popup::Close() {
+    // A close already under way has told everyone and settled everything: a second one (a
+    // button that is both a close button and closes in its own action) changes nothing.
+    if (closing_) return;
     // Only an open popup plays its closing; the rest of the close runs for any popup, so a
     // close of one already hidden still tells its listeners and settles the pause and dim.
-    bool animated = closing_;
-    if (isOpen && !closing_) {
+    bool animated = false;
+    if (isOpen) {
         closing_ = true;
         animated = PlayTrigger("OutState");
     }

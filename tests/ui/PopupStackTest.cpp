@@ -332,7 +332,11 @@ TEST(PopupStack, AnAnimatedPopupStaysOpenUntilItsClosingAnimationEnds) {
     Popup* popup = stage.MakeAnimated("A");
     popup->Open();
     Play(popup->Animator(), 0.5f);
+    int hides = 0;
+    stage.hub->PopupHide.Add([&hides](Popup*) { ++hides; });
     popup->Close();
+    popup->Close();  // a second close while the first plays changes nothing
+    EXPECT_EQ(hides, 1);
     EXPECT_TRUE(popup->IsOpen()) << "open until the clip ends";
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_TRUE(stage.Listed().empty()) << "unlisted at once";

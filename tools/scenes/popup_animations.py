@@ -7,7 +7,8 @@ paused the game still closes.
     popup_animations.py [--check] [DATA_DIR]
 
 Runs after the generators that write the popups: it only adds the animator beside a popup's
-canvas and leaves every other byte of the scene as it is.
+canvas and leaves every other byte of the scene as it is. Generators whose output is checked on
+its own (the settings and collectibles popups) write the same ANIMATOR themselves.
 """
 import os
 import sys
