@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         // The command line stands in for the debug panel's levels field.
         Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = options.autoplayLevels;
         Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+        // A scripted run answers the first-run popups itself.
+        Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = !options.inputScript.empty();
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to
         // show it and ends with status 1.

@@ -48,7 +48,9 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/level_failed.py", "{data}"],
           ["scenes/tutorial.py", "{data}"], ["scenes/frontend.py", "{data}"], ["scenes/map.py", "{data}"],
           ["scenes/achievements_config.py", "{data}"], ["scenes/achievements.py", "{data}"],
-          ["scenes/collectibles.py", "{data}"], ["scenes/saves.py", "{data}"], ["scenes/cafe.py", "{data}"]]
+          ["scenes/collectibles.py", "{data}"], ["scenes/saves.py", "{data}"], ["scenes/cafe.py", "{data}"],
+          # Last of those that write popups: it adds their animators.
+          ["scenes/popup_animations.py", "{data}"]]
 BUNDLES = [["bundles/build_bundles.py", "--data", "{data}"]]
 # The fixtures the scene generators write, beside the data.
 FIXTURE_FILES = ["generic_popups.json", "settings_popups.json"]

@@ -1,6 +1,8 @@
 #include "boot/CollectiblesState.h"
 
+#include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ThemeConfig.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
 #include "content/ROOT_ScenesManager.h"
@@ -25,17 +27,26 @@ ROOT_CollectiblesSceneManager* SceneManager() {
 }  // namespace
 
 engine::Routine CollectiblesState::Init() {
-    // The map's navigation bar would stay over the screen.
-    if (ROOT_UIManager* ui = Managers::UIManager())
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        // The map's navigation bar would stay over the screen.
         if (Popup* navbar = ui->navbarPopup.Get(); navbar && navbar->IsOpen()) navbar->Close(true);
+        ui->HideMenus();
+    }
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
-    if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
         hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
         hub->OnCollectiblesLoaded();
     }
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->ShowCollectiblesMenu();
+        // The map's background comes back when the screen is left (MapState::OnResume).
+        ui->HideBackgrounds();
+    }
+    // The screen's own music.
+    if (ROOT_ThemeManager* themes = Managers::ThemeManager())
+        if (const ThemeConfig* config = themes->themeConfig.Get()) themes->SetTheme(config->CollectibleTheme(), -1);
+    if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
     if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
     co_await engine::WaitRealSeconds{0.5f};
 }
@@ -43,6 +54,7 @@ engine::Routine CollectiblesState::Init() {
 void CollectiblesState::Clear() {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
     if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
 }
 
 void CollectiblesState::OnPause() {

@@ -21,6 +21,18 @@
 
 namespace Root {
 
+namespace {
+
+MenuBackground* FindMainMenuBackground() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (!ui) return nullptr;
+    for (MenuBackground* background : ui->Backgrounds())
+        if (dynamic_cast<MainMenuBackground*>(background)) return background;
+    return nullptr;
+}
+
+}  // namespace
+
 engine::Routine MainMenuState::Init() {
     if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !subscribed_) {
         profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
@@ -28,20 +40,19 @@ engine::Routine MainMenuState::Init() {
     }
     if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
     ShowMainMenu();
+    // A freshly loaded background registers itself when it starts, the frame after it loads.
+    for (int frame = 0; frame < 3 && !FindMainMenuBackground(); ++frame) co_await engine::NextFrame{};
     PrepareBackground();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
     co_await engine::WaitRealSeconds{0.5f};
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1.0f);
 }
 
 void MainMenuState::PrepareBackground() {
     ROOT_UIManager* ui = Managers::UIManager();
     if (!ui) return;
-    for (MenuBackground* background : ui->Backgrounds())
-        if (dynamic_cast<MainMenuBackground*>(background)) {
-            ui->PrepareBackground(background, false);
-            return;
-        }
+    if (MenuBackground* background = FindMainMenuBackground()) ui->PrepareBackground(background, false);
+    else ROOT_DebugManager::LogError("MainMenuBackground not found! Remember to add it to main scene!");
 }
 
 void MainMenuState::Clear() {

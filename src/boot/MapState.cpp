@@ -1,6 +1,7 @@
 #include "boot/MapState.h"
 
 #include "core/CONSTANTS.h"
+#include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
 #include "boot/Managers.h"
@@ -12,6 +13,7 @@
 #include "screens/MapBackground.h"
 #include "screens/ROOT_MapManager.h"
 #include "screens/ROOT_MapMenu.h"
+#include "ui/InputManager.h"
 #include "ui/Menu.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -35,6 +37,7 @@ engine::Routine MapState::Init() {
     if (main) co_await main->EnterMainScene();
     // A freshly loaded background registers itself when it starts, the frame after it loads.
     for (int frame = 0; frame < 3 && !FindBackground(); ++frame) co_await engine::NextFrame{};
+    if (!FindBackground()) ROOT_DebugManager::LogError("MapBackground not found! Remember to add it to main scene!");
     // Entering the main scene has raised ContentLoaded("").
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
     ROOT_UIManager* ui = Managers::UIManager();
@@ -59,11 +62,18 @@ engine::Routine MapState::Init() {
 }
 
 void MapState::Clear() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(0.1f, 1);
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->HideCurrencyCanvas();
+        ui->FadeOut(0.1f, 1);
+    }
+    // No player keeps a map button selected into the next screen.
+    if (InputManager* input = InputManager::Current()) input->DeselectSelectedObjects();
 }
 
 void MapState::OnResume() {
     ROOT_UIManager* ui = Managers::UIManager();
+    // The background a screen pushed above the map hid comes back.
+    if (ui) ui->RestorePrevBackground(false);
     if (ui) ui->ShowMapMenu();
     if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->ShowNavbar();
     if (ui) ui->FadeIn(0.5f);

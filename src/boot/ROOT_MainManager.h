@@ -164,6 +164,13 @@ public:
     virtual engine::Routine ReloadSheets();
     // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
     static float GetBundleNumberFromGameVersion(const std::string& versionString);
+
+    // --- Store ---
+    // The game's own entry in the platform's store (a setting of the build).
+    static inline const std::string STORE_APPLICATION_ID = "org.storygame.village";
+    static void OpenApplicationStore();
+    // The question that cannot be left: its yes opens the store entry and asks again.
+    void ShowUpdateDialog();
     // The content's location has the type "ML" or no gameplay document.
     bool IsLevelML(const std::string& levelId) const override;
     // The cutscenes document has an intro (an outro) with at least one row.

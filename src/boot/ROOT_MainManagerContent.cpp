@@ -13,6 +13,8 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_ScenesManager.h"
 #include "core/CONSTANTS.h"
+#include "core/IPublishingManager.h"
+#include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
@@ -29,12 +31,16 @@
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/StoryAchievementsState.h"
 #include "engine/core/World.h"
+#include "engine/io/AddressOpener.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/SceneFiles.h"
 #include "framework/ILevelManager.h"
 #include "framework/IMainManager.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/NewProfilePopup.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/LoadingMenu.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
@@ -150,6 +156,9 @@ void ROOT_MainManager::PlayGameCredits() {
 void ROOT_MainManager::LoadCollectibles() {
     if (transitionToAdditionalSceneActive) return;
     transitionToAdditionalSceneActive = true;
+    // The bar goes before the fade, not with the map under it.
+    if (ROOT_UIManager* ui = Managers::UIManager())
+        if (Popup* bar = ui->navbarPopup.Get(); bar && bar->IsOpen() && !bar->IsClosing()) bar->Close();
     StartRoutine(TransitionToStateWithFadeOut<CollectiblesState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
 }
 
@@ -285,10 +294,23 @@ bool ROOT_MainManager::CameFromGameplay() const {
 
 void ROOT_MainManager::EscapeContent() {
     if (IsLoadingScene) return;
+    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
+    // What the publisher shows over the game owns the key.
+    if (publishing && publishing->IsShowingExternalPopup()) return;
+    if (publishing && publishing->IsOpenedWebView()) {
+        publishing->CloseWebView();
+        return;
+    }
     // Open popups take the key first, newest first; only an unhandled key reaches the state.
-    if (ROOT_UIManager* ui = Managers::UIManager(); ui && ui->TryHandlingEscapeByOpenedPopups()) return;
+    ROOT_UIManager* ui = Managers::UIManager();
+    if (ui && ui->TryHandlingEscapeByOpenedPopups()) return;
     // A tutorial waiting to show or showing keeps the key.
     if (ROOT_TutorialManager* tutorials = Managers::TutorialManager(); tutorials && tutorials->IsTutorialActive()) return;
+    // The first profile must be named before anything else.
+    if (const auto* naming = ui ? dynamic_cast<const NewProfilePopup*>(ui->newProfilePopup.Get()) : nullptr;
+        naming && naming->EditingFirstProfile)
+        return;
     // Until start-up has finished there is nothing the back key may leave (the splash among
     // others): a transition now would skip the rest of start-up.
     if (!GameLoaded) return;
@@ -296,6 +318,25 @@ void ROOT_MainManager::EscapeContent() {
     if (!machine || !machine->TransitionInformation()) return;
     if (!machine->TransitionInformation()->AddSingleReadInformation("escapeClicked", 1)) return;
     machine->OnTransition();
+}
+
+void ROOT_MainManager::OpenApplicationStore() { engine::AddressOpener::Open(engine::AddressOpener::StoreLink(STORE_APPLICATION_ID)); }
+
+void ROOT_MainManager::ShowUpdateDialog() {
+    ROOT_UIManager* ui = Managers::UIManager();
+    ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
+    if (!popup) {
+        ROOT_DebugManager::LogError("ShowUpdateDialog: the UI manager has no confirmation popup");
+        return;
+    }
+    engine::Weak<ROOT_MainManager> self(this);
+    popup->Open(
+        [self] {
+            OpenApplicationStore();
+            if (ROOT_MainManager* main = self.Get()) main->ShowUpdateDialog();
+        },
+        ROOT_LangManager::Translate("ui_app_update_title"), ROOT_LangManager::Translate("ui_app_update_message"),
+        ROOT_LangManager::Translate("ui_app_update_yes"), engine::Sprite{}, true, true);
 }
 
 bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {

@@ -51,6 +51,8 @@ engine::Routine SplashScreenState::Init() {
     const std::string& name = CONSTANTS::SplashScreenSceneName;
     if (!world.GetSceneByName(name))
         if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadScene(name);
+    // Nothing but the splash shows while it plays.
+    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
     co_await engine::NextFrame{};
     Log("Splash scene loaded: " + Bool(world.GetSceneByName(name) != nullptr));
     _splashScreenSettings.Reset(world.FindObjectOfType<ROOT_SplashScreenSettings>(true));

@@ -1,11 +1,19 @@
 #include "debug/LaunchAutoplay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Services.h"
 #include "core/StringExtension.h"
 #include "debug/AutoplayLevelsText.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/InputField.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "screens/NewProfilePopup.h"
+#include "screens/PrivacyPolicyPopup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -20,14 +28,51 @@ bool ReadyForAutoplay() {
            ui->OpenedPopups().empty();
 }
 
+struct FirstRunAnswers {
+    bool leftToScript = false;
+};
+
+// Listed and fully open: a popup still opening or already closing is not asked yet.
+bool Asking(const Popup* popup) {
+    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui || !popup || !popup->IsOpen() || popup->IsClosing()) return false;
+    const std::vector<Popup*> listed = ui->OpenedPopups();
+    return std::find(listed.begin(), listed.end(), popup) != listed.end();
+}
+
 engine::Routine AutoplayLevelsWhenReady(std::string levels) {
-    co_await engine::WaitUntil([] { return ReadyForAutoplay(); });
+    co_await engine::WaitUntil([] {
+        if (!LaunchAutoplay::FirstRunPopupsLeftToScript()) LaunchAutoplay::AnswerFirstRunPopups();
+        return ReadyForAutoplay();
+    });
     if (AutoplayLevelsText::Start(levels)) co_return;
     // Nothing to play: the switch made for it goes off again.
     if (ROOT_DebugManager* debug = ROOT_DebugManager::Current(); debug && debug->autoplay) debug->ToggleAutoplay();
 }
 
 }  // namespace
+
+bool& LaunchAutoplay::FirstRunPopupsLeftToScript() { return Service<FirstRunAnswers>().leftToScript; }
+
+bool LaunchAutoplay::AnswerFirstRunPopups() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui) return false;
+    if (auto* policy = dynamic_cast<PrivacyPolicyPopup*>(ui->privacyPolicyPopup.Get()); Asking(policy)) {
+        ROOT_DebugManager::Log("Autoplay: accepting the privacy policy");
+        policy->OnAcceptButtonClicked();
+        return true;
+    }
+    auto* naming = dynamic_cast<NewProfilePopup*>(ui->newProfilePopup.Get());
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    // Only the first profile's question: a naming the player started stays theirs.
+    if (Asking(naming) && profile && profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
+        ROOT_DebugManager::Log("Autoplay: naming the first profile " + naming->DefaultName());
+        if (engine::InputField* field = naming->nameInput.Get()) field->SetText("");
+        naming->RequestAccept();
+        return true;
+    }
+    return false;
+}
 
 void LaunchAutoplay::Start(ROOT_DebugManager& tools, const std::string& levels) {
     // The levels text belongs to the debug tools, which report in debug mode.

@@ -13,6 +13,14 @@ public:
     // Switches debug mode and the autoplay on and waits for the first menu with nothing over
     // it; a text that does not parse is reported and plays nothing.
     static void Start(ROOT_DebugManager& tools, const std::string& levels);
+
+    // A fresh save asks for the privacy policy and the first profile's name before any menu
+    // is free; while waiting the autoplay answers them as a player taking the defaults would:
+    // accept, and the name the naming field shows as its placeholder. A run whose input
+    // script plays those popups (set before start-up) leaves them to it.
+    static bool& FirstRunPopupsLeftToScript();
+    // One look at the first-run popups; true when one was answered.
+    static bool AnswerFirstRunPopups();
 };
 
 }  // namespace Root

@@ -178,7 +178,7 @@ void ChangeProfilePopup::AfterProfileDeleted() {
     // The last profile went: its unnamed replacement asks for a name at once.
     if (profile->SlotsCount() == 1 && profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
         if (ui)
-            if (Popup* change = ui->changeProfilePopup.Get()) change->Close();
+            if (Popup* change = ui->changeProfilePopup.Get(); change && change->IsOpen() && !change->IsClosing()) change->Close();
         if (NewProfilePopup* naming = NewProfile()) naming->Open(ProfilePopupType::CREATE, nullptr);
     }
     if (ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr) blocker->Hide();

@@ -60,6 +60,8 @@ void RefreshMainMenuName() {
     if (auto* menu = ui ? dynamic_cast<ROOT_MainMenu*>(ui->mainMenu.Get()) : nullptr) menu->UpdateProfile();
 }
 
+constexpr const char* kDefaultNameKey = "ui_default_profile_name";
+
 bool SettingsPopupShown() {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     Popup* settings = ui ? ui->settingsPopup.Get() : nullptr;
@@ -102,6 +104,13 @@ void NewProfilePopup::Bind() {
 int NewProfilePopup::NameLimit() const {
     const engine::InputField* input = nameInput.Get();
     return input && input->characterLimit > 0 ? input->characterLimit : maxCharacters;
+}
+
+std::string NewProfilePopup::DefaultName() const {
+    const engine::InputField* input = nameInput.Get();
+    if (const auto* shown = input ? dynamic_cast<const engine::Text*>(input->placeholder.Get()) : nullptr; shown && !shown->text.empty())
+        return shown->text;
+    return ROOT_LangManager::Translate(kDefaultNameKey);
 }
 
 bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validationMessage) const {
@@ -147,7 +156,7 @@ void NewProfilePopup::OnNameChanged(const std::string& text) {
         }
     }
     std::string message;
-    SetAcceptInteractable(IsNameValid(text, message));
+    SetAcceptInteractable(IsNameValid(text.empty() ? DefaultName() : text, message));
     if (engine::Text* system = systemMessageText.Get()) system->text = message;
 }
 
@@ -160,6 +169,9 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     const std::string current = profile ? profile->CurrentName() : std::string();
     engine::InputField* input = nameInput.Get();
+    // The default name stands in the empty field as its placeholder, so typing replaces it.
+    if (auto* shown = input ? dynamic_cast<engine::Text*>(input->placeholder.Get()) : nullptr)
+        shown->text = ROOT_LangManager::Translate(kDefaultNameKey);
     std::string startText;
     if (type == ProfilePopupType::EDIT) {
         Popup::Open();
@@ -167,12 +179,11 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
         backAction_ = [this] { Close(); };
         if (engine::Text* label = accepButtonText.Get()) label->text = ROOT_LangManager::Translate("ui_ok");
     } else {
-        if (ChangeProfilePopup* change = ChangeProfile()) change->Close();
+        if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen() && !change->IsClosing()) change->Close();
         // The first profile has nowhere to go back to.
         if (engine::Button* back = backButton.Get()) back->interactable = current != CONSTANTS::DEFAULT_PLAYER_NAME;
         SetAcceptInteractable(false);
         Popup::Open();
-        startText = ROOT_LangManager::Translate("ui_default_profile_name");
         backAction_ = [this] {
             Close();
             if (ChangeProfilePopup* change = ChangeProfile()) change->Open();
@@ -210,7 +221,8 @@ void NewProfilePopup::OnEndEdit() {
     if (!accepted || !AcceptInteractable() || !isOpen || IsClosing()) return;
     SetAcceptInteractable(false);
     engine::InputField* input = nameInput.Get();
-    const std::string name = input ? input->text : std::string();
+    const std::string typed = input ? input->text : std::string();
+    const std::string name = typed.empty() ? DefaultName() : typed;
     // The name is checked again as a whole: the input may have been changed without its handler.
     std::string message;
     if (!IsNameValid(name, message)) {
@@ -223,7 +235,7 @@ void NewProfilePopup::OnEndEdit() {
 }
 
 void NewProfilePopup::ApplyName(const std::string& name) {
-    if (ChangeProfilePopup* change = ChangeProfile()) change->Close();
+    if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen() && !change->IsClosing()) change->Close();
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     if (!profile) return;
     if (profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {

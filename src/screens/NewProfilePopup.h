@@ -61,6 +61,9 @@ public:
     void ForceNameInputFocus();
     // The longest name: the input's own limit when it has one.
     int NameLimit() const;
+    // The name an empty field stands for: the input's placeholder, the translated default
+    // profile name.
+    std::string DefaultName() const;
 
     // The input's change and end-of-edit handlers, and the accept request.
     void OnNameChanged(const std::string& text);

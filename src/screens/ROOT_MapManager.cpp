@@ -17,7 +17,9 @@
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/FindBriefingManager.h"
 #include "screens/IMapNavbar.h"
+#include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_LocationMarker.h"
 #include "screens/ROOT_NavbarPopup.h"
 #include "ui/ConfirmationPopup.h"
@@ -303,9 +305,30 @@ void ROOT_MapManager::OnMarkerClick(ROOT_LocationMarker* marker) {
         SelectNewLocationMarker(marker, true);
         return;
     }
-    // A place without an open level stays closed: a click tells the player so rather than
-    // opening its first level behind the story's back.
-    OnLockedMarkerClicked(marker);
+    // A place without an open level opens its first one: unlocked in memory (the play saves
+    // it), its animation counted as played, and its briefing shown.
+    const std::vector<std::pair<std::string, LevelData*>> levels = GetAllLevelsOnLocation(marker);
+    LevelData* first = levels.empty() ? nullptr : levels.front().second;
+    if (!first) {
+        OnLockedMarkerClicked(marker);
+        return;
+    }
+    const std::string levelId = levels.front().first;
+    IMapNavbar* navbar = Navbar();
+    if (navbar) navbar->Close();
+    first->RootData().unlocked = true;
+    first->RootData().unlockAnimationPlayed = true;
+    if (navbar) navbar->Refresh(false);
+    ROOT_BriefingManager* briefing = FindBriefingManager();
+    if (!briefing) {
+        ROOT_DebugManager::LogError("World map: no briefing manager to open " + levelId);
+        return;
+    }
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const Difficulty difficulty = profile ? profile->CurrentDifficulty() : Difficulty::Medium;
+    briefing->OpenBriefingForLevel(levelId, difficulty, [levelId, difficulty] {
+        if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->OnPlayClick(levelId, static_cast<int>(difficulty), false, false);
+    });
 }
 
 void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "ui/IPauseMenu.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class ROOT_ButtonBlocker;
 // in two stages: the column of buttons (half open), then the settings or how-to-play panel
 // beside it (fully open); the back key steps back one stage at a time. While open it pauses
 // the level's mechanic and sits, with the dim, above the UI manager's button blocker.
-class ROOT_SettingsPopup : public Popup {
+class ROOT_SettingsPopup : public Popup, public IPauseMenu {
 public:
     static inline const char* const InState = "InState";
     static inline const char* const OutState = "OutState";
@@ -68,7 +69,7 @@ public:
     engine::Weak<engine::ToggleGroup> difficultyGroup;
     engine::Weak<engine::GameObject> _originalParent;
 
-    bool IsHalfOpen() const { return isHalfOpen_; }
+    bool IsHalfOpen() const override { return isHalfOpen_; }
 
     // --- Popup ---
     void Init() override;

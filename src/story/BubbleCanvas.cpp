@@ -60,7 +60,9 @@ int BubbleCanvas::BubbleNumber() {
 }
 
 void BubbleCanvas::Awake() {
-    if (isMainCanvas) Service<Bubbles>().main.Reset(this);
+    if (!isMainCanvas) return;
+    Service<Bubbles>().main.Reset(this);
+    Provide<IBubbleCanvas>(this);
 }
 
 void BubbleCanvas::Start() {
@@ -81,6 +83,7 @@ void BubbleCanvas::Start() {
 
 void BubbleCanvas::OnDestroy() {
     if (Bubbles* kept = FindBubbles(); kept && kept->main.Get() == this) kept->main.Reset(nullptr);
+    Withdraw<IBubbleCanvas>(this);
 }
 
 void BubbleCanvas::RefreshCanvas() {

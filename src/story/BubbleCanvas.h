@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "story/Bubble.h"
+#include "ui/IBubbleCanvas.h"
 
 namespace engine {
 class RectTransform;
@@ -32,7 +33,7 @@ using BubbleContent = std::variant<std::monostate, std::string, engine::Sprite, 
 // speaker, keeps the visible bubbles inside the canvas and off each other (alignment), pauses
 // them while a game-pausing popup is open, and hides or destroys them all on request. The
 // main canvas (story, orders, hints) and the tutorial canvas are two of these.
-class BubbleCanvas : public engine::Component {
+class BubbleCanvas : public engine::Component, public IBubbleCanvas {
 public:
     // The bubble template (an object template with a Bubble); empty makes bare bubbles that
     // build their own parts.
@@ -71,7 +72,7 @@ public:
     engine::Vec3 GetLocalPointByWorldPoint(engine::Vec3 world) const;
     static engine::Rect GetLocalRectByLocalPoint(const Bubble& bubble, engine::Vec3 point);
     void HideAllBubbles();
-    void DestroyAllBubbles();
+    void DestroyAllBubbles() override;
     void PauseBubbles();
     void ResumeBubbles();
     bool BubblesPaused() const { return _bubblesPaused; }

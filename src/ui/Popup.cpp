@@ -70,9 +70,12 @@ void Popup::InitCloseButtons() {
 void Popup::Init() {
     InputView::Init();
     if (!initialized) GetRequiredComponents();
+    const bool wasClosing = closing_;
     isOpen = false;
     closing_ = false;
     pausedLevel_ = false;
+    if (wasClosing)
+        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->ClosingEnded(this);
     if (engine::Animator* animator = animator_.Get()) {
         if (IsVisible()) {
             animator->Rebind();
@@ -155,25 +158,28 @@ void Popup::ShowPopupDim() {
 }
 
 void Popup::Close() {
-    // Closing what is not open, or what is already closing, changes nothing: no hide event,
-    // no resumed level, no dim change.
-    if (!isOpen || closing_) return;
-    closing_ = true;
-    const bool animated = PlayTrigger("OutState");
+    // A close already under way has told everyone and settled everything: a second one (a
+    // button that is both a close button and closes in its own action) changes nothing.
+    if (closing_) return;
+    // Only an open popup plays its closing; the rest of the close runs for any popup, so a
+    // close of one already hidden still tells its listeners and settles the pause and dim.
+    bool animated = false;
+    if (isOpen) {
+        closing_ = true;
+        animated = PlayTrigger("OutState");
+    }
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     ROOT_EventManager* hub = ROOT_EventManager::Current();
     if (hub) hub->OnPopupHide(this);
-    // Only the popup that paused the level resumes it, and only when no other listed popup
-    // still wants it paused.
-    if (pauseGame && pausedLevel_) {
-        pausedLevel_ = false;
-        const bool otherPausing = ui && ui->IsAnyPopupPausingApartFrom(this);
-        if (!otherPausing)
-            if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->PauseGame(true);
-    }
+    // The level resumes whoever paused it, once no other listed popup wants it paused.
+    pausedLevel_ = false;
+    if (pauseGame && !(ui && ui->IsAnyPopupPausingApartFrom(this)))
+        if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) level->PauseGame(true);
     if (ui) RemoveFromOpenPopups();
     else if (hub) hub->OnPopupClosed(this);
     if (ui) ui->UpdatePopupDim();
+    // Until the closing animation ends, clicks reach neither this popup nor what it covered.
+    if (ui && closing_ && animated) ui->BlockInputWhileClosing(this);
     OnClose();
     // Without a closing animation the close ends now.
     if (!animated && closing_) OnAnimationFinish();
@@ -185,9 +191,12 @@ void Popup::Close(bool instant) {
 }
 
 void Popup::OnAnimationFinish() {
+    const bool wasClosing = closing_;
     isOpen = false;
     closing_ = false;
     Hide();
+    if (wasClosing)
+        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->ClosingEnded(this);
 }
 
 void Popup::RemoveFromOpenPopups() {

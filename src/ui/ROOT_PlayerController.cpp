@@ -158,9 +158,11 @@ void ROOT_PlayerController::HandleInput(float deltaTime) {
                                                 MousePosition());
     }
     if (_actionButtonEventType == ActionButtonEventType::ButtonDown) {
+        // A press goes on from the click-to-continue popups that are up; closing one that is
+        // not would still announce it and resume the level.
         if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {
-            if (Popup* popup = ui->clickToContinuePopup.Get()) popup->Close();
-            if (Popup* popup = ui->clickToContinueTutorialPopup.Get()) popup->Close();
+            if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen() && !popup->IsClosing()) popup->Close();
+            if (Popup* popup = ui->clickToContinueTutorialPopup.Get(); popup && popup->IsOpen() && !popup->IsClosing()) popup->Close();
         }
     }
 }

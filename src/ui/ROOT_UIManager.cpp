@@ -10,9 +10,12 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Services.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,7 +23,9 @@
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/IBubbleCanvas.h"
 #include "ui/IIngameHud.h"
+#include "ui/IPauseMenu.h"
 #include "ui/DownloadManagerPopup.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -154,6 +159,7 @@ std::vector<engine::Weak<Menu>> ROOT_UIManager::Menus() const {
     AddIfSet(list, storyAchievementsMenu);
     for (const engine::Weak<Menu>& menu : menus) {
         const bool named = menu.Get() && std::any_of(list.begin(), list.end(), [&menu](const engine::Weak<Menu>& m) { return m == menu; });
+        // A slot the scene left empty stays listed: HideMenus reports it.
         if (!named) list.push_back(menu);
     }
     return list;
@@ -183,7 +189,9 @@ void ROOT_UIManager::Init() {
 void ROOT_UIManager::HideMenus() {
     for (const engine::Weak<Menu>& entry : Menus()) {
         if (Menu* menu = entry.Get()) menu->Disable(nullptr);
-        else ROOT_DebugManager::LogError("One of the menu is not connected!");
+        // A menu whose scene has unloaded is simply not there now; only a slot never set is
+        // a fault of the scene.
+        else if (!entry.WasSet()) ROOT_DebugManager::LogError("One of the menu is not connected!");
     }
     currentMenu_.Reset();
 }
@@ -343,7 +351,68 @@ int ROOT_UIManager::MaxOpenedPopupIndex() const {
 bool ROOT_UIManager::AreOpenedPopupsBlockingInput() const {
     for (Popup* popup : OpenedPopups())
         if (popup->blockGameplayControl && popup->GetGameObject().ActiveInHierarchy()) return true;
+    for (const engine::Weak<Popup>& entry : closingPopups_)
+        if (Popup* popup = entry.Get(); popup && popup->IsClosing() && popup->blockGameplayControl) return true;
     return false;
+}
+
+void ROOT_UIManager::BlockInputWhileClosing(Popup* popup) {
+    if (!popup) return;
+    if (std::none_of(closingPopups_.begin(), closingPopups_.end(), [popup](const engine::Weak<Popup>& p) { return p.Get() == popup; }))
+        closingPopups_.emplace_back(popup);
+    PlaceCloseGuard();
+}
+
+void ROOT_UIManager::ClosingEnded(Popup* popup) {
+    closingPopups_.erase(std::remove_if(closingPopups_.begin(), closingPopups_.end(),
+                                        [popup](const engine::Weak<Popup>& p) { return p.Get() == popup; }),
+                         closingPopups_.end());
+    PlaceCloseGuard();
+}
+
+engine::GameObject* ROOT_UIManager::CloseGuard() const {
+    engine::GameObject* guard = closeGuard_.Get();
+    return guard && guard->ActiveSelf() ? guard : nullptr;
+}
+
+void ROOT_UIManager::PlaceCloseGuard() {
+    closingPopups_.erase(std::remove_if(closingPopups_.begin(), closingPopups_.end(),
+                                        [](const engine::Weak<Popup>& p) { return !p.Get() || !p.Get()->IsClosing(); }),
+                         closingPopups_.end());
+    // The topmost closing popup among those under a parent (a popup that is a canvas of its
+    // own has no animation to wait for).
+    Popup* top = nullptr;
+    for (const engine::Weak<Popup>& entry : closingPopups_) {
+        Popup* popup = entry.Get();
+        engine::GameObject* parent = popup->GetGameObject().Parent();
+        if (!parent) continue;
+        if (!top || (parent == top->GetGameObject().Parent() && popup->GetGameObject().SiblingIndex() > top->GetGameObject().SiblingIndex()))
+            top = popup;
+    }
+    engine::GameObject* guard = closeGuard_.Get();
+    if (!top) {
+        if (guard) guard->SetActive(false);
+        return;
+    }
+    engine::GameObject& target = top->GetGameObject();
+    if (!guard) {
+        guard = GetWorld().CreateObject("PopupCloseGuard", target.Parent(), true);
+        engine::RectTransform* rect = guard->GetRectTransform();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        engine::Image* image = guard->AddComponent<engine::Image>();
+        image->color = engine::Color{0, 0, 0, 0};
+        image->raycastTarget = true;
+        closeGuard_.Reset(guard);
+    }
+    if (guard->Parent() != target.Parent()) guard->SetParent(target.Parent(), false);
+    guard->SetActive(true);
+    // Directly in front of the popup: popups opened above it stay within reach.
+    const int index = target.SiblingIndex();
+    if (guard->SiblingIndex() > index) guard->SetSiblingIndex(index + 1);
+    else guard->SetSiblingIndex(index);
 }
 
 bool ROOT_UIManager::IsPopupOpened(std::string_view popupName) const {
@@ -529,6 +598,7 @@ void ROOT_UIManager::OnApplicationPause(bool paused) {
 void ROOT_UIManager::PauseGame() {
     ILevelLauncher* launcher = ILevelLauncher::Current();
     if (!launcher || !launcher->IsDuringLevel()) return;
+    if (const auto* pauseMenu = dynamic_cast<const IPauseMenu*>(settingsPopup.Get()); pauseMenu && pauseMenu->IsHalfOpen()) return;
     if (IsAnyPausingPopupOpen()) return;
     if (IAppRoot* root = IAppRoot::Current(); root && root->LoadingScene()) return;
     if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get(); blocker && blocker->blockerShown) return;
@@ -589,6 +659,7 @@ void ROOT_UIManager::RefreshCurrencyCanvas() {
 void ROOT_UIManager::Clear() {
     for (const engine::Weak<Popup>& entry : MinigamePopups())
         if (Popup* popup = entry.Get()) popup->Close(true);
+    if (IBubbleCanvas* bubbles = Provider<IBubbleCanvas>()) bubbles->DestroyAllBubbles();
     // Flights of the last content end with it; those above the popups end with their flight.
     if (ROOT_FlyingCanvas* flying = flyingCanvas.Get()) Extensions::ClearAllChildrens(flying->GetGameObject());
 }

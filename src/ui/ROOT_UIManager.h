@@ -144,7 +144,14 @@ public:
     int OpenedPopupsCount() const { return static_cast<int>(openedPopups_.size()); }
     std::vector<Popup*> OpenedPopups() const;
     int MaxOpenedPopupIndex() const;
+    // Also while a popup that blocks gameplay input plays its closing.
     bool AreOpenedPopupsBlockingInput() const;
+    // A popup playing its closing: an invisible full-screen guard stands directly in front
+    // of it, so no click reaches the popup or what it covered until ClosingEnded.
+    void BlockInputWhileClosing(Popup* popup);
+    void ClosingEnded(Popup* popup);
+    // The guard of the popups still closing, or null when none is up.
+    engine::GameObject* CloseGuard() const;
     bool IsPopupOpened(std::string_view popupName) const;
     bool IsAnyPopupPausingApartFrom(const Popup* popup) const;
     bool IsAnyPausingPopupOpen() const;
@@ -259,6 +266,8 @@ public:
 
 private:
     void RecordLoadingDimPlace();
+    // Drops popups gone or done closing; places the guard in front of the topmost one left.
+    void PlaceCloseGuard();
     void ShowPreparedBackground(MenuBackground* background, bool cameFromGameplay);
     bool CurtainIgnoresFades() const { return _curtainSheetLock && !_curtainSheetContext; }
 
@@ -269,6 +278,8 @@ private:
     std::vector<engine::Weak<MenuBackground>> _backgrounds;
     engine::Weak<MenuBackground> prevBackground_;
     std::list<engine::Weak<Popup>> openedPopups_;
+    std::vector<engine::Weak<Popup>> closingPopups_;
+    engine::Weak<engine::GameObject> closeGuard_;
     engine::Weak<ROOT_SkinableManager> _skinableManager;
     engine::Weak<engine::GameObject> popupDimParent_;
     int popupDimSiblingIndex_ = -1;

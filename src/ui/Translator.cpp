@@ -2,6 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -16,6 +17,7 @@ void Translator::Init() {
                 OnLanguageChanged(oldLanguage, newLanguage);
             });
     _textObject.Reset(gameObject()->GetComponent<engine::Text>());
+    _richTextObject.Reset(gameObject()->GetComponent<engine::TextRenderer>());
     _initialized = true;
 }
 
@@ -26,13 +28,20 @@ void Translator::OnEnable() {
     if (type == TranslatorType::Dynamic) Translate(false);
 }
 
+const std::string* Translator::ShownText() const {
+    if (const engine::Text* text = _textObject.Get()) return &text->text.str();
+    if (const engine::TextRenderer* rich = _richTextObject.Get()) return &rich->text.str();
+    return nullptr;
+}
+
 void Translator::Translate(bool usePreviousText) {
-    engine::Text* text = _textObject.Get();
-    std::string key = text ? text->text : std::string();
+    const std::string* shown = ShownText();
+    std::string key = shown ? *shown : std::string();
     if (usePreviousText && _staticTranslated) key = _lastTranslatedText;
-    if (!key.empty() && text) {
+    if (!key.empty() && shown) {
         std::string result = ROOT_LangManager::Translate(key);
-        text->text = result;
+        if (engine::Text* text = _textObject.Get()) text->text = result;
+        else if (engine::TextRenderer* rich = _richTextObject.Get()) rich->text = result;
         _lastTranslatedText = std::move(key);
         _lastTranslationResult = std::move(result);
     }
@@ -45,8 +54,8 @@ void Translator::Refresh() {
 }
 
 bool Translator::TextModified() const {
-    const engine::Text* text = _textObject.Get();
-    return text && text->text != _lastTranslatedText && text->text != _lastTranslationResult;
+    const std::string* shown = ShownText();
+    return shown && *shown != _lastTranslatedText && *shown != _lastTranslationResult;
 }
 
 void Translator::Update() {

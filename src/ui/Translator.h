@@ -8,13 +8,15 @@
 
 namespace engine {
 class Text;
+class TextRenderer;
 }
 
 namespace Root {
 
 // Translates the text widget on its object, whose content is a key: a Static translator the
 // key it finds once, a Dynamic one also every key code writes into the widget later; both
-// translate the remembered key again after every language change.
+// translate the remembered key again after every language change. The UI text widget comes
+// first; without one, the world's rich text (a TextRenderer) on the object is translated.
 class Translator : public engine::Component {
 public:
     enum class TranslatorType { Static = 0, Dynamic = 1 };
@@ -41,11 +43,14 @@ public:
 private:
     // The widget shows neither the last key nor its translation.
     bool TextModified() const;
+    // The text of the UI widget, else of the world text; empty without either.
+    const std::string* ShownText() const;
 
     bool _staticTranslated = false;
     std::string _lastTranslatedText;
     std::string _lastTranslationResult;
     engine::Weak<engine::Text> _textObject;
+    engine::Weak<engine::TextRenderer> _richTextObject;
     bool _initialized = false;
     engine::Subscription languageChanged_;
 };

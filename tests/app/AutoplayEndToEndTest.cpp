@@ -239,6 +239,35 @@ TEST_F(AutoplayCafeRoad, TheSameSeedPlaysTheSameRoad) {
     EXPECT_EQ(played_->lines, second.lines);
 }
 
+// The same road on a save folder with nothing in it and no input at all: the autoplay answers
+// the privacy policy and the first profile's name with their defaults, then plays the café.
+const testsupport::SharedRun kCafeRoadUnscripted{"CafeRoadUnscripted", kCafeRoadArgs};
+
+TEST(SharedRun, CafeRoadUnscripted) { ASSERT_FALSE(kCafeRoadUnscripted.Play().lines.empty()) << "the game logged nothing"; }
+
+class AutoplayCafeRoadUnscripted : public ReadsRun {
+protected:
+    AutoplayCafeRoadUnscripted() : ReadsRun(kCafeRoadUnscripted) {}
+};
+
+TEST_F(AutoplayCafeRoadUnscripted, AnswersTheFirstRunPopupsWithTheirDefaultsAndPlaysTheCafe) {
+    const Played& played = *played_;
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const auto& lines = played.lines;
+    size_t at = 0;
+    ASSERT_TRUE(InOrder(lines, {{"Popup show.", "NewProfilePopup"}, {"Popup hide.", "NewProfilePopup"}}, at));
+    for (const char* level : {"1_1", "1_2", "1_3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(InOrder(lines, {{"Level started", level}, {"Level complete.", level}, {"Level Finished", level}}, at));
+    }
+    ASSERT_TRUE(InOrder(lines, {{"Menu shown", "MapMenu"}}, at));
+    EXPECT_EQ(FindLine(lines, {"Level started"}, at), lines.size()) << "no level is played after the map";
+    EXPECT_NE(played.run.output.find("Autoplay: naming the first profile Player"), std::string::npos);
+    EXPECT_EQ(played.slot.value("playerName", std::string()), "Player") << "the placeholder's name, nothing typed";
+    for (const char* level : {"1_1", "1_2", "1_3"})
+        EXPECT_TRUE(Flag(LevelRecord(played.slot, level), "completed")) << level << " " << played.slot.dump();
+}
+
 // A levels text that does not read, or names nothing to play, is reported in the autoplay's
 // red and the game stays on its menu with the autoplay off.
 TEST(AutoplayEndToEnd, ABadLevelsTextIsReportedAndNothingPlays) {

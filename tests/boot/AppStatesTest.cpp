@@ -18,7 +18,11 @@
 #include "boot/Managers.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/IPublishingManager.h"
+#include "core/ROOT_ConfigManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/io/AddressOpener.h"
+#include "engine/ui/Text.h"
 #include "engine/io/SettingsStore.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_LevelData.h"
@@ -27,6 +31,7 @@
 #include "story/ROOT_TutorialManager.h"
 #include "story/TutorialsSheet.h"
 #include "engine/ui/Selectable.h"
+#include "screens/NewProfilePopup.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
@@ -36,6 +41,21 @@ namespace {
 using coretest::CoreFixture;
 using Root::Managers;
 using Root::ROOT_MainManager;
+
+// The publisher's own screens over the game, as the test sets them.
+class ScreensPublisher : public Root::IPublishingManager {
+public:
+    bool externalPopup = false, webView = false;
+    int webViewCloses = 0;
+    void Init() override {}
+    bool IfRequirePrivacyPolicy() const override { return false; }
+    bool IsOpenedWebView() const override { return webView; }
+    bool IsShowingExternalPopup() const override { return externalPopup; }
+    void CloseWebView() override {
+        ++webViewCloses;
+        webView = false;
+    }
+};
 
 class AppStatesTest : public CoreFixture {
 protected:
@@ -94,7 +114,7 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
     Main()->EscapeContent();
-    Steps(5);
+    Steps(30);  // its closing clip plays out
     EXPECT_FALSE(popup->IsOpen()) << "the second back key answers no";
     EXPECT_FALSE(world_->QuitRequested());
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
@@ -105,6 +125,69 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     ASSERT_NE(popup->confirmButton.Get(), nullptr);
     popup->confirmButton->Press();
     EXPECT_TRUE(world_->QuitRequested());
+}
+
+// What stands before the popups and the states on the back key's road: the publisher's
+// external popup keeps it, an opened web view is closed by it, and while the first profile is
+// being named it goes nowhere.
+TEST_F(AppStatesTest, TheBackKeyGivesWayToThePublishersScreensAndTheFirstNaming) {
+    struct Case {
+        const char* name;
+        bool externalPopup, webView, namingFirst;
+        bool asks;  // the quit question opens
+        int webViewCloses;
+    };
+    const std::vector<Case> cases = {
+        {"nothing over the main menu", false, false, false, true, 0},
+        {"an external popup", true, false, false, false, 0},
+        {"an external popup over a web view", true, true, false, false, 0},
+        {"a web view", false, true, false, false, 1},
+        {"the first profile being named", false, false, true, false, 0},
+    };
+    Root::ROOT_ConfigManager* config = Root::ROOT_ConfigManager::Current();
+    ASSERT_NE(config, nullptr);
+    auto* publisher = world_->CreateObject("Publisher")->AddComponent<ScreensPublisher>();
+    config->PublishingManager.Reset(publisher);
+    auto* naming = dynamic_cast<Root::NewProfilePopup*>(Managers::UIManager()->newProfilePopup.Get());
+    ASSERT_NE(naming, nullptr);
+    Root::ConfirmationPopup* question = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(question, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        publisher->externalPopup = c.externalPopup;
+        publisher->webView = c.webView;
+        publisher->webViewCloses = 0;
+        naming->EditingFirstProfile = c.namingFirst;
+        Main()->EscapeContent();
+        Steps(5);
+        EXPECT_EQ(question->IsOpen(), c.asks);
+        EXPECT_EQ(publisher->webViewCloses, c.webViewCloses);
+        EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+        naming->EditingFirstProfile = false;
+        if (question->IsOpen()) question->Close();
+        Steps(30);
+    }
+}
+
+// The update question cannot be left: its yes opens the game's store entry and asks again.
+TEST_F(AppStatesTest, TheUpdateDialogOpensTheStoreAndAsksAgain) {
+    Root::ConfirmationPopup* question = Managers::UIManager()->confirmationPopup.Get();
+    ASSERT_NE(question, nullptr);
+    engine::AddressOpener::ClearRecord();
+    Main()->ShowUpdateDialog();
+    Steps(5);
+    ASSERT_TRUE(question->IsOpen());
+    EXPECT_EQ(question->titleText->text, "A new version");
+    for (int answer = 1; answer <= 2; ++answer) {
+        SCOPED_TRACE(answer);
+        ASSERT_NE(question->confirmButton.Get(), nullptr);
+        question->confirmButton->Press();
+        Steps(30);
+        EXPECT_TRUE(question->IsOpen()) << "asked again";
+        ASSERT_EQ(engine::AddressOpener::Recorded().size(), static_cast<size_t>(answer));
+        EXPECT_EQ(engine::AddressOpener::Recorded().back(), "market://details?id=" + ROOT_MainManager::STORE_APPLICATION_ID);
+    }
+    engine::AddressOpener::ClearRecord();
 }
 
 TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLevel) {

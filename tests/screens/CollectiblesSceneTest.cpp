@@ -135,9 +135,11 @@ public:
         ASSERT_NE(button, nullptr) << id;
         button->onClick.Raise();
     }
+    // The answer, and the popup's closing played to its end.
     void Confirm() {
         ASSERT_NE(popup->confirmButton.Get(), nullptr);
         popup->confirmButton->onClick.Raise();
+        for (int frame = 0; frame < 60 && popup->IsClosing(); ++frame) world->Step(1.0f / 60.0f);
         world->Step(1.0f / 60.0f);
     }
     void Buy(const std::string& id) {

@@ -147,7 +147,8 @@ TEST_F(FrontEndLayout, TheScenePreviewWithItsSlotsIsClean) {
     ExpectCleanAt(preview->GetGameObject(), "scene preview");
 }
 
-// The scenes' close buttons, clicked twice: closed once, nothing left open or listed.
+// The scenes' close buttons, clicked twice: the first click closes the popup, and until its
+// closing clip ends a guard in front of it takes the second; then nothing is open or listed.
 TEST_F(FrontEndLayout, EachPopupsCloseButtonClickedTwiceClosesItOnce) {
     int hides = 0;
     hub->PopupHide.Add([&hides](Root::Popup*) { ++hides; });
@@ -157,13 +158,18 @@ TEST_F(FrontEndLayout, EachPopupsCloseButtonClickedTwiceClosesItOnce) {
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(popup->closeButton.size(), 1u);
         popup->Open();
-        world.Step(0.02f);
+        for (int frame = 0; frame < 20; ++frame) world.Step(0.02f);
         ASSERT_TRUE(popup->IsOpen());
         hides = 0;
         popup->closeButton[0]->Press();
-        popup->closeButton[0]->Press();
         world.Step(0.02f);
+        engine::GameObject* guard = ui->CloseGuard();
+        ASSERT_NE(guard, nullptr) << "the closing plays, guarded";
+        EXPECT_EQ(guard->Parent(), popup->GetGameObject().Parent());
+        EXPECT_GT(guard->SiblingIndex(), popup->GetGameObject().SiblingIndex()) << "in front of the close button";
+        for (int frame = 0; frame < 20; ++frame) world.Step(0.02f);
         EXPECT_FALSE(popup->IsOpen());
+        EXPECT_EQ(ui->CloseGuard(), nullptr);
         EXPECT_EQ(hides, 1);
         EXPECT_EQ(ui->OpenedPopupsCount(), 0);
     }

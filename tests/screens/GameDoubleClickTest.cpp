@@ -35,8 +35,8 @@ TEST_F(GameDoubleClicks, EachButtonOnTheRoadActsOnceAndTheProgressStays) {
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu({}, 2));
     EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SlotsNames(), std::vector<std::string>{"Mia"}) << "one profile";
     EXPECT_EQ(mainMenus_, 1);
-    // The second click lands on the main menu under the closed popup: whatever it opened
-    // there is left, nothing else changed.
+    // The second click comes while the naming popup plays its closing: it reaches nothing on
+    // the main menu under it.
     Steps(60);
     const std::string language = Root::Managers::LangManager()->CurrentLanguage;
     for (Root::Popup* stray : Ui().CloseOpenPopups(false, false)) strays_.push_back(stray->GetGameObject().Name());
@@ -115,8 +115,7 @@ TEST_F(GameDoubleClicks, EachButtonOnTheRoadActsOnceAndTheProgressStays) {
     EXPECT_TRUE(Record("4_1")->completed);
     ASSERT_NE(Record("4_2"), nullptr);
     EXPECT_TRUE(Record("4_2")->unlocked);
-    for (const std::string& stray : strays_)
-        EXPECT_EQ(stray, "LanguagePopup") << "only the known click through the naming popup reaches the next screen";
+    EXPECT_TRUE(strays_.empty()) << "a click through a closing popup opened " << strays_.front();
 }
 
 // The map's own buttons and the pause menu's way back, each clicked twice quickly.

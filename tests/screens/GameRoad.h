@@ -100,7 +100,8 @@ protected:
         auto* naming = PopupOf<Root::NewProfilePopup>(Ui().newProfilePopup);
         ASSERT_NE(naming, nullptr);
         ASSERT_TRUE(StepUntil([&] { return naming->IsOpen(); }));
-        Steps(60);
+        // The main menu fades in behind it.
+        ASSERT_TRUE(UntilTheCurtainIsUp());
         if (atNaming) atNaming();
         naming->nameInput->SetText("Mia");
         ASSERT_TRUE(Click("NewProfileOkButton", okClicks));

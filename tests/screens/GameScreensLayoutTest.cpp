@@ -140,8 +140,12 @@ TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     EXPECT_EQ(naming->nameInput->text, std::string(static_cast<size_t>(naming->nameInput->characterLimit), 'W'));
     Steps(50);
     ExpectClean("the second profile's naming popup with the longest name");
+    const int menus = mainMenus_;
     ASSERT_TRUE(Click("NewProfileOkButton"));
     ASSERT_TRUE(StepUntil([&] { return !naming->IsOpen(); }));
+    // The new profile reloads the main menu behind the popup, which fades in half a second on.
+    ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
+    Steps(40);
     ASSERT_TRUE(UntilTheCurtainIsUp());
     const std::vector<std::string> names = Root::ROOT_PlayerProfile::Current()->SlotsNames();
     EXPECT_EQ(names.size(), 2u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,27 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
+#include "screens/ROOT_BriefingManager.h"
 
 namespace {
 
 using State = Root::ROOT_LocationMarker::State;
+
+// Writes down the briefings the map asks for and keeps their play actions.
+class RecordingBriefing : public Root::ROOT_BriefingManager {
+public:
+    struct Opening {
+        std::string level;
+        Root::Difficulty difficulty;
+        std::function<void()> play;
+        bool hasBack;
+    };
+    std::vector<Opening> openings;
+    void OpenBriefingForLevel(const std::string& levelID, Root::Difficulty difficulty, std::function<void()> onClickCallback,
+                              std::function<void()> onBackCallback) override {
+        openings.push_back({levelID, difficulty, std::move(onClickCallback), static_cast<bool>(onBackCallback)});
+    }
+};
 
 class MapManagerTest : public map_test::MapWorld {
 protected:
@@ -187,8 +205,9 @@ TEST_F(MapManagerTest, TheNavigationBarOpensOnThePlayedOrTheCurrentLevel) {
     }
 }
 
-// A click on a place with an open level selects it and shows its levels; a click on a place
-// without one tells the player it is locked and opens nothing.
+// A click on a place with an open level selects it and shows its levels; the padlock of a
+// place without one tells the player it is locked and opens nothing, while its location
+// button opens its first level: unlocked in memory, the bar rebuilt, the briefing shown.
 TEST_F(MapManagerTest, MarkerClickPaths) {
     struct Case {
         const char* name;
@@ -196,17 +215,20 @@ TEST_F(MapManagerTest, MarkerClickPaths) {
         bool padlock;  // the padlock, else the location button
         bool notice;
         const char* barLevel;  // the level the bar opens on; "" for no opening
+        const char* briefed;   // the level whose briefing opens; "" for none
     };
     const std::vector<Case> cases = {
-        {"the current place's button", 1, false, false, "1_2"},
-        {"another open place's button: its last unlocked level", 2, false, false, "2_1"},
-        {"an open place's padlock also selects it", 2, true, false, "2_1"},
-        {"a locked place's padlock: the notice", 3, true, true, ""},
-        {"a locked place's button: the notice, and its first level stays locked", 3, false, true, ""},
+        {"the current place's button", 1, false, false, "1_2", ""},
+        {"another open place's button: its last unlocked level", 2, false, false, "2_1", ""},
+        {"an open place's padlock also selects it", 2, true, false, "2_1", ""},
+        {"a locked place's padlock: the notice", 3, true, true, "", ""},
+        {"a locked place's button: its first level opens in the briefing", 3, false, false, "", "3_1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
+        auto* briefing = world->CreateObject("BriefingManager")->AddComponent<RecordingBriefing>();
+        profile->SetCurrentDifficulty(Root::Difficulty::Hard);
         Record("1_1", true, true);
         Record("1_2", true, false);
         Record("2_1", true, false);
@@ -214,6 +236,7 @@ TEST_F(MapManagerTest, MarkerClickPaths) {
         map->Init(false);
         navbar.openings.clear();
         const int refreshes = navbar.refreshes;
+        const int closes = navbar.closes;
         Root::ROOT_LocationMarker* marker = Marker(c.marker);
         engine::Button* button = c.padlock ? marker->lockImageButton.Get() : marker->Button();
         ASSERT_NE(button, nullptr);
@@ -224,6 +247,23 @@ TEST_F(MapManagerTest, MarkerClickPaths) {
             else button->Press();
         }
         EXPECT_EQ(confirmation->IsOpen(), c.notice);
+        if (*c.briefed) {
+            ASSERT_EQ(briefing->openings.size(), 1u) << "the second click finds the level open and selects the place";
+            EXPECT_EQ(map->SelectedLocationMarker(), marker);
+            const RecordingBriefing::Opening& opened = briefing->openings.back();
+            EXPECT_EQ(opened.level, c.briefed);
+            EXPECT_EQ(opened.difficulty, Root::Difficulty::Hard);
+            EXPECT_FALSE(opened.hasBack);
+            EXPECT_TRUE(profile->GetLevelData(c.briefed)->unlocked);
+            EXPECT_TRUE(profile->GetLevelData(c.briefed)->unlockAnimationPlayed) << "no unlock animation for it later";
+            EXPECT_EQ(navbar.closes, closes + 1);
+            EXPECT_EQ(navbar.refreshes, refreshes + 1);
+            EXPECT_TRUE(app->played.empty()) << "nothing plays before the briefing's play button";
+            opened.play();
+            EXPECT_EQ(app->played, std::vector<std::string>{c.briefed});
+            continue;
+        }
+        EXPECT_TRUE(briefing->openings.empty());
         if (c.notice) {
             EXPECT_EQ(confirmation->titleText->text, "ui_locationMarker_locked_header");
             EXPECT_EQ(confirmation->descriptionText->text, "ui_navbar_locked");

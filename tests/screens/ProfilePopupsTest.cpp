@@ -37,6 +37,8 @@ protected:
         engine::GameObject* field = Ui("NewProfileNameInput", naming);
         nameInput = field->AddComponent<engine::InputField>();
         nameInput->textComponent.Reset(AddText("Text", field));
+        placeholder = AddText("Placeholder", field);
+        nameInput->placeholder.Reset(placeholder);
         nameInput->characterLimit = 20;
         newProfile->nameInput.Reset(nameInput);
         accept = AddButton("NewProfileOkButton", naming);
@@ -87,6 +89,7 @@ protected:
 
     NewProfilePopup* newProfile = nullptr;
     engine::InputField* nameInput = nullptr;
+    engine::Text* placeholder = nullptr;
     Root::Button* accept = nullptr;
     Root::Button* back = nullptr;
     ChangeProfilePopup* changeProfile = nullptr;
@@ -166,7 +169,9 @@ TEST_F(ProfilePopupsTest, TheFirstProfileIsNamedAndSavedAtOnceWithoutWayBack) {
     bool handled = false;
     newProfile->Escape(handled);  // the back key goes nowhere
     EXPECT_TRUE(newProfile->isOpen);
-    EXPECT_EQ(nameInput->text, "Player");
+    EXPECT_EQ(nameInput->text, "") << "the default name is the placeholder: typing replaces it";
+    EXPECT_EQ(placeholder->text, "Player");
+    EXPECT_TRUE(accept->interactable) << "the empty field stands for the default name";
     Type("Nora");
     accept->Press();
     EXPECT_FALSE(newProfile->isOpen);
@@ -178,6 +183,43 @@ TEST_F(ProfilePopupsTest, TheFirstProfileIsNamedAndSavedAtOnceWithoutWayBack) {
     ASSERT_TRUE(reread.Open(saveFolder));
     EXPECT_NE(reread.GetString("PlayerProfile0").find("\"playerName\":\"Nora\""), std::string::npos);
     EXPECT_FALSE(newProfile->EditingFirstProfile);
+}
+
+// The field starts empty with the default name as its placeholder; an empty field stands for
+// that name, which the usual rules check like a typed one.
+TEST_F(ProfilePopupsTest, AnEmptyFieldFallsBackToThePlaceholdersName) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> profiles;  // empty: the game's first profile
+        ProfilePopupType type;
+        std::vector<std::string> typing;  // the field's texts in turn
+        bool acceptable;
+        std::string named;  // the current profile's name afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the first profile, nothing typed", {}, ProfilePopupType::CREATE, {}, true, "Player"},
+        {"the first profile, a typed name", {}, ProfilePopupType::CREATE, {"Mia"}, true, "Mia"},
+        {"a new profile, nothing typed", {"Mia"}, ProfilePopupType::CREATE, {}, true, "Player"},
+        {"a new profile when Player exists: nothing typed is taken", {"Player"}, ProfilePopupType::CREATE, {}, false, "Player"},
+        {"typed, then cleared again", {"Mia"}, ProfilePopupType::CREATE, {"Kai", ""}, true, "Player"},
+        {"renaming to an empty field", {"Mia"}, ProfilePopupType::EDIT, {""}, true, "Player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = UseProfile(c.profiles);
+        if (c.profiles.empty()) newProfile->Open(true);
+        else newProfile->Open(c.type, nullptr);
+        EXPECT_EQ(placeholder->text, "Player");
+        if (c.type == ProfilePopupType::CREATE) {
+            EXPECT_EQ(nameInput->text, "");
+        }
+        for (const std::string& text : c.typing) Type(text);
+        EXPECT_EQ(accept->interactable, c.acceptable) << Message();
+        accept->Press();
+        EXPECT_EQ(profile->CurrentName(), c.named);
+        EXPECT_EQ(newProfile->isOpen, !c.acceptable);
+        if (newProfile->isOpen) newProfile->Close();
+    }
 }
 
 TEST_F(ProfilePopupsTest, CreatingAddsSelectsAndAnnouncesANewProfileAndRenamingKeepsTheSlot) {
@@ -336,6 +378,9 @@ TEST_F(ProfilePopupsTest, DeletingAskFirstThenLeavesAValidCurrentProfile) {
         EXPECT_EQ(changeProfile->isOpen, !c.namingOpens);
         if (c.namingOpens) {
             EXPECT_EQ(newProfile->profilePopupType, ProfilePopupType::CREATE);
+            EXPECT_EQ(nameInput->text, "") << "an unnamed slot: the field waits empty, the default as its placeholder";
+            EXPECT_EQ(placeholder->text, "Player");
+            EXPECT_FALSE(back->interactable) << "the unnamed slot has nowhere to go back to";
         }
         EXPECT_LT(changeProfile->selectedProfileIndex, profile->SlotsCount());
     }

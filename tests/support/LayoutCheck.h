@@ -31,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -134,7 +135,7 @@ private:
         if (auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
             const bool glyphs = std::any_of(text->text.str().begin(), text->text.str().end(), [](char c) { return c != ' ' && c != '\n' && c != '\t' && c != '\r'; });
             if (!glyphs) why = "a text without visible glyphs";
-            return !glyphs && !SystemMessageLine(object, *text);
+            return !glyphs && !SystemMessageLine(object, *text) && !EmptyFieldWithPlaceholder(object, *text);
         }
         return false;
     }
@@ -180,6 +181,16 @@ private:
             if (std::any_of(curve.values.begin(), curve.values.end(), [&](const engine::AnimValue& v) { return v[alpha] != first; }))
                 return true;
         }
+        return false;
+    }
+
+    // An input field's own text while it is empty: its shown placeholder stands in for it.
+    static bool EmptyFieldWithPlaceholder(const engine::GameObject& object, const engine::Text& text) {
+        for (const engine::GameObject* o = object.Parent(); o; o = o->Parent())
+            if (auto* field = o->GetComponent<engine::InputField>(); field && field->textComponent.Get() == &text) {
+                const engine::Graphic* placeholder = field->placeholder.Get();
+                return placeholder && placeholder->IsActiveAndEnabled();
+            }
         return false;
     }
 

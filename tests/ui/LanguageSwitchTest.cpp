@@ -28,6 +28,7 @@
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
 #include "ui/ROOT_UIManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "ui/Translator.h"
 
 namespace {
@@ -140,6 +141,59 @@ TEST_F(LanguageChange, TranslatorsTranslateTheirKeyAgainAfterEveryChange) {
     status->text = "free text";
     hub_->OnLanguageChanged(Language::de, Language::de);
     EXPECT_EQ(status->text, "free text");
+}
+
+// Text drawn in the world (a TextRenderer) is translated the same way when its object has no
+// UI text; with both, the UI text is the one translated and the world text is left alone.
+TEST_F(LanguageChange, TranslatorsTranslateWorldTextWithoutAUiText) {
+    struct Case {
+        const char* name;
+        bool uiText;
+        Root::Translator::TranslatorType type;
+        std::string afterCodeWrites;  // the world text after code wrote "ui_quit" into the translated widget
+    };
+    const std::vector<Case> cases = {
+        {"static world text: code's text stays", false, Root::Translator::TranslatorType::Static, "ui_quit"},
+        {"dynamic world text: code's key is translated", false, Root::Translator::TranslatorType::Dynamic, "Quit"},
+        {"beside a UI text: only the UI text is translated", true, Root::Translator::TranslatorType::Dynamic, "ui_play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CONSTANTS::LANGUAGE(Language::en);
+        Frames(3);
+        engine::GameObject* object = world_.CreateObject(c.name, nullptr, true);
+        auto* world = object->AddComponent<engine::TextRenderer>();
+        world->text = "ui_play";
+        engine::Text* ui = nullptr;
+        if (c.uiText) {
+            ui = object->AddComponent<engine::Text>();
+            ui->text = "ui_play";
+        }
+        object->AddComponent<Root::Translator>()->type = c.type;
+        Frames(1);
+        EXPECT_EQ(world->text.str(), c.uiText ? "ui_play" : "Play");
+        if (ui) {
+            EXPECT_EQ(ui->text, "Play");
+            ui->text = "ui_quit";
+        } else {
+            world->text = "ui_quit";
+        }
+        Frames(1);
+        if (ui) {
+            EXPECT_EQ(ui->text, "Quit");
+        }
+        EXPECT_EQ(world->text.str(), c.uiText ? "ui_play" : c.afterCodeWrites);
+        CONSTANTS::LANGUAGE(Language::de);
+        Frames(3);
+        const std::string german = c.type == Root::Translator::TranslatorType::Static ? "Spielen" : "Beenden";
+        if (ui) {
+            EXPECT_EQ(ui->text, german);
+        } else {
+            EXPECT_EQ(world->text.str(), german) << "the remembered key, in the new language";
+        }
+        world_.Destroy(object);
+        Frames(1);
+    }
 }
 
 // One language's font as its bundle ships it.

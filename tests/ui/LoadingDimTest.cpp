@@ -137,13 +137,14 @@ TEST_F(LoadingDimTest, ShownBeforeTheUIInitialisesStillReturnsWhereItWas) {
     EXPECT_EQ(dim_->gameObject()->SiblingIndex(), 1);
 }
 
-TEST(UIManagerMenusTest, HideMenusDisablesEveryMenuAndReportsAnEmptyEntry) {
+// A menu whose scene went is passed by; only an entry never set is reported.
+TEST(UIManagerMenusTest, HideMenusDisablesEveryMenuAndReportsOnlyAnEntryNeverSet) {
     engine::World world;
     auto* ui = world.CreateObject("MainManager")->AddComponent<ROOT_UIManager>();
     auto* first = world.CreateObject("MainMenu")->AddComponent<Root::Menu>();
     auto* second = world.CreateObject("MapMenu")->AddComponent<Root::Menu>();
     auto* gone = world.CreateObject("Gone")->AddComponent<Root::Menu>();
-    ui->menus = {first, gone, second};
+    ui->menus = {first, gone, engine::Weak<Root::Menu>(), second};
     world.Destroy(gone->gameObject());
     Root::CONSTANTS::IF_DEBUG_MODE(true);  // errors reach the console in debug mode
     engine::LogCapture capture;

@@ -12,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "support/FakeLevelManager.h"
@@ -223,9 +225,9 @@ TEST(PopupStack, TheBackKeyClosesTheNewestPopupThatTakesIt) {
     }
 }
 
-// Only the popup that paused the level resumes it, and only when no other listed popup
-// still pauses; a popup that is not open closes without any effect.
-TEST(PopupStack, ClosingResumesTheLevelOnlyWhenThisPopupPausedIt) {
+// A pausing popup's close resumes the level whoever paused it, once no other listed popup
+// still pauses; that holds for a popup that is not open too.
+TEST(PopupStack, ClosingResumesTheLevelWhenNoOtherListedPopupPauses) {
     struct Case {
         const char* name;
         bool mechanicFirst;  // a mechanic is current before the steps, else after the first
@@ -237,9 +239,10 @@ TEST(PopupStack, ClosingResumesTheLevelOnlyWhenThisPopupPausedIt) {
         {"two pausing popups: the first close keeps the pause", true, {"+A", "+B", "-A"}, 2, 0},
         {"two pausing popups: the second close resumes", true, {"+A", "+B", "-A", "-B"}, 2, 1},
         {"a popup that does not pause", true, {"+N", "-N"}, 0, 0},
-        {"opened before the level's mechanic was current", false, {"+A", "-A"}, 0, 0},
-        {"closing a popup that is not open", true, {"-A"}, 0, 0},
-        {"closing twice", true, {"+A", "-A", "-A"}, 1, 1},
+        {"opened before the level's mechanic was current: its close still resumes", false, {"+A", "-A"}, 0, 1},
+        {"closing a popup that is not open resumes", true, {"-A"}, 0, 1},
+        {"closing a popup that is not open while another pauses", true, {"+B", "-A"}, 1, 0},
+        {"closing twice resumes twice", true, {"+A", "-A", "-A"}, 1, 2},
         {"opened twice: the pause is asked again, resumed once", true, {"+A", "+A", "-A"}, 2, 1},
     };
     for (const Case& c : cases) {
@@ -268,8 +271,8 @@ TEST(PopupStack, EventsOfOpeningTwiceAndOfClosingWhatIsNotOpen) {
     const std::vector<Case> cases = {
         {"open and close", {"+A", "-A"}, {"show A", "opened A", "hide A", "closed A"}, false},
         {"opened twice", {"+A", "+A"}, {"show A", "opened A", "show A", "opened A"}, true},
-        {"closed while not open: the dim is left alone", {"-A"}, {}, true},
-        {"closed twice", {"+A", "-A", "-A"}, {"show A", "opened A", "hide A", "closed A"}, false},
+        {"closed while not open: hidden again and the dim recomputed", {"-A"}, {"hide A"}, false},
+        {"closed twice", {"+A", "-A", "-A"}, {"show A", "opened A", "hide A", "closed A", "hide A"}, false},
         {"instant close: no events", {"+A", "!A"}, {"show A", "opened A"}, true},
     };
     for (const Case& c : cases) {
@@ -329,7 +332,11 @@ TEST(PopupStack, AnAnimatedPopupStaysOpenUntilItsClosingAnimationEnds) {
     Popup* popup = stage.MakeAnimated("A");
     popup->Open();
     Play(popup->Animator(), 0.5f);
+    int hides = 0;
+    stage.hub->PopupHide.Add([&hides](Popup*) { ++hides; });
     popup->Close();
+    popup->Close();  // a second close while the first plays changes nothing
+    EXPECT_EQ(hides, 1);
     EXPECT_TRUE(popup->IsOpen()) << "open until the clip ends";
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_TRUE(stage.Listed().empty()) << "unlisted at once";
@@ -346,6 +353,72 @@ TEST(PopupStack, AnAnimatedPopupStaysOpenUntilItsClosingAnimationEnds) {
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_EQ(stage.Listed(), std::vector<std::string>{"A"});
+}
+
+// While a popup plays its closing an invisible full-screen guard stands directly in front
+// of it (so neither its buttons nor what it covered take a click) and gameplay input stays
+// blocked; popups opened above it stay within reach, and the guard goes when the clip ends.
+TEST(PopupStack, InputIsBlockedUntilTheClosingAnimationEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;  // after A and B are open, A first
+        float playFor;                   // seconds of the closing clips
+        std::string guardBehind;         // the popup drawn right before the guard, "" for no guard
+        bool blocking;
+    };
+    const std::vector<Case> cases = {
+        {"the newest popup closing", {"-B"}, 0.1f, "B", true},
+        {"an older popup closing under an open one", {"-A"}, 0.1f, "A", true},
+        {"both closing: in front of the upper one", {"-A", "-B"}, 0.1f, "B", true},
+        {"the clip over", {"-B"}, 0.3f, "", true},
+        {"both clips over", {"-A", "-B"}, 0.3f, "", false},
+        {"closed at once: nothing to wait for", {"!B"}, 0.1f, "", true},
+        {"opened again while closing", {"-B", "+B"}, 0.1f, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        Popup* a = stage.MakeAnimated("A");
+        Popup* b = stage.MakeAnimated("B");
+        stage.Run({"+A", "+B"});
+        Play(a->Animator(), 0.5f);
+        Play(b->Animator(), 0.5f);
+        stage.Run(c.steps);
+        Play(a->Animator(), c.playFor);
+        Play(b->Animator(), c.playFor);
+        engine::GameObject* guard = stage.ui->CloseGuard();
+        if (c.guardBehind.empty()) {
+            EXPECT_EQ(guard, nullptr);
+        } else {
+            ASSERT_NE(guard, nullptr);
+            EXPECT_EQ(guard->Parent(), stage.parent);
+            ASSERT_GT(guard->SiblingIndex(), 0);
+            EXPECT_EQ(stage.parent->Child(static_cast<size_t>(guard->SiblingIndex() - 1))->Name(), c.guardBehind);
+            const auto* image = guard->GetComponent<engine::Image>();
+            ASSERT_NE(image, nullptr);
+            EXPECT_TRUE(image->raycastTarget);
+            EXPECT_EQ(image->color.a, 0.0f) << "it shows nothing";
+            const engine::RectTransform* rect = guard->GetRectTransform();
+            EXPECT_EQ(rect->AnchorMin(), (engine::Vec2{0, 0}));
+            EXPECT_EQ(rect->AnchorMax(), (engine::Vec2{1, 1}));
+        }
+        EXPECT_EQ(stage.ui->AreOpenedPopupsBlockingInput(), c.blocking);
+    }
+}
+
+TEST(PopupStack, APopupOpenedDuringAnotherOnesClosingStaysInFrontOfTheGuard) {
+    Stage stage;
+    Popup* a = stage.MakeAnimated("A");
+    Popup* b = stage.MakeAnimated("B");
+    stage.Run({"+A"});
+    Play(a->Animator(), 0.5f);
+    stage.Run({"-A", "+B"});
+    engine::GameObject* guard = stage.ui->CloseGuard();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_GT(b->GetGameObject().SiblingIndex(), guard->SiblingIndex()) << "the new popup takes clicks at once";
+    Play(a->Animator(), 0.3f);
+    EXPECT_EQ(stage.ui->CloseGuard(), nullptr);
+    EXPECT_TRUE(b->IsOpen());
 }
 
 TEST(PopupStack, CloseOpenPopupsLeavesTheNavbarAndDebugPopupsWhenAsked) {

@@ -14,6 +14,9 @@
 #include "framework/IUIManager.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
+#include "core/Services.h"
+#include "ui/IBubbleCanvas.h"
+#include "ui/IPauseMenu.h"
 #include "ui/Menu.h"
 #include "ui/MenuBackground.h"
 #include "ui/Popup.h"
@@ -65,6 +68,22 @@ protected:
     void OnBackButtonClick() override { ++backs; }
 };
 
+// The pause menu's two stages: half open is its first, which need not pause by itself.
+class StagedSettings : public Popup, public Root::IPauseMenu {
+public:
+    bool halfOpen = false;
+    bool IsHalfOpen() const override { return halfOpen; }
+};
+
+// Stands in for the main bubble canvas while it lives.
+class CountingBubbles : public engine::Component, public Root::IBubbleCanvas {
+public:
+    int destroyed = 0;
+    void Awake() override { Root::Provide<Root::IBubbleCanvas>(this); }
+    void OnDestroy() override { Root::Withdraw<Root::IBubbleCanvas>(this); }
+    void DestroyAllBubbles() override { ++destroyed; }
+};
+
 class UIManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,10 +94,11 @@ protected:
     }
     void TearDown() override { Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE); }
 
-    Popup* MakePopup(const std::string& name) {
+    template <class T = Popup>
+    T* MakePopup(const std::string& name) {
         engine::GameObject* object = world_.CreateObject(name, nullptr, true);
         object->AddComponent<engine::Canvas>();
-        Popup* popup = object->AddComponent<Popup>();
+        T* popup = object->AddComponent<T>();
         popup->Init();
         return popup;
     }
@@ -118,7 +138,7 @@ TEST_F(UIManagerTest, FocusLossOpensThePauseMenuOnlyWhenALevelCanBePaused) {
         {"the settings popup is already open", true, true, true, true, false, false},
         {"another pausing popup is open", true, true, true, false, true, false},
     };
-    Popup* settings = MakePopup("Settings");
+    Popup* settings = MakePopup<StagedSettings>("Settings");
     Popup* other = MakePopup("Briefing");
     ui_->settingsPopup.Reset(settings);
     ui_->briefingPopup.Reset(other);
@@ -140,6 +160,72 @@ TEST_F(UIManagerTest, FocusLossOpensThePauseMenuOnlyWhenALevelCanBePaused) {
         EXPECT_EQ(shown.size(), c.opens ? 1u : 0u);
         EXPECT_EQ(settings->IsOpen(), c.opens || c.settingsOpen);
     }
+}
+
+// The pause menu standing half open is left alone, also when it does not pause the level
+// itself (the open-popup test would not catch it then).
+TEST_F(UIManagerTest, FocusLossLeavesAHalfOpenPauseMenuAlone) {
+    auto* settings = MakePopup<StagedSettings>("Settings");
+    settings->pauseGame = false;
+    ui_->settingsPopup.Reset(settings);
+    launcher_->levelID = "4_1";
+    MakeMechanicCurrent();
+    int shown = 0;
+    hub_->PopupShow.Add([&shown](Popup*) { ++shown; });
+    for (bool halfOpen : {true, false}) {
+        SCOPED_TRACE(halfOpen);
+        shown = 0;
+        settings->halfOpen = halfOpen;
+        ui_->OnApplicationFocus(false);
+        EXPECT_EQ(shown, halfOpen ? 0 : 1);
+    }
+}
+
+// Only a menu slot the scene never set is reported; a menu whose scene unloaded is not there
+// any more and hiding the menus passes it by.
+TEST_F(UIManagerTest, OnlyAMenuNeverSetIsReportedAsNotConnected) {
+    struct Case {
+        const char* name;
+        bool emptySlot;      // the scene's menu list holds a slot never set
+        bool destroyedMain;  // the main menu was set, then its scene went
+        int reports;
+    };
+    const std::vector<Case> cases = {
+        {"every menu there", false, false, 0},
+        {"the main menu's scene unloaded", false, true, 0},
+        {"an empty slot in the scene's list", true, false, 1},
+        {"both", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        ROOT_UIManager* ui = world.CreateObject("MainManager")->AddComponent<ROOT_UIManager>();
+        Menu* main = world.CreateObject("MainMenu", nullptr, true)->AddComponent<Menu>();
+        ui->mainMenu.Reset(main);
+        ui->mapMenu.Reset(world.CreateObject("MapMenu", nullptr, true)->AddComponent<Menu>());
+        if (c.emptySlot) ui->menus.emplace_back();
+        if (c.destroyedMain) {
+            world.Destroy(main->gameObject());
+            world.Step(0.05f);
+        }
+        Root::CONSTANTS::IF_DEBUG_MODE(true);
+        engine::LogCapture log;
+        ui->HideMenus();
+        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        int reports = 0;
+        for (const auto& entry : log.Entries()) reports += entry.message == "One of the menu is not connected!";
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(ui->CurrentMenu(), nullptr);
+    }
+}
+
+TEST_F(UIManagerTest, ClearDestroysTheBubblesOfTheMainBubbleCanvas) {
+    auto* bubbles = world_.CreateObject("BubbleCanvas", nullptr, true)->AddComponent<CountingBubbles>();
+    ui_->Clear();
+    EXPECT_EQ(bubbles->destroyed, 1);
+    world_.Destroy(bubbles->gameObject());
+    world_.Step(0.05f);
+    ui_->Clear();  // without a bubble canvas there is nothing to clear
 }
 
 TEST_F(UIManagerTest, TheApplicationPauseLogsAndPausesLikeFocusLoss) {

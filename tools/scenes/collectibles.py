@@ -23,6 +23,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import FILL, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
+from popup_animations import ANIMATOR  # noqa: E402
 
 ART = "art/collectibles/"
 REWARD_ART = "art/ui/rewards/"
@@ -182,7 +183,7 @@ def collectibles_menu():
 
 
 def popup_canvas(name, components, children):
-    return {"name": name, "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}] + components,
+    return {"name": name, "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR] + components,
             "children": children}
 
 

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import FILL, image, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
+from popup_animations import ANIMATOR  # noqa: E402
 
 ROOT = "UICanvas/Popups"
 ART = "art/ui/settings/"
@@ -259,15 +260,18 @@ def new_profile_popup():
         icon("Badge", "icon_profile.png", rect(size=[110, 110], pos=[-400, 100])),
         {"name": "NewProfileNameInput", "rect": rect(size=[720, 110], pos=[40, 90]), "components": [
             {"type": "Image", "color": "#FFFFFFFF", "sprite": BUTTON, "imageType": 1, "raycastTarget": True},
-            {"type": "InputField", "characterLimit": 20, "textComponent": ref(field + "/Text", "Root.Text")},
+            {"type": "InputField", "characterLimit": 20, "textComponent": ref(field + "/Text", "Root.Text"),
+             "placeholder": ref(field + "/Placeholder", "Root.Text")},
             {"type": "SelectableButton", "FrameTargetRect": ref(field, "RectTransform"), "DontRequireVisibility": True}],
+         # The placeholder is the default name (written by the popup); the tip sits at the far end.
          "children": [label("Text", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#202020FF", alignment=3, translated=False),
-                      label("Tip", "ui_profile_name_tip", 40, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=3)]},
+                      label("Placeholder", "", 48, rect([0, 0], [1, 1], [-40, -10]), "#9A8A7599", alignment=3, translated=False),
+                      label("Tip", "ui_profile_name_tip", 30, rect([0, 0], [1, 1], [-40, -10]), "#9A8A75FF", alignment=5)]},
         label("Message", "", 34, rect(size=[900, 70], pos=[0, -10]), "#B03A2EFF", translated=False),
         skin_button(pp + "/NewProfileOkButton", rect(size=[360, 110], pos=[200, -190]), CONFIRMATION, "ui_create_profile"),
         skin_button(pp + "/NewProfileBackButton", rect(size=[360, 110], pos=[-200, -190]), CANCEL, "ui_back"),
     ]
-    return {"name": "NewProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp],
+    return {"name": "NewProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1100, 620]), children)]}
 
 
@@ -302,7 +306,7 @@ def change_profile_popup():
         skin_button(pp + "/ChangeProfileOkButton", rect(size=[330, 100], pos=[370, -250]), CONFIRMATION, "ui_ok"),
         skin_button(pp + "/CloseButton", rect(size=[84, 84], pos=[560, 330]), CLOSE, None),
     ]
-    return {"name": "ChangeProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp],
+    return {"name": "ChangeProfilePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1240, 780]), children)]}
 
 
@@ -316,7 +320,7 @@ def are_you_sure_popup():
                 label("Profile", "", 52, rect(size=[900, 90], pos=[0, 0]), "#7A3B1EFF", translated=False),
                 skin_button(pp + "/YesButton", rect(size=[330, 100], pos=[200, -170]), CONFIRMATION, "ui_yes"),
                 skin_button(pp + "/NoButton", rect(size=[330, 100], pos=[-200, -170]), CANCEL, "ui_no")]
-    return {"name": "AreYouSurePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp],
+    return {"name": "AreYouSurePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1000, 560]), children)]}
 
 
@@ -345,7 +349,7 @@ def save_choice_popup():
                 save_panel("DevicePanel", "ui_save_device", -260), save_panel("CloudPanel", "ui_save_cloud", 260),
                 skin_button(pp + "/DeviceButton", rect(size=[330, 100], pos=[-260, -280]), CONFIRMATION, "ui_choose"),
                 skin_button(pp + "/CloudButton", rect(size=[330, 100], pos=[260, -280]), CONFIRMATION, "ui_choose")]
-    return {"name": "SaveChoicePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp],
+    return {"name": "SaveChoicePopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, ANIMATOR, comp],
             "children": [panel("Panel", rect(size=[1140, 740]), children)]}
 
 
