@@ -49,6 +49,7 @@
 #include "mechanics/time_management/model/SimpleServicePoint.h"
 #include "mechanics/time_management/model/SlaveStageable.h"
 #include "mechanics/time_management/model/SpawnPoint.h"
+#include "mechanics/time_management/model/TargetPoint.h"
 #include "mechanics/time_management/model/Stageable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Mechanics.h"
@@ -173,6 +174,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
     r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
+    r.Register<TargetPoint>("TargetPoint").Field("target", &TargetPoint::target).Field("followerTargets", &TargetPoint::followerTargets);
     r.Register<CheckoutTarget>("CheckoutTarget").Base<TM_OrderTarget>();
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
