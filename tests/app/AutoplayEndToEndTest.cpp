@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -71,10 +73,89 @@ testing::AssertionResult InOrder(const std::vector<LogLine>& lines, const std::v
     return testing::AssertionSuccess();
 }
 
-// At least one star: star 1 was reached at some difficulty.
-bool HasAStar(const nlohmann::json& record) {
-    return record.is_object() && record.contains("stars") && record["stars"].is_array() && !record["stars"].empty() &&
-           record["stars"][0].get<int>() >= 0;
+// Star n (from 1) was reached at some difficulty.
+bool HasStar(const nlohmann::json& record, size_t n) {
+    return record.is_object() && record.contains("stars") && record["stars"].is_array() && record["stars"].size() >= n &&
+           record["stars"][n - 1].get<int>() >= 0;
+}
+
+// What the café's waiting lines did, read from the log: who waited on a queue spot and then
+// reached the counter it stands behind, and who timed out on a spot while that counter stood
+// free. A counter is held from its guest's arrival until that guest reaches an exit or the
+// next guest arrives; a level's end frees every counter.
+struct CafeQueues {
+    std::vector<std::string> calledForward;
+    std::vector<std::string> timedOutBesideAFreeCounter;
+};
+
+CafeQueues ReadCafeQueues(const std::vector<LogLine>& lines) {
+    const std::map<std::string, std::string> counterOf = {{"Queue_1", "Counter_1"}, {"Queue_2", "Counter_2"}};
+    struct Since {
+        std::string who;
+        double at = 0;
+    };
+    struct Timeout {
+        std::string guest, spot;
+        double from = 0, at = 0;
+    };
+    std::map<std::string, Since> holder;                                    // counter -> its guest
+    std::map<std::string, std::vector<std::pair<double, double>>> held;  // counter -> held spans
+    std::map<std::string, Since> waiting;                                   // guest -> its spot
+    std::vector<Timeout> timeouts;
+    CafeQueues result;
+    auto release = [&](const std::string& counter, double at) {
+        auto it = holder.find(counter);
+        if (it == holder.end()) return;
+        held[counter].emplace_back(it->second.at, at);
+        holder.erase(it);
+    };
+    double now = 0;
+    for (const LogLine& line : lines) {
+        if (line.size() < 5) continue;
+        try {
+            now = std::stod(line[0]);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const std::string& message = line[2];
+        if (message == "Path Walker reached target: " && line.size() > 5) {
+            const std::string& guest = line[4];
+            const std::string& target = line[5];
+            // Workers carry no number; guests are named with one.
+            if (guest.empty() || !std::isdigit(static_cast<unsigned char>(guest.back()))) continue;
+            if (target.rfind("Counter_", 0) == 0) {
+                release(target, now);
+                holder[target] = {guest, now};
+                if (waiting.erase(guest)) result.calledForward.push_back(guest);
+            } else if (counterOf.count(target)) {
+                waiting[guest] = {target, now};
+            } else if (target == "CustomerDespawn" || target == "CustomerForceDespawn") {
+                for (const auto& entry : counterOf)
+                    if (holder.count(entry.second) && holder[entry.second].who == guest) release(entry.second, now);
+                waiting.erase(guest);
+            }
+        } else if (message.rfind("Customer timeout.", 0) == 0) {
+            auto it = waiting.find(line[4]);
+            if (it != waiting.end()) {
+                timeouts.push_back({it->first, it->second.who, it->second.at, now});
+                waiting.erase(it);
+            }
+        } else if (message == "Level complete.") {
+            for (const auto& entry : counterOf) release(entry.second, now);
+            waiting.clear();
+        }
+    }
+    for (const auto& entry : counterOf) release(entry.second, now);
+    for (const Timeout& timeout : timeouts) {
+        std::vector<std::pair<double, double>> spans = held[counterOf.at(timeout.spot)];
+        std::sort(spans.begin(), spans.end());
+        // Held without a break (a frame's slack) from the guest's arrival to its timeout?
+        double coveredTo = timeout.from;
+        for (const auto& [from, to] : spans)
+            if (from <= coveredTo + 0.06 && to > coveredTo) coveredTo = to;
+        if (coveredTo + 1e-6 < timeout.at) result.timedOutBesideAFreeCounter.push_back(timeout.guest);
+    }
+    return result;
 }
 
 // A café level from the command line, played by the autoplay alone; one run for the tests
@@ -107,7 +188,7 @@ TEST_F(AutoplayLevel1_1, PlaysItselfToAStarWithoutErrors) {
     // merge and match-3 locations, whose mechanics this game does not have yet.)
     EXPECT_EQ(ErrorLines(std::vector<LogLine>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at) + 1)), "");
     const nlohmann::json record = LevelRecord(played.slot, "1_1");
-    EXPECT_TRUE(HasAStar(record)) << record.dump();
+    EXPECT_TRUE(HasStar(record, 1)) << record.dump();
     EXPECT_TRUE(Flag(record, "completed")) << record.dump();
     // The autoplay did the work: it handed workers their targets.
     EXPECT_NE(played.run.output.find("Autoplay: </color>OnTargetAdded"), std::string::npos);
@@ -206,12 +287,12 @@ TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
 }
 
 // The stored profile: the three levels completed, the orchard's first open, nothing beyond.
-// (The autoplay reaches a star in 1_1 only; the later levels ask more than it earns.)
+// (The autoplay reaches stars in 1_1 only; the later levels ask more than it earns.)
 TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
     const nlohmann::json& slot = played_->slot;
     for (const char* level : {"1_1", "1_2", "1_3"})
         EXPECT_TRUE(Flag(LevelRecord(slot, level), "completed")) << level << " " << slot.dump();
-    EXPECT_TRUE(HasAStar(LevelRecord(slot, "1_1")));
+    EXPECT_TRUE(HasStar(LevelRecord(slot, "1_1"), 2)) << "guests queued at the counter are served too";
     EXPECT_TRUE(Flag(LevelRecord(slot, "2_1"), "unlocked")) << slot.dump();
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_1"), "completed"));
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_2"), "unlocked"));
@@ -230,6 +311,14 @@ TEST_F(AutoplayCafeRoad, LogsNoConsoleErrorButTheMissingMechanics) {
         if (!missing) errors += line + "\n";
     }
     EXPECT_EQ(errors, "");
+}
+
+// A guest waiting behind a counter comes forward when the counter frees: none times out on
+// its spot while the counter it waits for stands empty.
+TEST_F(AutoplayCafeRoad, QueuedGuestsAreCalledForwardWhenTheirCounterFrees) {
+    const CafeQueues queues = ReadCafeQueues(played_->lines);
+    EXPECT_FALSE(queues.calledForward.empty()) << "in the café's three days some guest waits in line and comes forward";
+    EXPECT_EQ(queues.timedOutBesideAFreeCounter, std::vector<std::string>{});
 }
 
 TEST_F(AutoplayCafeRoad, TheSameSeedPlaysTheSameRoad) {

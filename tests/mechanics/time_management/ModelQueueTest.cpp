@@ -184,6 +184,62 @@ TEST_F(QueueRulesTest, ASpotReachedTwiceKeepsTheShorterDepth) {
     }
 }
 
+// The register's line as the café lays it out: the register heads two counters, each of
+// which heads a queue spot of its own, and all three count their queues at set-up.
+class CheckoutTreeTest : public tmtest::ModelFixture {
+protected:
+    // Builds the tree under names ending in tag and counts it in the order given ("r": the
+    // register, "1" and "2": the counters).
+    void Build(const std::string& tag, const std::string& countOrder) {
+        reg = Spot<TM_OrderTarget>("register" + tag);
+        reg->GetGameObject().AddComponent<CheckoutRegister>();
+        reg->queueDestination = true;
+        for (int i = 0; i < 2; ++i) {
+            counters[i] = Spot<TM_OrderTarget>("counter" + std::to_string(i + 1) + tag);
+            queues[i] = Spot<QueueTarget>("queue" + std::to_string(i + 1) + tag);
+            counters[i]->queueDestination = true;
+            Behind(reg, counters[i]);
+            Behind(counters[i], queues[i]);
+        }
+        for (char which : countOrder) (which == 'r' ? reg : counters[which - '1'])->Init();
+    }
+    TM_OrderTarget* reg = nullptr;
+    TM_OrderTarget* counters[2] = {};
+    QueueTarget* queues[2] = {};
+};
+
+TEST_F(CheckoutTreeTest, DepthsAndSpotsDoNotDependOnWhoCountsFirst) {
+    for (const std::string order : {"r12", "12r", "1r2", "21r"}) {
+        SCOPED_TRACE(order);
+        Build("_" + order, order);
+        EXPECT_EQ(reg->depth, 0);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(counters[i]->depth, 1) << i;
+            EXPECT_EQ(queues[i]->depth, 2) << i;
+        }
+        // A guest coming to pay takes the free counter, not the queue of the busy one.
+        counters[0]->Reserve(Customer("paying" + order));
+        EXPECT_EQ(reg->GetFreeQueueTarget(true), counters[1]);
+        // The counter's own guest waiting behind it is nearer the front once it is free.
+        queues[0]->Reserve(Customer("queued" + order));
+        counters[0]->customer.Reset();
+        QueueTarget* waitingSpot = nullptr;
+        EXPECT_EQ(counters[0]->GetCustomerFromQueue(counters[0], waitingSpot), queues[0]->customer.Get());
+        EXPECT_EQ(waitingSpot, queues[0]);
+        EXPECT_LT(counters[0]->GetFreeQueueTarget(true)->depth, waitingSpot->depth);
+    }
+}
+
+TEST_F(CheckoutTreeTest, ALineCutFromTheRegisterCountsFromItsCounterAgain) {
+    Build("", "r12");
+    reg->DisableQueueToThisTarget(counters[1]);
+    EXPECT_FALSE(reg->QueueContainsTarget(queues[1]));
+    counters[1]->IncrementQueueDepth();
+    EXPECT_EQ(counters[1]->depth, 0);
+    EXPECT_EQ(queues[1]->depth, 1);
+    EXPECT_EQ(queues[0]->depth, 2);  // the other line is untouched
+}
+
 // head <- q1 <- q2 with customers of given group sizes and keys: who does the caller take?
 TEST_F(QueueTest, CallingFromTheQueueTakesTheNearestCustomerTheCallerCanSeat) {
     Item* cake = Make<Item>("cake");

@@ -323,6 +323,54 @@ TEST_F(OrderTargetTest, ADirtyPlaceHoldsTheQueueUntilItIsCleaned) {
     EXPECT_EQ(counterDirt, (std::vector<std::pair<TM_OrderTarget*, bool>>{{counter, false}, {counter, false}, {counter, true}, {counter, false}}));
 }
 
+// The café's register line: the register heads two counters that each head a queue spot.
+// A guest waiting behind the busy counter comes forward when the guest there pays and goes,
+// whichever of the register and the counters counted their queues first.
+TEST_F(OrderTargetTest, AGuestQueuedBehindARegisterLineComesForwardWhenTheCounterFrees) {
+    for (bool registerFirst : {false, true}) {
+        SCOPED_TRACE(registerFirst ? "register counted first" : "counters counted first");
+        const std::string tag = registerFirst ? "_r" : "_c";
+        if (!exit) exit = Spot<CustomerTarget>("Exit");
+        auto* reg = Spot<TM_OrderTarget>("Register" + tag);
+        reg->GetGameObject().AddComponent<CheckoutRegister>();
+        reg->queueDestination = true;
+        std::vector<TM_OrderTarget*> counters;
+        std::vector<QueueTarget*> spots;
+        for (const char* name : {"Counter_1", "Counter_2"}) {
+            TM_OrderTarget* counter = Spot<TM_OrderTarget>(name + tag);
+            counter->GetGameObject().AddComponent<TM_ServicePoint>();
+            counter->paymentType = PaymentType::Here;
+            counter->queueDestination = true;
+            counter->despawnPoint.Reset(exit);
+            counter->forcedDespawnPoint.Reset(exit);
+            QueueTarget* spot = Spot<QueueTarget>(std::string(name) + "_queue" + tag);
+            Behind(counter, spot);
+            Behind(reg, counter);
+            counters.push_back(counter);
+            spots.push_back(spot);
+        }
+        Frame();
+        if (registerFirst) reg->Init();
+        for (TM_OrderTarget* counter : counters) counter->Init();
+        if (!registerFirst) reg->Init();
+
+        auto* first = Guest("First" + tag, {{ItemNamed("Coffee")}});
+        first->thinkingTime = 0;
+        Arrive(first, counters[0]);
+        auto* second = Guest("Second" + tag, {{ItemNamed("Tea")}});
+        second->GoToOrderPoint(counters[0], true);
+        ASSERT_EQ(spots[0]->customer.Get(), second) << "the second guest waits behind the busy counter";
+
+        ASSERT_GE(RunUntil([first] { return first->Started(Action::Order); }, 5), 0);
+        Serve(first);
+        ASSERT_GE(RunUntil([first] { return first->Started(Action::Checkout); }, 5), 0);
+        first->Pay(false);
+        ASSERT_GE(RunUntil([first] { return first->AskedToLeave(); }, 5), 0);
+        EXPECT_EQ(counters[0]->customer.Get(), second);
+        EXPECT_FALSE(spots[0]->IsReserved());
+    }
+}
+
 TEST_F(OrderTargetTest, CallingFromTheQueueRespectsLockKeyAndGroupSize) {
     Item* blueKey = ItemNamed("BlueKey");
     Item* redKey = ItemNamed("RedKey");

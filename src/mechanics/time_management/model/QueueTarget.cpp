@@ -118,19 +118,42 @@ QueueTarget* QueueTarget::GetLastQueueTarget() {
 }
 
 void QueueTarget::IncrementQueueDepth() {
+    // Each count keeps what it found in front of every spot and numbers everything it reached
+    // from those links, parents first. Counting only down from the head would leave a head
+    // counted before the line it stands in with its own queue one step too near the front.
+    std::vector<QueueTarget*> postOrder;
+    std::vector<const QueueTarget*> seen;
+    LinkForCount(postOrder, seen);
+    for (auto it = postOrder.rbegin(); it != postOrder.rend(); ++it) (*it)->depth = (*it)->DepthFromFront();
+}
+
+void QueueTarget::LinkForCount(std::vector<QueueTarget*>& postOrder, std::vector<const QueueTarget*>& seen) {
     const Visit visit(*this);
     if (!visit.Entered()) return;
+    seen.push_back(this);
     for (const auto& next : queueTargets) {
         QueueTarget* spot = next.Get();
         if (!spot) continue;
-        // A loop back up the path would renumber a spot nearer the head.
+        // A loop back up the path would put a spot behind one that stands behind it.
         if (spot->onSearchPath_) {
             spot->ReportCycle();
             continue;
         }
-        if (spot->depth == 0 || spot->depth > depth + 1) spot->depth = depth + 1;
-        spot->IncrementQueueDepth();
+        const bool linked = std::any_of(spot->countedFrom_.begin(), spot->countedFrom_.end(),
+                                        [this](const engine::Weak<QueueTarget>& front) { return front.Get() == this; });
+        if (!linked) spot->countedFrom_.emplace_back(this);
+        if (std::find(seen.begin(), seen.end(), spot) == seen.end()) spot->LinkForCount(postOrder, seen);
     }
+    postOrder.push_back(this);
+}
+
+int QueueTarget::DepthFromFront() const {
+    int nearest = 0;
+    for (const auto& weak : countedFrom_) {
+        const QueueTarget* front = weak.Get();
+        if (front && (nearest == 0 || front->depth + 1 < nearest)) nearest = front->depth + 1;
+    }
+    return nearest;
 }
 
 bool QueueTarget::QueueContainsTarget(const QueueTarget* target) const {
@@ -154,6 +177,11 @@ void QueueTarget::ClearQueueTarget(QueueTarget* place, CustomerTarget* /*despawn
 }
 
 void QueueTarget::DisableQueueToThisTarget(QueueTarget* target) {
+    if (target) {
+        auto& fronts = target->countedFrom_;
+        fronts.erase(std::remove_if(fronts.begin(), fronts.end(), [this](const engine::Weak<QueueTarget>& front) { return front.Get() == this; }),
+                     fronts.end());
+    }
     queueTargets.erase(std::remove_if(queueTargets.begin(), queueTargets.end(),
                                       [target](const engine::Weak<QueueTarget>& next) { return next.Get() == target; }),
                        queueTargets.end());

@@ -32,14 +32,15 @@ public:
     // The deepest spot behind this one (the later one on ties), or this one.
     QueueTarget* GetLastQueueTarget();
     // Numbers the depths of the spots behind this one; a spot reachable on several paths
-    // keeps its shortest distance.
+    // keeps its shortest distance. Heads inside another head's tree (the register's lines,
+    // each heading its own queue) get the same depths whichever of them counts first.
     void IncrementQueueDepth();
     // This spot or any spot behind it.
     bool QueueContainsTarget(const QueueTarget* target) const;
     // When place is held, its customer hides its bubble and is forced to leave, and the place
     // is freed. despawnPoint is not used: the leaving customer picks its own.
     void ClearQueueTarget(QueueTarget* place, CustomerTarget* despawnPoint);
-    // Removes target from the spots directly behind this one.
+    // Removes target from the spots directly behind this one (depths are not counted again).
     void DisableQueueToThisTarget(QueueTarget* target);
 
 protected:
@@ -61,6 +62,14 @@ protected:
 private:
     // Reports, once for this spot, that a search met it again on its own path.
     void ReportCycle() const;
+    // A count's walk: links every spot it reaches to the spot it was reached from and lists
+    // the spots after all those behind them, each once.
+    void LinkForCount(std::vector<QueueTarget*>& postOrder, std::vector<const QueueTarget*>& seen);
+    // One more than the nearest spot in front of this one that a count linked, or 0 when none.
+    int DepthFromFront() const;
+
+    // The spots directly in front of this one, as counts found them.
+    std::vector<engine::Weak<QueueTarget>> countedFrom_;
 
     mutable bool onSearchPath_ = false;
     mutable bool cycleReported_ = false;

@@ -14,7 +14,7 @@ public:
     std::vector<engine::Weak<Root::Node>> followerSpawns;
     bool _debugMode = false;
 
-    // Copies the debug switch.
+    // Copies the debug switch and, when on, draws the spot with its links to the spawn nodes.
     void Start() override;
 };
 

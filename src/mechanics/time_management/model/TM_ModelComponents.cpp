@@ -62,6 +62,7 @@
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
+#include "mechanics/time_management/model/TargetPoint.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameReward.h"
 #include "story/Actor.h"
@@ -173,6 +174,7 @@ void RegisterTimeManagementModelComponents() {
         .Field("orderTargetSlots", &OrderTargetVariantSwitch::orderTargetSlots);
     r.Register<FollowerTarget>("FollowerTarget").Base<TM_PathTarget>();
     r.Register<SpawnPoint>("SpawnPoint").Field("spawn", &SpawnPoint::spawn).Field("followerSpawns", &SpawnPoint::followerSpawns);
+    r.Register<TargetPoint>("TargetPoint").Field("target", &TargetPoint::target).Field("followerTargets", &TargetPoint::followerTargets);
     r.Register<CheckoutTarget>("CheckoutTarget").Base<TM_OrderTarget>();
     r.Register<OperativeTarget>("OperativeTarget")
         .Base<TM_PathTarget>()
