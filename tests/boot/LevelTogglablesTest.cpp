@@ -65,13 +65,15 @@ TEST_F(LevelTogglablesTest, KeptTogglablesAreResetAgainAndDuplicatesAreWarned) {
 
     auto* second = world_->CreateObject("door")->AddComponent<CountingTogglable>();
     auto* lamp = world_->CreateObject("lamp")->AddComponent<CountingTogglable>();
+    // Init ends the earlier visit first, and that visit's clean-up prepares the togglables too:
+    // each preparation resets the kept ones and warns of the second door while it stands.
     launcher_->Init();
     bool listed = false;
     EXPECT_EQ(launcher_->FindTogglable("door", listed), first);
-    EXPECT_EQ(first->resets, 3);
+    EXPECT_EQ(first->resets, 4);
     EXPECT_EQ(second->resets, 0);
-    EXPECT_EQ(lamp->resets, 1);
-    EXPECT_EQ(WarningsAbout("TOGGLABLE: two togglables the same name door").size(), 1u);
+    EXPECT_EQ(lamp->resets, 2);
+    EXPECT_EQ(WarningsAbout("TOGGLABLE: two togglables the same name door").size(), 2u);
 
     // The first gone: the name is free for the second, with no warning.
     world_->Destroy(first->gameObject());
