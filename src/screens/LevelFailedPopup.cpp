@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/InputManager.h"
+#include "ui/OneShot.h"
 #include "ui/ROOT_LangManager.h"
 
 namespace Root {
@@ -11,14 +12,6 @@ namespace {
 
 void SetText(const engine::Weak<Text>& widget, const char* key) {
     if (Text* text = widget.Get()) text->text = ROOT_LangManager::Translate(key);
-}
-
-// Taken before it runs: the action may open the popup again with new answers.
-void RunOnce(std::function<void()>& stored) {
-    if (!stored) return;
-    std::function<void()> action = std::move(stored);
-    stored = nullptr;
-    action();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/MessageCanvas.h"
+#include "ui/OneShot.h"
 #include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableButton.h"
@@ -224,15 +225,6 @@ void ConfirmationPopup::Escape(bool& escapeHandled) {
     else Popup::Escape(escapeHandled);
 }
 
-namespace {
-// One shot: the action is taken before it runs, so a second press runs nothing.
-void RunOnce(std::function<void()>& stored) {
-    if (!stored) return;
-    std::function<void()> action = std::move(stored);
-    stored = nullptr;
-    action();
-}
-}  // namespace
 
 void ConfirmationPopup::OnConfirm() { RunOnce(_onConfirm); }
 
