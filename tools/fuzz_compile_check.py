@@ -3,7 +3,14 @@
 targets (tools/fuzz.sh's configuration) and has clang check every translation unit of it,
 without generating code, so the fuzz build cannot rot while the ordinary build uses g++.
 
-    tools/fuzz_compile_check.py SOURCE_DIR SCRATCH_DIR [-j JOBS]
+    tools/fuzz_compile_check.py SOURCE_DIR SCRATCH_DIR [-j JOBS] [--batch N]
+
+Units with the same flags are checked N at a time, as one file that includes them, so the
+headers they share are parsed once per batch instead of once per unit. The g++ build already
+compiles each unit alone (a unit cannot lean on its batch neighbours' includes unseen); a batch
+that fails is halved until its units pass, so names that two units both keep to themselves
+(anonymous namespaces, using-directives) are not taken for errors: only a unit that fails alone
+is reported.
 
 Exits 0 when every unit compiles, 1 with the first errors of each unit that does not, 2 when
 clang or the configuration is missing.
@@ -26,7 +33,8 @@ def find_clang():
     return None
 
 
-def check_unit(entry):
+def unit_arguments(entry):
+    """The unit's command without its outputs and dependency files, for a syntax-only check."""
     args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
     kept = []
     skip = False
@@ -41,8 +49,62 @@ def check_unit(entry):
             continue
         kept.append(arg)
     kept.append("-fsyntax-only")
-    done = subprocess.run(kept, cwd=entry["directory"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    return entry["file"], done.returncode, done.stdout
+    return kept
+
+
+def source_index(args, entry):
+    source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    for i, arg in enumerate(args):
+        if os.path.normpath(os.path.join(entry["directory"], arg)) == source:
+            return i
+    return -1
+
+
+def run(args, directory):
+    done = subprocess.run(args, cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    return done.returncode, done.stdout
+
+
+def check_unit(entry):
+    code, output = run(unit_arguments(entry), entry["directory"])
+    return [(entry["file"], code, output)]
+
+
+def make_batches(entries, size):
+    """Groups units whose commands differ only in the source file into batches of `size`."""
+    groups = {}
+    for entry in entries:
+        args = unit_arguments(entry)
+        at = source_index(args, entry)
+        key = ("alone", entry["file"]) if at < 0 else (entry["directory"], tuple(args[:at]), tuple(args[at + 1:]))
+        groups.setdefault(key, []).append((entry, args, at))
+    batches = []
+    for members in groups.values():
+        members.sort(key=lambda m: m[0]["file"])
+        step = max(1, size)
+        for start in range(0, len(members), step):
+            batches.append((f"batch_{len(batches)}", members[start:start + step]))
+    return batches
+
+
+def check_batch(batch, folder):
+    """Checks the units as one file; a batch that fails is halved until the units that fail alone
+    are found (two neighbours' private names can clash in one file without either being wrong)."""
+    name, members = batch
+    if len(members) == 1 or members[0][2] < 0:
+        return [result for entry, _, _ in members for result in check_unit(entry)]
+    path = os.path.join(folder, name + ".cpp")
+    with open(path, "w") as f:
+        for entry, _, _ in members:
+            f.write(f'#include "{os.path.normpath(os.path.join(entry["directory"], entry["file"]))}"\n')
+    entry, args, at = members[0]
+    batch_args = list(args)
+    batch_args[at] = path
+    code, _ = run(batch_args, entry["directory"])
+    if code == 0:
+        return [(m[0]["file"], 0, "") for m in members]
+    half = len(members) // 2
+    return check_batch((name + "a", members[:half]), folder) + check_batch((name + "b", members[half:]), folder)
 
 
 def main():
@@ -50,6 +112,7 @@ def main():
     parser.add_argument("source")
     parser.add_argument("scratch")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--batch", type=int, default=16, help="units checked together (1: each alone)")
     options = parser.parse_args()
 
     clang = find_clang()
@@ -77,10 +140,14 @@ def main():
 
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        for file, code, output in pool.map(check_unit, entries):
-            if code != 0:
-                failed.append(file)
-                print("\n".join(output.splitlines()[:30]))
+        folder = os.path.join(options.scratch, "batches")
+        os.makedirs(folder, exist_ok=True)
+        batches = make_batches(entries, options.batch)
+        for results in pool.map(lambda batch: check_batch(batch, folder), batches):
+            for file, code, output in results:
+                if code != 0:
+                    failed.append(file)
+                    print("\n".join(output.splitlines()[:30]))
     print(f"{len(entries) - len(failed)} of {len(entries)} units compile with {os.path.basename(clang)}"
           f" ({len(fuzz_targets)} fuzz targets among them)")
     return 1 if failed else 0
