@@ -30,6 +30,7 @@
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "framework/MechanicsConnector.h"
 #include "ui/ROOT_UIManager.h"
@@ -79,6 +80,8 @@ struct Game {
         engine::SceneFiles::Of(*world).SetTemplateFolder(paths.DataFolder() / "templates");
         engine::SettingsStore::Of(*world).Open(paths.SaveFolder());
         world->SetHeadless(true);
+        // As the headless runner: no picture is due, so no frame builds draw items.
+        engine::RenderSystem::Of(*world).DrawOnlyWhen([] { return false; });
         if (!autoplayLevels.empty()) {
             Root::ROOT_DebugManager::AutoplayAtLaunch() = true;
             Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = autoplayLevels;
