@@ -66,13 +66,14 @@ void BM_BuildTimeline10000Rows(benchmark::State& state) {
     const auto sheet = std::make_shared<const Root::TimelineSheet>(ScriptText(10000), "Bench");
     for (auto _ : state) {
         state.PauseTiming();
-        engine::World world;
-        auto* timeline = world.CreateObject("timeline")->AddComponent<Root::ROOT_Timeline>();
+        auto world = std::make_unique<engine::World>();
+        auto* timeline = world->CreateObject("timeline")->AddComponent<Root::ROOT_Timeline>();
         state.ResumeTiming();
         timeline->Init(sheet);
         benchmark::DoNotOptimize(timeline->blocks.data());
+        // Tearing the world down is not building the timeline: it ends untimed.
         state.PauseTiming();
-        world.Destroy(timeline->gameObject());
+        world.reset();
         state.ResumeTiming();
     }
 }
