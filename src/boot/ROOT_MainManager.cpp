@@ -139,7 +139,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
     // The run's delivery service: install-time packs, or downloads from --content-url (the
     // configuration is not loaded yet, so it names no address here). Tests set their own.
-    if (!engine::PackDelivery::Current()) engine::DesktopPackDelivery::MakeCurrent("");
+    if (!engine::PackDelivery::Current(GetWorld())) engine::DesktopPackDelivery::MakeCurrent(GetWorld(), "");
     if (bundles) {
         bundles->Init();
         bundles->Log(std::string("AssetBundles initialised. AssetBundlesProvidingActive: ") +

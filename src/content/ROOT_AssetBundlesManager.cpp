@@ -42,7 +42,7 @@ ROOT_AssetBundlesManager* ROOT_AssetBundlesManager::Current() {
     return FindCachedOnce<ROOT_AssetBundlesManager>();
 }
 
-void ROOT_AssetBundlesManager::Init() { Init(engine::PackDelivery::Current()); }
+void ROOT_AssetBundlesManager::Init() { Init(engine::PackDelivery::Current(GetWorld())); }
 
 void ROOT_AssetBundlesManager::Init(std::shared_ptr<engine::PackDelivery> delivery) {
     if (initialized_) return;

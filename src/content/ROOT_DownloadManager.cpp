@@ -11,8 +11,8 @@ ROOT_DownloadManager* ROOT_DownloadManager::Current() {
     return FindCachedOnce<ROOT_DownloadManager>();
 }
 
-engine::Reachability ROOT_DownloadManager::ReachabilityNow() {
-    const std::shared_ptr<engine::NetworkReachability> reachability = engine::NetworkReachability::Current();
+engine::Reachability ROOT_DownloadManager::ReachabilityNow() const {
+    const std::shared_ptr<engine::NetworkReachability> reachability = engine::NetworkReachability::Current(GetWorld());
     return reachability ? reachability->Reachability() : engine::Reachability::ViaLocalAreaNetwork;
 }
 

@@ -24,7 +24,7 @@ public:
     bool IsDataConnection() const;
     bool IsCableOrWifiConnection() const;
     // "wifi", "mobile" or "none". All of these ask the process's reachability (tests set
-    // theirs through engine::NetworkReachability::SetCurrent).
+    // theirs through engine::NetworkReachability::SetCurrent on their world).
     std::string ConnectionType() const;
 
     // The error popup of a kind: the confirmation popup's one-button form. Download while
@@ -36,7 +36,7 @@ public:
     void Update() override;
 
 private:
-    static engine::Reachability ReachabilityNow();
+    engine::Reachability ReachabilityNow() const;
 };
 
 }  // namespace Root

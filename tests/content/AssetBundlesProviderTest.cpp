@@ -125,13 +125,13 @@ TEST_F(Downloads, AnOtherErrorShowsItsNameUnderTheDownloadTextOrTheNoConnectionT
         SCOPED_TRACE(c.message);
         views.confirmations.clear();
         auto reachability = std::make_shared<engine::ManualNetworkReachability>(c.reachability);
-        engine::NetworkReachability::SetCurrent(reachability);
+        engine::NetworkReachability::SetCurrent(world.host.World(), reachability);
         Outcome full{PackError::InsufficientStorage};
         full.detail = "no room for ab_theme_assets";
         world.delivery->script["theme_pack"] = {full};
         auto* manager = world.MakeManager();
         Download(manager, "ab_theme_assets", DownloadVisualization::DownloadPopup);
-        engine::NetworkReachability::SetCurrent(nullptr);
+        engine::NetworkReachability::SetCurrent(world.host.World(), nullptr);
         // The service's reason reaches the log, not the player.
         EXPECT_TRUE(world.ConsoleHas("Pack theme_pack: no room for ab_theme_assets", engine::LogLevel::Warning));
 

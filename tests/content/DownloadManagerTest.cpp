@@ -11,16 +11,18 @@ using Root::ErrorType;
 using Root::ROOT_DownloadManager;
 using engine::Reachability;
 
-// The process's reachability set by the test for its lifetime.
+// The world's reachability set by the test for its lifetime.
 class SetReachability {
 public:
-    explicit SetReachability(Reachability value) : manual_(std::make_shared<engine::ManualNetworkReachability>(value)) {
-        engine::NetworkReachability::SetCurrent(manual_);
+    SetReachability(engine::World& world, Reachability value)
+        : world_(world), manual_(std::make_shared<engine::ManualNetworkReachability>(value)) {
+        engine::NetworkReachability::SetCurrent(world_, manual_);
     }
-    ~SetReachability() { engine::NetworkReachability::SetCurrent(nullptr); }
+    ~SetReachability() { engine::NetworkReachability::SetCurrent(world_, nullptr); }
     void Set(Reachability value) { manual_->Set(value); }
 
 private:
+    engine::World& world_;
     std::shared_ptr<engine::ManualNetworkReachability> manual_;
 };
 
@@ -52,7 +54,7 @@ TEST(DownloadManager, HandleErrorShowsTheKindsTextWithTheMessageAndSizeTag) {
         SCOPED_TRACE(c.what);
         BundleWorld world("download_errors");
         RecordingViews views;
-        SetReachability reachability(c.reachability);
+        SetReachability reachability(world.host.World(), c.reachability);
         auto* downloads = world.host.World().CreateObject("Downloads")->AddComponent<ROOT_DownloadManager>();
         int confirmed = 0;
         downloads->HandleError(c.type, [&confirmed] { ++confirmed; }, c.message, c.size);
@@ -74,7 +76,7 @@ TEST(DownloadManager, HandleErrorShowsTheKindsTextWithTheMessageAndSizeTag) {
 
 TEST(DownloadManager, GoingOnOrOffLineRaisesConnectionChangedOnceAndWifiToCarrierNothing) {
     BundleWorld world("download_reachability");
-    SetReachability reachability(Reachability::ViaLocalAreaNetwork);
+    SetReachability reachability(world.host.World(), Reachability::ViaLocalAreaNetwork);
     world.host.World().CreateObject("Downloads")->AddComponent<ROOT_DownloadManager>();
     std::vector<bool> raised;
     world.hub->ConnectionChanged.Add([&raised](bool available) { raised.push_back(available); });
@@ -100,7 +102,7 @@ TEST(DownloadManager, TheConnectionTypeNamesTheWayTheDeviceIsOnLine) {
         {Reachability::ViaLocalAreaNetwork, "wifi"}, {Reachability::ViaCarrierData, "mobile"}, {Reachability::NotReachable, "none"}};
     for (const auto& [reachable, name] : cases) {
         SCOPED_TRACE(name);
-        SetReachability reachability(reachable);
+        SetReachability reachability(world.host.World(), reachable);
         EXPECT_EQ(downloads->ConnectionType(), name);
         EXPECT_EQ(downloads->NoConnectionDetected(), reachable == Reachability::NotReachable);
         EXPECT_EQ(downloads->IsDataConnection(), reachable == Reachability::ViaCarrierData);

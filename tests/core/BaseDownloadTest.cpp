@@ -60,11 +60,6 @@ protected:
         std::filesystem::create_directories(data_ / "resources" / "Settings");
         std::ofstream(data_ / "resources" / "Settings" / "AssetBundlesSettings.json") << settings.dump(2);
         delivery_ = std::make_shared<testsupport::FakePackDelivery>(data_ / "packs");
-        engine::PackDelivery::SetCurrent(delivery_);
-    }
-    void TearDown() override {
-        engine::PackDelivery::SetCurrent(nullptr);
-        CoreFixture::TearDown();
     }
     // A run of the game with the save folder's settings store, up to the end of the base download.
     ROOT_MainManager* Start(const std::string& storedVersion = "") {
@@ -74,6 +69,7 @@ protected:
         engine::SceneFiles::Of(*world_).SetSceneFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "scenes");
         engine::SceneFiles::Of(*world_).SetTemplateFolder(std::filesystem::path(GAME_TEST_DATA_DIR) / "templates");
         if (resolver_) engine::SceneFiles::Of(*world_).SetSceneResolver(resolver_);
+        engine::PackDelivery::SetCurrent(*world_, delivery_);
         engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
         store.Open(saveDir_);
         if (!storedVersion.empty()) store.SetString(ROOT_MainManager::GAME_VERSION_KEY, storedVersion);

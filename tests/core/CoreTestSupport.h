@@ -58,8 +58,6 @@ protected:
         paths.SetDataFolder(dataDir_);
     }
     static void ResetGlobals() {
-        // A run's delivery service reads the data folder it was made for; the next test makes its own.
-        engine::PackDelivery::SetCurrent(nullptr);
         Root::ROOT_DebugManager::warningLog().clear();
         Root::ROOT_DebugManager::errorLog().clear();
         Root::ROOT_DebugManager::timelineErrorLog().clear();

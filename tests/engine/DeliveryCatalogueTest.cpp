@@ -138,17 +138,16 @@ TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefuse
         SCOPED_TRACE(std::string(c.commandLine) + " | " + c.configured);
         ContentAddress::SetCommandLine(c.commandLine);
         LogCapture log;
-        auto delivery = DesktopPackDelivery::MakeCurrent(c.configured);
+        World world;
+        auto delivery = DesktopPackDelivery::MakeCurrent(world, c.configured);
         EXPECT_EQ(delivery->ContentUrl(), c.used);
-        EXPECT_EQ(PackDelivery::Current(), delivery);
+        EXPECT_EQ(PackDelivery::Current(world), delivery);
         EXPECT_EQ(log.Contains("refused", LogLevel::Error), c.refused);
         if (std::string(c.used).empty()) {
-            EXPECT_EQ(NetworkReachability::Current()->Reachability(), Reachability::ViaLocalAreaNetwork);
+            EXPECT_EQ(NetworkReachability::Current(world)->Reachability(), Reachability::ViaLocalAreaNetwork);
         }
     }
     ContentAddress::SetCommandLine("");
-    PackDelivery::SetCurrent(nullptr);
-    NetworkReachability::SetCurrent(nullptr);
 }
 
 // Catalogue names come from the game's data: a pack or file name that would reach outside

@@ -39,14 +39,22 @@ TEST(DeliveryReachabilityTest, DesktopIsOnLineWhileTheContentServerAnswers) {
     EXPECT_EQ(closed.Reachability(), Reachability::NotReachable);
 }
 
-TEST(DeliveryReachabilityTest, TheProcessReachabilityCanBeSetByTests) {
+TEST(DeliveryReachabilityTest, AWorldsReachabilityIsItsOwnAndGoesWithIt) {
+    World world;
+    World other;
     auto manual = std::make_shared<ManualNetworkReachability>(Reachability::NotReachable);
-    NetworkReachability::SetCurrent(manual);
-    EXPECT_EQ(NetworkReachability::Current()->Reachability(), Reachability::NotReachable);
+    NetworkReachability::SetCurrent(world, manual);
+    EXPECT_EQ(NetworkReachability::Current(world)->Reachability(), Reachability::NotReachable);
+    EXPECT_EQ(NetworkReachability::Current(other)->Reachability(), Reachability::ViaLocalAreaNetwork);
     manual->Set(Reachability::ViaCarrierData);
-    EXPECT_EQ(NetworkReachability::Current()->Reachability(), Reachability::ViaCarrierData);
-    NetworkReachability::SetCurrent(nullptr);
-    EXPECT_EQ(NetworkReachability::Current()->Reachability(), Reachability::ViaLocalAreaNetwork);
+    EXPECT_EQ(NetworkReachability::Current(world)->Reachability(), Reachability::ViaCarrierData);
+    NetworkReachability::SetCurrent(world, nullptr);
+    EXPECT_EQ(NetworkReachability::Current(world)->Reachability(), Reachability::ViaLocalAreaNetwork);
+    {
+        World brief;
+        NetworkReachability::SetCurrent(brief, manual);
+    }
+    EXPECT_EQ(manual.use_count(), 1) << "a world lets its reachability go with it";
 }
 
 class DeliveryCellularTest : public testing::Test {

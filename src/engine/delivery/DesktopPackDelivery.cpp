@@ -122,7 +122,7 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
     return std::shared_ptr<DesktopPackDelivery>(new DesktopPackDelivery(std::move(options)));
 }
 
-std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(const std::string& configuredUrl) {
+std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(World& world, const std::string& configuredUrl) {
     Options options;
     options.contentUrl = ContentAddress::Choose(configuredUrl);
     std::string error;
@@ -133,8 +133,8 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(const std:
         options.contentUrl.clear();
         delivery = Create(options, error);
     }
-    NetworkReachability::SetCurrent(std::make_shared<DesktopNetworkReachability>(delivery->ContentUrl()));
-    PackDelivery::SetCurrent(delivery);
+    NetworkReachability::SetCurrent(world, std::make_shared<DesktopNetworkReachability>(delivery->ContentUrl()));
+    PackDelivery::SetCurrent(world, delivery);
     return delivery;
 }
 

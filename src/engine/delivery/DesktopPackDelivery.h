@@ -41,10 +41,10 @@ public:
     // Null with the reason in `error` when the address is refused (see ContentAddress::Check).
     static std::shared_ptr<DesktopPackDelivery> Create(Options options, std::string& error);
     // What a game run uses: the command line's address, else the configured one, becomes the
-    // process's PackDelivery::Current() and the base of a DesktopNetworkReachability made
+    // world's PackDelivery::Current() and the base of a DesktopNetworkReachability made its
     // NetworkReachability::Current(). A refused address is logged as an error and the run
     // goes on with install-time packs only (and is always on line).
-    static std::shared_ptr<DesktopPackDelivery> MakeCurrent(const std::string& configuredUrl);
+    static std::shared_ptr<DesktopPackDelivery> MakeCurrent(World& world, const std::string& configuredUrl);
     ~DesktopPackDelivery() override;
     DesktopPackDelivery(const DesktopPackDelivery&) = delete;
     DesktopPackDelivery& operator=(const DesktopPackDelivery&) = delete;

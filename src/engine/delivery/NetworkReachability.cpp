@@ -1,23 +1,24 @@
 #include "engine/delivery/NetworkReachability.h"
 
-#include <mutex>
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<NetworkReachability> g_current;
+struct CurrentReachability {
+    explicit CurrentReachability(World&) {}
+    std::shared_ptr<NetworkReachability> reachability;
+};
 }  // namespace
 
-std::shared_ptr<NetworkReachability> NetworkReachability::Current() {
-    std::lock_guard lock(g_mutex);
-    if (!g_current) g_current = std::make_shared<ManualNetworkReachability>();
-    return g_current;
+std::shared_ptr<NetworkReachability> NetworkReachability::Current(World& world) {
+    std::shared_ptr<NetworkReachability>& slot = world.Module<CurrentReachability>().reachability;
+    if (!slot) slot = std::make_shared<ManualNetworkReachability>();
+    return slot;
 }
 
-void NetworkReachability::SetCurrent(std::shared_ptr<NetworkReachability> reachability) {
-    std::lock_guard lock(g_mutex);
-    g_current = std::move(reachability);
+void NetworkReachability::SetCurrent(World& world, std::shared_ptr<NetworkReachability> reachability) {
+    world.Module<CurrentReachability>().reachability = std::move(reachability);
 }
 
 }  // namespace engine

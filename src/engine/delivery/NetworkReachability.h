@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class World;
+
 enum class Reachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwork };
 
 // How the device reaches the network now. Reachability() is cheap and never blocks: the main
@@ -13,9 +15,9 @@ public:
     virtual ~NetworkReachability() = default;
     virtual engine::Reachability Reachability() const = 0;
 
-    // The process's reachability; a ManualNetworkReachability on line until set.
-    static std::shared_ptr<NetworkReachability> Current();
-    static void SetCurrent(std::shared_ptr<NetworkReachability> reachability);  // null restores the default
+    // The world's reachability; a ManualNetworkReachability on line until set.
+    static std::shared_ptr<NetworkReachability> Current(World& world);
+    static void SetCurrent(World& world, std::shared_ptr<NetworkReachability> reachability);  // null restores the default
 };
 
 // Set by code (tests, tools).

@@ -1,26 +1,23 @@
 #include "engine/delivery/PackDelivery.h"
 
-#include <mutex>
+#include <utility>
+
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<PackDelivery> g_current;
+struct CurrentDelivery {
+    explicit CurrentDelivery(World&) {}
+    std::shared_ptr<PackDelivery> delivery;
+};
 }  // namespace
 
-std::shared_ptr<PackDelivery> PackDelivery::Current() {
-    std::lock_guard lock(g_mutex);
-    return g_current;
-}
+std::shared_ptr<PackDelivery> PackDelivery::Current(World& world) { return world.Module<CurrentDelivery>().delivery; }
 
-void PackDelivery::SetCurrent(std::shared_ptr<PackDelivery> delivery) {
-    std::shared_ptr<PackDelivery> previous;
-    {
-        std::lock_guard lock(g_mutex);
-        previous = std::exchange(g_current, std::move(delivery));
-    }
-    // The old service joins its workers outside the lock.
+void PackDelivery::SetCurrent(World& world, std::shared_ptr<PackDelivery> delivery) {
+    // The old service joins its workers here, not while the slot still names it.
+    std::shared_ptr<PackDelivery> previous = std::exchange(world.Module<CurrentDelivery>().delivery, std::move(delivery));
     previous.reset();
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 // The platform's delivery-pack service: fetches named packs onto the device in batches.
 // Called from the main thread; work happens on the service's own threads, and the requests
 // it hands out are polled once per frame.
@@ -24,9 +26,10 @@ public:
     virtual std::shared_ptr<PackBatchRequest> RetrieveBatch(const std::vector<std::string>& packNames) = 0;
     virtual std::shared_ptr<CellularConfirmation> ShowCellularDataConfirmation() = 0;
 
-    // The process's service; null until the game sets one.
-    static std::shared_ptr<PackDelivery> Current();
-    static void SetCurrent(std::shared_ptr<PackDelivery> delivery);
+    // The world's service; null until the game sets one. Gone with the world (its workers
+    // joined then), so a test's world never sees the last one's.
+    static std::shared_ptr<PackDelivery> Current(World& world);
+    static void SetCurrent(World& world, std::shared_ptr<PackDelivery> delivery);
 };
 
 }  // namespace engine
