@@ -23,7 +23,7 @@ public:
     bool NoConnectionDetected() const;
     bool IsDataConnection() const;
     bool IsCableOrWifiConnection() const;
-    // "wifi", "mobile" or "none". All of these ask the process's reachability (tests set
+    // "wifi", "mobile" or "none". All of these ask the world's reachability (tests set
     // theirs through engine::NetworkReachability::SetCurrent on their world).
     std::string ConnectionType() const;
 
