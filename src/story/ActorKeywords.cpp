@@ -1,5 +1,4 @@
 // The script keywords of the ACT family, SPAWN, TELEPORT, ATTACH and DETACH.
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ ROOT_PathTarget* ActivePathTarget(const std::string& name) {
 
 TimelineEvent* BuildActFamily(ROOT_Timeline& timeline, TimelineSheetRow& row, bool despawn) {
     const std::string keyword = row.ev;
-    std::deque<std::string> emotes;
+    std::vector<std::string> emotes;
     std::string globalMovementAnimation;
     for (const std::string& item : row.args) {
         if (item.starts_with('~')) globalMovementAnimation = item.substr(1);
@@ -60,8 +59,8 @@ TimelineEvent* BuildActFamily(ROOT_Timeline& timeline, TimelineSheetRow& row, bo
         ROOT_DebugManager::LogTimelineWarning("ACT_R is obsolete. Use ACT instead.", "");
         movementAnimation = "run";
     }
-    std::deque<TimelineEventACT::ActTarget> places;
-    std::deque<std::string> movementAnimations;
+    std::vector<TimelineEventACT::ActTarget> places;
+    std::vector<std::string> movementAnimations;
     for (const std::string& item : row.places) {
         const size_t at = item.find('@');
         const std::string place = item.substr(0, at);

@@ -12,8 +12,8 @@
 
 namespace Root {
 
-void TimelineEventACT::Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
-                            std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
+void TimelineEventACT::Init(const std::string& actorName, std::vector<ActTarget>&& places, const std::string& text,
+                            std::vector<std::string>&& emotes, float duration, std::vector<std::string>&& movementAnimations,
                             const std::string& globalMovementAnimation, const std::string& textModifier) {
     if (actorName.empty()) {
         ROOT_DebugManager::LogTimelineError("Actor name for ACT event cannot be empty", "", this);
@@ -85,7 +85,7 @@ void TimelineEventACT::Play() {
     Move(object, _places, [this] { Arrive(); });
 }
 
-void TimelineEventACT::Move(engine::GameObject* actorSceneObject, std::deque<ActTarget> places, std::function<void()> onArrived) {
+void TimelineEventACT::Move(engine::GameObject* actorSceneObject, std::vector<ActTarget> places, std::function<void()> onArrived) {
     _actorObject.Reset(actorSceneObject);
     _places = std::move(places);
     _onArrived = std::move(onArrived);
@@ -101,12 +101,12 @@ void TimelineEventACT::MoveNext() {
         return;
     }
     _currentActTarget = _places.front();
-    _places.pop_front();
+    _places.erase(_places.begin());
     if (!_globalMovementAnimation.empty()) {
         _currentMovementAnimation = _globalMovementAnimation;
     } else if (!_movementAnimations.empty()) {
         _currentMovementAnimation = _movementAnimations.front();
-        _movementAnimations.pop_front();
+        _movementAnimations.erase(_movementAnimations.begin());
     }
     _currentTargetPosition = ActorPlaces::GridToWorld(_currentActTarget.position);
     engine::Weak<TimelineEventACT> self(this);
@@ -148,7 +148,7 @@ void TimelineEventACT::Arrive() {
     }
     ActorPlaces::SitIfSeat(*actor, _currentActTarget.pathTarget.Get());
     if (_emotes.empty()) actor->Idle();
-    else actor->PlaySequence(_emotes, _emotesDuration, !_hasText);
+    else actor->PlaySequence({_emotes.begin(), _emotes.end()}, _emotesDuration, !_hasText);
     if (_duration < 0) _duration = _emotesDuration;
     _animationsStarted = true;
     if (_duration <= 0 && !_hasText) Finish();

@@ -1,7 +1,7 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/FUNCTIONS.h"
 #include "core/TimelineEvent.h"
@@ -29,8 +29,8 @@ public:
     };
 
     // The lists are taken, not copied: each row's build hands over its own.
-    virtual void Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
-                      std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
+    virtual void Init(const std::string& actorName, std::vector<ActTarget>&& places, const std::string& text,
+                      std::vector<std::string>&& emotes, float duration, std::vector<std::string>&& movementAnimations,
                       const std::string& globalMovementAnimation, const std::string& textModifier);
 
     bool TryPrepareForPlay() override;
@@ -40,14 +40,14 @@ public:
     void OnUpdate() override;
 
     // Walks the actor through places, then runs onArrived. DESPAWN walks off with it too.
-    void Move(engine::GameObject* actorSceneObject, std::deque<ActTarget> places, std::function<void()> onArrived);
+    void Move(engine::GameObject* actorSceneObject, std::vector<ActTarget> places, std::function<void()> onArrived);
     // The older "key:value@key:value" modifier form; nothing reads it any more.
     static FUNCTIONS::ParamTable GetTextParams(const std::string& textModifier);
 
     const std::string& ActorName() const { return _actorName; }
-    const std::deque<std::string>& Emotes() const { return _emotes; }
-    const std::deque<ActTarget>& Places() const { return _places; }
-    const std::deque<std::string>& MovementAnimations() const { return _movementAnimations; }
+    const std::vector<std::string>& Emotes() const { return _emotes; }
+    const std::vector<ActTarget>& Places() const { return _places; }
+    const std::vector<std::string>& MovementAnimations() const { return _movementAnimations; }
     const std::string& GlobalMovementAnimation() const { return _globalMovementAnimation; }
     const std::string& Text() const { return _text; }
     float Duration() const { return _duration; }
@@ -62,11 +62,11 @@ protected:
     void PlaceAtLastTarget();
 
     std::string _actorName;
-    std::deque<ActTarget> _places;
+    std::vector<ActTarget> _places;
     std::string _text;
-    std::deque<std::string> _movementAnimations;
+    std::vector<std::string> _movementAnimations;
     std::string _globalMovementAnimation;
-    std::deque<std::string> _emotes;
+    std::vector<std::string> _emotes;
     float _duration = -1;
     bool _autoCloseBubble = false;
     engine::Weak<engine::GameObject> _actorObject;

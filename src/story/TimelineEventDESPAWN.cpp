@@ -18,8 +18,8 @@ const std::string kNotSpawned = "Trying to despawn actor that has not been spawn
 
 }  // namespace
 
-void TimelineEventDESPAWN::Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
-                                std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
+void TimelineEventDESPAWN::Init(const std::string& actorName, std::vector<ActTarget>&& places, const std::string& text,
+                                std::vector<std::string>&& emotes, float duration, std::vector<std::string>&& movementAnimations,
                                 const std::string& globalMovementAnimation, const std::string& textModifier) {
     TimelineEventACT::Init(actorName, std::move(places), text, std::move(emotes), duration, std::move(movementAnimations),
                            globalMovementAnimation, textModifier);

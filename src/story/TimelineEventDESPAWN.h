@@ -7,8 +7,8 @@ namespace Root {
 // when the walk starts; the walk goes on through the event's per-frame update.
 class TimelineEventDESPAWN : public TimelineEventACT {
 public:
-    void Init(const std::string& actorName, std::deque<ActTarget>&& places, const std::string& text,
-              std::deque<std::string>&& emotes, float duration, std::deque<std::string>&& movementAnimations,
+    void Init(const std::string& actorName, std::vector<ActTarget>&& places, const std::string& text,
+              std::vector<std::string>&& emotes, float duration, std::vector<std::string>&& movementAnimations,
               const std::string& globalMovementAnimation, const std::string& textModifier) override;
     bool TryPrepareForPlay() override;
     void Play() override;
