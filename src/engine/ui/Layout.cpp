@@ -217,7 +217,8 @@ void LayoutTree::Pass() {
                 }
                 n.group->Calculate(axis, n.items);
             }
-            n.sizes[axis] = SizesOf(n.sources, axis);
+            // Only a parent group or the node's own fitter reads its sizes: the rest ask nothing.
+            if (n.read) n.sizes[axis] = SizesOf(n.sources, axis);
         }
         for (Node& n : nodes_) {
             if (n.fitter) {
