@@ -107,13 +107,15 @@ TEST(DeliveryAddressTest, RefusesEveryAddressButHttpAndHttps) {
     }
 }
 
-TEST(DeliveryAddressTest, TheCommandLineWinsOverTheConfiguredAddress) {
-    ContentAddress::SetCommandLine("");
-    EXPECT_EQ(ContentAddress::Choose("https://configured.example/packs"), "https://configured.example/packs");
-    ContentAddress::SetCommandLine("http://127.0.0.1:9000");
-    EXPECT_EQ(ContentAddress::Choose("https://configured.example/packs"), "http://127.0.0.1:9000");
-    EXPECT_EQ(ContentAddress::Choose(""), "http://127.0.0.1:9000");
-    ContentAddress::SetCommandLine("");
+TEST(DeliveryAddressTest, TheCommandLineWinsOverTheConfiguredAddressOnItsWorld) {
+    World world;
+    EXPECT_EQ(ContentAddress::Choose(world, "https://configured.example/packs"), "https://configured.example/packs");
+    ContentAddress::SetCommandLine(world, "http://127.0.0.1:9000");
+    EXPECT_EQ(ContentAddress::Choose(world, "https://configured.example/packs"), "http://127.0.0.1:9000");
+    EXPECT_EQ(ContentAddress::Choose(world, ""), "http://127.0.0.1:9000");
+    World next;
+    EXPECT_EQ(ContentAddress::Choose(next, "https://configured.example/packs"), "https://configured.example/packs")
+        << "the next run's world starts without the last one's command line";
 }
 
 // A game run's service: the command line's address wins; a refused one is reported and the
@@ -136,9 +138,9 @@ TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefuse
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.commandLine) + " | " + c.configured);
-        ContentAddress::SetCommandLine(c.commandLine);
         LogCapture log;
         World world;
+        ContentAddress::SetCommandLine(world, c.commandLine);
         auto delivery = DesktopPackDelivery::MakeCurrent(world, c.configured);
         EXPECT_EQ(delivery->ContentUrl(), c.used);
         EXPECT_EQ(PackDelivery::Current(world), delivery);
@@ -147,7 +149,6 @@ TEST(DeliveryAddressTest, TheGameRunsServiceFallsBackToInstallTimePacksOnARefuse
             EXPECT_EQ(NetworkReachability::Current(world)->Reachability(), Reachability::ViaLocalAreaNetwork);
         }
     }
-    ContentAddress::SetCommandLine("");
 }
 
 // Catalogue names come from the game's data: a pack or file name that would reach outside

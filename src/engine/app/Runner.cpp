@@ -34,9 +34,9 @@ bool DisplayAvailable() {
 
 int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
     if (options.seed) Random::Global().Seed(*options.seed);
-    ContentAddress::SetCommandLine(options.contentUrl);
 
     World world;
+    ContentAddress::SetCommandLine(world, options.contentUrl);
     Paths& paths = Paths::Of(world);
     if (!options.dataDir.empty()) paths.SetDataFolder(options.dataDir);
     if (!options.saveDir.empty()) paths.SetSaveFolder(options.saveDir);

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
 
-std::mutex g_mutex;
-std::string g_commandLine;
+struct CommandLineAddress {
+    explicit CommandLineAddress(World&) {}
+    std::string url;
+};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -46,19 +49,13 @@ std::string ContentAddress::Normalise(std::string_view url) {
     return std::string(url);
 }
 
-void ContentAddress::SetCommandLine(std::string url) {
-    std::lock_guard lock(g_mutex);
-    g_commandLine = std::move(url);
-}
+void ContentAddress::SetCommandLine(World& world, std::string url) { world.Module<CommandLineAddress>().url = std::move(url); }
 
-std::string ContentAddress::CommandLine() {
-    std::lock_guard lock(g_mutex);
-    return g_commandLine;
-}
+std::string ContentAddress::CommandLine(World& world) { return world.Module<CommandLineAddress>().url; }
 
-std::string ContentAddress::Choose(const std::string& configured) {
-    std::lock_guard lock(g_mutex);
-    return g_commandLine.empty() ? configured : g_commandLine;
+std::string ContentAddress::Choose(World& world, const std::string& configured) {
+    const std::string& given = world.Module<CommandLineAddress>().url;
+    return given.empty() ? configured : given;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class World;
+
 // The base address delivery packs are fetched from: <base>/<pack>/<file>.
 class ContentAddress {
 public:
@@ -13,11 +15,11 @@ public:
     // The address without trailing slashes.
     static std::string Normalise(std::string_view url);
 
-    // --content-url, set once by the runner; it wins over the configured address.
-    static void SetCommandLine(std::string url);
-    static std::string CommandLine();
+    // --content-url, set on the run's world by the runner; it wins over the configured address.
+    static void SetCommandLine(World& world, std::string url);
+    static std::string CommandLine(World& world);
     // The command line's address when given, else the configured one.
-    static std::string Choose(const std::string& configured);
+    static std::string Choose(World& world, const std::string& configured);
 };
 
 }  // namespace engine

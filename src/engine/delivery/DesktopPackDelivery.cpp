@@ -124,7 +124,7 @@ std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::Create(Options options
 
 std::shared_ptr<DesktopPackDelivery> DesktopPackDelivery::MakeCurrent(World& world, const std::string& configuredUrl) {
     Options options;
-    options.contentUrl = ContentAddress::Choose(configuredUrl);
+    options.contentUrl = ContentAddress::Choose(world, configuredUrl);
     std::string error;
     auto delivery = Create(options, error);
     if (!delivery) {
