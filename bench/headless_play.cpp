@@ -68,7 +68,6 @@ struct Game {
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileRequest::SetSynchronous(true);
-        engine::AddressOpener::SetSystemOpening(false);  // a headless run opens no browser
         engine::Random::Global().Seed(21);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
@@ -80,6 +79,7 @@ struct Game {
         engine::SceneFiles::Of(*world).SetTemplateFolder(paths.DataFolder() / "templates");
         engine::SettingsStore::Of(*world).Open(paths.SaveFolder());
         world->SetHeadless(true);
+        engine::AddressOpener::Of(*world).SetSystemOpening(false);  // a headless run opens no browser
         // As the headless runner: no picture is due, so no frame builds draw items.
         engine::RenderSystem::Of(*world).DrawOnlyWhen([] { return false; });
         if (!autoplayLevels.empty()) {

@@ -168,7 +168,7 @@ public:
     // --- Store ---
     // The game's own entry in the platform's store (a setting of the build).
     static inline const std::string STORE_APPLICATION_ID = "org.storygame.village";
-    static void OpenApplicationStore();
+    void OpenApplicationStore();
     // The question that cannot be left: its yes opens the store entry and asks again.
     void ShowUpdateDialog();
     // The content's location has the type "ML" or no gameplay document.

@@ -320,7 +320,9 @@ void ROOT_MainManager::EscapeContent() {
     machine->OnTransition();
 }
 
-void ROOT_MainManager::OpenApplicationStore() { engine::AddressOpener::Open(engine::AddressOpener::StoreLink(STORE_APPLICATION_ID)); }
+void ROOT_MainManager::OpenApplicationStore() {
+    engine::AddressOpener::Of(GetWorld()).Open(engine::AddressOpener::StoreLink(STORE_APPLICATION_ID));
+}
 
 void ROOT_MainManager::ShowUpdateDialog() {
     ROOT_UIManager* ui = Managers::UIManager();
@@ -332,8 +334,10 @@ void ROOT_MainManager::ShowUpdateDialog() {
     engine::Weak<ROOT_MainManager> self(this);
     popup->Open(
         [self] {
-            OpenApplicationStore();
-            if (ROOT_MainManager* main = self.Get()) main->ShowUpdateDialog();
+            if (ROOT_MainManager* main = self.Get()) {
+                main->OpenApplicationStore();
+                main->ShowUpdateDialog();
+            }
         },
         ROOT_LangManager::Translate("ui_app_update_title"), ROOT_LangManager::Translate("ui_app_update_message"),
         ROOT_LangManager::Translate("ui_app_update_yes"), engine::Sprite{}, true, true);

@@ -31,7 +31,7 @@ void ROOT_DefaultPublishingManager::OpenFacebook() {
         ROOT_DebugManager::LogWarning("Publishing: no social page address is configured");
         return;
     }
-    if (!engine::AddressOpener::Open(address)) ROOT_DebugManager::LogWarning("Publishing: the social page address was refused");
+    if (!engine::AddressOpener::Of(GetWorld()).Open(address)) ROOT_DebugManager::LogWarning("Publishing: the social page address was refused");
 }
 
 }  // namespace Root

@@ -25,6 +25,8 @@ void PreviousGameInfoPopup::Open(const std::string& gameOnStoreID, const std::st
     Popup::Open();
 }
 
-void PreviousGameInfoPopup::OnActionButtonClick() { engine::AddressOpener::Open(engine::AddressOpener::StoreLink(_storeGameID)); }
+void PreviousGameInfoPopup::OnActionButtonClick() {
+    engine::AddressOpener::Of(GetWorld()).Open(engine::AddressOpener::StoreLink(_storeGameID));
+}
 
 }  // namespace Root

@@ -55,8 +55,9 @@ void PrivacyPolicyPopup::Open(const std::vector<LinkButtonParams>& buttonParams)
         }
         if (engine::Button* button = copy->GetComponentInChildren<engine::Button>(true)) {
             const std::string link = entry.Link();
-            button->onClick.Add(this, [link] {
-                if (!engine::AddressOpener::Open(link)) ROOT_DebugManager::LogWarning("Privacy Policy Popup: link refused");
+            button->onClick.Add(this, [this, link] {
+                if (!engine::AddressOpener::Of(GetWorld()).Open(link))
+                    ROOT_DebugManager::LogWarning("Privacy Policy Popup: link refused");
             });
         }
     }

@@ -173,7 +173,7 @@ TEST_F(AppStatesTest, TheBackKeyGivesWayToThePublishersScreensAndTheFirstNaming)
 TEST_F(AppStatesTest, TheUpdateDialogOpensTheStoreAndAsksAgain) {
     Root::ConfirmationPopup* question = Managers::UIManager()->confirmationPopup.Get();
     ASSERT_NE(question, nullptr);
-    engine::AddressOpener::ClearRecord();
+    engine::AddressOpener::Of(*world_).ClearRecord();
     Main()->ShowUpdateDialog();
     Steps(5);
     ASSERT_TRUE(question->IsOpen());
@@ -184,10 +184,10 @@ TEST_F(AppStatesTest, TheUpdateDialogOpensTheStoreAndAsksAgain) {
         question->confirmButton->Press();
         Steps(30);
         EXPECT_TRUE(question->IsOpen()) << "asked again";
-        ASSERT_EQ(engine::AddressOpener::Recorded().size(), static_cast<size_t>(answer));
-        EXPECT_EQ(engine::AddressOpener::Recorded().back(), "market://details?id=" + ROOT_MainManager::STORE_APPLICATION_ID);
+        ASSERT_EQ(engine::AddressOpener::Of(*world_).Recorded().size(), static_cast<size_t>(answer));
+        EXPECT_EQ(engine::AddressOpener::Of(*world_).Recorded().back(), "market://details?id=" + ROOT_MainManager::STORE_APPLICATION_ID);
     }
-    engine::AddressOpener::ClearRecord();
+    engine::AddressOpener::Of(*world_).ClearRecord();
 }
 
 TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLevel) {

@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/AddressOpener.h"
 
 namespace {
 
 using engine::AddressOpener;
 
+// A new world's opener: it only records.
 class AddressOpenerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AddressOpener::SetSystemOpening(false);
-        AddressOpener::ClearRecord();
-    }
-    void TearDown() override { AddressOpener::ClearRecord(); }
+    engine::World world;
+    AddressOpener& opener = AddressOpener::Of(world);
 };
 
 TEST_F(AddressOpenerTest, WebAndStoreLinksAreRecordedAndLoggedNotOpened) {
@@ -34,10 +33,10 @@ TEST_F(AddressOpenerTest, WebAndStoreLinksAreRecordedAndLoggedNotOpened) {
     for (const std::string& address : good) {
         SCOPED_TRACE(address);
         EXPECT_TRUE(AddressOpener::IsAllowed(address));
-        EXPECT_TRUE(AddressOpener::Open(address));
+        EXPECT_TRUE(opener.Open(address));
         EXPECT_TRUE(log.Contains("Would open " + address, engine::LogLevel::Info));
     }
-    EXPECT_EQ(AddressOpener::Recorded(), good);
+    EXPECT_EQ(opener.Recorded(), good);
 }
 
 TEST_F(AddressOpenerTest, EverythingElseIsRefusedAndNeverRecorded) {
@@ -71,9 +70,9 @@ TEST_F(AddressOpenerTest, EverythingElseIsRefusedAndNeverRecorded) {
     for (const std::string& address : bad) {
         SCOPED_TRACE(address);
         EXPECT_FALSE(AddressOpener::IsAllowed(address));
-        EXPECT_FALSE(AddressOpener::Open(address));
+        EXPECT_FALSE(opener.Open(address));
     }
-    EXPECT_TRUE(AddressOpener::Recorded().empty());
+    EXPECT_TRUE(opener.Recorded().empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<int>(bad.size()));
 }
 
@@ -99,13 +98,27 @@ TEST_F(AddressOpenerTest, StoreLinksEscapeTheIdSoTheyAlwaysPassTheCheck) {
 }
 
 TEST_F(AddressOpenerTest, OpeningStaysOffUntilEnabled) {
-    EXPECT_FALSE(AddressOpener::SystemOpening());
-    AddressOpener::SetSystemOpening(true);
-    EXPECT_TRUE(AddressOpener::SystemOpening());
+    EXPECT_FALSE(opener.SystemOpening());
+    opener.SetSystemOpening(true);
+    EXPECT_TRUE(opener.SystemOpening());
     // A refused address stays refused whether or not the system would open it.
-    EXPECT_FALSE(AddressOpener::Open("file:///etc/passwd"));
-    AddressOpener::SetSystemOpening(false);
-    EXPECT_TRUE(AddressOpener::Recorded().empty());
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    opener.SetSystemOpening(false);
+    EXPECT_TRUE(opener.Recorded().empty());
+}
+
+TEST(AddressOpenerWorlds, EachWorldKeepsItsOwnRecordAndStartsNotOpening) {
+    engine::LogCapture log;
+    engine::World first;
+    AddressOpener::Of(first).Open("https://example.com/first");
+    {
+        engine::World second;
+        EXPECT_FALSE(AddressOpener::Of(second).SystemOpening());
+        EXPECT_TRUE(AddressOpener::Of(second).Recorded().empty()) << "the first world's opening is not the second's";
+        AddressOpener::Of(second).Open("https://example.com/second");
+        EXPECT_EQ(AddressOpener::Of(second).Recorded(), (std::vector<std::string>{"https://example.com/second"}));
+    }
+    EXPECT_EQ(AddressOpener::Of(first).Recorded(), (std::vector<std::string>{"https://example.com/first"}));
 }
 
 }  // namespace

@@ -75,8 +75,6 @@ protected:
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
-        engine::AddressOpener::SetSystemOpening(false);
-        engine::AddressOpener::ClearRecord();
         engine::GameObject* manager = world.CreateObject("MainManager");
         hub = manager->AddComponent<Root::ROOT_EventManager>();
         lang = manager->AddComponent<Root::ROOT_LangManager>();
@@ -90,9 +88,6 @@ protected:
         app = world.CreateObject("App")->AddComponent<testsupport::FakeAppRoot>();
         launcher = world.CreateObject("LevelLauncher")->AddComponent<testsupport::FakeLevelLauncher>();
         launcher->levelID.clear();
-    }
-    void TearDown() override {
-        engine::AddressOpener::ClearRecord();
     }
 
     // Levels 1_1..1_n of one time-management location, numbered as they come.

@@ -56,7 +56,7 @@ TEST_F(PolicyPopups, LinkButtonsShowTheEntriesInOrderAndReopeningDoesNotAddMore)
         }
         privacy_->Close();
     }
-    EXPECT_EQ(AddressOpener::Recorded(), (std::vector<std::string>{links[0].Link(), links[1].Link(), links[0].Link(), links[1].Link()}));
+    EXPECT_EQ(AddressOpener::Of(world).Recorded(), (std::vector<std::string>{links[0].Link(), links[1].Link(), links[0].Link(), links[1].Link()}));
 }
 
 TEST_F(PolicyPopups, ALabelWithATranslatorShowsItsEntrysTextTranslated) {
@@ -80,7 +80,7 @@ TEST_F(PolicyPopups, ALinkThatIsNoWebAddressIsNeverOpened) {
         button->GetComponent<Root::Button>()->Press();
         button->GetComponent<Root::Button>()->Press();
     }
-    EXPECT_TRUE(AddressOpener::Recorded().empty());
+    EXPECT_TRUE(AddressOpener::Of(world).Recorded().empty());
 }
 
 TEST_F(PolicyPopups, WithoutAnAcceptButtonItReportsAndBindsNothing) {
@@ -125,13 +125,13 @@ TEST_F(PreviousGame, TheActionButtonOpensTheStorePageOfTheEscapedIdAndStaysOpen)
     icon.texture = "art/ui/star.png";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        AddressOpener::ClearRecord();
+        AddressOpener::Of(world).ClearRecord();
         popup_->Open(c.id, "previous_game_description", icon);
         EXPECT_EQ(popup_->_descriptionText->text, "The first chapter of the story.");
         EXPECT_EQ(popup_->_chapterIcon->sprite, icon);
         popup_->_actionButton->Press();
         popup_->_actionButton->Press();  // twice: the same page twice, nothing else
-        EXPECT_EQ(AddressOpener::Recorded(), (std::vector<std::string>{c.opened, c.opened}));
+        EXPECT_EQ(AddressOpener::Of(world).Recorded(), (std::vector<std::string>{c.opened, c.opened}));
         EXPECT_TRUE(popup_->IsOpen());
         bool handled = true;
         popup_->Escape(handled);

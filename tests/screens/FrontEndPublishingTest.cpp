@@ -23,13 +23,8 @@ protected:
         // Warnings reach the console in debug mode (read from the configuration in use).
         config->debugMode = true;
         Root::CONSTANTS::IF_DEBUG_MODE(true);
-        engine::AddressOpener::SetSystemOpening(false);
-        engine::AddressOpener::ClearRecord();
     }
-    void TearDown() override {
-        Root::CONSTANTS::IF_DEBUG_MODE(false);
-        engine::AddressOpener::ClearRecord();
-    }
+    void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(false); }
     engine::World world;
     Root::ROOT_MainConfig* config = nullptr;
     Root::ROOT_DefaultPublishingManager* publisher = nullptr;
@@ -72,11 +67,11 @@ TEST_F(DefaultPublishing, TheSocialPageOpensOnlyAWebAddress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         engine::LogCapture log;
-        engine::AddressOpener::ClearRecord();
+        engine::AddressOpener::Of(world).ClearRecord();
         config->facebookAddress = c.address;
         publisher->OpenFacebook();
         publisher->OpenFacebook();  // twice: the same page twice, nothing else
-        EXPECT_EQ(engine::AddressOpener::Recorded().size(), c.opened ? 2u : 0u);
+        EXPECT_EQ(engine::AddressOpener::Of(world).Recorded().size(), c.opened ? 2u : 0u);
         if (c.warning) {
             EXPECT_TRUE(log.Contains(c.warning, engine::LogLevel::Warning));
         }

@@ -69,7 +69,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     }
     world.SetHeadless(headless);
     // Only a person at a window gets a browser: headless and scripted runs record the address.
-    AddressOpener::SetSystemOpening(!headless && options.inputScript.empty());
+    AddressOpener::Of(world).SetSystemOpening(!headless && options.inputScript.empty());
     // Read before the game starts: a broken script ends a headless run before anything runs.
     std::optional<InputScript> script;
     if (!options.inputScript.empty()) {

@@ -6,17 +6,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-
-bool systemOpening = false;
-
-std::vector<std::string>& Record() {
-    static std::vector<std::string> record;
-    return record;
-}
 
 bool Unreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
@@ -104,14 +98,16 @@ std::string AddressOpener::StoreLink(std::string_view applicationID) {
     return link;
 }
 
+AddressOpener& AddressOpener::Of(World& world) { return world.Module<AddressOpener>(); }
+
 bool AddressOpener::Open(std::string_view address) {
     if (!IsAllowed(address)) {
         Log::Warning("Address refused: only http, https and store links open");
         return false;
     }
     const std::string text(address);
-    Record().push_back(text);
-    if (!systemOpening) {
+    record_.push_back(text);
+    if (!systemOpening_) {
         Log::Info("Would open " + text);
         return true;
     }
@@ -119,10 +115,5 @@ bool AddressOpener::Open(std::string_view address) {
     if (SDL_OpenURL(text.c_str()) != 0) Log::Warning(std::string("The system could not open the address: ") + SDL_GetError());
     return true;
 }
-
-void AddressOpener::SetSystemOpening(bool enabled) { systemOpening = enabled; }
-bool AddressOpener::SystemOpening() { return systemOpening; }
-const std::vector<std::string>& AddressOpener::Recorded() { return Record(); }
-void AddressOpener::ClearRecord() { Record().clear(); }
 
 }  // namespace engine
