@@ -161,12 +161,14 @@ void ROOT_PlayerController::HandleMenuKey() {
     ILevelLauncher* launcher = ILevelLauncher::Current();
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (launcher && launcher->IsDuringLevel()) {
-        if (!ui) return;
-        Popup* pause = ui->settingsPopup.Get();
-        if (pause && pause->IsOpen() && ui->OpenedPopupsCount() > 0 && ui->OpenedPopups().back() == pause)
-            pause->Close();
-        else
-            ui->PauseGame();
+        Popup* pause = ui ? ui->settingsPopup.Get() : nullptr;
+        if (!pause) return;
+        if (pause->IsOpen()) {
+            if (ui->OpenedPopups().back() == pause) pause->Close();
+            return;
+        }
+        // As the in-game menu's button does; another popup holding the level keeps it.
+        if (!ui->IsAnyPausingPopupOpen()) pause->Open();
         return;
     }
     engine::World* world = engine::World::CurrentOrNull();
