@@ -24,7 +24,7 @@ using testsupport::LogLine;
 
 // The selection frame's gold (the player's colour in the base scene).
 const testsupport::PngImage::Rgb kFrameGold{255, 184, 26};
-constexpr int kTolerance = 40;
+constexpr int kTolerance = 12;  // the play button's own gold is 38 away in blue
 
 fs::path FreshFolder(const std::string& name) {
     auto dir = fs::temp_directory_path() / ("game-pad-" + name + "-" + std::to_string(::getpid()));
@@ -62,7 +62,7 @@ struct Walk {
 };
 
 TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
-    for (const Walk& walk : {Walk{"key", "key back"}, Walk{"pad", "pad back"}, Walk{"pad b", "pad b"}}) {
+    for (const Walk& walk : {Walk{"key", "key back"}, Walk{"pad", "pad back"}, Walk{"pad-b", "pad b"}}) {
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("back-") + walk.label);
         const std::string back = std::string(walk.back) + "\nwait 1\n";
@@ -113,9 +113,10 @@ TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
     EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
     const auto lines = testsupport::LogLines(folder);
     std::string missing;
+    // A button's click is logged after what its action opened.
     FindInOrder(lines, {{"Button clicked", "PlayButton"}, {"Menu shown", "MapMenu"},
-                        {"Button clicked", "LevelButton_4_1"}, {"Popup show.", "BriefingPopup"}, {"Popup hide.", "BriefingPopup"},
-                        {"Button clicked", "LevelButton_4_1"}, {"Popup show.", "BriefingPopup"}, {"Button clicked", "BriefingPlayButton"},
+                        {"Popup show.", "BriefingPopup"}, {"Button clicked", "LevelButton_4_1"}, {"Popup hide.", "BriefingPopup"},
+                        {"Popup show.", "BriefingPopup"}, {"Button clicked", "LevelButton_4_1"}, {"Button clicked", "BriefingPlayButton"},
                         {"Level started", "4_1"},
                         {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
                         {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"}},
