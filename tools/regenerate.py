@@ -42,6 +42,7 @@ SLOW_ART = {"make_map_art.py", "make_achievement_art.py", "make_bundle_art.py"}
 # before the generators that hang children on it.
 SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{fixtures}/generic_popups.json"],
           ["scenes/settings.py", "{data}/scenes/base.json", "{fixtures}/settings_popups.json"],
+          ["scenes/language_popup.py", "{data}/scenes/base.json"],
           ["scenes/time_management.py", "{data}"], ["scenes/tm_tools.py", "{data}"], ["scenes/tm_popups.py", "{data}"],
           ["scenes/tm_sounds.py", "{data}"], ["scenes/rewards.py", "{data}"], ["scenes/level_list.py", "{data}"],
           ["scenes/navbar.py", "{data}"], ["scenes/hud.py", "{data}"], ["scenes/summary.py", "{data}"],

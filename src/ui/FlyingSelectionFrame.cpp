@@ -19,7 +19,26 @@ void FlyingSelectionFrame::Init() { GetGameObject().SetActive(true); }
 SkinableImage* FlyingSelectionFrame::FrameImage() const { return GetComponent<SkinableImage>(); }
 
 void FlyingSelectionFrame::ChangeFrameVisibility(bool visible) {
-    if (SkinableImage* image = FrameImage()) image->SetEnabled(visible);
+    wanted_ = visible;
+    RefreshVisibility();
+}
+
+void FlyingSelectionFrame::SetPointerInUse(bool inUse) {
+    pointerInUse_ = inUse;
+    RefreshVisibility();
+}
+
+void FlyingSelectionFrame::RefreshVisibility() {
+    SkinableImage* image = FrameImage();
+    if (!image) return;
+    const SelectableObject* target = _currTarget.Get();
+    const bool shown = wanted_ && !pointerInUse_ && target && target->GetGameObject().ActiveInHierarchy();
+    if (image->Enabled() != shown) image->SetEnabled(shown);
+}
+
+bool FlyingSelectionFrame::IsShown() const {
+    const SkinableImage* image = FrameImage();
+    return image && image->Enabled();
 }
 
 void FlyingSelectionFrame::Color(engine::Color color) {
@@ -67,6 +86,7 @@ bool FlyingSelectionFrame::TargetRectChanged(const engine::RectTransform& rect) 
 }
 
 void FlyingSelectionFrame::LateUpdate() {
+    RefreshVisibility();
     SelectableObject* target = _currTarget.Get();
     engine::RectTransform* frame = frameTransform.Get();
     if (!target || !frame) return;

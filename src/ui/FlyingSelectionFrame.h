@@ -27,8 +27,14 @@ public:
     void Init();
     void TurnFrameOn() { ChangeFrameVisibility(true); }
     void TurnFrameOff() { ChangeFrameVisibility(false); }
-    // Enables or disables the image; the object stays active.
+    // Asks for the image on or off; the object stays active. Asked on, it shows only with a
+    // target that is active in the hierarchy, and never while the pointer is in use.
     void ChangeFrameVisibility(bool visible);
+    bool IsShown() const;
+    // The player's last device was the mouse or a touch: the frame stays hidden, whatever
+    // is selected, until a key, button or stick is used again.
+    void SetPointerInUse(bool inUse);
+    bool PointerInUse() const { return pointerInUse_; }
     void Color(engine::Color color);
 
     // Shows the frame and makes it fly to the object.
@@ -57,6 +63,11 @@ private:
     engine::Routine MoveToRectRoutine(engine::Vec3 from, engine::Vec3 to, engine::Vec3 startScale, engine::Vec3 endScale,
                                       engine::Vec2 endRect, engine::Vec2 startSize, engine::Vec2 endSize, Callback callback);
     SkinableImage* FrameImage() const;
+    // Shows the image exactly when it is asked for, has a target in the hierarchy and the
+    // pointer is not in use: a frame over a closed popup or a mouse user's screen is a stray.
+    void RefreshVisibility();
+    bool wanted_ = false;
+    bool pointerInUse_ = false;
     bool TargetRectChanged(const engine::RectTransform& rect);
 
     engine::Weak<engine::RectTransform> frameTransform;

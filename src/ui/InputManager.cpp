@@ -78,6 +78,7 @@ void InputManager::Update() {
     if (!_initialized) return;
     if (const engine::Component* field = activeInputField.Get(); field && !field->IsActiveAndEnabled())
         activeInputField.Reset();
+    TrackDevice();
     if (_inputServedUI) {
         // A UI button took this frame's press: gameplay does not see it.
         _inputServedUI = false;
@@ -87,6 +88,34 @@ void InputManager::Update() {
     const size_t active = GetActiveControllers().size();
     for (size_t i = 0; i < active && i < currentPlayerControllers.size(); ++i)
         currentPlayerControllers[i]->HandleInput(deltaTime);
+    // A view that takes no control for a while (a list scrolling by itself) still lets the
+    // back key leave it.
+    if (active == 0 && CurrentView.Get() && !currentPlayerControllers.empty()) currentPlayerControllers.front()->HandleBackKey();
+}
+
+void InputManager::TrackDevice() {
+    const engine::Input& in = engine::Input::Of(GetWorld());
+    bool pointer = in.GetMouseButtonDown(0) || in.GetMouseButtonDown(1) || in.GetMouseButtonDown(2);
+    for (const engine::Touch& touch : in.Touches()) pointer = pointer || touch.phase == engine::Touch::Phase::Began;
+    if (pointer) {
+        SetPointerInUse(true);
+        return;
+    }
+    const InputPlayer* player = _inputPlayers.empty() ? nullptr : _inputPlayers.front().get();
+    if (!player || !_pointerInUse) return;
+    const engine::InputMap& map = engine::InputMap::Of(GetWorld());
+    bool used = false;
+    for (const char* action : {"Action Down", "Action Right", "Action Left", "Action Up", "Escape", "Menu"})
+        used = used || (map.HasAction(action) && player->GetButtonDown(action));
+    for (const char* axis : {"Move Horizontal", "Move Vertical"})
+        used = used || (map.HasAxis(axis) && std::fabs(player->GetAxis(axis)) > axisDeadZone);
+    if (used) SetPointerInUse(false);
+}
+
+void InputManager::SetPointerInUse(bool inUse) {
+    _pointerInUse = inUse;
+    for (PlayerConfig& config : playerConfigs)
+        if (FlyingSelectionFrame* frame = config.selectionFrame.Get()) frame->SetPointerInUse(inUse);
 }
 
 // --- Views ---

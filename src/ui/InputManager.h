@@ -93,6 +93,11 @@ public:
     virtual void Init();
     void Update() override;
 
+    // The last device the players used was the mouse or a touch (the selection frames stay
+    // hidden) rather than a key, button or stick of the input map.
+    bool PointerInUse() const { return _pointerInUse; }
+    void SetPointerInUse(bool inUse);
+
     // --- Views ---
     void SetView(InputView* view);
     // Reactivates the newest view under the current one; reported and ignored when none is left.
@@ -156,8 +161,11 @@ public:
 private:
     // Makes view current and gives each active player its remembered or start selection.
     void OnSetView(InputView* view);
+    // Notes this frame's device: a pointer press, or a key, button or stick of player 0.
+    void TrackDevice();
 
     bool _initialized = false;
+    bool _pointerInUse = false;
 };
 
 }  // namespace Root

@@ -178,6 +178,9 @@ void Popup::Close() {
     if (ui) RemoveFromOpenPopups();
     else if (hub) hub->OnPopupClosed(this);
     if (ui) ui->UpdatePopupDim();
+    // However it closes (a close button, the back key), a popup that had the input gives it
+    // back: a selection left on its hidden buttons would be a frame over nothing.
+    ReturnToPreviousView();
     // Until the closing animation ends, clicks reach neither this popup nor what it covered.
     if (ui && closing_ && animated) ui->BlockInputWhileClosing(this);
     OnClose();

@@ -11,9 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ILevelManager.h"
 #include "framework/IPlayerController.h"
@@ -139,6 +141,45 @@ ActionButtonType ROOT_PlayerController::GetButton() {
 
 bool ROOT_PlayerController::GetEscapeInput() const { return _inputPlayer && _inputPlayer->GetButtonDown("Escape"); }
 
+bool ROOT_PlayerController::GetMenuInput() const {
+    // Maps without the action (a test's own) have no start button.
+    engine::World* world = engine::World::CurrentOrNull();
+    return _inputPlayer && world && engine::InputMap::Of(*world).HasAction("Menu") && _inputPlayer->GetButtonDown("Menu");
+}
+
+void ROOT_PlayerController::HandleBackKey() {
+    if (!GetEscapeInput()) return;
+    ROOT_ButtonBlocker* blocker = Blocker();
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    // The blocker keeps the key while a tutorial waits; a popup standing above it takes it.
+    if (blocker && blocker->blockerShown && !(ui && ui->IsNewestPopupAboveButtonBlocker())) return;
+    FUNCTIONS::EscapeContent();
+}
+
+void ROOT_PlayerController::HandleMenuKey() {
+    if (!GetMenuInput()) return;
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (launcher && launcher->IsDuringLevel()) {
+        Popup* pause = ui ? ui->settingsPopup.Get() : nullptr;
+        if (!pause) return;
+        if (pause->IsOpen()) {
+            if (ui->OpenedPopups().back() == pause) pause->Close();
+            return;
+        }
+        // As the in-game menu's button does; another popup holding the level keeps it.
+        if (!ui->IsAnyPausingPopupOpen()) pause->Open();
+        return;
+    }
+    engine::World* world = engine::World::CurrentOrNull();
+    engine::EventSystem* events = world ? engine::EventSystem::Current(*world) : nullptr;
+    engine::GameObject* selected = events ? events->CurrentSelected() : nullptr;
+    if (!selected) return;
+    engine::BaseEventData data;
+    data.system = events;
+    engine::ExecuteOn<engine::SubmitHandler>(selected, [&](engine::SubmitHandler& h) { h.OnSubmit(data); });
+}
+
 void ROOT_PlayerController::GetInput() {
     _axisVector = GetAxisVector();
     InputManager* manager = InputManager::Current();
@@ -148,10 +189,15 @@ void ROOT_PlayerController::GetInput() {
 
 void ROOT_PlayerController::HandleInput(float deltaTime) {
     GetInput();
+    HandleMenuKey();
     ILevelLauncher* launcher = ILevelLauncher::Current();
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     const bool minigame = model && model->LevelManager && model->LevelManager->MinigameIsActive();
-    if (!launcher || !launcher->IsGameplayActive() || minigame) {
+    // A pausing popup over gameplay (the pause menu among them) is played as any menu is:
+    // the level stands still under it, and a pad walks its buttons.
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const bool paused = ui && ui->IsAnyPausingPopupOpen();
+    if (!launcher || !launcher->IsGameplayActive() || minigame || paused) {
         InterpreteInput(deltaTime);
     } else if (model && model->PlayerController) {
         model->PlayerController->InterpretInput(deltaTime, GetEscapeInput(), _actionButtonEventType, _inputPlayer,
@@ -160,19 +206,14 @@ void ROOT_PlayerController::HandleInput(float deltaTime) {
     if (_actionButtonEventType == ActionButtonEventType::ButtonDown) {
         // A press goes on from the click-to-continue popups that are up; closing one that is
         // not would still announce it and resume the level.
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {
+        if (ui) {
             if (Popup* popup = ui->clickToContinuePopup.Get(); popup && popup->IsOpen() && !popup->IsClosing()) popup->Close();
             if (Popup* popup = ui->clickToContinueTutorialPopup.Get(); popup && popup->IsOpen() && !popup->IsClosing()) popup->Close();
         }
     }
 }
 
-void ROOT_PlayerController::InterpreteInput(float) {
-    if (!GetEscapeInput()) return;
-    ROOT_ButtonBlocker* blocker = Blocker();
-    if (blocker && blocker->blockerShown) return;
-    FUNCTIONS::EscapeContent();
-}
+void ROOT_PlayerController::InterpreteInput(float) { HandleBackKey(); }
 
 engine::GameObject* ROOT_PlayerController::GetTargetSceneObject(engine::Vec3 mousePosition) {
     _collidersWithinCircle.clear();

@@ -76,6 +76,14 @@ public:
     ActionButtonType GetButton();
     // "Escape" pressed this frame.
     bool GetEscapeInput() const;
+    // "Menu" (a pad's start) pressed this frame.
+    bool GetMenuInput() const;
+    // The back request: offered to the open popups, the web view and the state machine,
+    // unless a tutorial's button blocker covers the screen with no popup above it.
+    void HandleBackKey();
+    // Start: in a level it pauses (and resumes from the pause menu); elsewhere it presses the
+    // selected button as the south button does.
+    void HandleMenuKey();
 
     // The world object under the point: every 2D collider within INPUT_RADIUS except those
     // on the slot-proxy layer; the nearest by bounds when several.

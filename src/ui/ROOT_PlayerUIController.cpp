@@ -21,6 +21,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ClickCallback.h"
 #include "ui/ControllerCursor.h"
 #include "ui/FlyingSelectionFrame.h"
@@ -102,6 +103,21 @@ void ROOT_PlayerUIController::SetSelectableObject(SelectableObject* selectable) 
     _curSelectedObject.Reset(selectable);
     selectable->OnHover(PlayerId());
     if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) frame->SetTarget(selectable);
+    InputManager* manager = InputManager::Current();
+    if (!manager || !manager->PointerInUse()) RevealInScrollView(*selectable);
+}
+
+void ROOT_PlayerUIController::RevealInScrollView(SelectableObject& selectable) {
+    engine::GameObject& object = selectable.GetGameObject();
+    engine::RectTransform* rect = selectable.FrameTargetRect.Get();
+    if (!rect) rect = object.GetRectTransform();
+    if (!rect) return;
+    // A list longer than its view follows the keys and the pad: what they select is seen.
+    for (engine::GameObject* up = object.Parent(); up; up = up->Parent())
+        if (engine::ScrollRect* scroll = up->GetComponent<engine::ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+            scroll->ScrollToShow(*rect);
+            return;
+        }
 }
 
 void ROOT_PlayerUIController::ClearCurSelectedObject() {

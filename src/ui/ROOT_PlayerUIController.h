@@ -39,6 +39,8 @@ public:
     void SetSelectableObject(SelectableObject* selectable);
     void ClearCurSelectedObject();
     void DeselectSelectedObject() { ClearCurSelectedObject(); }
+    // Scrolls the nearest scroll view around the selectable until it is wholly in view.
+    static void RevealInScrollView(SelectableObject& selectable);
     // Its own CanBeSelected, not the current selection, and no controller has it.
     bool CanBeSelected(const SelectableObject* selectable) const;
 

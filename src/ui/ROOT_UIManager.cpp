@@ -280,6 +280,14 @@ std::vector<Popup*> ROOT_UIManager::OpenedPopups() const {
     return list;
 }
 
+bool ROOT_UIManager::IsNewestPopupAboveButtonBlocker() const {
+    const engine::GameObject* marker = buttonsAboveButtonBlockerParent.Get();
+    const engine::GameObject* layer = marker ? marker->Parent() : nullptr;
+    if (!layer) return false;
+    const std::vector<Popup*> open = OpenedPopups();
+    return !open.empty() && open.back()->GetGameObject().Parent() == layer;
+}
+
 void ROOT_UIManager::RefreshOpenedPopups() {
     // A refresh may open or close popups: walk a copy.
     for (Popup* popup : OpenedPopups()) popup->Refresh();

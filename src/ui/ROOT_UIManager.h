@@ -155,6 +155,9 @@ public:
     bool IsPopupOpened(std::string_view popupName) const;
     bool IsAnyPopupPausingApartFrom(const Popup* popup) const;
     bool IsAnyPausingPopupOpen() const;
+    // The newest open popup stands on the layer above the button blocker (as the settings
+    // popup does): it, not the blocker under it, is what the player faces.
+    bool IsNewestPopupAboveButtonBlocker() const;
     // The popup held by the field of that exact name; null for any other name.
     Popup* GetPopupByName(std::string_view parameter) const;
 

@@ -80,7 +80,7 @@ struct Walk {
 TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneWalksTheGalleryAndPressesAButton) {
     const std::vector<Walk> walks = {
         {"keyboard", "wait 0.5\nkey Down\nwait 0.5\nkey Right\nwait 0.5\nkey Return\nwait 0.5\n"},
-        {"gamepad", "wait 0.5\npad dpdown\nwait 0.5\npad dpright\nwait 0.5\npad b\nwait 0.5\n"},
+        {"gamepad", "wait 0.5\npad dpdown\nwait 0.5\npad dpright\nwait 0.5\npad a\nwait 0.5\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);
@@ -104,7 +104,7 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
     // The main menu is up after about 6.5 s of game time with the play button selected.
     const std::vector<Walk> walks = {
         {"keyboard", "wait 8\nkey Down\nwait 0.5\nkey Return\nwait 1\nkey Down\nwait 0.3\nkey Down\nwait 0.3\nkey Return\nwait 2\n"},
-        {"gamepad", "wait 8\npad dpdown\nwait 0.5\npad b\nwait 1\npad dpdown\nwait 0.3\npad dpdown\nwait 0.3\npad b\nwait 2\n"},
+        {"gamepad", "wait 8\npad dpdown\nwait 0.5\npad a\nwait 1\npad dpdown\nwait 0.3\npad dpdown\nwait 0.3\npad a\nwait 2\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);
@@ -135,7 +135,7 @@ TEST(NavigationEndToEnd, TheKeyboardAloneOrAGamepadAloneChoosesALanguageFromTheM
 TEST(NavigationEndToEnd, OnAFreshSaveKeysOrAPadAloneAnswerTheNameQuestionThenWalkTheMenu) {
     const std::vector<Walk> walks = {
         {"keyboard", "wait 7.5\nkey Return\nwait 1\nkey Down\nwait 0.5\nkey Return\nwait 2\n"},
-        {"gamepad", "wait 7.5\npad b\nwait 1\npad dpdown\nwait 0.5\npad b\nwait 2\n"},
+        {"gamepad", "wait 7.5\npad a\nwait 1\npad dpdown\nwait 0.5\npad a\nwait 2\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);
@@ -166,8 +166,8 @@ TEST(NavigationEndToEnd, OnTheMapKeysOrAPadAloneOpenALevelsBriefingAndStartIt) {
     const std::vector<Walk> walks = {
         {"keyboard", "wait 8\nkey Return\nwait 4\nkey Down\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Left\nwait 0.4\nkey Down\n"
                      "wait 0.4\nkey Return\nwait 1.5\nkey Return\nwait 8\n"},
-        {"gamepad", "wait 8\npad b\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
-                    "wait 0.4\npad b\nwait 1.5\npad b\nwait 8\n"},
+        {"gamepad", "wait 8\npad a\nwait 4\npad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\n"
+                    "wait 0.4\npad a\nwait 1.5\npad a\nwait 8\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);

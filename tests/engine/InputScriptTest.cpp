@@ -273,7 +273,7 @@ struct KeyWatch {
 
 TEST(InputScriptPlayer, KeyPressesAnInputMapActionOrAKeyByName) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"key Menu", "Escape"},         // the input map's action, its first key
+        {"key Back", "Escape"},         // the input map's action, its first key
         {"key action down", "Return"},  // actions match ignoring case
         {"key Space", "Space"},         // a key by its name
     };

@@ -81,7 +81,7 @@ TEST(Gallery, TheKeyboardOrAGamepadAloneWalksTheSelectionAndPressesAButton) {
     };
     auto key = [](const char* name) { return [name](engine::ScriptedInput& in) { in.Key(name); }; };
     for (const WalkCase& c : {WalkCase{"keyboard", key("Down"), key("Right"), key("Return")},
-                              WalkCase{"gamepad", pad("dpdown"), pad("dpright"), pad("b")}}) {
+                              WalkCase{"gamepad", pad("dpdown"), pad("dpright"), pad("a")}}) {
         SCOPED_TRACE(c.label);
         engine::LogCapture log;
         GalleryWorld s;

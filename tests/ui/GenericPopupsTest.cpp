@@ -179,8 +179,8 @@ TEST_F(ConfirmationPopupTest, ActionsRunOnceAndASecondQuestionReplacesTheFirst) 
     EXPECT_EQ(facebook, 1);
 }
 
-// Every form takes the input; declining hands it back to the view that had it, confirming
-// leaves that to whoever closes the popup.
+// Every form takes the input; declining, or confirming when the answer opened no other view,
+// hands it back to the view that had it: no selection stays on the closed question.
 TEST_F(ConfirmationPopupTest, TheQuestionTakesTheInputAndDecliningGivesItBack) {
     auto* menu = Ui(world_, "MainMenu", nullptr)->AddComponent<Root::InputView>();
     input_->SetView(menu);
@@ -193,7 +193,11 @@ TEST_F(ConfirmationPopupTest, TheQuestionTakesTheInputAndDecliningGivesItBack) {
     popup_->Open(nullptr, "t", "m", "ok", {}, false, false);
     EXPECT_EQ(input_->CurrentView.Get(), popup_);
     confirm_->Press();
-    EXPECT_EQ(input_->CurrentView.Get(), popup_);
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+    auto* next = Ui(world_, "NextScreen", nullptr)->AddComponent<Root::InputView>();
+    popup_->Open([&] { input_->SetView(next); }, "t", "m", "ok", {}, false, false);
+    confirm_->Press();
+    EXPECT_EQ(input_->CurrentView.Get(), next) << "the screen the answer opened keeps the input";
     input_->SetView(menu);
     popup_->OnDecline();  // the popup is not the current view: nothing to give back
     EXPECT_EQ(input_->CurrentView.Get(), menu);

@@ -97,6 +97,55 @@ TEST_F(UiInterpretation, TheBackKeyWhileTheButtonBlockerIsShownDoesNothing) {
     EXPECT_EQ(root_->Count("EscapeContent"), 0);
 }
 
+// The settings popup shows the blocker under itself and stands on the layer above it: the
+// back key is the popup's. A tutorial's blocker with no popup above it keeps the key.
+TEST_F(UiInterpretation, TheBackKeyReachesAPopupStandingAboveTheButtonBlocker) {
+    auto* blocker = w_.world.CreateObject("Blocker")->AddComponent<Root::ROOT_ButtonBlocker>();
+    blocker->blockerShown = true;
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    engine::GameObject* overlay = w_.world.CreateObject("Overlay");
+    ui->buttonsAboveButtonBlockerParent.Reset(w_.world.CreateObject("AboveBlocker", overlay));
+    engine::GameObject* popups = w_.world.CreateObject("Popups");
+    struct Case {
+        const char* label;
+        engine::GameObject* parent;  // where the newest open popup stands; null: none open
+        int escapes;
+    };
+    for (const Case& c : {Case{"no popup", nullptr, 0}, Case{"a popup under the blocker", popups, 0},
+                          Case{"a popup above the blocker", overlay, 1}}) {
+        SCOPED_TRACE(c.label);
+        root_->calls.clear();
+        Root::Popup* popup = nullptr;
+        if (c.parent) {
+            popup = w_.world.CreateObject("Popup", c.parent)->AddComponent<Root::Popup>();
+            ui->RegisterPopupOpen(popup);
+        }
+        w_.Script().Key("Escape");
+        w_.Frames(3);
+        EXPECT_EQ(root_->Count("EscapeContent"), c.escapes);
+        if (popup) ui->RegisterPopupClose(popup);
+    }
+}
+
+// A pausing popup over gameplay (the pause menu) is walked and left as a menu is.
+TEST_F(UiInterpretation, DuringGameplayAPausingPopupTakesTheFrameFromTheMechanic) {
+    auto* ui = w_.world.CreateObject("UI")->AddComponent<Root::ROOT_UIManager>();
+    auto* pause = w_.world.CreateObject("SettingsPopup")->AddComponent<Root::Popup>();
+    ui->settingsPopup.Reset(pause);
+    launcher_->gameplayStarted = true;
+    pause->Open();
+    ASSERT_TRUE(ui->IsAnyPausingPopupOpen());
+    w_.Script().Key("Escape");
+    w_.Frames(3);
+    EXPECT_EQ(root_->Count("EscapeContent"), 1);
+    EXPECT_TRUE(mechanic_->escapes.empty());
+    pause->Close(true);
+    w_.Script().Key("Escape");
+    w_.Frames(3);
+    EXPECT_EQ(root_->Count("EscapeContent"), 1);
+    EXPECT_FALSE(mechanic_->escapes.empty()) << "the mechanic has the frame again";
+}
+
 struct GameplayCase {
     const char* label;
     bool minigame;

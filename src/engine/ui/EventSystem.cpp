@@ -189,6 +189,15 @@ void BaseInputModule::ProcessPointer(PointerEventData& data, Vec2 position, bool
     if (!exitOnRelease || !released) HandleEnterExit(data, hit);
 }
 
+bool StandaloneInputModule::SubmitPressed(const Input& in) {
+    if (in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter")) return true;
+    // A pad's south button confirms, as the keyboard's Return does.
+    const int south = Input::ControllerButtonCode("a");
+    for (int id : in.Controllers())
+        if (in.GetControllerButtonDown(id, south)) return true;
+    return false;
+}
+
 void StandaloneInputModule::Process() {
     Input& in = Input::Of(GetWorld());
     std::vector<int> seen;
@@ -213,7 +222,7 @@ void StandaloneInputModule::Process() {
         ProcessPointer(m, in.MousePosition(), in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false);
     }
 
-    if (EventSystem* es = System(); es && es->CurrentSelected() && (in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter"))) {
+    if (EventSystem* es = System(); es && es->CurrentSelected() && SubmitPressed(in)) {
         BaseEventData e;
         e.system = es;
         ExecuteOn<SubmitHandler>(es->CurrentSelected(), [&](SubmitHandler& h) { h.OnSubmit(e); });

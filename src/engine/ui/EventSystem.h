@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class EventSystem;
 class GameObject;
+class Input;
 
 struct BaseEventData {
     EventSystem* system = nullptr;
@@ -85,6 +86,8 @@ class StandaloneInputModule : public BaseInputModule {
 public:
     void Process() override;
     const PointerEventData* Pointer(int pointerId) const override;
+    // The selection is submitted by Return, Keypad Enter or a controller's south button ("a").
+    static bool SubmitPressed(const Input& in);
 
 private:
     std::map<int, PointerEventData> pointers_;

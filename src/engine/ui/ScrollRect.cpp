@@ -219,6 +219,35 @@ void ScrollRect::SetNormalized(int axis, float v) {
     velocity_ = {};
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& target) {
+    RectTransform* v = View();
+    RectTransform* c = content.Get();
+    if (!v || !c) return;
+    UpdateBounds();
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = lo * -1;
+    for (Vec2 corner : target.WorldCorners()) {
+        const Vec2 p = v->InverseTransformPoint(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    Vec2 delta{};
+    const bool enabled[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!enabled[axis]) continue;
+        const float viewMin = At(view_.min, axis), viewMax = At(view_.max, axis);
+        if (At(hi, axis) - At(lo, axis) > viewMax - viewMin)
+            At(delta, axis) = axis == 1 ? viewMax - At(hi, axis) : viewMin - At(lo, axis);
+        else if (At(lo, axis) < viewMin)
+            At(delta, axis) = viewMin - At(lo, axis);
+        else if (At(hi, axis) > viewMax)
+            At(delta, axis) = viewMax - At(hi, axis);
+    }
+    if (delta == Vec2{}) return;
+    delta += CalculateOffset(delta);
+    velocity_ = {};
+    SetContentPosition(c->AnchoredPosition() + delta);
+}
+
 Vec2 ScrollRect::NormalizedPosition() { return {Normalized(0), Normalized(1)}; }
 void ScrollRect::SetNormalizedPosition(Vec2 p) {
     SetNormalized(0, p.x);

@@ -35,6 +35,10 @@ public:
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {}; }
+    // Moves the content the least that brings the rectangle (one of the content's) wholly
+    // into the view, on the axes that scroll: a rectangle larger than the view shows its top
+    // or left edge. The content's edges stay where dragging may leave them.
+    void ScrollToShow(const RectTransform& target);
     bool Dragging() const { return dragging_; }
 
     void OnBeginDrag(PointerEventData& e) override;

@@ -1,0 +1,139 @@
+// A returning player (the new player's first road played: 4_1 won, the map reached) closes
+// every popup of the main menu and the map with the back key, or with the pad's back button:
+// each one that opens closes again, newest first, and the screen under it stays. A click
+// leaves no selection frame on the screen it opens. A gamepad alone then plays the main menu,
+// the map, a level's briefing and 4_1: the stick and the d-pad walk, a presses, b goes back,
+// start pauses the level and resumes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/SharedRuns.h"
+#include "support/GameRun.h"
+#include "support/PngImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::FindLine;
+using testsupport::LogLine;
+
+// The selection frame's gold (the player's colour in the base scene).
+const testsupport::PngImage::Rgb kFrameGold{255, 184, 26};
+constexpr int kTolerance = 12;  // the play button's own gold is 38 away in blue
+
+fs::path FreshFolder(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("game-pad-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    return dir;
+}
+
+// The returning player's save, then the script at 1280 x 640.
+testsupport::GameRun PlayFromTheMapSave(const fs::path& folder, const std::string& script, int frames) {
+    testsupport::kFreshStartRun.CopySaveTo(folder);
+    const fs::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    return testsupport::RunGame(folder, "--frames " + std::to_string(frames) + " --width 1280 --height 640 --input-script " +
+                                            file.string());
+}
+
+// Each line in order, each after the one before it; the index past the last, or lines.size().
+size_t FindInOrder(const std::vector<LogLine>& lines, const std::vector<std::vector<std::string>>& wanted, std::string& missing) {
+    size_t at = 0;
+    for (const auto& line : wanted) {
+        const size_t found = FindLine(lines, line, at);
+        if (found >= lines.size()) {
+            for (const std::string& part : line) missing += part + ";";
+            return lines.size();
+        }
+        at = found + 1;
+    }
+    return at;
+}
+
+struct Walk {
+    const char* label;
+    const char* back;  // the script line that goes back
+};
+
+TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
+    for (const Walk& walk : {Walk{"key", "key back"}, Walk{"pad", "pad back"}, Walk{"pad-b", "pad b"}}) {
+        SCOPED_TRACE(walk.label);
+        const fs::path folder = FreshFolder(std::string("back-") + walk.label);
+        const std::string back = std::string(walk.back) + "\nwait 1\n";
+        const std::string script = "wait 8\nclick SettingsButton\nwait 1\n" + back + "click LanguageButton\nwait 1\n" + back +
+                                   "click PlayButton\nwait 4\nscreenshot map.png\nclick SettingsButton\nwait 1\n" + back +
+                                   "click AchievementsButton\nwait 2\n" + back + "click StoryJournalButton\nwait 1\n" + back;
+        const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 2400);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        std::string missing;
+        FindInOrder(lines, {{"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
+                            {"Popup show.", "LanguagePopup"}, {"Popup hide.", "LanguagePopup"},
+                            {"Menu shown", "MapMenu"},
+                            {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
+                            {"Popup show.", "AchievementsPopup"}, {"Popup hide.", "AchievementsPopup"},
+                            {"Popup show.", "StoryJournalPopup"}, {"Popup hide.", "StoryJournalPopup"}},
+                    missing);
+        EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing;
+        // Each back closed a popup and nothing more: the map is still up, its navigation bar too.
+        const size_t map = FindLine(lines, {"Menu shown", "MapMenu"});
+        EXPECT_EQ(FindLine(lines, {"Menu shown", "MainMenuRoot"}, map), lines.size());
+        EXPECT_EQ(FindLine(lines, {"Popup hide.", "NavbarPopup"}, map), lines.size());
+
+        // The map opened by a click: no frame on its settings button (where the start
+        // selection sits) nor anywhere on the screen.
+        const testsupport::PngImage shot(folder / "save" / "map.png");
+        ASSERT_TRUE(shot.Loaded());
+        EXPECT_EQ(shot.CountNear(kFrameGold, kTolerance, 1150, 0, 1280, 130), 0);
+        fs::remove_all(folder);
+    }
+}
+
+TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
+    const fs::path folder = FreshFolder("alone");
+    const std::string script =
+        "wait 8\n"
+        "# the stick walks the main menu: down to Language, up to Play, which a presses\n"
+        "stick 0 -1 0.1\nwait 0.5\nscreenshot menu.png\nstick 0 1 0.1\nwait 0.5\npad a\nwait 4\n"
+        "# the d-pad walks the map down into the navigation bar to 4_1's button\n"
+        "pad dpdown\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpleft\nwait 0.4\npad dpdown\nwait 0.4\n"
+        "# the briefing opens, b closes it, the button is pressed again and Play starts the level\n"
+        "pad a\nwait 1.5\npad b\nwait 1\npad a\nwait 1.5\npad a\nwait 26\n"
+        "# start pauses, the stick walks the pause menu, start resumes; start again, and b resumes\n"
+        "pad start\nwait 1\nstick 0 -1 0.1\nwait 0.5\nscreenshot paused.png\npad start\nwait 1\npad start\nwait 1\npad b\nwait 1\n";
+    const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 3600);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+    const auto lines = testsupport::LogLines(folder);
+    std::string missing;
+    // A button's click is logged after what its action opened.
+    FindInOrder(lines, {{"Button clicked", "PlayButton"}, {"Menu shown", "MapMenu"},
+                        {"Popup show.", "BriefingPopup"}, {"Button clicked", "LevelButton_4_1"}, {"Popup hide.", "BriefingPopup"},
+                        {"Popup show.", "BriefingPopup"}, {"Button clicked", "LevelButton_4_1"}, {"Button clicked", "BriefingPlayButton"},
+                        {"Level started", "4_1"},
+                        {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
+                        {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"}},
+                missing);
+    EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing << "\n" << run.output;
+    EXPECT_EQ(FindLine(lines, {"Button clicked", "LanguageButton"}), lines.size()) << "the stick's walk pressed Language";
+
+    // The stick's push down framed the Language button (1280 x 640: 488..792 x 370..434).
+    const testsupport::PngImage menu(folder / "save" / "menu.png");
+    ASSERT_TRUE(menu.Loaded());
+    EXPECT_GT(menu.CountNear(kFrameGold, kTolerance, 478, 360, 802, 444), 200);
+    EXPECT_EQ(menu.CountNear(kFrameGold, kTolerance, 478, 236, 802, 334), 0) << "a frame stayed on Play";
+    // The pause menu draws its frame over itself (the menu's column: 270..560 x 80..440).
+    const testsupport::PngImage paused(folder / "save" / "paused.png");
+    ASSERT_TRUE(paused.Loaded());
+    EXPECT_GT(paused.CountNear(kFrameGold, kTolerance, 260, 80, 570, 440), 200);
+    fs::remove_all(folder);
+}
+
+}  // namespace
