@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the settings and profile popups' pictures under data/art/ui/settings (PNG, RGBA):
 round badges with a white glyph for music, sound, language, difficulty, tutorials and help,
-a profile badge, and the card behind each profile place. Rerun to remake them."""
+a profile badge, the card behind each profile place, and the how-to-play hints' cards (a
+badge on the left of a paper strip that the hint's text is written over). Rerun to remake them."""
 import argparse
 import math
 import os
@@ -88,6 +89,37 @@ def profile(u, v):
     return head or shoulders
 
 
+def cup(u, v):
+    body = in_box(u, v, 0.28, 0.44, 0.62, 0.72) and not (v > 0.66 and (u < 0.3 + (v - 0.66) or u > 0.6 - (v - 0.66)))
+    handle = abs(math.hypot(u - 0.64, v - 0.56) - 0.08) < 0.03 and u > 0.62
+    steam = any(abs(u - (x + 0.03 * math.sin((v - 0.2) * 18))) < 0.022 and 0.2 <= v <= 0.38 for x in (0.37, 0.47, 0.57))
+    saucer = in_ellipse(u, v, 0.46, 0.76, 0.26, 0.04)
+    return body or handle or steam or saucer
+
+
+def heart(u, v):
+    x, y = (u - 0.5) / 0.3, (0.47 - v) / 0.3
+    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
+
+
+def muffin(u, v):
+    top = in_ellipse(u, v, 0.5, 0.44, 0.25, 0.16) and v <= 0.5
+    cup_part = 0.5 <= v <= 0.76 and abs(u - 0.5) <= 0.22 - (v - 0.5) * 0.25
+    ridges = cup_part and any(abs(u - x) < 0.015 for x in (0.4, 0.5, 0.6))
+    return top or (cup_part and not ridges)
+
+
+def gear(u, v):
+    d = math.hypot(u - 0.5, v - 0.5)
+    angle = math.atan2(v - 0.5, u - 0.5)
+    tooth = math.cos(angle * 8) > 0.3 and d < 0.3
+    return (d < 0.24 or tooth) and d > 0.09
+
+
+def check(u, v):
+    return seg(u, v, (0.28, 0.52), (0.43, 0.68)) < 0.055 or seg(u, v, (0.43, 0.68), (0.74, 0.32)) < 0.055
+
+
 def badge(glyph, top, bottom):
     """A round badge shaded from top to bottom colour, a darker rim, a soft shine and the
     glyph in white with a faint shadow below it."""
@@ -131,6 +163,36 @@ def place_card(width, height):
     return pixel
 
 
+# The hints' cards are the hint row's shape (620 x 150 in the popup), so the picture fills it.
+HINT_WIDTH, HINT_HEIGHT = 620, 150
+HINTS = {
+    "howto_cafe_serve.png": (cup, (200, 150, 110), (130, 80, 50)),
+    "howto_cafe_patience.png": (heart, (250, 130, 140), (200, 60, 80)),
+    "howto_cafe_oven.png": (muffin, (250, 190, 110), (200, 120, 50)),
+    "howto_workshop_parts.png": (gear, (150, 180, 210), (70, 100, 140)),
+    "howto_workshop_complete.png": (check, (130, 210, 130), (50, 140, 70)),
+}
+
+
+def hint_card(glyph, top, bottom):
+    """A pale strip with a rounded rim, the hint's badge at its left."""
+    radius, border = 24, 4
+    frame = rounded_rect(HINT_HEIGHT, radius, border, (250, 244, 230), (200, 170, 130))
+    mark = badge(glyph, top, bottom)
+    left, margin = 12, (HINT_HEIGHT - SIZE) // 2
+
+    def pixel(x, y):
+        sx = x if x < radius else (HINT_WIDTH - 1 - x if x >= HINT_WIDTH - radius else radius)
+        sy = y if y < radius else (HINT_HEIGHT - 1 - y if y >= HINT_HEIGHT - radius else radius)
+        r, g, b, a = frame(sx, sy)
+        if left <= x < left + SIZE and margin <= y < margin + SIZE:
+            br, bg, bb, ba = mark(x - left, y - margin)
+            t = ba / 255
+            r, g, b = (clamp(c) for c in mix((r, g, b), (br, bg, bb), t))
+        return (r, g, b, a)
+    return pixel
+
+
 def main(data=DATA):
     out = os.path.join(data, OUT)
     os.makedirs(out, exist_ok=True)
@@ -146,6 +208,8 @@ def main(data=DATA):
     for name, (glyph, top, bottom) in icons.items():
         write_png(os.path.join(out, name), SIZE, SIZE, badge(glyph, top, bottom))
     write_png(os.path.join(out, "profile_place.png"), 160, 96, place_card(160, 96))
+    for name, (glyph, top, bottom) in HINTS.items():
+        write_png(os.path.join(out, name), HINT_WIDTH, HINT_HEIGHT, hint_card(glyph, top, bottom))
 
 
 if __name__ == "__main__":

@@ -45,7 +45,11 @@ engine::Routine MainMenuState::Init() {
     PrepareBackground();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
     co_await engine::WaitRealSeconds{0.5f};
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(1.0f);
+    // A script's fade-out (the credits end on one) must not keep the menu covered.
+    if (ROOT_UIManager* ui = Managers::UIManager()) {
+        ui->UnlockCurtain();
+        ui->FadeIn(1.0f);
+    }
 }
 
 void MainMenuState::PrepareBackground() {

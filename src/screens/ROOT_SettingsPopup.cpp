@@ -12,6 +12,7 @@
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MainConfig.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "engine/anim/Animator.h"
@@ -58,6 +59,13 @@ bool TimelineRuns() {
 bool DuringMap() {
     IAppRoot* root = IAppRoot::Current();
     return root && root->IsDuringMap();
+}
+
+// An empty how-to-play panel is no help: its button shows only with hints to show.
+bool HasHowToPlayHints() {
+    const ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    const ROOT_MainConfig* main = config ? config->MainConfig.Get() : nullptr;
+    return main && !main->howToPlayHints.empty();
 }
 
 IPublishingManager* Publishing() {
@@ -331,7 +339,7 @@ void ROOT_SettingsPopup::SetupSelectables() {
     } else if (DuringMap()) {
         first = mainMenuButton.Get();
     } else {
-        first = howToPlayButton.Get();
+        first = HasHowToPlayHints() ? howToPlayButton.Get() : settingsButton.Get();
     }
     if (SelectableObject* start = SelectableOf(first)) OverrideStartSlot(start);
 }
@@ -348,6 +356,7 @@ void ROOT_SettingsPopup::RefreshButtons() {
     SetShown(supportButton.Get(), !level && publishing && publishing->ShowSupportButton());
     SetShown(facebookPageButton.Get(), publishing && publishing->ShowFacebookButton());
     SetShown(creditsButton.Get(), !level);
+    SetShown(howToPlayButton.Get(), HasHowToPlayHints());
     SetShown(quitButton.Get(), true);
     SetShown(moreStoriesButton.Get(), false);
     SetShown(cloudButton.Get(), false);

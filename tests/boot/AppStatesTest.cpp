@@ -329,6 +329,39 @@ TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
     EXPECT_NE(std::find(events_.begin(), events_.end(), "CreditsStarted 10"), events_.end());
 }
 
+// The credits' script ends on a fade-out, which locks the curtain against ordinary fades.
+// Started from the main menu the credits come back to it, started from the map to the map,
+// each time uncovered; and the menu uncovers a curtain a script left locked.
+TEST_F(AppStatesTest, CreditsComeBackUncoveredToTheScreenTheyWereStartedFrom) {
+    Root::ROOT_UIManager* ui = Managers::UIManager();
+    const auto creditsFrom = [&](const char* screen, const char* loaded) {
+        SCOPED_TRACE(screen);
+        events_.clear();
+        Main()->PlayGameCredits();
+        ASSERT_TRUE(StepUntil([&] { return !events_.empty() && events_.back() == loaded; }));
+        Steps(150);  // the screen's fade-in
+        EXPECT_EQ(Machine()->Count(), 1u);
+        EXPECT_FALSE(ui->CurtainLocked());
+        EXPECT_FALSE(ui->curtainShown);
+        EXPECT_FLOAT_EQ(ui->curtainOpacity, 0.0f);
+    };
+    creditsFrom("main menu", "MainMenuLoaded");
+    EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
+    Slot()->isIntroWatched = 1;
+    Main()->LoadMap();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
+    Steps(60);
+    creditsFrom("map", "MapLoaded");
+    EXPECT_NE(Top<Root::MapState>(), nullptr);
+
+    ui->SheetFadeOut(0);
+    Main()->LoadMainMenu();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    Steps(150);
+    EXPECT_FALSE(ui->CurtainLocked());
+    EXPECT_FALSE(ui->curtainShown) << "a locked curtain keeps the main menu black";
+}
+
 // The back key waits while a tutorial is about to show; an activation that ends early (its
 // tutorial refreshed during the delay) gives the key back.
 TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActivationEndsEarly) {

@@ -9,6 +9,8 @@
 
 #include "SettingsTestWorld.h"
 #include "core/Difficulty.h"
+#include "core/ROOT_ConfigManager.h"
+#include "core/ROOT_MainConfig.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -76,6 +78,11 @@ protected:
         popup->_retrunBtn.Reset(AddButton("ReturnButton", object));
         popup->versionLabel.Reset(AddText("VersionLabel", object));
         ui->settingsPopup.Reset(popup);
+        // The main configuration holds a hint, as the sample's does: the how-to-play button shows.
+        auto* config = world.CreateObject("Config")->AddComponent<Root::ROOT_ConfigManager>();
+        mainConfig = world.CreateObject("MainConfig")->AddComponent<Root::ROOT_MainConfig>();
+        config->MainConfig = mainConfig;
+        mainConfig->howToPlayHints = {Root::HowToPlayHint{"ui_how_to_play_cafe_serve", {}}};
         world.Step(0.02f);
         ui->Init();  // every listed popup's Init; where the dim sits is remembered
     }
@@ -111,6 +118,7 @@ protected:
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
     Root::ROOT_ButtonBlocker* blocker = nullptr;
     ROOT_SettingsPopup* popup = nullptr;
+    Root::ROOT_MainConfig* mainConfig = nullptr;
     MechanicUI mechanicUI;
 };
 
@@ -140,6 +148,36 @@ TEST_F(SettingsPopupTest, EachPlaceShowsItsButtonsAndSelectsItsFirstOne) {
         EXPECT_EQ(Shown(popup->creditsButton.Get()), c.creditsShown);
         EXPECT_EQ(Shown(popup->languageButton.Get()), c.languageShown);
         EXPECT_TRUE(Shown(popup->quitButton.Get()));
+        Root::SelectableObject* first = popup->GetStartSelectableObject();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetGameObject().Name(), c.firstSelected);
+    }
+}
+
+// An empty hint list would open an empty panel: the button is hidden, and on the main menu
+// the selection starts on the settings button instead.
+TEST_F(SettingsPopupTest, TheHowToPlayButtonShowsOnlyWithHintsToShow) {
+    struct Case {
+        const char* place;
+        bool level, hints;
+        const char* firstSelected;
+    };
+    const std::vector<Case> cases = {
+        {"main menu with hints", false, true, "HowToPlayButton"},
+        {"main menu without hints", false, false, "SettingsPanelButton"},
+        {"level with hints", true, true, "ContinueButton"},
+        {"level without hints", true, false, "ContinueButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        CloseAndCoolDown();
+        launcher->levelID = c.level ? "1_2" : "";
+        mainConfig->howToPlayHints.clear();
+        if (c.hints) mainConfig->howToPlayHints.push_back(Root::HowToPlayHint{"ui_how_to_play_cafe_serve", {}});
+        popup->Open();
+        ASSERT_TRUE(popup->isOpen);
+        EXPECT_EQ(Shown(popup->howToPlayButton.Get()), c.hints);
+        EXPECT_TRUE(Shown(popup->settingsButton.Get()));
         Root::SelectableObject* first = popup->GetStartSelectableObject();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetGameObject().Name(), c.firstSelected);

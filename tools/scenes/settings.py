@@ -6,7 +6,8 @@
 Upserts, by name, the objects SettingsPopup, NewProfilePopup, ChangeProfilePopup,
 AreYouSurePopup and SaveChoicePopup under the popup layer (right after its dim, so the
 confirmation popup and the button blocker stay above them) and the UI manager's fields that
-point at them. Every other object and field is left alone; running it twice changes nothing.
+point at them, and sets the how-to-play hints of the main configuration in the config.json
+beside BASE.json. Every other object and field is left alone; running it twice changes nothing.
 The same popups also go, beside a UI manager and the popup layer, into a scene of their own
 for the tests (tests/fixtures/scenes/settings_popups.json). --check writes nothing and exits 1
 when either file is not what this script makes.
@@ -202,9 +203,10 @@ def settings_popup():
              "components": [{"type": "VerticalLayoutGroup", "padding": [10, 10, 10, 10], "spacing": 16, "childControlWidth": True,
                              "childControlHeight": False, "childForceExpandHeight": False},
                             {"type": "ContentSizeFitter", "verticalFit": 2}], "children": [
-                {"name": "Hint", "active": False, "rect": {"sizeDelta": [620, 150]}, "children": [
-                    icon("Icon", "icon_help.png", rect([0, 0.5], [0, 0.5], [96, 96], [60, 0])),
-                    label("Text", "", 30, rect([0, 0], [1, 1], [-140, -10], [60, 0]), INK, alignment=3)]}]}]},
+                # The hint's own picture is the row's card, its badge under the left margin.
+                {"name": "Hint", "active": False, "rect": {"sizeDelta": [620, 150]},
+                 "components": [{"type": "Root.Image", "raycastTarget": False, "enabled": False}], "children": [
+                    label("Text", "", 30, rect([0, 0], [1, 1], [-150, -10], [65, 0]), INK, alignment=3)]}]}]},
         {"name": "Scrollbar", "rect": rect([1, 0], [1, 1], [24, -180], [-30, -30]), "components": [
             {"type": "Image", "color": "#B9A27FFF", "sprite": PANEL, "imageType": 1},
             {"type": "Scrollbar", "direction": 2, "handleRect": ref(htp + "/Scrollbar/Handle", "RectTransform")}],
@@ -395,12 +397,28 @@ def fixture():
     return doc
 
 
+# The main configuration's how-to-play hints: the café's and the workshop's, each a translated
+# text over its card (tools/make_settings_art.py).
+HOW_TO_PLAY_HINTS = [(key, ART + picture) for key, picture in (
+    ("ui_how_to_play_cafe_serve", "howto_cafe_serve.png"), ("ui_how_to_play_cafe_patience", "howto_cafe_patience.png"),
+    ("ui_how_to_play_cafe_oven", "howto_cafe_oven.png"), ("ui_how_to_play_workshop_parts", "howto_workshop_parts.png"),
+    ("ui_how_to_play_workshop_complete", "howto_workshop_complete.png"))]
+
+
+def update_config(doc):
+    hints = [{"text": key, "sprite": picture} for key, picture in HOW_TO_PLAY_HINTS]
+    doc.set_member(doc.component(doc.object_at("MainConfig"), "ROOT_MainConfig"), "howToPlayHints", hints)
+
+
 def main(args):
     check = "--check" in args
     paths = [a for a in args if a != "--check"]
     base = paths[0] if paths else os.path.join(REPO, "data", "scenes", "base.json")
     test_scene = paths[1] if len(paths) > 1 else os.path.join(REPO, "tests", "fixtures", "scenes", "settings_popups.json")
     changed = [base] if json_splice.update(base, update_base, check) else []
+    config = os.path.join(os.path.dirname(base), "config.json")
+    if os.path.exists(config) and json_splice.update(config, update_config, check):
+        changed.append(config)
     if json_splice.write(test_scene, fixture(), check):
         changed.append(test_scene)
     return json_splice.finish(changed, check)

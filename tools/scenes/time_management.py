@@ -192,8 +192,10 @@ def critter_marker():
 def tm_ingame_menu():
     # The day's end opens the last-customer banner; no code opens the minigame-finish slot,
     # so the café leaves it empty.
+    # Drawn by the gameplay camera (the menu takes it when it starts), above the café's sprites
+    # and below the base scene's UI canvas, so every popup covers the HUD.
     return {"name": TM_MENU, "rect": {"sizeDelta": [1280, 720]}, "components": [
-        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "Canvas", "renderMode": 1, "planeDistance": 1, "sortingOrder": 10},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
         {"type": "TM_IngameMenu", "dayEndPopup": ref(TM_MENU + "/" + LAST_CUSTOMER, "LastCustomerPopup"),
          "CritterSet": ref(TM_MENU + "/CritterMarker", "ObjectiveSet")}],

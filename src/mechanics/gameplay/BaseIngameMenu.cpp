@@ -4,6 +4,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "framework/IBoardManager.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
@@ -44,6 +45,12 @@ void BaseIngameMenu::SetHuds() {
 }
 
 void BaseIngameMenu::Start() {
+    // The menu lives in its location's scene, which cannot name the base scene's camera. Drawn
+    // with the gameplay camera it sorts above the location's sprites and below the base scene's
+    // UI canvas, so every popup covers the HUD.
+    if (auto* canvas = GetComponent<engine::Canvas>();
+        canvas && canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceCamera && !canvas->worldCamera.Get())
+        if (Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current()) canvas->worldCamera = cameras->gameplayCamera;
     if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) _defaultObjectivesUIPosition = panel->AnchoredPosition();
     if (Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get())
         _defaultCutsceneObjectivesUIPosition = briefing->AnchoredPosition();
