@@ -26,6 +26,7 @@ MENU = ROOT + "/MapMenu"
 LABEL = ROOT + "/NewLocationLabel"
 CANVAS_SIZE = [2048, 1152]
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+SEA = "#3C8CCBFF"
 # The location scenes of the sample story, by location number.
 LOCATIONS = {1: "1_cafe", 2: "2_orchard", 3: "3_arena", 4: "4_workshop"}
 # Their titles: the navigation bar's page titles of the same places.
@@ -104,10 +105,18 @@ def tile(column, row):
                             "raycastTarget": False}]}
 
 
+def sea():
+    """The open sea around the picture, where the screen is narrower or wider than the map."""
+    return {"name": "Sea", "rect": FILL, "components": [{"type": "Root.Image", "color": SEA, "raycastTarget": False}]}
+
+
 def map_background():
-    # The sea's colour under the tiles; the picture a chapter change sets.
-    return {"name": "MapBackground", "rect": FILL, "components": [
-        {"type": "Root.Image", "color": "#3C8CCBFF", "raycastTarget": False},
+    # The sea's colour under the tiles; the picture a chapter change sets. The map keeps its
+    # shape on every screen: squeezed to a 4:3 one its places would slide under the menu's
+    # buttons, stretched to a wide phone the workshop's pin would leave the top.
+    return {"name": "MapBackground", "rect": {"sizeDelta": CANVAS_SIZE}, "components": [
+        {"type": "Root.Image", "color": SEA, "raycastTarget": False},
+        {"type": "FitInParent"},
         {"type": "MapBackground"},
         {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL)},
     ], "children": [tile(c, r) for r in range(ROWS) for c in range(COLUMNS)] + [marker(n) for n in sorted(PLACES)]}
@@ -174,7 +183,7 @@ def map_root():
         {"type": "Canvas", "renderMode": 1, "planeDistance": 1, "sortingOrder": 50},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": CANVAS_SIZE, "matchWidthOrHeight": 0.5},
         {"type": "CanvasCameraSetter"},
-    ], "children": [map_background(), map_menu(), new_location_label()]}
+    ], "children": [sea(), map_background(), map_menu(), new_location_label()]}
 
 
 def new_location_label():

@@ -38,7 +38,7 @@ def navbar():
             {"type": "ROOT_LocationInfoPanel", "_locationNamePremiumLabel": ref(BAR + "/Bar/LocationTitle", "Text")}]},
         {"name": "ButtonsPanel", "rect": FILL, "components": [{"type": "CanvasGroup"}], "children": [
             # The pager: drags on its transparent face turn pages; its mask clips the pages beside.
-            {"name": "Pages", "rect": rect([0.5, 0.5], [0.5, 0.5], [1560, 210], [-20, -18]), "components": [
+            {"name": "Pages", "rect": rect([0.5, 0.5], [0.5, 0.5], [1460, 210], [-20, -18]), "components": [
                 {"type": "Image", "color": "#00000000", "raycastTarget": True},
                 {"type": "RectMask"},
                 {"type": "CanvasGroup"},
@@ -71,7 +71,8 @@ def navbar():
     # The open clip calls OnPopupShow: the bar plays the unlocks that wait there.
     animator = {"type": "Animator", "controller": "navbar_popup"}
     return {"name": "NavbarPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, animator, comp],
-            "children": [{"name": "Bar", "rect": rect([0.5, 0], [0.5, 0], [1800, 300], [0, 170]), "children": bar_children}]}
+            # A 4:3 screen's canvas is 1774 units wide: the bar and its arrow stay inside it.
+            "children": [{"name": "Bar", "rect": rect([0.5, 0], [0.5, 0], [1700, 300], [0, 170]), "children": bar_children}]}
 
 
 def skin(name, skin_type, background, label_color):
