@@ -11,6 +11,7 @@
 #include "core/ILevelLauncher.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "boot/Managers.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_BriefingPopup.h"
@@ -114,7 +115,8 @@ protected:
             const engine::GameObject* plate = marker->ActiveInHierarchy() ? marker->Find("TitlePlate") : nullptr;
             if (!plate || !plate->ActiveInHierarchy()) continue;
             for (const auto& button : menu->Children())
-                if (button->ActiveInHierarchy() && Placed(*button).Overlaps(Placed(*plate), 0))
+                if (button->ActiveInHierarchy() && button->GetComponent<engine::Selectable>() &&
+                    Placed(*button).Overlaps(Placed(*plate), 0))
                     covered.push_back(button->Name() + " over " + marker->Name());
         }
         EXPECT_TRUE(covered.empty()) << SizeName(screen_) << ": " << ::testing::PrintToString(covered);

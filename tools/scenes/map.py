@@ -165,9 +165,10 @@ def map_menu():
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, -300), top_left),
         round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
+        # On a 4:3 screen a third button on the right would stand on the workshop's name.
+        badged(round_button("AchievementsButton", "achievements", (110, -490), top_left)),
         # Every story level at hand; the menu shows it in debug builds only.
-        round_button("LevelListButton", "levels", (110, -490), top_left),
-        badged(round_button("AchievementsButton", "achievements", (-110, -490), top_right)),
+        round_button("LevelListButton", "levels", (110, -680), top_left),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],
