@@ -33,7 +33,6 @@
 #include "ui/ScrollableListPopup.h"
 #include "ui/SizeAdjuster.h"
 #include "ui/SkeletonGraphicFitter.h"
-#include "ui/FitInParent.h"
 #include "ui/Text.h"
 #include "ui/ToggleHelper.h"
 #include "ui/UnlockTimer.h"
@@ -91,7 +90,6 @@ void RegisterGenericPopupComponents() {
         .Field("sourceTransform", &SizeAdjuster::sourceTransform)
         .Field("targetCollider", &SizeAdjuster::targetCollider);
     r.Register<SkeletonGraphicFitter>("SkeletonGraphicFitter").Field("_rectTransform", &SkeletonGraphicFitter::_rectTransform);
-    r.Register<FitInParent>("FitInParent");
     r.Register<Notification>("Notification")
         .Field("label", &Notification::label)
         .Field("animator", &Notification::animator);

@@ -105,18 +105,11 @@ def tile(column, row):
                             "raycastTarget": False}]}
 
 
-def sea():
-    """The open sea around the picture, where the screen is narrower or wider than the map."""
-    return {"name": "Sea", "rect": FILL, "components": [{"type": "Root.Image", "color": SEA, "raycastTarget": False}]}
-
-
 def map_background():
-    # The sea's colour under the tiles; the picture a chapter change sets. The map keeps its
-    # shape on every screen: squeezed to a 4:3 one its places would slide under the menu's
-    # buttons, stretched to a wide phone the workshop's pin would leave the top.
-    return {"name": "MapBackground", "rect": {"sizeDelta": CANVAS_SIZE}, "components": [
+    # The sea's colour under the tiles; the picture a chapter change sets. On a screen of
+    # another shape than the picture's the background keeps that shape (its component does).
+    return {"name": "MapBackground", "rect": FILL, "components": [
         {"type": "Root.Image", "color": SEA, "raycastTarget": False},
-        {"type": "FitInParent"},
         {"type": "MapBackground"},
         {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL)},
     ], "children": [tile(c, r) for r in range(ROWS) for c in range(COLUMNS)] + [marker(n) for n in sorted(PLACES)]}
@@ -184,7 +177,7 @@ def map_root():
         {"type": "Canvas", "renderMode": 1, "planeDistance": 1, "sortingOrder": 50},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": CANVAS_SIZE, "matchWidthOrHeight": 0.5},
         {"type": "CanvasCameraSetter"},
-    ], "children": [sea(), map_background(), map_menu(), new_location_label()]}
+    ], "children": [map_background(), map_menu(), new_location_label()]}
 
 
 def new_location_label():

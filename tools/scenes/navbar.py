@@ -38,7 +38,7 @@ def navbar():
             {"type": "ROOT_LocationInfoPanel", "_locationNamePremiumLabel": ref(BAR + "/Bar/LocationTitle", "Text")}]},
         {"name": "ButtonsPanel", "rect": FILL, "components": [{"type": "CanvasGroup"}], "children": [
             # The pager: drags on its transparent face turn pages; its mask clips the pages beside.
-            {"name": "Pages", "rect": rect([0.5, 0.5], [0.5, 0.5], [1460, 210], [-20, -18]), "components": [
+            {"name": "Pages", "rect": rect([0.5, 0.5], [0.5, 0.5], [1560, 210], [-20, -18]), "components": [
                 {"type": "Image", "color": "#00000000", "raycastTarget": True},
                 {"type": "RectMask"},
                 {"type": "CanvasGroup"},

@@ -326,11 +326,8 @@ def reward_icon(name, sprite, skins=None):
     frame = image("Frame", "slot_frame.png", [124, 124])
     frame["components"][0].update({"imageType": 1})
     frame["components"][0]["sprite"]["border"] = [18, 18, 18, 18]
-    # What the box holds once earned, faint until then: an empty box would say nothing.
-    hint = image("Hint", sprite, [96, 96])
-    hint["components"][0]["color"] = "#FFFFFF59"
     return {"name": name, "rect": rect(size=[128, 128]), "components": [comp], "children": [
-        image("Background", "slot_glow.png", [150, 150]), frame, hint, image("Icon", sprite, [96, 96]),
+        image("Background", "slot_glow.png", [150, 150]), frame, image("Icon", sprite, [96, 96]),
         {"name": "Amount", "active": False, "rect": rect(size=[128, 44], pos=[0, -58]), "components": [
             {"type": "SkinableText", "text": "", "fontSize": 32, "alignment": 4, "color": INK, "raycastTarget": False}]},
         {"name": "Additional", "active": False, "rect": rect(size=[64, 64], pos=[48, 48]), "children": [

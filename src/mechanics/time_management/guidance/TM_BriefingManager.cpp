@@ -48,6 +48,8 @@ Root::RewardPlaceHolder* SpawnEarnedSlot(Root::RewardPlaceHolder* slot, int earn
     slot->Init();
     slot->ToggleAnimator(false);
     slot->ToggleIcon(earnedAt >= 0);
+    // An empty box says nothing: a goal not earned yet shows what it holds, faintly.
+    slot->ToggleFaintIcon(earnedAt < 0);
     slot->ChangeIconSkinOnDifficulty(static_cast<Root::Difficulty>(earnedAt));
     return slot;
 }
