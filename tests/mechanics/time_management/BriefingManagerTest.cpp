@@ -226,6 +226,7 @@ std::vector<std::string> Written(const Mechanics::RewardPlaceHolders& slots) {
 
 // Each star's box says the score that star takes at the difficulty the level is played at, lit
 // or not; a level the story does not declare has no scores to tell and its boxes say nothing.
+// A box not earned yet shows its reward's picture faintly.
 TEST_F(BriefingManagerTest, EachStarsBoxShowsTheScoreItTakesAtTheChosenDifficulty) {
     sheets->StoryLevelsSheet = std::make_unique<Root::ROOT_StoryLevelsSheet>(
         R"({"values": [["#level", "#number", "#S1E", "#S2E", "#S3E", "#S1", "#S2", "#S3", "#S1H", "#S2H", "#S3H"],
@@ -250,6 +251,12 @@ TEST_F(BriefingManagerTest, EachStarsBoxShowsTheScoreItTakesAtTheChosenDifficult
         const Mechanics::RewardPlaceHolders stars =
             manager->PrepareAndSpawnMainRewards(&Pair(c.level)->RootData(), *popup, c.difficulty, c.level);
         EXPECT_EQ(Written(stars), c.written);
+        // A star not earned yet shows, faintly, what its box holds; an earned one its icon.
+        for (size_t i = 0; i < stars.size(); ++i) {
+            const engine::GameObject* faint = stars[i]->_icon->GetGameObject().Parent()->Find("FaintIcon");
+            EXPECT_EQ(faint && faint->ActiveSelf(), c.stars[i] < 0) << i;
+            EXPECT_EQ(IconShown(stars[i]), c.stars[i] >= 0) << i;
+        }
     }
 }
 
