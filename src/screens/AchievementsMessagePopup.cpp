@@ -20,6 +20,17 @@ AchievementsMessagePopup::AchievementsMessagePopup() {
 void AchievementsMessagePopup::Init() {
     Popup::Init();
     if (engine::Animator* animator = Animator()) animator->SetEnabled(true);
+    // Notices that waited for the summary come once it has gone.
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !waitsForSummary_) {
+        hub->SummaryPopupClosed.Add(this, [this] { Open(); });
+        waitsForSummary_ = true;
+    }
+}
+
+bool AchievementsMessagePopup::SummaryShown() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const Popup* summary = ui ? ui->summaryPopup.Get() : nullptr;
+    return summary && summary->IsOpen() && !summary->IsClosing();
 }
 
 void AchievementsMessagePopup::InitRowMessage(const std::string& rowPopupTitle) { _currentRowPopupTitle = rowPopupTitle; }
@@ -41,6 +52,8 @@ void AchievementsMessagePopup::Announce(Achievement& achievement, const std::str
 
 void AchievementsMessagePopup::Open() {
     if (isOpen) return;
+    // Over the summary a notice would hide its banner and stars: it stays queued until then.
+    if (waitsForSummary_ && SummaryShown()) return;
     // An achievement gone with its scene has nothing left to show.
     while (!achievements.empty() && !achievements.front().achievement) achievements.pop_front();
     if (achievements.empty()) return;

@@ -60,6 +60,7 @@ private:
         bool showOnTop = true;
     };
     engine::Routine HoldWithoutClip();
+    static bool SummaryShown();
 
     std::deque<Queued> achievements;
     std::string _currentRowPopupTitle;
@@ -67,6 +68,7 @@ private:
     engine::Weak<Achievement> shown_;
     engine::RoutineHandle hold_;
     bool holding_ = false;
+    bool waitsForSummary_ = false;
 };
 
 }  // namespace Root

@@ -11,6 +11,7 @@
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_ResourcesManager.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_SummaryPopup.h"
 #include "screens/RewardPlaceHolder.h"
 #include "screens/SummaryStar.h"
@@ -66,6 +67,7 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
     // The summary stands over the level, not over the black an outro's last fade left: that
     // curtain is lifted at once (a fade would stall, the open popup stops the game clock).
     if (ROOT_UIManager* ui = ROOT_UIManager::Current(); ui && ui->curtainShown) ui->SheetFadeIn(0);
+    StandAloneOverTheLevel();
     // The popup's actions reach this manager through its virtual slots, and never after it is gone.
     const engine::Weak<ROOT_SummaryManager> self(this);
     popup->Open(
@@ -78,6 +80,13 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
         });
     // After the open: its rebound state machine is what the pose waits on, not the last show's.
     popup->SetCharactersAnimation(rewardData.MainRewards);
+}
+
+// A level without an outro ends straight from gameplay with its HUD still up, whose score
+// counter the paused clock stops short of the summary's. The HUD comes back when gameplay
+// starts again.
+void ROOT_SummaryManager::StandAloneOverTheLevel() {
+    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->SetVisibleHUD(false);
 }
 
 void ROOT_SummaryManager::PrepareCurrencyUIForAnimations(int coinsGathered) {

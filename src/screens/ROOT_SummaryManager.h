@@ -88,6 +88,7 @@ protected:
     Difficulty _currentDifficulty{1};
 
 private:
+    void StandAloneOverTheLevel();
     // The 0.5 s fade, then the popup closes and the level moves on, or plays again.
     engine::Routine FadedPlayContentAfterLevel();
     engine::Routine OnReplayButtonClickedRoutine();

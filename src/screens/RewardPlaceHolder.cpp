@@ -6,7 +6,9 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/SceneLoader.h"
 #include "ui/SkinableImage.h"
 #include "ui/SkinableText.h"
@@ -59,6 +61,31 @@ engine::Sprite RewardPlaceHolder::GetIconSprite() const {
 }
 
 void RewardPlaceHolder::ToggleIcon(bool show) { Show(_icon, show); }
+
+void RewardPlaceHolder::ToggleFaintIcon(bool show) {
+    SkinableImage* icon = _icon.Get();
+    engine::GameObject* parent = icon ? icon->GetGameObject().Parent() : nullptr;
+    if (!parent) return;
+    engine::GameObject* faint = parent->Find("FaintIcon");
+    if (!faint && !show) return;
+    if (!faint) {
+        faint = GetWorld().CreateObject("FaintIcon", parent, true);
+        faint->SetSiblingIndex(icon->GetGameObject().SiblingIndex());
+        const engine::RectTransform* from = icon->GetGameObject().GetRectTransform();
+        engine::RectTransform* to = faint->GetRectTransform();
+        if (from && to) {
+            to->SetAnchorMin(from->AnchorMin());
+            to->SetAnchorMax(from->AnchorMax());
+            to->SetSizeDelta(from->SizeDelta());
+            to->SetAnchoredPosition(from->AnchoredPosition());
+        }
+        auto* picture = faint->AddComponent<engine::Image>();
+        picture->sprite = icon->sprite;
+        picture->color = {1, 1, 1, 0.35f};
+        picture->raycastTarget = false;
+    }
+    faint->SetActive(show);
+}
 void RewardPlaceHolder::ToggleBackground(bool show) { Show(_background, show); }
 void RewardPlaceHolder::ToggleFrame(bool show) { Show(_frame, show); }
 void RewardPlaceHolder::ToggleAmmountText(bool show) { Show(_amountText, show); }

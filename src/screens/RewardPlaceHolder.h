@@ -48,6 +48,8 @@ public:
     void ChangeIconSprite(const engine::Sprite& sprite);
     engine::Sprite GetIconSprite() const;
     void ToggleIcon(bool show);
+    // A faint copy of the icon under it, made on first need: what the box holds once earned.
+    void ToggleFaintIcon(bool show);
     void ToggleBackground(bool show);
     void ToggleFrame(bool show);
     void ToggleAmmountText(bool show);

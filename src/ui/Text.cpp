@@ -28,7 +28,8 @@ void Text::UISkin(const TextSkin* skin) {
     if (!skin || !IsAlive()) return;
     if (!cached_) CacheEffects();
     if (!skin->textFont.empty()) font = skin->textFont;
-    if (skin->changeSize) fontSize = skin->textSize;
+    // A best-fit label takes its size from its plate: the skin's is that of its small template.
+    if (skin->changeSize && !bestFit) fontSize = skin->textSize;
     if (skin->changeStyle) fontStyle = skin->style;
     if (skin->changeColor) color = skin->textColor;
     if (skin->changeOutline) {

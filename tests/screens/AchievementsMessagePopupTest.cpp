@@ -8,6 +8,7 @@
 #include "progress/IAchievementNotice.h"
 #include "screens/AchievementScreensFixture.h"
 #include "screens/AchievementsMessagePopup.h"
+#include "screens/ROOT_SummaryPopup.h"
 
 namespace {
 
@@ -128,6 +129,32 @@ TEST_F(AchievementsMessagePopupTest, AGoneAchievementIsSkipped) {
     world.Destroy(other);
     LetOneNoticePass();
     EXPECT_EQ(notice->Shown(), &last);
+}
+
+}  // namespace
+
+namespace {
+
+// An unlock while the level's summary is up waits for it: the notice would cover the summary's
+// banner and stars. Once the summary closes the waiting notices come in their order.
+TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
+    auto* summary = AddPopup<Root::ROOT_SummaryPopup>("SummaryPopup");
+    ui->summaryPopup.Reset(summary);
+    summary->Init();
+    summary->Open();
+    ASSERT_TRUE(summary->IsOpen());
+    FakeAchievement& first = MakeAchievement("first", {1}, 1);
+    FakeAchievement& second = MakeAchievement("second", {1}, 1);
+    notice->Announce(first, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    notice->Announce(second, IAchievementNotice::UNLOCKED_TITLE_KEY, true);
+    Steps(10);
+    EXPECT_FALSE(notice->IsOpen());
+    EXPECT_EQ(notice->QueuedCount(), 2u);
+    summary->Close();
+    ASSERT_TRUE(notice->IsOpen());
+    EXPECT_EQ(notice->Shown(), &first);
+    LetOneNoticePass();
+    EXPECT_EQ(notice->Shown(), &second);
 }
 
 }  // namespace

@@ -85,3 +85,49 @@ TEST(FrontEndLayoutCheck, EachFaultIsNamedAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Labels on plates: one fits, one is too long for its own rectangle, one fits its rectangle
+// but that rectangle reaches past the plate, one fits by best fit, one is cut at its minimum
+// size, and a left-aligned short one whose spare room runs past its plate.
+const char* kLabels = R"({"objects": [{"name": "Canvas", "rect": {},
+  "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720]}],
+  "children": [
+    {"name": "Fits", "rect": {"sizeDelta": [300, 80], "anchoredPosition": [0, 250]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [280, 60]}, "components": [
+       {"type": "Text", "text": "Play", "fontSize": 30, "alignment": 4, "wrap": false}]}]},
+    {"name": "Long", "rect": {"sizeDelta": [300, 80], "anchoredPosition": [0, 150]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [280, 60]}, "components": [
+       {"type": "Text", "text": "A workshop of tinkers", "fontSize": 40, "alignment": 4, "wrap": false}]}]},
+    {"name": "Wide", "rect": {"sizeDelta": [120, 80], "anchoredPosition": [0, 50]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [400, 60]}, "components": [
+       {"type": "Text", "text": "A workshop of tinkers", "fontSize": 30, "alignment": 4, "wrap": false}]}]},
+    {"name": "Fitted", "rect": {"sizeDelta": [300, 80], "anchoredPosition": [0, -50]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [280, 60]}, "components": [
+       {"type": "Text", "text": "A workshop of tinkers", "fontSize": 40, "alignment": 4, "wrap": false,
+        "bestFit": true, "minFontSize": 10}]}]},
+    {"name": "Floor", "rect": {"sizeDelta": [300, 80], "anchoredPosition": [0, -150]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [280, 60]}, "components": [
+       {"type": "Text", "text": "A workshop of tinkers and their many helpers", "fontSize": 40, "alignment": 4,
+        "wrap": false, "bestFit": true, "minFontSize": 30}]}]},
+    {"name": "Left", "rect": {"sizeDelta": [120, 80], "anchoredPosition": [0, -250]}, "components": [{"type": "Image"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [400, 60], "anchoredPosition": [140, 0]}, "components": [
+       {"type": "Text", "text": "Go", "fontSize": 30, "alignment": 3, "wrap": false}]}]}
+  ]}]})";
+
+TEST(FrontEndLayoutCheck, ALabelWiderOrTallerThanItsRectangleOrItsPlateIsNamed) {
+    engine::World world;
+    engine::Scene& scene = world.CreateScene("labels");
+    engine::SceneLoader::Build(world, scene, nlohmann::json::parse(kLabels), "labels.json");
+    world.FinishSceneLoad(scene);
+    engine::RenderSystem::Of(world).SetScreenSize({1280, 720});
+    for (int frame = 0; frame < 3; ++frame) world.Step(0.02f);
+    std::set<std::string> found;
+    for (const testsupport::LayoutIssue& issue : testsupport::LayoutCheck::Overflowing(*scene.FindRoot("Canvas")))
+        found.insert(issue.kind + " " + issue.path);
+    const std::set<std::string> expected = {"overflow Canvas/Long/Label", "overflow Canvas/Wide/Label", "overflow Canvas/Floor/Label"};
+    EXPECT_EQ(found, expected);
+}
+
+}  // namespace

@@ -83,8 +83,10 @@ protected:
         for (size_t i = 0; i < list.items.size(); ++i) {
             const auto* o = dynamic_cast<const engine::GameObject*>(world_->FindByInstanceId(list.items[i].object));
             if (!o || !o->IsChildOf(map)) continue;
-            // The island's picture runs under the bar by design; what stands on it must not.
+            // The island's picture and the sea around it run under the bar by design; what
+            // stands on them must not.
             if (o == background || (o->Parent() == background && o->Name().rfind("MapTile_", 0) == 0)) continue;
+            if (o->Parent() == map && o->Name() == "Sea") continue;  // made on screens of another shape
             const Box b = boxOf(list.items[i]);
             const float w = std::min(b.maxX, barBox.maxX) - std::max(b.minX, barBox.minX);
             const float h = std::min(b.maxY, barBox.maxY) - std::max(b.minY, barBox.minY);

@@ -73,6 +73,15 @@ public:
         return found;
     }
 
+    // The shown texts below root whose laid-out lines (at the size they are drawn at) are wider
+    // or taller than their own rectangle, or whose rectangle leaves the picture it sits on (its
+    // parent's drawn plate), by more than a canvas unit: "overflow" entries.
+    static std::vector<LayoutIssue> Overflowing(const engine::GameObject& root) {
+        std::vector<LayoutIssue> found;
+        WalkTexts(root, found);
+        return found;
+    }
+
     static std::string Describe(const std::vector<LayoutIssue>& issues) {
         std::ostringstream out;
         for (const LayoutIssue& i : issues) out << i.kind << " " << i.path << ": " << i.detail << "\n";
@@ -214,6 +223,39 @@ private:
                 }
             }
         for (const auto& child : object.Children()) WalkCovering(*child, target, what, found);
+    }
+
+    static void WalkTexts(const engine::GameObject& object, std::vector<LayoutIssue>& found) {
+        if (!object.ActiveInHierarchy()) return;
+        if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->Enabled()) return;
+        auto* text = object.GetComponent<engine::Text>();
+        const engine::RectTransform* rect = object.GetRectTransform();
+        if (text && text->Enabled() && rect && text->color.a > 0.01f && !text->text.str().empty()) {
+            const engine::Rect own = rect->GetRect();
+            const engine::Vec2 laid = const_cast<engine::Text*>(text)->CurrentLayout().size;
+            std::ostringstream what;
+            what << "\"" << text->text.str() << "\" at " << const_cast<engine::Text*>(text)->DrawnFontSize() << ": ";
+            if (laid.x > own.width + 1 || laid.y > own.height + 1) {
+                what << laid.x << "x" << laid.y << " in " << own.width << "x" << own.height;
+                found.push_back({"overflow", PathOf(object), what.str()});
+            } else if (const engine::GameObject* plate = object.Parent(); plate && plate->GetRectTransform() && Drawn(*plate)) {
+                // The lines as drawn, not the whole rectangle: a label's spare room may reach
+                // past its plate's rim.
+                const Aabb box = Box(*rect), under = Box(*plate->GetRectTransform());
+                const float w = laid.x * (own.width > 0 ? (box.maxX - box.minX) / own.width : 1);
+                const float h = laid.y * (own.height > 0 ? (box.maxY - box.minY) / own.height : 1);
+                const int anchor = static_cast<int>(text->alignment);
+                const float column = static_cast<float>(anchor % 3) / 2, row = static_cast<float>(anchor / 3) / 2;
+                const float left = box.minX + (box.maxX - box.minX - w) * column;
+                const float top = box.maxY - (box.maxY - box.minY - h) * row;
+                const Aabb lines{left, top - h, left + w, top};
+                if (!under.Contains(lines, 1)) {
+                    what << "its lines leave the plate " << plate->Name();
+                    found.push_back({"overflow", PathOf(object), what.str()});
+                }
+            }
+        }
+        for (const auto& child : object.Children()) WalkTexts(*child, found);
     }
 
     static void Walk(const engine::GameObject& object, const Aabb& screen, std::vector<Aabb> masks, bool scrolled,

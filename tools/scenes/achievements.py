@@ -110,8 +110,9 @@ def row(path, width, with_title, selectable):
             {"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": {"texture": ART + "icon_medallion.png"}}], [
             picture("PreviousIcon", None, rect(size=[104, 104]), color="#FFFFFF00"),
             picture("CurrentIcon", None, rect(size=[104, 104]), color="#FFFFFF00")]),
-        label("Description", "", 32, rect(size=[width - 520, 64], pos=[-30, 26 if not with_title else 0]), translated=False,
-              alignment=3),
+        # Under a title the description has the line between it and the bar to itself.
+        label("Description", "", 32, rect(size=[width - 520, 64] if not with_title else [width - 520, 44],
+                                           pos=[-30, 26 if not with_title else -2]), translated=False, alignment=3),
         obj("Progress", rect(size=[width - 560, 30], pos=[-50, -34 if not with_title else -48]), [
             {"type": "Image", "color": WHITE, "raycastTarget": False,
              "sprite": {"texture": ART + "progress_track.png", "border": [13, 13, 13, 13]}, "imageType": 1},
@@ -125,8 +126,10 @@ def row(path, width, with_title, selectable):
             [star(stars + "/Star%d" % i) for i in (1, 2, 3)]),
     ]
     if with_title:
+        # A long description shrinks to its line rather than run into the title or the bar.
+        children[1]["components"][0].update({"bestFit": True, "minFontSize": 20})
         fields["title"] = ref(path + "/Title", "Text")
-        children.insert(1, label("Title", "", 40, rect(size=[width - 420, 56], pos=[-20, 48]), GOLD, translated=False,
+        children.insert(1, label("Title", "", 40, rect(size=[width - 420, 52], pos=[-20, 50]), GOLD, translated=False,
                                  alignment=3))
     else:
         fields.update({"claimButton": ref(path + "/ClaimButton", "Root.Button"),

@@ -73,8 +73,10 @@ def grey_button(path, key, size, pos, skin, font):
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}], [
         obj("Background", FILL, [{"type": "Root.Image", "sprite": {"texture": "art/ui/button.png", "border": [16, 16, 16, 16]},
                                   "imageType": 1, "color": [0.5, 0.5, 0.5, 1]}]),
-        obj("Label", FILL, [{"type": "Root.Text", "text": key, "fontSize": font, "alignment": 4, "color": "#202020FF",
-                             "raycastTarget": False}, {"type": "Translator"}])])
+        # The label fills its button from its own size down: the skin's size is a small button's.
+        obj("Label", rect([0, 0], [1, 1], [-40, -16]), [{"type": "Root.Text", "text": key, "fontSize": font, "alignment": 4,
+                             "color": "#202020FF", "raycastTarget": False, "bestFit": True, "minFontSize": font // 2},
+                            {"type": "Translator"}])])
 
 
 def round_button(path, icon, anchor, pos, active=True):

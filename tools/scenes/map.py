@@ -26,6 +26,7 @@ MENU = ROOT + "/MapMenu"
 LABEL = ROOT + "/NewLocationLabel"
 CANVAS_SIZE = [2048, 1152]
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+SEA = "#3C8CCBFF"
 # The location scenes of the sample story, by location number.
 LOCATIONS = {1: "1_cafe", 2: "2_orchard", 3: "3_arena", 4: "4_workshop"}
 # Their titles: the navigation bar's page titles of the same places.
@@ -105,9 +106,10 @@ def tile(column, row):
 
 
 def map_background():
-    # The sea's colour under the tiles; the picture a chapter change sets.
+    # The sea's colour under the tiles; the picture a chapter change sets. On a screen of
+    # another shape than the picture's the background keeps that shape (its component does).
     return {"name": "MapBackground", "rect": FILL, "components": [
-        {"type": "Root.Image", "color": "#3C8CCBFF", "raycastTarget": False},
+        {"type": "Root.Image", "color": SEA, "raycastTarget": False},
         {"type": "MapBackground"},
         {"type": "ROOT_MapManager", "_mapBackground": ref(BACKGROUND, "Root.Image"), "newLocationLabelTemplate": ref(LABEL)},
     ], "children": [tile(c, r) for r in range(ROWS) for c in range(COLUMNS)] + [marker(n) for n in sorted(PLACES)]}
@@ -156,9 +158,10 @@ def map_menu():
         round_button("SettingsButton", "settings", (-110, -110), top_right),
         round_button("StoryJournalButton", "journal", (110, -300), top_left),
         round_button("CollectiblesButton", "collectibles", (-110, -300), top_right),
+        # On a 4:3 screen a third button on the right would stand on the workshop's name.
+        badged(round_button("AchievementsButton", "achievements", (110, -490), top_left)),
         # Every story level at hand; the menu shows it in debug builds only.
-        round_button("LevelListButton", "levels", (110, -490), top_left),
-        badged(round_button("AchievementsButton", "achievements", (-110, -490), top_right)),
+        round_button("LevelListButton", "levels", (110, -680), top_left),
         {"name": "EpisodeTitle", "rect": rect([560, 96], (0, -70), [0.5, 1]), "components": [
             {"type": "Root.Image", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]}, "imageType": 1,
              "color": "#F3EAD7FF", "raycastTarget": False}],

@@ -71,7 +71,8 @@ def navbar():
     # The open clip calls OnPopupShow: the bar plays the unlocks that wait there.
     animator = {"type": "Animator", "controller": "navbar_popup"}
     return {"name": "NavbarPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, animator, comp],
-            "children": [{"name": "Bar", "rect": rect([0.5, 0], [0.5, 0], [1800, 300], [0, 170]), "children": bar_children}]}
+            # A 4:3 screen's canvas is 1774 units wide: the bar and its arrow stay inside it.
+            "children": [{"name": "Bar", "rect": rect([0.5, 0], [0.5, 0], [1700, 300], [0, 170]), "children": bar_children}]}
 
 
 def skin(name, skin_type, background, label_color):

@@ -28,6 +28,14 @@ FILL = rect([0, 0], [1, 1], [0, 0])
 WHITE, INK = "#FFFFFFFF", "#4A2F1BFF"
 
 
+def fit(label):
+    """A label as large as its plate allows, a long translation shrinking to half its size."""
+    comp = label["components"][0]
+    comp["bestFit"] = True
+    comp["minFontSize"] = comp["fontSize"] // 2
+    return label
+
+
 def label(name, key, size, r, color=INK, translated=True, active=True, alignment=4):
     comps = [{"type": "Text", "text": key, "fontSize": size, "alignment": alignment, "color": color,
               "raycastTarget": False}]
@@ -138,17 +146,19 @@ def briefing_popup():
         label("MLHeader", "", 48, rect(size=[600, 100]), WHITE, translated=False, active=False)]}
     children = [
         header,
-        label("ContentHeader", "ui_briefing_header", 40, rect(size=[900, 60], pos=[0, 220])),
+        label("ContentHeader", "ui_briefing_header", 40, rect(size=[900, 50], pos=[0, 238])),
+        # The goals' two rows (the stars with the score each takes, then the critter and the
+        # crown) stand above the description, which has the room below them to itself.
         {"name": "Rewards", "rect": rect(size=[900, 300], pos=[0, 60]), "children": [
-            row("MainRewards", rect(size=[900, 130], pos=[0, 70])),
-            row("BonusRewards", rect(size=[900, 100], pos=[0, -60]), active=False),
-            row("AdditionalRewards", rect(size=[900, 100], pos=[0, -60]), active=False)]},
+            row("MainRewards", rect(size=[900, 130], pos=[0, 80])),
+            row("BonusRewards", rect(size=[900, 128], pos=[0, -70]), active=False),
+            row("AdditionalRewards", rect(size=[900, 128], pos=[0, -70]), active=False)]},
         picture("Preview", "slot_glow.png", rect(size=[360, 220], pos=[0, 60]), active=False),
-        {"name": "MainLayout", "rect": rect(size=[900, 180], pos=[0, -100])},
-        button(panel + "/BriefingPlayButton", "play_button.png", rect(size=[380, 116], pos=[0, -300]),
-               [label("Label", "ui_play", 52, rect(size=[340, 100]), WHITE)]),
-        button(panel + "/BriefingBackButton", "counter_pill.png", rect(size=[220, 90], pos=[-420, -300]),
-               [label("Label", "ui_back", 38, rect(size=[200, 80]), WHITE)]),
+        {"name": "MainLayout", "rect": rect(size=[900, 180], pos=[0, -170])},
+        button(panel + "/BriefingPlayButton", "play_button.png", rect(size=[380, 116], pos=[0, -310]),
+               [fit(label("Label", "ui_play", 52, rect(size=[340, 100]), WHITE))]),
+        button(panel + "/BriefingBackButton", "counter_pill.png", rect(size=[220, 90], pos=[-420, -310]),
+               [fit(label("Label", "ui_back", 38, rect(size=[190, 74]), WHITE))]),
         button(panel + "/BriefingCloseButton", "close_button.png", rect(size=[96, 96], pos=[530, 360]), []),
     ]
     return panel_popup("BriefingPopup", popup, [1160, 800], children)
@@ -207,7 +217,7 @@ def score_panel():
     return {"name": "BriefingScorePanel", "rect": rect(size=[900, 180]), "components": [
         {"type": "ScorePanel", "levelDescriptionText": ref(path + "/Description", "Text"),
          "levelScoreText": ref(path + "/BestScore/Score", "Text")}], "children": [
-        label("Description", "", 34, rect(size=[880, 100], pos=[0, 40]), translated=False),
+        fit(label("Description", "", 34, rect(size=[880, 100], pos=[0, 40]), translated=False)),
         {"name": "BestScore", "rect": rect(size=[600, 60], pos=[0, -50]), "children": [
             label("Label", "ui_briefing_best_score", 34, rect(size=[360, 60], pos=[-110, 0]), alignment=5),
             label("Score", "0", 40, rect(size=[200, 60], pos=[180, 0]), "#B8721CFF", translated=False, alignment=3)]}]}

@@ -60,7 +60,10 @@ def skin_button(path, r, skin, key, badge=None, color="#FFFFFFFF", text_size=40,
         children.append(icon("Icon", badge, rect([0, 0.5], [0, 0.5], [64, 64], [46, 0])))
         label_rect = rect([0, 0], [1, 1], [-110, 0], [36, 0])
     if key is not None:
-        children.append(label("Label", key, text_size, label_rect, "#202020FF"))
+        # Sized by its plate, not by the skin's small-button size.
+        fitted = label("Label", key, text_size, label_rect, "#202020FF")
+        fitted["components"][0].update({"bestFit": True, "minFontSize": text_size // 2})
+        children.append(fitted)
     elif skin == CLOSE:
         children.append(label("Cross", "X", 48, FILL, "#FFFFFFFF", translated=False))
     comps = [{"type": "SkinableButton", "skinType": skin,

@@ -69,6 +69,14 @@ def text(name, key, size, r, color="#FFFFFFFF", translate=True):
     return {"name": name, "rect": r, "components": comps}
 
 
+def fitted(label):
+    """A button's label: as large as its plate allows, a long translation shrinking to half."""
+    comp = label["components"][0]
+    comp["bestFit"] = True
+    comp["minFontSize"] = comp["fontSize"] // 2
+    return label
+
+
 def button(name, kind, x, picture, label_key):
     path = PANEL + "/" + name
     comp = {"type": kind, "targetGraphic": ref(path, "Root.Image"), "background": ref(path, "Root.Image"),
@@ -79,7 +87,7 @@ def button(name, kind, x, picture, label_key):
          "color": "#FFFFFFFF", "raycastTarget": True},
         comp,
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
-        "children": [text("Label", label_key, 48, rect([340, 100]), "#FFFFFFFF")]}
+        "children": [fitted(text("Label", label_key, 48, rect([320, 90]), "#FFFFFFFF"))]}
 
 
 def star(name, x, y, size):

@@ -13,6 +13,7 @@
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "mechanics/time_management/guidance/TM_BriefingManager.h"
+#include "ui/SkinableText.h"
 
 namespace {
 
@@ -208,6 +209,55 @@ TEST_F(BriefingManagerTest, TheCoreBriefingOpensATimeManagementLevelWithItsSlots
     EXPECT_FALSE(IconShown(popup->_bonusRewards[0].Get()));
     EXPECT_TRUE(IconShown(popup->_bonusRewards[1].Get()));
     EXPECT_EQ(popup->levelNumber->text, "level 1");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Written(const Mechanics::RewardPlaceHolders& slots) {
+    std::vector<std::string> texts;
+    for (const Root::RewardPlaceHolder* slot : slots) {
+        const Root::SkinableText* amount = slot->_amountText.Get();
+        texts.push_back(amount && amount->GetGameObject().ActiveSelf() ? amount->text.str() : "-");
+    }
+    return texts;
+}
+
+// Each star's box says the score that star takes at the difficulty the level is played at, lit
+// or not; a level the story does not declare has no scores to tell and its boxes say nothing.
+// A box not earned yet shows its reward's picture faintly.
+TEST_F(BriefingManagerTest, EachStarsBoxShowsTheScoreItTakesAtTheChosenDifficulty) {
+    sheets->StoryLevelsSheet = std::make_unique<Root::ROOT_StoryLevelsSheet>(
+        R"({"values": [["#level", "#number", "#S1E", "#S2E", "#S3E", "#S1", "#S2", "#S3", "#S1H", "#S2H", "#S3H"],
+                       ["1_1", "1", "40", "50", "60", "50", "62", "75", "60", "75", "90"]]})",
+        "StoryLevels");
+    struct Case {
+        const char* level;
+        Difficulty difficulty;
+        std::vector<int> stars;
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        {"1_1", Difficulty::Easy, {-1, -1, -1}, {"40", "50", "60"}},
+        {"1_1", Difficulty::Medium, {1, -1, -1}, {"50", "62", "75"}},
+        {"1_1", Difficulty::Hard, {2, 2, 2}, {"60", "75", "90"}},
+        {"9_9", Difficulty::Medium, {-1, -1, -1}, {"-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " at " + std::to_string(static_cast<int>(c.difficulty)));
+        popup->ClearUI();
+        Record(c.level, c.stars, -1, -1);
+        const Mechanics::RewardPlaceHolders stars =
+            manager->PrepareAndSpawnMainRewards(&Pair(c.level)->RootData(), *popup, c.difficulty, c.level);
+        EXPECT_EQ(Written(stars), c.written);
+        // A star not earned yet shows, faintly, what its box holds; an earned one its icon.
+        for (size_t i = 0; i < stars.size(); ++i) {
+            const engine::GameObject* faint = stars[i]->_icon->GetGameObject().Parent()->Find("FaintIcon");
+            EXPECT_EQ(faint && faint->ActiveSelf(), c.stars[i] < 0) << i;
+            EXPECT_EQ(IconShown(stars[i]), c.stars[i] >= 0) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_BriefingManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
+#include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "progress/LevelData.h"
@@ -46,6 +48,8 @@ Root::RewardPlaceHolder* SpawnEarnedSlot(Root::RewardPlaceHolder* slot, int earn
     slot->Init();
     slot->ToggleAnimator(false);
     slot->ToggleIcon(earnedAt >= 0);
+    // An empty box says nothing: a goal not earned yet shows what it holds, faintly.
+    slot->ToggleFaintIcon(earnedAt < 0);
     slot->ChangeIconSkinOnDifficulty(static_cast<Root::Difficulty>(earnedAt));
     return slot;
 }
@@ -76,13 +80,22 @@ std::string TM_BriefingManager::MLHeaderText(const Root::StoryLevelSheetData& ro
 
 Mechanics::RewardPlaceHolders TM_BriefingManager::PrepareAndSpawnMainRewards(const Root::ROOT_LevelData* levelData,
                                                                              Root::ROOT_BriefingPopup& popup,
-                                                                             Root::Difficulty, const std::string& levelId) {
+                                                                             Root::Difficulty difficulty,
+                                                                             const std::string& levelId) {
     Mechanics::RewardPlaceHolders slots;
     if (!levelData || IsMysteryLocation(levelId)) return slots;
     const std::string starTemplate = TemplateOf(STAR_REWARD_ID);
-    for (int earnedAt : levelData->stars) {
-        Root::RewardPlaceHolder* slot = SpawnEarnedSlot(popup.SpawnMainReward(starTemplate), earnedAt);
+    // Each star's box says what it takes: the score of that star at the chosen difficulty.
+    const Root::StoryLevelSheetData* row = StoryLevelRow(levelId);
+    const Root::IAppRoot* app = Root::IAppRoot::Current();
+    const Root::ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
+    const std::array<int, 3> thresholds =
+        TM_GameplayCore::StarThresholds(sheets ? sheets->StoryLevelsSheet.get() : nullptr, levelId, difficulty);
+    for (size_t i = 0; i < levelData->stars.size(); ++i) {
+        Root::RewardPlaceHolder* slot = SpawnEarnedSlot(popup.SpawnMainReward(starTemplate), levelData->stars[i]);
         slot->ToggleAdditionalRewardMainParent(false);
+        if (row && i < thresholds.size()) slot->SetAmmountText(std::to_string(thresholds[i]));
+        else slot->ToggleAmmountText(false);
         slots.push_back(slot);
     }
     return slots;

@@ -254,21 +254,26 @@ void TM_GameplayCore::ReachStar() {
     if (TM_EventManager* events = EventBus()) events->OnStarReached(star);
 }
 
-std::array<int, 3> TM_GameplayCore::StarThresholdsFor(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
-                                                      Root::Difficulty difficulty) {
+std::array<int, 3> TM_GameplayCore::StarThresholds(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
+                                                   Root::Difficulty difficulty) {
     auto it = sheet ? sheet->rows.find(std::string_view(levelId)) : decltype(sheet->rows.end()){};
     if (!sheet || it == sheet->rows.end()) return {1, 2, 3};
     const Root::StoryLevelSheetData& row = it->second;
-    if (difficulty == Root::Difficulty::Easy && sheet->IsThereEasyDifficulty()) {
-        Root::ROOT_DebugManager::Log("Set stars' thresholds for easy difficulty");
-        return {row.star1Easy, row.star2Easy, row.star3Easy};
-    }
-    if (difficulty == Root::Difficulty::Hard && sheet->IsThereHardDifficulty()) {
-        Root::ROOT_DebugManager::Log("Set stars' thresholds for hard difficulty");
-        return {row.star1Hard, row.star2Hard, row.star3Hard};
-    }
-    Root::ROOT_DebugManager::Log("Set stars' thresholds for medium difficulty");
+    if (difficulty == Root::Difficulty::Easy && sheet->IsThereEasyDifficulty()) return {row.star1Easy, row.star2Easy, row.star3Easy};
+    if (difficulty == Root::Difficulty::Hard && sheet->IsThereHardDifficulty()) return {row.star1Hard, row.star2Hard, row.star3Hard};
     return {row.star1Medium, row.star2Medium, row.star3Medium};
+}
+
+std::array<int, 3> TM_GameplayCore::StarThresholdsFor(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
+                                                      Root::Difficulty difficulty) {
+    const bool found = sheet && sheet->rows.find(std::string_view(levelId)) != sheet->rows.end();
+    if (found && difficulty == Root::Difficulty::Easy && sheet->IsThereEasyDifficulty())
+        Root::ROOT_DebugManager::Log("Set stars' thresholds for easy difficulty");
+    else if (found && difficulty == Root::Difficulty::Hard && sheet->IsThereHardDifficulty())
+        Root::ROOT_DebugManager::Log("Set stars' thresholds for hard difficulty");
+    else if (found)
+        Root::ROOT_DebugManager::Log("Set stars' thresholds for medium difficulty");
+    return StarThresholds(sheet, levelId, difficulty);
 }
 
 void TM_GameplayCore::SetupStarTresholds() {

@@ -154,6 +154,9 @@ public:
     // where the sheet has no columns for them; 1, 2, 3 without a row.
     static std::array<int, 3> StarThresholdsFor(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
                                                 Root::Difficulty difficulty);
+    // The same thresholds without the log lines, for screens that only show them.
+    static std::array<int, 3> StarThresholds(const Root::ROOT_StoryLevelsSheet* sheet, const std::string& levelId,
+                                             Root::Difficulty difficulty);
 
 protected:
     // The mechanic's parts as the core reaches them: the registry's; a test hands in its own.

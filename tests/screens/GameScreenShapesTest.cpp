@@ -1,0 +1,236 @@
+// The road through the game on a 4:3 screen, a 16:9 one and a wide phone: at each stop nothing
+// of the shown UI is blank, clipped or on top of another control, every label's lines fit its
+// own rectangle and the plate under it, and a summary stands alone over the level it ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameRoad.h"
+#include "core/ILevelLauncher.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "boot/Managers.h"
+#include "screens/ROOT_BriefingManager.h"
+#include "screens/ROOT_BriefingPopup.h"
+#include "screens/ROOT_HUD.h"
+#include "screens/RewardPlaceHolder.h"
+#include "ui/SkinableText.h"
+#include "screens/ROOT_LevelButton.h"
+#include "screens/ROOT_NavbarPopup.h"
+#include "support/LayoutCheck.h"
+
+namespace {
+
+using testsupport::LayoutCheck;
+
+std::string SizeName(engine::Vec2 size) { return std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)); }
+
+struct Box {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    bool Empty() const { return minX >= maxX || minY >= maxY; }
+    void Add(const Box& o) {
+        minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
+        minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
+    }
+    bool Overlaps(const Box& o, float slack) const {
+        return std::min(maxX, o.maxX) - std::max(minX, o.minX) > slack && std::min(maxY, o.maxY) - std::max(minY, o.minY) > slack;
+    }
+};
+
+class GameScreenShapes : public game_road::GameRoad, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    void SetUp() override {
+        screen_ = GetParam();
+        GameRoad::SetUp();
+    }
+
+    // Every shown root canvas: the layout check and the labels' fit.
+    void ExpectClean(const std::string& stop) {
+        std::vector<testsupport::LayoutIssue> issues;
+        for (engine::Canvas* canvas : world_->FindObjectsOfType<engine::Canvas>())
+            if (canvas->IsRootCanvas() && canvas->Enabled()) {
+                const auto laid = LayoutCheck::Check(canvas->GetGameObject());
+                const auto fit = LayoutCheck::Overflowing(canvas->GetGameObject());
+                issues.insert(issues.end(), laid.begin(), laid.end());
+                issues.insert(issues.end(), fit.begin(), fit.end());
+            }
+        EXPECT_TRUE(issues.empty()) << stop << " at " << SizeName(screen_) << ":\n" << LayoutCheck::Describe(issues);
+    }
+
+    // What the last frame drew of the object itself, in screen pixels.
+    Box Drawn(const engine::GameObject& object) {
+        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
+        Box box;
+        for (const engine::DrawItem& item : list.items) {
+            if (item.object != object.InstanceId()) continue;
+            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+                const engine::Vec2 p = list.vertices[i].screen;
+                box.Add({p.x, p.y, p.x, p.y});
+            }
+        }
+        return box;
+    }
+
+    // The objects of any HUD that the last frame drew over the box.
+    std::vector<std::string> HudDrawnOver(const Box& target) {
+        std::vector<const engine::GameObject*> huds;
+        for (const Root::ROOT_HUD* hud : world_->FindObjectsOfType<Root::ROOT_HUD>(true)) huds.push_back(&hud->GetGameObject());
+        const engine::DrawList& list = engine::RenderSystem::Of(*world_).GetDrawList();
+        std::vector<std::string> found;
+        for (const engine::DrawItem& item : list.items) {
+            const auto* o = dynamic_cast<const engine::GameObject*>(world_->FindByInstanceId(item.object));
+            if (!o) continue;
+            const bool ofHud = std::any_of(huds.begin(), huds.end(), [o](const engine::GameObject* h) { return o == h || o->IsChildOf(h); });
+            if (!ofHud) continue;
+            Box b;
+            for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+                const engine::Vec2 p = list.vertices[i].screen;
+                b.Add({p.x, p.y, p.x, p.y});
+            }
+            if (b.Overlaps(target, 1) && std::find(found.begin(), found.end(), o->Path()) == found.end()) found.push_back(o->Path());
+        }
+        return found;
+    }
+
+    // The rectangle of a UI object, in its canvas's world space.
+    static Box Placed(const engine::GameObject& object) {
+        Box box;
+        if (const engine::RectTransform* rect = object.GetRectTransform())
+            for (engine::Vec2 c : rect->WorldCorners()) box.Add({c.x, c.y, c.x, c.y});
+        return box;
+    }
+
+    // The map's menu buttons leave the places' names readable.
+    void ExpectNoMapButtonOnAPlaceName() {
+        engine::GameObject* map = world_->FindByName("MapRoot");
+        ASSERT_NE(map, nullptr);
+        engine::GameObject* menu = map->Find("MapMenu");
+        engine::GameObject* background = map->Find("MapBackground");
+        ASSERT_TRUE(menu && background);
+        std::vector<std::string> covered;
+        for (const auto& marker : background->Children()) {
+            const engine::GameObject* plate = marker->ActiveInHierarchy() ? marker->Find("TitlePlate") : nullptr;
+            if (!plate || !plate->ActiveInHierarchy()) continue;
+            for (const auto& button : menu->Children())
+                if (button->ActiveInHierarchy() && button->GetComponent<engine::Selectable>() &&
+                    Placed(*button).Overlaps(Placed(*plate), 0))
+                    covered.push_back(button->Name() + " over " + marker->Name());
+        }
+        EXPECT_TRUE(covered.empty()) << SizeName(screen_) << ": " << ::testing::PrintToString(covered);
+    }
+
+    bool AnyHudShown() {
+        for (const Root::ROOT_HUD* hud : world_->FindObjectsOfType<Root::ROOT_HUD>(true))
+            if (hud->GetGameObject().ActiveInHierarchy()) return true;
+        return false;
+    }
+};
+
+// Level 4_1 played with its outro skipped ends straight from gameplay, as a level without an
+// outro does: the summary opens over the HUD, which must leave it, and the last story line's
+// tap-to-continue goes with the level.
+TEST_P(GameScreenShapes, TheSummaryOfALevelWithoutAnOutroHasNoHudOverIt) {
+    ToTheMainMenu();
+    ASSERT_TRUE(Click("PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+    Steps(60);
+    ASSERT_TRUE(AnyHudShown()) << "the level plays with its HUD";
+    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    ASSERT_NE(launcher, nullptr);
+    Root::ILevelLauncher::Skips skips = launcher->GetSkips();
+    skips.outro = true;
+    launcher->SetSkips(skips);
+    // The last line's tap-to-continue as a line that ran out by its own time leaves it.
+    Root::Popup* tap = Ui().clickToContinuePopup.Get();
+    ASSERT_NE(tap, nullptr);
+    tap->Open();
+    Steps(2);
+    ASSERT_TRUE(Click("completeButton"));
+    Root::Popup* summary = Ui().summaryPopup.Get();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return summary->IsOpen(); }));
+    Steps(45);
+    EXPECT_FALSE(AnyHudShown());
+    EXPECT_FALSE(tap->IsOpen() && !tap->IsClosing());
+    engine::GameObject* panel = summary->GetGameObject().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const Box drawn = Drawn(*panel);
+    ASSERT_FALSE(drawn.Empty()) << "the summary's panel is not drawn";
+    const std::vector<std::string> over = HudDrawnOver(drawn);
+    EXPECT_TRUE(over.empty()) << ::testing::PrintToString(over);
+    ExpectClean("the summary of a level without an outro");
+    // Played again, the level has its HUD back.
+    playing_.clear();
+    ASSERT_TRUE(Click("SummaryReplayButton"));
+    ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
+    Steps(60);
+    EXPECT_TRUE(AnyHudShown());
+}
+
+// The main menu, the first level's summary, the map with its bar (whose buttons leave the
+// places' names free) and a briefing from the bar.
+TEST_P(GameScreenShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
+    ToTheMainMenu();
+    ExpectClean("the main menu");
+    ThroughTheFirstLevel([this](const char* stop) { ExpectClean(stop); });
+    auto* bar = PopupOf<Root::ROOT_NavbarPopup>(Ui().navbarPopup);
+    ASSERT_TRUE(bar && bar->IsOpen());
+    ExpectClean("the map with its bar open");
+    ExpectNoMapButtonOnAPlaceName();
+    Root::ROOT_LevelButton* next = bar->FindLevelButton("4_2");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(Click(&next->GetGameObject()));
+    Root::Popup* briefing = Ui().briefingPopup.Get();
+    ASSERT_NE(briefing, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return briefing->IsOpen(); }));
+    Steps(60);
+    ExpectClean("the briefing");
+}
+
+// The café's first briefing, nothing earned yet: each star's box says the score it takes, and
+// the two rows of goals stand clear of the description below them.
+TEST_P(GameScreenShapes, TheCafesBriefingWritesItsGoalsAboveItsDescription) {
+    ToTheMainMenu();
+    ThroughTheFirstLevel();
+    Root::ROOT_BriefingManager* briefings = Root::Managers::BriefingManager();
+    ASSERT_NE(briefings, nullptr);
+    briefings->OpenBriefingForLevel("1_1", Root::Difficulty::Medium, [] {});
+    auto* briefing = PopupOf<Root::ROOT_BriefingPopup>(Ui().briefingPopup);
+    ASSERT_NE(briefing, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return briefing->IsOpen(); }));
+    Steps(60);
+    ExpectClean("the café's briefing");
+    ASSERT_EQ(briefing->_mainRewards.size(), 3u);
+    ASSERT_EQ(briefing->_bonusRewards.size(), 2u);
+    std::vector<std::string> written;
+    for (const auto& slot : briefing->_mainRewards) {
+        const Root::SkinableText* amount = slot.Get() ? slot->_amountText.Get() : nullptr;
+        ASSERT_NE(amount, nullptr);
+        EXPECT_TRUE(amount->GetGameObject().ActiveInHierarchy());
+        written.push_back(amount->text.str());
+    }
+    // The story sheet's medium scores of 1_1.
+    EXPECT_EQ(written, (std::vector<std::string>{"500", "625", "750"}));
+    engine::GameObject* description = briefing->GetGameObject().Find("Panel/MainLayout");
+    ASSERT_NE(description, nullptr);
+    std::vector<const engine::GameObject*> parts;
+    for (const auto& child : description->Children())
+        for (const auto& part : child->Children()) parts.push_back(part.get());
+    ASSERT_FALSE(parts.empty()) << "no description was placed";
+    for (const auto& list : {briefing->_mainRewards, briefing->_bonusRewards})
+        for (const auto& slot : list)
+            for (const engine::GameObject* part : parts) {
+                const engine::GameObject* frame = slot->GetGameObject().Find("Frame");
+                ASSERT_NE(frame, nullptr);
+                EXPECT_FALSE(Placed(*frame).Overlaps(Placed(*part), 0)) << slot->GetGameObject().Name() << " on " << part->Name();
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenShapes,
+                         ::testing::Values(engine::Vec2{800, 600}, engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}),
+                         [](const ::testing::TestParamInfo<engine::Vec2>& info) { return "At" + SizeName(info.param); });
+
+}  // namespace
