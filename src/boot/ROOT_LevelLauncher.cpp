@@ -663,6 +663,12 @@ void ROOT_LevelLauncher::Exit() {
     CutsceneRunning = false;
 }
 
+bool ROOT_LevelLauncher::SummaryShowing() const {
+    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const Popup* summary = ui ? ui->summaryPopup.Get() : nullptr;
+    return summary && summary->IsVisible();
+}
+
 // --- Tearing down ---
 
 void ROOT_LevelLauncher::StateTransitionClear() {

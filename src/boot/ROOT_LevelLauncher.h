@@ -186,6 +186,7 @@ public:
     void EnableScoreAnimation(bool enable) override { CanAnimateScore = enable; }
     bool ScoreAnimationAllowed() const override { return CanAnimateScore; }
     bool IsCutsceneRunning() const override { return CutsceneRunning; }
+    bool SummaryShowing() const override;
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
     bool GameplayPlayed() const { return gameplayPlayed_; }
 

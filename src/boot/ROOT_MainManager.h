@@ -116,7 +116,8 @@ public:
 
     // --- Playing content (routines run on the app root) ---
     void TryPlayLevel(const std::string& level) override;
-    void PlayCurrentLevel();
+    void PlayCurrentLevel() override;
+    std::string CurrentLevel() const override;
     virtual void Play(const std::string& levelId, Difficulty difficulty, bool onSkipIntro);
     // Every app state is replaced by the level state of this content.
     engine::Routine PlayLevel(std::string levelId);

@@ -64,6 +64,11 @@ void ROOT_MainManager::PlayCurrentLevel() {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) TryPlayLevel(profile->CurrentLevel());
 }
 
+std::string ROOT_MainManager::CurrentLevel() const {
+    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    return profile ? profile->CurrentLevel() : std::string();
+}
+
 void ROOT_MainManager::Play(const std::string& levelId, Difficulty difficulty, bool onSkipIntro) {
     if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(difficulty);
     if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {

@@ -13,6 +13,7 @@ void IAppRoot::PlayGameCredits() { ROOT_DebugManager::LogError("PlayGameCredits:
 void IAppRoot::TryPlayLevel(const std::string& levelId) {
     ROOT_DebugManager::LogError("TryPlayLevel: this app root has no content road to play " + levelId);
 }
+void IAppRoot::PlayCurrentLevel() { ROOT_DebugManager::LogError("PlayCurrentLevel: this app root has no content road"); }
 void IAppRoot::PlayGameIntro() { ROOT_DebugManager::LogError("PlayGameIntro: this app root has no content road"); }
 void IAppRoot::PlayGameOutro() { ROOT_DebugManager::LogError("PlayGameOutro: this app root has no content road"); }
 void IAppRoot::LoadCollectibles() { ROOT_DebugManager::LogError("LoadCollectibles: this app root has no content road"); }

@@ -59,6 +59,10 @@ public:
     // over the map, and goes back from such a screen with a fade (neither while a screen change
     // runs). Reported by an app root without a content road.
     virtual void TryPlayLevel(const std::string& levelId);
+    // The profile's current level (the one the player plays next), played as a normal level;
+    // the level's id, empty without a profile.
+    virtual void PlayCurrentLevel();
+    virtual std::string CurrentLevel() const { return {}; }
     virtual void PlayGameIntro();
     virtual void PlayGameOutro();
     virtual void LoadCollectibles();

@@ -110,6 +110,8 @@ public:
 
     // --- What the settings and pause menu asks of a level ---
     virtual bool IsCutsceneRunning() const { return false; }
+    // The level's summary popup is on show.
+    virtual bool SummaryShowing() const { return false; }
     // The level plays again from its start (the mechanic's restart).
     virtual void Restart() {}
     // Allows the navigation bar's score animation on the next map.

@@ -224,7 +224,7 @@ void ROOT_DebugManager::Init() {
         if (LevelsStarter start = StartLevelsAtLaunch()) start(*this, levels);
         return;
     }
-    if (AutoplayAtLaunch() && !autoplay) ToggleAutoplay();
+    if (AutoplayAtLaunch()) SwitchAutoplayOn();
 }
 
 void ROOT_DebugManager::ShowDebugScreen(bool) {
@@ -232,12 +232,26 @@ void ROOT_DebugManager::ShowDebugScreen(bool) {
 }
 
 void ROOT_DebugManager::ToggleAutoplay() {
-    autoplay = !autoplay;
-    Log(autoplay ? "Autoplay on" : "Autoplay off");
-    ROOT_HintManager* hints = ROOT_HintManager::Current();
-    if (!hints) return;
-    if (autoplay) hints->PrepareAutoplay();
-    else hints->AutoplayOff();
+    if (!autoplay) {
+        MarkAutoplayOn();
+        if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Autoplay();
+        return;
+    }
+    autoplay = false;
+    Log("Autoplay off");
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->AutoplayOff();
+}
+
+void ROOT_DebugManager::SwitchAutoplayOn() {
+    if (autoplay) return;
+    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->PrepareAutoplay();
+    // Without a hint manager, or one that answers to another debug component.
+    if (!autoplay) MarkAutoplayOn();
+}
+
+void ROOT_DebugManager::MarkAutoplayOn() {
+    autoplay = true;
+    Log("Autoplay on");
 }
 
 }  // namespace Root

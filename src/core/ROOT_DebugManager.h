@@ -103,9 +103,14 @@ public:
     virtual void Init();
     // Debug mode only: refreshes the debug screen and the log popup.
     void ShowDebugScreen(bool force);
-    // Flips the autoplay; the hint manager prepares it when it goes on and restores its
-    // delays when it goes off.
+    // Flips the autoplay: on, the hint manager plays on from here (Autoplay); off, it gets its
+    // delays back.
     void ToggleAutoplay();
+    // The switch on with the hints prepared but no level started: at launch, before any menu
+    // is up, and for callers that start the levels they mean themselves. Nothing when on.
+    void SwitchAutoplayOn();
+    // Only the switch and its log line; the hint manager's preparation calls it.
+    void MarkAutoplayOn();
     bool Initialized() const { return initialized_; }
 
 private:

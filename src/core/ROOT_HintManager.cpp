@@ -1,9 +1,14 @@
 #include "core/ROOT_HintManager.h"
 
 #include "core/FindCached.h"
+#include "core/IAppRoot.h"
+#include "core/IConnectedMechanic.h"
 #include "core/IHintPointer.h"
 #include "core/IHintsOption.h"
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
+#include "core/ROOT_TimelineData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -96,10 +101,29 @@ HintPoint* ROOT_HintManager::GetHintPoint(const engine::GameObject* target) cons
     return it == hintPoints.end() ? nullptr : it->second.Get();
 }
 
+void ROOT_HintManager::Start() {
+    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    if (!hub) return;
+    hub->TimelineStarted.Add(this, [this](ROOT_TimelineData* timeline) { OnTimelineStarted(timeline); });
+    hub->ContentLoaded.Add(this, [this](const std::string& level) { OnContentLoaded(level); });
+}
+
+namespace {
+
+bool AutoplaySwitchOn() {
+    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    return debug && debug->autoplay;
+}
+
+}  // namespace
+
 void ROOT_HintManager::PrepareAutoplay() {
     ROOT_DebugManager* debug = ROOT_DebugManager::Current();
-    if (debug && !debug->autoplay) debug->ToggleAutoplay();
+    // The switch alone: the debug toggle would start playing from here on top of the level
+    // the caller is about to start.
+    if (debug && !debug->autoplay) debug->MarkAutoplayOn();
     if (debug) debug->autoplayLevelsToPlay = -1;
+    _autoplayLevel.clear();
     // Zero values are not saved, so preparing twice keeps what came before the first time.
     if (hintTimeCooldown != 0) {
         _autoplayStoredCooldown = hintTimeCooldown;
@@ -116,6 +140,60 @@ void ROOT_HintManager::PrepareAutoplay() {
 void ROOT_HintManager::AutoplayOff() {
     hintTimeCooldown = _autoplayStoredCooldown;
     hintSpawnDelay = _autoplayStoredSpawnDelay;
+}
+
+void ROOT_HintManager::Autoplay() {
+    PrepareAutoplay();
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) {
+        debug->autoplayLevelsToPlay = -1;
+        debug->autoplayLevelsRange = -1;
+        debug->playNextLevels = true;
+    }
+    if (ILevelLauncher* launcher = ILevelLauncher::Current(); launcher && !launcher->LevelID().empty()) {
+        if (const ROOT_TimelineData* timeline = launcher->PlayingTimeline(); timeline && !timeline->IsOutro())
+            launcher->SkipCurrentTimeline(true, true);
+        // The level plays on by itself; only its summary waits for the next one.
+        if (launcher->PlayingTimeline() || !launcher->SummaryShowing()) return;
+    }
+    AutoplayLoadCurrentLevel();
+}
+
+void ROOT_HintManager::AutoplaySkipTimeline() {
+    if (!AutoplaySwitchOn()) return;
+    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SkipCurrentTimeline(true, true);
+}
+
+void ROOT_HintManager::AutoplayLoadCurrentLevel() {
+    if (IAppRoot* app = IAppRoot::Current()) app->PlayCurrentLevel();
+}
+
+void ROOT_HintManager::OnTimelineStarted(ROOT_TimelineData* timeline) {
+    if (!AutoplaySwitchOn() || !timeline || !timeline->IsCutscene()) return;
+    ROOT_DebugManager::Log(std::string("<color=orange>Autoplay: </color>skip timeline ") +
+                           ROOT_TimelineData::TimelineTypeName(timeline->timelineType));
+    StartRoutine(SkipTimelineLater(engine::Weak<ROOT_TimelineData>(timeline)));
+}
+
+engine::Routine ROOT_HintManager::SkipTimelineLater(engine::Weak<ROOT_TimelineData> timeline) {
+    co_await engine::WaitSeconds{AUTOPLAY_SKIP_DELAY};
+    // A cutscene that ended meanwhile is not this skip's to end: the launcher's current
+    // timeline may be the gameplay's by now.
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!timeline || !launcher || launcher->PlayingTimeline() != timeline.Get()) co_return;
+    AutoplaySkipTimeline();
+}
+
+void ROOT_HintManager::OnContentLoaded(const std::string& level) {
+    if (!AutoplaySwitchOn() || IConnectedMechanic::Current() || level.empty()) return;
+    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (launcher && launcher->IsCutsceneRunning()) return;
+    IAppRoot* app = IAppRoot::Current();
+    if (!app) return;
+    const std::string current = app->CurrentLevel();
+    if (current == _autoplayLevel) return;
+    _autoplayLevel = current;
+    if (launcher) launcher->ResetStandaloneCutscene();
+    app->TryPlayLevel(_autoplayLevel);
 }
 
 void HintPoint::Update() {

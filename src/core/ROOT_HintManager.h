@@ -5,6 +5,7 @@
 
 #include "core/Timer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace Root {
 
 class HintPoint;
 class IHintPointer;
+class ROOT_TimelineData;
 
 // The mechanic-independent part of in-level hints: the one hint pointer, the hint points of
 // the level scene, the player's show-hints option and the two timers that the mechanics'
@@ -66,11 +68,31 @@ public:
     HintPoint* GetHintPoint(const engine::GameObject* target) const;
     size_t HintPointCount() const { return hintPoints.size(); }
 
+    // Listens to the hub: cutscenes started and content loaded drive the autoplay.
+    void Start() override;
+
     // Debug autoplay's delays: both 0 while it is on; the values before it come back after.
+    // Preparing turns the debug switch on when it is off, without starting a level: whoever
+    // prepares starts the level it means.
     void PrepareAutoplay();
     void AutoplayOff();
+    // Plays on from here, level after level: in a level a running cutscene or gameplay script
+    // is skipped (an outro plays on); outside one, or on the summary, the profile's current
+    // level is played.
+    void Autoplay();
+    // Skips the current timeline, ignoring its breaks, while the switch is on.
+    void AutoplaySkipTimeline();
+    void AutoplayLoadCurrentLevel();
+    // A cutscene that starts while the switch is on is skipped a second of game time later.
+    void OnTimelineStarted(ROOT_TimelineData* timeline);
+    // Content without a mechanic (a cutscene level) loaded while the switch is on: the
+    // profile's current level is played, once per level.
+    void OnContentLoaded(const std::string& level);
+    static constexpr float AUTOPLAY_SKIP_DELAY = 1.0f;
 
 private:
+    engine::Routine SkipTimelineLater(engine::Weak<ROOT_TimelineData> timeline);
+    std::string _autoplayLevel;
     std::map<const engine::GameObject*, engine::Weak<HintPoint>> hintPoints;
     engine::Weak<engine::Component> _hintPointer;
     bool _hintsEnabled = true;

@@ -87,7 +87,7 @@ void LaunchAutoplay::Start(ROOT_DebugManager& tools, const std::string& levels) 
     }
     IAppRoot* app = IAppRoot::Current();
     if (!app) return;
-    if (!tools.autoplay) tools.ToggleAutoplay();
+    tools.SwitchAutoplayOn();
     app->RoutineHost().StartRoutine(AutoplayLevelsWhenReady(levels));
 }
 

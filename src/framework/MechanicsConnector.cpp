@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "core/IConnectedMechanic.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Services.h"
 #include "engine/core/Log.h"
@@ -45,8 +46,15 @@ RegistryState& State() {
     return *state;
 }
 
+// The connected mechanic as core asks about it (its key); provided while one is connected.
+struct ConnectedMechanic : Root::IConnectedMechanic {
+    std::string key;
+    const std::string& MechanicKey() const override { return key; }
+};
+
 // A world's mechanics: their models and which one is connected.
 struct WorldMechanics {
+    ConnectedMechanic connected;
     std::vector<std::pair<MechanicsEnum, std::unique_ptr<MechanicsModel>>> pool;
     MechanicsModel* currentModel = nullptr;
     MechanicsEnum currentType = MechanicsEnum::NONE;
@@ -157,6 +165,9 @@ void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
     auto& s = *connected;
     engine::Log::Info("SetCurrentMechanic " + std::string(MechanicsEnumName(type)));
     s.currentType = type;
+    const MechanicsMetaData* meta = type == MechanicsEnum::NONE ? nullptr : FindMeta(type);
+    s.connected.key = meta ? meta->mechanicKey : std::string(MechanicsEnumName(type));
+    Root::IConnectedMechanic::SetCurrent(type == MechanicsEnum::NONE ? nullptr : &s.connected);
     if (type == MechanicsEnum::NONE) {
         s.currentModel = nullptr;
     } else {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Component;
+class GameObject;
 }
 
 namespace Root {
@@ -72,6 +73,12 @@ public:
     // The state of the map's marker for that location (ROOT_LocationMarker::State); none
     // when no marker holds the location.
     virtual std::optional<int> LocationMarkerState(const std::string& location) = 0;
+
+    // --- The objective-failure screen ---
+    // The objects of the connected mechanic's in-game objectives panel; none without one.
+    virtual engine::GameObject* ObjectivesPanel() { return nullptr; }
+    // The panel shows failure and the hub hears that the main gameplay's side objective failed.
+    virtual void ShowObjectiveFailed() {}
 };
 
 }  // namespace Root

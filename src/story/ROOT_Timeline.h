@@ -1,11 +1,14 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ROOT_TimelineData.h"
 #include "core/Services.h"
+#include "engine/core/Routine.h"
+#include "ui/ROOT_COMMON_PaymentPopup.h"
 
 namespace Root {
 
@@ -67,6 +70,14 @@ public:
     virtual void OnLateUpdateEndLevel();
     // Does nothing: failing by an objective neither pauses nor ends the level here.
     virtual void FailLevelByObjective() {}
+    // The objective-failure screen, run on the timeline: gameplay blocked, the objectives
+    // panel lifted over the dim and (with showFailAnimation) showing the failure, then the
+    // payment popup with only a give-up button, gainedScore as its information line and the
+    // goals. Giving up puts the panel back, raises LevelFailed and LevelFinished and leaves
+    // for the main menu through the level manager.
+    engine::Routine FailLevelByObjective(std::string gainedScore, std::map<ROOT_COMMON_PaymentPopup::Goal, bool> goals,
+                                         bool showFailAnimation);
+    static constexpr float FAIL_FADE_TIME = 0.5f, FAIL_FADE_OPACITY = 0.8f, FAIL_ANIMATION_TIME = 2.0f;
     // Starts the current block's events whose time has come; true when the pass stopped at
     // an event that did not start yet after starting one.
     virtual bool PlayCurrentBlock();

@@ -286,6 +286,27 @@ TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
     EXPECT_NE(played.run.output.find("Autoplay off"), std::string::npos);
 }
 
+// Each level's intro is skipped a second of game time after it starts: the gameplay script
+// starts then, and the profile counts the intro as not watched.
+TEST_F(AutoplayCafeRoad, SkipsEachIntroASecondAfterItStarts) {
+    const auto& lines = played_->lines;
+    size_t at = 0;
+    for (const char* level : {"1_1", "1_2", "1_3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(InOrder(lines, {{"CutsceneStarted", level}}, at));
+        const size_t intro = FindLine(lines, {"Timeline started."}, at);
+        ASSERT_LT(intro, lines.size());
+        const size_t gameplay = FindLine(lines, {"Timeline started."}, intro + 1);
+        ASSERT_LT(gameplay, lines.size());
+        EXPECT_NEAR(std::stod(lines[gameplay][0]) - std::stod(lines[intro][0]), 1.0, 0.11);
+        const nlohmann::json record = LevelRecord(played_->slot, level);
+        ASSERT_TRUE(record.is_object()) << played_->slot.dump();
+        EXPECT_EQ(record.value("introWatched", -1), 0) << record.dump();
+        at = gameplay;
+    }
+    EXPECT_NE(played_->run.output.find("Autoplay: </color>skip timeline Intro"), std::string::npos);
+}
+
 // The stored profile: the three levels completed, the orchard's first open, nothing beyond.
 // (The autoplay reaches stars in 1_1 only; the later levels ask more than it earns.)
 TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/CONSTANTS.h"
+#include "core/IConnectedMechanic.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/IBoardManager.h"
@@ -189,6 +190,34 @@ TEST_F(MechanicsConnectorTest, AMechanicWithoutAModelLeavesNoModelCurrent) {
     EXPECT_FALSE(MechanicsConnector::IsThisMechanicConnected(NeverPooled));
     EXPECT_FALSE(MechanicsConnector::IsThisMechanicConnected(MechanicsEnum::TIME_MANAGEMENT));
     EXPECT_EQ(announced, std::vector<MechanicsEnum>{NeverPooled});
+}
+
+// Core sees only whether a mechanic is connected and its key: a type without a model of its
+// own is still connected (its level is not mechanic-free), and none withdraws it.
+TEST_F(MechanicsConnectorTest, CoreSeesTheConnectedMechanicByItsKeyUntilNoneIsConnected) {
+    MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT);
+    EXPECT_EQ(Root::IConnectedMechanic::Current(), nullptr) << "nothing is connected in a new world";
+    struct Step {
+        MechanicsEnum type;
+        const char* key;  // null: none connected
+    };
+    for (const Step& step : {Step{MechanicsEnum::TIME_MANAGEMENT, "TM"}, Step{NeverPooled, "M3"}, Step{MechanicsEnum::NONE, nullptr},
+                             Step{MechanicsEnum::EXAMPLE, "E"}, Step{MechanicsEnum::NONE, nullptr}}) {
+        MechanicsConnector::SetCurrentMechanic(step.type);
+        const Root::IConnectedMechanic* connected = Root::IConnectedMechanic::Current();
+        if (!step.key) {
+            EXPECT_EQ(connected, nullptr);
+            continue;
+        }
+        ASSERT_NE(connected, nullptr) << step.key;
+        EXPECT_EQ(connected->MechanicKey(), step.key);
+    }
+    // Another world has its own connection.
+    MechanicsConnector::SetCurrentMechanic("TM");
+    {
+        engine::World other;
+        EXPECT_EQ(Root::IConnectedMechanic::Current(), nullptr);
+    }
 }
 
 class FakeMainManager : public engine::Object, public Mechanics::IMainManager {

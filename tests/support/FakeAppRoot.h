@@ -46,6 +46,10 @@ public:
     void ReplayContent() override { calls.push_back("ReplayContent"); }
     void LoadMap() override { calls.push_back("LoadMap"); }
     void TryPlayLevel(const std::string& levelID) override { played.push_back(levelID); }
+    // The profile's current level as the test sets it; playing it counts as a play of it.
+    std::string currentLevel;
+    std::string CurrentLevel() const override { return currentLevel; }
+    void PlayCurrentLevel() override { TryPlayLevel(currentLevel); }
     void PlayGameIntro() override { played.push_back("GameIntro"); }
     void PlayGameOutro() override { played.push_back("GameOutro"); }
     void LoadCollectibles() override { calls.push_back("LoadCollectibles"); }

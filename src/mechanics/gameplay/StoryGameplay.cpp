@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/IIngameMenu.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "minigames/ROOT_Minigame.h"
@@ -91,6 +94,28 @@ ROOT_ObjectivesUI* StoryGameplay::BriefingPanel() {
     if (auto* ingame = model ? dynamic_cast<Mechanics::BaseIngameMenu*>(model->IngameMenu.Get()) : nullptr)
         return ingame->ingameBriefing.Get();
     return nullptr;
+}
+
+namespace {
+
+ROOT_ObjectivesUI* MechanicObjectivesPanel() {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    Mechanics::IIngameMenu* menu = model ? model->IngameMenu.Get() : nullptr;
+    return menu ? menu->objectives() : nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* StoryGameplay::ObjectivesPanel() {
+    ROOT_ObjectivesUI* panel = MechanicObjectivesPanel();
+    return panel ? panel->gameObject() : nullptr;
+}
+
+void StoryGameplay::ShowObjectiveFailed() {
+    if (ROOT_ObjectivesUI* panel = MechanicObjectivesPanel()) panel->SetCompleted(false);
+    Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
+    const Mechanics::BaseGameplayCore* core = level ? level->MainGameplay() : nullptr;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnSideObjectiveComplete(core ? core->CurrentSideObjective() : nullptr, false);
 }
 
 void StoryGameplay::HideObjective() {

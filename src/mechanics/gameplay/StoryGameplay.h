@@ -30,6 +30,8 @@ public:
     // The map is loaded while its manager is.
     bool MapLoaded() override;
     std::optional<int> LocationMarkerState(const std::string& location) override;
+    engine::GameObject* ObjectivesPanel() override;
+    void ShowObjectiveFailed() override;
 
     // The briefing panel of the game menu, or null.
     static ROOT_ObjectivesUI* BriefingPanel();
