@@ -290,8 +290,8 @@ TEST_F(AppStatesTest, TheBackKeyInALevelAsksAndOnlyYesLeavesForTheMap) {
     Steps(5);
     ASSERT_TRUE(popup->IsOpen());
     popup->declineButton->Press();
-    Steps(5);
-    EXPECT_FALSE(popup->IsOpen());
+    // It closes with its animation (0.2 s), however the tests before this one left the clock.
+    EXPECT_TRUE(StepUntil([popup] { return !popup->IsOpen(); }, 60));
     EXPECT_NE(Top<Root::LevelState>(), nullptr);
     EXPECT_EQ(launcher->LevelID(), first);
 
