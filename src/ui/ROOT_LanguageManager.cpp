@@ -108,6 +108,14 @@ engine::Routine ROOT_LanguageManager::GetLanguageFont(Language language) {
         languageFont_.clear();
         co_return;
     }
+    if (!fallbackAsked_) {
+        fallbackAsked_ = true;
+        engine::Weak<ROOT_LanguageManager> self(this);
+        std::vector<std::string> fallbacks;
+        co_await assets->GetFallbackFontsCoroutine([&fallbacks](std::vector<std::string> fonts) { fallbacks = std::move(fonts); });
+        if (!self) co_return;
+        fallbackFonts_ = std::move(fallbacks);
+    }
     std::optional<std::string> font;
     co_await assets->GetLanguageFontCoroutine(language, [&font](std::optional<std::string> f) { font = std::move(f); });
     // No font entry, or no font in its bundle: texts keep their own font.
@@ -186,6 +194,9 @@ void ROOT_LanguageManager::ChangeLanguageFont(Language language) {
     // loaded later get it too.
     engine::FontLibrary::Global().SetDefaultFamily(languageFont_);
     ownsDefaultFamily_ = !languageFont_.empty();
+    // What the language's font lacks (a name in another script) comes from the fallbacks.
+    engine::FontLibrary::Global().SetFallbackFamilies(fallbackFonts_);
+    ownsFallbacks_ = !fallbackFonts_.empty();
     std::erase_if(fontHandlers_, [](const engine::Weak<LanguageFontHandler>& handler) { return !handler; });
     const auto handlers = fontHandlers_;
     for (const auto& handler : handlers)
@@ -216,6 +227,7 @@ engine::Sprite ROOT_LanguageManager::GetSpriteByType(LanguageSpriteType type, La
 void ROOT_LanguageManager::OnDestroy() {
     // The next run of scenes starts in the engine's own default font.
     if (ownsDefaultFamily_) engine::FontLibrary::Global().SetDefaultFamily("");
+    if (ownsFallbacks_) engine::FontLibrary::Global().SetFallbackFamilies({});
 }
 
 std::vector<Language> SupportedLanguagesExtention::GetFlags(Language modKey) {

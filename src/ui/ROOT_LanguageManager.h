@@ -90,6 +90,10 @@ private:
     // The default font was handed to the language's font by this manager.
     bool ownsDefaultFamily_ = false;
     std::string languageFont_;
+    // The fonts of the other scripts, asked for once; set beside every language's font.
+    std::vector<std::string> fallbackFonts_;
+    bool fallbackAsked_ = false;
+    bool ownsFallbacks_ = false;
     std::optional<CONSTANTS::SupportedLanguages> preparedFont_;
     std::vector<engine::Weak<LanguageSpriteHandler>> spriteHandlers_;
     std::vector<engine::Weak<LanguageFontHandler>> fontHandlers_;
