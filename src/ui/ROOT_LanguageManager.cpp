@@ -89,7 +89,25 @@ void ROOT_LanguageManager::Init() {
     const Language defaultLanguage = config ? config->DefaultLanguage() : Language::en;
     const std::string stored = engine::SettingsStore::Of(GetWorld()).GetString(CONSTANTS::LANGUAGE_KEY, "");
     SetLanguage(ChooseStartLanguage(defaultLanguage, stored, [this](Language language) { return ExistLangSheetForLanguage(language); }));
+    // Beside the language's font, not before it: the start-up waits for no more than it did.
+    if (!fallbackAsked_) {
+        fallbackAsked_ = true;
+        StartRoutine(LoadFallbackFonts());
+    }
     initialized_ = true;
+}
+
+engine::Routine ROOT_LanguageManager::LoadFallbackFonts() {
+    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    if (!assets) co_return;
+    engine::Weak<ROOT_LanguageManager> self(this);
+    std::vector<std::string> fallbacks;
+    co_await assets->GetFallbackFontsCoroutine([&fallbacks](std::vector<std::string> fonts) { fallbacks = std::move(fonts); });
+    if (!self) co_return;
+    fallbackFonts_ = std::move(fallbacks);
+    // Texts on show lay themselves out again with them.
+    engine::FontLibrary::Global().SetFallbackFamilies(fallbackFonts_);
+    ownsFallbacks_ = !fallbackFonts_.empty();
 }
 
 void ROOT_LanguageManager::SetLanguage(Language language) { CONSTANTS::LANGUAGE(language); }
@@ -107,14 +125,6 @@ engine::Routine ROOT_LanguageManager::GetLanguageFont(Language language) {
     if (!assets) {
         languageFont_.clear();
         co_return;
-    }
-    if (!fallbackAsked_) {
-        fallbackAsked_ = true;
-        engine::Weak<ROOT_LanguageManager> self(this);
-        std::vector<std::string> fallbacks;
-        co_await assets->GetFallbackFontsCoroutine([&fallbacks](std::vector<std::string> fonts) { fallbacks = std::move(fonts); });
-        if (!self) co_return;
-        fallbackFonts_ = std::move(fallbacks);
     }
     std::optional<std::string> font;
     co_await assets->GetLanguageFontCoroutine(language, [&font](std::optional<std::string> f) { font = std::move(f); });
@@ -194,9 +204,6 @@ void ROOT_LanguageManager::ChangeLanguageFont(Language language) {
     // loaded later get it too.
     engine::FontLibrary::Global().SetDefaultFamily(languageFont_);
     ownsDefaultFamily_ = !languageFont_.empty();
-    // What the language's font lacks (a name in another script) comes from the fallbacks.
-    engine::FontLibrary::Global().SetFallbackFamilies(fallbackFonts_);
-    ownsFallbacks_ = !fallbackFonts_.empty();
     std::erase_if(fontHandlers_, [](const engine::Weak<LanguageFontHandler>& handler) { return !handler; });
     const auto handlers = fontHandlers_;
     for (const auto& handler : handlers)

@@ -84,13 +84,16 @@ public:
 private:
     void OnLanguageChanged(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage);
     void StartSettingLanguageAssets(CONSTANTS::SupportedLanguages language);
+    // The fonts of the other scripts, once; they apply as soon as they are in.
+    engine::Routine LoadFallbackFonts();
 
     bool initialized_ = false;
     bool subscribed_ = false;
     // The default font was handed to the language's font by this manager.
     bool ownsDefaultFamily_ = false;
     std::string languageFont_;
-    // The fonts of the other scripts, asked for once; set beside every language's font.
+    // The fonts of the other scripts (a name in another script), asked for once; they stay
+    // beside every language's font.
     std::vector<std::string> fallbackFonts_;
     bool fallbackAsked_ = false;
     bool ownsFallbacks_ = false;
