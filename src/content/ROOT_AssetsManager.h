@@ -106,6 +106,9 @@ public:
     engine::Routine GetLanguageFontCoroutine(CONSTANTS::SupportedLanguages language, std::function<void(std::optional<std::string>)> setter);
     void UnloadLanguageAssetBundle();
     void UnloadFontAssetBundle();
+    // The fonts that hold the scripts beside each language's own (bundle "ab_font_fallback"),
+    // by family name in name order; the bundle stays open for the run. Empty without it.
+    engine::Routine GetFallbackFontsCoroutine(std::function<void(std::vector<std::string>)> setter);
     engine::Routine LoadLevelMiniaturesCoroutine(std::function<void(std::optional<std::vector<engine::Sprite>>)> setter);
     void UnloadLevelMiniaturesAssetBundle();
     static engine::Routine GetLoadingCharacterPrefab(std::function<void(engine::ObjectTemplate)> setter);
@@ -145,6 +148,7 @@ private:
     BundlePtr _previousLanguageAssetBundle;
     BundlePtr _fontAssetBundle;
     BundlePtr _previousFontAssetBundle;
+    BundlePtr _fallbackFontAssetBundle;
     BundlePtr _miniaturesAssetBundle;
 };
 

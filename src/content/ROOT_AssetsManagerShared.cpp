@@ -1,5 +1,6 @@
 // The assets manager's shared artwork: the language's sprites and font, the level
 // miniatures and the loading character, each from a bundle of its own.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -105,6 +106,22 @@ engine::Routine ROOT_AssetsManager::GetLanguageFontCoroutine(CONSTANTS::Supporte
         }
     }
     if (setter) setter(std::move(font));
+}
+
+engine::Routine ROOT_AssetsManager::GetFallbackFontsCoroutine(std::function<void(std::vector<std::string>)> setter) {
+    engine::Weak<ROOT_AssetsManager> self(this);
+    std::vector<std::string> fonts;
+    if (!_fallbackFontAssetBundle) {
+        Ref<BundlePtr> holder;
+        co_await RequestBundle(CONSTANTS::ASSET_BUNDLE_FONT_PREFIX + "fallback", holder);
+        if (self) _fallbackFontAssetBundle = holder.Value;
+    }
+    if (self && _fallbackFontAssetBundle) {
+        fonts = _fallbackFontAssetBundle->LoadAllFonts();
+        // Their names give the order they are tried in.
+        std::sort(fonts.begin(), fonts.end());
+    }
+    if (setter) setter(std::move(fonts));
 }
 
 void ROOT_AssetsManager::UnloadLanguageAssetBundle() { ReleasePrevious(_previousLanguageAssetBundle, _languageAssetBundle); }

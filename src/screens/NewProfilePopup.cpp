@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -120,6 +121,8 @@ bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validati
     const char* reason = nullptr;
     if (CountCodePoints(withoutBlanks) < minCharacters) reason = "player_name_too_short";
     else if (HasControlCharacter(name) || HasMarkup(name)) reason = "player_name_invalid_characters";
+    // A letter no shipped font holds would show as a box in every greeting.
+    else if (!engine::FontLibrary::Global().CanDraw(name)) reason = "player_name_unsupported_characters";
     else if (name == CONSTANTS::DEFAULT_PLAYER_NAME) reason = "player_name_reserved";
     else if (NameLimit() > 0 && CountCodePoints(name) > NameLimit()) reason = "player_name_too_long";
     else if (const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {

@@ -362,6 +362,8 @@ void ROOT_SettingsPopup::RefreshButtons() {
     SetShown(cloudButton.Get(), false);
     SetShown(saveButton.Get(), false);
     if (engine::Text* label = versionLabel.Get()) label->GetGameObject().SetActive(true);
+    // A key: the title's translator follows it and the language.
+    if (engine::Text* title = titleText.Get()) title->text = level ? "ui_pause_title" : "ui_settings";
 }
 
 void ROOT_SettingsPopup::Escape(bool& escapeHandled) {

@@ -62,6 +62,8 @@ public:
     engine::Weak<engine::Text> versionLabelOnPopup;  // application version
     engine::Weak<engine::GameObject> premiumSettingsObject;
     engine::Weak<ROOT_ButtonBlocker> buttonBlocker;
+    // Its key follows the role: "Paused" only while a level is paused under it.
+    engine::Weak<engine::Text> titleText;
 
     // --- Run-time state ---
     bool isClosedPopup = false;  // from a close until the cool-down ends

@@ -108,6 +108,14 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const std::vector<LevelRewardEntit
     ROOT_SummaryPopup* popup = summaryPopup.Get();
     if (!popup) return;
     const Mechanics::IGameplayScore* gameplay = MainGameplay();
+    // The plates read as the scores the stars need only when those make a ladder: a gameplay
+    // that sets no thresholds of its own (the template's first is 0, the rest the minigame
+    // defaults) would print numbers that mean nothing beside its score, so its plates stay hidden.
+    bool ladder = gameplay != nullptr;
+    for (size_t i = 0; ladder && i < mainRewards.size(); ++i) {
+        const int threshold = gameplay->GameplayStarThreshold(static_cast<int>(i));
+        ladder = threshold > 0 && (i == 0 || threshold >= gameplay->GameplayStarThreshold(static_cast<int>(i) - 1));
+    }
     for (size_t i = 0; i < mainRewards.size(); ++i) {
         const int index = static_cast<int>(i);
         const int threshold = gameplay ? gameplay->GameplayStarThreshold(index) : 0;
@@ -120,8 +128,8 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const std::vector<LevelRewardEntit
         const LevelRewardEntity& reward = mainRewards[i];
         star->Init();
         star->ToggleDiamonMarker(true);
-        star->ToggleThreshold(true);
-        star->SetThresholdText(std::to_string(threshold));
+        star->ToggleThreshold(ladder);
+        star->SetThresholdText(ladder ? std::to_string(threshold) : std::string());
         star->ToggleAnimationAbility(reward.IsEarned);
         SetFillStarSpriteType(*star, _currentDifficulty);
         if (reward.IsNewlyEarned) ++_diamondsToAnimateOnPopup;

@@ -58,7 +58,8 @@ void RegisterSettingsComponents() {
         .Field("versionLabel", &S::versionLabel)
         .Field("versionLabelOnPopup", &S::versionLabelOnPopup)
         .Field("premiumSettingsObject", &S::premiumSettingsObject)
-        .Field("buttonBlocker", &S::buttonBlocker);
+        .Field("buttonBlocker", &S::buttonBlocker)
+        .Field("titleText", &S::titleText);
 
     r.Register<NewProfilePopup>("NewProfilePopup")
         .Base<Popup>()

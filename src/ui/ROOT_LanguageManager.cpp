@@ -89,7 +89,25 @@ void ROOT_LanguageManager::Init() {
     const Language defaultLanguage = config ? config->DefaultLanguage() : Language::en;
     const std::string stored = engine::SettingsStore::Of(GetWorld()).GetString(CONSTANTS::LANGUAGE_KEY, "");
     SetLanguage(ChooseStartLanguage(defaultLanguage, stored, [this](Language language) { return ExistLangSheetForLanguage(language); }));
+    // Beside the language's font, not before it: the start-up waits for no more than it did.
+    if (!fallbackAsked_) {
+        fallbackAsked_ = true;
+        StartRoutine(LoadFallbackFonts());
+    }
     initialized_ = true;
+}
+
+engine::Routine ROOT_LanguageManager::LoadFallbackFonts() {
+    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    if (!assets) co_return;
+    engine::Weak<ROOT_LanguageManager> self(this);
+    std::vector<std::string> fallbacks;
+    co_await assets->GetFallbackFontsCoroutine([&fallbacks](std::vector<std::string> fonts) { fallbacks = std::move(fonts); });
+    if (!self) co_return;
+    fallbackFonts_ = std::move(fallbacks);
+    // Texts on show lay themselves out again with them.
+    engine::FontLibrary::Global().SetFallbackFamilies(fallbackFonts_);
+    ownsFallbacks_ = !fallbackFonts_.empty();
 }
 
 void ROOT_LanguageManager::SetLanguage(Language language) { CONSTANTS::LANGUAGE(language); }
@@ -216,6 +234,7 @@ engine::Sprite ROOT_LanguageManager::GetSpriteByType(LanguageSpriteType type, La
 void ROOT_LanguageManager::OnDestroy() {
     // The next run of scenes starts in the engine's own default font.
     if (ownsDefaultFamily_) engine::FontLibrary::Global().SetDefaultFamily("");
+    if (ownsFallbacks_) engine::FontLibrary::Global().SetFallbackFamilies({});
 }
 
 std::vector<Language> SupportedLanguagesExtention::GetFlags(Language modKey) {

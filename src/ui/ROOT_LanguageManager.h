@@ -84,12 +84,19 @@ public:
 private:
     void OnLanguageChanged(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage);
     void StartSettingLanguageAssets(CONSTANTS::SupportedLanguages language);
+    // The fonts of the other scripts, once; they apply as soon as they are in.
+    engine::Routine LoadFallbackFonts();
 
     bool initialized_ = false;
     bool subscribed_ = false;
     // The default font was handed to the language's font by this manager.
     bool ownsDefaultFamily_ = false;
     std::string languageFont_;
+    // The fonts of the other scripts (a name in another script), asked for once; they stay
+    // beside every language's font.
+    std::vector<std::string> fallbackFonts_;
+    bool fallbackAsked_ = false;
+    bool ownsFallbacks_ = false;
     std::optional<CONSTANTS::SupportedLanguages> preparedFont_;
     std::vector<engine::Weak<LanguageSpriteHandler>> spriteHandlers_;
     std::vector<engine::Weak<LanguageFontHandler>> fontHandlers_;

@@ -117,4 +117,42 @@ TEST(LanguageScreenshot, TextsOfTheStoredLanguageDrawWithNoMissingGlyph) {
     }
 }
 
+// A new player names the profile in Cyrillic, Han and Thai at once, in a game whose language is
+// each of the eighteen in turn: the greeting and the language list (every language in its own
+// name) draw with no missing glyph, whatever script the interface is in.
+TEST(LanguageScreenshot, ANameInOtherScriptsAndTheLanguagesOwnNamesDrawInEveryLanguage) {
+    const std::string name = "Борис 李 ไทย";
+    for (const char* language : {"en", "pl", "de", "es", "fr", "it", "nl", "pt", "ru", "sv", "id", "ja", "ko", "th", "vi",
+                                 "zh-Hant", "zh-Hans", "tr"}) {
+        SCOPED_TRACE(language);
+        testsupport::TempFolder root("name-scripts");
+        const fs::path save = root.Path() / "save";
+        fs::create_directories(save);
+        testsupport::RunSql(save / "settings.sqlite",
+                            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+                            "INSERT INTO settings VALUES('LANGUAGE', 'string', " + testsupport::SqlQuoted(language) + ");");
+        const fs::path script = root.Path() / "script.txt";
+        std::ofstream(script) << "click-if PrivacyAcceptButton 7\n"
+                                 "click NewProfileNameInput\n"
+                                 "type " << name << "\n"
+                                 "click NewProfileOkButton\n"
+                                 "wait 1\n"
+                                 "screenshot menu.png\n"
+                                 "click LanguageButton\n"
+                                 "wait 1\n"
+                                 "screenshot languages.png\n";
+        const testsupport::GameRun run = testsupport::RunGame(root.Path(), "--frames 1200 --width 1280 --height 720 --input-script " + script.string());
+        const std::string tail = run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+        ASSERT_EQ(run.status, 0) << tail;
+        EXPECT_EQ(run.output.find("could not be"), std::string::npos) << tail;
+        EXPECT_NE(run.output.find("Missing glyphs: 0"), std::string::npos) << tail;
+        // The name was taken as typed: it is what the menu greets.
+        auto rows = testsupport::ReadRows(save / "settings.sqlite");
+        EXPECT_EQ(rows["LANGUAGE"].bytes, language);
+        EXPECT_NE(rows["PlayerProfile0"].bytes.find("\"playerName\":\"" + name + "\""), std::string::npos) << rows["PlayerProfile0"].bytes;
+        EXPECT_TRUE(fs::exists(save / "menu.png"));
+        EXPECT_TRUE(fs::exists(save / "languages.png"));
+    }
+}
+
 }  // namespace

@@ -246,15 +246,27 @@ TEST_F(TranslationContent, ConditionalTextsLeadToTextsOfTheirLanguageInBothCases
 
 // Texts name the default family and are drawn in the current language's font: the first font
 // of the bundle "ab_font_" + the name the language configuration gives, or the default face
-// when it gives none. Every glyph of every text must be in that face.
-TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontHolds) {
+// when it gives none; a letter it lacks (another language's name in the language list) comes
+// from the fallback fonts of "ab_font_fallback". Every glyph of every text must be in one of them.
+TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontOrTheFallbacksHold) {
     engine::FontLibrary& fonts = engine::FontLibrary::Global();
     // The font library serves the whole test binary: put it back however this test ends.
     struct Restore {
         std::string family = engine::FontLibrary::Global().DefaultFamily();
-        ~Restore() { engine::FontLibrary::Global().SetDefaultFamily(family); }
+        ~Restore() {
+            engine::FontLibrary::Global().SetDefaultFamily(family);
+            engine::FontLibrary::Global().SetFallbackFamilies({});
+        }
     } restore;
     engine::Paths::Of(*world_).SetDataFolder(kData);
+    std::string fallbackError;
+    const std::shared_ptr<engine::AssetBundle> fallback = engine::AssetBundle::LoadFromFile(
+        fs::path(CONSTANTS::ASSET_BUNDLES_PATH()) / (CONSTANTS::ASSET_BUNDLE_FONT_PREFIX + "fallback"), &fallbackError);
+    ASSERT_NE(fallback, nullptr) << fallbackError;
+    std::vector<std::string> fallbackFamilies = fallback->LoadAllFonts();
+    ASSERT_EQ(fallbackFamilies.size(), 3u) << "Latin, Thai and CJK";
+    fonts.SetFallbackFamilies(fallbackFamilies);
+    ASSERT_EQ(fonts.FallbackKeys(24).size(), 3u) << "each fallback opens";
     const std::string_view defaultFile = fonts.Key(engine::FontLibrary::kDefaultFont, 24).file;
     for (Language language : Languages()) {
         const std::string name = Root::FUNCTIONS::GetLanguageName(language);
@@ -285,11 +297,14 @@ TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontHolds) {
             for (const auto& [textKey, text] : sheet.sheet->rows) {
                 // Conditional texts are never drawn: the texts they lead to are.
                 if (text.rfind("FLAG_", 0) == 0) continue;
-                EXPECT_EQ(fonts.CountMissingGlyphs(key, text), 0) << name << " " << textKey << " in " << key.file << ": " << text;
+                uint32_t lacking = 0;
+                EXPECT_TRUE(fonts.CanDraw(text, &lacking)) << name << " " << textKey << " in " << key.file << " lacks U+" << std::hex
+                                                           << lacking << ": " << text;
             }
         }
         if (bundle) bundle->Unload(true);
     }
+    fallback->Unload(true);
 }
 
 }  // namespace

@@ -85,4 +85,98 @@ TEST(FontCoverage, ADefaultFamilyLaysKeptTextsOutAgainInIt) {
     EXPECT_EQ(std::string(block.Layout(menu, settings, 0).runs.at(0).font.file), sans);
 }
 
+// Restores the library's fallbacks when a test ends, passed or not.
+struct FallbackFamilies {
+    explicit FallbackFamilies(std::vector<std::string> families) { FontLibrary::Global().SetFallbackFamilies(std::move(families)); }
+    ~FallbackFamilies() { FontLibrary::Global().SetFallbackFamilies({}); }
+};
+
+// The file stem a run is drawn with.
+std::string Face(const engine::TextRun& run) {
+    const std::string file(run.font.file);
+    const size_t slash = file.find_last_of('/');
+    return file.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+TEST(FontCoverage, LettersTheFaceLacksAreDrawnByTheFirstFallbackThatHoldsThem) {
+    engine::World world;  // fonts are looked for in its data folder
+    auto& fonts = FontLibrary::Global();
+    // Thai in Loma, Han in the system's fallback; a family that names no font is skipped.
+    const FallbackFamilies fallbacks({"NoSuchFont", "Loma", "DroidSansFallbackFull"});
+    ASSERT_EQ(fonts.FallbackKeys(24).size(), 2u);
+    struct Case {
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> runs;  // text, face
+    };
+    const std::vector<Case> cases = {
+        {"Hello", {{"Hello", "DejaVuSans.ttf"}}},
+        {"Борис", {{"Борис", "DejaVuSans.ttf"}}},  // DejaVu holds Cyrillic itself
+        {"Hi 李!", {{"Hi", "DejaVuSans.ttf"}, {"李", "DroidSansFallbackFull.ttf"}, {"!", "DejaVuSans.ttf"}}},
+        {"ไทย", {{"ไทย", "Loma.ttf"}}},
+        {"Борис 李 ไทย", {{"Борис", "DejaVuSans.ttf"}, {"李", "DroidSansFallbackFull.ttf"}, {"ไทย", "Loma.ttf"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fonts.ResetMissingGlyphs();
+        const engine::TextLayout layout = engine::LayOutText(c.text, engine::TextSettings{}, 0);
+        EXPECT_EQ(fonts.MissingGlyphs(), 0) << fonts.MissingGlyphsReport();
+        std::vector<std::pair<std::string, std::string>> runs;
+        float x = 0;
+        for (const engine::TextRun& run : layout.runs) {
+            // Runs follow one another on the line, a space's width apart at most.
+            EXPECT_GE(run.position.x + 0.01f, x);
+            x = run.position.x + run.size.x;
+            std::string text = *run.text;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            // A space between two fallback stretches is the text's own face's.
+            if (!text.empty()) runs.emplace_back(text, Face(run));
+        }
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_FLOAT_EQ(layout.size.x, x);
+    }
+    // The Thai fallback shapes in its script even when the text's first letters are Latin.
+    const engine::TextLayout mixed = engine::LayOutText("Hi ไทย", engine::TextSettings{}, 0);
+    ASSERT_EQ(mixed.runs.size(), 2u);
+    EXPECT_EQ(mixed.runs[1].font.script, FontLibrary::ScriptTag("Thai"));
+    fonts.ResetMissingGlyphs();
+}
+
+TEST(FontCoverage, WithoutFallbacksTheFaceAloneDrawsAndLacksAreCounted) {
+    engine::World world;
+    auto& fonts = FontLibrary::Global();
+    const FallbackFamilies none({});
+    fonts.ResetMissingGlyphs();
+    const engine::TextLayout layout = engine::LayOutText("Hi 李", engine::TextSettings{}, 0);
+    for (const engine::TextRun& run : layout.runs) EXPECT_EQ(Face(run), "DejaVuSans.ttf");
+    EXPECT_EQ(fonts.MissingGlyphs(), 1);
+    fonts.ResetMissingGlyphs();
+}
+
+TEST(FontCoverage, OnlyTextEveryCharacterOfWhichAFaceHoldsCanBeDrawn) {
+    engine::World world;
+    auto& fonts = FontLibrary::Global();
+    const FallbackFamilies fallbacks({"Loma", "DroidSansFallbackFull"});
+    struct Case {
+        std::string text;
+        bool drawn;
+        uint32_t lacking;
+    };
+    const std::vector<Case> cases = {
+        {"Mia", true, 0}, {"Борис 李 ไทย", true, 0}, {"Zoë Ñúñez", true, 0}, {"", true, 0},
+        {"a\xE2\x80\x8B" "b", true, 0},  // a zero width space draws nothing and needs no glyph
+        {"Bob \xF0\x90\xA4\x80", false, 0x10900},  // a Phoenician letter none of the faces holds
+        {"\xEA\xA6\x84x", false, 0xA984},  // Javanese
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint32_t lacking = 0;
+        EXPECT_EQ(fonts.CanDraw(c.text, &lacking), c.drawn);
+        EXPECT_EQ(lacking, c.lacking);
+    }
+    // Without the fallbacks the default face alone decides.
+    fonts.SetFallbackFamilies({});
+    EXPECT_TRUE(fonts.CanDraw("Борис"));
+    EXPECT_FALSE(fonts.CanDraw("李"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "SettingsTestWorld.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "screens/AreYouSurePopup.h"
@@ -99,6 +100,32 @@ private:
     int changes_ = 0;
 };
 
+TEST_F(ProfilePopupsTest, ANameInAnyScriptTheFontsHoldIsTakenAndOneTheyLackIsRefused) {
+    UseProfile({"Mia"});
+    auto& fonts = engine::FontLibrary::Global();
+    struct Case {
+        std::string typed;
+        bool withFallbacks;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"Борис 李 ไทย", true, true}, {"ไทย ลี", true, true}, {"さくら", true, true}, {"Nguyễn", true, true},
+        // Without the fonts of the other scripts only the language's own font counts.
+        {"Борис 李 ไทย", false, false}, {"Борис", false, true},
+    };
+    newProfile->Open(ProfilePopupType::CREATE, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + (c.withFallbacks ? " with fallbacks" : " alone"));
+        fonts.SetFallbackFamilies(c.withFallbacks ? std::vector<std::string>{"Loma", "DroidSansFallbackFull"} : std::vector<std::string>{});
+        std::string reason;
+        EXPECT_EQ(newProfile->IsNameValid(c.typed, reason), c.valid);
+        EXPECT_EQ(reason, c.valid ? "" : "player_name_unsupported_characters");
+        Type(c.typed);
+        EXPECT_EQ(accept->interactable, c.valid);
+    }
+    fonts.SetFallbackFamilies({});
+}
+
 TEST_F(ProfilePopupsTest, ANameIsCheckedAsAWholeWithTheReasonShown) {
     UseProfile({"Mia", "Bo b"});
     struct Case {
@@ -120,6 +147,7 @@ TEST_F(ProfilePopupsTest, ANameIsCheckedAsAWholeWithTheReasonShown) {
         {"a pasted control character", std::string("Bo\x01") + "b", false, "player_name_invalid_characters"},
         {"the reserved blank-slot name", "#blank_slot_name", false, "player_name_reserved"},
         {"a forbidden character inside pasted text", "Jo.Ann", true, ""},
+        {"a letter no font holds", "Bob \xF0\x90\xA4\x80", false, "player_name_unsupported_characters"},
     };
     newProfile->Open(ProfilePopupType::CREATE, nullptr);
     for (const Case& c : cases) {

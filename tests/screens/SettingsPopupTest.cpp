@@ -66,6 +66,7 @@ protected:
         popup->quitButton.Reset(AddButton("QuitButton", column));
         popup->copyUserIdButton.Reset(AddButton("CopyUserIdButton", column));
         popup->userIdText.Reset(AddText("UserIdText", column));
+        popup->titleText.Reset(AddText("Title", column));
         popup->isLanguageButtonAllowed = true;
 
         engine::GameObject* panel = Ui("SettingsContent", object);
@@ -128,11 +129,13 @@ TEST_F(SettingsPopupTest, EachPlaceShowsItsButtonsAndSelectsItsFirstOne) {
         bool level, map;
         bool continueShown, mapShown, mainMenuShown, restartShown, creditsShown, languageShown;
         const char* firstSelected;
+        const char* title;  // "Paused" only over a paused level
     };
     const std::vector<Case> cases = {
-        {"main menu", false, false, false, false, false, false, true, true, "HowToPlayButton"},
-        {"map", false, true, false, false, true, false, true, true, "MainMenuButton"},
-        {"level", true, false, true, true, false, true, false, false, "ContinueButton"},
+        {"main menu", false, false, false, false, false, false, true, true, "HowToPlayButton", "ui_settings"},
+        {"map", false, true, false, false, true, false, true, true, "MainMenuButton", "ui_settings"},
+        {"level", true, false, true, true, false, true, false, false, "ContinueButton", "ui_pause_title"},
+        {"main menu after a level", false, false, false, false, false, false, true, true, "HowToPlayButton", "ui_settings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -148,6 +151,7 @@ TEST_F(SettingsPopupTest, EachPlaceShowsItsButtonsAndSelectsItsFirstOne) {
         EXPECT_EQ(Shown(popup->creditsButton.Get()), c.creditsShown);
         EXPECT_EQ(Shown(popup->languageButton.Get()), c.languageShown);
         EXPECT_TRUE(Shown(popup->quitButton.Get()));
+        EXPECT_EQ(popup->titleText->text, c.title);
         Root::SelectableObject* first = popup->GetStartSelectableObject();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetGameObject().Name(), c.firstSelected);

@@ -1,5 +1,7 @@
 // The summary manager fills the popup from a level's rewards, opens it and leaves the level
 // through continue or replay.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "SummaryTestSupport.h"
@@ -56,6 +58,35 @@ TEST_F(SummaryManagerTest, EachMainRewardPreparesItsStarWithThresholdAndFillAndC
         }
     }
     EXPECT_EQ(levelManager_.seenMarks, 5) << "every show marks the main gameplay's summary as seen";
+}
+
+struct PlatesCase {
+    const char* name;
+    int thresholds[3];
+    bool gameplay;
+    bool shown;
+};
+
+TEST_F(SummaryManagerTest, ThePlatesShowTheThresholdsOnlyWhenTheyAreALadderOfScores) {
+    for (const PlatesCase& c : {PlatesCase{"rising", {400, 500, 600}, true, true}, PlatesCase{"level", {100, 100, 100}, true, true},
+                                // The template's own: the first at 0, the others the minigame defaults.
+                                PlatesCase{"template", {0, 2, 3}, true, false}, PlatesCase{"falling", {300, 200, 100}, true, false},
+                                PlatesCase{"negative", {-5, 10, 20}, true, false}, PlatesCase{"no gameplay", {400, 500, 600}, false, false}}) {
+        SCOPED_TRACE(c.name);
+        levelManager_.hasGameplay = c.gameplay;
+        std::copy(std::begin(c.thresholds), std::end(c.thresholds), levelManager_.gameplay.thresholds);
+        LevelRewardData data(100);
+        data.MainRewards = Stars("EEE");
+        Show(data);
+        for (int i = 0; i < 3; ++i) {
+            Root::SummaryStar* star = Star(i);
+            EXPECT_EQ(star->_threshold->ActiveSelf(), c.shown) << "star " << i;
+            EXPECT_EQ(star->TresholdText()->text, c.shown ? std::to_string(c.thresholds[i]) : "") << "star " << i;
+            // The star itself is prepared either way.
+            EXPECT_TRUE(star->DiamonMarker()->ActiveSelf());
+            EXPECT_TRUE(star->CanAnimate);
+        }
+    }
 }
 
 TEST_F(SummaryManagerTest, MoreMainRewardsThanStarsReportsTheMissingStarAndPreparesTheRest) {

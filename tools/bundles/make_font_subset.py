@@ -8,8 +8,17 @@ the content bundles, so each language's font bundle stays small.
 
 A language's characters are those of data/lang_project/<language>.json and
 data/lang_common/<language>.json, printable ASCII and common punctuation. Rerun it after
-changing a translation. Characters a source font lacks are named (the game would draw them as
-boxes) and the run exits with 1 after writing everything else.
+changing a translation. Characters that neither a language's source font nor the fallbacks
+hold are named (the game would draw them as boxes) and the run exits with 1 after writing
+everything else.
+
+Beside them it writes the fallback fonts of bundle ab_font_fallback, which every language
+tries for a character its own font lacks (a player's name in another script, a language's own
+name in the language list): Latin with its accents and Vietnamese, Greek and Cyrillic from
+DejaVu Sans, Thai from Loma, and from Noto Sans CJK the kana, the Hangul syllables of KS X 1001
+(2350) and the Han characters of GB 2312's first level and JIS X 0208's first level (about 5000),
+with every character of every language's texts. The name field takes exactly what these fonts
+and the language's own hold, so a name it takes draws in every language.
 
 Sources are Debian's fonts-dejavu-core (Latin and Cyrillic languages), fonts-noto-cjk (ja,
 ko, zh-Hans, zh-Hant) and fonts-thai-tlwg (th); python3-fonttools cuts them. The fonts stay out
@@ -62,6 +71,32 @@ for _language in ("en", "pl", "de", "es", "fr", "it", "nl", "pt", "sv", "id", "t
     SCRIPT[_language] = LATIN
 
 
+# The fallback fonts: family -> (source file, face of a collection, wanted characters).
+def _codec_set(encoding, rows, cells):
+    found = set()
+    for row in rows:
+        for cell in cells:
+            try:
+                ch = bytes([row, cell]).decode(encoding)
+            except UnicodeDecodeError:
+                continue
+            if len(ch) == 1:
+                found.add(ord(ch))
+    return found
+
+
+def fallback_wanted():
+    latin = BASIC | set(range(0xA0, 0x250)) | set(range(0x300, 0x370)) | set(range(0x370, 0x400)) | \
+        set(range(0x400, 0x530)) | set(range(0x1E00, 0x1F00)) | set(range(0x2000, 0x2070)) | {0x20AB, 0x20AC}
+    thai = set(range(0xE01, 0xE5C))
+    cjk = set(range(0x3000, 0x3100)) | set(range(0x3131, 0x318F)) | set(range(0xFF01, 0xFF5F)) | \
+        _codec_set("gb2312", range(0xB0, 0xD8), range(0xA1, 0xFF)) | \
+        _codec_set("euc_jp", range(0xB0, 0xD0), range(0xA1, 0xFF)) | \
+        _codec_set("euc_kr", range(0xB0, 0xC9), range(0xA1, 0xFF))
+    return {"Fallback1_Latin": (DEJAVU[0], None, latin), "Fallback2_Thai": (THAI[0], None, thai),
+            "Fallback3_CJK": (NOTO_CJK, "Noto Sans CJK SC", cjk)}
+
+
 def language_text(language):
     """Every text of the language's sheets; keys are never shown."""
     texts = []
@@ -85,7 +120,7 @@ def load_source(path, face):
     raise SystemExit(f"make_font_subset: {path} has no face '{face}'")
 
 
-def make_font(language):
+def make_font(language, fallback_held):
     family, path, face = FONTS[language]
     used = {ord(ch) for ch in language_text(language) if ord(ch) >= 0x20}
     wanted = BASIC | SCRIPT.get(language, set()) | used
@@ -93,13 +128,36 @@ def make_font(language):
         wanted |= CJK_BASIC
     font = load_source(path, face)
     cmap = font.getBestCmap()
-    lacking = sorted(c for c in used if c not in cmap)
+    lacking = sorted(c for c in used if c not in cmap and c not in fallback_held)
+    write_subset(font, family, wanted)
+    return [f"U+{c:04X} {chr(c)}" for c in lacking]
+
+
+def make_fallbacks():
+    """Writes the fallback fonts; the characters they hold."""
+    every_text = {ord(ch) for language in FONTS for ch in language_text(language) if ord(ch) >= 0x20}
+    held = set()
+    for family, (path, face, wanted) in fallback_wanted().items():
+        font = load_source(path, face)
+        cmap = font.getBestCmap()
+        # Every language's own characters too, where this source holds them.
+        chosen = {c for c in wanted | every_text if c in cmap}
+        if family != "Fallback1_Latin":
+            chosen -= held - BASIC  # what the Latin font has is drawn by it; spaces and signs everywhere
+        held |= chosen
+        # The Han, kana and Hangul fallback needs no shaping; its alternate forms would double it.
+        write_subset(font, family, chosen, shaping=family != "Fallback3_CJK")
+    return held
+
+
+def write_subset(font, family, wanted, shaping=True):
+    cmap = font.getBestCmap()
     options = subset.Options()
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.hinting = False
     # Thai and Vietnamese need the shaping tables whole.
-    options.layout_features = ["*"]
+    options.layout_features = ["*"] if shaping else []
     options.drop_tables += ["DSIG", "FFTM"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(c for c in wanted if c in cmap))
@@ -111,7 +169,6 @@ def make_font(language):
     os.makedirs(OUT_DIR, exist_ok=True)
     font.save(out)
     print(f"{os.path.relpath(out, DATA)}: {len(font.getGlyphOrder())} glyphs, {os.path.getsize(out)} bytes")
-    return [f"U+{c:04X} {chr(c)}" for c in lacking]
 
 
 def main(argv=None):
@@ -124,8 +181,9 @@ def main(argv=None):
         print(f"make_font_subset: unknown languages {', '.join(unknown)}; known: {', '.join(FONTS)}", file=sys.stderr)
         return 2
     status = 0
+    fallback_held = make_fallbacks()
     for language in args.languages or list(FONTS):
-        lacking = make_font(language)
+        lacking = make_font(language, fallback_held)
         if lacking:
             status = 1
             print(f"{language}: the font lacks {', '.join(lacking)}", file=sys.stderr)

@@ -161,8 +161,11 @@ def settings_popup():
                     "components": [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": 1, "childControlWidth": True,
                                     "childControlHeight": False, "childForceExpandWidth": True, "childForceExpandHeight": False}],
                     "children": buttons + hidden}
+    # The popup writes the title's key for its role; a dynamic translator follows it.
+    title = label("Title", "ui_pause_title", 56, rect(size=[520, 80], pos=[0, 430]))
+    title["components"][-1]["translatorType"] = 1
     pause = panel("PauseContent", rect(size=[600, 1000], pos=[-380, 0]),
-                  [label("Title", "ui_pause_title", 56, rect(size=[520, 80], pos=[0, 430])), stack_object,
+                  [title, stack_object,
                    skin_button(col + "/ReturnButton", rect(size=[84, 84], pos=[262, 452]), CLOSE, None)])
 
     sc = p + "/SettingsContent"
@@ -235,6 +238,7 @@ def settings_popup():
             "versionLabel": ref(p + "/VersionLabel", "Root.Text"),
             "versionLabelOnPopup": ref(sc + "/VersionOnPopup", "Root.Text"),
             "buttonBlocker": ref(ROOT + "/ButtonBlocker", "ROOT_ButtonBlocker"),
+            "titleText": ref(col + "/Title", "Root.Text"),
             "StartSlot": ref(stack + "/ContinueButton", "SelectableButton")}
     for n in ("ContinueButton", "MainMenuButton", "RestartButton", "HowToPlayButton", "LanguageButton", "CreditsButton",
               "QuitButton", "SupportButton", "MoreStoriesButton", "CloudButton", "SaveButton"):

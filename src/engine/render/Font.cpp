@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -73,6 +74,75 @@ void FontLibrary::SetDefaultFamily(std::string family) {
     if (family == defaultFamily_) return;
     defaultFamily_ = std::move(family);
     ++generation_;
+}
+
+void FontLibrary::SetFallbackFamilies(std::vector<std::string> families) {
+    if (families == fallbackFamilies_) return;
+    fallbackFamilies_ = std::move(families);
+    ++generation_;
+}
+
+std::vector<FontKey> FontLibrary::FallbackKeys(int size, int style, int outline, uint32_t script) {
+    std::vector<FontKey> keys;
+    for (const std::string& family : fallbackFamilies_) {
+        // A missing fallback is no error: texts draw as they would without it.
+        const std::optional<std::string> file = Resolve(family);
+        if (!file || file->empty()) continue;
+        keys.push_back(Key(family, size, style, outline, script));
+    }
+    return keys;
+}
+
+std::vector<std::pair<size_t, size_t>> FontLibrary::SplitByFace(std::span<const FontKey> faces, std::string_view utf8) {
+    std::vector<std::pair<size_t, size_t>> out;
+    if (faces.empty() || utf8.empty()) return out;
+    out.emplace_back(0, 0);
+    if (faces.size() == 1) return out;
+    Face& first = FaceOf(faces[0]);
+    if (!first.font) return out;
+    // Most texts are held by their own face: that is asked once per text.
+    if (MeasuredIn(first, utf8).held) return out;
+    TTF_Font* const own = first.font;
+    bool allHeld = true;
+    size_t current = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t at = i;
+        const uint32_t cp = NextCodepoint(utf8, i);
+        if (DrawsNothing(cp) || cp == ' ' || cp == '\t') continue;
+        size_t face = 0;
+        if (!TTF_GlyphIsProvided32(own, cp)) {
+            allHeld = false;
+            for (size_t f = 1; f < faces.size(); ++f)
+                if (TTF_Font* other = FaceOf(faces[f]).font; other && TTF_GlyphIsProvided32(other, cp)) {
+                    face = f;
+                    break;
+                }
+        }
+        if (face == current) continue;
+        if (out.back().first == at) out.back().second = face;
+        else out.emplace_back(at, face);
+        current = face;
+    }
+    if (allHeld) MeasuredIn(FaceOf(faces[0]), utf8).held = true;
+    return out;
+}
+
+bool FontLibrary::CanDraw(std::string_view utf8, uint32_t* lacking) {
+    std::vector<FontKey> faces{Key(kDefaultFont, 24)};
+    for (const FontKey& key : FallbackKeys(24)) faces.push_back(key);
+    std::vector<TTF_Font*> open;
+    for (const FontKey& key : faces)
+        if (TTF_Font* font = FaceOf(key).font) open.push_back(font);
+    if (open.empty()) return true;
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = NextCodepoint(utf8, i);
+        if (DrawsNothing(cp)) continue;
+        const bool held = std::any_of(open.begin(), open.end(), [cp](TTF_Font* font) { return TTF_GlyphIsProvided32(font, cp) != 0; });
+        if (held) continue;
+        if (lacking) *lacking = cp;
+        return false;
+    }
+    return true;
 }
 
 int FontLibrary::CountMissingGlyphs(const FontKey& key, std::string_view utf8) {

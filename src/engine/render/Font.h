@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -61,6 +63,19 @@ public:
     // gives kDefaultFont back. Texts lay themselves out again on their next use.
     void SetDefaultFamily(std::string family);
     const std::string& DefaultFamily() const { return defaultFamily_; }
+    // Families tried in order for a character a text's own face lacks: the fonts that hold
+    // the other scripts, so a player's name in any of them is drawn in every language.
+    void SetFallbackFamilies(std::vector<std::string> families);
+    const std::vector<std::string>& FallbackFamilies() const { return fallbackFamilies_; }
+    // The fallback faces at a size, style and outline; families that name no font are left out.
+    std::vector<FontKey> FallbackKeys(int size, int style = kFontNormal, int outline = 0, uint32_t script = 0);
+    // Stretches of the text, each for the first of faces that holds its characters (the first
+    // face where none does), as (byte offset, index into faces) in text order. Spaces and
+    // characters that draw nothing stay with the stretch they are in.
+    std::vector<std::pair<size_t, size_t>> SplitByFace(std::span<const FontKey> faces, std::string_view utf8);
+    // Whether the default family or a fallback holds every character of the text; the first
+    // character none holds goes to *lacking. True when no face opens at all (nothing to judge by).
+    bool CanDraw(std::string_view utf8, uint32_t* lacking = nullptr);
     // Moves whenever a name may mean another face than before (the default family changed, a
     // bundle with fonts opened or closed): kept layouts compare it.
     uint64_t Generation() const { return generation_; }
@@ -121,6 +136,7 @@ private:
         Vec2 size;
         bool sized = false;
         bool allGlyphs = false;  // counted once and none missing
+        bool held = false;       // the face holds every character: no fallback is asked
     };
     struct Face {
         TTF_Font* font = nullptr;
@@ -139,6 +155,7 @@ private:
     std::set<std::string, std::less<>> files_;  // nodes never move, so views into them stay valid
     bool ttfReady_ = false;
     std::string defaultFamily_;
+    std::vector<std::string> fallbackFamilies_;
     uint64_t generation_ = 1;
     long long missingGlyphs_ = 0;
     std::set<std::pair<std::string, uint32_t>> missingSeen_;  // font file, character

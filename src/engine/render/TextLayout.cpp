@@ -19,9 +19,10 @@ std::vector<Span> ParseSpans(std::string_view text, const TextSettings& s) {
     return spans;
 }
 
-struct Piece {  // part of one word in one span
+struct Piece {  // part of one word in one span and one face
     const Span* span;
     std::string text;
+    FontKey font;
 };
 
 struct Line {
@@ -50,7 +51,16 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
     std::vector<Line> lines(1);
     std::vector<Piece> word;
     float wordWidth = 0, wordTrim = 0;  // trim: width without trailing spaces
-    auto measure = [&](const Span& sp, const std::string& t) { return fonts.Measure(fonts.Key(s.font, sp.size, sp.style, 0, script), t).x; };
+    // A span's own face first, then the fallbacks for what it lacks.
+    std::vector<FontKey> faces;
+    const Span* facesOf = nullptr;
+    auto facesFor = [&](const Span& sp) -> const std::vector<FontKey>& {
+        if (facesOf == &sp) return faces;
+        facesOf = &sp;
+        faces = {fonts.Key(s.font, sp.size, sp.style, 0, script)};
+        for (const FontKey& key : fonts.FallbackKeys(sp.size, sp.style)) faces.push_back(key);
+        return faces;
+    };
     auto placeWord = [&] {
         if (word.empty()) return;
         Line& line = lines.back();
@@ -66,10 +76,20 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
         std::string piece;
         auto endPiece = [&] {
             if (piece.empty()) return;
-            float w = measure(sp, piece);
-            if (!inSpaces) wordTrim = wordWidth + w;
-            wordWidth += w;
-            word.push_back({&sp, std::move(piece)});
+            const std::vector<FontKey>& keys = facesFor(sp);
+            const auto stretches = fonts.SplitByFace(keys, piece);
+            for (size_t k = 0; k < stretches.size(); ++k) {
+                const size_t from = stretches[k].first;
+                const size_t to = k + 1 < stretches.size() ? stretches[k + 1].first : piece.size();
+                std::string part = piece.substr(from, to - from);
+                FontKey key = keys[stretches[k].second];
+                // A fallback shapes in the script of what it draws.
+                if (stretches[k].second > 0) key.script = FontLibrary::GuessScript(part);
+                const float w = fonts.Measure(key, part).x;
+                if (!inSpaces) wordTrim = wordWidth + w;
+                wordWidth += w;
+                word.push_back({&sp, std::move(part), key});
+            }
             piece.clear();
         };
         for (char ch : sp.text) {
@@ -104,12 +124,12 @@ TextLayout LayOutText(std::string_view text, const TextSettings& s, float width)
         std::vector<std::string> texts;  // each run's characters until the run is final
         float ascent = 0, skip = 0;
         for (auto& p : line.pieces) {
-            if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == fonts.Key(s.font, p.span->size, p.span->style, 0, script)) {
+            if (!runs.empty() && runs.back().color == p.span->color && runs.back().font == p.font) {
                 texts.back() += p.text;
                 continue;
             }
             TextRun r;
-            r.font = fonts.Key(s.font, p.span->size, p.span->style, 0, script);
+            r.font = p.font;
             r.color = p.span->color;
             runs.push_back(std::move(r));
             texts.push_back(p.text);
