@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -247,6 +250,45 @@ TEST(InputScriptPlayer, WaitCountsGameTime) {
     EXPECT_EQ(clicks, 0);  // half a second of game time a second
     for (int i = 0; i < 20; ++i) ui.Step();
     EXPECT_EQ(clicks, 1);
+}
+
+// A wait is game time, so a stopped clock would hold it for ever: the real time the clock
+// stands still counts towards the limit, and only that.
+TEST(InputScriptPlayer, AWaitFailsOnlyAfterSixtySecondsOfAStoppedClock) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<float> scales;  // time scale of each 10 s of real time; the last one holds
+        int failedAfterSeconds;     // -1: the wait ends well
+    };
+    const Case cases[] = {
+        {"paused throughout", "wait 100", {0}, 60},
+        {"paused after a click-if", "click-if nothing 1\nwait 100", {1, 0}, 70},
+        {"a running clock waits longer than the limit", "wait 100", {1}, -1},
+        {"slow motion", "wait 40", {0.5f}, -1},
+        {"paused in two stretches", "wait 100", {0, 0, 0, 1, 0, 0, 0}, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptWorld ui;
+        ui.Start(c.script);
+        int frames = 0;
+        while (!ui.player->Done() && !ui.world.QuitRequested() && frames < 60 * 200) {
+            const size_t stretch = std::min(static_cast<size_t>(frames / 600), c.scales.size() - 1);
+            ui.world.GetTime().SetTimeScale(c.scales[stretch]);
+            ui.Step();
+            ++frames;
+        }
+        if (c.failedAfterSeconds < 0) {
+            EXPECT_TRUE(ui.player->FailedLines().empty());
+            EXPECT_FALSE(ui.world.QuitRequested());
+            EXPECT_TRUE(ui.player->Done());
+            continue;
+        }
+        EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{static_cast<int>(std::count(c.script, c.script + std::strlen(c.script), '\n')) + 1});
+        EXPECT_EQ(ui.world.ExitCode(), 1);
+        EXPECT_NEAR(frames, c.failedAfterSeconds * 60, 3);
+    }
 }
 
 TEST(InputScriptPlayer, TapPressesAtAScreenPixel) {

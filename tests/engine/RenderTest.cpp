@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SceneFiles.h"
 
 using namespace engine;
@@ -273,6 +274,69 @@ INSTANTIATE_TEST_SUITE_P(
                          m->triangles = {0, 1, 2};
                          m->texture = "art/ui/gone.png";
                      }}));
+
+// Draws one sprite as it was resolved, whatever became of its texture since.
+class HeldSprite : public Renderer {
+public:
+    ResolvedSprite sprite;
+    void Collect(DrawContext& ctx) override { ctx.AddSprite(sprite, {-0.5f, -0.5f, 1, 1}, Color::White()); }
+};
+
+// A sprite without a live texture would be a plain quad of its colour, a white square: one
+// that names none draws nothing, one whose texture was freed the missing-art placeholder, and
+// each object's is reported once, by name, on drawn frames or not.
+TEST(Rendering, ASpriteWithoutALiveTextureIsReportedOnceAndNeverAPlainQuad) {
+    TextureCache& textures = TextureCache::Global();
+    const int live = textures.Create("live-for-the-render-test", 4, 4);
+    const int freed = textures.Create("freed-for-the-render-test", 4, 4);
+    textures.Release(freed);
+    struct Case {
+        const char* object;
+        int texture;
+        std::vector<DrawKind> drawn;
+        const char* report;  // nullptr: nothing said
+    };
+    const Case cases[] = {
+        {"Slot picture", 0, {}, "The sprite of 'Slot picture' names no texture; it is not drawn"},
+        {"Released picture", freed, {DrawKind::Placeholder},
+         "The sprite of 'Released picture' shows a texture that is gone (made:freed-for-the-render-test); it draws as "
+         "the missing-art placeholder"},
+        {"Live picture", live, {DrawKind::Sprite}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        LogCapture log;
+        SceneWorld s;
+        s.AddCamera();
+        GameObject* o = s.world.CreateObject(c.object);
+        auto* held = o->AddComponent<HeldSprite>();
+        held->sprite.texture = c.texture;
+        held->sprite.source = {0, 0, 4, 4};
+        held->sprite.size = {4, 4};
+        RenderSystem& render = RenderSystem::Of(s.world);
+        render.DrawOnlyWhen([] { return false; });
+        s.Frame();  // unseen: said all the same
+        EXPECT_EQ(log.Count(LogLevel::Error), c.report ? 1 : 0);
+        render.DrawOnlyWhen(nullptr);
+        for (int i = 0; i < 3; ++i) s.Frame();
+        std::vector<DrawKind> drawn;
+        for (const DrawItem* item : render.GetDrawList().ItemsOf(o->InstanceId())) drawn.push_back(item->kind);
+        EXPECT_EQ(drawn, c.drawn);
+        if (!c.report) {
+            EXPECT_EQ(log.Count(LogLevel::Error), 0);
+            continue;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.report, LogLevel::Error));
+        // Another object with the same fault is named too.
+        s.world.CreateObject("Second")->AddComponent<HeldSprite>()->sprite = held->sprite;
+        s.Frame();
+        s.Frame();
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+        EXPECT_TRUE(log.Contains("'Second'", LogLevel::Error));
+    }
+    textures.Release(live);
+}
 
 TEST(Rendering, AMissingFontIsReportedOnceAndTheDefaultFaceDraws) {
     LogCapture log;

@@ -175,8 +175,9 @@ void InputScriptPlayer::TakeScreenshot(const InputScriptAction& action) {
 
 void InputScriptPlayer::Begin() {
     begun_ = true;
-    startGame_ = world_.GetTime().GameTime();
-    startReal_ = world_.GetTime().RealTime();
+    startGame_ = lastGame_ = world_.GetTime().GameTime();
+    startReal_ = lastReal_ = world_.GetTime().RealTime();
+    stoodStill_ = 0;
 }
 
 bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
@@ -186,9 +187,19 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
     const double gameElapsed = world_.GetTime().GameTime() - startGame_;
     const double realElapsed = world_.GetTime().RealTime() - startReal_;
     const bool timedOut = gameElapsed + kEpsilon >= kTimeoutSeconds || realElapsed + kEpsilon >= kTimeoutSeconds;
+    if (world_.GetTime().GameTime() <= lastGame_) stoodStill_ += world_.GetTime().RealTime() - lastReal_;
+    lastGame_ = world_.GetTime().GameTime();
+    lastReal_ = world_.GetTime().RealTime();
     switch (action.kind) {
         case Kind::Wait:
-            return gameElapsed + kEpsilon >= action.seconds;
+            if (gameElapsed + kEpsilon >= action.seconds) return true;
+            // A paused game lets no game time pass: the wait could never end.
+            if (stoodStill_ + kEpsilon >= kTimeoutSeconds) {
+                Fail(action, "the wait could not end: the game clock stood still for " +
+                                 std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
+                return true;
+            }
+            return false;
         case Kind::Type:
             // As a keyboard would: with no field asking for text, the letters go nowhere, so a
             // script may type into a popup that does not always come.

@@ -23,7 +23,8 @@ class World;
 class InputScriptPlayer : public InputSource {
 public:
     // The time limit counts game time, and also real time, so a stopped game clock cannot
-    // leave a script waiting for ever.
+    // leave a script waiting for ever. A wait counts only the real time the clock stood
+    // still, since its own length is game time.
     static constexpr double kTimeoutSeconds = 60;
     // The controller that pad and stick lines press, connected on first use.
     static constexpr int kScriptPad = 0;
@@ -72,6 +73,8 @@ private:
     size_t next_ = 0;
     bool begun_ = false;
     double startGame_ = 0, startReal_ = 0;
+    // Real time of the current action's frames in which game time did not move on.
+    double lastGame_ = 0, lastReal_ = 0, stoodStill_ = 0;
     // The second half of a press, played on the next frame.
     std::function<void(Input&)> release_;
     std::vector<int> failed_;

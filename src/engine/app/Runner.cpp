@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "engine/app/InputScriptPlayer.h"
 #include "engine/delivery/ContentAddress.h"
@@ -24,6 +26,36 @@ namespace engine {
 
 namespace {
 
+// The stop signal a run got, 0 while none came. A signal belongs to the process, and a
+// handler may only set a flag: the frame loop reads it.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// SIGTERM and SIGINT end the frame loop, so the run quits as the game's own quit does (its
+// quit notices save the profile). Left to SDL, they would only queue a quit event, which a
+// headless run never reads. The same signal again, while quitting, ends the process at once.
+struct StopSignals {
+    StopSignals() {
+        g_stopSignal = 0;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+    ~StopSignals() {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+};
+
+std::string SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : std::to_string(signal); }
+
 bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -34,6 +66,7 @@ bool DisplayAvailable() {
 
 int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
     if (options.seed) Random::Global().Seed(*options.seed);
+    const StopSignals stopSignals;
 
     World world;
     ContentAddress::SetCommandLine(world, options.contentUrl);
@@ -126,6 +159,11 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (; frameLimit < 0 || frame < frameLimit; ++frame) {
+        if (g_stopSignal) {
+            Log::Info("Quitting on " + SignalName(g_stopSignal));
+            world.RequestQuit();
+            break;
+        }
         float dt = options.fixedDt;
         if (!headless && !options.fixedDtGiven) {
             auto now = Clock::now();

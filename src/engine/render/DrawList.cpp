@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -84,12 +85,27 @@ void DrawContext::AddSolid(const Rect& r, Color color) {
     PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
 }
 
+void MissingTextureReports::Report(uint64_t object, int texture) {
+    if (!reported_.insert({object, texture}).second) return;
+    const std::string name = nameOf_ ? nameOf_(object) : std::string();
+    const std::string who = name.empty() ? "A sprite" : "The sprite of '" + name + "'";
+    if (texture == 0) {
+        Log::Error(who + " names no texture; it is not drawn");
+        return;
+    }
+    const std::string& path = TextureCache::Global().Get(texture).path;
+    Log::Error(who + " shows a texture that is gone (" + (path.empty() ? std::to_string(texture) : path) +
+               "); it draws as the missing-art placeholder");
+}
+
 void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const Rect& src, Color color, bool flipX, bool flipY) {
-    if (!draws_) return;
-    if (sprite.placeholder || sprite.texture == 0) {
-        DrawKind kind = sprite.placeholder ? DrawKind::Placeholder : DrawKind::Solid;
-        DrawItem& item = NewItem(kind, sprite.placeholder ? kPlaceholderColor : color);
-        if (sprite.placeholder) item.color.a = tint.a;
+    // Checked on frames nobody sees too, so a run reports the same whatever it draws.
+    const bool gone = !sprite.placeholder && sprite.texture != 0 && !TextureCache::Global().Get(sprite.texture).ok();
+    if (!sprite.placeholder && (sprite.texture == 0 || gone) && missing_) missing_->Report(object, sprite.texture);
+    if (!draws_ || (!sprite.placeholder && sprite.texture == 0)) return;
+    if (sprite.placeholder || gone) {
+        DrawItem& item = NewItem(DrawKind::Placeholder, kPlaceholderColor);
+        item.color.a = tint.a;
         PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -73,6 +76,20 @@ struct DrawList {
     std::vector<const DrawItem*> ItemsOf(uint64_t objectId) const;
 };
 
+// A sprite asked to be drawn without a live texture is never a plain quad of its colour (a
+// solid white square): one that names no texture draws nothing, one whose texture was freed
+// after it was resolved draws the magenta placeholder, as missing art does. Each object's
+// such sprite is reported once, by the object's name. Kept by a world's render system.
+class MissingTextureReports {
+public:
+    explicit MissingTextureReports(std::function<std::string(uint64_t object)> nameOf) : nameOf_(std::move(nameOf)) {}
+    void Report(uint64_t object, int texture);
+
+private:
+    std::function<std::string(uint64_t)> nameOf_;
+    std::set<std::pair<uint64_t, int>> reported_;
+};
+
 // Collects the items of renderers and UI graphics. Geometry is given in the drawing
 // object's local space and placed by `matrix`; colours are multiplied by `tint`.
 // Modules with renderers of their own (skeletons, debug shapes) draw through this.
@@ -81,7 +98,8 @@ struct DrawList {
 // and may skip building geometry when Draws() is false.
 class DrawContext {
 public:
-    explicit DrawContext(DrawList& list, bool draws = true) : list_(list), draws_(draws) {}
+    explicit DrawContext(DrawList& list, bool draws = true, MissingTextureReports* missing = nullptr)
+        : list_(list), draws_(draws), missing_(missing) {}
 
     bool Draws() const { return draws_; }
 
@@ -115,7 +133,8 @@ public:
 
     void AddSolid(const Rect& local, Color color);
     // Draws source (texture pixels) of a sprite into a local rectangle; a placeholder
-    // sprite draws magenta.
+    // sprite draws magenta, and so does one whose texture was freed; one that names no
+    // texture draws nothing (both reported once).
     void AddSprite(const ResolvedSprite& sprite, const Rect& local, const Rect& source, Color color, bool flipX = false,
                    bool flipY = false);
     void AddSprite(const ResolvedSprite& sprite, const Rect& local, Color color, bool flipX = false, bool flipY = false) {
@@ -149,6 +168,7 @@ private:
     void KeepIfSeen(const DrawItem& item, const Rect& screenBounds);  // the last use of item too
     DrawList& list_;
     bool draws_;
+    MissingTextureReports* missing_;
     size_t meshItem_ = 0;  // the open mesh's item, with its screen bounds so far
     Vec2 meshLo_, meshHi_;
 };

@@ -31,7 +31,11 @@ DrawContext::Projection ProjectionOf(const Camera& cam) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : world_(world), screen_(g_defaultScreen) {
+RenderSystem::RenderSystem(World& world)
+    : world_(world), screen_(g_defaultScreen), missingTextures_([&world](uint64_t id) {
+          auto* object = dynamic_cast<GameObject*>(world.FindByInstanceId(id));
+          return object ? object->Name() : std::string();
+      }) {
     systemId_ = world_.AddSystem(FramePhase::Render, [this] { Build(); });
 }
 
@@ -113,7 +117,7 @@ void RenderSystem::Build() {
     const int overlayPass = static_cast<int>(cameras_.size());
     for (DrawLayer* l : overlay) {
         size_t start = list_.items.size();
-        DrawContext ctx(list_, drew_);
+        DrawContext ctx(list_, drew_, &missingTextures_);
         ctx.clip = ctx.view = screenRect;
         ctx.order = l->SortingOrder();
         l->Collect(ctx, *this, overlayPass);
@@ -133,7 +137,7 @@ void RenderSystem::Build() {
 
 void RenderSystem::Collect(Camera* cam, int pass, const std::vector<DrawLayer*>& layers) {
     const size_t start = list_.items.size();
-    DrawContext ctx(list_, drew_);
+    DrawContext ctx(list_, drew_, &missingTextures_);
     ctx.camera = pass;
     ctx.clip = ctx.view = cam->PixelRect();
     ctx.projection = ProjectionOf(*cam);

@@ -110,6 +110,7 @@ private:
     int systemId_ = 0;
     Vec2 screen_;
     DrawList list_;
+    MissingTextureReports missingTextures_;
     SlotList<Renderer> renderers_;
     SlotList<DrawLayer> layers_;
     std::vector<DrawLayer*> roots_;

@@ -8,6 +8,8 @@
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/model/Item.h"
@@ -134,6 +136,60 @@ TEST_F(InventoryViewTest, HeldItemsShowFullPredictedOnesAsHalfOpaqueGhostsAndEmp
     EXPECT_EQ(strip->GetFreeSlotForItem(juice), View(2));
     EXPECT_EQ(strip->GetSlotWithItem(coffee), View(0));
     EXPECT_EQ(strip->GetSlotWithItem(juice), nullptr);
+}
+
+// A handed-over item leaves its slot showing the slot's own frame: its picture draws no plain
+// quad over the frame, and shows the skin's transparent sprite where the skin has one.
+TEST_F(InventoryViewTest, AnEmptiedSlotDrawsNoPlainQuadOverItsFrame) {
+    Build(3);
+    strip->GetGameObject().AddComponent<engine::Canvas>();
+    for (int i = 0; i < 3; ++i) {
+        engine::RectTransform* rect = View(i)->GetGameObject().GetRectTransform();
+        rect->SetSizeDelta({100, 100});
+        // Right of the middle: on screen before, during and after the strip's opening punch.
+        rect->SetAnchoredPosition({350.0f + 100.0f * static_cast<float>(i), 0});
+    }
+    View(1)->_transparentSprite.texture = "art/ui/tile.png";
+    chef->SetInventorySize(3);
+    strip->Activate();
+    Item* coffee = Make<Item>("coffee");
+    coffee->inventorySprite.texture = "art/ui/knob.png";
+    Item* plain = Make<Item>("plain");  // no picture of its own
+    chef->AddInventoryItem(coffee);
+    chef->AddInventoryItem(coffee);
+    chef->AddInventoryItem(plain);
+    Frame();
+    engine::RenderSystem& render = engine::RenderSystem::Of(*world);
+    auto kinds = [&](int slot) {
+        std::vector<engine::DrawKind> found;
+        const engine::Image* picture = View(slot)->_itemObjectImage.Get();
+        if (!picture) return found;
+        render.Build();
+        for (const engine::DrawItem* item : render.GetDrawList().ItemsOf(picture->GetGameObject().InstanceId()))
+            found.push_back(item->kind);
+        return found;
+    };
+    using engine::DrawKind;
+    for (int slot : {0, 1}) {
+        const std::vector<DrawKind> drawn = kinds(slot);
+        ASSERT_EQ(drawn.size(), 1u) << "slot " << slot << " shows the coffee";
+        EXPECT_NE(drawn.front(), DrawKind::Solid) << "slot " << slot;
+    }
+    EXPECT_TRUE(kinds(2).empty()) << "an item without a picture covers nothing";
+
+    chef->RemoveInventoryItem(coffee, -1);
+    chef->RemoveInventoryItem(coffee, -1);
+    chef->RemoveInventoryItem(plain, -1);
+    Frame();
+    ASSERT_EQ(View(0)->CurrentItem(), nullptr);
+    EXPECT_TRUE(kinds(0).empty()) << "no transparent sprite in the skin: the picture draws nothing";
+    EXPECT_EQ(kinds(1), std::vector<DrawKind>{DrawKind::Sprite}) << "the skin's transparent sprite";
+    EXPECT_TRUE(kinds(2).empty());
+
+    chef->AddInventoryItem(coffee);
+    Frame();
+    ASSERT_EQ(View(0)->CurrentItem(), coffee);
+    EXPECT_EQ(kinds(0).size(), 1u) << "a new item shows again";
 }
 
 TEST_F(InventoryViewTest, ATappedItemLeavesAfterItsCountdownAndIsReportedWasted) {

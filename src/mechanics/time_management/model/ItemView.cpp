@@ -29,6 +29,14 @@ void ShowMark(engine::Image* mark, bool shown) {
     if (mark) mark->GetGameObject().SetActive(shown);
 }
 
+// An image without a sprite draws a plain quad of its colour, which would cover the slot's
+// frame with a white square: with nothing to show (no item picture, no transparent sprite in
+// the skin) the picture draws nothing at all.
+void ShowSprite(engine::Image& picture, const engine::Sprite& sprite) {
+    picture.sprite = sprite;
+    picture.SetEnabled(!sprite.Empty());
+}
+
 }  // namespace
 
 void ItemView::Awake() {
@@ -65,12 +73,12 @@ void ItemView::Refresh(Item* it, bool ghost, bool isUnderRemove, float timeLeftT
     if (it) {
         if (!_itemObject.Get()) CreateItemObject();
         if (engine::Image* picture = _itemObjectImage.Get()) {
-            picture->sprite = it->InventorySprite().value_or(_transparentSprite);
+            ShowSprite(*picture, it->InventorySprite().value_or(_transparentSprite));
             picture->color.a = ghost ? 0.5f : 1.0f;
         }
         if (isUnderRemove && !ghost) ShowMark(cancelMark.Get(), true);
     } else if (engine::Image* picture = _itemObjectImage.Get()) {
-        picture->sprite = _transparentSprite;
+        ShowSprite(*picture, _transparentSprite);
     }
 }
 
