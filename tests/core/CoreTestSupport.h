@@ -14,7 +14,6 @@
 #include "boot/ROOT_MainManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
-#include "engine/delivery/PackDelivery.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"

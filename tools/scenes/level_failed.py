@@ -16,30 +16,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from summary import FILL, rect, ref  # noqa: E402  (the summary popup shares the popups' layout)
 
 POPUPS = "UICanvas/Popups"
 POPUP = POPUPS + "/LevelFailedPopup"
 PANEL = POPUP + "/Panel"
 ART = "art/ui/summary/"
 CONFIRMATION_SKIN, CANCEL_SKIN = 6, 7  # ButtonSkinType
-
-
-def rect(size=None, pos=None, anchor_min=None, anchor_max=None):
-    r = {}
-    if anchor_min is not None: r["anchorMin"] = anchor_min
-    if anchor_max is not None: r["anchorMax"] = anchor_max
-    if size is not None: r["sizeDelta"] = size
-    if pos is not None: r["anchoredPosition"] = pos
-    return r
-
-
-FILL = rect([0, 0], None, [0, 0], [1, 1])
-
-
-def ref(path, component=None):
-    j = {"ref": path}
-    if component: j["component"] = component
-    return j
 
 
 def text(name, key, size, r, color):
