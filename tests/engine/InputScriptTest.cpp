@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UiTestWorld.h"
@@ -71,6 +72,25 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
     }
 }
 
+constexpr const char* kDragNeedsTwo = "\"drag\" needs two names FROM TO (a name with blanks in double quotes)";
+
+TEST(InputScriptParse, DragTakesTwoNamesEachAWordOrQuoted) {
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
+        {"drag apple1 basket", "apple1", "basket"},
+        {"drag \"NORMAL_Node [2, 3]\" \"Cell [4, 0]\"", "NORMAL_Node [2, 3]", "Cell [4, 0]"},
+        {"  drag   coin   \"Cell [0, 0]\"  # onto the corner", "coin", "Cell [0, 0]"},
+    };
+    for (const auto& [line, from, to] : cases) {
+        SCOPED_TRACE(line);
+        InputScript script = InputScript::Parse(line);
+        ASSERT_TRUE(script.Ok()) << script.errors.front();
+        ASSERT_EQ(script.actions.size(), 1u);
+        EXPECT_EQ(script.actions[0].kind, Kind::Drag);
+        EXPECT_EQ(script.actions[0].name, from);
+        EXPECT_EQ(script.actions[0].target, to);
+    }
+}
+
 TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"jump Hero", "unknown action \"jump\""},
@@ -100,6 +120,11 @@ TEST(InputScriptParse, ReportsEachBadLineByNumberAndKeepsNoHalfScript) {
         {"type \xED\xA0\x80", "\"type\" needs UTF-8 text"},    // a surrogate
         {"type \xF4\x90\x80\x80", "\"type\" needs UTF-8 text"},  // past U+10FFFF
         {"screenshot", "\"screenshot\" needs a file"},
+        {"drag apple1", kDragNeedsTwo},
+        {"drag a b c", kDragNeedsTwo},
+        {"drag \"Cell [1, 2] b", kDragNeedsTwo},   // the quote is never closed
+        {"drag \"\" b", kDragNeedsTwo},           // an empty name
+        {"drag \"a\"b c", kDragNeedsTwo},         // a quote glued to a word
     };
     for (const auto& [line, why] : cases) {
         SCOPED_TRACE(line);
@@ -412,6 +437,71 @@ TEST(InputScriptPlayer, ClickReachesAWorldObjectThroughItsColliderUnlessUiCovers
     ui.RunScript();
     EXPECT_EQ(counter->presses, 1);
     EXPECT_EQ(Input::Of(ui.world).MousePosition(), Vec2(840, 220));
+}
+
+// A world object that records where the pointer was, frame by frame, while it held a press.
+class Handle : public Component, public Pointer2DListener {
+public:
+    bool held = false;
+    int releases = 0;
+    std::vector<Vec2> path;
+    void OnMouseDown() override { held = true; }
+    void OnMouseUp() override {
+        held = false;
+        ++releases;
+    }
+    void Update() override {
+        if (held) path.push_back(Input::Of(GetWorld()).MousePosition());
+    }
+};
+
+struct DragWorld : ScriptWorld {
+    Handle* handle = nullptr;
+    DragWorld() {
+        GameObject* cam = world.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>()->orthographicSize = 3.2f;  // 100 pixels a unit
+        GameObject* piece = world.CreateObject("NORMAL_Node [0, 0]");
+        piece->GetTransform().SetPosition({-1, 0, 0});
+        piece->AddComponent<BoxCollider2D>();
+        handle = piece->AddComponent<Handle>();
+        // The target needs no collider and may sit under the piece's layer.
+        world.CreateObject("Cell [3, 0]")->GetTransform().SetPosition({2, 1, 0});
+    }
+};
+
+TEST(InputScriptPlayer, DragPressesOnFromMovesToToOverItsGameTimeAndReleases) {
+    DragWorld ui;
+    ui.Start("drag \"NORMAL_Node [0, 0]\" \"Cell [3, 0]\"");
+    ui.RunScript();
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    EXPECT_EQ(ui.handle->releases, 1);
+    const Vec2 from{540, 320}, to{840, 420};
+    ASSERT_GE(ui.handle->path.size(), 3u);
+    EXPECT_EQ(Input::Of(ui.world).MousePosition(), to);
+    // Every step lies on the line between the centres and moves on, never back.
+    float last = -1;
+    for (const Vec2& p : ui.handle->path) {
+        const float k = (p.x - from.x) / (to.x - from.x);
+        EXPECT_NEAR(p.y, from.y + (to.y - from.y) * k, 0.01f);
+        EXPECT_GE(k, last);
+        last = k;
+    }
+    // Held for the drag's time at the fixed frame step, give or take the frames at its ends.
+    const float heldSeconds = static_cast<float>(ui.handle->path.size()) * ui.world.GetTime().DeltaTime();
+    EXPECT_NEAR(heldSeconds, InputScript::kDragSeconds, 3 * ui.world.GetTime().DeltaTime());
+}
+
+TEST(InputScriptPlayer, DragThatCannotStartIsReportedWithItsLine) {
+    for (const char* line : {"drag missing \"Cell [3, 0]\"", "drag \"NORMAL_Node [0, 0]\" nowhere"}) {
+        SCOPED_TRACE(line);
+        DragWorld ui;
+        ui.Start(std::string("wait 0\n") + line);
+        ui.RunScript();
+        EXPECT_EQ(ui.player->FailedLines(), std::vector<int>{2});
+        EXPECT_EQ(ui.world.ExitCode(), 1);
+        EXPECT_EQ(ui.handle->releases, 0);
+    }
 }
 
 // A name field and a second field beside it.

@@ -112,6 +112,35 @@ std::optional<Vec2> InputScriptPlayer::FindClickPoint(World& world, const std::s
     return found;
 }
 
+std::optional<Vec2> InputScriptPlayer::CentrePoint(World& world, GameObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    std::optional<Vec2> screen;
+    if (RectTransform* rect = object.GetRectTransform()) {
+        const auto corners = rect->WorldCorners();
+        screen = WorldToScreenPointFor(object, (corners[0] + corners[2]) * 0.5f);
+    } else if (Camera* camera = Camera::Main(world)) {
+        Vec3 centre = object.GetTransform().Position();
+        for (Collider2D* c : object.GetComponents<Collider2D>())
+            if (c->IsActiveAndEnabled()) {
+                const Rect bounds = c->Bounds();
+                centre = Vec3(Vec2{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+                break;
+            }
+        screen = camera->WorldToScreenPoint(centre);
+    }
+    if (!screen || !OnScreen(world, *screen)) return std::nullopt;
+    return screen;
+}
+
+std::optional<Vec2> InputScriptPlayer::FindCentrePoint(World& world, const std::string& name) {
+    std::optional<Vec2> found;
+    world.VisitObjects(false, [&](GameObject& o) {
+        if (o.Name() == name) found = CentrePoint(world, o);
+        return !found;
+    });
+    return found;
+}
+
 void InputScriptPlayer::Press(Input& input, Vec2 at) {
     input.OnMouseMove(at);
     input.OnMouseButton(0, true);
@@ -262,6 +291,49 @@ bool InputScriptPlayer::Step(Input& input, const InputScriptAction& action) {
             stickHeld_ = false;
             return true;
         }
+        case Kind::Drag: {
+            if (!dragging_) {
+                const std::optional<Vec2> from = FindClickPoint(world_, action.name);
+                const std::optional<Vec2> to = from ? FindCentrePoint(world_, action.target) : std::nullopt;
+                if (from && to) {
+                    input.OnMouseMove(*from);
+                    input.OnMouseButton(0, true);
+                    dragging_ = true;
+                    dragFrom_ = *from;
+                    dragTo_ = *to;
+                    dragStart_ = world_.GetTime().GameTime();
+                    Played(action, "drag " + action.name + " to " + action.target);
+                    return false;
+                }
+                if (timedOut) {
+                    Fail(action, "\"" + action.name + "\" could not be dragged to \"" + action.target + "\" within " +
+                                     std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
+                    return true;
+                }
+                return false;
+            }
+            const double t = (world_.GetTime().GameTime() - dragStart_) / InputScript::kDragSeconds;
+            if (t + kEpsilon < 1) {
+                // A stopped clock would hold the finger down for ever: let go where it is.
+                if (stoodStill_ + kEpsilon >= kTimeoutSeconds) {
+                    dragging_ = false;
+                    input.OnMouseButton(0, false);
+                    Fail(action, "the drag could not end: the game clock stood still for " +
+                                     std::to_string(static_cast<int>(kTimeoutSeconds)) + " seconds");
+                    return true;
+                }
+                const float k = static_cast<float>(std::max(0.0, t));
+                input.OnMouseMove(dragFrom_ + (dragTo_ - dragFrom_) * k);
+                return false;
+            }
+            dragging_ = false;
+            input.OnMouseMove(dragTo_);
+            release_ = [to = dragTo_](Input& in) {
+                in.OnMouseMove(to);
+                in.OnMouseButton(0, false);
+            };
+            return true;
+        }
         case Kind::Click:
         case Kind::ClickIf: {
             if (std::optional<Vec2> at = FindClickPoint(world_, action.name)) {
@@ -304,6 +376,7 @@ bool InputScriptPlayer::ScreenshotMayBeDue() const {
                 if (world_.IsHeadless()) return false;
                 continue;
             case Kind::Tap:
+            case Kind::Drag:
             case Kind::Type: return false;  // the next line waits a frame
         }
     }

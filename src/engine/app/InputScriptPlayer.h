@@ -57,6 +57,10 @@ public:
     static std::optional<Vec2> ClickPoint(World& world, GameObject& object);
     // The first object named `name` that ClickPoint accepts.
     static std::optional<Vec2> FindClickPoint(World& world, const std::string& name);
+    // The screen point at the centre of an active object (its rectangle, its collider, or else
+    // its position), whatever covers it, when that is on the screen: where a drag ends.
+    static std::optional<Vec2> CentrePoint(World& world, GameObject& object);
+    static std::optional<Vec2> FindCentrePoint(World& world, const std::string& name);
 
 private:
     // Runs the current action; true when it is finished and the next may start this frame.
@@ -79,6 +83,10 @@ private:
     std::function<void(Input&)> release_;
     std::vector<int> failed_;
     bool stickHeld_ = false;
+    // A drag between its press and its release.
+    bool dragging_ = false;
+    Vec2 dragFrom_, dragTo_;
+    double dragStart_ = 0;
     ScreenshotTaker screenshots_;
     std::filesystem::path screenshotFolder_;
 };

@@ -40,6 +40,20 @@ std::string_view LastWord(std::string_view& s) {
     return word;
 }
 
+// Splits off the first name: a word, or a text in double quotes that may hold blanks.
+// Nullopt when a quote is not closed or holds nothing.
+std::optional<std::string_view> FirstName(std::string_view& s) {
+    if (s.empty() || s.front() != '"') return FirstWord(s);
+    const size_t close = s.find('"', 1);
+    if (close == std::string_view::npos || close == 1) return std::nullopt;
+    const std::string_view name = s.substr(1, close - 1);
+    s = s.substr(close + 1);
+    // The closing quote ends a word too: "a"b is not two names.
+    if (!s.empty() && !IsBlank(s.front())) return std::nullopt;
+    s = Trim(s);
+    return name;
+}
+
 bool ReadNumber(std::string_view text, float& out) {
     if (text.empty()) return false;
     // from_chars takes no leading "+"; people write one.
@@ -139,6 +153,16 @@ InputScript InputScript::Parse(std::string_view text) {
                 continue;
             }
             action.name = std::string(line);
+        } else if (verb == "drag") {
+            action.kind = InputScriptAction::Kind::Drag;
+            const std::optional<std::string_view> from = FirstName(line);
+            const std::optional<std::string_view> to = from ? FirstName(line) : std::nullopt;
+            if (!from || !to || from->empty() || to->empty() || !line.empty()) {
+                fail("\"drag\" needs two names FROM TO (a name with blanks in double quotes)");
+                continue;
+            }
+            action.name = std::string(*from);
+            action.target = std::string(*to);
         } else if (verb == "wait") {
             action.kind = InputScriptAction::Kind::Wait;
             if (!ReadNumber(line, action.seconds) || action.seconds < 0) {

@@ -25,16 +25,22 @@ namespace engine {
 //                          input would (the rest of the line, trimmed); with none, nothing
 //   screenshot FILE        write a PNG of the frame last drawn; a relative FILE is taken from
 //                          the run's save folder, where its log is
+//   drag FROM TO           wait for FROM as click does; press at its centre, move to the centre
+//                          of the active object TO over kDragSeconds of game time, release.
+//                          A name with blanks goes in double quotes ("Cell [1, 2]")
 struct InputScriptAction {
-    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot };
+    enum class Kind { Click, ClickIf, Key, Tap, Wait, Pad, Stick, Type, Screenshot, Drag };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based, for reports
-    std::string name;      // click, click-if, key, pad; the text of type, the file of screenshot
+    std::string name;      // click, click-if, key, pad, drag's FROM; the text of type, the file of screenshot
+    std::string target;    // drag's TO
     float seconds = 0;     // click-if, wait, stick
     float x = 0, y = 0;    // tap, stick
 };
 
 struct InputScript {
+    // How long a drag takes from its press to its release.
+    static constexpr float kDragSeconds = 0.3f;
     std::vector<InputScriptAction> actions;
     // "line N: why", one per line that could not be read; a script with errors is not played.
     std::vector<std::string> errors;
