@@ -51,7 +51,9 @@ struct BoardIndex {
     bool operator==(const BoardIndex&) const = default;
 };
 
-struct MRG_CONSTANTS {
+// Compile-time constants of the merge mechanic.
+class MRG_CONSTANTS {
+public:
     static constexpr int MIN_MERGE_COUNT = 3;
     static constexpr int MIN_EMPTY_NODES = 4;
     static constexpr int SORTING_ORDER_BACKGROUND = 0;
@@ -62,13 +64,19 @@ struct MRG_CONSTANTS {
     static constexpr int SORTING_ORDER_ON_TOP = 9;
     static inline const std::string CURRENCY_KEY_COIN = "coin";
     static constexpr int MERGE_5_OBJECTIVE_AMOUNT = 5;
-    static inline const std::string RANDOMIZED_DATA_CHAR = "-";
+    // Separator of a whole-number range "A-B" in sheet cells.
+    static constexpr char RANDOMIZED_DATA_CHAR = '-';
     static inline const std::string LEVEL_SETTINGS_FLYING_OBJECT_TYPE = "flyingObjectType";
     static inline const std::string LEVEL_SETTINGS_FLYING_OBJECT_SPEED = "flyingObjectSpeed";
     static inline const std::string LEVEL_SETTINGS_FLYING_OBJECT_FREQUENCY = "flyingObjectFrequency";
     static inline const std::string LEVEL_SETTINGS_FLYING_OBJECT_AMOUNT = "flyingObjectAmount";
     static inline const std::string LEVEL_SETTINGS_BONUS_ITEM_CHANCE = "bonusItemChance";
     static inline const std::string LEVEL_SETTINGS_CAN_REMOVE_ITEMS = "canRemoveItems";
+
+    // An amount text to a number: "N" gives N; "A-B" a value from A to B, both included, drawn
+    // afresh at every call. Only the first and last parts between separators count, and a
+    // part that is no integer counts as 0.
+    static int RandomizeRange(std::string_view amount);
 
     // The drawing order of a location; an unknown one draws on top.
     static int SortingOrderOf(MRG_ObjectLocationEnum location);
