@@ -1,5 +1,7 @@
 #include "mechanics/merge/MRG_PiecesSheet.h"
 
+#include "mechanics/merge/MRG_CONSTANTS.h"
+
 namespace Merge {
 
 MRG_PiecesSheet::MRG_PiecesSheet(std::string_view text, std::string name)
@@ -32,6 +34,10 @@ void MRG_PiecesSheet::AddRow(Root::SheetRow row) {
         data.hierarchyLvl = Number(cells, hierarchyLvlIx_, MergePiecesSheetData::DEFAULT_HIERARCHY_LEVEL);
         data.exceptionalMerge = Text(cells, exceptionalMergeIx_);
         data.softFailPrice = Text(cells, softFailPriceIx_);
+        // Kept as written: the pieces factory makes such a piece an empty cell, with its own report.
+        if (!ParseObjectType(data.type))
+            Root::ROOT_DebugManager::LogSheetWarning(sheetName, "Unknown piece type (row " + std::to_string(rowNumber) + ")",
+                                                     data.type);
         std::string key = data.id;
         return std::pair{std::move(key), std::move(data)};
     });

@@ -1,8 +1,15 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace Root {
+class ROOT_LevelSettings;
+}
+
 namespace Merge {
+
+class MRG_PiecesSheet;
 
 // Row records of the merge configuration sheets. Board pieces keep clones of their rows,
 // since some fields change during play (a producer's lifes); the sheets' own records never
@@ -93,6 +100,12 @@ public:
                    ", frequency: " + frequency;
         }
     };
+
+    // The level's flying objects; none when its settings name no flying piece. A flying
+    // piece without its speed, amount or frequency, or one that pieces (when given) lacks or
+    // does not list as flying, is reported; a missing value reads as empty (an amount of 0).
+    static std::optional<MRG_FlyingSheetData> FromLevelSettings(const Root::ROOT_LevelSettings& settings,
+                                                                const MRG_PiecesSheet* pieces);
 };
 
 }  // namespace Merge

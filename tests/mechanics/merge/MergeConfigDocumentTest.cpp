@@ -175,6 +175,8 @@ TEST(MergeConfigDocument, TheSampleDocumentsLoadWithoutAReportedProblem) {
             for (int c = 0; c < level.width; ++c)
                 EXPECT_NE(sheets.LevelDataSheet->MergeLevelData.At(r, c), nullptr) << r << "," << c;
         EXPECT_FALSE(sheets.LevelSoftFailsSheet->Values().empty());
+        const auto flying = MRG_FlyingSheet::FromLevelSettings(*sheets.LevelSettingsSheet, &pieces);
+        EXPECT_EQ(flying.has_value(), level.id == "2_3");
     }
     EXPECT_EQ(Root::ROOT_DebugManager::errorLog(), std::vector<std::string>{});
     EXPECT_EQ(Root::ROOT_DebugManager::warningLog(), std::vector<std::string>{});

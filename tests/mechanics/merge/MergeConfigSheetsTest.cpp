@@ -251,4 +251,19 @@ TEST(MergeConfigSheets, FamiliesAreFoundIgnoringCaseAndShortRowsReadEmpty) {
     EXPECT_EQ(sheet.GetPieceByHierarchy("plum"), nullptr);
 }
 
+TEST(MergeConfigSheets, AnUnknownTypeIsReportedAndItsRowKept) {
+    engine::LogCapture log;
+    Root::ROOT_DebugManager::warningLog().clear();
+    MRG_PiecesSheet sheet(PiecesExport({
+                              {"apple1", "Apple", "", "normal", "apple", "1", "", ""},
+                              {"plum1", "Plum", "", "FRUIT", "plum", "1", "", ""},
+                              {"orb1", "Orb", "", "energyorb", "orb", "1", "", ""},
+                          }),
+                          "Merge_Config/Pieces");
+    EXPECT_TRUE(MergeTest::Warned("Merge_Config/Pieces : Unknown piece type (row 3) \"FRUIT\""));
+    EXPECT_EQ(Root::ROOT_DebugManager::warningLog().size(), 1u);
+    ASSERT_NE(sheet.GetMergePiecesSheetDataById("plum1"), nullptr);
+    EXPECT_EQ(sheet.GetMergePiecesSheetDataById("plum1")->type, "FRUIT");
+}
+
 }  // namespace

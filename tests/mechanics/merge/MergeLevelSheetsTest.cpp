@@ -12,6 +12,7 @@
 #include "mechanics/merge/MRG_LevelSheets.h"
 #include "mechanics/merge/MRG_LevelSoftFailsSheet.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MergeTestSupport.h"
 
 namespace {
@@ -180,6 +181,54 @@ TEST(MergeLevelSheets, SoftFailsWithoutTheirColumnsStoreNothing) {
     EXPECT_TRUE(sheet.Values().empty());
     EXPECT_TRUE(Warned("Could not read LevelSoftFails data for level: #1"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+struct FlyingCase {
+    std::string label;
+    Rows settings;  // rows under the header "#object", "#3"
+    bool flying;
+    std::string text;                   // the settings' text form when flying
+    std::vector<std::string> reported;  // error prompts expected
+};
+
+TEST(MergeLevelSheets, FlyingSettingsAreReadAndTheirGapsReported) {
+    MRG_PiecesSheet pieces(Export({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl",
+                                    "#exceptionalMerge", "#softFailPrice"},
+                                   {"feather", "Feather", "", "FLYING", "feather", "1", "", ""},
+                                   {"apple1", "Apple", "", "NORMAL", "apple", "1", "", ""}}),
+                           "Merge_Config/Pieces");
+    const Rows full = {{"flyingObjectType", "feather"},
+                       {"flyingObjectSpeed", "2"},
+                       {"flyingObjectAmount", "1-2"},
+                       {"flyingObjectFrequency", "8-12"}};
+    const FlyingCase cases[] = {
+        {"all four", full, true, "id: feather, amount: 1-2, velocity: 2, frequency: 8-12", {}},
+        {"no flying piece", {{"boardWidth", "5"}, {"flyingObjectSpeed", "2"}}, false, "", {}},
+        {"no speed", {full[0], full[2], full[3]}, true, "id: feather, amount: 1-2, velocity: 0, frequency: 8-12",
+         {"LevelSettings2_3 : Missing flying object setting \"flyingObjectSpeed\""}},
+        {"a word for speed", {full[0], {"flyingObjectSpeed", "fast"}, full[2], full[3]}, true,
+         "id: feather, amount: 1-2, velocity: 0, frequency: 8-12", {}},
+        {"only the piece", {full[0]}, true, "id: feather, amount: , velocity: 0, frequency: ",
+         {"\"flyingObjectSpeed\"", "\"flyingObjectAmount\"", "\"flyingObjectFrequency\""}},
+        {"no such piece", {{"flyingObjectType", "kite"}, full[1], full[2], full[3]}, true,
+         "id: kite, amount: 1-2, velocity: 2, frequency: 8-12", {"The flying object names no piece \"kite\""}},
+        {"a piece that does not fly", {{"flyingObjectType", "apple1"}, full[1], full[2], full[3]}, true,
+         "id: apple1, amount: 1-2, velocity: 2, frequency: 8-12", {"The flying object is no flying piece \"apple1 (NORMAL)\""}},
+    };
+    for (const FlyingCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Rows rows{{"#object", "#3"}};
+        rows.insert(rows.end(), c.settings.begin(), c.settings.end());
+        Root::ROOT_LevelSettings settings(Export(rows), "3", "LevelSettings2_3");
+        engine::LogCapture log;
+        const auto flying = MRG_FlyingSheet::FromLevelSettings(settings, &pieces);
+        ASSERT_EQ(flying.has_value(), c.flying);
+        if (flying) {
+            EXPECT_EQ(flying->ToString(), c.text);
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), static_cast<int>(c.reported.size()));
+        for (const std::string& text : c.reported) EXPECT_TRUE(log.Contains(text, engine::LogLevel::Error)) << text;
+    }
 }
 
 TEST(MergeLevelSheets, LoadingReadsTheLevelsColumnsOfItsOwnDocument) {
