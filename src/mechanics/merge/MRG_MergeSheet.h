@@ -24,7 +24,7 @@ public:
     const Rows& AllRows() const { return rows_; }
     // Null when no row has exactly that key.
     const Row* Find(std::string_view key) const {
-        auto it = rows_.find(std::string(key));
+        auto it = rows_.find(key);
         return it == rows_.end() ? nullptr : &it->second;
     }
 
