@@ -61,6 +61,7 @@
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
+#include "mechanics/merge/MergeMechanic.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
 #include "ui/LoadingMenu.h"
@@ -341,6 +342,7 @@ void RegisterCoreComponents() {
     TimeManagement::RegisterGuidanceComponents();
     TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();
+    Merge::RegisterMergeMechanic();
 }
 
 }  // namespace Root

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Weak.h"
+#include "framework/BaseConfigManager.h"
+
+namespace Merge {
+
+class MRG_MainConfig;
+
+// The mechanic's configuration holder: the framework's balance configuration and the merge
+// scene's main configuration.
+class MRG_ConfigManager : public Mechanics::BaseConfigManager {
+public:
+    // None until the main configuration has started, or once it is destroyed.
+    MRG_MainConfig* MainConfig() const { return mainConfig_.Get(); }
+    void SetMainConfig(MRG_MainConfig* config);
+
+private:
+    engine::Weak<MRG_MainConfig> mainConfig_;
+};
+
+}  // namespace Merge

@@ -1,0 +1,25 @@
+#include "mechanics/merge/MRG_MainManager.h"
+
+#include "core/IAppRoot.h"
+#include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_Managers.h"
+
+namespace Merge {
+
+void MRG_MainManager::Init() { StartRoutine(StartUp()); }
+
+engine::Routine MRG_MainManager::StartUp() {
+    co_await engine::WaitUntil([] {
+        const Root::IAppRoot* app = Root::IAppRoot::Current();
+        return app && app->AreMainSheetsLoaded();
+    });
+    // Without a main configuration the merge scene is not set up for play: only the screens
+    // start, and the configuration document loads no merge sheets.
+    const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
+    if (config && config->MainConfig())
+        if (Merge::MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->Init();
+    isManagersLoaded = true;
+}
+
+}  // namespace Merge

@@ -1,0 +1,26 @@
+#pragma once
+// The merge parts that add nothing to their bases: each exists so that the framework finds a
+// part registered under the merge key.
+#include "engine/core/Component.h"
+#include "framework/BaseBalanceConfig.h"
+#include "framework/BaseBalanceManager.h"
+#include "framework/BasePlayerController.h"
+#include "framework/MechanicValues.h"
+
+namespace Merge {
+
+class MRG_BalanceConfig : public Mechanics::BaseBalanceConfig {};
+class MRG_BalanceManager : public Mechanics::BaseBalanceManager {};
+// Declares no values: the merge balance values are master-values rows kept by name.
+class MRG_MechanicValues : public Mechanics::MechanicValues {};
+class MRG_SheetManager : public engine::Component {};
+
+// Pieces take their pointer input themselves, so the core's controller has nothing to pass on.
+class MRG_PlayerController : public Mechanics::BasePlayerController {
+public:
+    void InterpretInput(float, bool, Root::ActionButtonEventType, Root::InputPlayer*, engine::Vec3) override {}
+    void OnTutorialClickForced(engine::GameObject*, Root::InputPlayer*) override {}
+    void OnAutoplayTargetFound(engine::GameObject*, Root::InputPlayer*) override {}
+};
+
+}  // namespace Merge
