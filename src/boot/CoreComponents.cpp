@@ -23,6 +23,7 @@
 #include "boot/StoryAchievementsState.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_BaseSceneLauncher.h"
+#include "core/ROOT_BezierPoint.h"
 #include "core/ROOT_CameraConfig.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
@@ -203,6 +204,10 @@ void RegisterCoreComponents() {
         .Field("url", &ROOT_TimeManager::url)
         .Field("urlDate", &ROOT_TimeManager::urlDate);
     r.Register<ROOT_EventManager>("ROOT_EventManager");
+    r.Register<ROOT_BezierPoint>("ROOT_BezierPoint")
+        .Field("controlPointFirst", &ROOT_BezierPoint::controlPointFirst)
+        .Field("controlPointSecond", &ROOT_BezierPoint::controlPointSecond)
+        .Field("smoothCurve", &ROOT_BezierPoint::smoothCurve);
     r.Register<ROOT_HintManager>("ROOT_HintManager")
         .Field("hintPointerPrefab", &ROOT_HintManager::hintPointerPrefab)
         .Field("hintTimeCooldown", &ROOT_HintManager::hintTimeCooldown)

@@ -10,7 +10,9 @@
 #include "boot/MapState.h"
 #include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
+#include "engine/core/Weak.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/io/SettingsStore.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ConfirmationPopup.h"
@@ -44,11 +46,11 @@ engine::Routine MainMenuState::Init() {
     for (int frame = 0; frame < 3 && !FindMainMenuBackground(); ++frame) co_await engine::NextFrame{};
     PrepareBackground();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
-    co_await engine::WaitRealSeconds{0.5f};
+    co_await engine::WaitRealSeconds{FADE_IN_DELAY};
     // A script's fade-out (the credits end on one) must not keep the menu covered.
     if (ROOT_UIManager* ui = Managers::UIManager()) {
         ui->UnlockCurtain();
-        ui->FadeIn(1.0f);
+        ui->FadeIn(FADE_IN_TIME);
     }
 }
 
@@ -60,6 +62,7 @@ void MainMenuState::PrepareBackground() {
 }
 
 void MainMenuState::Clear() {
+    quitAsked_ = false;
     if (!subscribed_) return;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->PlayerProfileChanged.Remove(profileChanged_);
     subscribed_ = false;
@@ -78,12 +81,16 @@ void MainMenuState::OnTransition() {
     StateManager* machine = stateManager.Get();
     if (!machine) return;
     float escape = 0;
-    if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
-        // The back key asks before quitting; the menu stays as it is behind the question.
-        if (escape > 0) AskToQuit();
+    const bool escapeNoted = machine->TransitionInformation()->TryGetInformation("escapeClicked", escape);
+    // Whatever is chosen, the menu fades out first; the quit question waits for that fade.
+    if (!(escapeNoted && quitAsked_) && ui) ui->FadeOut(FADE_OUT_TIME, 1);
+    if (escapeNoted) {
+        if (escape > 0 && !quitAsked_) {
+            quitAsked_ = true;
+            StartRoutine(AskToQuitAfterFade());
+        }
         return;
     }
-    if (ui) ui->FadeOut(0.5f, 1);
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
     ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (slot && slot->isIntroWatched == 0) {
@@ -116,19 +123,39 @@ void MainMenuState::ShowMainMenu() {
     if (ui->mainMenu.Get()) ui->ShowMainMenu();
 }
 
+engine::Routine MainMenuState::AskToQuitAfterFade() {
+    co_await engine::WaitRealSeconds{FADE_OUT_TIME};
+    AskToQuit();
+}
+
 void MainMenuState::AskToQuit() {
     ROOT_UIManager* ui = Managers::UIManager();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
-    // The base scene holds the question; without it the back key on the main menu does nothing.
+    // The base scene holds the question; without it the back key only fades the menu out and in.
     if (!popup) {
         ROOT_DebugManager::LogError("Main menu: the UI manager has no confirmationPopup for the quit question");
+        quitAsked_ = false;
+        if (ui) ui->FadeIn(FADE_OUT_TIME);
         return;
     }
     engine::World* world = &GetWorld();
-    popup->Open([world] { world->RequestQuit(); }, [popup] { popup->Close(); }, ROOT_LangManager::Translate("escape_main_title"),
-                ROOT_LangManager::Translate("escape_main_message"), ROOT_LangManager::Translate("ui_yes"),
-                ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{}, popup->defaultConfirmSkin,
-                popup->defaultCancelSkin, false, false);
+    engine::Weak<MainMenuState> self(this);
+    popup->Open([world] { world->RequestQuit(); },
+                [popup, self] {
+                    popup->Close();
+                    if (MainMenuState* state = self.Get()) state->quitAsked_ = false;
+                    if (ROOT_UIManager* manager = Managers::UIManager()) manager->FadeIn(FADE_OUT_TIME);
+                },
+                ROOT_LangManager::Translate("escape_main_title"), ROOT_LangManager::Translate("escape_main_message"),
+                ROOT_LangManager::Translate("ui_yes"), ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{},
+                ButtonSkinType::confirmation, ButtonSkinType::cancel, true, false);
+    // The topmost layer is still under the curtain, which is black now: the question is lifted
+    // over it until it closes (its close puts it back where it was).
+    if (engine::RawImage* curtain = ui->curtain.Get())
+        if (engine::GameObject* layer = curtain->GetGameObject().Parent()) {
+            popup->GetGameObject().SetParent(layer, false);
+            popup->GetGameObject().SetAsLastSibling();
+        }
 }
 
 void MainMenuState::LaunchFirstLevel(const std::string& levelID) {

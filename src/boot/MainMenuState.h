@@ -10,6 +10,11 @@ namespace Root {
 // choice between the game intro, the first level and the map.
 class MainMenuState : public State {
 public:
+    // Entering: the menu shows after FADE_IN_DELAY and uncovers over FADE_IN_TIME (seconds).
+    static constexpr float FADE_IN_DELAY = 0.5f, FADE_IN_TIME = 1.0f;
+    // Leaving, and before the quit question; declining it fades back in as fast.
+    static constexpr float FADE_OUT_TIME = 0.5f;
+
     engine::Routine Init() override;
     void Clear() override;
     // The play button (no note) or the back key ("escapeClicked").
@@ -24,11 +29,14 @@ private:
     void ShowMainMenu();
     // The main menu's own background, when the scenes hold one.
     void PrepareBackground();
-    // The quit question: yes ends the run, no closes it. The curtain stays open behind it:
-    // the player has to read the question.
+    // The quit question, once the menu has faded out: yes ends the run, no closes it and
+    // fades the menu back in.
+    engine::Routine AskToQuitAfterFade();
     void AskToQuit();
     engine::Subscription profileChanged_;
     bool subscribed_ = false;
+    // From the back key until the question is answered: a second key meanwhile asks nothing more.
+    bool quitAsked_ = false;
 };
 
 }  // namespace Root

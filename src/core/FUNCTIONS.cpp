@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/SettingsStore.h"
+#include "core/ROOT_BezierCurve.h"
+#include "core/ROOT_BezierPoint.h"
 #include "core/ROOT_OrientedPoint.h"
 #include "core/LanguageConfig.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -304,6 +306,18 @@ ROOT_OrientedPoint FUNCTIONS::GetPointOnCurve(float time, engine::Vec3 first, en
     // Rotation turning +y onto the direction of travel; none when the direction has no length.
     const float orientation = (dx == 0 && dy == 0) ? 0.0f : std::atan2(-dx, dy) * 180.0f / 3.14159265358979f;
     return ROOT_OrientedPoint(Vec3::Lerp(d, e, t), orientation);
+}
+
+bool FUNCTIONS::TryGetPointOnCurves(float time, const std::vector<engine::Weak<ROOT_BezierPoint>>& points,
+                                    ROOT_OrientedPoint& point) {
+    point = ROOT_OrientedPoint();
+    if (points.size() < 2) return false;
+    const size_t segments = points.size() - 1;
+    const float along = std::clamp(time, 0.0f, 1.0f) * static_cast<float>(segments);
+    const size_t segment = std::min(static_cast<size_t>(along), segments - 1);
+    ROOT_BezierCurve curve;
+    curve.SetPoints(points[segment].Get(), points[segment + 1].Get());
+    return curve.TryGetPoint(along - static_cast<float>(segment), point);
 }
 
 }  // namespace Root

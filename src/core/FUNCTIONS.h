@@ -27,6 +27,7 @@ struct ComponentType;
 namespace Root {
 
 struct ROOT_OrientedPoint;
+class ROOT_BezierPoint;
 
 // Shared stateless helpers.
 class FUNCTIONS {
@@ -219,6 +220,11 @@ public:
     }
     static ROOT_OrientedPoint GetPointOnCurve(float time, engine::Vec3 first, engine::Vec3 second, engine::Vec3 third,
                                               engine::Vec3 fourth);
+    // The point at time (clamped to 0..1) along a chain of curve points, each of its n-1
+    // segments taking an equal share of the time (1 is the end of the last one); false, with
+    // the origin and no rotation, for fewer than two points or a segment with a missing end.
+    static bool TryGetPointOnCurves(float time, const std::vector<engine::Weak<ROOT_BezierPoint>>& points,
+                                    ROOT_OrientedPoint& point);
 
 private:
     static bool IsSubclassOrSame(Type type, Type base);

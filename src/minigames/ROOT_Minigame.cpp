@@ -68,6 +68,8 @@ MinigamePopup* ROOT_Minigame::GetMinigamePopup() const { return popup_.Get(); }
 
 ROOT_MinigameReward* ROOT_Minigame::Reward() const { return reward_.Get(); }
 
+void ROOT_Minigame::KeepRunReward(ROOT_MinigameReward* reward) { reward_.Reset(reward); }
+
 std::string ROOT_Minigame::Name() const {
     std::string name = TypeName();
     const size_t colons = name.rfind("::");

@@ -206,6 +206,8 @@ public:
     void LogError(const std::string& message) const;
 
 protected:
+    // A gameplay that skips the minigame set-up still keeps the reward its run was launched with.
+    void KeepRunReward(ROOT_MinigameReward* reward);
     // The frame time the star timer drains by: the engine's (scaled) frame time.
     virtual float TimerFrameTime() const;
     // Whether the primary pointer (mouse button or a touch) was released this frame.

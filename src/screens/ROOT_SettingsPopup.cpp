@@ -15,6 +15,7 @@
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
+#include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -116,6 +117,10 @@ void ROOT_SettingsPopup::Init() {
         parentKnown_ = true;
     }
     if (HowToPlayPanel* panel = howToPlayPanel.Get()) panel->Init();
+    if (!panelEventRegistered_) {
+        panelEventRegistered_ = true;
+        engine::AnimEventReceivers::On(GetGameObject()).Add(this, "OnPanelClosed", [this](const engine::AnimationEvent&) { OnPanelClosed(); });
+    }
     if (engine::Text* label = versionLabel.Get()) {
         IAppRoot* root = IAppRoot::Current();
         label->text = root ? root->BuildVersionText() : std::string();
@@ -234,8 +239,19 @@ bool ROOT_SettingsPopup::PlayTrigger(const char* trigger) {
     engine::Animator* animator = Animator();
     if (!animator || !animator->HasController() || animator->Controller()->FindParameter(trigger) < 0) return false;
     animator->SetEnabled(true);
+    // A stage asked for replaces one the state machine has not taken yet: left pending, that
+    // one would play after it (a panel sliding in again behind the closing popup).
+    for (const char* stage : {InState, OutState, OutToHalfState})
+        if (stage != trigger && animator->Controller()->FindParameter(stage) >= 0) animator->ResetTrigger(stage);
     animator->SetTrigger(trigger);
     return true;
+}
+
+void ROOT_SettingsPopup::OnPanelClosed() {
+    // The panel may have been asked back while it slid out.
+    if (!isHalfOpen_) return;
+    HideSettings();
+    HideHowToPlay();
 }
 
 void ROOT_SettingsPopup::Open() {
@@ -253,7 +269,11 @@ void ROOT_SettingsPopup::Open() {
     }
     SetupSelectables();
     if (wasClosed || wasHalfOpen) {
-        if (engine::Animator* animator = Animator()) animator->SetEnabled(true);
+        if (engine::Animator* animator = Animator()) {
+            animator->SetEnabled(true);
+            // A fresh visit starts from the closed pose, without what the last one left pending.
+            if (wasClosed) animator->Rebind();
+        }
         PlayTrigger(InState);
     }
     if (wasClosed) SyncTogglesWithSlot();

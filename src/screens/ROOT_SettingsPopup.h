@@ -123,7 +123,11 @@ public:
     void RefreshButtons();
 
 private:
+    // Sets the stage's trigger when the popup has a state machine that knows it.
     bool PlayTrigger(const char* trigger);
+    // The end of the clip that folds the second stage away: its panels hide.
+    void OnPanelClosed();
+    bool panelEventRegistered_ = false;
     void AskConfirmation(std::function<void()> onConfirm, std::function<void()> onDecline, const std::string& title,
                          const std::string& message);
     void ShowLeaveBlockedMessage();

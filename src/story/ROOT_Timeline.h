@@ -70,6 +70,11 @@ public:
     virtual void OnLateUpdateEndLevel();
     // Does nothing: failing by an objective neither pauses nor ends the level here.
     virtual void FailLevelByObjective() {}
+    // Fails the level through the objective-failure screen when its side objective failed
+    // (failedBySide) or its main objective (the first star) was not reached; the mechanic may
+    // change the latter and adds its own goals. Otherwise nothing happens. No script row or
+    // level flow calls it: it is the entry for a mechanic or a debug tool that fails a level.
+    void FailLevel(bool failedBySide);
     // The objective-failure screen, run on the timeline: gameplay blocked, the objectives
     // panel lifted over the dim and (with showFailAnimation) showing the failure, then the
     // payment popup with only a give-up button, gainedScore as its information line and the

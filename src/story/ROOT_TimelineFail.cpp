@@ -8,7 +8,9 @@
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "framework/IGameplayScore.h"
 #include "framework/ILevelManager.h"
+#include "framework/ITimeline.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PurchaseManager.h"
 #include "story/IStoryGameplay.h"
@@ -37,6 +39,22 @@ void GiveUp(engine::Weak<engine::GameObject> panel, engine::Weak<engine::GameObj
 }
 
 }  // namespace
+
+void ROOT_Timeline::FailLevel(bool failedBySide) {
+    Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
+    const Mechanics::IGameplayScore* score = levelManager ? levelManager->MainGameplayScore() : nullptr;
+    bool goalCompleted = score && score->GameplayStarsReached() > 0;
+    std::map<ROOT_COMMON_PaymentPopup::Goal, bool> goals;
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
+    if (Mechanics::ITimeline* mechanic = model ? model->Timeline.Get() : nullptr)
+        mechanic->OnFail(levelManager ? levelManager->MainGameplay() : nullptr, goalCompleted, goals);
+    goals[ROOT_COMMON_PaymentPopup::Goal::Objective] = !failedBySide;
+    if (!failedBySide && goalCompleted) return;
+    // What was scored against what three stars take.
+    const std::string gainedScore =
+        score ? std::to_string(score->GameplayScore()) + " / " + std::to_string(score->GameplayStarThreshold(2)) : std::string();
+    StartRoutine(FailLevelByObjective(gainedScore, std::move(goals), failedBySide));
+}
 
 engine::Routine ROOT_Timeline::FailLevelByObjective(std::string gainedScore, std::map<ROOT_COMMON_PaymentPopup::Goal, bool> goals,
                                                     bool showFailAnimation) {

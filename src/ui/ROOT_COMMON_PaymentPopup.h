@@ -20,6 +20,9 @@ namespace Root {
 
 class SkinableImage;
 
+// A goal the popup lists as met or not (the mechanics fill them in by this name too).
+enum class ROOT_COMMON_PaymentPopupGoal : int { None = 0, Critter = 1, Objective = 2 };
+
 // A two-button offer: each button a label, an optional currency icon and a price. The story
 // opens it when a level runs out of chances or fails by its side objective. Each action runs
 // at most once per opening.
@@ -31,7 +34,7 @@ public:
         int price = 0;
         engine::Sprite sprite;  // none: no icon
     };
-    enum class Goal : int { None = 0, Critter = 1, Objective = 2 };
+    using Goal = ROOT_COMMON_PaymentPopupGoal;
 
     // --- Scene fields ---
     engine::Weak<engine::Text> titleText, descriptionText;

@@ -39,7 +39,13 @@ TEST(PauseMenuEndToEnd, ThePausePanelDrawsAboveTheCafesHud) {
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     const fs::path script = folder / "script.txt";
-    std::ofstream(script) << "click SkipButton\nwait 6\nclick MenuButton\nscreenshot paused.png\n";
+    // The picture is taken once the popup has scaled in. The pause stops the game clock, so no
+    // "wait" can pass: each typed letter, which no field takes, lets one frame pass instead.
+    std::ofstream out(script);
+    out << "click SkipButton\nwait 6\nclick MenuButton\n";
+    for (int frame = 0; frame < 30; ++frame) out << "type .\n";
+    out << "screenshot paused.png\n";
+    out.close();
     const testsupport::GameRun run =
         testsupport::RunGame(folder, "--level 1_1 --frames 1200 --width 1280 --height 720 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;

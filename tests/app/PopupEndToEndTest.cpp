@@ -102,8 +102,8 @@ TEST(PopupEndToEnd, TheKeyboardAloneOrAGamepadAloneAnswersYesAndEndsTheRun) {
     };
     // The question opens with "no" selected; one step right selects "yes".
     const std::vector<Walk> walks = {
-        {"keyboard", "wait 8\nkey back\nwait 0.5\nkey Right\nwait 0.5\nkey Return\nwait 5\nkey back\n"},
-        {"gamepad", "wait 8\npad back\nwait 0.5\npad dpright\nwait 0.5\npad a\nwait 5\nkey back\n"},
+        {"keyboard", "wait 8\nkey back\nwait 1\nkey Right\nwait 0.5\nkey Return\nwait 5\nkey back\n"},
+        {"gamepad", "wait 8\npad back\nwait 1\npad dpright\nwait 0.5\npad a\nwait 5\nkey back\n"},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.label);

@@ -22,6 +22,8 @@
 #include "core/ROOT_ConfigManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/AddressOpener.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/io/SettingsStore.h"
 #include "framework/MechanicsConnector.h"
@@ -33,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "screens/NewProfilePopup.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -59,6 +62,9 @@ public:
 
 class AppStatesTest : public CoreFixture {
 protected:
+    // Frames from the back key on the main menu until its quit question is open: the menu's
+    // half-second fade, and a little more.
+    static constexpr int kQuestionFrames = 40;
     void SetUp() override {
         CoreFixture::SetUp();
         Mechanics::MechanicsConnector::Init();
@@ -101,14 +107,13 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuQuitsNothingWithoutAConfirmation) {
     Steps(60);
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
     EXPECT_FALSE(world_->QuitRequested());
-    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // faded back in
 }
 
 // The back key on the main menu asks before quitting: the back key again (or no) closes
 // the question, yes ends the run.
 TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     Main()->EscapeContent();
-    Steps(5);
+    Steps(kQuestionFrames);
     Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpen());
@@ -120,11 +125,92 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
 
     Main()->EscapeContent();
-    Steps(5);
+    Steps(kQuestionFrames);
     ASSERT_TRUE(popup->IsOpen());
     ASSERT_NE(popup->confirmButton.Get(), nullptr);
     popup->confirmButton->Press();
     EXPECT_TRUE(world_->QuitRequested());
+}
+
+// The menu fades out before the question opens, the question stands over the black curtain,
+// and no fades the menu back in and puts the question back
+// where it was. A back key during the fade asks nothing more.
+TEST_F(AppStatesTest, TheQuitQuestionOpensOverTheMenusFadeOutAndNoFadesItBackIn) {
+    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::ConfirmationPopup* popup = ui->confirmationPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(ui->curtain.Get(), nullptr);
+    engine::GameObject* home = popup->GetGameObject().Parent();
+    ASSERT_FALSE(ui->curtainShown);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        Main()->EscapeContent();
+        Steps(15);  // half the fade
+        EXPECT_FALSE(popup->IsOpen()) << "asked before the menu had faded out";
+        EXPECT_TRUE(ui->curtainShown);
+        EXPECT_GT(ui->curtainOpacity, 0.0f);
+        EXPECT_LT(ui->curtainOpacity, 1.0f);
+        Main()->EscapeContent();  // during the fade: nothing more
+        Steps(20);
+        ASSERT_TRUE(popup->IsOpen());
+        EXPECT_EQ(ui->OpenedPopupsCount(), 1);
+        EXPECT_FLOAT_EQ(ui->curtainOpacity, 1.0f);
+        engine::GameObject& curtain = ui->curtain->GetGameObject();
+        EXPECT_EQ(popup->GetGameObject().Parent(), curtain.Parent());
+        EXPECT_GT(popup->GetGameObject().SiblingIndex(), curtain.SiblingIndex()) << "the question is drawn under the curtain";
+        EXPECT_EQ(popup->titleText->text, Root::ROOT_LangManager::Translate("escape_main_title"));
+
+        ASSERT_NE(popup->declineButton.Get(), nullptr);
+        popup->declineButton->Press();
+        Steps(15);
+        EXPECT_GT(ui->curtainOpacity, 0.0f) << "no fades back in over half a second";
+        EXPECT_LT(ui->curtainOpacity, 1.0f);
+        Steps(30);
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_FALSE(ui->curtainShown);
+        EXPECT_EQ(popup->GetGameObject().Parent(), home);
+        EXPECT_FALSE(world_->QuitRequested());
+    }
+}
+
+// Entering the main menu (here again, after a profile change) uncovers it after half a
+// second, over one second.
+TEST_F(AppStatesTest, TheMainMenuUncoversOverOneSecondHalfASecondAfterItIsEntered) {
+    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::MainMenuState* menu = Top<Root::MainMenuState>();
+    ASSERT_NE(menu, nullptr);
+    menu->ReloadMainMenu();
+    ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
+    ui->FadeOut(0, 1);  // the menu is loaded under a black curtain
+    const float delay = Root::MainMenuState::FADE_IN_DELAY, fade = Root::MainMenuState::FADE_IN_TIME;
+    enum class Cover { Black, Fading, Open };
+    struct Sample {
+        float at;  // seconds after MainMenuLoaded
+        Cover cover;
+    };
+    float now = 0;
+    for (const Sample& s : {Sample{delay - 0.1f, Cover::Black}, Sample{delay + fade * 0.5f, Cover::Fading},
+                            Sample{delay + fade * 0.85f, Cover::Fading}, Sample{delay + fade + 0.1f, Cover::Open}}) {
+        SCOPED_TRACE(s.at);
+        while (now < s.at) {
+            Steps(1);
+            now += 1.0f / 60.0f;
+        }
+        switch (s.cover) {
+            case Cover::Black:
+                EXPECT_FLOAT_EQ(ui->curtainOpacity, 1.0f);
+                break;
+            case Cover::Fading:
+                EXPECT_TRUE(ui->curtainShown);
+                EXPECT_GT(ui->curtainOpacity, 0.0f);
+                EXPECT_LT(ui->curtainOpacity, 1.0f);
+                break;
+            case Cover::Open:
+                EXPECT_FALSE(ui->curtainShown);
+                EXPECT_FLOAT_EQ(ui->curtainOpacity, 0.0f);
+                break;
+        }
+    }
 }
 
 // What stands before the popups and the states on the back key's road: the publisher's
@@ -159,7 +245,7 @@ TEST_F(AppStatesTest, TheBackKeyGivesWayToThePublishersScreensAndTheFirstNaming)
         publisher->webViewCloses = 0;
         naming->EditingFirstProfile = c.namingFirst;
         Main()->EscapeContent();
-        Steps(5);
+        Steps(kQuestionFrames);
         EXPECT_EQ(question->IsOpen(), c.asks);
         EXPECT_EQ(publisher->webViewCloses, c.webViewCloses);
         EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
@@ -383,7 +469,7 @@ TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActiv
     Steps(2);
     EXPECT_FALSE(tutorials->IsTutorialActive());
     Main()->EscapeContent();
-    Steps(5);
+    Steps(kQuestionFrames);
     Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpen());

@@ -2,7 +2,9 @@
 
 #include "CoreTestSupport.h"
 #include "core/FUNCTIONS.h"
+#include "core/ROOT_BezierPoint.h"
 #include "core/ROOT_OrientedPoint.h"
+#include "engine/core/Transform.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
 #include "engine/core/Log.h"
@@ -114,7 +116,74 @@ TEST(FunctionsTest, SmallTexts) {
     EXPECT_EQ(FUNCTIONS::CutFullPathToAssets("C:\\g\\Assets\\b.png", '\\'), "Assets/b.png");
 }
 
-class FunctionsWorldTest : public CoreFixture {};
+class FunctionsWorldTest : public CoreFixture {
+protected:
+    // A curve point at `at` with its control points placed (z 0).
+    Root::ROOT_BezierPoint* CurvePoint(engine::Vec3 at, engine::Vec3 first, engine::Vec3 second) {
+        auto* point = world_->CreateObject("Point")->AddComponent<Root::ROOT_BezierPoint>();
+        point->GetTransform().SetPosition(at);
+        point->SetFirstPointPos(first);
+        point->SetSecondPointPos(second);
+        return point;
+    }
+};
+
+TEST_F(FunctionsWorldTest, ACurvePointMakesItsMissingControlPoints) {
+    auto* point = world_->CreateObject("Point")->AddComponent<Root::ROOT_BezierPoint>();
+    ASSERT_TRUE(point->ArePointsNull());
+    EXPECT_EQ(point->controlPointFirst->GetGameObject().Name(), "ControlPointFirst");
+    EXPECT_EQ(point->controlPointSecond->GetGameObject().Name(), "ControlPointSecond");
+    EXPECT_EQ(point->controlPointFirst->GetGameObject().Parent(), point->gameObject());
+    EXPECT_EQ(point->FirstPointPos(), (engine::Vec3{0, -1, 0}));
+    EXPECT_EQ(point->SecondPointPos(), (engine::Vec3{0, 1, 0}));
+    // A control point gone reads as its default place.
+    world_->Destroy(point->controlPointSecond->gameObject());
+    Steps(1);
+    EXPECT_FALSE(point->ArePointsNull());
+    point->SetSecondPointPos({5, 5, 0});  // nothing to move
+    EXPECT_EQ(point->SecondPointPos(), (engine::Vec3{0, 1, 0}));
+}
+
+// A chain of two straight segments, along +x and then +y, each with its control points at its
+// thirds, so that a segment's own time maps evenly onto its length.
+TEST_F(FunctionsWorldTest, APointOnAChainOfCurvesTakesTheSegmentOfItsShareOfTheTime) {
+    std::vector<engine::Weak<Root::ROOT_BezierPoint>> chain = {
+        engine::Weak<Root::ROOT_BezierPoint>(CurvePoint({0, 0, 0}, {-1, 0, 0}, {1, 0, 0})),
+        engine::Weak<Root::ROOT_BezierPoint>(CurvePoint({3, 0, 0}, {2, 0, 0}, {3, 1, 0})),
+        engine::Weak<Root::ROOT_BezierPoint>(CurvePoint({3, 3, 0}, {3, 2, 0}, {3, 4, 0}))};
+    struct Case {
+        float time;
+        engine::Vec3 at;
+        float orientation;  // degrees about z, 0 facing +y
+    };
+    for (const Case& c : {Case{0, {0, 0, 0}, -90}, Case{0.25f, {1.5f, 0, 0}, -90}, Case{0.5f, {3, 0, 0}, 0},
+                          Case{0.75f, {3, 1.5f, 0}, 0}, Case{1, {3, 3, 0}, 0}, Case{-2, {0, 0, 0}, -90}, Case{4, {3, 3, 0}, 0}}) {
+        SCOPED_TRACE(c.time);
+        Root::ROOT_OrientedPoint point;
+        ASSERT_TRUE(FUNCTIONS::TryGetPointOnCurves(c.time, chain, point));
+        EXPECT_NEAR(point.Position.x, c.at.x, 1e-4);
+        EXPECT_NEAR(point.Position.y, c.at.y, 1e-4);
+        EXPECT_NEAR(point.Orientation, c.orientation, 1e-3);
+    }
+
+    struct Short {
+        const char* name;
+        std::vector<engine::Weak<Root::ROOT_BezierPoint>> points;
+    };
+    std::vector<engine::Weak<Root::ROOT_BezierPoint>> broken = chain;
+    world_->Destroy(broken[2]->gameObject());
+    Steps(1);
+    for (const Short& s : {Short{"no point", {}}, Short{"one point", {chain[0]}}, Short{"a segment without its end", broken}}) {
+        SCOPED_TRACE(s.name);
+        Root::ROOT_OrientedPoint point({7, 7, 7}, 45);
+        EXPECT_FALSE(FUNCTIONS::TryGetPointOnCurves(0.9f, s.points, point));
+        EXPECT_EQ(point.Position, (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(point.Orientation, 0.0f);
+    }
+    // The first segment of the broken chain still has both ends.
+    Root::ROOT_OrientedPoint point;
+    EXPECT_TRUE(FUNCTIONS::TryGetPointOnCurves(0.25f, broken, point));
+}
 
 TEST_F(FunctionsWorldTest, CustomizeNameAndBack) {
     auto* go = world_->CreateObject("Cook");

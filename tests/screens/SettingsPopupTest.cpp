@@ -11,6 +11,9 @@
 #include "core/Difficulty.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +54,11 @@ protected:
         engine::GameObject* object = Ui("SettingsPopup", popups);
         object->SetSiblingIndex(1);  // after the dim, before the blocker
         object->AddComponent<engine::Canvas>();
+        // Beside the canvas and before the popup, as in the scene: the popup finds it when made.
+        if (Animated()) {
+            animator = object->AddComponent<engine::Animator>();
+            animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
+        }
         popup = object->AddComponent<ROOT_SettingsPopup>();
         popup->buttonBlocker.Reset(blocker);
         engine::GameObject* column = Ui("PauseContent", object);
@@ -78,6 +86,10 @@ protected:
         popup->soundSlider.Reset(Ui("SoundSlider", panel)->AddComponent<engine::Slider>());
         popup->_retrunBtn.Reset(AddButton("ReturnButton", object));
         popup->versionLabel.Reset(AddText("VersionLabel", object));
+        // Its clips find the panels they move once these are made.
+        if (animator)
+            animator->SetController(
+                engine::AnimatorController::Load(std::string(GAME_TEST_DATA_DIR) + "/animation/settings_popup.controller.json"));
         ui->settingsPopup.Reset(popup);
         // The main configuration holds a hint, as the sample's does: the how-to-play button shows.
         auto* config = world.CreateObject("Config")->AddComponent<Root::ROOT_ConfigManager>();
@@ -116,9 +128,13 @@ protected:
         return static_cast<int>(std::count(levelManager.calls.begin(), levelManager.calls.end(), call));
     }
 
+    // The popup plays the game's own state machine of its stages.
+    virtual bool Animated() const { return false; }
+
     std::shared_ptr<Root::ROOT_PlayerProfile> profile;
     Root::ROOT_ButtonBlocker* blocker = nullptr;
     ROOT_SettingsPopup* popup = nullptr;
+    engine::Animator* animator = nullptr;
     Root::ROOT_MainConfig* mainConfig = nullptr;
     MechanicUI mechanicUI;
 };
@@ -221,6 +237,90 @@ TEST_F(SettingsPopupTest, OpensInTwoStagesAboveTheBlockerAndTheBackKeyStepsBackO
     EXPECT_EQ(popup->GetGameObject().SiblingIndex(), 1);
     EXPECT_EQ(dim->SiblingIndex(), 0);
     EXPECT_EQ(ui->OpenedPopupsCount(), 0);
+}
+
+class AnimatedSettingsPopupTest : public SettingsPopupTest {
+protected:
+    bool Animated() const override { return true; }
+    float Scale(engine::GameObject* object) const { return object->GetTransform().LocalScale().x; }
+};
+
+// With its clips the popup scales in as the column, unfolds the settings panel as the second
+// stage, folds it away on the back key (hiding it only once folded) and scales out on the
+// second back key, hiding its canvas at the end of that clip.
+TEST_F(AnimatedSettingsPopupTest, TheStagesPlayTheirClipsAndTheBackKeyFoldsThemAwayInTurn) {
+    ASSERT_TRUE(animator->HasController());
+    engine::GameObject* root = &popup->GetGameObject();
+    engine::GameObject* panel = popup->settingsContent.Get();
+    EnterLevel(true);
+    popup->Open();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(popup->IsHalfOpen());
+    EXPECT_LT(Scale(root), 1.0f) << "the column scales in";
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Scale(root), 1.0f);
+    EXPECT_FALSE(PanelShown());
+
+    popup->settingsButton->Press();
+    EXPECT_FALSE(popup->IsHalfOpen());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_LT(Scale(panel), 1.0f) << "the panel unfolds";
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Scale(panel), 1.0f);
+
+    Escape();  // fully open: the panel folds away
+    EXPECT_TRUE(popup->IsHalfOpen());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(PanelShown()) << "hidden before it had folded";
+    EXPECT_LT(Scale(panel), 1.0f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(popup->isOpen);
+
+    Escape();  // half open: the popup scales out, then hides
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_EQ(levelManager.calls, (std::vector<std::string>{"pause", "resume"}));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(popup->IsVisible()) << "hidden before its closing clip ended";
+    EXPECT_LT(Scale(root), 1.0f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(popup->IsVisible());
+
+    // Open again after the cool-down: the column again, never the panel of the last visit.
+    StepSeconds(0.3f);
+    popup->Open();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(popup->IsHalfOpen());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FLOAT_EQ(Scale(root), 1.0f);
+}
+
+// A panel asked back while it folds away stays, and a close while the column still scales in
+// ends closed: no stage left pending plays after it.
+TEST_F(AnimatedSettingsPopupTest, AStageAskedForMidClipWinsOverTheOneItInterrupts) {
+    popup->Open();
+    StepSeconds(0.4f);
+    popup->settingsButton->Press();
+    StepSeconds(0.3f);
+    Escape();
+    StepSeconds(0.1f);
+    popup->settingsButton->Press();  // back while it folds
+    StepSeconds(0.5f);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(popup->IsHalfOpen());
+    EXPECT_FLOAT_EQ(Scale(popup->settingsContent.Get()), 1.0f);
+    popup->Close();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(popup->IsVisible());
+
+    popup->Open();
+    StepSeconds(0.05f);
+    popup->settingsButton->Press();  // the second stage asked for while the column scales in
+    popup->Close();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_FALSE(popup->IsVisible()) << "a stage left pending reopened the closed popup";
 }
 
 TEST_F(SettingsPopupTest, AClosingAtOnceAlsoResumesTheLevelAndPutsThePopupBack) {

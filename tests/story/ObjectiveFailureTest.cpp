@@ -6,6 +6,7 @@
 
 #include "FakeStoryGameplay.h"
 #include "TimelineFixture.h"
+#include "support/FakeGameplayScore.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -36,9 +37,36 @@ public:
     explicit RecordingLevelManager(Calls& calls) : calls_(calls) {}
     void BlockGameplay(bool block) override { calls_.list.push_back(block ? "block" : "unblock"); }
     void BackToMainMenu() override { calls_.list.push_back("back to menu"); }
+    Mechanics::IGameplayScore* MainGameplayScore() const override { return const_cast<testsupport::FakeGameplayScore*>(&score); }
+    testsupport::FakeGameplayScore score;
 
 private:
     Calls& calls_;
+};
+
+// The payment popup, keeping the goals it was opened with.
+class GoalsPopup : public ROOT_COMMON_PaymentPopup {
+public:
+    using ROOT_COMMON_PaymentPopup::Open;
+    void Open(const std::string& title, const std::string& message, const PaymentButtonData& cancelButtonData,
+              const PaymentButtonData* confirmButtonData, const std::string& infoPanelMessage, const engine::Sprite& infoPanelSprite,
+              const std::map<Goal, bool>& openedGoals) override {
+        goals = openedGoals;
+        ROOT_COMMON_PaymentPopup::Open(title, message, cancelButtonData, confirmButtonData, infoPanelMessage, infoPanelSprite,
+                                       openedGoals);
+    }
+    std::map<Goal, bool> goals;
+};
+
+// A mechanic's timeline whose failure step lists the critter and may count the main goal as met.
+class FailingMechanicTimeline : public storytest::FakeMechanicTimeline {
+public:
+    bool critterFound = true;
+    bool goalMetByMechanic = false;
+    void OnFail(Mechanics::BaseGameplayCore*, bool& goalCompleted, std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& goals) override {
+        goals[Goal::Critter] = critterFound;
+        if (goalMetByMechanic) goalCompleted = true;
+    }
 };
 
 class FailureGameplay : public storytest::FakeStoryGameplay {
@@ -65,7 +93,7 @@ protected:
         ui_->UITutorialBubbleCanvas.Reset(Ui("UITutorialBubbleCanvas", overlay_));
         engine::GameObject* object = Ui("PaymentPopup", Ui("Popups", canvas));
         object->AddComponent<engine::Canvas>();
-        popup_ = object->AddComponent<ROOT_COMMON_PaymentPopup>();
+        popup_ = object->AddComponent<GoalsPopup>();
         popup_->titleText.Reset(Ui("titleText", object)->AddComponent<engine::Text>());
         popup_->descriptionText.Reset(Ui("descriptionText", object)->AddComponent<engine::Text>());
         popup_->confirmButton.Reset(Button("confirmButton", object));
@@ -86,6 +114,7 @@ protected:
         Root::IStoryGameplay::SetCurrent(&gameplay_);
         auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
         model->LevelManager.Set(&levelManager_, nullptr);
+        model->Timeline.Set(&mechanic_, nullptr);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
         hub_->LevelFailed.Add([this](const std::string& id) { calls_.list.push_back("LevelFailed " + id); });
         hub_->LevelFinished.Add([this](const std::string& id) { calls_.list.push_back("LevelFinished " + id); });
@@ -129,7 +158,8 @@ protected:
     Root::ROOT_EventManager* hub_ = nullptr;
     Root::ROOT_UIManager* ui_ = nullptr;
     storytest::FakeLauncher* launcher_ = nullptr;
-    ROOT_COMMON_PaymentPopup* popup_ = nullptr;
+    GoalsPopup* popup_ = nullptr;
+    FailingMechanicTimeline mechanic_;
     Root::ROOT_Timeline* timeline_ = nullptr;
     engine::GameObject *menuPanelParent_ = nullptr, *panel_ = nullptr, *overlay_ = nullptr;
     Calls calls_;
@@ -164,6 +194,52 @@ TEST_F(ObjectiveFailureTest, WithoutThePopupTheLevelIsGivenUpAsTheButtonWould) {
     Seconds(0.6f);
     EXPECT_EQ(calls_.list, (std::vector<std::string>{"block", "LevelFailed 4_1", "LevelFinished 4_1", "back to menu", "unblock"}));
     EXPECT_EQ(panel_->Parent(), menuPanelParent_);
+}
+
+// Failing a level opens the screen only for a failed side objective (with its animation) or a
+// main goal not reached (no star, unless the mechanic counts it met); the popup lists the side
+// objective's result and the mechanic's goals, and the score against three stars.
+TEST_F(ObjectiveFailureTest, FailingALevelOpensTheScreenOnlyForAFailedObjectiveOrAMissedMainGoal) {
+    struct Case {
+        const char* name;
+        bool failedBySide;
+        int stars;
+        bool goalMetByMechanic;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"side objective failed, stars reached", true, 2, false, true},
+        {"no star", false, 0, false, true},
+        {"a star and the side objective kept", false, 1, false, false},
+        {"no star but the mechanic's goal met", false, 0, true, false},
+    };
+    levelManager_.score.score = 1200;
+    levelManager_.score.thresholds[0] = 500;
+    levelManager_.score.thresholds[1] = 1000;
+    levelManager_.score.thresholds[2] = 1500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls_.list.clear();
+        gameplay_.failuresShown = 0;
+        popup_->goals.clear();
+        levelManager_.score.stars = c.stars;
+        mechanic_.goalMetByMechanic = c.goalMetByMechanic;
+        mechanic_.critterFound = c.stars == 0;
+        timeline_->FailLevel(c.failedBySide);
+        Seconds(Root::ROOT_Timeline::FAIL_FADE_TIME + Root::ROOT_Timeline::FAIL_ANIMATION_TIME + 0.2f);
+        EXPECT_EQ(popup_->IsOpen(), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(calls_.list, std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(calls_.list, std::vector<std::string>{"block"});
+        EXPECT_EQ(gameplay_.failuresShown, c.failedBySide ? 1 : 0);
+        EXPECT_EQ(popup_->infoPanelText->text, "1200 / 1500");
+        EXPECT_EQ(popup_->goals, (std::map<Goal, bool>{{Goal::Objective, !c.failedBySide}, {Goal::Critter, c.stars == 0}}));
+        popup_->cancelButton->onClick.Raise();
+        popup_->Close(true);
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(ObjectiveFailureTest, TheOverloadWithoutArgumentsChangesNothing) {

@@ -18,7 +18,7 @@ import json_splice  # noqa: E402
 
 POPUPS = "UICanvas/Popups"
 ANIMATOR = {"type": "Animator", "controller": "popup", "updateMode": "unscaledTime"}
-# The settings popup plays its own stages (half open, fully open) and hides itself at once.
+# The settings popup plays its own stages (half open, fully open): settings.py gives it its animator.
 OWN_ANIMATION = {"SettingsPopup"}
 
 

@@ -3,7 +3,8 @@
 
   tools/scenes/settings.py [--check] [BASE.json [FIXTURE.json]]
 
-Upserts, by name, the objects SettingsPopup, NewProfilePopup, ChangeProfilePopup,
+Upserts, by name, the objects SettingsPopup (with its state machine of two stages,
+data/animation/settings_popup.controller.json), NewProfilePopup, ChangeProfilePopup,
 AreYouSurePopup and SaveChoicePopup under the popup layer (right after its dim, so the
 confirmation popup and the button blocker stay above them) and the UI manager's fields that
 point at them, and sets the how-to-play hints of the main configuration in the config.json
@@ -141,6 +142,43 @@ def how_to_play_registered():
         return False
 
 
+SETTINGS_CONTROLLER = "settings_popup"
+SECOND_STAGE = ("SettingsContent", "HowToPlayPanel")
+
+
+def settings_controller():
+    """The popup's two stages: "InState" from closed scales the whole popup in (the column);
+    "InState" again, from the column, unfolds the second stage's panels sideways; "OutToHalfState"
+    folds them back and, at the clip's end, the popup hides them ("OnPanelClosed"); "OutState"
+    from any stage scales the popup out and ends in its close ("OnAnimationFinish")."""
+    def panels(frm, to):
+        return [{"path": n, "property": "scale", "keys": [[0, frm], [0.2, to]]} for n in SECOND_STAGE]
+    clips = {
+        "ColumnIn": {"length": 0.25, "curves": [{"property": "scale", "keys": [[0, [0.85, 0.85]], [0.25, [1, 1]]]}],
+                     "events": [{"time": 0.25, "function": "OnOpenAnimationFinish"}]},
+        "PanelIn": {"length": 0.2, "curves": panels([0.2, 1], [1, 1])},
+        "PanelOut": {"length": 0.2, "curves": panels([1, 1], [0.2, 1]), "events": [{"time": 0.2, "function": "OnPanelClosed"}]},
+        "Out": {"length": 0.2, "curves": [{"property": "scale", "keys": [[0, [1, 1]], [0.2, [0.85, 0.85]]]}],
+                "events": [{"time": 0.2, "function": "OnAnimationFinish"}]},
+    }
+
+    def on(trigger, frm, to):
+        return {"from": frm, "to": to, "conditions": [{"parameter": trigger, "mode": "if"}]}
+
+    def after(frm, to):
+        return {"from": frm, "to": to, "hasExitTime": True, "exitTime": 1}
+    states = [{"name": "Hidden"}, {"name": "ColumnIn", "clip": "ColumnIn"}, {"name": "Half"},
+              {"name": "PanelIn", "clip": "PanelIn"}, {"name": "Full"}, {"name": "PanelOut", "clip": "PanelOut"},
+              {"name": "Out", "clip": "Out"}]
+    transitions = [on("OutState", "*", "Out"), on("Reset", "*", "Hidden"),
+                   on("InState", "Hidden", "ColumnIn"), on("InState", "Out", "ColumnIn"),
+                   on("InState", "Half", "PanelIn"), on("InState", "PanelOut", "PanelIn"),
+                   on("OutToHalfState", "PanelIn", "PanelOut"), on("OutToHalfState", "Full", "PanelOut"),
+                   after("ColumnIn", "Half"), after("PanelIn", "Full"), after("PanelOut", "Half"), after("Out", "Hidden")]
+    return {"parameters": [{"name": t, "type": "trigger"} for t in ("InState", "OutState", "OutToHalfState", "Reset")],
+            "clips": clips, "layers": [{"name": "Base", "default": "Hidden", "states": states, "transitions": transitions}]}
+
+
 def settings_popup():
     p = ROOT + "/SettingsPopup"
     col = p + "/PauseContent"
@@ -250,7 +288,9 @@ def settings_popup():
         comp["howToPlayPanel"] = ref(htp, "HowToPlayPanel")
     children = [pause, settings, how,
                 label("VersionLabel", "", 26, rect([1, 0], [1, 0], [420, 40], [-220, 30]), "#FFFFFFCC", alignment=5, translated=False)]
-    return {"name": "SettingsPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, comp], "children": children}
+    animator = {"type": "Animator", "controller": SETTINGS_CONTROLLER, "updateMode": "unscaledTime"}
+    return {"name": "SettingsPopup", "rect": FILL, "components": [{"type": "Canvas", "sortingOrder": 0}, animator, comp],
+            "children": children}
 
 
 def new_profile_popup():
@@ -428,6 +468,9 @@ def main(args):
         changed.append(config)
     if json_splice.write(test_scene, fixture(), check):
         changed.append(test_scene)
+    controller = os.path.join(os.path.dirname(os.path.dirname(base)), "animation", SETTINGS_CONTROLLER + ".controller.json")
+    if json_splice.write(controller, settings_controller(), check):
+        changed.append(controller)
     return json_splice.finish(changed, check)
 
 

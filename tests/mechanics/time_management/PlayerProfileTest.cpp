@@ -1,6 +1,7 @@
 // Completing a time-management level: stars, critter and side-objective crown stored at the
 // difficulty they were won at, premium currency paid the first time each is won, and the
 // rewards the summary shows.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_Slot.h"
+#include "support/FakeLevelLauncher.h"
 #include "support/FakeLevelManager.h"
+#include "mechanics/time_management/shell/TM_Timeline.h"
+#include "ui/ROOT_COMMON_PaymentPopup.h"
 
 namespace {
 
@@ -91,6 +95,30 @@ protected:
     FakeTmLevelManager levelManager;
     TM_PlayerProfile tmProfile;
 };
+
+// A failed level's popup lists the critter as found when this run found it or an earlier play
+// of the level did; the level's main goal is left to the story's rule.
+TEST_F(PlayerProfileTest, AFailedLevelListsTheCritterFoundNowOrInAnEarlierPlay) {
+    using Goal = Root::ROOT_COMMON_PaymentPopup::Goal;
+    auto* launcher = world->CreateObject("Launcher")->AddComponent<testsupport::FakeLevelLauncher>();
+    Complete("1_1", {Difficulty::Medium, 1, true, false});
+    auto* timeline = world->CreateObject("Timeline")->AddComponent<TimeManagement::TM_Timeline>();
+    struct Case {
+        const char* level;
+        bool foundNow;
+        bool listedFound;
+    };
+    for (const Case& c : {Case{"1_1", false, true}, Case{"1_2", false, false}, Case{"1_2", true, true}, Case{"9_9", false, false}}) {
+        SCOPED_TRACE(std::string(c.level) + (c.foundNow ? " found now" : ""));
+        launcher->levelID = c.level;
+        core->critter = c.foundNow;
+        bool goalCompleted = false;
+        std::map<Goal, bool> goals;
+        timeline->OnFail(core, goalCompleted, goals);
+        EXPECT_EQ(goals, (std::map<Goal, bool>{{Goal::Critter, c.listedFound}}));
+        EXPECT_FALSE(goalCompleted);
+    }
+}
 
 struct CompletionCase {
     const char* name;

@@ -40,6 +40,12 @@ protected:
     engine::GameObject* DebugObject() const override { return nullptr; }
 };
 
+// Any reward that is not a restock one.
+class CoinsReward : public Root::ROOT_MinigameReward {
+public:
+    void ConnectMinigame(Root::ROOT_Minigame& /*minigame*/) override {}
+};
+
 // A restock reward for a crate maker, with the times a balance would give it, and a nested
 // time-management gameplay it can be connected to.
 class RestockRewardTest : public testsupport::GameplayWorld {
@@ -56,6 +62,15 @@ protected:
         reward->minigameStar3Threshold = 10;
         core = world->CreateObject("RestockGameplay")->AddComponent<RestockCore>();
         core->events = events;
+    }
+    // What the minigame launcher does for a restock run: the reward connects the core, the
+    // core starts with the reward in its parameters.
+    void LaunchRestockRun() {
+        reward->ConnectMinigame(*core);
+        Root::MinigameParameters parameters;
+        parameters.minigameReward = reward;
+        core->Init(parameters);
+        core->GetGameObject().SetActive(true);
     }
     std::vector<int> Thresholds(const Root::ROOT_Minigame& m) const {
         return {m.Star1Treshold(), m.Star2Treshold(), m.Star3Treshold()};
@@ -101,24 +116,46 @@ TEST_F(RestockRewardTest, TheFinishedRunsStarsBecomeTheMakersIncrementAndAnInter
     };
     for (const Case& c : {Case{2, false, 2}, Case{3, false, 3}, Case{0, false, 0}, Case{3, true, 0}}) {
         SCOPED_TRACE(std::to_string(c.stars) + (c.interrupted ? " interrupted" : ""));
-        core->Clear();
         maker->minigameIncrementValue = -1;
-        reward->ConnectMinigame(*core);
+        LaunchRestockRun();
         core->starsReached = c.stars;
-        core->Finish("", c.interrupted);
+        core->OnMinigameFinish(c.interrupted);
         EXPECT_EQ(maker->minigameIncrementValue, c.increment);
-        // A run finishes once: a later finish does not change what was won.
+        // A run finishes once: a later end does not change what was won.
         core->starsReached = 1;
+        core->OnMinigameFinish(!c.interrupted);
         core->Finish("", !c.interrupted);
         EXPECT_EQ(maker->minigameIncrementValue, c.increment);
     }
 }
 
-TEST_F(RestockRewardTest, AGameplayWithoutARestockRewardTouchesNoMaker) {
-    maker->minigameIncrementValue = 5;
-    core->starsReached = 2;
-    core->Finish("", false);
-    EXPECT_EQ(maker->minigameIncrementValue, 5);
+// Only a run launched with a restock reward restocks; a maker left on the core by an earlier
+// restock run (or set in the scene) stays as it is when the level's own run or any other
+// minigame run ends, and when the run was already closed before its end.
+TEST_F(RestockRewardTest, OnlyAnOpenRunWithARestockRewardRestocksItsMaker) {
+    auto* otherReward = world->CreateObject("Coins")->AddComponent<CoinsReward>();
+    struct Case {
+        const char* name;
+        Root::ROOT_MinigameReward* launchedWith;
+        bool closedFirst;  // the level closed the run before the minigame's end
+    };
+    for (const Case& c : {Case{"the level's own run", nullptr, false}, Case{"another reward", otherReward, false},
+                          Case{"a run already closed", reward, true}}) {
+        SCOPED_TRACE(c.name);
+        reward->ConnectMinigame(*core);
+        ASSERT_EQ(core->restockItemMaker.Get(), maker);
+        Root::MinigameParameters parameters;
+        parameters.minigameReward = c.launchedWith;
+        core->Init(parameters);
+        core->GetGameObject().SetActive(true);
+        maker->minigameIncrementValue = 5;
+        core->starsReached = 2;
+        if (c.closedFirst) core->Finish("", false);
+        core->OnMinigameFinish(false);
+        EXPECT_EQ(maker->minigameIncrementValue, 5);
+        core->Finish("", false);
+        EXPECT_EQ(maker->minigameIncrementValue, 5) << "the level's finish restocks nothing";
+    }
 }
 
 // Restarting a run starts it over as every minigame does (its listeners hear it, the timer bar

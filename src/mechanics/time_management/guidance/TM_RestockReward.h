@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
+#include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "minigames/ROOT_MinigameReward.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class ItemMaker;
 
 // A minigame reward that turns the stars of a nested time-management gameplay into items
 // restocked by an item maker; the star row shows the restocked item instead of stars.
-class TM_RestockReward : public Root::ROOT_MinigameReward {
+class TM_RestockReward : public Root::ROOT_MinigameReward, public TM_RestockingReward {
 public:
     // --- Scene fields ---
     engine::Sprite restockItemSprite, restockItemBackground, restockItemFrame;

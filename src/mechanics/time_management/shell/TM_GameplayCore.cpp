@@ -362,6 +362,12 @@ void TM_GameplayCore::Init(const Root::MinigameParameters& parameters) {
     if (engine::GameObject* level = levelObject.Get())
         currentSideObjective.Reset(UsableSideObjective(level->GetComponentInChildren<Root::ROOT_Objective>(true)));
     BaseGameplayCore::Init(parameters);
+    // The base sets up no reward for a main gameplay; a run launched as a minigame (a restock
+    // run) still ends by its reward's rules. A level's own run hands in none.
+    KeepRunReward(parameters.minigameReward);
+    // The core's own start does not reopen the minigame base's run: a run launched again must
+    // be able to end again.
+    ROOT_Minigame::finished = false;
     // Nested under another gameplay only when one is current; normally the core is that one.
     if (TM_LevelManager* levelManager = LevelManager()) {
         Root::ROOT_Minigame* current = levelManager->CurrGameplay();
@@ -437,8 +443,6 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
     }
     finished = true;
     IsActive = false;
-    // A restock run's stars become the items its maker restocks; an interrupted run wins none.
-    if (ItemMaker* maker = restockItemMaker.Get()) maker->SetMinigameValueToIncrementStocker(wasInterrupted ? 0 : starsReached);
     BaseGameplayCore::Finish(levelName, wasInterrupted);
     Root::ROOT_Objective* objective = CurrentSideObjective();
     if (objective && sideObjectiveOpened && !objective->IsComplete() && !wasInterrupted) objective->Complete(objective->succeedAtTimelineEnd);
@@ -485,6 +489,10 @@ engine::Routine TM_GameplayCore::HideObjectiveAfter(float seconds) {
 
 void TM_GameplayCore::OnMinigameFinish(bool wasInterrupted) {
     critters.HideCurrent(!wasInterrupted);
+    // Only a restock run still open restocks: its stars become the items its maker restocks,
+    // and an interrupted run wins none. A level's own run leaves a maker set in the scene alone.
+    if (!finished && dynamic_cast<TM_RestockingReward*>(Reward()))
+        if (ItemMaker* maker = restockItemMaker.Get()) maker->SetMinigameValueToIncrementStocker(wasInterrupted ? 0 : starsReached);
     BaseGameplayCore::OnMinigameFinish(wasInterrupted);
 }
 

@@ -36,4 +36,11 @@ public:
     virtual bool NamesCustomer(const std::string& customerObjectName) const = 0;
 };
 
+// A minigame reward that restocks an item maker with the stars of the gameplay run it rewards
+// (guidance's restock reward); only such a run restocks the core's maker.
+class TM_RestockingReward {
+public:
+    virtual ~TM_RestockingReward() = default;
+};
+
 }  // namespace TimeManagement

@@ -16,9 +16,12 @@
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_ShellScreens.h"
+#include "framework/TM_LevelData.h"
+#include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_TimelineKeywords.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
 #include "story/TimelineEventDummy.h"
+#include "ui/ROOT_COMMON_PaymentPopup.h"
 
 namespace TimeManagement {
 
@@ -91,9 +94,17 @@ void TM_Timeline::OnSkip() {
     if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->ClearStoryBubble();
 }
 
-void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* /*mainGameplay*/, bool& /*goalCompleted*/,
-                         std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& /*goals*/) {
-    // The story timeline never fails a level, so nothing asks for the failure goals.
+void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& /*goalCompleted*/,
+                         std::map<Root::ROOT_COMMON_PaymentPopupGoal, bool>& goals) {
+    // The critter counts as found when this run found it or an earlier play of the level did.
+    bool found = mainGameplay && mainGameplay->CritterFound();
+    if (!found) {
+        const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+        const TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+        const TM_LevelData* record = launcher && profile ? profile->GetLevelData(launcher->LevelID()) : nullptr;
+        found = record && record->critter >= 0;
+    }
+    goals[Root::ROOT_COMMON_PaymentPopupGoal::Critter] = found;
 }
 
 void TM_Timeline::OnClearSpawnedActor(engine::GameObject* actor) {
