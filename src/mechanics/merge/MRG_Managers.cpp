@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_Parts.h"
 
@@ -45,5 +46,6 @@ Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return FindKept<Merg
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return FindKept<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return FindKept<Merge::MRG_ConfigManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return FindKept<Merge::MRG_BalanceManager>(); }
+Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return FindKept<Merge::MRG_LevelManager>(); }
 
 }  // namespace Merge
