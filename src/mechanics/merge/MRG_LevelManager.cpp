@@ -6,9 +6,11 @@
 #include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "mechanics/gameplay/BoardLevelDataSheet.h"
+#include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
+#include "mechanics/merge/MRG_MainConfig.h"
+#include "mechanics/merge/MRG_Managers.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
@@ -30,8 +32,16 @@ MRG_LevelObjectives* MRG_LevelManager::LevelObjectives() { return Root::FindInte
 
 engine::Routine MRG_LevelManager::LoadLevelSheets(std::string levelId, std::string gameplayDocumentId,
                                                   std::string levelName, bool asStoryLevel) {
-    // The level's settings, grid and soft-fail sheets load before the modifiers once their
-    // loading exists.
+    MRG_LevelSheets::WorksheetNames names;
+    const MRG_ConfigManager* configManager = MRG_Managers::MRG_ConfigManager();
+    if (const MRG_MainConfig* config = configManager ? configManager->MainConfig() : nullptr) {
+        names.levelSettings = config->LevelSettingsWorksheet;
+        names.softFail = config->SoftFailWorksheet;
+    }
+    // The grid's cells are checked against the Pieces sheet once the configuration document
+    // carries it.
+    co_await sheets_.Load(levelId, gameplayDocumentId, levelName, names, nullptr);
+    SetBoardLevelDataSheet(sheets_.LevelDataSheet.get());
     co_await BaseLevelManager::LoadLevelSheets(std::move(levelId), std::move(gameplayDocumentId), std::move(levelName),
                                                asStoryLevel);
 }
@@ -77,7 +87,7 @@ void MRG_LevelManager::InitAfterClear() {
 void MRG_LevelManager::Reset() { CurrentGrindingLevelScoreAnimationData().Reset(); }
 
 bool MRG_LevelManager::GameplaySheetValid() const {
-    const Common::BoardLevelDataSheet* grid = BoardLevelDataSheet();
+    const MRG_LevelDataSheet* grid = LevelDataSheet();
     return grid && grid->IsSheetValid;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
+#include "mechanics/merge/MRG_LevelSheets.h"
 
 namespace Merge {
 
@@ -26,6 +27,11 @@ public:
     // The level's objectives, found in the loaded scenes; none while there are none.
     static MRG_LevelObjectives* LevelObjectives();
 
+    // The level's sheets, loaded by LoadLevelSheets; none before.
+    Root::ROOT_LevelSettings* LevelSettingsSheet() const { return sheets_.LevelSettingsSheet.get(); }
+    MRG_LevelDataSheet* LevelDataSheet() const { return sheets_.LevelDataSheet.get(); }
+    MRG_LevelSoftFailsSheet* LevelSoftFailsSheet() const { return sheets_.LevelSoftFailsSheet.get(); }
+
     // --- the core's calls, in the order it makes them ---
     engine::Routine LoadLevelSheets(std::string levelId, std::string gameplayDocumentId, std::string levelName,
                                     bool asStoryLevel) override;
@@ -34,6 +40,8 @@ public:
     // Marks the level unlocked, unless the launcher plays a standalone cutscene.
     void InitAfterClear();
     void Reset() override;
+    // False when the grid sheet is missing, or has no size or no rows: the core then skips
+    // gameplay rather than play a level without a board.
     bool GameplaySheetValid() const override;
     void PrepareGameplay() override;
     // Called when the main objective completes: 0.6 s of game time later the launcher's
@@ -67,6 +75,7 @@ private:
     void InitMainGameplay();
     engine::Routine WaitAndLeaveGameplay();
 
+    MRG_LevelSheets sheets_;
     mutable engine::Weak<MRG_GameplayCore> mainGameplay_;
     engine::RoutineHandle endLevel_;
 };
