@@ -3,12 +3,19 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include "content/ContentTestSupport.h"
 #include "content/ROOT_LevelSheetData.h"
 #include "core/Difficulty.h"
 #include "framework/MRG_LevelData.h"
+#include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_LevelSoftFailsSheet.h"
+#include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MergeLevelFixture.h"
+#include "mechanics/merge/MergeSheetExport.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_LevelData.h"
@@ -238,6 +245,65 @@ TEST_F(MergeLevelFlowTest, AddingScoreRaisesScoreAddedWithTheAmount) {
     core->AddScore(4, nullptr, false, false);
     EXPECT_EQ(core->score, 7);
     EXPECT_EQ(added, (std::vector<int>{3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+using merge_test::MergeLevelFixture;
+
+class MergeLevelSheetsFlowTest : public MergeLevelFixture {
+protected:
+    void Load(content_test::ScratchData& data, bool withGrid, const std::string& settings = "LevelSettings") {
+        data.Write("orchard_gameplay/" + settings + ".json",
+                   MergeTest::Export({{"#object", "#1"}, {"boardWidth", "2"}, {"boardHeight", "1"}}));
+        if (withGrid) data.Write("orchard_gameplay/1.json", MergeTest::Export({{"A", "B"}, {"apple1", "pear1(2)"}}));
+        data.Write("orchard_gameplay/LevelSoftFails.json", MergeTest::Export({{"#item", "#1"}, {"apple1", "2"}}));
+        data.Write("orchard_gameplay/LevelModifiers.json", MergeTest::Export({{"#object", "#parameter", "#1"}}));
+        engine::RoutineHandle load =
+            levelManager->StartRoutine(levelManager->LoadLevelSheets("2_1", "orchard_gameplay", "1", true));
+        for (int i = 0; i < 2000 && load.IsRunning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            world->Step(1.0f / 60.0f);
+        }
+        ASSERT_FALSE(load.IsRunning());
+    }
+};
+
+TEST_F(MergeLevelSheetsFlowTest, TheLevelsSheetsLoadAndItsGridMakesTheGameplaySheetValid) {
+    EXPECT_FALSE(levelManager->GameplaySheetValid());
+    content_test::ScratchData data(*world, "merge_flow_sheets");
+    Load(data, true);
+    ASSERT_NE(levelManager->LevelDataSheet(), nullptr);
+    EXPECT_EQ(levelManager->BoardLevelDataSheet(), levelManager->LevelDataSheet());
+    EXPECT_TRUE(levelManager->GameplaySheetValid());
+    int width = 0, height = 0;
+    ASSERT_TRUE(levelManager->BoardLevelSize(width, height));
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    ASSERT_NE(levelManager->LevelSoftFailsSheet(), nullptr);
+    EXPECT_EQ(levelManager->LevelSoftFailsSheet()->Values().at("apple1"), "2");
+    ASSERT_NE(levelManager->LevelSettingsSheet(), nullptr);
+    // The base's modifiers follow the merge sheets.
+    EXPECT_NE(levelManager->LevelModifiers(), nullptr);
+}
+
+TEST_F(MergeLevelSheetsFlowTest, TheMainConfigurationNamesTheSettingsWorksheet) {
+    engine::GameObject* managers = world->CreateObject("Mechanic_MRG_Config");
+    managers->AddComponent<Merge::MRG_ConfigManager>();
+    managers->AddComponent<Merge::MRG_MainConfig>()->LevelSettingsWorksheet = "OrchardSettings";
+    world->Step(1.0f / 60.0f);
+    content_test::ScratchData data(*world, "merge_flow_named");
+    Load(data, true, "OrchardSettings");
+    EXPECT_TRUE(levelManager->GameplaySheetValid());
+}
+
+TEST_F(MergeLevelSheetsFlowTest, ALevelWithoutItsGridHasNoValidGameplaySheet) {
+    content_test::ScratchData data(*world, "merge_flow_no_grid");
+    Load(data, false);
+    ASSERT_NE(levelManager->LevelDataSheet(), nullptr);
+    EXPECT_FALSE(levelManager->GameplaySheetValid());
 }
 
 }  // namespace
