@@ -6,6 +6,7 @@
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -46,6 +47,8 @@ void RegisterMergeMechanic() {
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
     factories.playerControllerType = {"Merge.MRG_PlayerController", [] { return std::make_unique<MRG_PlayerController>(); }};
+    factories.configSpreadSheetType = {"Merge.MRG_ConfigSpreadsheet",
+                                       [](std::string id) { return std::make_unique<MRG_ConfigSpreadsheet>(std::move(id)); }};
     Mechanics::MechanicsConnector::SetMechanicFactories("MRG", factories);
 }
 
