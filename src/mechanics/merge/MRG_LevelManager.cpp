@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
@@ -38,9 +39,9 @@ engine::Routine MRG_LevelManager::LoadLevelSheets(std::string levelId, std::stri
         names.levelSettings = config->LevelSettingsWorksheet;
         names.softFail = config->SoftFailWorksheet;
     }
-    // The grid's cells are checked against the Pieces sheet once the configuration document
-    // carries it.
-    co_await sheets_.Load(levelId, gameplayDocumentId, levelName, names, nullptr);
+    // With the configuration document loaded, every grid cell naming no piece is reported.
+    const MRG_ConfigSpreadsheet* document = MRG_ConfigSpreadsheet::FromModel();
+    co_await sheets_.Load(levelId, gameplayDocumentId, levelName, names, document ? document->MRG_PiecesSheet() : nullptr);
     SetBoardLevelDataSheet(sheets_.LevelDataSheet.get());
     co_await BaseLevelManager::LoadLevelSheets(std::move(levelId), std::move(gameplayDocumentId), std::move(levelName),
                                                asStoryLevel);

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "content/ContentTestSupport.h"
 #include "content/ROOT_LevelSheetData.h"
@@ -15,7 +13,7 @@
 #include "mechanics/merge/MRG_LevelSoftFailsSheet.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MergeLevelFixture.h"
-#include "mechanics/merge/MergeSheetExport.h"
+#include "mechanics/merge/MergeTestSupport.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_LevelData.h"
@@ -261,13 +259,7 @@ protected:
         if (withGrid) data.Write("orchard_gameplay/1.json", MergeTest::Export({{"A", "B"}, {"apple1", "pear1(2)"}}));
         data.Write("orchard_gameplay/LevelSoftFails.json", MergeTest::Export({{"#item", "#1"}, {"apple1", "2"}}));
         data.Write("orchard_gameplay/LevelModifiers.json", MergeTest::Export({{"#object", "#parameter", "#1"}}));
-        engine::RoutineHandle load =
-            levelManager->StartRoutine(levelManager->LoadLevelSheets("2_1", "orchard_gameplay", "1", true));
-        for (int i = 0; i < 2000 && load.IsRunning(); ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            world->Step(1.0f / 60.0f);
-        }
-        ASSERT_FALSE(load.IsRunning());
+        MergeTest::RunToEnd(*world, levelManager->LoadLevelSheets("2_1", "orchard_gameplay", "1", true));
     }
 };
 
