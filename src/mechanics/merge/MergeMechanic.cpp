@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
+#include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
@@ -37,6 +38,7 @@ void RegisterMergeMechanic() {
         r.Register<MRG_BalanceManager>("MRG_BalanceManager");
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
+    RegisterBoardComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerControllerType = {"Merge.MRG_PlayerController", [] { return std::make_unique<MRG_PlayerController>(); }};
