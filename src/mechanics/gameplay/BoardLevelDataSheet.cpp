@@ -18,14 +18,15 @@ void BoardLevelDataSheet::SetColumnNames(Root::SheetRow columnNames) {
 }
 
 void BoardLevelDataSheet::AddRow(Root::SheetRow row) {
-    // rowNumber counts the header as row 1: the data row it stands on is the board row above.
+    // rowNumber counts the header as row 1: the data row it stands on is the board row above,
+    // and once stepped it is this row's number in the spreadsheet.
     const int boardRow = rowNumber - 1;
     ++rowNumber;
     if (boardRow >= BoardLevelData.height) return;
     for (int column = 0; column < BoardLevelData.width; ++column) {
         if (static_cast<size_t>(column) >= row.size()) {
-            engine::Log::Info("_rowNumber: " + std::to_string(rowNumber - 1));
-            Root::ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber - 1) +
+            engine::Log::Info("_rowNumber: " + std::to_string(rowNumber));
+            Root::ROOT_DebugManager::PromptError("Couldn't read LevelSheet row (" + std::to_string(rowNumber) +
                                                  "): the row has no cell for column " + std::to_string(column));
             return;
         }
