@@ -14,7 +14,6 @@
 #include "framework/IMainManager.h"
 #include "framework/M3_ConfigSpreadSheet.h"
 #include "framework/M3_LevelData.h"
-#include "framework/MRG_ConfigSpreadsheet.h"
 #include "framework/MRG_LevelData.h"
 #include "framework/MechanicConfigSpreadsheet.h"
 #include "framework/ML_LevelData.h"
@@ -80,8 +79,8 @@ MechanicsTypeEntry<MechanicConfigSpreadsheet, std::string> ConfigEntryOf(std::st
 }
 
 // Classes of the mechanics that are named here but not yet creatable by the registry.
-template <class T>
-MechanicsTypeEntry<T> NamedOnly(std::string name) {
+template <class T, class... Args>
+MechanicsTypeEntry<T, Args...> NamedOnly(std::string name) {
     return {std::move(name), nullptr};
 }
 
@@ -107,8 +106,9 @@ void MechanicsConnector::Init() {
     };
     add("TM", "TimeManagement", "TM_PlayerProfile", "TM_PlayerController", LevelDataEntry<TimeManagement::TM_LevelData>(),
         ConfigEntryOf<TimeManagement::TM_ConfigSpreadsheet>("TimeManagement.TM_ConfigSpreadsheet"));
+    // The merge document's sheets are the mechanic's own: it hands in the factory when it registers.
     add("MRG", "Merge", "MRG_PlayerProfile", "MRG_PlayerController", LevelDataEntry<Merge::MRG_LevelData>(),
-        ConfigEntryOf<Merge::MRG_ConfigSpreadsheet>("Merge.MRG_ConfigSpreadsheet"));
+        NamedOnly<MechanicConfigSpreadsheet, std::string>("Merge.MRG_ConfigSpreadsheet"));
     add("M3", "Match3", "M3_PlayerProfile", "M3_PlayerController", LevelDataEntry<Match3::M3_LevelData>(),
         ConfigEntryOf<Match3::M3_ConfigSpreadSheet>("Match3.M3_ConfigSpreadSheet"));
     add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), {});

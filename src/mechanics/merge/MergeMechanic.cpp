@@ -7,6 +7,7 @@
 #include "framework/MechanicsTypes.h"
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
@@ -42,6 +43,8 @@ void RegisterMergeMechanic() {
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerControllerType = {"Merge.MRG_PlayerController", [] { return std::make_unique<MRG_PlayerController>(); }};
+    factories.configSpreadSheetType = {"Merge.MRG_ConfigSpreadsheet",
+                                       [](std::string id) { return std::make_unique<MRG_ConfigSpreadsheet>(std::move(id)); }};
     Mechanics::MechanicsConnector::SetMechanicFactories("MRG", factories);
 }
 

@@ -12,7 +12,7 @@
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
 #include "mechanics/merge/MRG_ProductablePiecesSheet.h"
-#include "mechanics/merge/MergeSheetExport.h"
+#include "mechanics/merge/MergeTestSupport.h"
 
 namespace {
 

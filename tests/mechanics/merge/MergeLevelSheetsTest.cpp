@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/ContentTestSupport.h"
@@ -14,12 +12,13 @@
 #include "mechanics/merge/MRG_LevelSheets.h"
 #include "mechanics/merge/MRG_LevelSoftFailsSheet.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
-#include "mechanics/merge/MergeSheetExport.h"
+#include "mechanics/merge/MergeTestSupport.h"
 
 namespace {
 
 using namespace Merge;
 using MergeTest::Export;
+using MergeTest::RunToEnd;
 using MergeTest::Warned;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -181,19 +180,6 @@ TEST(MergeLevelSheets, SoftFailsWithoutTheirColumnsStoreNothing) {
     EXPECT_TRUE(sheet.Values().empty());
     EXPECT_TRUE(Warned("Could not read LevelSoftFails data for level: #1"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-}
-
-struct RoutineOwner : engine::Component {};
-
-// Runs the loading to its end, as the level manager does, stepping frames.
-void RunToEnd(engine::World& world, engine::Routine routine) {
-    auto* owner = world.CreateObject("loader")->AddComponent<RoutineOwner>();
-    engine::RoutineHandle handle = owner->StartRoutine(std::move(routine));
-    for (int i = 0; i < 2000 && handle.IsRunning(); ++i) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-        world.Step(1.0f / 60.0f);
-    }
-    ASSERT_FALSE(handle.IsRunning());
 }
 
 TEST(MergeLevelSheets, LoadingReadsTheLevelsColumnsOfItsOwnDocument) {
