@@ -1,5 +1,6 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,9 +11,12 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "framework/ILevelManager.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_IOManager.h"
+#include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
@@ -48,6 +52,7 @@ void MRG_BoardManager::Update() {
     if (!_hasGrid) return;
     for (const auto& cell : _cells) {
         if (!cell || cell->ObjectType() == MRG_ObjectTypeEnum::EMPTY || cell->ClickableNode()) continue;
+        if (std::find(_pendingReset.begin(), _pendingReset.end(), cell.get()) != _pendingReset.end()) continue;
         const MergeLevelDataSheetObjectData* data = cell->MergeObjectData();
         Root::ROOT_DebugManager::LogError("<color=red>ZŁY OBIEKT NA BOARDZIE " + (data ? data->name : std::string()) +
                                           ", (" + std::to_string(cell->IndexX) + ", " + std::to_string(cell->IndexY) +
@@ -55,7 +60,16 @@ void MRG_BoardManager::Update() {
     }
 }
 
-void MRG_BoardManager::Init() { ClearBoard(); }
+void MRG_BoardManager::Init() {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MERGE);
+    Mechanics::ILevelManager* levels = model ? model->LevelManager.Get() : nullptr;
+    const auto* sheet = levels ? dynamic_cast<const MRG_LevelDataSheet*>(levels->BoardLevelDataSheet()) : nullptr;
+    if (!sheet) {
+        ClearBoard();
+        return;
+    }
+    Build(sheet->MergeLevelData.width, sheet->MergeLevelData.height, sheet->MergeLevelData.elements);
+}
 
 void MRG_BoardManager::Build(int width, int height, Grid grid) {
     ClearBoard();
@@ -68,6 +82,13 @@ void MRG_BoardManager::Build(int width, int height, Grid grid) {
     InstantiateBackgroundNodes();
     SetBoardSize();
     SetBoardOnCenter();
+}
+
+const MergeLevelDataSheetObjectData* MRG_BoardManager::SheetCell(int x, int y) const {
+    if (y < 0 || static_cast<size_t>(y) >= elements.size()) return nullptr;
+    const auto& row = elements[static_cast<size_t>(y)];
+    if (x < 0 || static_cast<size_t>(x) >= row.size() || !row[static_cast<size_t>(x)]) return nullptr;
+    return &*row[static_cast<size_t>(x)];
 }
 
 std::shared_ptr<MRG_NodeData>* MRG_BoardManager::Slot(int x, int y) {
@@ -102,9 +123,7 @@ void MRG_BoardManager::InstantiateBoardNodes() {
     _hasGrid = true;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const MergeLevelDataSheetObjectData* data = nullptr;
-            if (static_cast<size_t>(y) < elements.size() && static_cast<size_t>(x) < elements[static_cast<size_t>(y)].size())
-                data = &elements[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            const MergeLevelDataSheetObjectData* data = SheetCell(x, y);
             Mechanics::NodeData* cell = Mechanics::BoardManager::GetNodeAtPoint(x, y);
             std::shared_ptr<MRG_NodeData> record;
             if (!data || IsBlank(data->name)) {
@@ -125,8 +144,9 @@ void MRG_BoardManager::SetClickableNodes() {
         for (int y = 0; y < boardSizeVertically; ++y) {
             std::shared_ptr<MRG_NodeData>* slot = Slot(x, y);
             if (!slot || !*slot || !(*slot)->ClickableNode()) continue;
-            std::shared_ptr<MRG_NodeData> piece =
-                MRG_PiecesFactory::CreatePiece(elements[static_cast<size_t>(y)][static_cast<size_t>(x)], slot->get());
+            const MergeLevelDataSheetObjectData* data = SheetCell(x, y);
+            if (!data) continue;
+            std::shared_ptr<MRG_NodeData> piece = MRG_PiecesFactory::CreatePiece(*data, slot->get());
             piece->Init();
             *slot = std::move(piece);
         }
@@ -268,6 +288,7 @@ int MRG_BoardManager::GetEmptyNodesAmount() const {
 void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record) {
     if (!record) return;
     if (MRG_ClickableNode* visual = record->ClickableNode()) GetWorld().Destroy(&visual->GetGameObject());
+    _pendingReset.push_back(record.get());
     StartRoutine(StartResetNodeRoutine(record));
 }
 
@@ -277,6 +298,7 @@ void MRG_BoardManager::WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& rec
 
 engine::Routine MRG_BoardManager::StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record) {
     co_await engine::EndOfFrame{};
+    std::erase(_pendingReset, record.get());
     ResetNode(record->Index());
 }
 

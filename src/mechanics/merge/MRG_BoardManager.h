@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct NodeSearch {
 // visuals under the board's four parents, the cell backgrounds, and the nearest-cell searches.
 class MRG_BoardManager : public Mechanics::BoardManager {
 public:
-    using Grid = std::vector<std::vector<MergeLevelDataSheetObjectData>>;
+    using Grid = std::vector<std::vector<std::optional<MergeLevelDataSheetObjectData>>>;
 
     Grid elements;  // [row][column], as the sheet lays them out
     engine::Vec2 startBoardSize;
@@ -44,10 +45,10 @@ public:
     void Update() override;
 
     using Mechanics::BoardManager::Init;
-    // Builds the current level's board from its grid sheet.
+    // Builds the current level's board from its grid sheet; without one the board is cleared.
     void Init();
-    // Builds a board of width columns and height rows from a grid kept [row][column]; blank
-    // or missing cells stay empty.
+    // Builds a board of width columns and height rows from a grid kept [row][column]; blank,
+    // unset or missing cells stay empty.
     void Build(int width, int height, Grid grid);
     void ClearBoard();
     void ResetBoard();
@@ -92,8 +93,12 @@ private:
     engine::Routine MeasureStartBoardSize();
     engine::Routine StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record);
     std::shared_ptr<MRG_NodeData>* Slot(int x, int y);
+    // The sheet's cell at column x, row y; null when unset or outside.
+    const MergeLevelDataSheetObjectData* SheetCell(int x, int y) const;
 
-    std::vector<std::shared_ptr<MRG_NodeData>> _cells;  // column by column: x * rows + y
+    std::vector<std::shared_ptr<MRG_NodeData>> _cells;
+    // Pieces whose visual went this frame and whose cell empties at its end.
+    std::vector<const MRG_NodeData*> _pendingReset;  // column by column: x * rows + y
     bool _hasGrid = false;
 };
 

@@ -31,7 +31,7 @@ void MRG_MergeManager::CalculateMergeResult(int mergeCount, int& bNodesCount, in
 }
 
 int MRG_MergeManager::ReleasedEnergy(int newPieces, float multiplier) {
-    return static_cast<int>(std::trunc(static_cast<float>(newPieces) * multiplier));
+    return newPieces * static_cast<int>(std::trunc(multiplier));
 }
 
 float MRG_MergeManager::MergeHealingMultiplier() {

@@ -29,7 +29,7 @@ public:
                                int hintUnlockedNodes) const;
     // Pieces of the next level (bNodesCount) and leftovers of the merged level (aNodesCount).
     static void CalculateMergeResult(int mergeCount, int& bNodesCount, int& aNodesCount);
-    // Energy a merge releases: its new pieces times the multiplier, truncated toward zero.
+    // Energy a merge releases: its new pieces times the multiplier truncated toward zero.
     static int ReleasedEnergy(int newPieces, float multiplier);
     // The balance value "mergeHealingMultiplier", 0 without one.
     static float MergeHealingMultiplier();

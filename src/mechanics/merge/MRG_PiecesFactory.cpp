@@ -2,6 +2,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
 
@@ -40,6 +41,9 @@ std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDat
     return piece;
 }
 
-const MRG_PiecesSheet* MRG_PiecesFactory::PiecesSheet() { return nullptr; }
+const MRG_PiecesSheet* MRG_PiecesFactory::PiecesSheet() {
+    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::FromModel();
+    return config ? config->MRG_PiecesSheet() : nullptr;
+}
 
 }  // namespace Merge

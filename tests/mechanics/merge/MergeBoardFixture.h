@@ -22,7 +22,7 @@
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
-#include "mechanics/merge/MergeSheetExport.h"
+#include "mechanics/merge/MergeTestSupport.h"
 #include "support/GameplayWorld.h"
 
 namespace MergeTest {
@@ -60,6 +60,8 @@ protected:
         GameplayWorld::SetUp();
         Root::RegisterCoreComponents();
         engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+        // The merge mechanic is in this world's pool, as after start-up, and current.
+        MergeModel();
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MERGE);
         engine::GameObject* menuObject = world->CreateObject("IngameMenu", nullptr, true);
         engine::GameObject* hudObject = world->CreateObject("HUD Horizontal", menuObject, true);

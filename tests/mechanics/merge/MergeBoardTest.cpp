@@ -14,6 +14,7 @@ namespace {
 using namespace Merge;
 using MergeTest::BoardFixture;
 using MergeTest::Export;
+using MergeTest::MergeModel;
 
 class MergeBoard : public BoardFixture {
 protected:

@@ -31,7 +31,18 @@ TEST(MergePieceKinds, TypeTextsNameKindsIgnoringCase) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST(MergePieceKinds, ATypeNamingNoKindIsReportedAndMakesAnEmptyKind) {
+TEST(MergePieceKinds, TheEnumKeepsItsNumbers) {
+    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::PILE), 0);
+    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::EnergyOrb), 2);
+    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::ABYSS), 7);
+    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::EMPTY), 9);
+    EXPECT_EQ(static_cast<int>(MRG_Neighbour::RIGHT), 3);
+}
+
+class MergePieces : public BoardFixture {};
+
+// Console reports are made in debug mode, which the fixture's world is in.
+TEST_F(MergePieces, ATypeNamingNoKindIsReportedAndMakesAnEmptyKind) {
     for (const char* text : {"TREE", "", " normal", "NORMAL2"}) {
         engine::LogCapture log;
         EXPECT_EQ(MRG_PiecesFactory::GetObjectTypeEnum(text), MRG_ObjectTypeEnum::EMPTY) << text;
@@ -42,16 +53,6 @@ TEST(MergePieceKinds, ATypeNamingNoKindIsReportedAndMakesAnEmptyKind) {
             << log.Entries()[0].message;
     }
 }
-
-TEST(MergePieceKinds, TheEnumKeepsItsNumbers) {
-    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::PILE), 0);
-    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::EnergyOrb), 2);
-    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::ABYSS), 7);
-    EXPECT_EQ(static_cast<int>(MRG_ObjectTypeEnum::EMPTY), 9);
-    EXPECT_EQ(static_cast<int>(MRG_Neighbour::RIGHT), 3);
-}
-
-class MergePieces : public BoardFixture {};
 
 TEST_F(MergePieces, EachRowMakesTheKindItsTypeNames) {
     Lay({{"apple1", "abyss", "ghost", "coin1"}});

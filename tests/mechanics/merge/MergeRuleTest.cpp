@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace {
@@ -173,12 +174,16 @@ TEST_F(MergeRule, TwoPiecesAreNoGroup) {
     EXPECT_EQ(Ids(), (std::vector<std::string>{"apple1 apple1 pear1", "pear1 . apple1"}));
 }
 
-TEST_F(MergeRule, APieceThatCannotMergeNeitherStartsNorJoinsAGroup) {
+TEST_F(MergeRule, PiecesThatCannotMergeNeitherStartNorJoinAGroup) {
     Lay({{"apple1", "apple1", "apple1"}});
-    Node(0, 0)->IsMergable = false;
+    // One such piece beside two that can: it does not join them.
+    Node(2, 0)->IsMergable = false;
+    EXPECT_EQ(rule->FindMergeGroupByNode(Node(0, 0), nullptr, 0), (MRG_MergeManager::Group{Node(0, 0), Node(1, 0)}));
     EXPECT_FALSE(Rest(0, 0));
-    EXPECT_EQ(rule->FindMergeGroupByNode(Node(2, 0), nullptr, 0), (MRG_MergeManager::Group{Node(2, 0), Node(1, 0)}));
-    EXPECT_FALSE(Rest(2, 0));
+    // Three such pieces, as piles are: none starts a merge.
+    Node(0, 0)->IsMergable = false;
+    Node(1, 0)->IsMergable = false;
+    EXPECT_FALSE(Rest(1, 0));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"apple1 apple1 apple1"}));
 }
 
@@ -191,8 +196,8 @@ TEST_F(MergeRule, TheGroupIsBreadthFirstAndLeavesNoMarks) {
 }
 
 TEST_F(MergeRule, HintSearchesWidenOverOpenCells) {
-    Lay({{"apple1", "", "", "apple1", "pear1(2)", "apple1"}});
-    // One: the open cells next to the piece, not beyond.
+    Lay({{"apple1(2)", "", "", "apple1", "pear1(2)", "apple1"}});
+    // One: the open cells next to the locked piece, not beyond.
     EXPECT_EQ(rule->FindMergeGroupByNode(Node(0, 0), nullptr, 1), (MRG_MergeManager::Group{Node(0, 0), Node(1, 0)}));
     // Two: on through open cells to the next apple, stopped by the locked pear.
     EXPECT_EQ(rule->FindMergeGroupByNode(Node(0, 0), nullptr, 2),
