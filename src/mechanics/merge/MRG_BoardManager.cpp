@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -23,13 +24,6 @@
 
 namespace Merge {
 
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
-
-}  // namespace
 
 void MRG_BoardManager::Start() {
     Mechanics::BoardManager::Start();
@@ -126,7 +120,7 @@ void MRG_BoardManager::InstantiateBoardNodes() {
             const MergeLevelDataSheetObjectData* data = SheetCell(x, y);
             Mechanics::NodeData* cell = Mechanics::BoardManager::GetNodeAtPoint(x, y);
             std::shared_ptr<MRG_NodeData> record;
-            if (!data || IsBlank(data->name)) {
+            if (!data || Root::StringExtension::IsBlank(data->name)) {
                 record = std::make_shared<MRG_NodeData>();
                 record->Init(x, y, GetPositionFromPoint(x, y));
             } else {
@@ -231,23 +225,31 @@ void MRG_BoardManager::ResetBoard() {
     Init();
 }
 
-NodeSearch MRG_BoardManager::FindNearestNodeByPredicate(BoardIndex index,
-                                                        const std::function<bool(const MRG_NodeData&)>& predicate) const {
-    NodeSearch result{index, false};
+template <class Qualifies, class Distance>
+NodeSearch MRG_BoardManager::ScanNearest(NodeSearch none, const Qualifies& qualifies, const Distance& distance) const {
+    // Row by row, left to right; only a strictly smaller distance wins, so ties keep the
+    // cell met first.
+    NodeSearch result = none;
     float best = std::numeric_limits<float>::max();
     for (int y = 0; y < boardSizeVertically; ++y) {
         for (int x = 0; x < boardSizeHorizontally; ++x) {
             const MRG_NodeData* cell = GetNode(x, y);
-            if (!cell || !predicate(*cell)) continue;
-            const float dx = static_cast<float>(index.x - cell->IndexX), dy = static_cast<float>(index.y - cell->IndexY);
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            if (distance < best) {
-                best = distance;
+            if (!cell || !qualifies(*cell)) continue;
+            if (const float d = distance(*cell); d < best) {
+                best = d;
                 result = {cell->Index(), true};
             }
         }
     }
     return result;
+}
+
+NodeSearch MRG_BoardManager::FindNearestNodeByPredicate(BoardIndex index,
+                                                        const std::function<bool(const MRG_NodeData&)>& predicate) const {
+    return ScanNearest({index, false}, predicate, [index](const MRG_NodeData& cell) {
+        const float dx = static_cast<float>(index.x - cell.IndexX), dy = static_cast<float>(index.y - cell.IndexY);
+        return std::sqrt(dx * dx + dy * dy);
+    });
 }
 
 NodeSearch MRG_BoardManager::FindNearestEmptyNodeByIndex(BoardIndex index) const {
@@ -261,22 +263,13 @@ NodeSearch MRG_BoardManager::FindNearestLockedNodeByIndex(BoardIndex index) cons
 }
 
 NodeSearch MRG_BoardManager::FindNearestEmptyNodeByPosition(engine::Vec2 position) const {
-    NodeSearch result{{0, 0}, false};
-    float best = std::numeric_limits<float>::max();
-    for (int y = 0; y < boardSizeVertically; ++y) {
-        for (int x = 0; x < boardSizeHorizontally; ++x) {
-            const MRG_NodeData* cell = GetNode(x, y);
-            if (!cell || cell->ObjectType() != MRG_ObjectTypeEnum::EMPTY) continue;
-            const engine::Vec2 p = cell->AnchoredPosition();
+    return ScanNearest(
+        {{0, 0}, false}, [](const MRG_NodeData& cell) { return cell.ObjectType() == MRG_ObjectTypeEnum::EMPTY; },
+        [position](const MRG_NodeData& cell) {
+            const engine::Vec2 p = cell.AnchoredPosition();
             const float dx = position.x - p.x, dy = position.y - p.y;
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            if (distance < best) {
-                best = distance;
-                result = {cell->Index(), true};
-            }
-        }
-    }
-    return result;
+            return std::sqrt(dx * dx + dy * dy);
+        });
 }
 
 int MRG_BoardManager::GetEmptyNodesAmount() const {

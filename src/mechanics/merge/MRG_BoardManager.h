@@ -93,6 +93,8 @@ private:
     engine::Routine MeasureStartBoardSize();
     engine::Routine StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record);
     std::shared_ptr<MRG_NodeData>* Slot(int x, int y);
+    template <class Qualifies, class Distance>
+    NodeSearch ScanNearest(NodeSearch none, const Qualifies& qualifies, const Distance& distance) const;
     // The sheet's cell at column x, row y; null when unset or outside.
     const MergeLevelDataSheetObjectData* SheetCell(int x, int y) const;
 

@@ -6,6 +6,7 @@
 
 #include "core/Extensions.h"
 #include "core/FindCached.h"
+#include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/merge/MRG_BoardManager.h"
@@ -17,12 +18,6 @@
 #include "mechanics/merge/MRG_PiecesSheet.h"
 
 namespace Merge {
-
-namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
-}  // namespace
 
 void MRG_MergeManager::CalculateMergeResult(int mergeCount, int& bNodesCount, int& aNodesCount) {
     const int m = mergeCount % 5;
@@ -79,7 +74,7 @@ bool MRG_MergeManager::Merge(MRG_NodeData* nodeData, MRG_NodeData* underMeNodeDa
     if (!nodeData) return false;
     const MergePiecesSheetData* row = nodeData->MergePieceData();
     const MRG_PiecesSheet* sheet = MRG_PiecesFactory::PiecesSheet();
-    if (row && IsBlank(row->exceptionalMerge) && sheet &&
+    if (row && Root::StringExtension::IsBlank(row->exceptionalMerge) && sheet &&
         sheet->IsLastInHierarchy(row->type, row->hierarchy, row->hierarchyLvl))
         return false;
     const Group group = FindMergeGroupByNode(nodeData, underMeNodeData, 0);
@@ -159,7 +154,7 @@ MRG_MergeManager::Pieces MRG_MergeManager::GetAfterMergeNodes(const MRG_NodeData
                                                               int bNodesCount, int aNodesCount) {
     Pieces made;
     const MergePiecesSheetData* row = nodeData.MergePieceData();
-    const bool exceptional = row && !IsBlank(row->exceptionalMerge);
+    const bool exceptional = row && !Root::StringExtension::IsBlank(row->exceptionalMerge);
     const MRG_PiecesSheet* sheet = MRG_PiecesFactory::PiecesSheet();
     for (int i = 0; i < bNodesCount; ++i) {
         if (exceptional) {
