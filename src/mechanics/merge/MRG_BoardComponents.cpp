@@ -16,7 +16,8 @@ void RegisterBoardComponents() {
     if (r.Find("MRG_BoardManager")) return;
     r.Register<MRG_BoardManager>("MRG_BoardManager")
         .Base<Mechanics::BoardManager>()
-        .Field("pieceTemplate", &MRG_BoardManager::pieceTemplate);
+        .Field("pieceTemplate", &MRG_BoardManager::pieceTemplate)
+        .Field("backgroundTemplate", &MRG_BoardManager::backgroundTemplate);
     r.Register<MRG_IOManager>("MRG_IOManager")
         .Field("defaultSprite", &MRG_IOManager::defaultSprite)
         .Field("BorderSprite", &MRG_IOManager::BorderSprite)
@@ -32,6 +33,7 @@ void RegisterBoardComponents() {
         .Field("acceleration", &MRG_ClickableNode::_acceleration)
         .Field("ScreenVelocity", &MRG_ClickableNode::ScreenVelocity)
         .Field("clickdelay", &MRG_ClickableNode::clickdelay)
+        .Field("isActive", &MRG_ClickableNode::isActive)
         .Field("AnimatorControllerBase", &MRG_ClickableNode::AnimatorControllerBase)
         .Field("AnimatorControllerCustom", &MRG_ClickableNode::AnimatorControllerCustom);
     r.Register<ClickableNode_Wand>("ClickableNode_Wand").Field("energyWandText", &ClickableNode_Wand::_energyWandText);

@@ -172,7 +172,8 @@ MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<
         case MRG_ObjectLocationEnum::BACKGROUND: parent = backgroundParent.Get(); break;
         default: parent = boardParent.Get(); break;
     }
-    MRG_ClickableNode* visual = MakeNewClickableNode(record, pieceTemplate, parent);
+    MRG_ClickableNode* visual = MakeNewClickableNode(
+        record, location == MRG_ObjectLocationEnum::BACKGROUND ? backgroundTemplate : pieceTemplate, parent);
     if (visual) SetOrderInLayer(*visual, location, true);
     return visual;
 }

@@ -38,8 +38,10 @@ public:
     BoardIndex OutOfBoardIndex{-1, -1};
     // Pieces waiting beside the board in a bubble; a piece that goes leaves no dangling entry.
     std::vector<std::weak_ptr<MRG_NodeData>> ItemsInBubble;
-    // The template of every piece visual and cell background.
+    // The template of every piece visual, and the lighter one of the cell backgrounds, which
+    // take no pointer and show no lock.
     std::string pieceTemplate = "MRG_ClickableNode";
+    std::string backgroundTemplate = "MRG_Cell";
 
     void Start() override;
     void Update() override;

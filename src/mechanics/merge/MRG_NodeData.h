@@ -10,12 +10,11 @@
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
+#include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MergeLevelDataSheetObjectData.h"
 #include "mechanics/merge/MRG_SheetData.h"
 
 namespace Merge {
-
-class MRG_ClickableNode;
 
 // One board cell's record: an empty cell, or a piece with its own copy of its Pieces row and
 // of its level cell. Records are shared: the grid holds its cells, a visual holds the record

@@ -5,6 +5,7 @@
 
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 #include "support/FakeLevelManager.h"
@@ -55,7 +56,9 @@ TEST_F(MergeBoard, EveryCellHasABackgroundBelowThePieces) {
         EXPECT_EQ(background->_spriteRenderer->sprite.texture, abyss ? "art/merge/invisible.png" : "art/merge/border.png")
             << name;
         EXPECT_FALSE(background->isActive) << name;
-        EXPECT_FALSE(background->_lockedObjectSprite->ActiveSelf()) << name;
+        const engine::GameObject* lock = background->_lockedObjectSprite.Get();
+        EXPECT_TRUE(!lock || !lock->ActiveSelf()) << name;
+        EXPECT_EQ(background->GetComponent<engine::Collider2D>(), nullptr) << name;
         EXPECT_EQ(background->SortingOrder(), MRG_CONSTANTS::SORTING_ORDER_BACKGROUND) << name;
         EXPECT_EQ(background->ParentRecord()->Index(), (BoardIndex{background->IndexX(), background->IndexY()}));
     }
