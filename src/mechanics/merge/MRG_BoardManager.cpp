@@ -10,10 +10,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
+#include "ui/ROOT_UIManager.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_IOManager.h"
@@ -327,6 +329,20 @@ engine::Vec2 MRG_BoardManager::GetRandomPositionOutsideBoard() const {
     if (!borders) return {};
     engine::Random& random = engine::Random::Global();
     return {random.Range(borders->LeftBorder, borders->RightBorder), random.Range(borders->BottomBorder, borders->TopBorder)};
+}
+
+int MRG_BoardManager::GetWidthRelativeToResolution(float width) const {
+    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const float reference = ui ? ui->ReferenceWidth() : 0;
+    if (!(reference > 0)) return 0;
+    return static_cast<int>(std::floor(engine::RenderSystem::Of(GetWorld()).ScreenSize().x / reference * width));
+}
+
+int MRG_BoardManager::GetHeightRelativeToResolution(float height) const {
+    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const float reference = ui ? ui->ReferenceHeight() : 0;
+    if (!(reference > 0)) return 0;
+    return static_cast<int>(std::floor(engine::RenderSystem::Of(GetWorld()).ScreenSize().y / reference * height));
 }
 
 void MRG_BoardManager::AddItemInBubble(const std::shared_ptr<MRG_NodeData>& record) {

@@ -83,6 +83,10 @@ public:
     BoardIndex GetPointFromPosition(engine::Vec2 position) const;
     engine::Vec2 FindNearestNode(engine::Vec2 position) const;
     engine::Vec2 GetRandomPositionOutsideBoard() const;
+    // A width or height of the UI's reference resolution in screen pixels, rounded down; 0
+    // without a UI.
+    int GetWidthRelativeToResolution(float width) const;
+    int GetHeightRelativeToResolution(float height) const;
 
     MRG_NodeData* GetNode(int x, int y) const;
     std::shared_ptr<MRG_NodeData> GetNodeShared(int x, int y) const;

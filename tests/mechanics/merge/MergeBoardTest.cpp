@@ -6,6 +6,9 @@
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "ui/ROOT_UIManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 #include "support/FakeLevelManager.h"
@@ -302,6 +305,17 @@ TEST_F(MergeBoard, RandomPointsOutsideTheBoardStayInTheBoardArea) {
         EXPECT_GE(p.y, -1);
         EXPECT_LE(p.y, 4);
     }
+}
+
+TEST_F(MergeBoard, SizesScaleFromTheUIsReferenceResolutionToTheScreen) {
+    EXPECT_EQ(board->GetWidthRelativeToResolution(300), 0);
+    engine::GameObject* uiObject = world->CreateObject("UI", nullptr, true);
+    auto* scaler = uiObject->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {2048, 1024};
+    uiObject->AddComponent<Root::ROOT_UIManager>()->UICanvasScaler.Reset(scaler);
+    engine::RenderSystem::Of(*world).SetScreenSize({1024, 700});
+    EXPECT_EQ(board->GetWidthRelativeToResolution(300), 150);
+    EXPECT_EQ(board->GetHeightRelativeToResolution(100), 68);  // 68.36 rounded down
 }
 
 }  // namespace
