@@ -6,6 +6,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "mechanics/gameplay/COMMON_Services.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
@@ -269,6 +270,33 @@ TEST_F(MergePieces, TheCatalogueFindsSpritesByExactName) {
     catalogue->GetBoardItemTextureByName("pear1", face);
     EXPECT_EQ(face->sprite.texture, "art/merge/pieces/pear1.png");
     catalogue->GetBoardItemTextureByName("pear1", static_cast<engine::SpriteRenderer*>(nullptr));
+}
+
+TEST_F(MergePieces, APressReachesTheCommonBusBeforeThePiecesOwnListeners) {
+    auto* common = world->CreateObject("Common")->AddComponent<Common::COMMON_EventManager>();
+    Lay({{"apple1"}});
+    MRG_ClickableNode* visual = Node(0, 0)->ClickableNode();
+    std::vector<std::string> heard;
+    common->ItemTouchDown.Add([&] { heard.push_back("ItemTouchDown"); });
+    common->ItemTouchUp.Add([&] { heard.push_back("ItemTouchUp"); });
+    visual->PointerDown.Add([&] { heard.push_back("PointerDown"); });
+    visual->PointerUp.Add([&] { heard.push_back("PointerUp"); });
+    visual->OnMouseDown();
+    visual->OnMouseUp();
+    EXPECT_EQ(heard, (std::vector<std::string>{"ItemTouchDown", "PointerDown", "ItemTouchUp", "PointerUp"}));
+}
+
+TEST_F(MergePieces, AVisualTakesThePieceSizeOfTheHudsBoard) {
+    borders->SizeOfPiece = 0.8f;
+    borders->DistanceBetweenPieces = 0.4f;
+    Lay({{"", "apple1"}});
+    MRG_ClickableNode* visual = Node(1, 0)->ClickableNode();
+    EXPECT_EQ(visual->GetTransform().LocalScale().x, 0.8f);
+    EXPECT_EQ(visual->GetTransform().LocalScale().y, 0.8f);
+    EXPECT_EQ(visual->AnchoredPosition(), (engine::Vec2{0.4f + 0.8f, -0.4f}));
+    visual->GetTransform().SetLocalScale({2, 2, 1});
+    visual->OnSparkAnimationEnd();
+    EXPECT_EQ(visual->GetTransform().LocalScale().x, 0.8f);
 }
 
 }  // namespace

@@ -107,11 +107,19 @@ TEST_F(MergeRule, SevenMakeTwoUpgradedAndTwoLeftoversFromTheRestCellOutwards) {
 TEST_F(MergeRule, AMergeOfSixWithALockAndARockRaisesItsEventsInOrder) {
     Lay({{"apple1", "apple1(2)", "apple1(Rock)"}, {"apple1", "apple1", "apple1"}});
     Listen();
+    // Each consumed piece tells its own listeners (a producer stops) after its lock or rock.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            Node(x, y)->MergeSinglePiece.Add([this, x, y] {
+                events.push_back("MergeSinglePiece [" + std::to_string(x) + ", " + std::to_string(y) + "]");
+            });
     EXPECT_TRUE(Rest(0, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"MergePieces apple1 [0, 0]", "Merge_5_Pieces apple1 [0, 0]",
-                                                "UnlockPiece apple1 [1, 0]", "DestroyRock apple1 [2, 0]",
-                                                "ProducePiece apple2 [0, 0]", "ProducePiece apple2 [1, 0]",
-                                                "ProducePiece apple1 [0, 1]"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "MergePieces apple1 [0, 0]", "Merge_5_Pieces apple1 [0, 0]", "MergeSinglePiece [0, 0]",
+                          "MergeSinglePiece [0, 1]", "UnlockPiece apple1 [1, 0]", "MergeSinglePiece [1, 0]",
+                          "MergeSinglePiece [1, 1]", "DestroyRock apple1 [2, 0]", "MergeSinglePiece [2, 0]",
+                          "MergeSinglePiece [2, 1]", "ProducePiece apple2 [0, 0]", "ProducePiece apple2 [1, 0]",
+                          "ProducePiece apple1 [0, 1]"}));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"apple2 apple2 .", "apple1 . ."}));
 }
 
