@@ -143,6 +143,13 @@ void MRG_BoardManager::SetClickableNodes() {
             const MergeLevelDataSheetObjectData* data = SheetCell(x, y);
             if (!data) continue;
             std::shared_ptr<MRG_NodeData> piece = MRG_PiecesFactory::CreatePiece(*data, slot->get());
+            if (piece->ObjectType() == MRG_ObjectTypeEnum::EMPTY) {
+                // An id without a piece leaves the cell empty, as a blank one does, so nothing
+                // lands on a visual that stays behind.
+                DropVisual(*piece);
+                ResetNode({x, y});
+                continue;
+            }
             piece->Init();
             *slot = std::move(piece);
         }
@@ -295,7 +302,13 @@ void MRG_BoardManager::WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& rec
 engine::Routine MRG_BoardManager::StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record) {
     co_await engine::EndOfFrame{};
     std::erase(_pendingReset, record.get());
-    ResetNode(record->Index());
+    // A rebuilt board, or a piece that has taken the cell since, keeps it.
+    if (GetNode(record->IndexX, record->IndexY) == record.get()) ResetNode(record->Index());
+}
+
+void MRG_BoardManager::DropVisual(MRG_NodeData& record) {
+    if (MRG_ClickableNode* visual = record.ClickableNode()) GetWorld().Destroy(&visual->GetGameObject());
+    record.SetPiece(nullptr);
 }
 
 std::shared_ptr<MRG_NodeData> MRG_BoardManager::ResetNode(BoardIndex index) {

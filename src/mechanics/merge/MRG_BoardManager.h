@@ -78,6 +78,8 @@ public:
     void WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& record);
     std::shared_ptr<MRG_NodeData> ResetNode(BoardIndex index);
     void SetBoardPiece(std::shared_ptr<MRG_NodeData> record);
+    // Destroys the record's visual, if any, and forgets it.
+    void DropVisual(MRG_NodeData& record);
 
     // The cell whose centre is nearest, halves to the even cell; not clamped to the grid.
     BoardIndex GetPointFromPosition(engine::Vec2 position) const;

@@ -181,6 +181,12 @@ void MRG_MergeManager::SetAferMergeNodes(Pieces& nodesAfterMerge) {
         const MergeLevelDataSheetObjectData cell = y->MergeObjectData() ? *y->MergeObjectData() : MergeLevelDataSheetObjectData();
         board->MakeNewClickableNode(y, cell.name, MRG_ObjectLocationEnum::BOARD);
         std::shared_ptr<MRG_NodeData> piece = MRG_PiecesFactory::CreatePiece(cell, y.get());
+        if (piece->ObjectType() == MRG_ObjectTypeEnum::EMPTY) {
+            // An exceptional result that names no piece kind makes nothing: the cell stays empty.
+            board->DropVisual(*piece);
+            y = board->ResetNode(piece->Index());
+            continue;
+        }
         piece->Init();
         board->SetBoardPiece(piece);
         y = std::move(piece);
@@ -194,7 +200,7 @@ void MRG_MergeManager::VisualiseAferMergeNodes(const Pieces& nodesAfterMerge) {
             Root::Extensions::DoPulse(&visual->GetGameObject(), 1);
             visual->PlayAnimationSpark();
         }
-        if (bus) bus->OnProducePiece(y.get());
+        if (bus && y->ObjectType() != MRG_ObjectTypeEnum::EMPTY) bus->OnProducePiece(y.get());
     }
 }
 

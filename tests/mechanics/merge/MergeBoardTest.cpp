@@ -219,6 +219,15 @@ TEST_F(MergeBoard, ADestroyedPieceLeavesItsCellAtTheEndOfTheFrame) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(MergeBoard, AnEmptyingDueAtTheFrameEndSparesABoardBuiltSince) {
+    Lay({{"apple1", "pear1"}});
+    board->DestroyPiece(board->GetNodeShared(0, 0));
+    Lay({{"apple2", "pear1"}});
+    Frames(1);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"apple2 pear1"}));
+    EXPECT_NE(Node(0, 0)->ClickableNode(), nullptr);
+}
+
 TEST_F(MergeBoard, APieceWithoutVisualIsReportedEveryFrame) {
     Lay({{"apple1", "pear1(Rock)"}});
     world->Destroy(&Node(1, 0)->ClickableNode()->GetGameObject());

@@ -71,13 +71,19 @@ TEST_F(MergePieces, EachRowMakesTheKindItsTypeNames) {
     EXPECT_NE(Node(0, 0)->MergePieceData(), MRG_PiecesFactory::PiecesSheet()->GetMergePiecesSheetDataById("apple1"));
 }
 
-TEST_F(MergePieces, AnIdThePiecesSheetLacksGivesAnEmptyRecordAndAReport) {
+TEST_F(MergePieces, AnIdWithoutAPieceIsReportedAndLeavesItsCellEmpty) {
     engine::LogCapture log;
-    Lay({{"ghost"}});
-    ASSERT_NE(dynamic_cast<MRG_NodeData_Empty*>(Node(0, 0)), nullptr);
-    EXPECT_EQ(Node(0, 0)->ObjectType(), MRG_ObjectTypeEnum::EMPTY);
-    EXPECT_EQ(Node(0, 0)->MergePieceData(), nullptr);
+    Lay({{"ghost", "tree", "apple1"}});
     EXPECT_TRUE(log.Contains("mergePieceData == null, objectData: ghost", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Zły typ obiektu Merge w sheecie! Typ: TREE", engine::LogLevel::Error));
+    for (int x : {0, 1}) {
+        EXPECT_EQ(Node(x, 0)->ObjectType(), MRG_ObjectTypeEnum::EMPTY) << x;
+        EXPECT_EQ(Node(x, 0)->ClickableNode(), nullptr) << x;
+    }
+    EXPECT_EQ(Node(0, 0)->MergePieceData(), nullptr);
+    // No visual stays behind for a later piece to land on.
+    EXPECT_EQ(VisualsUnder(board->boardParent).size(), 1u);
+    EXPECT_EQ(board->GetEmptyNodesAmount(), 2);
 }
 
 TEST_F(MergePieces, APieceIsNamedAfterItsTypeAndCellAndShowsItsSprite) {

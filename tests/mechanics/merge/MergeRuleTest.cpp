@@ -168,6 +168,16 @@ TEST_F(MergeRule, AnExceptionalResultLetsTheLastLevelMergeIntoTheNamedPiece) {
     EXPECT_EQ(Node(1, 0)->Hierarchy(), "basket");
 }
 
+TEST_F(MergeRule, AnExceptionalResultNamingNoPieceLeavesTheCellsEmpty) {
+    Lay({{"plum1", "plum1", "plum1", "apple1"}});
+    Listen();
+    EXPECT_TRUE(Rest(0, 0));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{". . . apple1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"MergePieces plum1 [0, 0]"}));
+    Frames(1);
+    EXPECT_EQ(VisualsUnder(board->boardParent).size(), 1u);
+}
+
 TEST_F(MergeRule, TheRecordUnderTheDropCountsWhereverItStands) {
     Lay({{"apple1", "apple1", "", ""}, {"", "", "", "apple1"}});
     EXPECT_TRUE(rule->Merge(Node(0, 0), Node(3, 1)));
