@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
+#include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_EventManager.h"
@@ -43,6 +44,7 @@ void RegisterMergeMechanic() {
         r.Register<MRG_BalanceManager>("MRG_BalanceManager");
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
+    RegisterBoardComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
