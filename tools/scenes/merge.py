@@ -19,6 +19,8 @@ import json_splice  # noqa: E402
 
 ROOT = "Mechanic_MRG"
 LOCATION = "2_orchard"
+PIECES = ["apple1", "apple2", "apple3", "apple4", "pear1", "pear2", "pear3", "basket", "tree", "crate", "orb1", "wand",
+          "coin1", "feather"]
 
 # The configuration manager before what registers with it; the main manager, which starts the
 # sheet loading, last.
@@ -31,9 +33,28 @@ MANAGERS = [
     {"type": "MRG_BalanceManager"},
     {"type": "MRG_EventManager"},
     {"type": "MRG_SheetManager"},
+    # The board lays its cells and pieces out under the rectangles of the Board child; the piece
+    # and cell templates are the board's defaults.
+    {"type": "MRG_BoardManager",
+     "boardParent": {"ref": ROOT + "/Board/Pieces"}, "outsideBoardParent": {"ref": ROOT + "/Board/OutsideBoard"},
+     "backgroundParent": {"ref": ROOT + "/Board/Background"},
+     "flyingObjectsParent": {"ref": ROOT + "/Board/FlyingObjects"}},
+    # A sprite's name is its file's stem: one face per piece id.
+    {"type": "MRG_IOManager", "BorderSprite": {"texture": "art/merge/border.png"},
+     "InvisibleSprite": {"texture": "art/merge/invisible.png"},
+     "boardItemTextures": [{"texture": "art/merge/pieces/" + piece + ".png"} for piece in PIECES]},
+    {"type": "MRG_MergeManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_MainManager"},
 ]
+
+
+def board():
+    # Pivot and anchors at the top left: row 0 is the top row and rows grow downwards.
+    def area(name):
+        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}
+    return {"name": "Board", "children": [area("Background"), area("Pieces"), area("OutsideBoard"),
+                                          area("FlyingObjects")]}
 
 
 def has_object(doc, name):
@@ -43,12 +64,13 @@ def has_object(doc, name):
 def update_base(doc):
     if not has_object(doc, ROOT):
         after = "Mechanic_TM" if has_object(doc, "Mechanic_TM") else "Mechanic_E"
-        doc.upsert_object({"name": ROOT, "components": MANAGERS}, after=after)
+        doc.upsert_object({"name": ROOT, "components": MANAGERS, "children": [board()]}, after=after)
         return
     if "components" not in doc.object_at(ROOT).members:
         doc.set_member(doc.object_at(ROOT), "components", [MANAGERS[0]])
     for component in MANAGERS:
         doc.upsert_component(doc.object_at(ROOT), component)
+    doc.upsert_child(doc.object_at(ROOT), board())
 
 
 def orchard():

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
@@ -95,8 +96,9 @@ bool MRG_LevelManager::GameplaySheetValid() const {
 void MRG_LevelManager::PrepareGameplay() { LoadMergeManagers(); }
 
 void MRG_LevelManager::LoadMergeManagers() {
-    // The wallet, board, movers, flying objects, objectives and soft-fail check initialise here,
-    // in that order, as each of them is built.
+    // In this order: the wallet, the board, the movers, the flying objects, the objectives and
+    // the soft-fail check; those not listed here are not part of the game yet.
+    if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
     MergeManagersLoaded = true;
 }
 
