@@ -33,7 +33,7 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_summary_art.py"]], [["make_collectible_art.py"]], [["audio/make_audio.py", "--out", "{data}"]],
        [["make_achievement_screens_art.py"]], [["make_sounds.py"]], [["make_art.py"]], [["make_bubble_art.py"]],
        [["make_hud_art.py"]], [["make_navbar_art.py"]], [["make_reward_art.py"]], [["make_settings_art.py"]],
-       [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_actors.py"]], [["make_characters.py"]]]
+       [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_merge_art.py"]], [["make_actors.py"]], [["make_characters.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
@@ -43,7 +43,8 @@ SLOW_ART = {"make_map_art.py", "make_achievement_art.py", "make_bundle_art.py"}
 SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{fixtures}/generic_popups.json"],
           ["scenes/settings.py", "{data}/scenes/base.json", "{fixtures}/settings_popups.json"],
           ["scenes/language_popup.py", "{data}/scenes/base.json"],
-          ["scenes/time_management.py", "{data}"], ["scenes/tm_tools.py", "{data}"], ["scenes/tm_popups.py", "{data}"],
+          ["scenes/time_management.py", "{data}"], ["scenes/merge.py", "{data}"], ["scenes/tm_tools.py", "{data}"],
+          ["scenes/tm_popups.py", "{data}"],
           ["scenes/tm_sounds.py", "{data}"], ["scenes/rewards.py", "{data}"], ["scenes/level_list.py", "{data}"],
           ["scenes/navbar.py", "{data}"], ["scenes/hud.py", "{data}"], ["scenes/summary.py", "{data}"],
           ["scenes/level_failed.py", "{data}"],

@@ -22,6 +22,7 @@
 #include "boot/MapState.h"
 #include "boot/StoryAchievementsState.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "boot/MRG_BaseSceneLauncher.h"
 #include "boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_BezierPoint.h"
 #include "core/ROOT_CameraConfig.h"
@@ -170,6 +171,7 @@ void RegisterCoreComponents() {
         .Field("skipIntro", &ROOT_BaseSceneLauncher::skipIntro)
         .Field("skipGameplay", &ROOT_BaseSceneLauncher::skipGameplay)
         .Field("skipOutro", &ROOT_BaseSceneLauncher::skipOutro);
+    r.Register<Merge::MRG_BaseSceneLauncher>("MRG_BaseSceneLauncher").Base<ROOT_BaseSceneLauncher>();
     r.Register<GameManager>("GameManager");
     r.Register<StateManager>("StateManager");
     r.Register<State>("State");

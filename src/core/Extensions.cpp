@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -205,6 +206,11 @@ float Extensions::ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const 
     const ScrollSpan span = SpanOf(scrollRect, target, 1);
     if (span.content <= span.view) return 1;
     return engine::Clamp01(1 - (span.offset - span.view / 2) / (span.content - span.view));
+}
+
+void Extensions::DoPulse(engine::GameObject* object, float time) {
+    if (!object) return;
+    engine::Tween::PunchScale(object, {{"amount", engine::Vec3{-0.15f, -0.15f, 0}}, {"time", time}});
 }
 
 }  // namespace Root

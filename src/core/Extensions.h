@@ -46,6 +46,9 @@ public:
     // Top-right, top-left, bottom-right, bottom-left.
     static std::array<engine::Vec2, 4> GetCorners(engine::Vec2 center, engine::Vec2 size);
     static engine::Vec2 WorldSizeToCanvasSize(engine::Vec2 size, float pixelsPerUnit) { return size * pixelsPerUnit; }
+    // A short punch of the object's scale by (-0.15, -0.15) over time seconds, around the
+    // scale it has.
+    static void DoPulse(engine::GameObject* object, float time);
     // Makes rt cover other: its pivot, local scale, width and height (kept on rt's own
     // anchors) and world position.
     static void MatchOther(engine::RectTransform& rt, const engine::RectTransform& other);

@@ -310,9 +310,9 @@ TEST(TemplateFactories, FactoriesForClassesTheTableDoesNotListAreRefused) {
     wrong.playerProfileType = {"Example.SomethingElse", [] { return std::make_unique<Example::E_PlayerProfile>(); }};
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("E", wrong));
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("NoSuchKey", {}));
-    // The merge profile is listed but no factory has been given for it (time management
-    // gives its own now).
-    EXPECT_FALSE(MechanicsConnector::GetMechanicTypes("MRG")->playerProfileType.CanCreate());
+    // The match-3 profile is listed but no factory has been given for it (time management and
+    // merge give their own now).
+    EXPECT_FALSE(MechanicsConnector::GetMechanicTypes("M3")->playerProfileType.CanCreate());
 }
 
 }  // namespace

@@ -59,13 +59,14 @@ public:
     // Null outside the grid.
     virtual NodeData* GetNodeAtPoint(int x, int y) const;
 
+    // The board borders of the current mechanic's current HUD, or null.
+    static Root::BoardBordersController* Borders();
+
     int BoardSizeVertically() const { return boardSizeVertically; }
     int BoardSizeHorizontally() const { return boardSizeHorizontally; }
 
 protected:
     virtual std::unique_ptr<NodeData> MakeNode() const { return std::make_unique<NodeData>(); }
-    // The board borders of the current mechanic's current HUD, or null.
-    static Root::BoardBordersController* Borders();
 
 private:
     std::vector<std::vector<std::unique_ptr<NodeData>>> _board;  // [column][row]

@@ -1,5 +1,6 @@
 #include "mechanics/gameplay/GameplayComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -8,6 +9,7 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/gameplay/COMMON_Services.h"
+#include "mechanics/gameplay/ClickableNode.h"
 #include "mechanics/gameplay/ObjectiveSet.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
@@ -31,6 +33,11 @@ void RegisterGameplayComponents() {
         .Field("outsideBoardParent", &BoardManager::outsideBoardParent)
         .Field("backgroundParent", &BoardManager::backgroundParent)
         .Field("flyingObjectsParent", &BoardManager::flyingObjectsParent);
+    r.Register<ClickableNode>("ClickableNode")
+        .Field("lockedObjectSprite", &ClickableNode::_lockedObjectSprite)
+        .Field("DefaultOrderInLayer", &ClickableNode::DefaultOrderInLayer)
+        .Field("animator", &ClickableNode::Animator)
+        .Field("BoardVelocity", &ClickableNode::BoardVelocity);
     r.Register<Root::BoardBordersController>("BoardBordersController")
         .Field("borderImage", &Root::BoardBordersController::_borderImage);
     r.Register<Common::COMMON_EventManager>("COMMON_EventManager");

@@ -5,12 +5,16 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
+#include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_GameplayCore.h"
+#include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_Parts.h"
+#include "mechanics/merge/MRG_PlayerProfile.h"
 
 namespace Merge {
 
@@ -19,6 +23,8 @@ void RegisterMergeMechanic() {
     if (!r.Find("MRG_MainManager")) {
         r.Register<MRG_MainManager>("MRG_MainManager");
         r.Register<MRG_EventManager>("MRG_EventManager");
+        r.Register<MRG_LevelManager>("MRG_LevelManager").Field("outroDelay", &MRG_LevelManager::outroDelay);
+        r.Register<MRG_GameplayCore>("MRG_GameplayCore");
         r.Register<MRG_SheetManager>("MRG_SheetManager");
         r.Register<MRG_ConfigManager>("MRG_ConfigManager");
         r.Register<MRG_MainConfig>("MRG_MainConfig")
@@ -38,8 +44,10 @@ void RegisterMergeMechanic() {
         r.Register<MRG_BalanceManager>("MRG_BalanceManager");
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
+    RegisterBoardComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
+    factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
     factories.playerControllerType = {"Merge.MRG_PlayerController", [] { return std::make_unique<MRG_PlayerController>(); }};
     factories.configSpreadSheetType = {"Merge.MRG_ConfigSpreadsheet",
                                        [](std::string id) { return std::make_unique<MRG_ConfigSpreadsheet>(std::move(id)); }};

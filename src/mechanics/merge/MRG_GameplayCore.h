@@ -1,0 +1,15 @@
+#pragma once
+#include "mechanics/gameplay/BaseGameplayCore.h"
+
+namespace Merge {
+
+// The running merge level: its score is the coins gathered in it.
+class MRG_GameplayCore : public Mechanics::BaseGameplayCore {
+public:
+    // Coins of a collected coin piece; the label switches are not used.
+    void AddScore(int score, engine::GameObject* source, bool showLabel, bool showOnBubble) override;
+    void AdjustScore(int) override {}
+    void Clear() override;
+};
+
+}  // namespace Merge

@@ -1,0 +1,216 @@
+#include "mechanics/merge/MRG_NodeData.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "mechanics/gameplay/BoardBordersController.h"
+#include "mechanics/merge/MRG_BoardManager.h"
+#include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_IOManager.h"
+#include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_PiecesFactory.h"
+
+namespace Merge {
+
+int MRG_NodeData::HierarchyLevel() const { return _mergePieceData ? _mergePieceData->hierarchyLvl : 0; }
+
+std::string MRG_NodeData::Hierarchy() const { return _mergePieceData ? _mergePieceData->hierarchy : std::string(); }
+
+engine::Vec2 MRG_NodeData::AnchoredPosition() const {
+    if (IndexX == -1 && IndexY == -1) {
+        MRG_ClickableNode* visual = ClickableNode();
+        return visual ? visual->AnchoredPosition() : engine::Vec2{};
+    }
+    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) return board->GetPositionFromPoint(IndexX, IndexY);
+    return Mechanics::NodeData::AnchoredPosition();
+}
+
+void MRG_NodeData::InitClickableNode() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->Init(IndexX, IndexY, AnchoredPosition());
+}
+
+MRG_NodeData::~MRG_NodeData() { RemoveHandlers(); }
+
+void MRG_NodeData::RemoveHandlers() {
+    if (MRG_ClickableNode* old = _handlersOn.Get()) {
+        old->PointerDown.Remove(_downHandler);
+        old->PointerUp.Remove(_upHandler);
+        old->DoubleClick.Remove(_doubleHandler);
+    }
+    _handlersOn.Reset();
+}
+
+void MRG_NodeData::Init() {
+    MRG_ClickableNode* visual = ClickableNode();
+    RemoveHandlers();
+    _handlersOn.Reset(visual);
+    if (visual) {
+        _downHandler = visual->PointerDown.Add([this] { MergeClickableNode_PointerDown(); });
+        _upHandler = visual->PointerUp.Add([this] { MergeClickableNode_PointerUp(); });
+        _doubleHandler = visual->DoubleClick.Add([this] { PointerUpOnDoubleTapNode(); });
+    }
+    SetDefaultValues();
+}
+
+void MRG_NodeData::SetDefaultValues() {
+    isStatic = false;
+    IsMergable = true;
+    oldIndex = Index();
+    IsOutOfBoard = false;
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->clicked = 0;
+}
+
+void MRG_NodeData::MergeClickableNode_PointerDown() {}
+
+void MRG_NodeData::MergeClickableNode_PointerUp() {}
+
+void MRG_NodeData::PointerUpOnDoubleTapNode() {}
+
+std::string MRG_NodeData::GetDescription() const {
+    return _mergePieceData ? _mergePieceData->description : std::string();
+}
+
+void MRG_NodeData::SetNodeDataVariables(MRG_NodeData& node, std::optional<MergePiecesSheetData> mergePieceData,
+                                        const MergeLevelDataSheetObjectData& objectData, MRG_ObjectTypeEnum type) {
+    MRG_ClickableNode* visual = node.ClickableNode();
+    SetPiece(visual);
+    if (visual) visual->SetParentNode(shared_from_this());
+    SetIndex(node.Index());
+    if (visual) visual->Init(IndexX, IndexY, AnchoredPosition());
+    _mrg_ObjectTypeEnum = type;
+    _mergePieceData = std::move(mergePieceData);
+    _mergeObjectData = objectData;
+    IsRocked = objectData.isRocked;
+    SetLockLevel(objectData.lockLevel);
+    if (visual) visual->SetLockedLevelImage(LockLevel());
+}
+
+void MRG_NodeData::SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetData> mergePieceData,
+                           const MergeLevelDataSheetObjectData& objectData, MRG_ObjectTypeEnum type) {
+    SetNodeDataVariables(node, std::move(mergePieceData), objectData, type);
+    MRG_ClickableNode* visual = ClickableNode();
+    if (IsRocked && visual) {
+        visual->SetLockText("R");
+        visual->AnimateLock();
+    }
+    SetSpriteForItem(objectData);
+    if (!_mergePieceData) Root::ROOT_DebugManager::LogError("mergePieceData == null, objectData: " + objectData.name);
+    ChangeName();
+    if (IsLocked() && IsRocked)
+        Root::ROOT_DebugManager::LogError("Object " + (visual ? visual->GetGameObject().Name() : std::string()) +
+                                          " is locked and have a rock - it should not happen");
+}
+
+void MRG_NodeData::SetSpriteForItem(const MergeLevelDataSheetObjectData& objectData) {
+    MRG_ClickableNode* visual = ClickableNode();
+    MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
+    if (visual && catalogue) catalogue->GetBoardItemTextureByName(objectData.name, visual->_spriteRenderer.Get());
+}
+
+void MRG_NodeData::ChangeName() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (!visual) return;
+    visual->GetGameObject().SetName(std::string(ToString(_mrg_ObjectTypeEnum)) + SEPARATOR + "Node [" +
+                                    std::to_string(visual->IndexX()) + ", " + std::to_string(visual->IndexY()) + "]");
+}
+
+MRG_NodeData* MRG_NodeData::GetNeighbour(MRG_Neighbour direction) const {
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (!board) return nullptr;
+    const int w = board->boardSizeHorizontally, h = board->boardSizeVertically;
+    const int x = IndexX, y = IndexY;
+    switch (direction) {
+        case MRG_Neighbour::UP: return y > 0 ? board->GetNode(x, y - 1) : nullptr;
+        case MRG_Neighbour::DOWN: return y < h - 1 ? board->GetNode(x, y + 1) : nullptr;
+        case MRG_Neighbour::LEFT: return x > 0 ? board->GetNode(x - 1, y) : nullptr;
+        case MRG_Neighbour::RIGHT: return x < w - 1 ? board->GetNode(x + 1, y) : nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<MRG_NodeData*> MRG_NodeData::GetAllNeighbours(bool withEmpty) const {
+    std::vector<MRG_NodeData*> neighbours;
+    neighbours.reserve(4);
+    for (MRG_Neighbour direction : {MRG_Neighbour::UP, MRG_Neighbour::DOWN, MRG_Neighbour::LEFT, MRG_Neighbour::RIGHT}) {
+        MRG_NodeData* n = GetNeighbour(direction);
+        if (n && (withEmpty || n->ObjectType() != MRG_ObjectTypeEnum::EMPTY)) neighbours.push_back(n);
+    }
+    return neighbours;
+}
+
+bool MRG_NodeData::IsMergableWith(const MRG_NodeData* other) const {
+    if (!other || other == this || !IsMergable || !_mergePieceData) return false;
+    if (other->ObjectType() != ObjectType() || !other->_mergePieceData) return false;
+    return other->_mergePieceData->hierarchy == _mergePieceData->hierarchy &&
+           other->_mergePieceData->hierarchyLvl == _mergePieceData->hierarchyLvl;
+}
+
+void MRG_NodeData::AbsorbEnergy(int amount) {
+    SetLockLevel(LockLevel() - amount);
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->SetLockedLevelImage(LockLevel());
+    if (LockLevel() <= 0) VisualiseUnlockPiece();
+}
+
+void MRG_NodeData::SetMeFree() {
+    SetLockLevel(0);
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->SetLockedLevelImage(LockLevel());
+}
+
+void MRG_NodeData::VisualiseUnlockPiece() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->AnimateUnlock();
+    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnUnlockPiece(this);
+}
+
+void MRG_NodeData::VisualiseDestroyRock() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->AnimateUnlock();
+    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnDestroyRock(this);
+}
+
+void MRG_NodeData::ShowHint() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->PlayAnimationHint(IsLocked());
+}
+
+void MRG_NodeData::IdleAnimations() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->PlayAnimationIdle();
+}
+
+std::shared_ptr<MRG_NodeData> MRG_NodeData::SetItemOutsideBoard(float x, float y, const std::string& id,
+                                                                MRG_ObjectLocationEnum location) {
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (!board) return nullptr;
+    auto plain = std::make_shared<MRG_NodeData>();
+    MRG_ClickableNode* visual = board->MakeNewClickableNode(plain, id, location);
+    plain->Init(board->OutOfBoardIndex.x, board->OutOfBoardIndex.y, visual ? visual->AnchoredPosition() : engine::Vec2{});
+    if (visual) {
+        const float depth = visual->GetTransform().Position().z;
+        visual->GetTransform().SetPosition({x, y, depth});
+    }
+    std::shared_ptr<MRG_NodeData> piece = MRG_PiecesFactory::CreatePiece(MergeLevelDataSheetObjectData(id), plain.get());
+    piece->Init();
+    piece->IsOutOfBoard = true;
+    piece->IsMergable = false;
+    return piece;
+}
+
+void MRG_NodeData_Abyss::SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetData> mergePieceData,
+                                 const MergeLevelDataSheetObjectData& objectData, MRG_ObjectTypeEnum type) {
+    isStatic = true;
+    MRG_NodeData::SetNode(node, std::move(mergePieceData), objectData, type);
+}
+
+void MRG_NodeData_Abyss::SetDefaultValues() {
+    MRG_NodeData::SetDefaultValues();
+    isStatic = true;
+    IsMergable = false;
+}
+
+void MRG_NodeData_Abyss::SetSpriteForItem(const MergeLevelDataSheetObjectData&) {
+    MRG_ClickableNode* visual = ClickableNode();
+    MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
+    if (visual && catalogue)
+        if (engine::SpriteRenderer* face = visual->_spriteRenderer.Get()) face->sprite = catalogue->InvisibleSprite;
+}
+
+}  // namespace Merge

@@ -1,0 +1,49 @@
+#include "mechanics/merge/MRG_PiecesFactory.h"
+
+#include "core/ROOT_DebugManager.h"
+#include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_PiecesSheet.h"
+
+namespace Merge {
+
+MRG_ObjectTypeEnum MRG_PiecesFactory::GetObjectTypeEnum(std::string_view type) {
+    if (std::optional<MRG_ObjectTypeEnum> parsed = ParseObjectType(type)) return *parsed;
+    Root::ROOT_DebugManager::LogError("Błąd podczas parsowania typu obiektu Merge: Zły typ obiektu Merge w sheecie! Typ: " +
+                                      std::string(type) + "\nno kind is named \"" + std::string(type) + "\"");
+    return MRG_ObjectTypeEnum::EMPTY;
+}
+
+std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDataSheetObjectData& objectData,
+                                                             Mechanics::NodeData* baseNode) {
+    auto* base = dynamic_cast<MRG_NodeData*>(baseNode);
+    std::optional<MergePiecesSheetData> row;
+    if (const MRG_PiecesSheet* sheet = PiecesSheet())
+        if (const MergePiecesSheetData* found = sheet->GetMergePiecesSheetDataById(objectData.name)) row = found->Clone();
+    MRG_ObjectTypeEnum type = MRG_ObjectTypeEnum::EMPTY;
+    std::shared_ptr<MRG_NodeData> piece;
+    if (row) {
+        type = GetObjectTypeEnum(row->type);
+        switch (type) {
+            case MRG_ObjectTypeEnum::NORMAL: piece = std::make_shared<MRG_NodeData_Normal>(); break;
+            case MRG_ObjectTypeEnum::ABYSS: piece = std::make_shared<MRG_NodeData_Abyss>(); break;
+            case MRG_ObjectTypeEnum::EMPTY: piece = std::make_shared<MRG_NodeData_Empty>(); break;
+            // Producers, orbs, coins and flying objects carry their kind on a plain record
+            // until their own behaviour exists.
+            default: piece = std::make_shared<MRG_NodeData>(); break;
+        }
+    } else {
+        piece = std::make_shared<MRG_NodeData_Empty>();
+    }
+    MRG_NodeData fallback;
+    piece->SetNode(base ? *base : fallback, std::move(row), objectData, type);
+    return piece;
+}
+
+const MRG_PiecesSheet* MRG_PiecesFactory::PiecesSheet() {
+    const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::FromModel();
+    return config ? config->MRG_PiecesSheet() : nullptr;
+}
+
+}  // namespace Merge
