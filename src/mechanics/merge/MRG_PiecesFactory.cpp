@@ -28,9 +28,10 @@ std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDat
         switch (type) {
             case MRG_ObjectTypeEnum::NORMAL: piece = std::make_shared<MRG_NodeData_Normal>(); break;
             case MRG_ObjectTypeEnum::ABYSS: piece = std::make_shared<MRG_NodeData_Abyss>(); break;
+            case MRG_ObjectTypeEnum::PILE: piece = std::make_shared<MRG_NodeData_Pile>(); break;
             case MRG_ObjectTypeEnum::EMPTY: piece = std::make_shared<MRG_NodeData_Empty>(); break;
-            // Producers, orbs, coins and flying objects carry their kind on a plain record
-            // until their own behaviour exists.
+            // Crates, collectables, energy makers and orbs, coins and flying objects carry
+            // their kind on a plain record until their own behaviour exists.
             default: piece = std::make_shared<MRG_NodeData>(); break;
         }
     } else {

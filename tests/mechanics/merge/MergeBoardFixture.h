@@ -32,7 +32,7 @@ inline Mechanics::MechanicsModel& MergeModel() {
 }
 
 // The pieces every board test knows: two families of plain pieces, a family whose last level
-// merges into a basket, one whose exceptional result names no piece, a coin on the apples' family and level, and an abyss.
+// merges into a basket, one whose exceptional result names no piece, a pile, a coin on the apples' family and level, and an abyss.
 inline std::string SamplePieces() {
     return Export({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl", "#exceptionalMerge",
                     "#softFailPrice"},
@@ -46,6 +46,7 @@ inline std::string SamplePieces() {
                    {"basket", "Basket", "", "NORMAL", "basket", "1", "", ""},
                    {"plum1", "Plum", "", "NORMAL", "plum", "1", "nothing", ""},
                    {"coin1", "Coin", "", "COIN", "apple", "1", "", ""},
+                   {"heap", "Heap", "", "PILE", "heap", "0", "", ""},
                    {"abyss", "Abyss", "", "ABYSS", "abyss", "0", "", ""},
                    {"tree", "Tree", "", "TREE", "tree", "1", "", ""}});
 }

@@ -305,4 +305,26 @@ TEST_F(MergePieces, AVisualTakesThePieceSizeOfTheHudsBoard) {
     EXPECT_EQ(visual->GetTransform().LocalScale().x, 0.8f);
 }
 
+TEST_F(MergePieces, ANewVisualShowsNeitherBubbleNorHourglassUntilAsked) {
+    Lay({{"apple1"}});
+    MRG_ClickableNode* visual = Node(0, 0)->ClickableNode();
+    // The template draws its bubble; a new visual hides it and waits in no bubble list.
+    EXPECT_FALSE(visual->_bubbleSprite->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(visual->_hourglassSprite->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(board->ItemsInBubble.empty());
+    visual->SetHourglass();
+    EXPECT_TRUE(visual->_hourglassSprite->GetGameObject().ActiveSelf());
+    visual->ResetHourglass();
+    EXPECT_FALSE(visual->_hourglassSprite->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MergePieces, AWandWritesItsEnergyLevel) {
+    engine::GameObject* object = world->CreateObject("Wand");
+    auto* wand = object->AddComponent<ClickableNode_Wand>();
+    wand->SetEnergyLevel(7);  // no text yet: nothing to write
+    wand->_energyWandText.Reset(world->CreateObject("Level", object)->AddComponent<engine::TextRenderer>());
+    wand->SetEnergyLevel(12);
+    EXPECT_EQ(wand->EnergyWandText()->text.str(), "12");
+}
+
 }  // namespace

@@ -203,6 +203,14 @@ TEST_F(MergeRule, PiecesThatCannotMergeNeitherStartNorJoinAGroup) {
     Node(1, 0)->IsMergable = false;
     EXPECT_FALSE(Rest(1, 0));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"apple1 apple1 apple1"}));
+
+    // Piles are such pieces.
+    Lay({{"heap", "heap", "heap"}, {"heap", "", ""}});
+    ASSERT_NE(dynamic_cast<MRG_NodeData_Pile*>(Node(0, 0)), nullptr);
+    EXPECT_FALSE(Node(0, 0)->IsMergable);
+    EXPECT_FALSE(Rest(0, 0));
+    EXPECT_FALSE(Rest(1, 0));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"heap heap heap", "heap . ."}));
 }
 
 TEST_F(MergeRule, TheGroupIsBreadthFirstAndLeavesNoMarks) {
