@@ -49,9 +49,13 @@ public:
 
     // A button's exception rectangle in world units.
     static engine::Rect ExceptionRectOf(const engine::Button& button);
+    // Where a button is drawn, in screen pixels (from the bottom left); empty while it is hidden.
+    static engine::Rect ScreenRectOf(const engine::Button& button);
 
 private:
     bool Allowed() const;
+    // The blocker's own graphics let hits through there (empty: nowhere).
+    void OpenHoleAt(const engine::Rect& screen);
     engine::Weak<engine::Button> button_;
 };
 

@@ -162,6 +162,27 @@ TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
     EXPECT_EQ(list.WorldQuad(list.items[1])[0], (Vec2{0.5f, -0.5f}));
 }
 
+// A cover with a pass-through rectangle: hits inside it reach what lies beneath, on its
+// edges and outside they stop at the cover; an empty rectangle lets nothing through.
+TEST(Rendering, HitsPassThroughAGraphicsPassThroughRectangle) {
+    UiWorld ui;
+    Image* under = ui.Picture("under", {0, 0}, {100, 100});
+    Image* cover = ui.Picture("cover", {0, 0}, {1280, 640});
+    cover->passThrough = {600, 280, 80, 80};
+    RenderSystem& rs = RenderSystem::Of(ui.world);
+    ui.Step();
+    struct Case {
+        Vec2 at;
+        Component* hit;
+    };
+    const Case cases[] = {{{640, 320}, under}, {{610, 290}, under}, {{590, 320}, cover}, {{685, 320}, cover}, {{100, 100}, cover}};
+    for (const Case& c : cases) EXPECT_EQ(rs.Raycast(c.at), c.hit) << c.at.x << "," << c.at.y;
+    cover->passThrough = {};
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({640, 320}), cover);
+    EXPECT_EQ(rs.Raycast({0, 0}), cover) << "an empty rectangle at the origin holds no point";
+}
+
 TEST(Rendering, ACameraCanvasFillsItsCameraAndSortsWithItsSprites) {
     SceneWorld s;
     Camera* cam = s.AddCamera();

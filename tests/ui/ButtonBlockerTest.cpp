@@ -9,8 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
@@ -172,6 +174,47 @@ TEST_F(ButtonBlockerTest, OnlyTheExceptionAndWhatSitsAboveTheBlockerGetThrough) 
     EXPECT_EQ(blocker_->GetButtonByCaller(blockedButton), blocker_->Button());
     EXPECT_TRUE(blocker_->IsExceptionButton(target_));
     EXPECT_FALSE(blocker_->IsExceptionButton(blockedButton));
+}
+
+// Drawn on one screen canvas, the blocker covers the exception button, yet a tap where the
+// button is drawn reaches the button itself (whichever canvas holds it), and only there: the
+// hole follows the button as it moves, closes while it is hidden and when the blocker hides.
+TEST_F(ButtonBlockerTest, TheBlockerLetsHitsThroughWhereTheExceptionButtonIsDrawn) {
+    engine::RenderSystem& render = engine::RenderSystem::Of(world_);
+    render.SetScreenSize({1280, 640});
+    auto* cover = blocker_->Button()->gameObject()->AddComponent<engine::Image>();
+    for (engine::RectTransform* full : {blocker_->gameObject()->GetRectTransform(), cover->Rect()}) {
+        full->SetAnchorMin({0, 0});
+        full->SetAnchorMax({1, 1});
+        full->SetSizeDelta({0, 0});
+    }
+    auto* drawn = target_->gameObject()->AddComponent<engine::Image>();
+    target_->gameObject()->GetRectTransform()->SetSizeDelta({200, 100});
+    // Last among the canvas's children, so the blocker is drawn over the button.
+    blocker_->gameObject()->SetAsLastSibling();
+    blocker_->Show(target_);
+    render.Build();  // the layout the blocker's frame reads, as after the game's first frame
+    blocker_->Update();
+    render.Build();
+    EXPECT_EQ(cover->passThrough, (engine::Rect{540, 270, 200, 100}));
+    EXPECT_EQ(render.Raycast({640, 320}), drawn);
+    EXPECT_EQ(render.Raycast({100, 100}), cover);
+    EXPECT_EQ(render.Raycast({745, 320}), cover);
+
+    target_->gameObject()->GetRectTransform()->SetAnchoredPosition({300, 0});
+    render.Build();
+    blocker_->Update();
+    render.Build();
+    EXPECT_EQ(render.Raycast({640, 320}), cover);
+    EXPECT_EQ(render.Raycast({940, 320}), drawn);
+
+    target_->gameObject()->SetActive(false);
+    blocker_->Update();
+    EXPECT_EQ(cover->passThrough, (engine::Rect{}));
+    target_->gameObject()->SetActive(true);
+    blocker_->Update();
+    blocker_->Hide();
+    EXPECT_EQ(cover->passThrough, (engine::Rect{}));
 }
 
 // A 200 x 100 button at (300, 200) with its pivot at the bottom left, in a screen canvas and

@@ -36,6 +36,9 @@ public:
 
     Color color = Color::White();
     bool raycastTarget = true;
+    // Screen pixels (from the bottom left) where hits pass through to what lies beneath, so a
+    // cover can leave one part of the screen reachable; empty: none.
+    engine::Rect passThrough{};
 
     RectTransform* Rect() const;
     Canvas* GetCanvas() const;
@@ -46,6 +49,8 @@ public:
 
     // Adds the graphic's items; the context's matrix is the rectangle's local-to-world.
     virtual void Populate(DrawContext& context, const engine::Rect& rect) = 0;
+    // Whether pointer hits at that screen point stop at this graphic.
+    bool TakesHitAt(Vec2 screen) const;
     // Whether a screen hit at this local point counts (images may refine it).
     virtual bool HitsLocal(Vec2 /*local*/) const { return true; }
 
