@@ -1,7 +1,5 @@
 #include "ui/ROOT_ButtonBlocker.h"
 
-#include <algorithm>
-
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,27 +35,10 @@ bool AboveBlocker(const engine::GameObject& object) {
 
 }  // namespace
 
-engine::Rect ROOT_ButtonBlocker::ScreenRectOf(const engine::Button& button) {
-    const engine::GameObject& object = *button.gameObject();
-    const engine::RectTransform* rt = object.GetRectTransform();
-    if (!rt || !object.ActiveInHierarchy()) return {};
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool first = true;
-    for (const engine::Vec2 corner : rt->WorldCorners()) {
-        const engine::Vec2 p = engine::WorldToScreenPointFor(object, corner);
-        x0 = first ? p.x : std::min(x0, p.x);
-        y0 = first ? p.y : std::min(y0, p.y);
-        x1 = first ? p.x : std::max(x1, p.x);
-        y1 = first ? p.y : std::max(y1, p.y);
-        first = false;
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-void ROOT_ButtonBlocker::OpenHoleAt(const engine::Rect& screen) {
+void ROOT_ButtonBlocker::OpenHoleAt(engine::GameObject* object) {
     engine::Button* blocker = button_.Get();
     if (!blocker) return;
-    for (engine::Graphic* graphic : blocker->gameObject()->GetComponents<engine::Graphic>()) graphic->passThrough = screen;
+    for (engine::Graphic* graphic : blocker->gameObject()->GetComponents<engine::Graphic>()) graphic->passThrough.Reset(object);
 }
 
 void ROOT_ButtonBlocker::Init() {
@@ -98,7 +79,9 @@ void ROOT_ButtonBlocker::Show(engine::Button* blockerExceptionButton) {
     _exceptionButton.Reset(blockerExceptionButton);
     blockerShown = true;
     _buttonBlockerExceptionRect = blockerExceptionButton ? ExceptionRectOf(*blockerExceptionButton) : engine::Rect{};
-    OpenHoleAt(blockerExceptionButton ? ScreenRectOf(*blockerExceptionButton) : engine::Rect{});
+    // The exception is tapped where it is drawn, whichever canvas holds it: the blocker lets
+    // hits through over it.
+    OpenHoleAt(blockerExceptionButton ? blockerExceptionButton->gameObject() : nullptr);
 }
 
 void ROOT_ButtonBlocker::Show(ClickCallback* blockerExceptionCallback) {
@@ -120,7 +103,7 @@ void ROOT_ButtonBlocker::Hide() {
     _buttonBlockerExceptionRect = {};
     _mouseOverExcpetion = false;
     blockerShown = false;
-    OpenHoleAt({});
+    OpenHoleAt(nullptr);
 }
 
 void ROOT_ButtonBlocker::Update() {
@@ -130,9 +113,6 @@ void ROOT_ButtonBlocker::Update() {
     const engine::Vec3 pointer = input ? input->MousePosition() : engine::Vec3{};
     _mouseOverExcpetion = input && _buttonBlockerExceptionRect.Contains({pointer.x, pointer.y});
     if (!exception) return;
-    // The exception is tapped where it is drawn, whichever canvas holds it: the blocker lets
-    // hits through over it (it may slide in under the blocker, so it is followed each frame).
-    OpenHoleAt(ScreenRectOf(*exception));
     // The exception shows itself selected while it is the way on.
     if (UseController() || _mouseOverExcpetion) {
         exception->Select();

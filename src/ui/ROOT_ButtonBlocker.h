@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }  // namespace engine
 
 namespace Root {
@@ -49,13 +50,11 @@ public:
 
     // A button's exception rectangle in world units.
     static engine::Rect ExceptionRectOf(const engine::Button& button);
-    // Where a button is drawn, in screen pixels (from the bottom left); empty while it is hidden.
-    static engine::Rect ScreenRectOf(const engine::Button& button);
 
 private:
     bool Allowed() const;
-    // The blocker's own graphics let hits through there (empty: nowhere).
-    void OpenHoleAt(const engine::Rect& screen);
+    // The blocker's own graphics let hits through where that object is drawn (none: nowhere).
+    void OpenHoleAt(engine::GameObject* object);
     engine::Weak<engine::Button> button_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -36,9 +37,9 @@ public:
 
     Color color = Color::White();
     bool raycastTarget = true;
-    // Screen pixels (from the bottom left) where hits pass through to what lies beneath, so a
-    // cover can leave one part of the screen reachable; empty: none.
-    engine::Rect passThrough{};
+    // A UI object where hits pass through to what lies beneath (read at hit time, so it is where
+    // that object is now), so a cover can leave one part of the screen reachable; none: no hole.
+    Weak<GameObject> passThrough;
 
     RectTransform* Rect() const;
     Canvas* GetCanvas() const;
