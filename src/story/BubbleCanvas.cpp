@@ -1,6 +1,8 @@
 #include "story/BubbleCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
+#include "story/Actor.h"
 #include "story/BubbleComponent.h"
 #include "story/BubbleSpeaker.h"
 #include "story/ROOT_TutorialManager.h"
@@ -457,6 +460,83 @@ void BubbleCanvas::AlignRects(std::vector<engine::Rect>& rects, const std::vecto
     }
 }
 
+namespace {
+
+engine::Rect Drawn(const engine::Rect& aligned) { return {aligned.x, aligned.y + aligned.height / 2, aligned.width, aligned.height}; }
+
+bool Overlaps(const engine::Rect& p, const engine::Rect& q) {
+    engine::Rect area;
+    return BubbleCanvas::Intersects(p, q, area);
+}
+
+}  // namespace
+
+void BubbleCanvas::KeepClearOfHeads(std::vector<engine::Rect>& rects, const std::vector<engine::Vec3>& anchors,
+                                    const std::vector<std::vector<engine::Rect>>& heads, const engine::Rect& canvas) {
+    // A little air between a bubble and the head it avoids.
+    constexpr float kGap = 4;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const engine::Rect drawn = Drawn(rects[i]);
+        const float w = drawn.width, h = drawn.height;
+        auto fits = [&](const engine::Rect& c) {
+            if (c.x < canvas.x || Right(c) > Right(canvas) || c.y < canvas.y || Top(c) > Top(canvas)) return false;
+            // The tip slides along the body toward the anchor: the anchor stays within half a
+            // width of the body, and the body rises at most one height off its place.
+            const float a = anchors[i].x;
+            if (a < c.x - w / 2 || a > Right(c) + w / 2 || c.y - drawn.y > h) return false;
+            for (const engine::Rect& head : heads[i])
+                if (Overlaps(c, head)) return false;
+            for (size_t j = 0; j < rects.size(); ++j)
+                if (j != i && Overlaps(c, Drawn(rects[j]))) return false;
+            return true;
+        };
+        bool covers = false;
+        for (const engine::Rect& head : heads[i]) covers = covers || Overlaps(drawn, head);
+        if (!covers) continue;
+        std::optional<engine::Rect> best;
+        float bestMove = 0;
+        for (const engine::Rect& head : heads[i]) {
+            if (!Overlaps(drawn, head)) continue;
+            const engine::Rect candidates[] = {{head.x - kGap - w, drawn.y, w, h},
+                                               {Right(head) + kGap, drawn.y, w, h},
+                                               {drawn.x, Top(head) + kGap, w, h}};
+            for (const engine::Rect& c : candidates) {
+                const float move = std::abs(c.x - drawn.x) + std::abs(c.y - drawn.y);
+                if (fits(c) && (!best || move < bestMove)) {
+                    best = c;
+                    bestMove = move;
+                }
+            }
+        }
+        if (best) rects[i] = {best->x, best->y - h / 2, w, h};
+    }
+}
+
+std::vector<std::pair<const engine::GameObject*, engine::Rect>> BubbleCanvas::ActorHeads() {
+    engine::World& world = GetWorld();
+    if (actorsAt_ != world.Generation()) {
+        actors_.clear();
+        for (Actor* actor : world.FindObjectsOfType<Actor>()) actors_.emplace_back(actor);
+        actorsAt_ = world.Generation();
+    }
+    std::vector<std::pair<const engine::GameObject*, engine::Rect>> heads;
+    for (const auto& weak : actors_) {
+        Actor* actor = weak.Get();
+        if (!actor || !actor->gameObject()->ActiveInHierarchy()) continue;
+        BubbleSpeaker* speaker = actor->GetComponent<BubbleSpeaker>();
+        if (!speaker) continue;
+        if (!speaker->Initialized()) speaker->Init();
+        // The actor's own point above its head, not the one it speaks from when seated.
+        const engine::Transform* point = speaker->defaultBubblePointTransform.Get();
+        if (!point) continue;
+        const engine::Vec3 top = point->Position();
+        const engine::Vec3 a = GetLocalPointByWorldPoint({top.x - kHeadSize.x / 2, top.y - kHeadSize.y, top.z});
+        const engine::Vec3 b = GetLocalPointByWorldPoint({top.x + kHeadSize.x / 2, top.y, top.z});
+        heads.push_back({actor->gameObject(), {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}});
+    }
+    return heads;
+}
+
 void BubbleCanvas::AlignBubbles(bool deferToEndOfFrame) {
     if (deferToEndOfFrame) {
         mustAlign = true;
@@ -481,6 +561,16 @@ void BubbleCanvas::AlignBubbles(bool deferToEndOfFrame) {
         rects.push_back(GetLocalRectByLocalPoint(*bubble, anchor));
     }
     AlignRects(rects, anchors, canvasR);
+    if (!shown.empty()) {
+        const auto heads = ActorHeads();
+        std::vector<std::vector<engine::Rect>> avoid(shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const BubbleSpeaker* speaker = shown[i]->Speaker();
+            for (const auto& [owner, head] : heads)
+                if (!speaker || owner != speaker->gameObject()) avoid[i].push_back(head);
+        }
+        KeepClearOfHeads(rects, anchors, avoid, canvasR);
+    }
     for (size_t i = 0; i < shown.size(); ++i) {
         const engine::Vec2 c = rects[i].center();
         shown[i]->SetPositions({c.x, c.y, 0}, anchors[i]);

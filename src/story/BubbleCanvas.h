@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,7 @@ class RectTransform;
 
 namespace Root {
 
+class Actor;
 class BubbleSpeaker;
 class Popup;
 
@@ -99,6 +102,15 @@ public:
     // The alignment passes over rectangles centred on their bubbles' wanted places.
     static void AlignRects(std::vector<engine::Rect>& rects, const std::vector<engine::Vec3>& anchors,
                            const engine::Rect& canvas);
+    // After the alignment: a bubble that covers the head of someone other than its speaker
+    // moves the least it can beside or above that head, where the canvas has room, no other
+    // head or bubble is in the way and its tip can still reach its anchor; else it stays.
+    // heads[i] are the heads bubble i keeps clear of. A bubble is drawn standing on its place,
+    // so its drawn rectangle is its aligned one raised by half its height.
+    static void KeepClearOfHeads(std::vector<engine::Rect>& rects, const std::vector<engine::Vec3>& anchors,
+                                 const std::vector<std::vector<engine::Rect>>& heads, const engine::Rect& canvas);
+    // A head's box in canvas units: under the actor's bubble point, kHeadSize world units.
+    static constexpr engine::Vec2 kHeadSize{0.8f, 0.8f};
 
     void Awake() override;
     void Start() override;
@@ -111,6 +123,8 @@ private:
     template <class F>
     void ForSpeakersThenBubbles(F&& f);
     void ClearPlacedObject(Bubble* bubble);
+    // The heads of the actors on show with the objects they belong to, canvas-local.
+    std::vector<std::pair<const engine::GameObject*, engine::Rect>> ActorHeads();
 
     bool _bubblesPaused = false;
     std::function<void()> tutorialYes, tutorialNo;
@@ -120,6 +134,9 @@ private:
     bool setUp_ = false;
     bool listedEmptySpeaker_ = false;
     engine::Subscription screenSub_, openedSub_, closedSub_;
+    // The actors found at the world's generation actorsAt_ (looked up again after a change).
+    std::vector<engine::Weak<Actor>> actors_;
+    uint64_t actorsAt_ = ~0ull;
 };
 
 }  // namespace Root

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
@@ -33,6 +34,12 @@ bool AboveBlocker(const engine::GameObject& object) {
 }
 
 }  // namespace
+
+void ROOT_ButtonBlocker::OpenHoleAt(engine::GameObject* object) {
+    engine::Button* blocker = button_.Get();
+    if (!blocker) return;
+    for (engine::Graphic* graphic : blocker->gameObject()->GetComponents<engine::Graphic>()) graphic->passThrough.Reset(object);
+}
 
 void ROOT_ButtonBlocker::Init() {
     button_.Reset(nullptr);
@@ -72,6 +79,9 @@ void ROOT_ButtonBlocker::Show(engine::Button* blockerExceptionButton) {
     _exceptionButton.Reset(blockerExceptionButton);
     blockerShown = true;
     _buttonBlockerExceptionRect = blockerExceptionButton ? ExceptionRectOf(*blockerExceptionButton) : engine::Rect{};
+    // The exception is tapped where it is drawn, whichever canvas holds it: the blocker lets
+    // hits through over it.
+    OpenHoleAt(blockerExceptionButton ? blockerExceptionButton->gameObject() : nullptr);
 }
 
 void ROOT_ButtonBlocker::Show(ClickCallback* blockerExceptionCallback) {
@@ -93,6 +103,7 @@ void ROOT_ButtonBlocker::Hide() {
     _buttonBlockerExceptionRect = {};
     _mouseOverExcpetion = false;
     blockerShown = false;
+    OpenHoleAt(nullptr);
 }
 
 void ROOT_ButtonBlocker::Update() {

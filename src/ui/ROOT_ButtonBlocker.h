@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }  // namespace engine
 
 namespace Root {
@@ -52,6 +53,8 @@ public:
 
 private:
     bool Allowed() const;
+    // The blocker's own graphics let hits through where that object is drawn (none: nowhere).
+    void OpenHoleAt(engine::GameObject* object);
     engine::Weak<engine::Button> button_;
 };
 

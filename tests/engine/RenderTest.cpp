@@ -162,6 +162,35 @@ TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
     EXPECT_EQ(list.WorldQuad(list.items[1])[0], (Vec2{0.5f, -0.5f}));
 }
 
+// A cover that lets hits pass through where another object is: hits there reach what lies
+// beneath, elsewhere they stop at the cover. The hole is where that object is at hit time, and
+// a hidden or missing object makes none.
+TEST(Rendering, HitsPassThroughACoverWhereItsPassThroughObjectIs) {
+    UiWorld ui;
+    Image* under = ui.Picture("under", {0, 0}, {100, 100});
+    Image* cover = ui.Picture("cover", {0, 0}, {1280, 640});
+    GameObject* hole = ui.Box("hole", {0, 0}, {80, 80});
+    cover->passThrough.Reset(hole);
+    RenderSystem& rs = RenderSystem::Of(ui.world);
+    ui.Step();
+    struct Case {
+        Vec2 at;
+        Component* hit;
+    };
+    const Case cases[] = {{{640, 320}, under}, {{610, 290}, under}, {{590, 320}, cover}, {{685, 320}, cover}, {{100, 100}, cover}};
+    for (const Case& c : cases) EXPECT_EQ(rs.Raycast(c.at), c.hit) << c.at.x << "," << c.at.y;
+    hole->GetRectTransform()->SetAnchoredPosition({-500, 0});
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({640, 320}), cover);
+    EXPECT_EQ(rs.Raycast({140, 320}), nullptr) << "through the moved hole, where nothing lies beneath";
+    hole->SetActive(false);
+    EXPECT_EQ(rs.Raycast({140, 320}), cover);
+    hole->SetActive(true);
+    ui.world.Destroy(hole);
+    ui.Step();
+    EXPECT_EQ(rs.Raycast({140, 320}), cover);
+}
+
 TEST(Rendering, ACameraCanvasFillsItsCameraAndSortsWithItsSprites) {
     SceneWorld s;
     Camera* cam = s.AddCamera();

@@ -126,3 +126,45 @@ TEST(BubbleAlignment, OverlapIsStrictAndGivesTheIntersection) {
 }
 
 }  // namespace
+
+// A bubble 100 wide and 50 tall placed at (0, 0) stands on its place: drawn over x -50..50 and
+// y 0..50. Heads are boxes it keeps clear of when it can: beside or above the head, by the
+// least move, never out of the canvas, onto another head or bubble, nor so far that its tip
+// loses its anchor (x 0: within half a width of the body; at most one height up).
+TEST(BubbleAlignment, ABubbleMovesOffTheHeadsOfOthersWhereThereIsRoom) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> heads;
+        Rect canvas;
+        std::vector<Rect> others;  // other bubbles, aligned rectangles
+        float x, y;                // the drawn rectangle's bottom left after
+    };
+    const Rect wide = kCanvas;
+    const std::vector<Case> cases = {
+        {"no head under it: stays", {{200, 0, 40, 40}}, wide, {}, -50, 0},
+        {"a head right of centre: it goes left", {{10, 10, 40, 40}}, wide, {}, -94, 0},
+        {"a head left of centre: it goes right", {{-50, 10, 40, 40}}, wide, {}, -6, 0},
+        {"the canvas ends on the left: it goes right", {{-10, 10, 40, 40}}, {-100, -300, 600, 600}, {}, 34, 0},
+        {"a head too wide to pass beside: it rises above it", {{-80, 0, 160, 30}}, wide, {}, -50, 34},
+        {"a head too tall to rise above, too wide to pass: it stays", {{-80, 0, 160, 80}}, wide, {}, -50, 0},
+        {"a bubble on the left side: it goes right", {{-10, 10, 40, 40}}, wide, {{-200, -25, 100, 50}}, 34, 0},
+        {"the canvas ends on the left and going right would lose the anchor: it stays", {{10, 10, 40, 40}},
+         {-60, -300, 560, 600}, {}, -50, 0},
+        {"no room anywhere: it stays", {{10, 10, 40, 40}, {-200, 0, 150, 50}, {54, 0, 100, 60}}, wide, {}, -50, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rect> rects{{-50, -25, 100, 50}};
+        std::vector<Vec3> anchors{{0, 0, 0}};
+        std::vector<std::vector<Rect>> heads{c.heads};
+        for (const Rect& other : c.others) {
+            rects.push_back(other);
+            anchors.push_back({other.x + other.width / 2, 0, 0});
+            heads.emplace_back();
+        }
+        BubbleCanvas::KeepClearOfHeads(rects, anchors, heads, c.canvas);
+        EXPECT_EQ(rects[0].x, c.x) << c.name;
+        EXPECT_EQ(rects[0].y + rects[0].height / 2, c.y) << c.name;
+        EXPECT_EQ(rects[0].width, 100) << c.name;
+        for (size_t i = 1; i < rects.size(); ++i) EXPECT_EQ(rects[i], c.others[i - 1]) << c.name << ": the others stay";
+    }
+}

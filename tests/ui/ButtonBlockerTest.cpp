@@ -9,8 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
@@ -172,6 +174,39 @@ TEST_F(ButtonBlockerTest, OnlyTheExceptionAndWhatSitsAboveTheBlockerGetThrough) 
     EXPECT_EQ(blocker_->GetButtonByCaller(blockedButton), blocker_->Button());
     EXPECT_TRUE(blocker_->IsExceptionButton(target_));
     EXPECT_FALSE(blocker_->IsExceptionButton(blockedButton));
+}
+
+// Drawn on one screen canvas, the blocker covers the exception button, yet a tap where the
+// button is drawn reaches the button itself (whichever canvas holds it), and only there: the
+// hole follows the button as it moves and closes when the blocker hides.
+TEST_F(ButtonBlockerTest, TheBlockerLetsHitsThroughWhereTheExceptionButtonIsDrawn) {
+    engine::RenderSystem& render = engine::RenderSystem::Of(world_);
+    render.SetScreenSize({1280, 640});
+    auto* cover = blocker_->Button()->gameObject()->AddComponent<engine::Image>();
+    for (engine::RectTransform* full : {blocker_->gameObject()->GetRectTransform(), cover->Rect()}) {
+        full->SetAnchorMin({0, 0});
+        full->SetAnchorMax({1, 1});
+        full->SetSizeDelta({0, 0});
+    }
+    auto* drawn = target_->gameObject()->AddComponent<engine::Image>();
+    target_->gameObject()->GetRectTransform()->SetSizeDelta({200, 100});
+    // Last among the canvas's children, so the blocker is drawn over the button.
+    blocker_->gameObject()->SetAsLastSibling();
+    blocker_->Show(target_);
+    render.Build();
+    EXPECT_EQ(render.Raycast({640, 320}), drawn);
+    EXPECT_EQ(render.Raycast({100, 100}), cover);
+    EXPECT_EQ(render.Raycast({745, 320}), cover);
+
+    target_->gameObject()->GetRectTransform()->SetAnchoredPosition({300, 0});
+    render.Build();
+    EXPECT_EQ(render.Raycast({640, 320}), cover);
+    EXPECT_EQ(render.Raycast({940, 320}), drawn);
+
+    blocker_->Hide();
+    blocker_->Show(static_cast<engine::Button*>(nullptr));
+    render.Build();
+    EXPECT_EQ(render.Raycast({940, 320}), cover) << "a blocker without exception keeps no hole";
 }
 
 // A 200 x 100 button at (300, 200) with its pivot at the bottom left, in a screen canvas and

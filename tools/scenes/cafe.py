@@ -380,6 +380,10 @@ def critters():
 # and each view lifts the floor just clear of it: the bar with the level label and the star
 # bar over its top edge is 158 reference pixels high. Screens down to portrait 9:16 are
 # in range, so the view is never stretched past its narrowest aspect and the HUD never grows.
+# At 4:3 the view is as wide as the door's outer edge (x -9.3) and its top is the wall's
+# (y 5.6), so nothing of the room is cut and no bare band shows above the strip's frames; the
+# room's backdrop (the wallpaper's colour, all the cutscenes' wider views show above the
+# wall) reaches below the floor too, where the taller view meets the HUD.
 
 def aspect(x, y, size, position):
     return {"aspectX": x, "aspectY": y, "cameraSize": size, "cameraPosition": list(position)}
@@ -390,7 +394,7 @@ def camera_config():
         "type": "ROOT_LocationCameraConfig", "overrideGlobalGameplayAspect": True,
         "maxGameplayAspect": aspect(2960, 1440, 5.8, (0, -1.95)),
         "keyGameplayAspects": [aspect(16, 9, 5.6, (0, -1.75)), aspect(16, 10, 6.0, (0, -1.4)),
-                               aspect(4, 3, 6.7, (0, -0.75))],
+                               aspect(4, 3, 7.0, (0, -1.4))],
         "minGameplayAspect": aspect(9, 16, 16.9, (0, 0.3)),
         "hudOrientationBorderX": 3, "hudOrientationBorderY": 1,
     }])

@@ -227,7 +227,7 @@ std::vector<Component*> RenderSystem::RaycastAll(Vec2 screen) const {
     std::vector<Component*> hits;
     for (auto it = raycast_.rbegin(); it != raycast_.rend(); ++it) {
         Component* c = it->target.Get();
-        if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c))) continue;
+        if (!c || !c->IsActiveAndEnabled() || (it->takesHits && !it->takesHits(*c, screen))) continue;
         if (!it->clip.Contains(screen) || !InsideQuad(it->screenQuad, screen)) continue;
         hits.push_back(c);
     }

@@ -25,8 +25,8 @@ class World;
 // A part of a draw layer that takes pointer hits, as drawn in the last frame.
 struct RaycastTarget {
     Weak<Component> target;
-    // Asked at hit time: whether the part takes hits now (null: always).
-    bool (*takesHits)(const Component&) = nullptr;
+    // Asked at hit time: whether the part takes a hit at that screen point now (null: always).
+    bool (*takesHits)(const Component&, Vec2 screen) = nullptr;
     std::array<Vec2, 4> screenQuad{};  // bottom-left, top-left, top-right, bottom-right
     Rect clip{};
     const Camera* camera = nullptr;    // null for screen-overlay canvases

@@ -144,7 +144,7 @@ struct Drawer {
             if (g->raycastTarget && blocks) {
                 RaycastTarget& t = system.NewRaycastTarget();
                 if (t.target.Get() != g) t.target = g;
-                t.takesHits = [](const Component& c) { return static_cast<const Graphic&>(c).raycastTarget; };
+                t.takesHits = [](const Component& c, Vec2 screen) { return static_cast<const Graphic&>(c).TakesHitAt(screen); };
                 Vec2 lc[4] = {{local.xMin(), local.yMin()}, {local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}};
                 for (int i = 0; i < 4; ++i) t.screenQuad[i] = ctx.ToScreen(ctx.matrix.Apply(lc[i]));
                 t.clip = clip;

@@ -9,6 +9,13 @@ RectTransform* Graphic::Rect() const { return GetGameObject().GetRectTransform()
 
 Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
 
+bool Graphic::TakesHitAt(Vec2 screen) const {
+    if (!raycastTarget) return false;
+    const GameObject* hole = passThrough.Get();
+    const RectTransform* rect = hole && hole->ActiveInHierarchy() ? hole->GetRectTransform() : nullptr;
+    return !rect || !RectangleContainsScreenPoint(*rect, screen);
+}
+
 Color Graphic::DrawColor() const { return Multiply(color, stateTint_); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
 
     Color color = Color::White();
     bool raycastTarget = true;
+    // A UI object where hits pass through to what lies beneath (read at hit time, so it is where
+    // that object is now), so a cover can leave one part of the screen reachable; none: no hole.
+    Weak<GameObject> passThrough;
 
     RectTransform* Rect() const;
     Canvas* GetCanvas() const;
@@ -46,6 +50,8 @@ public:
 
     // Adds the graphic's items; the context's matrix is the rectangle's local-to-world.
     virtual void Populate(DrawContext& context, const engine::Rect& rect) = 0;
+    // Whether pointer hits at that screen point stop at this graphic.
+    bool TakesHitAt(Vec2 screen) const;
     // Whether a screen hit at this local point counts (images may refine it).
     virtual bool HitsLocal(Vec2 /*local*/) const { return true; }
 

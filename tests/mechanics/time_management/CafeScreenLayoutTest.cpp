@@ -148,6 +148,30 @@ TEST_F(CafeScreenLayout, TheHudAndTheStripLeaveThePlayingFieldFreeOnEveryScreen)
     }
 }
 
+// On the 4:3 screens the view holds the whole room: the door wholly inside the left edge, the
+// wall up to the top edge (no bare band above the strip's frames) and the room's backdrop
+// behind every pixel, also where the taller view meets the HUD below the floor.
+TEST_F(CafeScreenLayout, OnA4To3ScreenTheViewHoldsTheWholeRoom) {
+    for (Screen s : std::vector<Screen>{{800, 600}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        engine::Rect door, wall, backdrop;
+        ASSERT_TRUE(PlaceRect("Door", door));
+        ASSERT_TRUE(PlaceRect("Wall", wall));
+        ASSERT_TRUE(PlaceRect("1_cafe", backdrop));
+        const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+        EXPECT_GE(door.xMin(), 0) << "the left edge cuts the door";
+        EXPECT_LE(door.xMax(), w);
+        EXPECT_GE(wall.yMax(), h - 0.5f) << "a band shows above the wall";
+        EXPECT_LE(wall.xMin(), 0);
+        EXPECT_GE(wall.xMax(), w);
+        EXPECT_LE(backdrop.xMin(), 0);
+        EXPECT_LE(backdrop.yMin(), 0) << "the view shows below the room";
+        EXPECT_GE(backdrop.xMax(), w);
+        EXPECT_GE(backdrop.yMax(), h);
+    }
+}
+
 // The check itself finds a HUD over the field: the left HUD, forced at 16:9 where the global
 // configuration would pick it, lies over the door.
 TEST_F(CafeScreenLayout, TheLeftHudWouldCoverTheDoor) {
