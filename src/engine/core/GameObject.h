@@ -134,6 +134,10 @@ private:
     void RefreshActiveInHierarchy();
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromParent();
+    // The world's Generation as of the last change of the tree at this object or under it
+    // (objects and components made, destroyed, enabled, disabled, shown, hidden or moved), so
+    // a view of one subtree (a canvas's layout) refreshes only when its own part changed.
+    uint64_t TreeStamp() const { return treeStamp_; }
 
     World* world_;
     std::string name_;
@@ -148,6 +152,7 @@ private:
     bool activeInHierarchy_ = true;
     bool inWorld_ = false;  // false while a scene or template is still being built
     bool destroyQueued_ = false;
+    uint64_t treeStamp_ = 0;
 };
 
 template <class T>
