@@ -117,29 +117,40 @@ void ROOT_UIManager::Awake() {
     if (engine::Canvas* canvas = controllerHintCanvas.Get()) canvas->SetEnabled(false);
 }
 
+namespace {
+// The UI's own popups, in one list for every caller: visit(field) for each, until it says stop.
+template <class F>
+void VisitUiPopups(const ROOT_UIManager& ui, F&& visit) {
+    (void)(visit(ui.briefingPopup) &&
+           visit(ui.summaryPopup) &&
+           visit(ui.settingsPopup) &&
+           visit(ui.journalPopup) &&
+           visit(ui.navbarPopup) &&
+           visit(ui.changeProfilePopup) &&
+           visit(ui.newProfilePopup) &&
+           visit(ui.confirmationPopup) &&
+           visit(ui.paymentPopup) &&
+           visit(ui.PurchasePopup) &&
+           visit(ui.achievementsPopup) &&
+           visit(ui.achievementsMessagePopup) &&
+           visit(ui.clickToContinuePopup) &&
+           visit(ui.clickToContinueTutorialPopup) &&
+           visit(ui.storyTextPopup) &&
+           visit(ui.languagePopup) &&
+           visit(ui.downloadPopup) &&
+           visit(ui.privacyPolicyPopup) &&
+           visit(ui.saveChoicePopup) &&
+           visit(ui.storyJournalPopup) &&
+           visit(ui.codePopup));
+}
+}  // namespace
+
 std::vector<engine::Weak<Popup>> ROOT_UIManager::UiPopups() const {
     std::vector<engine::Weak<Popup>> list;
-    AddIfSet(list, briefingPopup);
-    AddIfSet(list, summaryPopup);
-    AddIfSet(list, settingsPopup);
-    AddIfSet(list, journalPopup);
-    AddIfSet(list, navbarPopup);
-    AddIfSet(list, changeProfilePopup);
-    AddIfSet(list, newProfilePopup);
-    AddIfSet(list, confirmationPopup);
-    AddIfSet(list, paymentPopup);
-    AddIfSet(list, PurchasePopup);
-    AddIfSet(list, achievementsPopup);
-    AddIfSet(list, achievementsMessagePopup);
-    AddIfSet(list, clickToContinuePopup);
-    AddIfSet(list, clickToContinueTutorialPopup);
-    AddIfSet(list, storyTextPopup);
-    AddIfSet(list, languagePopup);
-    AddIfSet(list, downloadPopup);
-    AddIfSet(list, privacyPolicyPopup);
-    AddIfSet(list, saveChoicePopup);
-    AddIfSet(list, storyJournalPopup);
-    AddIfSet(list, codePopup);
+    VisitUiPopups(*this, [&](const auto& field) {
+        AddIfSet(list, field);
+        return true;
+    });
     return list;
 }
 
@@ -436,9 +447,14 @@ bool ROOT_UIManager::IsAnyPopupPausingApartFrom(const Popup* popup) const {
 }
 
 bool ROOT_UIManager::IsAnyPausingPopupOpen() const {
-    for (const engine::Weak<Popup>& entry : UiPopups())
-        if (Popup* popup = entry.Get(); popup && popup->isOpen && popup->pauseGame) return true;
-    return false;
+    // Asked every frame by the input: no list is made for it.
+    bool open = false;
+    VisitUiPopups(*this, [&](const auto& field) {
+        const Popup* popup = field.Get();
+        open = popup && popup->isOpen && popup->pauseGame;
+        return !open;
+    });
+    return open;
 }
 
 Popup* ROOT_UIManager::GetPopupByName(std::string_view parameter) const {

@@ -28,13 +28,19 @@ void Translator::OnEnable() {
     if (type == TranslatorType::Dynamic) Translate(false);
 }
 
-const std::string* Translator::ShownText() const {
-    if (const engine::Text* text = _textObject.Get()) return &text->text.str();
-    if (const engine::TextRenderer* rich = _richTextObject.Get()) return &rich->text.str();
+const engine::StampedString* Translator::ShownField() const {
+    if (const engine::Text* text = _textObject.Get()) return &text->text;
+    if (const engine::TextRenderer* rich = _richTextObject.Get()) return &rich->text;
     return nullptr;
 }
 
+const std::string* Translator::ShownText() const {
+    const engine::StampedString* field = ShownField();
+    return field ? &field->str() : nullptr;
+}
+
 void Translator::Translate(bool usePreviousText) {
+    checked_ = false;  // what counts as modified changes with the keys kept below
     const std::string* shown = ShownText();
     std::string key = shown ? *shown : std::string();
     if (usePreviousText && _staticTranslated) key = _lastTranslatedText;
@@ -59,9 +65,17 @@ bool Translator::TextModified() const {
 }
 
 void Translator::Update() {
+    if (type != TranslatorType::Dynamic && _staticTranslated) return;
+    // A text that was found unchanged once stays so until its stamp moves: no lookup a frame.
+    const engine::StampedString* shown = ShownField();
+    const uint64_t stamp = shown ? shown->Stamp() : 0;
+    if (checked_ && checkedField_ == shown && checkedStamp_ == stamp) return;
     const ROOT_UIManager* ui = ROOT_UIManager::Current();
     if (!ui || !ui->Initialized()) return;
-    if ((type == TranslatorType::Dynamic || !_staticTranslated) && TextModified()) Translate(false);
+    checked_ = true;
+    checkedField_ = shown;
+    checkedStamp_ = stamp;
+    if (TextModified()) Translate(false);
 }
 
 void Translator::OnLanguageChanged(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) {

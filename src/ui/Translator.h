@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/CONSTANTS.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Weak.h"
 
 namespace engine {
+class StampedString;
 class Text;
 class TextRenderer;
 }
@@ -45,6 +47,7 @@ private:
     bool TextModified() const;
     // The text of the UI widget, else of the world text; empty without either.
     const std::string* ShownText() const;
+    const engine::StampedString* ShownField() const;
 
     bool _staticTranslated = false;
     std::string _lastTranslatedText;
@@ -52,6 +55,10 @@ private:
     engine::Weak<engine::Text> _textObject;
     engine::Weak<engine::TextRenderer> _richTextObject;
     bool _initialized = false;
+    // The field and stamp Update last found unmodified, while checked_.
+    bool checked_ = false;
+    const engine::StampedString* checkedField_ = nullptr;
+    uint64_t checkedStamp_ = 0;
     engine::Subscription languageChanged_;
 };
 

@@ -199,6 +199,27 @@ TEST_F(AnimatorFixture, CrossFadeBlendsBothStates) {
     EXPECT_NEAR(obj->GetTransform().LocalPosition().y, 10.0f, 1e-3);
 }
 
+// A clip held at its end keeps its pose without writing it again, so what code sets later
+// stays; once the defaults are restored the same held pose is written anew.
+TEST_F(AnimatorFixture, AHeldPoseIsWrittenOnceAndAgainAfterDefaultsWereRestored) {
+    anim->SetController(AnimatorController::Parse(R"({
+      "clips": {"Open": {"length": 1, "curves": [{"property": "position", "keys": [[0, [0, 0]], [1, [10, 0]]]}]}},
+      "layers": [{"name": "Base", "default": "Open", "states": [{"name": "Open", "clip": "Open"}]}]})",
+                                                  "open.controller.json"));
+    tw.Step(30, 0.05f);
+    EXPECT_FLOAT_EQ(obj->GetTransform().LocalPosition().x, 10.0f);
+    obj->GetTransform().SetLocalPosition({3, 0, 0});
+    tw.Step(5, 0.05f);
+    EXPECT_FLOAT_EQ(obj->GetTransform().LocalPosition().x, 3.0f) << "a held pose is not written again";
+    anim->Rebind();
+    EXPECT_FLOAT_EQ(obj->GetTransform().LocalPosition().x, 0.0f);
+    tw.Step(30, 0.05f);
+    EXPECT_FLOAT_EQ(obj->GetTransform().LocalPosition().x, 10.0f) << "the same end pose, after the defaults";
+    anim->Play("Open", 0, 0.5f);
+    anim->Advance(0);
+    EXPECT_NEAR(obj->GetTransform().LocalPosition().x, 5.0f, 1e-4);
+}
+
 TEST_F(AnimatorFixture, RebindAndSwapRestoreDefaults) {
     obj->GetTransform().SetLocalPosition({3, 4, 1});
     anim->Rebind();  // takes no new defaults: the first bind's are kept

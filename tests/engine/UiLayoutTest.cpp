@@ -320,7 +320,13 @@ TEST(UiLayout, ChangesOutsideWhatATreeMeasuresLayNothingOut) {
     };
     const Case cases[] = {
         {"a rectangle in another canvas", [&] { elsewhere->GetRectTransform()->SetAnchoredPosition({40, 40}); }, false},
+        {"an object made in another canvas", [&] { f.ui.Box("Made", {0, 0}, {20, 20}, other); }, false},
+        {"a group added in another canvas", [&] { other->AddComponent<HorizontalLayoutGroup>(); }, false},
+        {"an object hidden in another canvas", [&] { elsewhere->SetActive(false); }, false},
+        {"an object destroyed in another canvas", [&] { f.ui.world.Destroy(other->Child(1)); }, false},
+        {"an object made outside any canvas", [&] { f.ui.world.CreateObject("Loose object"); }, false},
         {"a text no group or fitter measures", [&] { loose->text = "Not measured"; }, false},
+        {"an object moved in from another canvas", [&] { elsewhere->SetParent(f.row, false); }, true},
         {"the spare panel moved", [&] { f.spare->GetRectTransform()->SetAnchoredPosition({10, -210}); }, true},
         {"a measured text", [&] { f.label->text = "Measured"; }, true},
     };

@@ -143,6 +143,31 @@ TEST_F(LanguageChange, TranslatorsTranslateTheirKeyAgainAfterEveryChange) {
     EXPECT_EQ(status->text, "free text");
 }
 
+// A key code writes before the UI is up waits for it, however many frames pass; once the UI
+// is up it is translated, and a later write is seen the frame it happens.
+TEST_F(LanguageChange, DynamicTranslatorsWaitForTheUiAndThenSeeEachWrite) {
+    engine::GameObject* manager = ui_->gameObject();
+    world_.Destroy(ui_);
+    Frames(1);
+    ui_ = manager->AddComponent<Root::ROOT_UIManager>();
+    engine::Text* status = MakeText("Status", "ui_play", Root::Translator::TranslatorType::Dynamic);
+    Frames(3);
+    EXPECT_EQ(status->text, "ui_play") << "nothing is translated before the UI is initialised";
+    ui_->Init();
+    Frames(1);
+    EXPECT_EQ(status->text, "Play");
+    Frames(2);
+    status->text = "ui_quit";
+    Frames(1);
+    EXPECT_EQ(status->text, "Quit");
+    status->text = "free text";
+    Frames(2);
+    EXPECT_EQ(status->text, "free text") << "a text that is no key stays as written";
+    status->text = "ui_play";
+    Frames(1);
+    EXPECT_EQ(status->text, "Play") << "a key written after a free text is translated";
+}
+
 // Text drawn in the world (a TextRenderer) is translated the same way when its object has no
 // UI text; with both, the UI text is the one translated and the world text is left alone.
 TEST_F(LanguageChange, TranslatorsTranslateWorldTextWithoutAUiText) {

@@ -105,6 +105,7 @@ void Animator::Bind() {
         GameObject* target = what.path.empty() ? gameObject() : gameObject()->Find(what.path);
         b.target.Reset(target);
         b.hasWritten = false;
+        poseWritten_ = false;
         if (!target) {
             report_.Warn("path:" + what.path, Where() + ": '" + ctrl_->name + "' animates '" + what.path + "', which is missing");
             continue;
@@ -148,6 +149,7 @@ void Animator::RestoreDefaults() {
 }
 
 void Animator::ResetMachine() {
+    poseWritten_ = false;
     params_.clear();
     layers_.clear();
     pendingEvents_.clear();
@@ -160,6 +162,7 @@ void Animator::ResetMachine() {
 void Animator::Rebind() {
     RestoreDefaults();
     for (auto& b : bindings_) b.hasWritten = false;
+    poseWritten_ = false;
     Bind();
     ResetMachine();
 }
@@ -401,8 +404,8 @@ void Animator::Advance(float dt) {
 
 // --- Pose ---
 
-void Animator::ApplyClip(const AnimState& s, double time, std::vector<AnimValue>& values) const {
-    if (s.clip < 0) return;
+double Animator::SampleTime(const AnimState& s, double time) const {
+    if (s.clip < 0) return 0;
     const AnimClip& clip = ctrl_->clips[s.clip];
     double t = time;
     if (clip.loop) {
@@ -413,6 +416,12 @@ void Animator::ApplyClip(const AnimState& s, double time, std::vector<AnimValue>
     } else if (t > clip.length) {
         t = clip.length;
     }
+    return t;
+}
+
+void Animator::ApplyClip(const AnimState& s, double t, std::vector<AnimValue>& values) const {
+    if (s.clip < 0) return;
+    const AnimClip& clip = ctrl_->clips[s.clip];
     for (const AnimCurve& c : clip.curves) {
         AnimValue v = c.Evaluate(static_cast<float>(t));
         AnimValue& out = values[c.binding];
@@ -421,6 +430,17 @@ void Animator::ApplyClip(const AnimState& s, double time, std::vector<AnimValue>
 }
 
 void Animator::WritePose() {
+    keyScratch_.clear();
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        const AnimLayer& layer = ctrl_->layers[l];
+        const LayerRun& run = layers_[l];
+        const bool fading = run.next >= 0;
+        keyScratch_.push_back({run.state, run.next, SampleTime(layer.states[run.state], run.time),
+                               fading ? SampleTime(layer.states[run.next], run.nextTime) : 0.0,
+                               fading ? Clamp01(run.fadeElapsed / run.fadeDuration) : 0.0f});
+    }
+    if (poseWritten_ && keyScratch_ == poseKey_) return;
+    poseKey_.swap(keyScratch_);
     const size_t n = bindings_.size();
     pose_.resize(n);
     for (size_t i = 0; i < n; ++i) pose_[i] = bindings_[i].defaults;
@@ -428,11 +448,12 @@ void Animator::WritePose() {
         const AnimLayer& layer = ctrl_->layers[l];
         const LayerRun& run = layers_[l];
         layerA_ = pose_;
-        ApplyClip(layer.states[run.state], run.time, layerA_);
+        const PoseKey& key = poseKey_[l];
+        ApplyClip(layer.states[run.state], key.time, layerA_);
         if (run.next >= 0) {
             layerB_ = pose_;
-            ApplyClip(layer.states[run.next], run.nextTime, layerB_);
-            float w = Clamp01(run.fadeElapsed / run.fadeDuration);
+            ApplyClip(layer.states[run.next], key.nextTime, layerB_);
+            const float w = key.fade;
             for (size_t i = 0; i < n; ++i) layerA_[i] = Mix(layerA_[i], layerB_[i], w);
         }
         const float weight = l == 0 ? 1.0f : Clamp01(layer.weight);
@@ -443,9 +464,11 @@ void Animator::WritePose() {
         if (!b.bound || (b.hasWritten && b.written == pose_[i])) continue;
         Write(b, ctrl_->bindings[i], pose_[i]);
     }
+    poseWritten_ = true;
 }
 
 void Animator::Write(Binding& b, const AnimBinding& what, const AnimValue& v) {
+    poseWritten_ = false;  // a write that is not the pose's (defaults restored)
     GameObject* o = b.target.Get();
     if (!o) return;
     b.written = v;

@@ -110,7 +110,9 @@ private:
     bool TryTransitions(const AnimLayer& layer, LayerRun& run, double prevTime, bool fresh);
     void StartTransition(const AnimLayer& layer, LayerRun& run, const AnimTransition& t);
     void CollectEvents(const AnimState& s, double from, double to, bool inclusive);
-    void ApplyClip(const AnimState& s, double time, std::vector<AnimValue>& values) const;
+    // The time of a state's clip a pose shows (looped or held at the end); 0 without a clip.
+    double SampleTime(const AnimState& s, double time) const;
+    void ApplyClip(const AnimState& s, double sampleTime, std::vector<AnimValue>& values) const;
     void WritePose();
     void Write(Binding& b, const AnimBinding& what, const AnimValue& v);
     std::string Where() const;
@@ -120,6 +122,16 @@ private:
     std::vector<LayerRun> layers_;
     std::vector<Binding> bindings_;
     std::vector<AnimValue> pose_, layerA_, layerB_;
+    // What the last pose was made of, per layer. The same again (a clip held at its end, a
+    // state without a clip) makes the same pose, which is written already: nothing to do.
+    struct PoseKey {
+        int state, next;
+        double time, nextTime;
+        float fade;
+        bool operator==(const PoseKey&) const = default;
+    };
+    std::vector<PoseKey> poseKey_, keyScratch_;
+    bool poseWritten_ = false;  // every binding holds the pose of poseKey_
     std::vector<AnimationEvent> pendingEvents_;
     mutable AnimReportOnce report_;
     int systemSlot_ = -1;

@@ -38,7 +38,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     activeSelf_ = active;
-    world_->Touch();
+    world_->Touch(*this);
     RefreshActiveInHierarchy();
 }
 
@@ -81,6 +81,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     float rot = transform_->Rotation();
     Vec3 scale = transform_->LossyScale();
 
+    world_->Touch(*this);  // the old parent's subtree loses it
     std::unique_ptr<GameObject> self = DetachFromParent();
     if (!self) return;
     Scene* newScene = parent ? parent->scene_ : scene_;
@@ -89,7 +90,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     else if (newScene) newScene->roots_.push_back(std::move(self));
     if (newScene != scene_) SetSceneRecursive(newScene);
     transform_->Invalidate();
-    world_->Touch();
+    world_->Touch(*this);
 
     if (worldPositionStays) {
         transform_->SetPosition(pos);
@@ -117,7 +118,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
-    if (world_) world_->Touch();
+    if (world_) world_->Touch(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -48,6 +48,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     // Null parent moves the object to the root of its scene.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // The world's Generation as of the last change of the tree at this object or under it
+    // (objects and components made, destroyed, enabled, disabled, shown, hidden or moved), so
+    // a view of one subtree (a canvas's layout) refreshes only when its own part changed.
+    uint64_t TreeStamp() const { return treeStamp_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -148,6 +152,7 @@ private:
     bool activeInHierarchy_ = true;
     bool inWorld_ = false;  // false while a scene or template is still being built
     bool destroyQueued_ = false;
+    uint64_t treeStamp_ = 0;
 };
 
 template <class T>

@@ -61,10 +61,15 @@ World* World::CurrentOrNull() { return g_current; }
 
 // --- Lifecycle ---
 
+void World::Touch(GameObject& at) {
+    ++generation_;
+    for (GameObject* o = &at; o; o = o->parent_) o->treeStamp_ = generation_;
+}
+
 void World::EnableComponent(Component& c) {
     if (c.enabledState_ || !c.IsAlive()) return;
     c.enabledState_ = true;
-    ++generation_;
+    Touch(c.GetGameObject());
     missed_.NoteFindable(c);
     if (c.wantsUpdate_) update_.Add(&c, c.updateSlot_);
     if (c.wantsLateUpdate_) lateUpdate_.Add(&c, c.lateSlot_);
@@ -76,7 +81,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enabledState_) return;
     c.enabledState_ = false;
-    ++generation_;
+    Touch(c.GetGameObject());
     update_.Remove(c.updateSlot_);
     lateUpdate_.Remove(c.lateSlot_);
     fixedUpdate_.Remove(c.fixedSlot_);
@@ -91,6 +96,7 @@ void World::Awaken(Component& c) {
 }
 
 void World::OnComponentAttached(Component& c) {
+    Touch(c.GetGameObject());
     if (!c.GetGameObject().ActiveInHierarchy()) return;
     if (c.Enabled()) missed_.NoteFindable(c);  // findable already in its own Awake
     Awaken(c);
@@ -98,7 +104,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
-    Touch();
+    Touch(c.GetGameObject());
     if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) missed_.NoteFindable(c);
     if (!c.awoken_) return;  // becomes enabled when its object first activates
     if (c.Enabled() && c.GetGameObject().ActiveInHierarchy()) EnableComponent(c);
@@ -106,7 +112,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
-    ++generation_;
+    Touch(object);
     auto& comps = object.components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
@@ -140,7 +146,7 @@ void World::RunActivation(GameObject& o) {
 void World::ActivateTree(GameObject& root) {
     // Flags first, then hooks, so every Awake sees the whole tree in place.
     root.GetTransform().Invalidate();  // it may have been read before it was linked here
-    Touch();
+    Touch(root);
     MarkInWorld(root);
     RunActivation(root);
 }
@@ -277,7 +283,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent, bool rectT
 }
 
 void World::MarkTreeDead(GameObject& o) {
-    ++generation_;
+    Touch(o);
     o.MarkDead();
     for (auto& c : o.components_) {
         if (!c->IsAlive()) continue;
@@ -315,7 +321,7 @@ void World::Destroy(Component* c) {
     const uint64_t tokens = Object::TokensMade();
     c->MarkDead();
     if (Object::TokensMadeSince(tokens)) c->MarkDead();
-    ++generation_;
+    Touch(c->GetGameObject());
     update_.Remove(c->updateSlot_);
     lateUpdate_.Remove(c->lateSlot_);
     fixedUpdate_.Remove(c->fixedSlot_);
@@ -325,7 +331,7 @@ void World::Destroy(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    Touch();  // views of the tree (layout) hold pointers to what is freed here
+    Touch(c->GetGameObject());  // views of the tree (layout) hold pointers to what is freed here
     if (c->enabledState_) {
         c->enabledState_ = false;
         Guarded("OnDisable", *c, [&] { c->OnDisable(); });
@@ -346,7 +352,7 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::RunDestroyHooks(GameObject& object) {
-    Touch();  // views of the tree (layout) hold pointers to what is freed here
+    Touch(object);  // views of the tree (layout) hold pointers to what is freed here
     // The list is borrowed, so unloading many roots allocates it once; a hook that unloads
     // another scene finds it taken and makes its own.
     std::vector<Component*> tree = std::move(destroyScratch_);
@@ -478,7 +484,7 @@ void World::MoveObjectToScene(GameObject* object, Scene& scene) {
     if (!owned) return;
     owned->SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(owned));
-    ++generation_;
+    Touch(*object);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -556,6 +562,7 @@ void World::FinishSceneLoad(Scene& scene) {
     scene.loaded_ = true;
     ++generation_;
     const size_t roots = scene.roots_.size();
+    for (size_t i = 0; i < roots; ++i) Touch(*scene.roots_[i]);
     for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene.roots_[i]);
     for (size_t i = 0; i < roots && i < scene.roots_.size(); ++i) RunActivation(*scene.roots_[i]);
 }

@@ -75,6 +75,8 @@ public:
     uint64_t Generation() const { return generation_; }
     uint64_t Serial() const { return serial_; }
     void Touch() { ++generation_; }
+    // A change of the tree at `at`: a new Generation, stamped on it and its ancestors.
+    void Touch(GameObject& at);
     // Kinds a cached lookup found none of: unlike Generation, a kind's mark holds until a
     // component of that kind becomes findable.
     MissedKinds& Missed() { return missed_; }
@@ -155,8 +157,9 @@ public:
         return nullptr;
     }
 
-    // Derived state (UI layout) is rebuilt only after a change: of the tree, Generation;
-    // of any UI rectangle's anchors, pivot, size or position, RectStamp.
+    // Derived state (UI layout) is rebuilt only after a change: of the tree, Generation (of
+    // one subtree, its root's TreeStamp); of any UI rectangle's anchors, pivot, size or
+    // position, RectStamp.
     uint64_t RectStamp() const { return rectStamp_; }
     void TouchRects() { ++rectStamp_; }
 

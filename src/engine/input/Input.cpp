@@ -57,9 +57,17 @@ int Input::ControllerAxisCode(std::string_view name) {
 bool Input::GetKey(int code) const { return code >= 0 && code < static_cast<int>(keys_.size()) && keys_[static_cast<size_t>(code)]; }
 bool Input::GetKeyDown(int code) const { return code >= 0 && code < static_cast<int>(keys_.size()) && keysDown_[static_cast<size_t>(code)]; }
 bool Input::GetKeyUp(int code) const { return code >= 0 && code < static_cast<int>(keys_.size()) && keysUp_[static_cast<size_t>(code)]; }
-bool Input::GetKey(std::string_view name) const { return GetKey(KeyCode(name)); }
-bool Input::GetKeyDown(std::string_view name) const { return GetKeyDown(KeyCode(name)); }
-bool Input::GetKeyUp(std::string_view name) const { return GetKeyUp(KeyCode(name)); }
+int Input::NameCodes::Find(std::string_view name, int (*resolve)(std::string_view)) {
+    for (const auto& [known, code] : known)
+        if (known == name) return code;
+    const int code = resolve(name);  // an unknown name is reported here, once
+    known.emplace_back(std::string(name), code);
+    return code;
+}
+
+bool Input::GetKey(std::string_view name) const { return GetKey(keyNames_.Find(name, &KeyCode)); }
+bool Input::GetKeyDown(std::string_view name) const { return GetKeyDown(keyNames_.Find(name, &KeyCode)); }
+bool Input::GetKeyUp(std::string_view name) const { return GetKeyUp(keyNames_.Find(name, &KeyCode)); }
 
 bool Input::GetMouseButton(int b) const { return b >= 0 && b < 3 && buttons_[static_cast<size_t>(b)]; }
 bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && buttonsDown_[static_cast<size_t>(b)]; }
@@ -88,10 +96,16 @@ float Input::GetControllerAxis(int id, int a) const {
     if (!ControllerConnected(id) || a < 0 || a >= 8) return 0;
     return controllers_[static_cast<size_t>(id)].axes[static_cast<size_t>(a)];
 }
-bool Input::GetControllerButton(int id, std::string_view b) const { return GetControllerButton(id, ControllerButtonCode(b)); }
-bool Input::GetControllerButtonDown(int id, std::string_view b) const { return GetControllerButtonDown(id, ControllerButtonCode(b)); }
-bool Input::GetControllerButtonUp(int id, std::string_view b) const { return GetControllerButtonUp(id, ControllerButtonCode(b)); }
-float Input::GetControllerAxis(int id, std::string_view axis) const { return GetControllerAxis(id, ControllerAxisCode(axis)); }
+bool Input::GetControllerButton(int id, std::string_view b) const {
+    return GetControllerButton(id, buttonNames_.Find(b, &ControllerButtonCode));
+}
+bool Input::GetControllerButtonDown(int id, std::string_view b) const {
+    return GetControllerButtonDown(id, buttonNames_.Find(b, &ControllerButtonCode));
+}
+bool Input::GetControllerButtonUp(int id, std::string_view b) const {
+    return GetControllerButtonUp(id, buttonNames_.Find(b, &ControllerButtonCode));
+}
+float Input::GetControllerAxis(int id, std::string_view axis) const { return GetControllerAxis(id, axisNames_.Find(axis, &ControllerAxisCode)); }
 
 void Input::SetClipboardText(const std::string& text) {
     clipboard_ = text;

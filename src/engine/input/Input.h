@@ -130,8 +130,14 @@ private:
         std::array<float, 8> axes{};
     };
     void PumpWindowEvents();
+    // Names asked for by value, resolved once each: SDL's lookups compare every name it knows.
+    struct NameCodes {
+        std::vector<std::pair<std::string, int>> known;
+        int Find(std::string_view name, int (*resolve)(std::string_view));
+    };
 
     World& world_;
+    mutable NameCodes keyNames_, buttonNames_, axisNames_;
     std::vector<bool> keys_, keysDown_, keysUp_;
     std::array<bool, 3> buttons_{}, buttonsDown_{}, buttonsUp_{};
     Vec2 mouse_, lastMouse_, scroll_;

@@ -182,8 +182,10 @@ void InputMap::ReportUnknown(const std::string& what) const {
 
 int InputMap::ControllerId(const Player& p) const {
     if (p.controller_ < 0) return -1;
-    auto ids = input_.Controllers();
-    return p.controller_ < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(p.controller_)] : -1;
+    // The n-th connected controller, counted without making the list (asked per binding).
+    for (int id = 0, seen = 0; id < Input::kMaxControllers; ++id)
+        if (input_.ControllerConnected(id) && seen++ == p.controller_) return id;
+    return -1;
 }
 
 bool InputMap::Button(const Player& p, std::string_view action, Edge edge) const {

@@ -1,10 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -92,8 +93,13 @@ private:
 
     Input& input_;
     std::vector<Player> players_;
-    std::map<std::string, std::vector<Binding>, std::less<>> actions_;
-    std::map<std::string, AxisDef, std::less<>> axes_;
+    // Looked up by name several times a frame: hashed, and found by a string_view as it is.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<Binding>, NameHash, std::equal_to<>> actions_;
+    std::unordered_map<std::string, AxisDef, NameHash, std::equal_to<>> axes_;
     mutable std::set<std::string> reported_;
 };
 

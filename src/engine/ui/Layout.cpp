@@ -252,8 +252,10 @@ void LayoutTree::Remember() {
 void LayoutTree::Update(RectTransform& root) {
     World& world = root.GetGameObject().GetWorld();
     bool dirty = false;
-    if (!built_ || root_ != &root || world.Generation() != treeGeneration_) {
-        treeGeneration_ = world.Generation();
+    // Only a change inside this canvas's subtree can change its nodes.
+    const uint64_t treeStamp = root.GetGameObject().TreeStamp();
+    if (!built_ || root_ != &root || treeStamp != treeGeneration_) {
+        treeGeneration_ = treeStamp;
         // A tree without groups or fitters is never laid out, so after a change that brought
         // none (an object shown or hidden) its node list, unused, is not built again.
         if (built_ && root_ == &root && !anyController_ && !MayHoldController(root.GetGameObject())) return;

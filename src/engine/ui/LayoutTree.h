@@ -9,8 +9,8 @@ namespace engine {
 class RectTransform;
 
 // The layout of one canvas, kept between frames. A pass runs widths bottom-up then
-// top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the world's
-// hierarchy changes; a pass runs only after a rebuild, a change of one of the tree's own
+// top-down, then heights the same way (so wrapped text knows its width). The node list is rebuilt when the
+// canvas's own subtree changes (its root's TreeStamp); a pass runs only after a rebuild, a change of one of the tree's own
 // rectangles, or a change in what a node reports as its sizes (text, sprite, layout element
 // settings) where a group or fitter reads them. A tree without layout groups or content size
 // fitters costs nothing per frame.
