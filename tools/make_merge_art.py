@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the merge board's art under data/art/merge (PNG, RGBA): the cell tile, the invisible
 face of a hole in the board, the bubble of a piece waiting beside the board, the lock and the
-producer's hourglass, and under pieces/ one face per piece id of the orchard's Pieces sheet
+producer's hourglass, and under items/ one face per piece id of the orchard's Pieces sheet
 (an abyss shows the invisible face instead). Pieces are 100 pixels square, one board cell at
 100 pixels per unit. Rerun to remake them."""
 import argparse
@@ -263,7 +263,7 @@ def hourglass():
 
 def main(data=DATA):
     out = os.path.join(data, OUT)
-    os.makedirs(os.path.join(out, "pieces"), exist_ok=True)
+    os.makedirs(os.path.join(out, "items"), exist_ok=True)
     write_png(os.path.join(out, "border.png"), SIZE, SIZE, picture(cell_tile()))
     write_png(os.path.join(out, "invisible.png"), 4, 4, lambda x, y: (0, 0, 0, 0))
     # The bubble is see-through: the piece inside shows.
@@ -272,7 +272,7 @@ def main(data=DATA):
     write_png(os.path.join(out, "lock.png"), SIZE, SIZE, picture(lock()))
     write_png(os.path.join(out, "hourglass.png"), SIZE, SIZE, picture(hourglass()))
     for piece, layers in PIECES.items():
-        write_png(os.path.join(out, "pieces", piece + ".png"), SIZE, SIZE, picture(layers()))
+        write_png(os.path.join(out, "items", piece + ".png"), SIZE, SIZE, picture(layers()))
 
 
 if __name__ == "__main__":

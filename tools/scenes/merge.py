@@ -42,7 +42,7 @@ MANAGERS = [
     # A sprite's name is its file's stem: one face per piece id.
     {"type": "MRG_IOManager", "BorderSprite": {"texture": "art/merge/border.png"},
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
-     "boardItemTextures": [{"texture": "art/merge/pieces/" + piece + ".png"} for piece in PIECES]},
+     "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_MainManager"},

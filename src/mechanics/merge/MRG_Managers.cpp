@@ -12,7 +12,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
-#include "mechanics/merge/MRG_Parts.h"
+#include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
 

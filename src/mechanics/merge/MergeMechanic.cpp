@@ -13,7 +13,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
-#include "mechanics/merge/MRG_Parts.h"
+#include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 
 namespace Merge {

@@ -83,7 +83,7 @@ protected:
         catalogue->BorderSprite.texture = "art/merge/border.png";
         catalogue->InvisibleSprite.texture = "art/merge/invisible.png";
         for (const char* id : {"apple1", "apple2", "apple3", "pear1", "basket"})
-            catalogue->boardItemTextures.push_back({std::string("art/merge/pieces/") + id + ".png"});
+            catalogue->boardItemTextures.push_back({std::string("art/merge/items/") + id + ".png"});
 
         engine::GameObject* boardObject = world->CreateObject("Board", nullptr, true);
         board = boardObject->AddComponent<Merge::MRG_BoardManager>();

@@ -82,7 +82,7 @@ TEST_F(MergeRule, CompletingALineOfThreeUpgradesOnTheDropCell) {
     MRG_NodeData* made = Node(2, 0);
     ASSERT_NE(made->ClickableNode(), nullptr);
     EXPECT_EQ(made->ClickableNode()->GetGameObject().Name(), "NORMAL_Node [2, 0]");
-    EXPECT_EQ(made->ClickableNode()->_spriteRenderer->sprite.texture, "art/merge/pieces/apple2.png");
+    EXPECT_EQ(made->ClickableNode()->_spriteRenderer->sprite.texture, "art/merge/items/apple2.png");
     EXPECT_EQ(made->MergeObjectData()->name, "apple2");
     EXPECT_FALSE(made->IsLocked());
     EXPECT_FALSE(made->IsRocked);

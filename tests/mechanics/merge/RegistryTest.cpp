@@ -23,7 +23,7 @@
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_Managers.h"
-#include "mechanics/merge/MRG_Parts.h"
+#include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 #include "mechanics/merge/MergeMechanic.h"
 

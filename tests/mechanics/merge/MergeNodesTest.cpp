@@ -94,7 +94,7 @@ TEST_F(MergePieces, APieceIsNamedAfterItsTypeAndCellAndShowsItsSprite) {
     EXPECT_EQ(visual->IndexX(), 2);
     EXPECT_EQ(visual->IndexY(), 3);
     EXPECT_EQ(visual->ParentRecord(), Node(2, 3));
-    EXPECT_EQ(visual->_spriteRenderer->sprite.texture, "art/merge/pieces/apple1.png");
+    EXPECT_EQ(visual->_spriteRenderer->sprite.texture, "art/merge/items/apple1.png");
     EXPECT_EQ(visual->AnchoredPosition(), (engine::Vec2{D + 2 * S, -D - 3 * S}));
     EXPECT_EQ(Node(2, 3)->AnchoredPosition(), visual->AnchoredPosition());
 }
@@ -274,7 +274,7 @@ TEST_F(MergePieces, TheCatalogueFindsSpritesByExactName) {
     catalogue->GetBoardItemTextureByName("apple", face);
     EXPECT_EQ(face->sprite.texture, "before.png");
     catalogue->GetBoardItemTextureByName("pear1", face);
-    EXPECT_EQ(face->sprite.texture, "art/merge/pieces/pear1.png");
+    EXPECT_EQ(face->sprite.texture, "art/merge/items/pear1.png");
     catalogue->GetBoardItemTextureByName("pear1", static_cast<engine::SpriteRenderer*>(nullptr));
 }
 

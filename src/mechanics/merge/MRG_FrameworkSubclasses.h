@@ -1,6 +1,6 @@
 #pragma once
-// The merge parts that add nothing to their bases: each exists so that the framework finds a
-// part registered under the merge key.
+// The merge classes that add nothing to their bases: each exists so that the framework finds a
+// class registered under the merge key.
 #include "engine/core/Component.h"
 #include "framework/BaseBalanceConfig.h"
 #include "framework/BaseBalanceManager.h"
