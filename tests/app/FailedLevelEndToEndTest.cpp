@@ -1,4 +1,4 @@
-// A new player fails level 4_1 and answers the failed-level question, or leaves the level with
+// A new player fails level 4_2 and answers the failed-level question, or leaves the level with
 // the back key; what the hub logged and what the profile stored are read back.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using testsupport::LogLine;
 
 // The hub's lines of a level's road, as "event id" (an empty id stays empty), and the
-// failed-level question's showing, from the first start of 4_1 on.
+// failed-level question's showing, from the first start of 4_2 on.
 std::vector<std::string> LevelRoad(const std::vector<LogLine>& lines) {
     static const std::vector<std::string> kEvents = {"Level started", "GameplayStarted", "GameplayFinished", "Level complete.",
                                                      "Level Ended",   "Level failed",    "Level Finished"};
@@ -31,7 +31,7 @@ std::vector<std::string> LevelRoad(const std::vector<LogLine>& lines) {
         else if (std::find(kEvents.begin(), kEvents.end(), event) != kEvents.end())
             road.push_back(event + " " + (cells.size() > 4 ? cells[4] : ""));
     }
-    const auto start = std::find(road.begin(), road.end(), "Level started 4_1");
+    const auto start = std::find(road.begin(), road.end(), "Level started 4_2");
     return {start, road.end()};
 }
 
@@ -54,29 +54,37 @@ int StoredPremium(const nlohmann::json& slot) {
     return value->get<int>();
 }
 
-// The fresh save's questions, Play, the game intro, and 4_1 played to its gameplay.
-std::string ToLevel4_1() {
-    return std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble;
+// 4_2 straight from the command line, past the fresh save's questions and its intro. (4_1's
+// first play is its tutorial, which lets only the complete button be pressed.)
+constexpr const char* kLevel4_2 = "--level 4_2";
+std::string ToLevel4_2() { return std::string(testsupport::kFreshSavePreamble) + "click SkipButton\n"; }
+
+// 4_2 as a story level: the fresh save's questions, Play, the game intro, 4_1 won by its
+// tutorial's button, the map, 4_2's briefing and intro.
+std::string ToStoryLevel4_2() {
+    return std::string(testsupport::kFreshSavePreamble) + "click PlayButton\n" + testsupport::kFreshSavePreamble +
+           "click completeButton\nclick SummaryContinueButton\nclick LevelButton_4_2\nclick BriefingPlayButton\n"
+           "click SkipButton\n";
 }
 
-// The template's soft fail ends the play short of its first star; retry plays 4_1 again, and
-// the second failure is given up: back on the map with nothing won.
+// The template's soft fail ends the play short of its first star; retry plays 4_2 again, and
+// the second failure is given up: back on the map with nothing won there.
 TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheMap) {
     testsupport::TempFolder folder("failed-level");
     // After the retry the failed play's HUD is still drawn for a frame or two while the
     // replay starts loading: the wait lets the new play put up its own.
     const testsupport::Played played = testsupport::PlayInto(
-        folder.Path(), "--frames 5000",
-        ToLevel4_1() + "click softFailButton\nclick RetryButton\nwait 5\nclick softFailButton\nclick GiveUpButton\nwait 3\n");
+        folder.Path(), "--frames 9000",
+        ToStoryLevel4_2() + "click softFailButton\nclick RetryButton\nwait 5\nclick-if SkipButton 5\nclick softFailButton\nclick GiveUpButton\nwait 3\n");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const std::vector<std::string> failedPlay = {"Level started 4_1", "GameplayStarted 4_1", "GameplayFinished 4_1",
-                                                 "Level complete. 4_1", "question"};
+    const std::vector<std::string> failedPlay = {"Level started 4_2", "GameplayStarted 4_2", "GameplayFinished 4_2",
+                                                 "Level complete. 4_2", "question"};
     std::vector<std::string> expected = failedPlay;
     // Retry: the level ends and is left while the replay clears the app; nothing is failed.
-    for (const char* line : {"Level Ended 4_1", "Level Finished 4_1"}) expected.push_back(line);
+    for (const char* line : {"Level Ended 4_2", "Level Finished 4_2"}) expected.push_back(line);
     expected.insert(expected.end(), failedPlay.begin(), failedPlay.end());
     // Give up: failed, left while the map is set, then once more as a story level.
-    for (const char* line : {"Level Ended 4_1", "Level failed 4_1", "Level Finished 4_1", "Level Finished "})
+    for (const char* line : {"Level Ended 4_2", "Level failed 4_2", "Level Finished 4_2", "Level Finished "})
         expected.push_back(line);
     EXPECT_EQ(LevelRoad(played.lines), expected);
 
@@ -85,19 +93,22 @@ TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheM
     EXPECT_LT(testsupport::FindLine(played.lines, {"Menu shown", "MapMenu"}, gaveUp), played.lines.size())
         << "the map after the give-up";
     // A failed play reports no first completion and no star's coin.
+    int failedPlays = 0;
     for (const LogLine& cells : played.lines)
-        if (cells.size() > 6 && cells[2] == "Level complete.") {
+        if (cells.size() > 6 && cells[2] == "Level complete." && cells[4] == "4_2") {
+            ++failedPlays;
             EXPECT_EQ(cells[5], "False");
             EXPECT_EQ(cells[6].find("True"), std::string::npos) << cells[6];
         }
+    EXPECT_EQ(failedPlays, 2);
 
     ASSERT_TRUE(played.slot.is_object()) << played.run.output;
-    const nlohmann::json level = SavedLevel(played.slot, "4_1");
+    const nlohmann::json level = SavedLevel(played.slot, "4_2");
     ASSERT_TRUE(level.is_object()) << played.slot.dump();
     EXPECT_EQ(level.value("completed", true), false) << level.dump();
     EXPECT_EQ(level.value("stars", nlohmann::json()), nlohmann::json::array({-1, -1, -1})) << level.dump();
-    // The sheet's 5 to start with, and no star's diamond.
-    EXPECT_EQ(StoredPremium(played.slot), 5);
+    // The sheet's 5 to start with and 4_1's three stars' diamonds; none from 4_2.
+    EXPECT_EQ(StoredPremium(played.slot), 8);
 }
 
 // The back key in the level asks before leaving: no goes on with the level, yes leaves it for
@@ -107,12 +118,12 @@ TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
     // The retry is a point the script can wait on; some nine seconds later the replayed
     // intro is walking, with no popup or tutorial to take the key.
     const testsupport::Played played = testsupport::PlayInto(
-        folder.Path(), "--frames 4200",
-        ToLevel4_1() +
+        folder.Path(), std::string(kLevel4_2) + " --frames 4200",
+        ToLevel4_2() +
             "click softFailButton\nclick RetryButton\nwait 9\nkey back\nclick declineButton\nwait 0.5\nkey back\n"
             "click confirmButton\nwait 3\n");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_1"},
+    const size_t back = testsupport::FindLine(played.lines, {"Level started", "4_2"},
                                               testsupport::FindLine(played.lines, {"Button clicked", "RetryButton"}));
     ASSERT_LT(back, played.lines.size());
     const size_t asked = testsupport::FindLine(played.lines, {"Popup show.", "ConfirmationPopup"}, back);
@@ -130,7 +141,7 @@ TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
     // Left, not failed and not finished with a result.
     EXPECT_EQ(testsupport::FindLine(played.lines, {"Level failed"}, back), played.lines.size());
     EXPECT_EQ(testsupport::FindLine(played.lines, {"GameplayStarted"}, back), played.lines.size());
-    const nlohmann::json level = SavedLevel(played.slot, "4_1");
+    const nlohmann::json level = SavedLevel(played.slot, "4_2");
     ASSERT_TRUE(level.is_object()) << played.slot.dump();
     EXPECT_EQ(level.value("completed", true), false) << level.dump();
 }

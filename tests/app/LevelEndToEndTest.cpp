@@ -74,11 +74,12 @@ TEST(LevelEndToEnd, CompletingLevel4_1RecordsItWithItsBestScore) {
 
 TEST(LevelEndToEnd, ASoftFailIsNotRecordedAsCompleted) {
     const fs::path folder = FreshFolder("softfail");
-    // The failed play asks to retry or give up.
-    const fs::path script = WriteScript(folder, "click softFailButton\nclick GiveUpButton\nwait 2\n");
-    const GameRun run = RunGame(folder, "--level 4_1 --frames 2400 --input-script " + script.string());
+    // The failed play asks to retry or give up. (4_2: 4_1's first play is its tutorial, which
+    // lets only the complete button be pressed.)
+    const fs::path script = WriteScript(folder, "click SkipButton\nclick softFailButton\nclick GiveUpButton\nwait 2\n");
+    const GameRun run = RunGame(folder, "--level 4_2 --frames 2400 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json level = SavedLevel(testsupport::StoredSlot(folder), "4_1");
+    const nlohmann::json level = SavedLevel(testsupport::StoredSlot(folder), "4_2");
     if (level.is_object()) {
         EXPECT_EQ(level.value("completed", false), false) << level.dump();
     }

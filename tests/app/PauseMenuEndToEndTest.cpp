@@ -1,8 +1,8 @@
-// The built game plays the café's first day at 1280x720, headless: the intro is skipped and,
-// once the HUD is up, its menu button opens the pause menu. The screenshot of the paused café
-// shows the pause panel above the HUD: the panel's close button holds only its own red and
-// its white cross (the HUD's item frames sit where it is), and the panel's foot, over the
-// HUD's bottom bar, only the panel's colour.
+// The built game plays a level at 1280x720, headless: the intro is skipped and, once the HUD
+// is up, its menu button opens the pause menu. The screenshot of the paused level shows the
+// pause panel above the HUD: the panel's close button holds only its own red and its white
+// cross, and the panel's foot only the panel's colour, in the café (whose HUD's item frames
+// and bottom bar sit there) and in the workshop (whose HUD bar runs down the left side).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,8 +34,11 @@ int Foreign(const PngImage& picture, int x0, int y0, int x1, int y1, std::initia
     return foreign;
 }
 
-TEST(PauseMenuEndToEnd, ThePausePanelDrawsAboveTheCafesHud) {
-    const fs::path folder = fs::temp_directory_path() / ("game-pause-" + std::to_string(::getpid()));
+class PauseMenuEndToEnd : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PauseMenuEndToEnd, ThePausePanelDrawsAboveTheHud) {
+    const std::string levelId = GetParam();
+    const fs::path folder = fs::temp_directory_path() / ("game-pause-" + levelId + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     const fs::path script = folder / "script.txt";
@@ -47,7 +50,7 @@ TEST(PauseMenuEndToEnd, ThePausePanelDrawsAboveTheCafesHud) {
     out << "screenshot paused.png\n";
     out.close();
     const testsupport::GameRun run =
-        testsupport::RunGame(folder, "--level 1_1 --frames 1200 --width 1280 --height 720 --input-script " + script.string());
+        testsupport::RunGame(folder, "--level " + levelId + " --frames 1200 --width 1280 --height 720 --input-script " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const PngImage picture(folder / "save" / "paused.png");
     ASSERT_TRUE(picture.Loaded()) << run.output;
@@ -59,8 +62,15 @@ TEST(PauseMenuEndToEnd, ThePausePanelDrawsAboveTheCafesHud) {
     const PngImage::Rgb red{230, 102, 89}, cross{254, 249, 248}, panel{224, 212, 187};
     // The cross's edges blend the two: a few pixels of the blend are allowed, a frame is not.
     EXPECT_LT(Foreign(picture, 544, 55, 588, 100, {red, cross}, 24), 120) << "something covers the close button";
-    EXPECT_EQ(Foreign(picture, 240, 615, 565, 665, {panel}, 12), 0) << "the HUD's bottom bar covers the panel's foot";
+    EXPECT_EQ(Foreign(picture, 240, 615, 565, 665, {panel}, 12), 0) << "the HUD covers the panel's foot";
     fs::remove_all(folder);
 }
+
+// The café's first level and the workshop's second (the first one's first play is a tutorial
+// that lets only its complete button be pressed).
+INSTANTIATE_TEST_SUITE_P(Levels, PauseMenuEndToEnd, ::testing::Values("1_1", "4_2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == '1' ? "Cafe" : "Workshop");
+                         });
 
 }  // namespace

@@ -241,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailedPlayCase {
     const char* name;
     bool wonBefore;
+    bool restarted = true;  // the win was left through the restart, else for the map
 };
 
 class TemplateFailedPlayTest : public TemplateMechanicTest, public ::testing::WithParamInterface<FailedPlayCase> {};
@@ -250,7 +251,7 @@ TEST_P(TemplateFailedPlayTest, AFailedPlayEarnsNoStarAndNoReward) {
     if (c.wonBefore) {
         PlayToGameplay();
         LeaveGameplay();
-        levelManager->Restart();
+        if (c.restarted) levelManager->Restart();
         completed.clear();
     }
     const std::vector<int> starsBefore = profile->GetLevelData("4_1")->stars;
@@ -272,7 +273,8 @@ TEST_P(TemplateFailedPlayTest, AFailedPlayEarnsNoStarAndNoReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FailedPlays, TemplateFailedPlayTest,
-                         ::testing::Values(FailedPlayCase{"NeverWon", false}, FailedPlayCase{"WonBefore", true}),
+                         ::testing::Values(FailedPlayCase{"NeverWon", false}, FailedPlayCase{"WonBefore", true},
+                                           FailedPlayCase{"WonBeforeAndLeftForTheMap", true, false}),
                          [](const ::testing::TestParamInfo<FailedPlayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateMechanicTest, ScoreIsHandledByTheCurrentMechanicsProfile) {

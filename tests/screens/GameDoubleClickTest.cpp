@@ -94,6 +94,7 @@ TEST_F(GameDoubleClicks, EachButtonOnTheRoadActsOnceAndTheProgressStays) {
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
     Steps(60);
     EXPECT_EQ(levelStarts_, 2);
+    ASSERT_TRUE(TapThroughTheTutorials());
     ASSERT_TRUE(DoubleClick("MenuButton"));
     ASSERT_TRUE(StepUntil([&] { return settings->IsOpen(); }));
     Steps(30);
@@ -161,6 +162,7 @@ TEST_F(GameDoubleClicks, TheMapsButtonsAndThePauseMenusWayBackActOnce) {
     ASSERT_TRUE(Click("BriefingPlayButton"));
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
     Steps(60);
+    ASSERT_TRUE(TapThroughTheTutorials());
     ASSERT_TRUE(Click("MenuButton"));
     Steps(60);
     Root::Popup* confirmation = Ui().confirmationPopup.Get();

@@ -21,6 +21,7 @@
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "screens/NewProfilePopup.h"
+#include "story/ROOT_TutorialManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -83,6 +84,21 @@ protected:
     }
     bool DoubleClick(const std::string& name) { return Click(name, 2); }
     bool DoubleClick(engine::GameObject* object) { return Click(object, 2); }
+
+    // Taps the middle of the screen while a tutorial tip is up, as a player taps through the
+    // tips a level shows as it starts (each tip blocks the HUD until tapped away); true once
+    // none has been up for a second.
+    bool TapThroughTheTutorials() {
+        int idle = 0;
+        return StepUntil([this, &idle] {
+            const Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current();
+            if (!tutorials || !tutorials->IsTutorialActive()) return ++idle >= 60;
+            idle = 0;
+            engine::Input::Of(*world_).Script().Click(screen_ * 0.5f);
+            Steps(20);
+            return false;
+        });
+    }
 
     // Steps until no fade's curtain has been over the screen for half a second.
     bool UntilTheCurtainIsUp() {

@@ -212,6 +212,7 @@ TEST_P(GameScreensLayout, TheBriefingTheHudAndThePauseMenu) {
     ASSERT_TRUE(Click("BriefingPlayButton"));
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
     Steps(60);
+    ASSERT_TRUE(TapThroughTheTutorials());
     ExpectClean("the level's HUD and in-game menu");
     ASSERT_TRUE(Click("MenuButton"));
     CheckSettingsStates("as the pause menu");

@@ -73,6 +73,9 @@ void BaseLevelManager::UpdateData(const Root::LevelSession& session) {
 
 void BaseLevelManager::StartGameplay() {
     isDuringGameplay_ = true;
+    // The manager outlives a level: a play left for the map keeps the coins it earned until
+    // the next one starts, which must not report them as its own.
+    coinsEarned_ = Coins{};
     rewardData_ = std::make_shared<Root::LevelRewardData>();
     StartMechanicGameplay();
 }
