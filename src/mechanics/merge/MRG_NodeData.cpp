@@ -11,12 +11,16 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_HUD.h"
+#include "mechanics/merge/MRG_IngameMenu.h"
+#include "mechanics/merge/MRG_ItemDescription.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
+#include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {
 
@@ -97,7 +101,10 @@ void MRG_NodeData::MergeClickableNode_PointerDown() {
     singlePointerDownTime = visual->GetWorld().GetTime().RealTime();
     tapPosition = visual->AnchoredPosition();
     isMoving = true;
-    // The HUD's item description comes with the merge HUD.
+    if (MRG_UIManager* ui = MRG_Managers::MRG_UIManager())
+        if (MRG_IngameMenu* menu = ui->IngameMenu())
+            if (MRG_HUD* hud = menu->MRG_CurrentHUD())
+                if (MRG_ItemDescription* description = hud->ItemDescription()) description->SetItemDescription(shared_from_this());
     MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
     if (board) board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::ON_TOP, false);
     if (IsOutOfBoard) {
