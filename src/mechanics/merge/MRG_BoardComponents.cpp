@@ -7,6 +7,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_IOManager.h"
+#include "mechanics/merge/MRG_InputManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
@@ -28,6 +29,7 @@ void RegisterBoardComponents() {
     r.Register<MRG_MergeManager>("MRG_MergeManager");
     r.Register<MRG_MoveOnBoardManager>("MRG_MoveOnBoardManager");
     r.Register<MRG_MoveOnScreenManager>("MRG_MoveOnScreenManager");
+    r.Register<MRG_InputManager>("MRG_InputManager");
     r.Register<MRG_ClickableNode>("MRG_ClickableNode")
         .Base<Mechanics::ClickableNode>()
         .Field("spriteRenderer", &MRG_ClickableNode::_spriteRenderer)

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "mechanics/gameplay/COMMON_Services.h"
+#include "mechanics/merge/MRG_InputManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
@@ -431,6 +432,31 @@ TEST_F(PieceInput, ClearingTheBoardWhileAPieceIsHeldOrGlidingLeavesNothingBehind
     Frames(60);
     EXPECT_EQ(landed, 0);
     EXPECT_TRUE(onBoard->actualMergeGroup.empty());
+}
+
+TEST_F(PieceInput, ThePickerNamesTheObjectUnderAPressOnTheConsole) {
+    LayAndInit({{"apple1", ""}});
+    auto* picker = world->CreateObject("Picker")->AddComponent<Merge::MRG_InputManager>();
+    const struct {
+        Vec2 at;  // in cells
+        std::vector<std::string> logged;
+    } cases[] = {
+        {{0, 0}, {"<color=green>NORMAL_Node [0, 0]</color>"}},
+        {{1, 0}, {}},  // an empty cell's background takes no pointer
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture capture;
+        Press(WorldAt(c.at.x, c.at.y));
+        picker->HandleMouseDown();
+        EXPECT_TRUE(picker->isMouseDown);
+        std::vector<std::string> logged;
+        for (const auto& entry : capture.Entries()) logged.push_back(entry.message);
+        EXPECT_EQ(logged, c.logged);
+        Release();
+        picker->HandleMouseUp();
+        EXPECT_FALSE(picker->isMouseDown);
+        Frames(30);
+    }
 }
 
 }  // namespace
