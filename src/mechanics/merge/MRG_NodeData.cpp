@@ -117,7 +117,9 @@ void MRG_NodeData::MergeClickableNode_PointerDown() {
 
 void MRG_NodeData::MergeClickableNode_PointerUp() {
     MRG_ClickableNode* visual = ClickableNode();
-    if (!isMovable() || !visual) return;
+    // Only the release of a piece picked up: a press on a gliding or locked piece lifted
+    // nothing, and its old cell and press time are not this release's.
+    if (!isMovable() || !visual || !isMoving) return;
     // A handler below may end this record's last owner.
     const std::shared_ptr<MRG_NodeData> keep = shared_from_this();
     EndDraggingByCursor();

@@ -182,6 +182,22 @@ TEST_F(PieceInput, APressOnALockedRockedOrAbyssPieceLiftsNothing) {
     }
 }
 
+TEST_F(PieceInput, AReleaseOfAPressThatLiftedNothingMovesNothing) {
+    // The pear is dropped on the apple off its centre: the apple is pushed to the pear's old
+    // cell while the pear glides the rest of the way.
+    LayAndInit({{"apple1", "pear1", ""}});
+    Press(WorldAt(1, 0));
+    MoveTo(WorldAt(0.3f, 0), 18);
+    Release();
+    // Pressed while it glides, the pear ignores the press; released after the glide ended,
+    // it must not take its earlier drop for this one.
+    Press(WorldAt(0.25f, 0));
+    Frames(60);
+    Release();
+    Frames(60);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"pear1 apple1 ."}));
+}
+
 TEST_F(PieceInput, AHeldPieceIsDrawnOnTopAndReturnsToItsOrderOnRelease) {
     LayAndInit({{"apple1", ""}});
     Merge::MRG_NodeData* piece = Node(0, 0);
