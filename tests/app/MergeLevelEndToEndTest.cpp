@@ -1,11 +1,16 @@
 // The built game plays the orchard's first merge level from the command line: the level's
-// scenes load, gameplay starts and the pause menu leads back to the map.
+// scenes load, gameplay starts and the pause menu leads back to the map; a scripted drag
+// moves a piece and merges it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/PngImage.h"
 #include "support/SharedRun.h"
 
 namespace {
@@ -59,6 +64,48 @@ TEST(MergeLevelEndToEnd, ALevelLeftThroughThePauseMenuIsNotRecordedAsCompleted) 
     ASSERT_TRUE(record.is_object()) << played.slot.dump();
     EXPECT_FALSE(record["Item1"].value("completed", true));
     EXPECT_EQ(record["Item2"]["sideObjectives"], nlohmann::json::parse("[-1, -1, -1]"));
+}
+
+// Pixels in the square of half-side 20 around a point that are mostly red, and mostly green.
+struct Tally {
+    int red = 0, green = 0;
+};
+Tally Count(const testsupport::PngImage& picture, int cx, int cy) {
+    Tally tally;
+    for (int y = cy - 20; y <= cy + 20; ++y)
+        for (int x = cx - 20; x <= cx + 20; ++x) {
+            const testsupport::PngImage::Rgb c = picture.At(x, y);
+            tally.red += c.r > c.g + 60 && c.r > c.b + 60 ? 1 : 0;
+            tally.green += c.g > c.r + 30 && c.g > c.b + 30 ? 1 : 0;
+        }
+    return tally;
+}
+
+TEST(MergeDragEndToEnd, DraggingAGreenAppleBesideTwoMergesTheThreeIntoARedOne) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("game-merge-drag-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "save");
+    // The bottom row of 2_1's board holds green apples on columns 0, 1 and 4.
+    const fs::path script = folder / "script.txt";
+    std::ofstream(script) << "wait 10\ndrag \"NORMAL_Node [4, 4]\" \"Cell [2, 4]\"\nwait 2\nscreenshot board.png\n";
+    const testsupport::GameRun run =
+        testsupport::RunGame(folder, "--level 2_1 --seed 1 --frames 3000 --input-script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const testsupport::PngImage picture(folder / "save" / "board.png");
+    ASSERT_TRUE(picture.Loaded()) << run.output;
+    ASSERT_EQ(picture.Width(), 1280);
+
+    // The board's cells are 82 pixels apart from (589, 155) on the 1280x640 screen; its
+    // bottom row is row 4.
+    auto cell = [&](int x) { return Count(picture, 589 + 82 * x, 155 + 82 * 4); };
+    EXPECT_GT(cell(2).red, 400) << "no red apple where the green one was dropped";
+    for (int x : {0, 1, 3, 4}) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        EXPECT_EQ(cell(x).green, 0);
+        EXPECT_EQ(cell(x).red, 0);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

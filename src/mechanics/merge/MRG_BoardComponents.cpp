@@ -7,7 +7,10 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_IOManager.h"
+#include "mechanics/merge/MRG_InputManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
+#include "mechanics/merge/MRG_MoveOnScreenManager.h"
 
 namespace Merge {
 
@@ -24,6 +27,9 @@ void RegisterBoardComponents() {
         .Field("InvisibleSprite", &MRG_IOManager::InvisibleSprite)
         .Field("boardItemTextures", &MRG_IOManager::boardItemTextures);
     r.Register<MRG_MergeManager>("MRG_MergeManager");
+    r.Register<MRG_MoveOnBoardManager>("MRG_MoveOnBoardManager");
+    r.Register<MRG_MoveOnScreenManager>("MRG_MoveOnScreenManager");
+    r.Register<MRG_InputManager>("MRG_InputManager");
     r.Register<MRG_ClickableNode>("MRG_ClickableNode")
         .Base<Mechanics::ClickableNode>()
         .Field("spriteRenderer", &MRG_ClickableNode::_spriteRenderer)
