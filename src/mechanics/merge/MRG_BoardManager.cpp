@@ -18,6 +18,7 @@
 #include "ui/ROOT_UIManager.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -226,8 +227,9 @@ void MRG_BoardManager::ClearBoard() {
         for (MRG_ClickableNode* visual : parent->GetComponentsInChildren<MRG_ClickableNode>(true))
             GetWorld().Destroy(&visual->GetGameObject());
     }
-    // The bubbled pieces went with their visuals.
+    // The bubbled pieces and the flying orbs went with their visuals.
     ItemsInBubble.clear();
+    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->EnergyOrbInAction.clear();
 }
 
 void MRG_BoardManager::ResetBoard() {

@@ -4,6 +4,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -17,6 +18,7 @@ Merge::MRG_MainManager* MRG_Managers::MRG_MainManager() { return Root::FindCache
 Merge::MRG_BoardManager* MRG_Managers::MRG_BoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BoardManager>(); }
 Merge::MRG_IOManager* MRG_Managers::MRG_IOManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_IOManager>(); }
 Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MergeManager>(); }
+Merge::MRG_EnergyManager* MRG_Managers::MRG_EnergyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EnergyManager>(); }
 Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
