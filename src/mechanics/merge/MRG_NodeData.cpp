@@ -68,6 +68,16 @@ void MRG_NodeData::MergeClickableNode_PointerUp() {}
 
 void MRG_NodeData::PointerUpOnDoubleTapNode() {}
 
+void MRG_NodeData::PointerUpOnNodeMove(BoardIndex) {}
+
+void MRG_NodeData::OnOutOfBoardtemTap() {}
+
+void MRG_NodeData::OnInsideBoardItemTap() {}
+
+void MRG_NodeData::OnCatchFlyingObject() {}
+
+void MRG_NodeData::VisualiseCatchFlyingObject() {}
+
 std::string MRG_NodeData::GetDescription() const {
     return _mergePieceData ? _mergePieceData->description : std::string();
 }
@@ -211,11 +221,6 @@ void MRG_NodeData_Abyss::SetSpriteForItem(const MergeLevelDataSheetObjectData&) 
     MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
     if (visual && catalogue)
         if (engine::SpriteRenderer* face = visual->_spriteRenderer.Get()) face->sprite = catalogue->InvisibleSprite;
-}
-
-void MRG_NodeData_Pile::SetDefaultValues() {
-    MRG_NodeData::SetDefaultValues();
-    IsMergable = false;
 }
 
 }  // namespace Merge

@@ -75,6 +75,11 @@ public:
     virtual void MergeClickableNode_PointerDown();
     virtual void MergeClickableNode_PointerUp();
     virtual void PointerUpOnDoubleTapNode();
+    virtual void PointerUpOnNodeMove(BoardIndex newIndex);
+    virtual void OnOutOfBoardtemTap();
+    virtual void OnInsideBoardItemTap();
+    virtual void OnCatchFlyingObject();
+    virtual void VisualiseCatchFlyingObject();
     virtual std::string GetDescription() const;
     // Makes this record the piece of node's cell and visual.
     virtual void SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetData> mergePieceData,
@@ -126,12 +131,6 @@ public:
                  const MergeLevelDataSheetObjectData& objectData, MRG_ObjectTypeEnum type) override;
     void SetDefaultValues() override;
     void SetSpriteForItem(const MergeLevelDataSheetObjectData& objectData) override;
-};
-
-// A pile of pieces to tap: it never merges. Its producing comes with the producers.
-class MRG_NodeData_Pile : public MRG_NodeData {
-public:
-    void SetDefaultValues() override;
 };
 
 }  // namespace Merge
