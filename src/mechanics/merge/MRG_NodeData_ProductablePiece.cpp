@@ -239,10 +239,10 @@ void MRG_NodeData_ProductablePiece::VisualizeEndProduction() {
         return;
     }
     MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
-    if (board)
-        board->DropVisual(*this);
+    if (board) board->DropVisual(*this);
     CountObjective();
-    if (board) board->WaitAndResetNode(shared_from_this());
+    // The board's removal empties the cell at the frame's end and expects no visual meanwhile.
+    if (board) board->DestroyPiece(shared_from_this());
 }
 
 void MRG_NodeData_ProductablePiece::CountObjective() {

@@ -170,6 +170,7 @@ TEST_F(Producers, ProductsTakeTheNearestEmptyCellsUntilFewerThanFourAreLeft) {
         board->ClearBoard();
         LayRow("twins", 11, 10 - c.emptyCells);
         ASSERT_NE(Producer(0, 0), nullptr);
+        engine::LogCapture capture;
         Producer(0, 0)->OnInsideBoardItemTap();
         EXPECT_EQ(produced, (std::vector<std::string>{"pear1", "pear1"}));
         EXPECT_EQ(BubbledPieces(), c.bubbled);
@@ -185,6 +186,8 @@ TEST_F(Producers, ProductsTakeTheNearestEmptyCellsUntilFewerThanFourAreLeft) {
         Frames(1);
         EXPECT_EQ(Ids()[0], c.after);
         EXPECT_EQ(Node(0, 0)->ObjectType(), MRG_ObjectTypeEnum::EMPTY);
+        // The going producer is no stray object on the board meanwhile.
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
     }
 }
 
