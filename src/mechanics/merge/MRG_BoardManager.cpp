@@ -298,7 +298,10 @@ void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record)
 }
 
 void MRG_BoardManager::WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& record) {
-    if (record) StartRoutine(StartResetNodeRoutine(record));
+    if (!record) return;
+    // Its visual may go before the frame ends (a collected coin): that is no bad object.
+    _pendingReset.push_back(record.get());
+    StartRoutine(StartResetNodeRoutine(record));
 }
 
 engine::Routine MRG_BoardManager::StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record) {

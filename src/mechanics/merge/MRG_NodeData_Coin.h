@@ -13,7 +13,7 @@ public:
 
     void Init() override;
     // Collects the coin unless it is locked, under a rock or static.
-    void OnInsideBoardItemTap();
+    void OnInsideBoardItemTap() override;
     void VisualizeCollectCoin();
 
 private:

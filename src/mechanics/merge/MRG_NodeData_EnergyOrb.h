@@ -26,7 +26,7 @@ public:
     // reported and carries no charge.
     void Init() override;
     // Releases a free orb; a locked, rocked or already flying orb ignores the tap.
-    void OnInsideBoardItemTap();
+    void OnInsideBoardItemTap() override;
 
     void FlyToLockedItem();
     void MoveAndUnlock(MRG_NodeData& target);

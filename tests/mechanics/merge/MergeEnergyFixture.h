@@ -49,7 +49,7 @@ protected:
             Export({{"#id", "#amount"}, {"orb1", "5"}, {"orb2", "12"}}), "EnergyOrb"));
         config->Set(
             std::make_unique<Merge::MRG_CoinSheet>(Export({{"#id", "#amount"}, {"coin1", "5"}, {"coin2", "10"}}), "Coin"));
-        for (const char* id : {"orb1", "orb2", "coin1", "coin2", "pear2"})
+        for (const char* id : {"orb1", "coin1", "pear2"})
             catalogue->boardItemTextures.push_back({std::string("art/merge/items/") + id + ".png"});
         energy = world->CreateObject("Energy")->AddComponent<Merge::MRG_EnergyManager>();
         MergeModel().BalanceManager.Set(&balance, nullptr);
