@@ -9,6 +9,7 @@
 #include "mechanics/merge/MRG_CoinSheet.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
+#include "mechanics/merge/MRG_ProductablePiecesSheet.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
 namespace MergeTest {
@@ -24,7 +25,8 @@ public:
 };
 
 // The board with the energy manager, orbs and coins in the Pieces sheet, their EnergyOrb and
-// Coin rows (orb9 and coin9 have none), and the balance.
+// Coin rows (orb9 and coin9 have none), energy makers with their Productable rows, and the
+// balance.
 class EnergyFixture : public BoardFixture {
 protected:
     void SetUp() override {
@@ -43,12 +45,21 @@ protected:
                     {"orb9", "Empty orb", "", "EnergyOrb", "orb9", "1", "", ""},
                     {"coin1", "Coin", "", "COIN", "coin", "1", "", ""},
                     {"coin2", "Coins", "", "COIN", "coin", "2", "", ""},
-                    {"coin9", "Lost coin", "", "COIN", "coin9", "1", "", ""}}),
+                    {"coin9", "Lost coin", "", "COIN", "coin9", "1", "", ""},
+                    {"maker", "Orb well", "Makes orbs", "EnergyMaker", "maker", "0", "", ""},
+                    {"slowmaker", "Slow well", "Makes orbs slowly", "EnergyMaker", "maker", "0", "", ""},
+                    {"applemaker", "Apple well", "Makes apples", "EnergyMaker", "maker", "0", "", ""}}),
             "Pieces"));
         config->Set(std::make_unique<Merge::MRG_EnergyOrbSheet>(
             Export({{"#id", "#amount"}, {"orb1", "5"}, {"orb2", "12"}}), "EnergyOrb"));
         config->Set(
             std::make_unique<Merge::MRG_CoinSheet>(Export({{"#id", "#amount"}, {"coin1", "5"}, {"coin2", "10"}}), "Coin"));
+        config->Set(std::make_unique<Merge::MRG_ProductablePiecesSheet>(
+            Export({{"#id", "#itemsToProduct", "#produceDuration", "#amount", "#lifes"},
+                    {"maker", "orb1", "0", "1", "3"},
+                    {"slowmaker", "orb1", "5", "1", "2"},
+                    {"applemaker", "apple1", "0", "1", "2"}}),
+            "Productable"));
         for (const char* id : {"orb1", "coin1", "pear2"})
             catalogue->boardItemTextures.push_back({std::string("art/merge/items/") + id + ".png"});
         energy = world->CreateObject("Energy")->AddComponent<Merge::MRG_EnergyManager>();
