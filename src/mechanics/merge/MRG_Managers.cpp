@@ -12,6 +12,7 @@
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
+#include "mechanics/merge/MRG_UIManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -26,6 +27,7 @@ Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCac
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
 Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_CurrencyManager>(); }
+Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_UIManager>(); }
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }

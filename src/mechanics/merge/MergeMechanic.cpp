@@ -16,6 +16,7 @@
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
+#include "mechanics/merge/MRG_ScreenComponents.h"
 
 namespace Merge {
 
@@ -47,6 +48,7 @@ void RegisterMergeMechanic() {
     }
     RegisterBoardComponents();
     RegisterEnergyAndCoinComponents();
+    RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
