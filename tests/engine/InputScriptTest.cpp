@@ -492,6 +492,43 @@ TEST(InputScriptPlayer, DragPressesOnFromMovesToToOverItsGameTimeAndReleases) {
     EXPECT_NEAR(heldSeconds, InputScript::kDragSeconds, 3 * ui.world.GetTime().DeltaTime());
 }
 
+TEST(InputScriptPlayer, DragReachesRectanglesLaidOutInTheWorldThroughTheMainCamera) {
+    // A board outside every canvas: its area is a rectangle, and so are its piece (with a
+    // collider and no UI handler) and its cell (with neither).
+    DragWorld ui;
+    GameObject* area = ui.world.CreateObject("Board", nullptr, true);
+    area->GetRectTransform()->SetSizeDelta({4, 2});
+    area->GetTransform().SetPosition({1, -1, 0});
+    auto corner = [](RectTransform& rect) {
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetSizeDelta({1, 1});
+    };
+    GameObject* piece = ui.world.CreateObject("NORMAL_Node [1, 0]", area, true);
+    corner(*piece->GetRectTransform());
+    piece->GetRectTransform()->SetAnchoredPosition({0.5f, -0.5f});
+    piece->AddComponent<BoxCollider2D>();
+    Handle* handle = piece->AddComponent<Handle>();
+    GameObject* cell = ui.world.CreateObject("Cell [2, 1]", area, true);
+    corner(*cell->GetRectTransform());
+    cell->GetRectTransform()->SetAnchoredPosition({2.5f, -1.5f});
+
+    ui.Start("drag \"NORMAL_Node [1, 0]\" \"Cell [2, 1]\"");
+    ui.RunScript();
+    EXPECT_TRUE(ui.player->FailedLines().empty());
+    EXPECT_EQ(handle->releases, 1);
+    // The area's top-left corner is at (-1, 0): the pointer went from the piece's centre at
+    // (-0.5, -0.5) to the cell's at (1.5, -1.5), at 100 pixels a unit.
+    const Vec2 from{590, 270}, to{790, 170};
+    ASSERT_FALSE(handle->path.empty());
+    for (const Vec2& p : handle->path) {
+        const float k = (p.x - from.x) / (to.x - from.x);
+        EXPECT_GE(k, 0);
+        EXPECT_NEAR(p.y, from.y + (to.y - from.y) * k, 0.01f);
+    }
+    EXPECT_EQ(Input::Of(ui.world).MousePosition(), to);
+}
+
 TEST(InputScriptPlayer, DragThatCannotStartIsReportedWithItsLine) {
     for (const char* line : {"drag missing \"Cell [3, 0]\"", "drag \"NORMAL_Node [0, 0]\" nowhere"}) {
         SCOPED_TRACE(line);

@@ -57,10 +57,12 @@ MANAGERS = [
 
 def board():
     # Pivot and anchors at the top left: row 0 is the top row and rows grow downwards.
-    def area(name):
-        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}
-    return {"name": "Board", "children": [area("Background"), area("Pieces"), area("OutsideBoard"),
-                                          area("FlyingObjects")]}
+    def area(name, pivot=(0, 1)):
+        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": list(pivot)}}
+    # The board is centred on the HUD's board frame: the cells' and pieces' areas turn about
+    # their middle, while their children still count from the top left corner.
+    return {"name": "Board", "children": [area("Background", (0.5, 0.5)), area("Pieces", (0.5, 0.5)),
+                                          area("OutsideBoard"), area("FlyingObjects")]}
 
 
 # --- The level's in-game menu and its two HUD layouts ---------------------------------------
@@ -176,10 +178,10 @@ def hud(name, vertical):
             {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [280, 56], (0, -122)), "components": [text("0", 42)]},
             star_bar(panel, rect([0.5, 1], [0.5, 1], [280, 30], (0, -180))),
             coin_counter(panel, rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
-            placeholder("MainObjective", rect([0.5, 1], [0.5, 1], [300, 90], (0, -320))),
-            placeholder("SideObjective1", rect([0.5, 1], [0.5, 1], [300, 56], (0, -400))),
-            placeholder("SideObjective2", rect([0.5, 1], [0.5, 1], [300, 56], (0, -460))),
-            placeholder("SideObjective3", rect([0.5, 1], [0.5, 1], [300, 56], (0, -520))),
+            placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (0, -320))),
+            placeholder("SideHudObjective1", rect([0.5, 1], [0.5, 1], [300, 56], (0, -400))),
+            placeholder("SideHudObjective2", rect([0.5, 1], [0.5, 1], [300, 56], (0, -460))),
+            placeholder("SideHudObjective3", rect([0.5, 1], [0.5, 1], [300, 56], (0, -520))),
             placeholder("ObjectiveDescription", rect([1, 1], [1, 1], [420, 200], (230, -360))),
             item_description(panel, rect([0.5, 0], [0.5, 0], [310, 170], (0, 230))),
             button(panel + "/HintButton", "art/merge/hud/hint.png", rect([0.5, 0], [0.5, 0], [88, 88], (-100, 80))),
@@ -198,10 +200,10 @@ def hud(name, vertical):
             {"name": "ScoreLabel", "rect": rect([0, 0], [0, 0], [200, 56], (130, 100)), "components": [text("0", 42)]},
             star_bar(panel, rect([0, 0], [0, 0], [240, 30], (150, 40))),
             coin_counter(panel, rect([0, 1], [0, 1], [200, 56], (400, -52))),
-            placeholder("MainObjective", rect([0.5, 1], [0.5, 1], [300, 90], (-120, -60))),
-            placeholder("SideObjective1", rect([0.5, 0], [0.5, 0], [180, 56], (-280, 50))),
-            placeholder("SideObjective2", rect([0.5, 0], [0.5, 0], [180, 56], (-90, 50))),
-            placeholder("SideObjective3", rect([0.5, 0], [0.5, 0], [180, 56], (100, 50))),
+            placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (-120, -60))),
+            placeholder("SideHudObjective1", rect([0.5, 0], [0.5, 0], [180, 56], (-280, 50))),
+            placeholder("SideHudObjective2", rect([0.5, 0], [0.5, 0], [180, 56], (-90, 50))),
+            placeholder("SideHudObjective3", rect([0.5, 0], [0.5, 0], [180, 56], (100, 50))),
             placeholder("ObjectiveDescription", rect([0.5, 1], [0.5, 1], [420, 200], (0, 120))),
             item_description(panel, rect([1, 0.5], [1, 0.5], [300, 200], (-420, 0))),
             button(panel + "/HintButton", "art/merge/hud/hint.png", rect([1, 0.5], [1, 0.5], [88, 88], (-220, 50))),

@@ -48,6 +48,15 @@ Component* UiHitAt(World& world, Vec2 screen) {
     return render ? render->Raycast(screen) : nullptr;
 }
 
+// A rectangle outside every canvas is laid out in the world (a board's pieces and cells): the
+// main camera sees it, not a canvas's.
+bool OnCanvas(const GameObject& object) { return object.GetComponentInParent<Canvas>(true) != nullptr; }
+
+Vec2 RectCentre(const RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 bool OnScreen(World& world, Vec2 p) {
     auto* render = world.FindModule<RenderSystem>();
     if (!render) return false;
@@ -74,11 +83,9 @@ std::shared_ptr<InputScriptPlayer> InputScriptPlayer::Start(World& world, InputS
 
 std::optional<Vec2> InputScriptPlayer::ClickPoint(World& world, GameObject& object) {
     if (!object.ActiveInHierarchy()) return std::nullopt;
-    if (RectTransform* rect = object.GetRectTransform()) {
+    if (RectTransform* rect = object.GetRectTransform(); rect && OnCanvas(object)) {
         if (!TakesUiClicks(object) || !EventSystem::Current(world)) return std::nullopt;
-        const auto corners = rect->WorldCorners();
-        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-        const Vec2 screen = WorldToScreenPointFor(object, centre);
+        const Vec2 screen = WorldToScreenPointFor(object, RectCentre(*rect));
         // The hits are those of the last drawn frame: an object not drawn yet is not there.
         Component* hit = UiHitAt(world, screen);
         if (!hit || !IsWithin(hit->gameObject(), object)) return std::nullopt;
@@ -115,11 +122,11 @@ std::optional<Vec2> InputScriptPlayer::FindClickPoint(World& world, const std::s
 std::optional<Vec2> InputScriptPlayer::CentrePoint(World& world, GameObject& object) {
     if (!object.ActiveInHierarchy()) return std::nullopt;
     std::optional<Vec2> screen;
-    if (RectTransform* rect = object.GetRectTransform()) {
-        const auto corners = rect->WorldCorners();
-        screen = WorldToScreenPointFor(object, (corners[0] + corners[2]) * 0.5f);
+    if (RectTransform* rect = object.GetRectTransform(); rect && OnCanvas(object)) {
+        screen = WorldToScreenPointFor(object, RectCentre(*rect));
     } else if (Camera* camera = Camera::Main(world)) {
         Vec3 centre = object.GetTransform().Position();
+        if (const RectTransform* worldRect = object.GetRectTransform()) centre = Vec3(RectCentre(*worldRect));
         for (Collider2D* c : object.GetComponents<Collider2D>())
             if (c->IsActiveAndEnabled()) {
                 const Rect bounds = c->Bounds();

@@ -53,7 +53,9 @@ public:
     const std::vector<int>& FailedLines() const { return failed_; }
 
     // The screen point where a click on `object` would press, when it is an active,
-    // interactable object under no blocker; nullopt otherwise.
+    // interactable object under no blocker; nullopt otherwise. UI objects are those on a
+    // canvas; anything else, a rectangle laid out in the world included, takes the press
+    // through its collider and the main camera.
     static std::optional<Vec2> ClickPoint(World& world, GameObject& object);
     // The first object named `name` that ClickPoint accepts.
     static std::optional<Vec2> FindClickPoint(World& world, const std::string& name);

@@ -180,12 +180,15 @@ void MRG_NodeData::OnOutOfBoardtemTap() {
     MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
     MRG_ClickableNode* visual = ClickableNode();
     if (!board || !visual) return;
-    // Measured where the cells are: the piece's parent beside the board may sit elsewhere.
-    engine::Vec2 at = visual->AnchoredPosition();
-    if (engine::GameObject* parent = board->boardParent.Get()) {
-        const engine::Vec3 world = visual->GetTransform().Position();
-        at = parent->GetTransform().InverseTransformPoint(engine::Vec2{world.x, world.y});
-    }
+    // Measured where the cells are: the parent beside the board lies elsewhere, so the
+    // place is read under the cells' parent, at the same world point.
+    engine::GameObject& object = visual->GetGameObject();
+    engine::GameObject* home = object.Parent();
+    engine::GameObject* cells = board->boardParent.Get();
+    const bool elsewhere = cells && home != cells;
+    if (elsewhere) object.SetParent(cells, true);
+    const engine::Vec2 at = visual->AnchoredPosition();
+    if (elsewhere) object.SetParent(home, true);
     const NodeSearch dest = board->FindNearestEmptyNodeByPosition(at);
     if (!dest.found) return;
     isStatic = true;
