@@ -46,6 +46,9 @@ protected:
         engine::GameObject* icon = world->CreateObject("Icon", counterObject, true);
         icon->GetTransform().SetPosition({4, 3, 0});
         counter->coinsCounterIcon = icon->AddComponent<Root::SkinableImage>();
+        // The counter draws no hit area: presses on the board reach the pieces.
+        counter->coinsCounterText.Get()->raycastTarget = false;
+        counter->coinsCounterIcon.Get()->raycastTarget = false;
         counter->Init();
     }
 
@@ -155,15 +158,16 @@ TEST_F(Coins, ALockedCoinOnceOpenedByEnergyIsCollected) {
 }
 
 TEST_F(Coins, AQuickPressAndReleaseOnTheCoinCollectsIt) {
+    WithPointer();
     Lay({{"coin1", "apple1"}});
-    MRG_ClickableNode* visual = Coin(0, 0)->ClickableNode();
-    ASSERT_NE(visual, nullptr);
-    visual->OnPointerDown();
-    Frames(2);
-    visual->OnPointerUp();
     Frames(1);
+    TapCell(0, 0);
     EXPECT_EQ(Wallet(), 5);
     EXPECT_EQ(Ids(), std::vector<std::string>{". apple1"});
+    // A tap on the apple only sends it back to its cell.
+    TapCell(1, 0);
+    EXPECT_EQ(Wallet(), 5);
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(Coins, ACoinWithoutACoinRowIsReportedAndCollectedForNothing) {

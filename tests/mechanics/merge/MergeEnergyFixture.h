@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "content/BalanceParameter.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/IBalanceManager.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/merge/MRG_CoinSheet.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
+#include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_ProductablePiecesSheet.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 
@@ -72,6 +77,35 @@ protected:
         });
     }
 
+    // A main camera over the board, so the engine's pointer reaches the pieces (the test's
+    // follower must exist by now).
+    void WithPointer() {
+        engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
+        engine::GameObject* cam = world->CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform().SetPosition({0, 0, -10});
+        camera = cam->AddComponent<engine::Camera>();
+        camera->orthographicSize = 5;
+        // The play area a held piece stays in: the whole view.
+        borders->LeftBorder = -10;
+        borders->RightBorder = 10;
+        borders->TopBorder = 5;
+        borders->BottomBorder = -5;
+        // The follower takes the play area when it starts a level.
+        if (Merge::MRG_MoveOnBoardManager* mover = Merge::MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
+        Frames(1);
+    }
+    // A press and a release one frame later on the centre of cell (x, y).
+    void TapCell(int x, int y) {
+        const engine::Vec2 corner = board->boardParent.Get()->GetRectTransform()->WorldCorners()[1];
+        const engine::Vec2 at{corner.x + D + S * static_cast<float>(x), corner.y - D - S * static_cast<float>(y)};
+        engine::ScriptedInput& script = engine::Input::Of(*world).Script();
+        script.Press(camera->WorldToScreenPoint(engine::Vec3(at)));
+        Frames(1);
+        script.Release();
+        Frames(1);
+    }
+
     void SetMultiplier(const std::string& text) {
         balance.parameters["mergeHealingMultiplier"] =
             std::make_shared<Root::BalanceParameter>("mergeHealingMultiplier", text);
@@ -100,6 +134,7 @@ protected:
     }
 
     FakeMergeBalance balance;
+    engine::Camera* camera = nullptr;
     Merge::MRG_EnergyManager* energy = nullptr;
     std::vector<std::string> unlocked;
 };

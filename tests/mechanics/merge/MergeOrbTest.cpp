@@ -133,11 +133,10 @@ TEST_F(Orbs, ClearingTheBoardForgetsTheFlyingOrbs) {
 }
 
 TEST_F(Orbs, AQuickPressAndReleaseOnAnOrbReleasesIt) {
+    WithPointer();
     Lay({{"orb1", "pear1(3)"}});
-    MRG_ClickableNode* visual = Orb(0, 0)->ClickableNode();
-    visual->OnPointerDown();
-    Frames(2);
-    visual->OnPointerUp();
+    Frames(1);
+    TapCell(0, 0);
     EXPECT_EQ(Flying(), 1u);
     FlyOut();
     EXPECT_EQ(Locks()[0], "- -");
