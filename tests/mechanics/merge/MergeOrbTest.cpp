@@ -54,6 +54,10 @@ TEST_F(Orbs, AnOrbOfFiveGivesTheNearestLockItsTwoAndFliesOnWithThreeToTheNext) {
     EXPECT_EQ(orb->ClickableNode()->SortingOrder(), MRG_CONSTANTS::SORTING_ORDER_BOARD_HEALING_ORB);
     Frames(1);
     EXPECT_EQ(Ids()[0], ". pear1 . pear2");
+    // Flying right, it turns the shorter way towards -180 degrees, a step each frame.
+    const float turned = orb->ClickableNode()->GetTransform().Rotation();
+    EXPECT_LT(turned, 0.0f);
+    EXPECT_GT(turned, -180.0f);
 
     FlyOut();
     EXPECT_EQ(Flying(), 0u);
