@@ -13,6 +13,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
+#include "mechanics/merge/MRG_ObjectiveComponents.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 
@@ -45,6 +46,7 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
+    RegisterObjectiveComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
