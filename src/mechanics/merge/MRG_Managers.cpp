@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -20,6 +21,7 @@ Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCac
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
+Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ObjectivesManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
 
 }  // namespace Merge

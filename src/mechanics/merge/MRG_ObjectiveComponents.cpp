@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "ui/SkinableButton.h"
 #include "ui/SkinablePanel.h"
 #include "ui/SkinableText.h"
@@ -15,6 +16,7 @@ namespace Merge {
 void RegisterObjectiveComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("MRG_HudObjective")) return;
+    r.Register<MRG_ObjectivesManager>("MRG_ObjectivesManager");
     r.Register<MRG_HudObjective>("MRG_HudObjective")
         .Field("SkinableButton", &MRG_HudObjective::SkinableButton)
         .Field("RectTransform", &MRG_HudObjective::RectTransform)
