@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
@@ -17,6 +18,7 @@ void RegisterObjectiveComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("MRG_HudObjective")) return;
     r.Register<MRG_ObjectivesManager>("MRG_ObjectivesManager");
+    r.Register<MRG_HintManager>("MRG_HintManager");
     r.Register<MRG_HudObjective>("MRG_HudObjective")
         .Field("SkinableButton", &MRG_HudObjective::SkinableButton)
         .Field("RectTransform", &MRG_HudObjective::RectTransform)
