@@ -46,6 +46,8 @@ MANAGERS = [
     {"type": "MRG_MergeManager"},
     # The level's objectives are components it adds to its own object.
     {"type": "MRG_ObjectivesManager"},
+    {"type": "MRG_HintManager"},
+    {"type": "MRG_SoftFailManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_MainManager"},
 ]

@@ -14,6 +14,7 @@
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
@@ -101,6 +102,7 @@ void MRG_LevelManager::LoadMergeManagers() {
     // the soft-fail check; those not listed here are not part of the game yet.
     if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->Init();
+    if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->Init();
     MergeManagersLoaded = true;
 }
 

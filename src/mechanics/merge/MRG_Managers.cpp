@@ -10,6 +10,7 @@
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -23,7 +24,8 @@ Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCac
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ObjectivesManager>(); }
-Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
+Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }
+Merge::MRG_SoftFailManager* MRG_Managers::MRG_SoftFailManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SoftFailManager>(); }
 
 }  // namespace Merge
