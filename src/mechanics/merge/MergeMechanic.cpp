@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_EnergyAndCoinComponents.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -16,6 +17,7 @@
 #include "mechanics/merge/MRG_ObjectiveComponents.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
+#include "mechanics/merge/MRG_ScreenComponents.h"
 
 namespace Merge {
 
@@ -46,7 +48,9 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
+    RegisterEnergyAndCoinComponents();
     RegisterObjectiveComponents();
+    RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};
