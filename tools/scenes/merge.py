@@ -44,6 +44,8 @@ MANAGERS = [
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
      "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
+    # The level's objectives are components it adds to its own object.
+    {"type": "MRG_ObjectivesManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_UIManager"},
     {"type": "MRG_MainManager"},

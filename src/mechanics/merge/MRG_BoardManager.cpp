@@ -22,6 +22,7 @@
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 
 namespace Merge {
@@ -233,6 +234,11 @@ void MRG_BoardManager::ClearBoard() {
 void MRG_BoardManager::ResetBoard() {
     ClearBoard();
     Init();
+    ResetObjectives();
+}
+
+void MRG_BoardManager::ResetObjectives() {
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->ResetObjectives();
 }
 
 template <class Qualifies, class Distance>

@@ -13,6 +13,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
+#include "mechanics/merge/MRG_ObjectiveComponents.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 #include "mechanics/merge/MRG_ScreenComponents.h"
@@ -46,6 +47,7 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
+    RegisterObjectiveComponents();
     RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
