@@ -44,6 +44,11 @@ MANAGERS = [
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
      "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
+    {"type": "MRG_EnergyManager"},
+    {"type": "MRG_CurrencyManager"},
+    # The followers of a held piece, on the board and beside it.
+    {"type": "MRG_MoveOnBoardManager"},
+    {"type": "MRG_MoveOnScreenManager"},
     # The level's objectives are components it adds to its own object.
     {"type": "MRG_ObjectivesManager"},
     {"type": "MRG_LevelManager"},
@@ -144,6 +149,18 @@ def item_description(path, r):
             ]}
 
 
+def coin_counter(panel, r):
+    """The wallet's coins beside the coin picture that collected coins fly to."""
+    path = panel + "/CoinCounter"
+    icon = dict(image("art/merge/items/coin1.png"), type="SkinableImage")
+    count = dict(text("0", 40, alignment=3), type="SkinableText")
+    return {"name": "CoinCounter", "rect": r,
+            "components": [{"type": "MRG_CoinCounter", "coinsCounterText": ref(path + "/Text", "SkinableText"),
+                            "coinsCounterIcon": ref(path + "/Icon", "SkinableImage")}],
+            "children": [{"name": "Icon", "rect": rect([0, 0.5], [0, 0.5], [56, 56], (28, 0)), "components": [icon]},
+                         {"name": "Text", "rect": rect([0, 0], [1, 1], [-70, 0], (35, 0)), "components": [count]}]}
+
+
 def placeholder(name, r):
     # Filled by the objectives and coin classes' own scene lines.
     return {"name": name, "rect": r}
@@ -162,7 +179,7 @@ def hud(name, vertical):
             {"name": "LevelId", "rect": rect([0, 1], [1, 1], [-120, 50], (44, -52)), "components": [text("", 30)]},
             {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [280, 56], (0, -122)), "components": [text("0", 42)]},
             star_bar(panel, rect([0.5, 1], [0.5, 1], [280, 30], (0, -180))),
-            placeholder("CoinCounter", rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
+            coin_counter(panel, rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
             placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (0, -320))),
             placeholder("SideHudObjective1", rect([0.5, 1], [0.5, 1], [300, 56], (0, -400))),
             placeholder("SideHudObjective2", rect([0.5, 1], [0.5, 1], [300, 56], (0, -460))),
@@ -184,7 +201,7 @@ def hud(name, vertical):
             {"name": "LevelId", "rect": rect([0, 1], [0, 1], [200, 44], (200, -52)), "components": [text("", 30)]},
             {"name": "ScoreLabel", "rect": rect([0, 0], [0, 0], [200, 56], (130, 100)), "components": [text("0", 42)]},
             star_bar(panel, rect([0, 0], [0, 0], [240, 30], (150, 40))),
-            placeholder("CoinCounter", rect([0, 1], [0, 1], [200, 56], (400, -52))),
+            coin_counter(panel, rect([0, 1], [0, 1], [200, 56], (400, -52))),
             placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (-120, -60))),
             placeholder("SideHudObjective1", rect([0.5, 0], [0.5, 0], [180, 56], (-280, 50))),
             placeholder("SideHudObjective2", rect([0.5, 0], [0.5, 0], [180, 56], (-90, 50))),

@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_EnergyAndCoinComponents.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -48,6 +49,7 @@ void RegisterMergeMechanic() {
     }
     RegisterBoardComponents();
     RegisterObjectiveComponents();
+    RegisterEnergyAndCoinComponents();
     RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
