@@ -3,9 +3,11 @@
 #include "core/ROOT_DebugManager.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
+#include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "screens/ROOT_SettingsPopup.h"
 #include "ui/ConfirmationPopup.h"
@@ -48,8 +50,10 @@ bool MRG_SoftFailManager::CheckSoftFail() const {
 }
 
 std::vector<std::shared_ptr<MRG_NodeData>> MRG_SoftFailManager::GetGroupInAction() const {
-    // The energy manager's flying orbs join here once orbs can fly.
-    return {};
+    std::vector<std::shared_ptr<MRG_NodeData>> flying;
+    if (const MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager())
+        for (std::shared_ptr<MRG_NodeData_EnergyOrb>& orb : energy->OrbsInAction()) flying.push_back(std::move(orb));
+    return flying;
 }
 
 engine::Routine MRG_SoftFailManager::CheckSoftFailRoutine() {

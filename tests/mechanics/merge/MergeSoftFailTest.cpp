@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
+#include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectiveFactory.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
@@ -91,6 +93,22 @@ TEST_F(MergeSoftFail, AProductWaitingInABubbleKeepsTheBoardFromBeingStuck) {
     waiting.reset();  // gone: its entry no longer counts
     EXPECT_TRUE(softFail->CheckSoftFail());
     EXPECT_TRUE(softFail->GetGroupInAction().empty());
+}
+
+TEST_F(MergeSoftFail, AFlyingEnergyOrbKeepsTheBoardFromBeingStuckUntilItHasLanded) {
+    auto* energy = bus->GetGameObject().AddComponent<MRG_EnergyManager>();
+    Lay({{"apple1", "pear1"}, {"", ""}});
+    auto orb = std::make_shared<MRG_NodeData_EnergyOrb>();
+    energy->AddEnergyOrbInAction(orb);
+    softFail->Init();
+    Frames(30, 0.02f);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(softFail->GetGroupInAction().size(), 1u);
+    energy->RemoveEnergyOrbInAction(*orb);
+    Frames(3, 0.02f);
+    EXPECT_FALSE(PopupShown());
+    Frames(6, 0.02f);
+    EXPECT_TRUE(PopupShown());
 }
 
 TEST_F(MergeSoftFail, ABoardNotBuiltIsNotStuck) { EXPECT_FALSE(softFail->CheckSoftFail()); }
