@@ -23,6 +23,7 @@
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 
 namespace Merge {
@@ -235,6 +236,11 @@ void MRG_BoardManager::ClearBoard() {
 void MRG_BoardManager::ResetBoard() {
     ClearBoard();
     Init();
+    ResetObjectives();
+}
+
+void MRG_BoardManager::ResetObjectives() {
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->ResetObjectives();
 }
 
 template <class Qualifies, class Distance>

@@ -14,6 +14,7 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
+#include "mechanics/merge/MRG_ObjectiveComponents.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 #include "mechanics/merge/MRG_ScreenComponents.h"
@@ -48,6 +49,7 @@ void RegisterMergeMechanic() {
     }
     RegisterBoardComponents();
     RegisterEnergyAndCoinComponents();
+    RegisterObjectiveComponents();
     RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
