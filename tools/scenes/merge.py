@@ -44,9 +44,15 @@ MANAGERS = [
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
      "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
+    {"type": "MRG_EnergyManager"},
+    {"type": "MRG_CurrencyManager"},
     # The followers of a held piece, on the board and beside it.
     {"type": "MRG_MoveOnBoardManager"},
     {"type": "MRG_MoveOnScreenManager"},
+    # The level's objectives are components it adds to its own object.
+    {"type": "MRG_ObjectivesManager"},
+    {"type": "MRG_HintManager"},
+    {"type": "MRG_SoftFailManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_UIManager"},
     {"type": "MRG_MainManager"},
@@ -145,9 +151,39 @@ def item_description(path, r):
             ]}
 
 
-def placeholder(name, r):
-    # Filled by the objectives and coin classes' own scene lines.
-    return {"name": name, "rect": r}
+def coin_counter(panel, r):
+    """The wallet's coins beside the coin picture that collected coins fly to."""
+    path = panel + "/CoinCounter"
+    icon = dict(image("art/merge/items/coin1.png"), type="SkinableImage")
+    count = dict(text("0", 40, alignment=3), type="SkinableText")
+    return {"name": "CoinCounter", "rect": r,
+            "components": [{"type": "MRG_CoinCounter", "coinsCounterText": ref(path + "/Text", "SkinableText"),
+                            "coinsCounterIcon": ref(path + "/Icon", "SkinableImage")}],
+            "children": [{"name": "Icon", "rect": rect([0, 0.5], [0, 0.5], [56, 56], (28, 0)), "components": [icon]},
+                         {"name": "Text", "rect": rect([0, 0], [1, 1], [-70, 0], (35, 0)), "components": [count]}]}
+
+
+def hud_objective(panel, name, r, main=False):
+    """An objective's button: hidden until an objective takes it; a tap shows its text."""
+    path = panel + "/" + name
+    return {"name": name, "rect": r, "components": [
+        image("art/ui/star.png" if main else "art/hud/star_unlit.png", raycast=True),
+        {"type": "SkinableButton", "skinType": 0, "targetGraphic": ref(path, "Image")},
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True},
+        {"type": "MRG_HudObjective", "SkinableButton": ref(path, "SkinableButton"),
+         "DescriptionPanel": ref(panel + "/ObjectiveDescription", "MRG_ObjectiveDescription")}]}
+
+
+def objective_description(panel, r):
+    """The objectives' text, opened beside the tapped objective."""
+    path = panel + "/ObjectiveDescription"
+    label = dict(text("", 26, wrap=True), type="SkinableText")
+    return {"name": "ObjectiveDescription", "rect": r, "components": [
+        image("art/hud/hud_panel.png", "#FFFFFFF2", [16, 16, 16, 16]),
+        {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+        {"type": "MRG_ObjectiveDescription", "Text": ref(path + "/Text", "SkinableText"),
+         "CanvasGroup": ref(path, "CanvasGroup")}],
+        "children": [{"name": "Text", "rect": rect([0, 0], [1, 1], [-30, -20]), "components": [label]}]}
 
 
 def hud(name, vertical):
@@ -163,12 +199,12 @@ def hud(name, vertical):
             {"name": "LevelId", "rect": rect([0, 1], [1, 1], [-120, 50], (44, -52)), "components": [text("", 30)]},
             {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [280, 56], (0, -122)), "components": [text("0", 42)]},
             star_bar(panel, rect([0.5, 1], [0.5, 1], [280, 30], (0, -180))),
-            placeholder("CoinCounter", rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
-            placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (0, -320))),
-            placeholder("SideHudObjective1", rect([0.5, 1], [0.5, 1], [300, 56], (0, -400))),
-            placeholder("SideHudObjective2", rect([0.5, 1], [0.5, 1], [300, 56], (0, -460))),
-            placeholder("SideHudObjective3", rect([0.5, 1], [0.5, 1], [300, 56], (0, -520))),
-            placeholder("ObjectiveDescription", rect([1, 1], [1, 1], [420, 200], (230, -360))),
+            coin_counter(panel, rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
+            hud_objective(panel, "MainHudObjective", rect([0.5, 1], [0.5, 1], [80, 80], (0, -320)), main=True),
+            hud_objective(panel, "SideHudObjective1", rect([0.5, 1], [0.5, 1], [64, 64], (-90, -410))),
+            hud_objective(panel, "SideHudObjective2", rect([0.5, 1], [0.5, 1], [64, 64], (0, -410))),
+            hud_objective(panel, "SideHudObjective3", rect([0.5, 1], [0.5, 1], [64, 64], (90, -410))),
+            objective_description(panel, rect([1, 1], [1, 1], [420, 200], (230, -360))),
             item_description(panel, rect([0.5, 0], [0.5, 0], [310, 170], (0, 230))),
             button(panel + "/HintButton", "art/merge/hud/hint.png", rect([0.5, 0], [0.5, 0], [88, 88], (-100, 80))),
             button(panel + "/ShopButton", "art/merge/hud/shop.png", rect([0.5, 0], [0.5, 0], [88, 88], (0, 80))),
@@ -185,12 +221,12 @@ def hud(name, vertical):
             {"name": "LevelId", "rect": rect([0, 1], [0, 1], [200, 44], (200, -52)), "components": [text("", 30)]},
             {"name": "ScoreLabel", "rect": rect([0, 0], [0, 0], [200, 56], (130, 100)), "components": [text("0", 42)]},
             star_bar(panel, rect([0, 0], [0, 0], [240, 30], (150, 40))),
-            placeholder("CoinCounter", rect([0, 1], [0, 1], [200, 56], (400, -52))),
-            placeholder("MainHudObjective", rect([0.5, 1], [0.5, 1], [300, 90], (-120, -60))),
-            placeholder("SideHudObjective1", rect([0.5, 0], [0.5, 0], [180, 56], (-280, 50))),
-            placeholder("SideHudObjective2", rect([0.5, 0], [0.5, 0], [180, 56], (-90, 50))),
-            placeholder("SideHudObjective3", rect([0.5, 0], [0.5, 0], [180, 56], (100, 50))),
-            placeholder("ObjectiveDescription", rect([0.5, 1], [0.5, 1], [420, 200], (0, 120))),
+            coin_counter(panel, rect([0, 1], [0, 1], [200, 56], (400, -52))),
+            hud_objective(panel, "MainHudObjective", rect([0.5, 1], [0.5, 1], [80, 80], (-130, -60)), main=True),
+            hud_objective(panel, "SideHudObjective1", rect([0.5, 0], [0.5, 0], [64, 64], (-210, 50))),
+            hud_objective(panel, "SideHudObjective2", rect([0.5, 0], [0.5, 0], [64, 64], (-130, 50))),
+            hud_objective(panel, "SideHudObjective3", rect([0.5, 0], [0.5, 0], [64, 64], (-50, 50))),
+            objective_description(panel, rect([0.5, 1], [0.5, 1], [420, 200], (0, 120))),
             item_description(panel, rect([1, 0.5], [1, 0.5], [300, 200], (-420, 0))),
             button(panel + "/HintButton", "art/merge/hud/hint.png", rect([1, 0.5], [1, 0.5], [88, 88], (-220, 50))),
             button(panel + "/ShopButton", "art/merge/hud/shop.png", rect([1, 0.5], [1, 0.5], [88, 88], (-220, -50))),
@@ -208,7 +244,12 @@ def hud(name, vertical):
         "shopButton": ref(panel + "/ShopButton", "Root.Button"),
         "_itemDescription": ref(panel + "/ItemDescription", "MRG_ItemDescription"),
         "MRG_DiaryButton": ref(panel + "/DiaryButton", "MRG_DiaryButton"),
+        "CoinCounter": ref(panel + "/CoinCounter", "MRG_CoinCounter"),
+        "MainHudObjective": ref(panel + "/MainHudObjective", "MRG_HudObjective"),
+        "_objectiveDescription": ref(panel + "/ObjectiveDescription", "MRG_ObjectiveDescription"),
     }
+    for i in (1, 2, 3):
+        fields[f"SideHudObjective{i}"] = ref(f"{panel}/SideHudObjective{i}", "MRG_HudObjective")
     for i in (1, 2, 3):
         fields[f"star{i}Image"] = ref(f"{panel}/StarBar/Star{i}", "Image")
         fields[f"star{i}Animator"] = ref(f"{panel}/StarBar/Star{i}", "Animator")

@@ -18,10 +18,12 @@
 #include "ui/ROOT_UIManager.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 
 namespace Merge {
@@ -226,13 +228,19 @@ void MRG_BoardManager::ClearBoard() {
         for (MRG_ClickableNode* visual : parent->GetComponentsInChildren<MRG_ClickableNode>(true))
             GetWorld().Destroy(&visual->GetGameObject());
     }
-    // The bubbled pieces went with their visuals.
+    // The bubbled pieces and the flying orbs went with their visuals.
     ItemsInBubble.clear();
+    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->EnergyOrbInAction.clear();
 }
 
 void MRG_BoardManager::ResetBoard() {
     ClearBoard();
     Init();
+    ResetObjectives();
+}
+
+void MRG_BoardManager::ResetObjectives() {
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->ResetObjectives();
 }
 
 template <class Qualifies, class Distance>
@@ -296,7 +304,10 @@ void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record)
 }
 
 void MRG_BoardManager::WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& record) {
-    if (record) StartRoutine(StartResetNodeRoutine(record));
+    if (!record) return;
+    // Its visual may go before the frame ends (a collected coin): that is no bad object.
+    _pendingReset.push_back(record.get());
+    StartRoutine(StartResetNodeRoutine(record));
 }
 
 engine::Routine MRG_BoardManager::StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record) {

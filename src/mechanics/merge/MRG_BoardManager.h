@@ -53,7 +53,9 @@ public:
     // unset or missing cells stay empty.
     void Build(int width, int height, Grid grid);
     void ClearBoard();
+    // Lays the level out again and counts its objectives from 0.
     void ResetBoard();
+    void ResetObjectives();
     void InstantiateBoard() override { InstantiateBoardNodes(); }
     void InstantiateBoardNodes();
     void SetClickableNodes();

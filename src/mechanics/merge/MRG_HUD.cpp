@@ -5,7 +5,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryButton.h"
+#include "mechanics/merge/MRG_HintManager.h"
+#include "mechanics/merge/MRG_HudObjective.h"
+#include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_UIManager.h"
@@ -20,14 +24,20 @@ void MRG_HUD::Init() {
 }
 
 void MRG_HUD::InitStartUI() {
+    sideObjectives_ = {SideHudObjective1, SideHudObjective2, SideHudObjective3};
     InitHudElements();
     RemoveListeners();
     AddListeners();
+    if (MRG_CoinCounter* coins = CoinCounter.Get()) coins->Init();
     RefreshLevelId();
 }
 
 void MRG_HUD::InitHudElements() {
     if (MRG_ItemDescription* description = _itemDescription.Get()) description->Init();
+    if (MRG_HudObjective* main = MainHudObjective.Get()) main->Init();
+    for (const auto& side : sideObjectives_)
+        if (MRG_HudObjective* objective = side.Get()) objective->Init();
+    if (MRG_ObjectiveDescription* description = _objectiveDescription.Get()) description->Init();
 }
 
 void MRG_HUD::RemoveListeners() {
@@ -64,7 +74,10 @@ void MRG_HUD::OpenDiary() {
     if (Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager()) ui->OpenDiary();
 }
 
-void MRG_HUD::ShowHint() {}
+// Shown on demand even where the settings switch hints off.
+void MRG_HUD::ShowHint() {
+    if (Merge::MRG_HintManager* hints = MRG_Managers::MRG_HintManager()) hints->ShowHint(true);
+}
 
 void MRG_HUD::OnShopButtonClick() {}
 

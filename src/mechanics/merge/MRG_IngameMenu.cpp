@@ -1,6 +1,11 @@
 #include "mechanics/merge/MRG_IngameMenu.h"
 
+#include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_HUD.h"
+#include "mechanics/merge/MRG_HudObjective.h"
+#include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_ObjectiveDescription.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
 #include "screens/ROOT_IngameMenu.h"
 
@@ -39,14 +44,24 @@ void MRG_IngameMenu::StartGameplay(bool instant) {
     HideAllObjectives();
     for (MRG_HUD* hud : {MRG_HudHorizontal(), MRG_HudVertical()}) {
         if (!hud) continue;
+        if (MRG_CoinCounter* coins = hud->CoinCounter.Get()) coins->Init();
         hud->RefreshLevelId();
         if (MRG_ItemDescription* description = hud->ItemDescription()) description->ResetDescription(nullptr);
     }
     if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
     else SetVisibleHUD();
+    if (Merge::MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->LoadObjectives();
 }
 
-void MRG_IngameMenu::HideAllObjectives() {}
+void MRG_IngameMenu::HideAllObjectives() {
+    for (MRG_HUD* hud : {MRG_HudHorizontal(), MRG_HudVertical()}) {
+        if (!hud) continue;
+        if (MRG_HudObjective* main = hud->MainHudObjective.Get()) main->GetGameObject().SetActive(false);
+        for (const auto& side : {hud->SideHudObjective1, hud->SideHudObjective2, hud->SideHudObjective3})
+            if (MRG_HudObjective* objective = side.Get()) objective->GetGameObject().SetActive(false);
+        if (MRG_ObjectiveDescription* description = hud->ObjectiveDescription()) description->HidePanel();
+    }
+}
 
 void MRG_IngameMenu::HandleDiaryButtonNotification(bool active) {
     for (MRG_HUD* hud : {MRG_HudHorizontal(), MRG_HudVertical()})

@@ -9,12 +9,15 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrencyManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
@@ -100,9 +103,12 @@ void MRG_LevelManager::PrepareGameplay() { LoadMergeManagers(); }
 void MRG_LevelManager::LoadMergeManagers() {
     // In this order: the wallet, the board, the movers, the flying objects, the objectives and
     // the soft-fail check; those not listed here are not part of the game yet.
+    if (Merge::MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager()) wallet->Init();
     if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
     if (Merge::MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
     if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->Init();
+    if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->Init();
     MergeManagersLoaded = true;
 }
 

@@ -396,9 +396,4 @@ void MRG_NodeData_Abyss::SetSpriteForItem(const MergeLevelDataSheetObjectData&) 
         if (engine::SpriteRenderer* face = visual->_spriteRenderer.Get()) face->sprite = catalogue->InvisibleSprite;
 }
 
-void MRG_NodeData_Pile::SetDefaultValues() {
-    MRG_NodeData::SetDefaultValues();
-    IsMergable = false;
-}
-
 }  // namespace Merge

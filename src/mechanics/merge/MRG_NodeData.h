@@ -147,10 +147,4 @@ public:
     void SetSpriteForItem(const MergeLevelDataSheetObjectData& objectData) override;
 };
 
-// A pile of pieces to tap: it never merges. Its producing comes with the producers.
-class MRG_NodeData_Pile : public MRG_NodeData {
-public:
-    void SetDefaultValues() override;
-};
-
 }  // namespace Merge

@@ -6,7 +6,10 @@
 #include "engine/ui/Text.h"
 #include "ui/Notification.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
+#include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryButton.h"
+#include "mechanics/merge/MRG_HudObjective.h"
+#include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
@@ -35,7 +38,13 @@ void RegisterScreenComponents() {
         .Field("shopButton", &MRG_HUD::shopButton)
         .Field("_itemDescription", &MRG_HUD::_itemDescription)
         .Field("SettingsButton", &MRG_HUD::SettingsButton)
-        .Field("MRG_DiaryButton", &MRG_HUD::DiaryButton);
+        .Field("MainHudObjective", &MRG_HUD::MainHudObjective)
+        .Field("SideHudObjective1", &MRG_HUD::SideHudObjective1)
+        .Field("SideHudObjective2", &MRG_HUD::SideHudObjective2)
+        .Field("SideHudObjective3", &MRG_HUD::SideHudObjective3)
+        .Field("_objectiveDescription", &MRG_HUD::_objectiveDescription)
+        .Field("MRG_DiaryButton", &MRG_HUD::DiaryButton)
+        .Field("CoinCounter", &MRG_HUD::CoinCounter);
     r.Register<MRG_IngameMenu>("MRG_IngameMenu").Base<Mechanics::BaseIngameMenu>();
     r.Register<MRG_UIManager>("MRG_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> MRG_UIManager::*>(&MRG_UIManager::_levelButton))

@@ -8,11 +8,13 @@
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_EnergyAndCoinComponents.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
+#include "mechanics/merge/MRG_ObjectiveComponents.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 #include "mechanics/merge/MRG_ScreenComponents.h"
@@ -46,6 +48,8 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
+    RegisterEnergyAndCoinComponents();
+    RegisterObjectiveComponents();
     RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
