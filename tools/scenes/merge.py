@@ -44,6 +44,9 @@ MANAGERS = [
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
      "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
+    # The followers of a held piece, on the board and beside it.
+    {"type": "MRG_MoveOnBoardManager"},
+    {"type": "MRG_MoveOnScreenManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_MainManager"},
 ]

@@ -8,6 +8,8 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
+#include "mechanics/merge/MRG_MoveOnScreenManager.h"
 
 namespace Merge {
 
@@ -24,6 +26,8 @@ void RegisterBoardComponents() {
         .Field("InvisibleSprite", &MRG_IOManager::InvisibleSprite)
         .Field("boardItemTextures", &MRG_IOManager::boardItemTextures);
     r.Register<MRG_MergeManager>("MRG_MergeManager");
+    r.Register<MRG_MoveOnBoardManager>("MRG_MoveOnBoardManager");
+    r.Register<MRG_MoveOnScreenManager>("MRG_MoveOnScreenManager");
     r.Register<MRG_ClickableNode>("MRG_ClickableNode")
         .Base<Mechanics::ClickableNode>()
         .Field("spriteRenderer", &MRG_ClickableNode::_spriteRenderer)

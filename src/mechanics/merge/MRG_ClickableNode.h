@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,22 @@ public:
 
     void Awake() override;
 
+    // Pointer callbacks: ignored over the UI; an inactive visual (gliding, a background)
+    // raises only the board's touch events.
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void ResetClicksAmount() { clicked = 0; }
+
+    // Glides toward an anchored position with a speed that grows each frame; a new glide
+    // replaces the running one, whose callback then never runs. Velocity 0 and acceleration
+    // below 0 keep the visual's own values.
+    void MovePieceOnBoard(engine::Vec2 position, std::function<void()> callback = {}, float overrideVelocity = 0,
+                          float overrideAcceleration = -1, std::function<void()> onMove = {});
+    void StopMoveOnBoardRoutine();
+    // Glides toward a world point at a constant speed, held while the pointer drags the visual.
+    void MovePieceOnScreen(engine::Vec2 position, std::function<void()> callback = {}, float overrideVelocity = 0);
+    void StopMoveOnScreenRoutine();
+
     // Shows the lock above 0 with its number, hides it otherwise.
     void SetLockedLevelImage(int level);
     void SetLockText(const std::string& text);
@@ -72,6 +89,11 @@ public:
     void OnSparkAnimationEnd();
 
 private:
+    // Two releases within clickdelay seconds of game time are a double tap.
+    void CountRelease();
+    engine::Routine MovePieceOnBoardRoutine(engine::Vec2 target, std::function<void()> callback, float velocity,
+                                            float acceleration, std::function<void()> onMove);
+    engine::Routine MovePieceOnScreenRoutine(engine::Vec2 target, std::function<void()> callback, float speed);
     void UseController(Mechanics::AnimatorControllerEnum controller);
 };
 

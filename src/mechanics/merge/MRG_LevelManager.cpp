@@ -13,6 +13,8 @@
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
+#include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
@@ -99,6 +101,8 @@ void MRG_LevelManager::LoadMergeManagers() {
     // In this order: the wallet, the board, the movers, the flying objects, the objectives and
     // the soft-fail check; those not listed here are not part of the game yet.
     if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
+    if (Merge::MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
+    if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();
     MergeManagersLoaded = true;
 }
 

@@ -8,6 +8,8 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
+#include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -15,10 +17,12 @@ namespace Merge {
 Merge::MRG_MainManager* MRG_Managers::MRG_MainManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MainManager>(); }
 Merge::MRG_BoardManager* MRG_Managers::MRG_BoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BoardManager>(); }
 Merge::MRG_IOManager* MRG_Managers::MRG_IOManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_IOManager>(); }
+Merge::MRG_MoveOnBoardManager* MRG_Managers::MRG_MoveOnBoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnBoardManager>(); }
 Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MergeManager>(); }
 Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
+Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
 

@@ -1,8 +1,11 @@
 #include "mechanics/merge/MRG_NodeData.h"
 
+#include <cmath>
+
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_BoardManager.h"
@@ -10,6 +13,9 @@
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_MergeManager.h"
+#include "mechanics/merge/MRG_MoveOnBoardManager.h"
+#include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 
 namespace Merge {
@@ -62,21 +68,176 @@ void MRG_NodeData::SetDefaultValues() {
     if (MRG_ClickableNode* visual = ClickableNode()) visual->clicked = 0;
 }
 
-void MRG_NodeData::MergeClickableNode_PointerDown() {}
+namespace {
 
-void MRG_NodeData::MergeClickableNode_PointerUp() {}
+BoardIndex VisualIndex(const MRG_ClickableNode& visual) { return {visual.IndexX(), visual.IndexY()}; }
 
-void MRG_NodeData::PointerUpOnDoubleTapNode() {}
+// The merge check at the end of a glide, from the piece's resting cell. A record a merge has
+// taken meanwhile no longer stands on the grid: it neither checks nor counts, so a check
+// never empties a cell a new piece has taken.
+void MergeWhenResting(const std::weak_ptr<MRG_NodeData>& piece, const std::weak_ptr<MRG_NodeData>& under) {
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_MergeManager* rule = MRG_Managers::MRG_MergeManager();
+    if (!board || !rule) return;
+    auto onGrid = [board](const std::shared_ptr<MRG_NodeData>& record) {
+        return record && board->GetNode(record->IndexX, record->IndexY) == record.get();
+    };
+    std::shared_ptr<MRG_NodeData> rested = piece.lock();
+    if (!onGrid(rested)) return;
+    std::shared_ptr<MRG_NodeData> below = under.lock();
+    rule->Merge(rested.get(), onGrid(below) ? below.get() : nullptr);
+}
 
-void MRG_NodeData::PointerUpOnNodeMove(BoardIndex) {}
+}  // namespace
 
-void MRG_NodeData::OnOutOfBoardtemTap() {}
+void MRG_NodeData::MergeClickableNode_PointerDown() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (!isMovable() || !visual) return;
+    oldIndex = VisualIndex(*visual);
+    singlePointerDownTime = visual->GetWorld().GetTime().RealTime();
+    tapPosition = visual->AnchoredPosition();
+    isMoving = true;
+    // The HUD's item description comes with the merge HUD.
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (board) board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::ON_TOP, false);
+    if (IsOutOfBoard) {
+        if (MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager())
+            mover->SetCurrentNode(shared_from_this(), ObjectType() == MRG_ObjectTypeEnum::FLYING);
+    } else if (MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) {
+        mover->SetCurrentNode(shared_from_this());
+    }
+}
 
-void MRG_NodeData::OnInsideBoardItemTap() {}
+void MRG_NodeData::MergeClickableNode_PointerUp() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (!isMovable() || !visual) return;
+    // A handler below may end this record's last owner.
+    const std::shared_ptr<MRG_NodeData> keep = shared_from_this();
+    EndDraggingByCursor();
+    visual->SetDefaultOrderInLayer();
+    const double elapsedMs = (visual->GetWorld().GetTime().RealTime() - singlePointerDownTime) * 1000.0;
+    const engine::Vec2 at = visual->AnchoredPosition();
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    const BoardIndex newIndex = board ? board->GetPointFromPosition(board->FindNearestNode(at)) : oldIndex;
+    const float dx = at.x - tapPosition.x, dy = at.y - tapPosition.y;
+    if (elapsedMs < tapTime && std::sqrt(dx * dx + dy * dy) < MRG_ClickableNode::SizeOfPiece() / 2)
+        PointerUpOnSingleTapNode();
+    else
+        PointerUpOnNodeMove(newIndex);
+}
 
-void MRG_NodeData::OnCatchFlyingObject() {}
+void MRG_NodeData::PointerUpOnSingleTapNode() {
+    if (IsOutOfBoard)
+        OnOutOfBoardtemTap();
+    else
+        OnInsideBoardItemTap();
+}
 
-void MRG_NodeData::VisualiseCatchFlyingObject() {}
+void MRG_NodeData::PointerUpOnDoubleTapNode() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (isMovable() && !IsOutOfBoard && visual) MoveNodeToPoint(VisualIndex(*visual));
+}
+
+void MRG_NodeData::OnInsideBoardItemTap() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (isMovable() && visual) MoveNodeToPoint(VisualIndex(*visual));
+}
+
+void MRG_NodeData::PointerUpOnNodeMove(BoardIndex newIndex) {
+    if (IsOutOfBoard) return;
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (!board) return;
+    const std::shared_ptr<MRG_NodeData> self = shared_from_this();
+    const std::weak_ptr<MRG_NodeData> me = self;
+    std::shared_ptr<MRG_NodeData> target = board->GetNodeShared(newIndex.x, newIndex.y);
+    // Off the grid counts as a drop on the piece's own cell.
+    if (!target || newIndex == oldIndex) {
+        MoveNodeToPoint(oldIndex, [me] { MergeWhenResting(me, me); });
+        return;
+    }
+    board->ResetNode(oldIndex);
+    const BoardIndex dest = board->FindNearestEmptyNodeByIndex(target->Index()).index;
+    if (!target->isMovable()) {
+        MoveNodeToPoint(dest, [me, dest] {
+            MRG_BoardManager* b = MRG_Managers::MRG_BoardManager();
+            MRG_NodeData* there = b ? b->GetNode(dest.x, dest.y) : nullptr;
+            MergeWhenResting(me, there ? there->weak_from_this() : std::weak_ptr<MRG_NodeData>());
+        });
+        return;
+    }
+    const std::weak_ptr<MRG_NodeData> pushed = target;
+    if (target->ObjectType() != MRG_ObjectTypeEnum::EMPTY) {
+        target->MoveNodeToPoint(dest, [pushed, dest] {
+            MRG_BoardManager* b = MRG_Managers::MRG_BoardManager();
+            MRG_NodeData* there = b ? b->GetNode(dest.x, dest.y) : nullptr;
+            MergeWhenResting(pushed, there ? there->weak_from_this() : std::weak_ptr<MRG_NodeData>());
+        });
+    }
+    MoveNodeToPoint(newIndex, [me, pushed] { MergeWhenResting(me, pushed); });
+}
+
+void MRG_NodeData::OnOutOfBoardtemTap() {
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_ClickableNode* visual = ClickableNode();
+    if (!board || !visual) return;
+    // Measured where the cells are: the piece's parent beside the board may sit elsewhere.
+    engine::Vec2 at = visual->AnchoredPosition();
+    if (engine::GameObject* parent = board->boardParent.Get()) {
+        const engine::Vec3 world = visual->GetTransform().Position();
+        at = parent->GetTransform().InverseTransformPoint(engine::Vec2{world.x, world.y});
+    }
+    const NodeSearch dest = board->FindNearestEmptyNodeByPosition(at);
+    if (!dest.found) return;
+    isStatic = true;
+    const std::weak_ptr<MRG_NodeData> me = weak_from_this();
+    MoveNodeToPoint(dest.index, [me] {
+        if (std::shared_ptr<MRG_NodeData> landed = me.lock()) landed->OnCatchFlyingObject();
+    });
+}
+
+void MRG_NodeData::OnCatchFlyingObject() {
+    MRG_ClickableNode* visual = ClickableNode();
+    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager(); board && visual)
+        board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::BOARD, true);
+    SetDefaultValues();
+    ChangeName();
+    VisualiseCatchFlyingObject();
+}
+
+void MRG_NodeData::VisualiseCatchFlyingObject() {
+    if (MRG_ClickableNode* visual = ClickableNode()) visual->ReleaseItemFromBubble();
+}
+
+void MRG_NodeData::EndDraggingByCursor() {
+    isMoving = false;
+    if (!IsOutOfBoard) {
+        if (MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->EmptyCurrentNode();
+    } else if (MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) {
+        mover->EmptyCurrentNode();
+    }
+}
+
+void MRG_NodeData::MoveNodeToPoint(BoardIndex index, std::function<void()> callback, float overrideVelocity,
+                                   float overrideAcceleration, std::function<void()> onMove, bool changeIndex,
+                                   bool moveImmediately) {
+    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (changeIndex) {
+        SetIndex(index);
+        if (board) board->SetBoardPiece(shared_from_this());
+    }
+    if (MRG_ClickableNode* visual = ClickableNode()) {
+        engine::GameObject* parent = board ? board->boardParent.Get() : nullptr;
+        if (parent && visual->GetGameObject().Parent() != parent) visual->GetGameObject().SetParent(parent, true);
+        if (changeIndex) visual->SetIndex(index.x, index.y);
+        const engine::Vec2 target = board ? board->GetPositionFromPoint(index.x, index.y) : visual->AnchoredPosition();
+        if (moveImmediately)
+            visual->SetAnchoredPosition(target);
+        else
+            visual->MovePieceOnBoard(target, std::move(callback), overrideVelocity, overrideAcceleration, std::move(onMove));
+    }
+    OnMoveToPointSinglePiece();
+    if (ClickableNode()) ChangeName();
+}
 
 std::string MRG_NodeData::GetDescription() const {
     return _mergePieceData ? _mergePieceData->description : std::string();

@@ -1,5 +1,5 @@
 #pragma once
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +38,9 @@ public:
     bool isMoving = false;
     bool isStatic = false;
     bool IsMergable = true;
-    std::chrono::system_clock::time_point singlePointerDownTime{};
+    // The world's unscaled clock at the last press, in seconds: the wall clock in play, the
+    // fixed frame time in headless runs.
+    double singlePointerDownTime = 0;
     engine::Vec2 tapPosition;
     // Longest press, in milliseconds, that still counts as a tap.
     static constexpr float tapTime = 200.0f;
@@ -72,14 +74,26 @@ public:
     // Hooks the record to its visual's events (never twice) and sets the default flags.
     virtual void Init();
     virtual void SetDefaultValues();
+    // Pick up: a movable piece is drawn on top and held by its follower.
     virtual void MergeClickableNode_PointerDown();
+    // Release: a short press that stayed put is a tap, anything else a drop.
     virtual void MergeClickableNode_PointerUp();
+    void PointerUpOnSingleTapNode();
     virtual void PointerUpOnDoubleTapNode();
+    // The drop rules: where the dropped piece and the piece it displaces go, and the merge
+    // checks that follow their glides.
     virtual void PointerUpOnNodeMove(BoardIndex newIndex);
-    virtual void OnOutOfBoardtemTap();
     virtual void OnInsideBoardItemTap();
+    virtual void OnOutOfBoardtemTap();
+    // The landing of a piece brought onto the board from outside.
     virtual void OnCatchFlyingObject();
     virtual void VisualiseCatchFlyingObject();
+    void EndDraggingByCursor();
+    // Sends the piece to a cell; with changeIndex the grid holds it there at once (the cell it
+    // leaves is the caller's). Velocity 0 and acceleration below 0 keep the visual's own.
+    void MoveNodeToPoint(BoardIndex index, std::function<void()> callback = {}, float overrideVelocity = 0,
+                         float overrideAcceleration = -1, std::function<void()> onMove = {}, bool changeIndex = true,
+                         bool moveImmediately = false);
     virtual std::string GetDescription() const;
     // Makes this record the piece of node's cell and visual.
     virtual void SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetData> mergePieceData,
