@@ -4,6 +4,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
@@ -22,6 +23,7 @@ Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCac
 Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
+Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_FlyingManager>(); }
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }

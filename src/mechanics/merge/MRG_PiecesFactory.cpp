@@ -4,6 +4,7 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
 
@@ -32,8 +33,9 @@ std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDat
             case MRG_ObjectTypeEnum::PILE: piece = std::make_shared<MRG_NodeData_Pile>(); break;
             case MRG_ObjectTypeEnum::CRATE: piece = std::make_shared<MRG_NodeData_Crate>(); break;
             case MRG_ObjectTypeEnum::COLLECTABLE: piece = std::make_shared<MRG_NodeData_Collectable>(); break;
+            case MRG_ObjectTypeEnum::FLYING: piece = std::make_shared<MRG_NodeData_Flying>(); break;
             case MRG_ObjectTypeEnum::EMPTY: piece = std::make_shared<MRG_NodeData_Empty>(); break;
-            // Energy makers and orbs, coins and flying objects carry
+            // Energy makers and orbs, and coins carry
             // their kind on a plain record until their own behaviour exists.
             default: piece = std::make_shared<MRG_NodeData>(); break;
         }
