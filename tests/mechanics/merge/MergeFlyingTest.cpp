@@ -247,6 +247,21 @@ TEST_F(Flying, ATappedObjectLandsOnTheNearestEmptyCellAndMergesLikeAnyPiece) {
     EXPECT_NE(Ids()[0].find("feather2"), std::string::npos);
 }
 
+TEST_F(Flying, ThroughThePointerATapCatchesAnObject) {
+    Lay({{"apple1", "", "apple1"}});
+    auto object = OneOnScreen();
+    ASSERT_NE(object, nullptr);
+    MRG_ClickableNode* visual = object->ClickableNode();
+    visual->OnPointerDown();
+    EXPECT_EQ(mover->CurrentNode(), object.get());
+    visual->OnPointerUp();
+    EXPECT_EQ(mover->CurrentNode(), nullptr);
+    Frames(120);
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(Node(1, 0), object.get());
+    EXPECT_EQ(Ids()[0], "apple1 feather apple1");
+}
+
 TEST_F(Flying, AnObjectDraggedAndLetGoOutsideTheBoardIsCaughtTheSameWay) {
     Lay({{"apple1", "", "apple1"}});
     auto object = OneOnScreen();
