@@ -47,6 +47,8 @@ MANAGERS = [
     # The followers of a held piece, on the board and beside it.
     {"type": "MRG_MoveOnBoardManager"},
     {"type": "MRG_MoveOnScreenManager"},
+    # The waves of flying objects of a level whose settings name one.
+    {"type": "MRG_FlyingManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_MainManager"},
 ]
