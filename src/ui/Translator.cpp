@@ -25,7 +25,10 @@ void Translator::Start() { Init(); }
 
 void Translator::OnEnable() {
     Init();
-    if (type == TranslatorType::Dynamic) Translate(false);
+    // Before the UI is up the tables may not be loaded: a key translated then would come back
+    // as itself and pass for its own translation. Update translates it once the UI is up.
+    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (type == TranslatorType::Dynamic && ui && ui->Initialized()) Translate(false);
 }
 
 const engine::StampedString* Translator::ShownField() const {
@@ -61,7 +64,8 @@ void Translator::Refresh() {
 
 bool Translator::TextModified() const {
     const std::string* shown = ShownText();
-    return shown && *shown != _lastTranslatedText && *shown != _lastTranslationResult;
+    // The last key written again (a popup setting its title at every opening) is modified too.
+    return shown && *shown != _lastTranslationResult;
 }
 
 void Translator::Update() {

@@ -43,7 +43,7 @@ public:
     void OnDestroy() override;
 
 private:
-    // The widget shows neither the last key nor its translation.
+    // The widget no longer shows the last translation.
     bool TextModified() const;
     // The text of the UI widget, else of the world text; empty without either.
     const std::string* ShownText() const;

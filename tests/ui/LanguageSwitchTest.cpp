@@ -168,6 +168,34 @@ TEST_F(LanguageChange, DynamicTranslatorsWaitForTheUiAndThenSeeEachWrite) {
     EXPECT_EQ(status->text, "Play") << "a key written after a free text is translated";
 }
 
+// At start-up a translator is enabled before the language tables are loaded and before the UI
+// is up: the key it shows then is translated once both are there, not taken for its own
+// translation.
+TEST_F(LanguageChange, AKeyEnabledBeforeTheTablesLoadIsTranslatedOnceTheUiIsUp) {
+    engine::GameObject* manager = ui_->gameObject();
+    world_.Destroy(ui_);
+    Frames(1);
+    ui_ = manager->AddComponent<Root::ROOT_UIManager>();
+    lang_->Translations({});
+    // As a scene is loaded: the translator's fields are set before its object is enabled.
+    engine::GameObject* object = world_.CreateObject("Title", nullptr, true);
+    object->SetActive(false);
+    auto* title = object->AddComponent<engine::Text>();
+    title->text = "ui_play";
+    object->AddComponent<Root::Translator>()->type = Root::Translator::TranslatorType::Dynamic;
+    object->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(title->text, "ui_play");
+    lang_->Translations(root_->sheets[Language::en]);
+    ui_->Init();
+    Frames(1);
+    EXPECT_EQ(title->text, "Play");
+    // A popup writes its title's key again at every opening.
+    title->text = "ui_play";
+    Frames(1);
+    EXPECT_EQ(title->text, "Play") << "the key translated last, written again";
+}
+
 // Text drawn in the world (a TextRenderer) is translated the same way when its object has no
 // UI text; with both, the UI text is the one translated and the world text is left alone.
 TEST_F(LanguageChange, TranslatorsTranslateWorldTextWithoutAUiText) {
