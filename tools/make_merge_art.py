@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the merge board's art under data/art/merge (PNG, RGBA): the cell tile, the invisible
 face of a hole in the board, the bubble of a piece waiting beside the board, the lock and the
-producer's hourglass, and under items/ one face per piece id of the orchard's Pieces sheet
+producer's hourglass, under hud/ the merge HUD's round buttons, and under items/ one face per piece id of the orchard's Pieces sheet
 (an abyss shows the invisible face instead). Pieces are 100 pixels square, one board cell at
 100 pixels per unit. Rerun to remake them."""
 import argparse
@@ -261,6 +261,41 @@ def hourglass():
     return body(glass, flat((222, 238, 246))) + [(sand, flat(GOLD))] + body(frame, flat(BROWN))
 
 
+# --- The HUD's buttons, on a round face ---
+
+def face(icon):
+    return body(disc(0, 0, 0.94), lit((246, 226, 170), -0.2, -0.3, 0.95)) + icon
+
+
+def hint_icon():
+    bulb = union(disc(0, -0.18, 0.42), box(-0.2, 0.1, 0.2, 0.42))
+    return face(body(bulb, lit(GOLD, 0, -0.25, 0.45)) + [(box(-0.2, 0.45, 0.2, 0.55), flat(DARK_BROWN))])
+
+
+def shop_icon():
+    bag = rounded(-0.5, -0.2, 0.5, 0.6, 0.12)
+    handle = minus(ellipse(0, -0.2, 0.3, 0.36), ellipse(0, -0.2, 0.18, 0.24))
+    return face(body(handle, flat(DARK_BROWN)) + body(bag, lit(RED, 0, 0.1, 0.6)))
+
+
+def diary_icon():
+    cover = rounded(-0.48, -0.6, 0.48, 0.6, 0.08)
+    return face(body(cover, lit(GREEN, 0, 0, 0.6)) + [(box(-0.48, -0.6, -0.34, 0.6), flat(DARK_BROWN)),
+                                                     (star(0.06, 0, 0.26, 0.11), flat(GOLD))])
+
+
+def remove_icon():
+    cross = union(stick(-0.42, -0.42, 0.42, 0.42, 0.12), stick(-0.42, 0.42, 0.42, -0.42, 0.12))
+    return face(body(cross, flat(RED)))
+
+
+def arrow_icon():
+    return face(body(polygon([(-0.4, -0.2), (0.4, -0.2), (0, 0.35)]), flat(DARK_BROWN)))
+
+
+HUD_BUTTONS = {"hint": hint_icon, "shop": shop_icon, "diary": diary_icon, "remove": remove_icon, "arrow": arrow_icon}
+
+
 def main(data=DATA):
     out = os.path.join(data, OUT)
     os.makedirs(os.path.join(out, "items"), exist_ok=True)
@@ -271,6 +306,9 @@ def main(data=DATA):
     write_png(os.path.join(out, "bubble.png"), SIZE, SIZE, lambda x, y: drawn(x, y)[:3] + (drawn(x, y)[3] * 3 // 5,))
     write_png(os.path.join(out, "lock.png"), SIZE, SIZE, picture(lock()))
     write_png(os.path.join(out, "hourglass.png"), SIZE, SIZE, picture(hourglass()))
+    os.makedirs(os.path.join(out, "hud"), exist_ok=True)
+    for name, layers in HUD_BUTTONS.items():
+        write_png(os.path.join(out, "hud", name + ".png"), SIZE, SIZE, picture(layers()))
     for piece, layers in PIECES.items():
         write_png(os.path.join(out, "items", piece + ".png"), SIZE, SIZE, picture(layers()))
 

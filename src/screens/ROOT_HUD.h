@@ -26,6 +26,11 @@ public:
     void SetSize(float width, float height);
 
 protected:
+    // A HUD whose mechanic sizes it wholly from the camera's extra room keeps no size of its own.
+    void SetOriginalSize(float width, float height) {
+        originalWidth_ = width;
+        originalHeight_ = height;
+    }
     // The HUD's own rectangle, taken at Init.
     engine::RectTransform* OwnRect() const;
 

@@ -44,12 +44,15 @@ MANAGERS = [
      "InvisibleSprite": {"texture": "art/merge/invisible.png"},
      "boardItemTextures": [{"texture": "art/merge/items/" + piece + ".png"} for piece in PIECES]},
     {"type": "MRG_MergeManager"},
+    {"type": "MRG_EnergyManager"},
+    {"type": "MRG_CurrencyManager"},
     # The followers of a held piece, on the board and beside it.
     {"type": "MRG_MoveOnBoardManager"},
     {"type": "MRG_MoveOnScreenManager"},
     # The waves of flying objects of a level whose settings name one.
     {"type": "MRG_FlyingManager"},
     {"type": "MRG_LevelManager"},
+    {"type": "MRG_UIManager"},
     {"type": "MRG_MainManager"},
 ]
 
@@ -60,6 +63,188 @@ def board():
         return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}
     return {"name": "Board", "children": [area("Background"), area("Pieces"), area("OutsideBoard"),
                                           area("FlyingObjects")]}
+
+
+# --- The level's in-game menu and its two HUD layouts ---------------------------------------
+
+MENU = "IngameMenu"
+# Canvas units are a hundredth of a world unit at the base camera's size, so the board frame
+# measures the board in world units.
+REFERENCE = [1820, 1024]
+
+
+def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def image(texture, colour="#FFFFFFFF", border=None, raycast=False):
+    c = {"type": "Image", "sprite": {"texture": texture}, "color": colour, "raycastTarget": raycast}
+    if border:
+        c["sprite"]["border"] = border
+        c["imageType"] = 1
+    return c
+
+
+def text(value, size, alignment=4, colour="#FFF4D6FF", wrap=False):
+    return {"type": "Text", "text": value, "fontSize": size, "fontStyle": 1, "alignment": alignment, "wrap": wrap,
+            "color": colour, "outlineWidth": 2, "outlineColor": "#3A2414FF", "raycastTarget": False}
+
+
+def button(path, texture, r, badge=False, group=False):
+    o = {"name": path.rsplit("/", 1)[-1], "rect": r, "components": [
+        image(texture, raycast=True),
+        {"type": "Root.Button", "targetGraphic": ref(path, "Image")},
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
+        "children": []}
+    if group:
+        o["components"].append({"type": "CanvasGroup", "alpha": 0})
+    if badge:
+        o["components"].append({"type": "Notification", "label": ref(path + "/Badge")})
+        o["children"].append({"name": "Badge", "active": False, "rect": rect([1, 1], [1, 1], [40, 40], (-8, -8)),
+                              "components": [image("art/ui/achievements/badge.png")]})
+    return o
+
+
+def star_bar(path, r):
+    marks = [{"name": f"Star{i + 1}", "rect": rect([at, 0.5], [at, 0.5], [40, 40]),
+              "components": [image("art/hud/star_unlit.png"), {"type": "Animator", "controller": "hud_star"}]}
+             for i, at in enumerate((0.5, 0.7, 0.9))]
+    return {"name": "StarBar", "rect": r,
+            "components": [image("art/hud/bar_frame.png", border=[14, 14, 14, 14]),
+                           {"type": "Slider", "interactable": False, "value": 0,
+                            "fillRect": ref(path + "/StarBar/FillArea/Fill", "RectTransform")}],
+            "children": [{"name": "FillArea", "rect": rect([0, 0], [1, 1], [-10, -10]), "children": [
+                {"name": "Fill", "rect": rect([0, 0], [0, 1], [0, 0], pivot=(0, 0.5)),
+                 "components": [image("art/hud/bar_fill.png", border=[10, 10, 10, 10])]}]}] + marks}
+
+
+def item_description(path, r):
+    """The pressed piece's description; the arrow folds the box, the remove button shows only
+    where the level allows removing pieces."""
+    return {"name": "ItemDescription", "rect": r,
+            "components": [image("art/hud/hud_panel.png", "#FFFFFFD0", [16, 16, 16, 16]),
+                           {"type": "Animator", "controller": "mrg_item_description"},
+                           {"type": "MRG_ItemDescription",
+                            "DescriptionText": ref(path + "/ItemDescription/Text", "Text"),
+                            "ArrowButton": ref(path + "/ItemDescription/ArrowButton", "Root.Button"),
+                            "RemoveButton": ref(path + "/ItemDescription/RemoveButton", "Root.Button"),
+                            "Animator": ref(path + "/ItemDescription", "Animator")}],
+            "children": [
+                {"name": "Text", "rect": rect([0, 0], [1, 1], [-110, -20], (-30, 0)),
+                 "components": [text("Item description", 26, wrap=True)]},
+                button(path + "/ItemDescription/ArrowButton", "art/merge/hud/arrow.png",
+                       rect([1, 1], [1, 1], [44, 44], (-30, -28))),
+                button(path + "/ItemDescription/RemoveButton", "art/merge/hud/remove.png",
+                       rect([1, 0], [1, 0], [56, 56], (-36, 36)), group=True),
+            ]}
+
+
+def coin_counter(panel, r):
+    """The wallet's coins beside the coin picture that collected coins fly to."""
+    path = panel + "/CoinCounter"
+    icon = dict(image("art/merge/items/coin1.png"), type="SkinableImage")
+    count = dict(text("0", 40, alignment=3), type="SkinableText")
+    return {"name": "CoinCounter", "rect": r,
+            "components": [{"type": "MRG_CoinCounter", "coinsCounterText": ref(path + "/Text", "SkinableText"),
+                            "coinsCounterIcon": ref(path + "/Icon", "SkinableImage")}],
+            "children": [{"name": "Icon", "rect": rect([0, 0.5], [0, 0.5], [56, 56], (28, 0)), "components": [icon]},
+                         {"name": "Text", "rect": rect([0, 0], [1, 1], [-70, 0], (35, 0)), "components": [count]}]}
+
+
+def placeholder(name, r):
+    # Filled by the objectives and coin classes' own scene lines.
+    return {"name": name, "rect": r}
+
+
+def hud(name, vertical):
+    path = MENU + "/" + name
+    panel = path + "/Panel"
+    if vertical:
+        # A column on the left; the board takes the rest of the screen.
+        hud_rect = rect([0, 0], [1, 1], [0, 0], pivot=(0, 0.5))
+        panel_rect = rect([0, 0], [0, 1], [340, -40], (20, 0), pivot=(0, 0.5))
+        area = rect([0, 0], [1, 1], [-400, -60], (180, 0))
+        parts = [
+            button(panel + "/SettingsButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], (52, -52))),
+            {"name": "LevelId", "rect": rect([0, 1], [1, 1], [-120, 50], (44, -52)), "components": [text("", 30)]},
+            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [280, 56], (0, -122)), "components": [text("0", 42)]},
+            star_bar(panel, rect([0.5, 1], [0.5, 1], [280, 30], (0, -180))),
+            coin_counter(panel, rect([0.5, 1], [0.5, 1], [280, 56], (0, -240))),
+            placeholder("MainObjective", rect([0.5, 1], [0.5, 1], [300, 90], (0, -320))),
+            placeholder("SideObjective1", rect([0.5, 1], [0.5, 1], [300, 56], (0, -400))),
+            placeholder("SideObjective2", rect([0.5, 1], [0.5, 1], [300, 56], (0, -460))),
+            placeholder("SideObjective3", rect([0.5, 1], [0.5, 1], [300, 56], (0, -520))),
+            placeholder("ObjectiveDescription", rect([1, 1], [1, 1], [420, 200], (230, -360))),
+            item_description(panel, rect([0.5, 0], [0.5, 0], [310, 170], (0, 230))),
+            button(panel + "/HintButton", "art/merge/hud/hint.png", rect([0.5, 0], [0.5, 0], [88, 88], (-100, 80))),
+            button(panel + "/ShopButton", "art/merge/hud/shop.png", rect([0.5, 0], [0.5, 0], [88, 88], (0, 80))),
+            button(panel + "/DiaryButton", "art/merge/hud/diary.png", rect([0.5, 0], [0.5, 0], [88, 88], (100, 80)),
+                   badge=True),
+        ]
+    else:
+        # A bar along the bottom; the board takes the room above it.
+        hud_rect = rect([0, 0], [1, 1], [0, 0], pivot=(0.5, 0))
+        panel_rect = rect([0, 0], [1, 0], [-40, 250], (0, 20), pivot=(0.5, 0))
+        area = rect([0, 0], [1, 1], [-40, -320], (0, 130))
+        parts = [
+            button(panel + "/SettingsButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], (52, -52))),
+            {"name": "LevelId", "rect": rect([0, 1], [0, 1], [200, 44], (200, -52)), "components": [text("", 30)]},
+            {"name": "ScoreLabel", "rect": rect([0, 0], [0, 0], [200, 56], (130, 100)), "components": [text("0", 42)]},
+            star_bar(panel, rect([0, 0], [0, 0], [240, 30], (150, 40))),
+            coin_counter(panel, rect([0, 1], [0, 1], [200, 56], (400, -52))),
+            placeholder("MainObjective", rect([0.5, 1], [0.5, 1], [300, 90], (-120, -60))),
+            placeholder("SideObjective1", rect([0.5, 0], [0.5, 0], [180, 56], (-280, 50))),
+            placeholder("SideObjective2", rect([0.5, 0], [0.5, 0], [180, 56], (-90, 50))),
+            placeholder("SideObjective3", rect([0.5, 0], [0.5, 0], [180, 56], (100, 50))),
+            placeholder("ObjectiveDescription", rect([0.5, 1], [0.5, 1], [420, 200], (0, 120))),
+            item_description(panel, rect([1, 0.5], [1, 0.5], [300, 200], (-420, 0))),
+            button(panel + "/HintButton", "art/merge/hud/hint.png", rect([1, 0.5], [1, 0.5], [88, 88], (-220, 50))),
+            button(panel + "/ShopButton", "art/merge/hud/shop.png", rect([1, 0.5], [1, 0.5], [88, 88], (-220, -50))),
+            button(panel + "/DiaryButton", "art/merge/hud/diary.png", rect([1, 0.5], [1, 0.5], [88, 88], (-100, 0)),
+                   badge=True),
+        ]
+    fields = {
+        "type": "MRG_HUD",
+        "BoardBordersController": ref(path + "/BoardArea", "BoardBordersController"),
+        "scoreLabel": ref(panel + "/ScoreLabel", "Text"),
+        "progressSlider": ref(panel + "/StarBar", "Slider"),
+        "levelId": ref(panel + "/LevelId", "Text"),
+        "SettingsButton": ref(panel + "/SettingsButton", "Root.Button"),
+        "hintButton": ref(panel + "/HintButton", "Root.Button"),
+        "shopButton": ref(panel + "/ShopButton", "Root.Button"),
+        "_itemDescription": ref(panel + "/ItemDescription", "MRG_ItemDescription"),
+        "MRG_DiaryButton": ref(panel + "/DiaryButton", "MRG_DiaryButton"),
+    }
+    for i in (1, 2, 3):
+        fields[f"star{i}Image"] = ref(f"{panel}/StarBar/Star{i}", "Image")
+        fields[f"star{i}Animator"] = ref(f"{panel}/StarBar/Star{i}", "Animator")
+    for part in parts:
+        if part["name"] == "DiaryButton":
+            part["components"].append({"type": "MRG_DiaryButton", "DiaryButton": ref(panel + "/DiaryButton", "Root.Button"),
+                                       "DiaryButtonNotification": ref(panel + "/DiaryButton", "Notification")})
+    return {"name": name, "rect": hud_rect, "components": [fields], "children": [
+        # The board is laid out in this frame; it draws nothing itself.
+        {"name": "BoardArea", "rect": area, "components": [{"type": "BoardBordersController"}]},
+        {"name": "Panel", "rect": panel_rect,
+         "components": [image("art/hud/hud_panel.png", "#FFFFFFF2", [16, 16, 16, 16], raycast=True)],
+         "children": parts},
+    ]}
+
+
+def ingame_menu():
+    return {"name": MENU, "rect": {"sizeDelta": REFERENCE}, "components": [
+        {"type": "Canvas", "renderMode": 1, "planeDistance": 1, "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE, "matchWidthOrHeight": 1},
+        {"type": "MRG_IngameMenu"}],
+        "children": [hud("HUD Horizontal", False), hud("HUD Vertical", True)]}
 
 
 def has_object(doc, name):
@@ -88,7 +273,7 @@ def orchard():
             {"type": "SpriteRenderer", "size": [28, 18], "color": "#5E8C4AFF", "sortingOrder": -2},
         ],
         "children": [{"name": "Gameplay", "active": False, "components": [{"type": "MRG_GameplayCore"}]}],
-    }]}
+    }, ingame_menu()]}
 
 
 def main(argv):

@@ -18,6 +18,7 @@
 #include "ui/ROOT_UIManager.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -226,8 +227,9 @@ void MRG_BoardManager::ClearBoard() {
         for (MRG_ClickableNode* visual : parent->GetComponentsInChildren<MRG_ClickableNode>(true))
             GetWorld().Destroy(&visual->GetGameObject());
     }
-    // The bubbled pieces went with their visuals.
+    // The bubbled pieces and the flying orbs went with their visuals.
     ItemsInBubble.clear();
+    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->EnergyOrbInAction.clear();
 }
 
 void MRG_BoardManager::ResetBoard() {
@@ -296,7 +298,10 @@ void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record)
 }
 
 void MRG_BoardManager::WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& record) {
-    if (record) StartRoutine(StartResetNodeRoutine(record));
+    if (!record) return;
+    // Its visual may go before the frame ends (a collected coin): that is no bad object.
+    _pendingReset.push_back(record.get());
+    StartRoutine(StartResetNodeRoutine(record));
 }
 
 engine::Routine MRG_BoardManager::StartResetNodeRoutine(std::shared_ptr<MRG_NodeData> record) {

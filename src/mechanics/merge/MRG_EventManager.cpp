@@ -1,12 +1,19 @@
 #include "mechanics/merge/MRG_EventManager.h"
 
+#include "mechanics/merge/MRG_CONSTANTS.h"
+#include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_Managers.h"
+
 namespace Merge {
 
 void MRG_EventManager::Init() {
     if (initialized_) return;
     initialized_ = true;
-    // The coin wallet takes CollectCoin's amounts here once it exists; until then a collection
-    // still scores, it only credits no wallet coins.
+    // The wallet is looked up at each collection: a level's scene may bring its own.
+    CollectCoin.Add(this, [](int amount) {
+        if (MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager())
+            wallet->AddResourcesToWallet(MRG_CONSTANTS::CURRENCY_KEY_COIN, amount);
+    });
 }
 
 }  // namespace Merge

@@ -9,6 +9,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrencyManager.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
@@ -101,6 +102,7 @@ void MRG_LevelManager::PrepareGameplay() { LoadMergeManagers(); }
 void MRG_LevelManager::LoadMergeManagers() {
     // In this order: the wallet, the board, the movers, the flying objects, the objectives and
     // the soft-fail check; those not listed here are not part of the game yet.
+    if (Merge::MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager()) wallet->Init();
     if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
     if (Merge::MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
     if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();

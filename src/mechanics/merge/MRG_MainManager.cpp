@@ -4,6 +4,7 @@
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {
 
@@ -16,6 +17,7 @@ engine::Routine MRG_MainManager::StartUp() {
     });
     // Without a main configuration the merge scene is not set up for play: only the screens
     // start, and the configuration document loads no merge sheets.
+    if (Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager()) ui->Init();
     const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
     if (config && config->MainConfig())
         if (Merge::MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->Init();

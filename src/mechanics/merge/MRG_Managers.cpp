@@ -3,6 +3,8 @@
 #include "core/FindCachedIncludingInactive.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
@@ -11,6 +13,7 @@
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
+#include "mechanics/merge/MRG_UIManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -20,10 +23,13 @@ Merge::MRG_BoardManager* MRG_Managers::MRG_BoardManager() { return Root::FindCac
 Merge::MRG_IOManager* MRG_Managers::MRG_IOManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_IOManager>(); }
 Merge::MRG_MoveOnBoardManager* MRG_Managers::MRG_MoveOnBoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnBoardManager>(); }
 Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MergeManager>(); }
+Merge::MRG_EnergyManager* MRG_Managers::MRG_EnergyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EnergyManager>(); }
 Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
+Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_CurrencyManager>(); }
 Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_FlyingManager>(); }
+Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_UIManager>(); }
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }

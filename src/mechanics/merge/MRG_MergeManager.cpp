@@ -11,6 +11,7 @@
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
@@ -101,6 +102,8 @@ bool MRG_MergeManager::Merge(MRG_NodeData* nodeData, MRG_NodeData* underMeNodeDa
     Pieces nodesAfterMerge = GetAfterMergeNodes(*rested, index, upgraded, leftovers);
     SetAferMergeNodes(nodesAfterMerge);
     VisualiseAferMergeNodes(nodesAfterMerge);
+    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager())
+        energy->ReleaseEnergy(energy->FindItemsToUnlock(ReleasedEnergy(upgraded + leftovers, MergeHealingMultiplier()), *rested));
     return true;
 }
 

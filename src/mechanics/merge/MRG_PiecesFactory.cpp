@@ -4,6 +4,9 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_NodeData_Coin.h"
+#include "mechanics/merge/MRG_NodeData_EnergyMaker.h"
+#include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
@@ -35,8 +38,9 @@ std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDat
             case MRG_ObjectTypeEnum::COLLECTABLE: piece = std::make_shared<MRG_NodeData_Collectable>(); break;
             case MRG_ObjectTypeEnum::FLYING: piece = std::make_shared<MRG_NodeData_Flying>(); break;
             case MRG_ObjectTypeEnum::EMPTY: piece = std::make_shared<MRG_NodeData_Empty>(); break;
-            // Energy makers and orbs, and coins carry
-            // their kind on a plain record until their own behaviour exists.
+            case MRG_ObjectTypeEnum::COIN: piece = std::make_shared<MRG_NodeData_Coin>(); break;
+            case MRG_ObjectTypeEnum::EnergyOrb: piece = std::make_shared<MRG_NodeData_EnergyOrb>(); break;
+            case MRG_ObjectTypeEnum::EnergyMaker: piece = std::make_shared<MRG_NodeData_EnergyMaker>(); break;
             default: piece = std::make_shared<MRG_NodeData>(); break;
         }
     } else {

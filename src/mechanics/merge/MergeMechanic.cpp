@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_EnergyAndCoinComponents.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -15,6 +16,7 @@
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
+#include "mechanics/merge/MRG_ScreenComponents.h"
 
 namespace Merge {
 
@@ -45,6 +47,8 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
+    RegisterEnergyAndCoinComponents();
+    RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Merge.MRG_PlayerProfile", [] { return std::make_unique<MRG_PlayerProfile>(); }};

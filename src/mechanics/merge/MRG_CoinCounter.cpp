@@ -1,0 +1,33 @@
+#include "mechanics/merge/MRG_CoinCounter.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "mechanics/merge/MRG_CONSTANTS.h"
+#include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
+#include "mechanics/merge/MRG_HUD.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/merge/MRG_Managers.h"
+#include "ui/SkinableText.h"
+
+namespace Merge {
+
+MRG_CoinCounter* MRG_CoinCounter::Current() {
+    if (MRG_HUD* hud = CurrentMergeHud())
+        if (MRG_CoinCounter* counter = hud->GetGameObject().GetComponentInChildren<MRG_CoinCounter>(false)) return counter;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<MRG_CoinCounter>(false) : nullptr;
+}
+
+void MRG_CoinCounter::Init() {
+    if (Root::SkinableText* text = coinsCounterText.Get()) text->text = "0";
+}
+
+void MRG_CoinCounter::Refresh() {
+    const MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager();
+    const int32_t coins = wallet ? wallet->GetResourcesFromWallet(MRG_CONSTANTS::CURRENCY_KEY_COIN) : 0;
+    if (Root::SkinableText* text = coinsCounterText.Get()) text->text = std::to_string(coins);
+}
+
+}  // namespace Merge

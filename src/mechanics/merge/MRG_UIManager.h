@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Weak.h"
+#include "framework/BaseUIManager.h"
+
+namespace Merge {
+
+class MRG_IngameMenu;
+
+// The merge screens the core and the HUD reach: the in-game menu with its two HUDs, the
+// diary popup and the level button template.
+class MRG_UIManager : public Mechanics::BaseUIManager {
+public:
+    // --- Scene fields ---
+    engine::Weak<MRG_IngameMenu> _mrgIngameMenu;
+
+    // Once per load of the merge managers: readies the diary popup, then both HUDs.
+    void Init();
+    // The merge mechanic never keeps the pause menu closed.
+    bool CanPauseGame() const override { return true; }
+    void OpenDiary();
+
+    MRG_IngameMenu* IngameMenu() const;
+};
+
+}  // namespace Merge
