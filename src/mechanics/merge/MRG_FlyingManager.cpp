@@ -9,6 +9,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -171,6 +172,7 @@ void MRG_FlyingManager::ForgetFlyingObject(const MRG_NodeData_Flying& object) {
 void MRG_FlyingManager::RemoveFlyingObject(MRG_NodeData_Flying& object) {
     std::shared_ptr<MRG_NodeData> keep = object.shared_from_this();
     ForgetFlyingObject(object);
+    ResetItemDescriptionOf(object);
     if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) {
         board->DropVisual(object);
         board->DestroyPiece(keep);
