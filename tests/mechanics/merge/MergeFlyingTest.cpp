@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentTestSupport.h"
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,8 @@
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MergeBoardFixture.h"
+#include "mechanics/merge/MergeLevelFixture.h"
+#include "mechanics/merge/MergeTestSupport.h"
 
 namespace {
 
@@ -361,6 +364,54 @@ TEST_F(Flying, ANewLevelClearsTheLastOnesObjects) {
     EXPECT_TRUE(flying->FlyingObjects.empty());
     EXPECT_TRUE(VisualsUnder(board->flyingObjectsParent).empty());
     EXPECT_FALSE(flying->flyingRoutine.IsRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// The level flow starts the flying objects with the level's own settings once the board is in.
+class FlyingLevelFlow : public merge_test::MergeLevelFixture {
+protected:
+    void Load(content_test::ScratchData& data, const std::vector<std::vector<std::string>>& flyingRows) {
+        std::vector<std::vector<std::string>> settings{{"#object", "#1"}, {"boardWidth", "2"}, {"boardHeight", "1"}};
+        settings.insert(settings.end(), flyingRows.begin(), flyingRows.end());
+        data.Write("orchard_gameplay/LevelSettings.json", MergeTest::Export(settings));
+        data.Write("orchard_gameplay/1.json", MergeTest::Export({{"A", "B"}, {"apple1", ""}}));
+        data.Write("orchard_gameplay/LevelSoftFails.json", MergeTest::Export({{"#item", "#1"}, {"apple1", "2"}}));
+        data.Write("orchard_gameplay/LevelModifiers.json", MergeTest::Export({{"#object", "#parameter", "#1"}}));
+        MergeTest::RunToEnd(*world, levelManager->LoadLevelSheets("2_1", "orchard_gameplay", "1", true));
+    }
+};
+
+TEST_F(FlyingLevelFlow, PreparingTheGameplayReadsTheLevelsFlyingSettings) {
+    auto* flying = world->CreateObject("Flying")->AddComponent<Merge::MRG_FlyingManager>();
+    content_test::ScratchData data(*world, "merge_flow_flying");
+    Load(data, {{"flyingObjectType", "feather"},
+                {"flyingObjectSpeed", "3"},
+                {"flyingObjectAmount", "1-2"},
+                {"flyingObjectFrequency", "8-12"}});
+    PlayToGameplay();
+    ASSERT_TRUE(flying->IsFlyingAvaiable());
+    EXPECT_EQ(flying->flyingData.id, "feather");
+    EXPECT_EQ(flying->flyingData.velocity, 3);
+    EXPECT_EQ(flying->flyingData.amount, "1-2");
+    EXPECT_EQ(flying->flyingData.frequency, "8-12");
+    LeaveGameplay();
+    EXPECT_FALSE(flying->isFlyingEnabled);
+    EXPECT_FALSE(flying->flyingRoutine.IsRunning());
+}
+
+TEST_F(FlyingLevelFlow, ALevelMissingAFlyingSettingIsReportedAndStillPlays) {
+    auto* flying = world->CreateObject("Flying")->AddComponent<Merge::MRG_FlyingManager>();
+    content_test::ScratchData data(*world, "merge_flow_flying_missing");
+    Load(data, {{"flyingObjectType", "feather"}, {"flyingObjectSpeed", "3"}, {"flyingObjectAmount", "1"}});
+    engine::LogCapture log;
+    PlayToGameplay();
+    EXPECT_TRUE(log.Contains("flyingObjectFrequency"));
+    EXPECT_FALSE(flying->IsFlyingAvaiable());
+    EXPECT_TRUE(levelManager->MergeManagersLoaded);
+    EXPECT_TRUE(levelManager->IsDuringGameplay());
 }
 
 }  // namespace
