@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
+#include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MergeBoardFixture.h"
@@ -231,8 +232,12 @@ TEST_F(Flying, ATappedObjectLandsOnTheNearestEmptyCellAndMergesLikeAnyPiece) {
     Lay({{"", "feather", "feather"}, {"apple1", "apple1", "apple1"}});
     auto object = OneOnScreen();
     ASSERT_NE(object, nullptr);
+    // The flying look's part that goes once the object has landed.
+    engine::GameObject* look =
+        world->CreateObject(MRG_NodeData_Flying::OBJECT_NAME_TO_DISABLE, &object->ClickableNode()->GetGameObject(), true);
     object->OnOutOfBoardtemTap();
     EXPECT_TRUE(object->isStatic);
+    EXPECT_TRUE(look->ActiveSelf());
     EXPECT_TRUE(flying->FlyingObjects.empty());
     Frames(120);
     ASSERT_EQ(caught.size(), 1u);
@@ -242,6 +247,7 @@ TEST_F(Flying, ATappedObjectLandsOnTheNearestEmptyCellAndMergesLikeAnyPiece) {
     EXPECT_FALSE(object->isStatic);
     EXPECT_TRUE(object->IsMergable);
     EXPECT_EQ(object->ClickableNode()->GetGameObject().Parent(), board->boardParent.Get());
+    EXPECT_FALSE(look->ActiveSelf());
     // The landing merges nothing by itself; a merge check afterwards takes it.
     EXPECT_EQ(Ids()[0], "feather feather feather");
     EXPECT_TRUE(rule->Merge(object.get(), object.get()));
@@ -312,6 +318,20 @@ TEST_F(Flying, AnObjectIsLostOnlyOnceItHasCrossedTheScreen) {
     EXPECT_TRUE(held.expired());
     EXPECT_TRUE(VisualsUnder(board->flyingObjectsParent).empty());
     EXPECT_TRUE(caught.empty());
+}
+
+TEST_F(Flying, TheFirstWaveWaitsForTheMechanicsManagersAndThenComesAtOnce) {
+    // Switched off, so its own start-up does not run: the test says when it is done.
+    engine::GameObject* mechanic = world->CreateObject("Mechanic_MRG");
+    mechanic->SetActive(false);
+    auto* main = mechanic->AddComponent<MRG_MainManager>();
+    Root::ROOT_LevelSettings settings = FeatherSettings("1", "10");
+    flying->Init(&settings);
+    Frames(60);
+    EXPECT_TRUE(flying->FlyingObjects.empty());
+    main->isManagersLoaded = true;
+    Frames(2);
+    EXPECT_EQ(flying->FlyingObjects.size(), 1u);
 }
 
 TEST_F(Flying, ToggleStopsTheWavesAndItsRestartBeginsWithAWaveAtOnce) {
