@@ -6,6 +6,8 @@
 #include "support/GameplayWorld.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
 #include "mechanics/gameplay/BoardBordersController.h"
@@ -152,6 +154,26 @@ TEST_F(BoardManagerTest, ASecondPulseStopsTheFirstAndStartsFromScaleOne) {
     EXPECT_EQ(engine::Tween::Count(item), 1);
     Frames(90);
     EXPECT_EQ(engine::Tween::Count(item), 0);
+}
+
+TEST_F(BoardManagerTest, TheScreenCornersAreWhereTheCameraShowsThemAndStayWithoutOne) {
+    borders->TopLeftScreen = {-1, 1};
+    borders->BottomRightScreen = {1, -1};
+    borders->CalculateScreenBorders();
+    EXPECT_EQ(borders->TopLeftScreen, (engine::Vec2{-1, 1}));
+    EXPECT_EQ(borders->BottomRightScreen, (engine::Vec2{1, -1}));
+
+    // Twice as wide as high, half height 5, centred on (2, 1).
+    engine::RenderSystem::Of(*world).SetScreenSize({1000, 500});
+    engine::GameObject* eye = world->CreateObject("Main Camera");
+    eye->GetTransform().SetPosition({2, 1, -10});
+    eye->AddComponent<engine::Camera>()->orthographicSize = 5;
+    Frames(1);
+    borders->CalculateScreenBorders();
+    EXPECT_NEAR(borders->TopLeftScreen.x, -8, 1e-4);
+    EXPECT_NEAR(borders->TopLeftScreen.y, 6, 1e-4);
+    EXPECT_NEAR(borders->BottomRightScreen.x, 12, 1e-4);
+    EXPECT_NEAR(borders->BottomRightScreen.y, -4, 1e-4);
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ MANAGERS = [
     {"type": "MRG_ObjectivesManager"},
     {"type": "MRG_HintManager"},
     {"type": "MRG_SoftFailManager"},
+    # The waves of flying objects of a level whose settings name one.
+    {"type": "MRG_FlyingManager"},
     {"type": "MRG_LevelManager"},
     {"type": "MRG_UIManager"},
     {"type": "MRG_MainManager"},

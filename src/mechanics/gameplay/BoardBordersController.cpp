@@ -1,9 +1,12 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -66,6 +69,17 @@ void BoardBordersController::Init(int boardWidth, int boardHeight) {
                             screenAspect, referenceAspect);
     DistanceBetweenPieces = SizeOfPiece * 0.5f;
     CalculateScreenBorders();
+}
+
+void BoardBordersController::CalculateScreenBorders() {
+    Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
+    engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    if (!camera) camera = engine::Camera::Main(GetWorld());
+    if (!camera) return;
+    const engine::Vec3 a = camera->ViewportToWorldPoint({0, 0}), b = camera->ViewportToWorldPoint({1, 1});
+    // Whichever way the viewport's y runs, the upper left corner has the least x and most y.
+    TopLeftScreen = {std::min(a.x, b.x), std::max(a.y, b.y)};
+    BottomRightScreen = {std::max(a.x, b.x), std::min(a.y, b.y)};
 }
 
 void BoardBordersController::ToggleBordersImage() {

@@ -25,9 +25,9 @@ public:
     // The layout's columns and rows: the area's borders, then the piece size.
     void Init(int boardWidth, int boardHeight) override;
     void CalculateWorldPosition();
-    // The screen corners are placed by the gameplay camera, which comes with the camera
-    // manager; until then they stay where they are.
-    void CalculateScreenBorders() {}
+    // The world positions of the visible screen's corners, through the gameplay camera;
+    // without a camera they stay where they are.
+    void CalculateScreenBorders();
     void ToggleBordersImage();
     engine::Vec2 SizeDelta() const { return {SizeOfPiece, SizeOfPiece}; }
 

@@ -6,6 +6,7 @@
 #include "mechanics/gameplay/ClickableNode.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_InputManager.h"
 #include "mechanics/merge/MRG_MergeManager.h"
@@ -30,6 +31,7 @@ void RegisterBoardComponents() {
     r.Register<MRG_MoveOnBoardManager>("MRG_MoveOnBoardManager");
     r.Register<MRG_MoveOnScreenManager>("MRG_MoveOnScreenManager");
     r.Register<MRG_InputManager>("MRG_InputManager");
+    r.Register<MRG_FlyingManager>("MRG_FlyingManager");
     r.Register<MRG_ClickableNode>("MRG_ClickableNode")
         .Base<Mechanics::ClickableNode>()
         .Field("spriteRenderer", &MRG_ClickableNode::_spriteRenderer)

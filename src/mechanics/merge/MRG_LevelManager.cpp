@@ -10,6 +10,7 @@
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
@@ -109,6 +110,7 @@ void MRG_LevelManager::LoadMergeManagers() {
     if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->Init();
     if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->Init();
+    if (Merge::MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) flying->Init();
     MergeManagersLoaded = true;
 }
 
@@ -134,12 +136,20 @@ bool MRG_LevelManager::IsLevelCompleted() const {
 }
 
 void MRG_LevelManager::FinishMechanicGameplay() {
-    // The flying objects stop here once they exist.
+    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) {
+        flying->StopNewObjectsFlying();
+        flying->StopFlyingRoutine();
+    }
 }
 
 void MRG_LevelManager::PauseGame(bool unpause) {
     if (Root::ROOT_TimeManager* time = Root::FindCachedOnce<Root::ROOT_TimeManager>()) time->TimeScalePopup(!unpause);
-    // The flying objects are switched off and on with the clock once they exist.
+    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) {
+        if (unpause)
+            flying->StartNewObjectsFlying();
+        else
+            flying->StopNewObjectsFlying();
+    }
 }
 
 engine::Routine MRG_LevelManager::ReloadData() {

@@ -6,6 +6,7 @@
 #include "mechanics/merge/MRG_CurrencyManager.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -30,6 +31,7 @@ Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCac
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
 Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_CurrencyManager>(); }
+Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_FlyingManager>(); }
 Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_UIManager>(); }
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }

@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
@@ -238,6 +239,7 @@ void MRG_NodeData_ProductablePiece::VisualizeEndProduction() {
         CountObjective();
         return;
     }
+    ResetItemDescriptionOf(*this);
     MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
     if (board) board->DropVisual(*this);
     CountObjective();

@@ -68,7 +68,8 @@ private:
     void LoseLife();
     void PlaceProduct(const std::string& name);
     void UnbindProduce();
-    engine::Routine ProduceAfterWait(std::weak_ptr<MRG_NodeData_ProductablePiece> self, std::string name, float seconds);
+    static engine::Routine ProduceAfterWait(std::weak_ptr<MRG_NodeData_ProductablePiece> self, std::string name,
+                                            float seconds);
 
     engine::Subscription singleTapBinding_, doubleTapBinding_, mergedBinding_, movedBinding_;
 };

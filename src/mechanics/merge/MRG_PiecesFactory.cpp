@@ -7,6 +7,7 @@
 #include "mechanics/merge/MRG_NodeData_Coin.h"
 #include "mechanics/merge/MRG_NodeData_EnergyMaker.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
+#include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
 
@@ -35,11 +36,11 @@ std::shared_ptr<MRG_NodeData> MRG_PiecesFactory::CreatePiece(const MergeLevelDat
             case MRG_ObjectTypeEnum::PILE: piece = std::make_shared<MRG_NodeData_Pile>(); break;
             case MRG_ObjectTypeEnum::CRATE: piece = std::make_shared<MRG_NodeData_Crate>(); break;
             case MRG_ObjectTypeEnum::COLLECTABLE: piece = std::make_shared<MRG_NodeData_Collectable>(); break;
+            case MRG_ObjectTypeEnum::FLYING: piece = std::make_shared<MRG_NodeData_Flying>(); break;
             case MRG_ObjectTypeEnum::EMPTY: piece = std::make_shared<MRG_NodeData_Empty>(); break;
             case MRG_ObjectTypeEnum::COIN: piece = std::make_shared<MRG_NodeData_Coin>(); break;
             case MRG_ObjectTypeEnum::EnergyOrb: piece = std::make_shared<MRG_NodeData_EnergyOrb>(); break;
             case MRG_ObjectTypeEnum::EnergyMaker: piece = std::make_shared<MRG_NodeData_EnergyMaker>(); break;
-            // Flying objects carry their kind on a plain record until their own behaviour exists.
             default: piece = std::make_shared<MRG_NodeData>(); break;
         }
     } else {

@@ -345,6 +345,43 @@ TEST_F(Producers, APieceWithoutAProductableRowNeverProduces) {
     EXPECT_NE(Producer(0, 0), nullptr);
 }
 
+// Through the pointer, as the player plays: a press and release on the visual.
+TEST_F(Producers, ThroughThePointerATapProducesAndADoubleTapStartsTheWait) {
+    Lay({{"endless", "", "", "tree", "", "", ""}});
+    MRG_ClickableNode* endless = Producer(0, 0)->ClickableNode();
+    ASSERT_NE(endless, nullptr);
+    endless->OnPointerDown();
+    endless->OnPointerUp();
+    EXPECT_EQ(produced, std::vector<std::string>{"apple1"});
+
+    // Two releases 0.3 s apart: two taps and a double tap; a timed producer starts on the second.
+    MRG_NodeData_ProductablePiece* tree = Producer(3, 0);
+    MRG_ClickableNode* visual = tree->ClickableNode();
+    visual->OnPointerDown();
+    visual->OnPointerUp();
+    Frames(18);
+    EXPECT_FALSE(HourglassShown(*tree));
+    visual->OnPointerDown();
+    visual->OnPointerUp();
+    EXPECT_TRUE(HourglassShown(*tree));
+    Frames(5 * 60 + 2);
+    EXPECT_EQ(produced, (std::vector<std::string>{"apple1", "apple2"}));
+    EXPECT_EQ(harvests, 1);
+    // A press during the next wait cancels it.
+    visual->OnPointerDown();
+    visual->OnPointerUp();
+    Frames(12);
+    visual->OnPointerDown();
+    visual->OnPointerUp();
+    Frames(60);
+    visual->OnPointerDown();
+    EXPECT_FALSE(HourglassShown(*tree));
+    visual->OnPointerUp();
+    Frames(6 * 60);
+    EXPECT_EQ(harvests, 1);
+    EXPECT_EQ(tree->Lifes(), 1);
+}
+
 TEST_F(Producers, ASecondInitNeitherDoublesProductionNorResetsTheLivesItReads) {
     LayRow("endless", 6, 0);
     Producer(0, 0)->Init();
