@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Notification.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
+#include "mechanics/merge/MRG_BriefingManager.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryButton.h"
 #include "mechanics/merge/MRG_HudObjective.h"
@@ -13,7 +14,9 @@
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
+#include "mechanics/merge/MRG_LevelButton.h"
 #include "mechanics/merge/MRG_UIManager.h"
+#include "screens/AwardIcon.h"
 #include "screens/ScreenComponents.h"
 
 namespace Merge {
@@ -49,6 +52,8 @@ void RegisterScreenComponents() {
     r.Register<MRG_UIManager>("MRG_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> MRG_UIManager::*>(&MRG_UIManager::_levelButton))
         .Field("_mrgIngameMenu", &MRG_UIManager::_mrgIngameMenu);
+    r.Register<MRG_LevelButton>("MRG_LevelButton").Base<Root::ROOT_LevelButton>().Field("bonuses", &MRG_LevelButton::bonuses);
+    r.Register<MRG_BriefingManager>("MRG_BriefingManager");
 }
 
 }  // namespace Merge
