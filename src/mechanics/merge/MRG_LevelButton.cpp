@@ -90,7 +90,9 @@ void MRG_LevelButton::PlayButtonScoreAnimation() {
     }
     animator->SetTrigger(SCORE_TRIGGER);
     if (_onScoreAnimation) _onScoreAnimation();
-    PlayingScoreAnimaton(animator->GetBool(SCORE_TRIGGER));
+    // The trigger waits until the state machine takes it, so the clip is on its way; a state
+    // machine without it never plays the clip nor ends it.
+    PlayingScoreAnimaton(animator->HasParameter(SCORE_TRIGGER));
 }
 
 void MRG_LevelButton::OnScoreAnimationEnd() {
