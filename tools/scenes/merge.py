@@ -29,6 +29,8 @@ MANAGERS = [
     # A stuck board offers the soft-fail popup.
     {"type": "MRG_MainConfig", "EnableSoftFail": True},
     {"type": "MRG_MechanicValues"},
+    # Every piece uses the board's default template; an entry here may give one its own.
+    {"type": "MRG_UIConfig", "clickableNodePrefabs": [], "_clickableNode": "MRG_ClickableNode"},
     {"type": "MRG_BalanceConfig"},
     {"type": "MRG_BalanceManager"},
     {"type": "MRG_EventManager"},

@@ -14,6 +14,8 @@
 #include "mechanics/merge/MRG_ItemDescription.h"
 #include "mechanics/merge/MRG_LevelButton.h"
 #include "mechanics/merge/MRG_NodeData.h"
+#include "mechanics/merge/MRG_SheetData.h"
+#include "mechanics/merge/MRG_UIConfig.h"
 #include "mechanics/merge/MergeLevelFixture.h"
 #include "mechanics/merge/MergeTestSupport.h"
 #include "progress/LevelData.h"
@@ -222,6 +224,36 @@ TEST_F(MergeLevelButtonTest, ScoreAnimationEndsAtOnceWithoutAnAnimatorAndRecords
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(button->PlayingScoreAnimaton());
     EXPECT_TRUE(profile->GetLevelData("2_1")->unlockAnimationPlayed);
+}
+
+}  // namespace
+
+namespace {
+
+class MergeUIConfigTest : public merge_test::MergeLevelFixture {};
+
+TEST_F(MergeUIConfigTest, EachPieceTakesTheTemplateOfTheLastEntryThatMatchesItsIdOrKind) {
+    auto* ui = world->CreateObject("UIConfig")->AddComponent<Merge::MRG_UIConfig>();
+    using By = Merge::ClickableNodePrefabType;
+    ui->clickableNodePrefabs = {{"COIN", By::TYPE, "CoinTemplate"},
+                                {"Apple2", By::NAME, "BigAppleTemplate"},
+                                {"coin1", By::NAME, "GoldCoinTemplate"},
+                                {"apple1", By::TYPE, "NeverTemplate"}};
+    Merge::MergePiecesSheetData apple1{.id = "apple1", .type = "NORMAL"}, apple2{.id = "apple2", .type = "NORMAL"},
+        coin1{.id = "coin1", .type = "Coin"}, coin2{.id = "coin2", .type = "coin"};
+    struct Case {
+        const Merge::MergePiecesSheetData* row;
+        const char* expected;
+    } cases[] = {{nullptr, "MRG_ClickableNode"},
+                 {&apple1, "MRG_ClickableNode"},
+                 {&apple2, "BigAppleTemplate"},
+                 // Matched by kind first and by id later: the later entry wins.
+                 {&coin1, "GoldCoinTemplate"},
+                 {&coin2, "CoinTemplate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row ? c.row->id : "no row");
+        EXPECT_EQ(ui->GetClickableNode(c.row), c.expected);
+    }
 }
 
 }  // namespace
