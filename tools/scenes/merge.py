@@ -57,6 +57,8 @@ MANAGERS = [
     # The navigation bar copies the level button template under this object.
     {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"}},
     {"type": "MRG_BriefingManager"},
+    # The pieces met, kept in the selected save slot.
+    {"type": "MRG_DiaryManager"},
     {"type": "MRG_MainManager"},
 ]
 

@@ -10,6 +10,7 @@
 #include "mechanics/merge/MRG_BriefingManager.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryButton.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_HUD.h"
@@ -86,6 +87,7 @@ void RegisterScreenComponents() {
         .Field("_mrgIngameMenu", &MRG_UIManager::_mrgIngameMenu);
     r.Register<MRG_LevelButton>("MRG_LevelButton").Base<Root::ROOT_LevelButton>().Field("bonuses", &MRG_LevelButton::bonuses);
     r.Register<MRG_BriefingManager>("MRG_BriefingManager");
+    r.Register<MRG_DiaryManager>("MRG_DiaryManager");
     r.Register<MRG_UIConfig>("MRG_UIConfig")
         .Field("clickableNodePrefabs", &MRG_UIConfig::clickableNodePrefabs)
         .Field("_clickableNode", &MRG_UIConfig::_clickableNode);
