@@ -2,11 +2,14 @@
 // piece visual made from its template for each piece, a background for every cell) and one
 // merge of a group of 13 (the search, the five new pieces placed from the rest cell outwards
 // with their visuals, the events). Aims: under 5 ms a build ("ms_per_build") and 0.05 ms a
-// merge ("ms_per_merge"); "of_aim" is the share of the aim used.
+// merge ("ms_per_merge"); "of_aim" is the share of the aim used. The hint search over a full
+// board with locked and rocked pieces, which the soft-fail check runs every frame: under 0.1 ms
+// ("ms_per_search").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_EventManager.h"
+#include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelDataSheet.h"
 #include "mechanics/merge/MRG_MergeManager.h"
@@ -33,7 +37,7 @@ namespace {
 using namespace Merge;
 
 constexpr int kSize = 12;
-constexpr double kBuildAimMs = 5.0, kMergeAimMs = 0.05;
+constexpr double kBuildAimMs = 5.0, kMergeAimMs = 0.05, kHintAimMs = 0.1;
 
 std::string Pieces() {
     std::string text = R"({"values": [["#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl",)"
@@ -51,7 +55,7 @@ struct Scene {
     engine::World world;
     MRG_BoardManager* board = nullptr;
     MRG_MergeManager* rule = nullptr;
-    MRG_BoardManager::Grid calm, withGroup;
+    MRG_BoardManager::Grid calm, withGroup, held;
 
     Scene() {
         engine::RegisterEngineComponents();
@@ -92,10 +96,17 @@ struct Scene {
         for (int y = 0; y < kSize; ++y) {
             calm.emplace_back();
             withGroup.emplace_back();
+            held.emplace_back();
             for (int x = 0; x < kSize; ++x) {
                 const std::string striped = std::string(families[(x + 2 * y) % 3]) + std::to_string(1 + (x / 3 + y) % 3);
                 const bool inGroup = (y >= 5 && y <= 7 && x >= 4 && x <= 7) || (y == 8 && x == 6);
                 calm.back().push_back(MergeLevelDataSheetObjectData(striped));
+                // Every fourth cell locked and every seventh rocked: the hint search asks the
+                // merge rule what a merge around each of them would reach.
+                MergeLevelDataSheetObjectData heldCell(striped);
+                heldCell.lockLevel = (x + y) % 4 == 0 ? 3 : 0;
+                heldCell.isRocked = (x * kSize + y) % 7 == 3;
+                held.back().push_back(heldCell);
                 withGroup.back().push_back(MergeLevelDataSheetObjectData(inGroup ? "apple1" : (x % 2 ? "pear4" : "plum4")));
             }
         }
@@ -146,5 +157,29 @@ void BM_MergeOfThirteen(benchmark::State& state) {
     state.counters["of_aim"] = ms / kMergeAimMs;
 }
 BENCHMARK(BM_MergeOfThirteen)->Unit(benchmark::kMicrosecond);
+
+void BM_GroupsToHint12x12(benchmark::State& state) {
+    Scene scene;
+    auto* hints = scene.rule->GetGameObject().AddComponent<MRG_HintManager>();
+    scene.board->Build(kSize, kSize, scene.held);
+    scene.world.Step(1.0f / 60.0f);
+    double seconds = 0;
+    long long searches = 0;
+    size_t groups = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<MRG_HintManager::Groups> found = hints->GetGroupsToHint();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++searches;
+        groups = found ? found->size() : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    if (groups == 0) state.SkipWithError("the board gave no hint group");
+    const double ms = searches ? seconds * 1000.0 / static_cast<double>(searches) : 0;
+    state.counters["groups"] = static_cast<double>(groups);
+    state.counters["ms_per_search"] = ms;
+    state.counters["of_aim"] = ms / kHintAimMs;
+}
+BENCHMARK(BM_GroupsToHint12x12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,12 +27,14 @@ struct GameRun {
 
 // The game with these arguments, saving under folder/save; its output goes to folder/output.txt.
 // Headless, or in a real window on `display` (an Xvfb server's, see Xvfb.h) when one is named.
-inline GameRun RunGame(const std::filesystem::path& folder, const std::string& args, const std::string& display = {}) {
+// On the sample data unless another data folder is given.
+inline GameRun RunGame(const std::filesystem::path& folder, const std::string& args, const std::string& display = {},
+                       const std::string& data = GAME_TEST_DATA_DIR) {
     const std::filesystem::path out = folder / "output.txt";
     const std::string mode = display.empty() ? " --headless" : "";
     // The window's X11 and D-Bus libraries keep allocations for the process: no leak check there.
     const std::string env = display.empty() ? "" : "env -u WAYLAND_DISPLAY DISPLAY=" + display + " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ";
-    const std::string cmd = env + std::string(GAME_BINARY) + " --data " GAME_TEST_DATA_DIR + mode + " --save-dir " +
+    const std::string cmd = env + std::string(GAME_BINARY) + " --data " + data + mode + " --save-dir " +
                             (folder / "save").string() + " " + args + " > " + out.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};

@@ -6,6 +6,7 @@
 // test asks for it when no earlier run is there.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ inline nlohmann::json StoredSlot(const std::filesystem::path& folder) {
 
 // The game with these arguments and input script (none when empty) in folder, as RunGame
 // lays it out, read back.
-inline Played PlayInto(const std::filesystem::path& folder, const std::string& args, const std::string& script = {}) {
+inline Played PlayInto(const std::filesystem::path& folder, const std::string& args, const std::string& script = {},
+                       const std::string& data = GAME_TEST_DATA_DIR) {
     std::filesystem::create_directories(folder / "save");
     std::string all = args;
     if (!script.empty()) {
@@ -42,7 +44,7 @@ inline Played PlayInto(const std::filesystem::path& folder, const std::string& a
         all += " --input-script " + file.string();
     }
     Played played;
-    played.run = RunGame(folder, all);
+    played.run = RunGame(folder, all, {}, data);
     played.lines = LogLines(folder);
     played.slot = StoredSlot(folder);
     return played;
@@ -55,8 +57,11 @@ inline std::filesystem::path SharedRunFolder(const std::string& name) {
 
 class SharedRun {
 public:
-    SharedRun(std::string name, std::string args, std::string script = {})
-        : name_(std::move(name)), args_(std::move(args)), script_(std::move(script)) {}
+    // makeData, when given, lays out the data folder the run plays on inside the run's folder
+    // (a copy of the sample with a fixture's changes) and returns it.
+    using DataMaker = std::function<std::filesystem::path(const std::filesystem::path& folder)>;
+    SharedRun(std::string name, std::string args, std::string script = {}, DataMaker makeData = {})
+        : name_(std::move(name)), args_(std::move(args)), script_(std::move(script)), makeData_(std::move(makeData)) {}
 
     std::filesystem::path Folder() const { return SharedRunFolder(name_); }
 
@@ -65,7 +70,8 @@ public:
     // exit status is written last: a folder without one holds no finished run.
     Played Play() const {
         std::filesystem::remove_all(Folder());
-        Played played = PlayInto(Folder(), args_, script_);
+        const std::string data = makeData_ ? makeData_(Folder()).string() : std::string(GAME_TEST_DATA_DIR);
+        Played played = PlayInto(Folder(), args_, script_, data);
         std::ofstream(Folder() / "slot.json") << played.slot.dump();
         std::ofstream(Folder() / "status") << played.run.status;
         return played;
@@ -100,6 +106,7 @@ private:
     std::string name_;
     std::string args_;
     std::string script_;
+    DataMaker makeData_;
 };
 
 }  // namespace testsupport

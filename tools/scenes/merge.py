@@ -53,6 +53,8 @@ MANAGERS = [
     {"type": "MRG_MoveOnScreenManager"},
     # The level's objectives are components it adds to its own object.
     {"type": "MRG_ObjectivesManager"},
+    {"type": "MRG_HintManager"},
+    {"type": "MRG_SoftFailManager"},
     {"type": "MRG_LevelManager"},
     # The navigation bar copies the level button template under this object.
     {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"}},

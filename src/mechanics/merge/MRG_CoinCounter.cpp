@@ -5,12 +5,17 @@
 #include "engine/core/World.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
+#include "mechanics/merge/MRG_HUD.h"
+#include "engine/core/GameObject.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "ui/SkinableText.h"
 
 namespace Merge {
 
 MRG_CoinCounter* MRG_CoinCounter::Current() {
+    if (MRG_HUD* hud = CurrentMergeHud())
+        if (MRG_CoinCounter* counter = hud->GetGameObject().GetComponentInChildren<MRG_CoinCounter>(false)) return counter;
     engine::World* world = engine::World::CurrentOrNull();
     return world ? world->FindObjectOfType<MRG_CoinCounter>(false) : nullptr;
 }

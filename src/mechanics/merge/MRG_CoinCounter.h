@@ -17,7 +17,7 @@ public:
 
     Root::SkinableImage* CoinsCounterIcon() const { return coinsCounterIcon.Get(); }
 
-    // The counter of the HUD on screen: the first active one in the loaded scenes.
+    // The counter of the HUD on screen; without a merge HUD, the first active one.
     static MRG_CoinCounter* Current();
 
     // Shows "0": a level starts with an empty wallet.

@@ -45,6 +45,9 @@ std::optional<MRG_HintManager::Groups> MRG_HintManager::GetGroupsToHint() const 
         }
 
     const MRG_MergeManager* rule = MRG_Managers::MRG_MergeManager();
+    const int height = board->BoardSizeVertically();
+    std::vector<bool> searched(static_cast<size_t>(board->BoardSizeHorizontally() * height));
+    auto Cell = [height](const MRG_NodeData& p) { return static_cast<size_t>(p.IndexX * height + p.IndexY); };
     Groups result;
     for (const auto& [id, pieces] : byId) {
         const int movable =
@@ -58,13 +61,19 @@ std::optional<MRG_HintManager::Groups> MRG_HintManager::GetGroupsToHint() const 
             result[id] = list;
         }
         if (pieces.size() < 3) continue;
+        // With two or more free pieces the widened search crosses every open or equal cell
+        // alike from any start, so a held piece inside an earlier reach would find that reach
+        // again: it is searched from once.
+        std::fill(searched.begin(), searched.end(), false);
         for (MRG_NodeData* piece : pieces) {
             if (!Held(piece)) {
                 AddOnce(list, piece);
                 continue;
             }
-            if (!rule) continue;
+            if (!rule || (movable >= 2 && searched[Cell(*piece)])) continue;
             const MRG_MergeManager::Group reach = rule->FindMergeGroupByNode(piece, nullptr, movable);
+            if (movable >= 2)
+                for (const MRG_NodeData* reached : reach) searched[Cell(*reached)] = true;
             if (reach.size() < 3) continue;
             const auto held = std::count_if(reach.begin(), reach.end(), [](const MRG_NodeData* p) { return Held(p); });
             if (movable >= 2 || (movable == 1 && held >= 2))

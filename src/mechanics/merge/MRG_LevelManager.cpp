@@ -14,9 +14,10 @@
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_Managers.h"
-#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
@@ -107,6 +108,7 @@ void MRG_LevelManager::LoadMergeManagers() {
     if (Merge::MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
     if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();
     if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->Init();
+    if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->Init();
     MergeManagersLoaded = true;
 }
 

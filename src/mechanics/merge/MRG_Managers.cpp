@@ -16,6 +16,7 @@
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_UIManager.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 
 namespace Merge {
@@ -35,7 +36,8 @@ Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnc
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
 Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ObjectivesManager>(); }
-Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
+Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }
+Merge::MRG_SoftFailManager* MRG_Managers::MRG_SoftFailManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SoftFailManager>(); }
 
 }  // namespace Merge

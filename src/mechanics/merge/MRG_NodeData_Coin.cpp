@@ -7,6 +7,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_CoinSheet.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -42,6 +43,7 @@ void MRG_NodeData_Coin::CollectCoin() {
             MRG_ClickableNode* visual = ClickableNode();
             core->AddScore(coinData.amount, visual ? &visual->GetGameObject() : nullptr, true, false);
         }
+    ResetItemDescriptionOf(*this);
     if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->WaitAndResetNode(self);
     if (bus) bus->OnCollectPiece(this);
     VisualizeCollectCoin();

@@ -2,6 +2,7 @@
 
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 
@@ -43,6 +44,7 @@ void MRG_NodeData_EnergyMaker::VisualiseStopProduceOnProductableItem() {
 
 std::shared_ptr<MRG_NodeData> MRG_NodeData_EnergyMaker::CreateNewNodeOnBoard(const std::string& item, BoardIndex index) {
     std::shared_ptr<MRG_NodeData> product = MRG_NodeData_ProductablePiece::CreateNewNodeOnBoard(item, index);
+    DescribeInHud(shared_from_this());
     auto orb = std::dynamic_pointer_cast<MRG_NodeData_EnergyOrb>(product);
     if (!orb) return product;
     // The orb starts on the maker and glides out to the cell the product was given.

@@ -11,6 +11,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
 #include "mechanics/merge/MRG_Managers.h"
 
@@ -142,6 +143,7 @@ void MRG_NodeData_EnergyOrb::OnNewOrbReachTarget(const MRG_EnergyManager::ItemTo
 void MRG_NodeData_EnergyOrb::Finish() {
     if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->RemoveEnergyOrbInAction(*this);
     StopReleaseEnergyAnimation();
+    ResetItemDescriptionOf(*this);
     if (MRG_ClickableNode* visual = ClickableNode()) visual->GetWorld().Destroy(&visual->GetGameObject());
 }
 

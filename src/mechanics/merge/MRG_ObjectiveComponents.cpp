@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "ui/SkinableButton.h"
 #include "ui/SkinablePanel.h"
 #include "ui/SkinableText.h"
@@ -19,6 +20,7 @@ void RegisterObjectiveComponents() {
     if (r.Find("MRG_HudObjective")) return;
     r.Register<MRG_ObjectivesManager>("MRG_ObjectivesManager");
     r.Register<MRG_HintManager>("MRG_HintManager");
+    r.Register<MRG_SoftFailManager>("MRG_SoftFailManager");
     r.Register<MRG_HudObjective>("MRG_HudObjective")
         .Field("SkinableButton", &MRG_HudObjective::SkinableButton)
         .Field("RectTransform", &MRG_HudObjective::RectTransform)

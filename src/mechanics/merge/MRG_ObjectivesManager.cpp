@@ -7,12 +7,15 @@
 #include "core/ROOT_DebugManager.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "framework/ROOT_ObjectiveSheet.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_HudObjective.h"
+#include "mechanics/merge/MRG_IngameMenu.h"
+#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectiveFactory.h"
+#include "mechanics/merge/MRG_UIManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 
 namespace Merge {
@@ -134,19 +137,13 @@ void MRG_ObjectivesManager::ResetObjectives() {
 
 MRG_ObjectivesManager::HudSlots MRG_ObjectivesManager::CurrentHudSlots() {
     HudSlots slots;
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return slots;
-    // The HUD layout in use is the active one holding a main objective widget; its side
-    // widgets are named after their order.
-    for (MRG_HudObjective* widget : world->FindObjectsOfType<MRG_HudObjective>(true)) {
-        engine::GameObject* hud = widget->GetGameObject().Parent();
-        if (widget->GetGameObject().Name() != "MainHudObjective" || !hud || !hud->ActiveInHierarchy()) continue;
-        slots.main = widget;
-        for (const char* name : {"SideHudObjective1", "SideHudObjective2", "SideHudObjective3"})
-            for (MRG_HudObjective* side : hud->GetComponentsInChildren<MRG_HudObjective>(true))
-                if (side->GetGameObject().Name() == name) slots.sides.push_back(side);
-        break;
-    }
+    const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const MRG_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr;
+    const MRG_HUD* hud = menu ? menu->MRG_CurrentHUD() : nullptr;
+    if (!hud) return slots;
+    slots.main = hud->MainHudObjective.Get();
+    for (const engine::Weak<MRG_HudObjective>& side : hud->SideObjectives())
+        if (MRG_HudObjective* widget = side.Get()) slots.sides.push_back(widget);
     return slots;
 }
 

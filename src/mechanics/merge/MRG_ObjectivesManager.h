@@ -44,7 +44,7 @@ public:
     // Counts from 0 again with the plain texts; the board's reset asks for it.
     void ResetObjectives();
 
-    // The current HUD's objective widgets; none found gives empty slots.
+    // The current merge HUD's objective widgets; without one, empty slots.
     static HudSlots CurrentHudSlots();
 
 private:

@@ -48,8 +48,8 @@ void RegisterMergeMechanic() {
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
     }
     RegisterBoardComponents();
-    RegisterObjectiveComponents();
     RegisterEnergyAndCoinComponents();
+    RegisterObjectiveComponents();
     RegisterScreenComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;

@@ -9,11 +9,14 @@
 #include "framework/MRG_LevelData.h"
 #include "progress/ROOT_LevelData.h"
 #include "mechanics/merge/MRG_BoardManager.h"
+#include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_HudObjective.h"
+#include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_ObjectiveFactory.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
+#include "mechanics/merge/MRG_UIManager.h"
 #include "mechanics/merge/MergeBoardFixture.h"
 #include "mechanics/merge/MergeLevelFixture.h"
 #include "mechanics/merge/MergeObjectivesFixture.h"
@@ -205,14 +208,26 @@ protected:
         engine::GameObject& base = levelManager->GetGameObject();
         bus = base.AddComponent<MRG_EventManager>();
         manager = base.AddComponent<MRG_ObjectivesManager>();
-        engine::GameObject* hud = world->CreateObject("HUD Horizontal", nullptr, true);
+        // The merge screens: the UI manager's in-game menu, whose current HUD holds the widgets.
+        auto* ui = base.AddComponent<MRG_UIManager>();
+        engine::GameObject* menuObject = world->CreateObject("IngameMenu", nullptr, true);
+        auto* menu = menuObject->AddComponent<MRG_IngameMenu>();
+        ui->_mrgIngameMenu.Reset(menu);
+        engine::GameObject* hudObject = world->CreateObject("HUD Horizontal", menuObject, true);
+        auto* hud = hudObject->AddComponent<MRG_HUD>();
         for (const char* name : {"MainHudObjective", "SideHudObjective1", "SideHudObjective2", "SideHudObjective3"}) {
-            engine::GameObject* o = world->CreateObject(name, hud, true);
+            engine::GameObject* o = world->CreateObject(name, hudObject, true);
             auto* widget = o->AddComponent<MRG_HudObjective>();
             widget->SkinableButton.Reset(o->AddComponent<Root::SkinableButton>());
             widget->Init();
             widgets.push_back(widget);
         }
+        hud->MainHudObjective.Reset(widgets[0]);
+        hud->SideHudObjective1.Reset(widgets[1]);
+        hud->SideHudObjective2.Reset(widgets[2]);
+        hud->SideHudObjective3.Reset(widgets[3]);
+        hud->InitStartUI();
+        menu->SetCurrentHUD(hud);
         hub->SideObjectiveProgress.Add([this](Root::ROOT_Objective*, int count, int goal) {
             progress.push_back(std::to_string(count) + "/" + std::to_string(goal));
         });
