@@ -11,7 +11,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/MRG_LevelData.h"
+#include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "mechanics/merge/MRG_LevelButton.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_SheetData.h"
@@ -254,6 +256,38 @@ TEST_F(MergeUIConfigTest, EachPieceTakesTheTemplateOfTheLastEntryThatMatchesItsI
         SCOPED_TRACE(c.row ? c.row->id : "no row");
         EXPECT_EQ(ui->GetClickableNode(c.row), c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A shop that counts the times the HUD asks for it.
+class CountingShop : public Merge::MRG_SoftFailManager {
+public:
+    int opened = 0;
+    void ShowMergeItemsShop() override { ++opened; }
+};
+
+class MergeHudTest : public merge_test::MergeLevelFixture {};
+
+TEST_F(MergeHudTest, TheShopButtonAsksTheSoftFailManagerOncePerTapHoweverOftenTheHudIsPrepared) {
+    auto* shop = world->CreateObject("SoftFail")->AddComponent<CountingShop>();
+    engine::GameObject* object = world->CreateObject("HUD Horizontal");
+    auto* hud = object->AddComponent<Merge::MRG_HUD>();
+    auto* button = world->CreateObject("ShopButton", object)->AddComponent<engine::Button>();
+    hud->shopButton.Reset(button);
+    auto* label = world->CreateObject("LevelId", object)->AddComponent<engine::Text>();
+    hud->levelId.Reset(label);
+    world->Step(1.0f / 60.0f);
+
+    hud->InitStartUI();
+    hud->InitStartUI();  // every load of the merge managers prepares the HUD again
+    button->onClick.Raise();
+    EXPECT_EQ(shop->opened, 1);
+    button->onClick.Raise();
+    EXPECT_EQ(shop->opened, 2);
+    EXPECT_EQ(label->text.str(), "2_1");
 }
 
 }  // namespace
