@@ -3,6 +3,7 @@
 // moves a piece and merges it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,7 +23,7 @@ using testsupport::LogLine;
 // pad's start opens the pause menu: the core's menu button hides as gameplay starts.
 const testsupport::SharedRun kMergeLevelLeft{
     "MergeLevel2_1Left", "--level 2_1 --seed 1 --frames 2400",
-    "wait 10\npad start\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
+    "wait 12\nscreenshot board.png\npad start\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
 
 TEST(SharedRun, MergeLevel2_1Left) { ASSERT_FALSE(kMergeLevelLeft.Play().lines.empty()) << "the game logged nothing"; }
 
@@ -50,10 +51,47 @@ TEST(MergeLevelEndToEnd, LeavingTheMergeLevelReportsNoError) {
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines) {
         if (line.size() < 3 || line[1] != "Error") continue;
-        // The map's merge level button comes with the mechanic's screens.
-        if (line[2].find("doesn't have LevelButton connected to UIManager") != std::string::npos) continue;
+        // The map's match-3 level button comes with that mechanic's screens.
+        if (line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!") continue;
         ADD_FAILURE() << line[2];
     }
+}
+
+// The board's cells are drawn in the room the HUD leaves: a square of cell tiles right of the
+// HUD's column, on the orchard's grass.
+TEST(MergeLevelEndToEnd, TheBoardShowsBesideTheHud) {
+    const testsupport::Played played = kMergeLevelLeft.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const testsupport::PngImage picture(kMergeLevelLeft.Folder() / "save" / "board.png");
+    ASSERT_TRUE(picture.Loaded()) << played.run.output;
+    const int w = picture.Width(), h = picture.Height();
+    // The tiles' sandy inside: light, warm, red above green above blue.
+    const auto tile = [](testsupport::PngImage::Rgb c) {
+        return c.r > 200 && c.g > 175 && c.b > 115 && c.b < 175 && c.r > c.g && c.g > c.b;
+    };
+    // Right of the HUD's column (its buttons have light faces too).
+    const int hudEdge = h * 360 / 1024;
+    int count = 0, left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = hudEdge; x < w; ++x) {
+            if (!tile(picture.At(x, y))) continue;
+            ++count;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GT(count, w * h / 20) << "no board on screen";
+    const int boardWidth = right - left, boardHeight = bottom - top;
+    // 5 by 5 cells of one size.
+    EXPECT_NEAR(boardWidth, boardHeight, boardHeight / 10);
+    // The HUD's column takes the left of a wide screen: its panel is dark brown there.
+    const testsupport::PngImage::Rgb panel = picture.At(w / 40, h / 2);
+    EXPECT_LT(panel.r, 110);
+    EXPECT_GT(panel.r, panel.b);
+    EXPECT_GT(left, hudEdge + 1) << "the board reaches under the HUD";
+    // Centred in the room beside the HUD.
+    EXPECT_NEAR((left + right) / 2, (hudEdge + w) / 2, w / 20);
+    EXPECT_LT(right, w - 1);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, h - 1);
 }
 
 TEST(MergeLevelEndToEnd, ALevelLeftThroughThePauseMenuIsNotRecordedAsCompleted) {

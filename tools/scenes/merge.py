@@ -29,6 +29,8 @@ MANAGERS = [
     # A stuck board offers the soft-fail popup.
     {"type": "MRG_MainConfig", "EnableSoftFail": True},
     {"type": "MRG_MechanicValues"},
+    # Every piece uses the board's default template; an entry here may give one its own.
+    {"type": "MRG_UIConfig", "clickableNodePrefabs": [], "_clickableNode": "MRG_ClickableNode"},
     {"type": "MRG_BalanceConfig"},
     {"type": "MRG_BalanceManager"},
     {"type": "MRG_EventManager"},
@@ -56,7 +58,11 @@ MANAGERS = [
     # The waves of flying objects of a level whose settings name one.
     {"type": "MRG_FlyingManager"},
     {"type": "MRG_LevelManager"},
-    {"type": "MRG_UIManager"},
+    # The navigation bar copies the level button template under this object.
+    {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"}},
+    {"type": "MRG_BriefingManager"},
+    # The pieces met, kept in the selected save slot.
+    {"type": "MRG_DiaryManager"},
     {"type": "MRG_MainManager"},
 ]
 
@@ -276,6 +282,108 @@ def ingame_menu():
         "children": [hud("HUD Horizontal", False), hud("HUD Vertical", True)]}
 
 
+# --- The level button on the navigation bar ------------------------------------------------
+
+def award_icon(path, name, x, slot_texture, icon_texture, size):
+    return {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], [size, size], (x, 0)),
+            "components": [{"type": "CanvasGroup"}, {"type": "AwardIcon", "_iconImage": ref(path + "/" + name + "/Icon", "Root.Image"),
+                                                     "_canvasGroup": ref(path + "/" + name, "CanvasGroup")}],
+            "children": [{"name": "Slot", "rect": rect([0, 0], [1, 1], [0, 0]),
+                          "components": [{"type": "SkinableImage", "sprite": {"texture": slot_texture}, "color": "#FFFFFFB0"}]},
+                         {"name": "Icon", "active": False, "rect": rect([0, 0], [1, 1], [0, 0]),
+                          "components": [{"type": "Root.Image", "sprite": {"texture": icon_texture}}]}]}
+
+
+def level_button():
+    """The template the navigation bar copies for each merge level: number, three stars and a
+    bonus icon per side objective, lit by the score animation's events."""
+    visual = "Visual"
+    star = "art/hud/star_lit.png"
+    slot = "art/hud/star_unlit.png"
+
+    def part(name, texture, size, active=True):
+        o = {"name": name, "rect": rect([0.5, 0.5], [0.5, 0.5], size),
+             "components": [{"type": "Root.Image", "sprite": {"texture": "art/ui/navbar/" + texture}}]}
+        if not active:
+            o["active"] = False
+        return o
+    return {
+        "name": "MRG_LevelButton", "rect": {"sizeDelta": [150, 200]},
+        "components": [
+            {"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 200},
+            {"type": "SkinableButton", "skinType": 20, "transition": 0,
+             "targetGraphic": ref(visual + "/Background", "Root.Image"), "background": ref(visual + "/Background", "Root.Image"),
+             "frame": ref(visual + "/Frame", "Root.Image"), "shadow": ref(visual + "/Shadow", "Root.Image"),
+             "selectionFrame": ref(visual + "/SelectionFrame", "Root.Image"), "text": ref(visual + "/Number", "Root.Text")},
+            {"type": "Animator", "controller": "mrg_level_button"},
+            {"type": "MRG_LevelButton", "_button": ref(".", "SkinableButton"), "_animator": ref(".", "Animator"),
+             "levelNumberLabel": ref(visual + "/Number", "Root.Text"), "_layoutElement": ref(".", "LayoutElement"),
+             "_stars": [ref(f"{visual}/Stars/Star{i}", "AwardIcon") for i in (1, 2, 3)],
+             "_starsBackgrounds": [ref(f"{visual}/Stars/Star{i}/Slot", "SkinableImage") for i in (1, 2, 3)],
+             "bonuses": [ref(f"{visual}/bonuses/Side{i}", "AwardIcon") for i in (1, 2, 3)]},
+            {"type": "SelectableButton", "FrameTargetRect": ref(".", "RectTransform"), "DontRequireVisibility": True}],
+        "children": [{"name": "Visual", "rect": rect([0, 0], [1, 1], [0, 0]), "children": [
+            part("Shadow", "level_shadow.png", [132, 132]),
+            part("Background", "level_unlocked.png", [128, 128]),
+            part("Frame", "level_frame.png", [128, 128]),
+            part("SelectionFrame", "level_selection.png", [144, 144], active=False),
+            {"name": "Number", "rect": rect([0.5, 0.5], [0.5, 0.5], [120, 80]),
+             "components": [{"type": "Root.Text", "text": "1", "fontSize": 54, "color": "#FFFFFFFF", "fontStyle": 1}]},
+            {"name": "Stars", "rect": rect([0.5, 1], [0.5, 1], [150, 44], (0, -10)),
+             "children": [award_icon(visual + "/Stars", f"Star{i}", (i - 2) * 44, slot, star, 40) for i in (1, 2, 3)]},
+            {"name": "bonuses", "rect": rect([0.5, 0], [0.5, 0], [150, 40], (0, 16)),
+             "children": [award_icon(visual + "/bonuses", f"Side{i}", (i - 2) * 40, slot, "art/ui/skins/crown.png", 34)
+                          for i in (1, 2, 3)]},
+        ]}]}
+
+
+def level_button_controller():
+    def lit(path, on):
+        return {"length": 0.1, "curves": [{"path": path, "property": "active", "keys": [[0, on]]}]}
+    clips = {
+        "Unlock": {"length": 0.7, "curves": [{"path": "Visual", "property": "scale",
+                                              "keys": [[0, [1, 1]], [0.55, [1, 1]], [0.62, [1.18, 1.18]], [0.7, [1, 1]]]}],
+                   "events": [{"time": 0.7, "function": "OnUnlockAnimationEnd"}]},
+        "Current": {"length": 1.2, "loop": True, "curves": [{"path": "Visual", "property": "scale",
+                                                             "keys": [[0, [1, 1]], [0.6, [1.06, 1.06]], [1.2, [1, 1]]]}]},
+        # The score clip asks the button to light what the saved record holds.
+        "Score": {"length": 1.6, "curves": [{"path": "Visual", "property": "scale",
+                                             "keys": [[0, [1, 1]], [0.15, [1.1, 1.1]], [1.4, [1.1, 1.1]], [1.6, [1, 1]]]}],
+                  "events": [{"time": 0.3, "function": "AnimateStar"}, {"time": 0.7, "function": "AnimateSide1"},
+                             {"time": 0.9, "function": "AnimateSide2"}, {"time": 1.1, "function": "AnimateSide3"},
+                             {"time": 1.6, "function": "OnScoreAnimationEnd"}]},
+        "StarsLit": {"length": 0.3, "curves": [{"path": "Visual/Stars", "property": "scale",
+                                                "keys": [[0, [1, 1]], [0.15, [1.2, 1.2]], [0.3, [1, 1]]]}]},
+        "StarsIdle": {"length": 0.1, "curves": [{"path": "Visual/Stars", "property": "scale", "keys": [[0, [1, 1]]]}]},
+    }
+    layers = [{"name": "Base", "default": "Idle",
+               "states": [{"name": "Idle"}, {"name": "Unlock", "clip": "Unlock"}, {"name": "Open"},
+                          {"name": "Current", "clip": "Current"}, {"name": "Score", "clip": "Score"}],
+               "transitions": [
+                   {"from": "*", "to": "Unlock", "conditions": [{"parameter": "unlock", "mode": "if"}]},
+                   {"from": "*", "to": "Score", "conditions": [{"parameter": "score", "mode": "if"}]},
+                   {"from": "Idle", "to": "Open", "conditions": [{"parameter": "unlocked", "mode": "if"}]},
+                   {"from": "Unlock", "to": "Open", "hasExitTime": True, "exitTime": 1},
+                   {"from": "Score", "to": "Open", "hasExitTime": True, "exitTime": 1},
+                   {"from": "Open", "to": "Current", "conditions": [{"parameter": "current", "mode": "if"}]},
+                   {"from": "Current", "to": "Open", "conditions": [{"parameter": "current", "mode": "ifNot"}]}]},
+              {"name": "stars", "default": "Idle",
+               "states": [{"name": "Idle", "clip": "StarsIdle"}, {"name": "Lit", "clip": "StarsLit"}],
+               "transitions": [{"from": "*", "to": "Lit", "conditions": [{"parameter": "star_unlocked", "mode": "if"}]}]}]
+    parameters = [{"name": n, "type": t} for n, t in (("unlock", "trigger"), ("unlocked", "trigger"), ("score", "trigger"),
+                                                      ("current", "bool"), ("star_unlocked", "trigger"))]
+    for i in (1, 2, 3):
+        icon = f"Visual/bonuses/Side{i}/Icon"
+        clips[f"Side{i}Off"] = lit(icon, False)
+        clips[f"Side{i}Lit"] = lit(icon, True)
+        parameters.append({"name": f"side{i}_unlocked", "type": "trigger"})
+        layers.append({"name": f"side{i}", "default": "Off",
+                       "states": [{"name": "Off", "clip": f"Side{i}Off"}, {"name": "Lit", "clip": f"Side{i}Lit"}],
+                       "transitions": [{"from": "Off", "to": "Lit",
+                                        "conditions": [{"parameter": f"side{i}_unlocked", "mode": "if"}]}]})
+    return {"parameters": parameters, "clips": clips, "layers": layers}
+
+
 def has_object(doc, name):
     return any(o.value.get("name") == name for o in doc.root.members["objects"][1].elements)
 
@@ -290,6 +398,8 @@ def update_base(doc):
     for component in MANAGERS:
         doc.upsert_component(doc.object_at(ROOT), component)
     doc.upsert_child(doc.object_at(ROOT), board())
+    doc.upsert_child(doc.object_at(ROOT), {"name": "LevelButtonTemplates", "children": [
+        {"template": "MRG_LevelButton", "name": "MRG_LevelButton", "active": False}]})
 
 
 def orchard():
@@ -314,6 +424,10 @@ def main(argv):
         changed.append(base)
     if json_splice.write(location, orchard(), check):
         changed.append(location)
+    for path, value in ((os.path.join(data, "templates", "MRG_LevelButton.json"), level_button()),
+                        (os.path.join(data, "animation", "mrg_level_button.controller.json"), level_button_controller())):
+        if json_splice.write(path, value, check):
+            changed.append(path)
     return json_splice.finish(changed, check)
 
 

@@ -25,6 +25,14 @@
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
+#include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_HUD.h"
+#include "mechanics/merge/MRG_IngameMenu.h"
+#include "mechanics/merge/MRG_ItemDescription.h"
+#include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_UIConfig.h"
+#include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {
 
@@ -175,7 +183,7 @@ void MRG_BoardManager::InstantiateBackgroundNodes() {
 }
 
 MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<MRG_NodeData>& record,
-                                                          const std::string& /*id*/, MRG_ObjectLocationEnum location) {
+                                                          const std::string& id, MRG_ObjectLocationEnum location) {
     engine::GameObject* parent = nullptr;
     switch (location) {
         case MRG_ObjectLocationEnum::OUTSIDE: parent = outsideBoardParent.Get(); break;
@@ -184,7 +192,7 @@ MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<
         default: parent = boardParent.Get(); break;
     }
     MRG_ClickableNode* visual = MakeNewClickableNode(
-        record, location == MRG_ObjectLocationEnum::BACKGROUND ? backgroundTemplate : pieceTemplate, parent);
+        record, location == MRG_ObjectLocationEnum::BACKGROUND ? backgroundTemplate : PieceTemplate(id), parent);
     if (visual) SetOrderInLayer(*visual, location, true);
     return visual;
 }
@@ -296,8 +304,23 @@ int MRG_BoardManager::GetEmptyNodesAmount() const {
     return count;
 }
 
+const std::string& MRG_BoardManager::PieceTemplate(const std::string& id) const {
+    // The UI configuration may give a piece, or a kind of piece, its own template.
+    const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
+    const MRG_UIConfig* ui = config ? config->UIConfig() : nullptr;
+    if (!ui) return pieceTemplate;
+    const MRG_ConfigSpreadsheet* sheets = MRG_ConfigSpreadsheet::FromModel();
+    const Merge::MRG_PiecesSheet* pieces = sheets ? sheets->MRG_PiecesSheet() : nullptr;
+    return ui->GetClickableNode(pieces ? pieces->GetMergePiecesSheetDataById(id) : nullptr);
+}
+
 void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record) {
     if (!record) return;
+    // A piece that goes away is no longer described.
+    if (const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager())
+        if (const MRG_IngameMenu* menu = ui->IngameMenu())
+            for (MRG_HUD* hud : {menu->MRG_HudHorizontal(), menu->MRG_HudVertical()})
+                if (MRG_ItemDescription* description = hud ? hud->ItemDescription() : nullptr) description->ResetDescription(record.get());
     if (MRG_ClickableNode* visual = record->ClickableNode()) GetWorld().Destroy(&visual->GetGameObject());
     _pendingReset.push_back(record.get());
     StartRoutine(StartResetNodeRoutine(record));

@@ -77,6 +77,8 @@ public:
     int GetEmptyNodesAmount() const;
 
     void DestroyPiece(const std::shared_ptr<MRG_NodeData>& record);
+    // The template of a new board piece of that id: the UI configuration's choice, or pieceTemplate.
+    const std::string& PieceTemplate(const std::string& id) const;
     void WaitAndResetNode(const std::shared_ptr<MRG_NodeData>& record);
     std::shared_ptr<MRG_NodeData> ResetNode(BoardIndex index);
     void SetBoardPiece(std::shared_ptr<MRG_NodeData> record);

@@ -5,6 +5,7 @@
 namespace Merge {
 
 class MRG_MainConfig;
+class MRG_UIConfig;
 
 // The mechanic's configuration holder: the framework's balance configuration and the merge
 // scene's main configuration.
@@ -13,9 +14,13 @@ public:
     // None until the main configuration has started, or once it is destroyed.
     MRG_MainConfig* MainConfig() const { return mainConfig_.Get(); }
     void SetMainConfig(MRG_MainConfig* config);
+    // None until the UI configuration has started.
+    MRG_UIConfig* UIConfig() const { return uiConfig_.Get(); }
+    void SetUIConfig(MRG_UIConfig* config);
 
 private:
     engine::Weak<MRG_MainConfig> mainConfig_;
+    engine::Weak<MRG_UIConfig> uiConfig_;
 };
 
 }  // namespace Merge

@@ -10,6 +10,7 @@
 #include "mechanics/merge/MRG_HintManager.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
+#include "mechanics/merge/MRG_SoftFailManager.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_UIManager.h"
@@ -79,7 +80,9 @@ void MRG_HUD::ShowHint() {
     if (Merge::MRG_HintManager* hints = MRG_Managers::MRG_HintManager()) hints->ShowHint(true);
 }
 
-void MRG_HUD::OnShopButtonClick() {}
+void MRG_HUD::OnShopButtonClick() {
+    if (Merge::MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->ShowMergeItemsShop();
+}
 
 void MRG_HUD::HandleDiaryButtonNotification(bool active) {
     MRG_DiaryButton* diary = DiaryButton.Get();

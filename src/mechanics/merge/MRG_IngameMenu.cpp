@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_IngameMenu.h"
 
 #include "mechanics/merge/MRG_CoinCounter.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -18,6 +19,8 @@ MRG_HUD* MRG_IngameMenu::MRG_CurrentHUD() const { return dynamic_cast<MRG_HUD*>(
 void MRG_IngameMenu::Start() {
     BaseIngameMenu::Start();
     InitStartUI();
+    // The diary was built before this scene came: its badge is put on these HUDs now.
+    if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager()) diary->SetDiaryButtonNotification();
 }
 
 void MRG_IngameMenu::OnEnable() {

@@ -5,6 +5,7 @@
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_HintManager.h"
@@ -29,6 +30,7 @@ Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCac
 Merge::MRG_EnergyManager* MRG_Managers::MRG_EnergyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EnergyManager>(); }
 Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
 Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
+Merge::MRG_DiaryManager* MRG_Managers::MRG_DiaryManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_DiaryManager>(); }
 Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
 Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_CurrencyManager>(); }
 Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_FlyingManager>(); }

@@ -10,6 +10,7 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
@@ -280,6 +281,8 @@ void MRG_NodeData::SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetDat
     }
     SetSpriteForItem(objectData);
     if (!_mergePieceData) Root::ROOT_DebugManager::LogError("mergePieceData == null, objectData: " + objectData.name);
+    else if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager())
+        diary->UnlockDiaryItem(_mergePieceData->id, _mergePieceData->hierarchy);
     ChangeName();
     if (IsLocked() && IsRocked)
         Root::ROOT_DebugManager::LogError("Object " + (visual ? visual->GetGameObject().Name() : std::string()) +

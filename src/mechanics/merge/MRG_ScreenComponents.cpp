@@ -1,20 +1,56 @@
 #include "mechanics/merge/MRG_ScreenComponents.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/io/JsonFile.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/Notification.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
+#include "mechanics/merge/MRG_BriefingManager.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryButton.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
+#include "mechanics/merge/MRG_LevelButton.h"
+#include "mechanics/merge/MRG_UIConfig.h"
 #include "mechanics/merge/MRG_UIManager.h"
+#include "screens/AwardIcon.h"
 #include "screens/ScreenComponents.h"
+
+namespace engine {
+
+// A piece template entry as an object of its three fields; one left out keeps its default.
+template <>
+struct FieldCodec<Merge::ClickableNodePrefab> {
+    static bool Read(const nlohmann::json& j, Merge::ClickableNodePrefab& v, LoadContext& ctx) {
+        if (!j.is_object()) {
+            ctx.Error("expects {\"PieceId\": .., \"SearchBy\": 0 or 1, \"Template\": ..}, got " + JsonFile::Preview(j));
+            return false;
+        }
+        bool ok = true;
+        for (auto& [key, x] : j.items()) {
+            if ((key == "PieceId" || key == "Template") && x.is_string()) {
+                (key == "PieceId" ? v.PieceId : v.Template) = x.get<std::string>();
+            } else if (key == "SearchBy" && x.is_number_integer() && (x.get<int>() == 0 || x.get<int>() == 1)) {
+                v.SearchBy = static_cast<Merge::ClickableNodePrefabType>(x.get<int>());
+            } else {
+                ctx.Error("piece template field " + key + " does not read: " + JsonFile::Preview(x));
+                ok = false;
+            }
+        }
+        return ok;
+    }
+    static nlohmann::json Write(const Merge::ClickableNodePrefab& v, SaveContext&) {
+        return {{"PieceId", v.PieceId}, {"SearchBy", static_cast<int>(v.SearchBy)}, {"Template", v.Template}};
+    }
+};
+
+}  // namespace engine
 
 namespace Merge {
 
@@ -49,6 +85,12 @@ void RegisterScreenComponents() {
     r.Register<MRG_UIManager>("MRG_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> MRG_UIManager::*>(&MRG_UIManager::_levelButton))
         .Field("_mrgIngameMenu", &MRG_UIManager::_mrgIngameMenu);
+    r.Register<MRG_LevelButton>("MRG_LevelButton").Base<Root::ROOT_LevelButton>().Field("bonuses", &MRG_LevelButton::bonuses);
+    r.Register<MRG_BriefingManager>("MRG_BriefingManager");
+    r.Register<MRG_DiaryManager>("MRG_DiaryManager");
+    r.Register<MRG_UIConfig>("MRG_UIConfig")
+        .Field("clickableNodePrefabs", &MRG_UIConfig::clickableNodePrefabs)
+        .Field("_clickableNode", &MRG_UIConfig::_clickableNode);
 }
 
 }  // namespace Merge

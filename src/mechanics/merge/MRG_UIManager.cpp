@@ -17,6 +17,7 @@ MRG_IngameMenu* MRG_UIManager::IngameMenu() const {
     return model ? dynamic_cast<MRG_IngameMenu*>(model->IngameMenu.Get()) : nullptr;
 }
 
+// The diary popup is not part of the game yet: the button has nothing to open.
 void MRG_UIManager::OpenDiary() {}
 
 }  // namespace Merge

@@ -13,7 +13,7 @@ public:
     // --- Scene fields ---
     engine::Weak<MRG_IngameMenu> _mrgIngameMenu;
 
-    // Once per load of the merge managers: readies the diary popup, then both HUDs.
+    // Once per load of the merge managers: readies both HUDs.
     void Init();
     // The merge mechanic never keeps the pause menu closed.
     bool CanPauseGame() const override { return true; }
