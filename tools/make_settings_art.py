@@ -120,6 +120,20 @@ def check(u, v):
     return seg(u, v, (0.28, 0.52), (0.43, 0.68)) < 0.055 or seg(u, v, (0.43, 0.68), (0.74, 0.32)) < 0.055
 
 
+def apple(u, v):
+    body = in_ellipse(u, v, 0.41, 0.57, 0.17, 0.2) or in_ellipse(u, v, 0.59, 0.57, 0.17, 0.2)
+    stem = seg(u, v, (0.5, 0.38), (0.53, 0.24)) < 0.025
+    leaf = in_ellipse(u, v, 0.62, 0.28, 0.08, 0.035)
+    return body or stem or leaf
+
+
+def padlock(u, v):
+    shackle = abs(math.hypot(u - 0.5, v - 0.44) - 0.12) < 0.035 and v <= 0.46
+    body = in_box(u, v, 0.3, 0.46, 0.7, 0.76)
+    keyhole = math.hypot(u - 0.5, v - 0.58) < 0.04 or in_box(u, v, 0.485, 0.58, 0.515, 0.68)
+    return shackle or (body and not keyhole)
+
+
 def badge(glyph, top, bottom):
     """A round badge shaded from top to bottom colour, a darker rim, a soft shine and the
     glyph in white with a faint shadow below it."""
@@ -171,6 +185,8 @@ HINTS = {
     "howto_cafe_oven.png": (muffin, (250, 190, 110), (200, 120, 50)),
     "howto_workshop_parts.png": (gear, (150, 180, 210), (70, 100, 140)),
     "howto_workshop_complete.png": (check, (130, 210, 130), (50, 140, 70)),
+    "howto_orchard_merge.png": (apple, (240, 120, 100), (180, 50, 40)),
+    "howto_orchard_locks.png": (padlock, (190, 150, 230), (110, 70, 170)),
 }
 
 

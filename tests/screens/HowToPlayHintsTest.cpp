@@ -41,8 +41,8 @@ std::vector<std::pair<std::string, std::string>> SampleHints() {
 
 TEST(HowToPlayHints, EveryHintHasItsPictureAndItsTextInEveryLanguage) {
     const auto hints = SampleHints();
-    // The café's three and the workshop's two; the orchard and the arena have none yet.
-    ASSERT_EQ(hints.size(), 5u);
+    // The café's three, the workshop's two and the orchard's two; the arena has none yet.
+    ASSERT_EQ(hints.size(), 7u);
     const std::vector<std::string> languages = {"en", "pl", "de", "es", "fr", "it", "nl", "pt", "ru", "sv", "id", "ja",
                                                 "ko", "th", "vi", "zh-Hant", "zh-Hans", "tr"};
     for (const std::string& language : languages) {

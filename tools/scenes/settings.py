@@ -444,12 +444,13 @@ def fixture():
     return doc
 
 
-# The main configuration's how-to-play hints: the café's and the workshop's, each a translated
+# The main configuration's how-to-play hints: the café's, the workshop's and the orchard's, each a translated
 # text over its card (tools/make_settings_art.py).
 HOW_TO_PLAY_HINTS = [(key, ART + picture) for key, picture in (
     ("ui_how_to_play_cafe_serve", "howto_cafe_serve.png"), ("ui_how_to_play_cafe_patience", "howto_cafe_patience.png"),
     ("ui_how_to_play_cafe_oven", "howto_cafe_oven.png"), ("ui_how_to_play_workshop_parts", "howto_workshop_parts.png"),
-    ("ui_how_to_play_workshop_complete", "howto_workshop_complete.png"))]
+    ("ui_how_to_play_workshop_complete", "howto_workshop_complete.png"),
+    ("ui_how_to_play_orchard_merge", "howto_orchard_merge.png"), ("ui_how_to_play_orchard_locks", "howto_orchard_locks.png"))]
 
 
 def update_config(doc):
