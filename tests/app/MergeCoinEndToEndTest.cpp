@@ -57,11 +57,12 @@ TEST(MergeCoinEndToEnd, TheWonLevelKeepsTheCoinsAsItsBestScore) {
     EXPECT_TRUE(played.slot["levelsDatas"]["2_2"]["_levelData"]["Item1"].value("unlocked", false));
 }
 
-TEST(MergeCoinEndToEnd, TheWonLevelReportsNoError) {
+// The orchard's intro line is spoken and its level object found: neither is reported.
+TEST(MergeCoinEndToEnd, TheWonLevelReportsNoErrorOrWarning) {
     const testsupport::Played played = kMergeLevelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines) {
-        if (line.size() < 3 || line[1] != "Error") continue;
+        if (line.size() < 3 || (line[1] != "Error" && line[1] != "Warning")) continue;
         // The map's arena buttons come with the match-3 mechanic, not built yet.
         if (line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!") continue;
         ADD_FAILURE() << line[2];

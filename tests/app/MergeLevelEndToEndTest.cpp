@@ -23,7 +23,7 @@ using testsupport::LogLine;
 // pad's start opens the pause menu: the core's menu button hides as gameplay starts.
 const testsupport::SharedRun kMergeLevelLeft{
     "MergeLevel2_1Left", "--level 2_1 --seed 1 --frames 2400",
-    "wait 12\nscreenshot board.png\npad start\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
+    "wait 14\nscreenshot board.png\npad start\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
 
 TEST(SharedRun, MergeLevel2_1Left) { ASSERT_FALSE(kMergeLevelLeft.Play().lines.empty()) << "the game logged nothing"; }
 

@@ -19,6 +19,7 @@ import json_splice  # noqa: E402
 
 ROOT = "Mechanic_MRG"
 LOCATION = "2_orchard"
+GATE, ROW = [0.0, -2.6, -2.6], [-1.2, -2.6, -2.6]
 PIECES = ["apple1", "apple2", "apple3", "apple4", "pear1", "pear2", "pear3", "basket", "tree", "crate", "orb1", "wand",
           "coin1", "feather"]
 
@@ -402,6 +403,10 @@ def update_base(doc):
         {"template": "MRG_LevelButton", "name": "MRG_LevelButton", "active": False}]})
 
 
+def node(name):
+    return ref(LOCATION + "/PathGraph/" + name, "Node")
+
+
 def orchard():
     # The gameplay core's object starts switched off: the level manager switches it on when it
     # takes the level's main gameplay.
@@ -411,7 +416,19 @@ def orchard():
         "components": [
             {"type": "SpriteRenderer", "size": [28, 18], "color": "#5E8C4AFF", "sortingOrder": -2},
         ],
-        "children": [{"name": "Gameplay", "active": False, "components": [{"type": "MRG_GameplayCore"}]}],
+        "children": [
+            {"name": "Gameplay", "active": False, "components": [{"type": "MRG_GameplayCore"}]},
+            # Where the intro's speaker stands; she leaves before the board shows.
+            {"name": "PathGraph", "transform": {"position": [0, 0, 0]}, "components": [{"type": "NodeGraph"}],
+             "children": [{"name": "GateNode", "transform": {"position": GATE}, "components": [
+                               {"type": "Node", "_neighbours": [None, None, None, node("RowNode")]}]},
+                          {"name": "RowNode", "transform": {"position": ROW}, "components": [
+                               {"type": "Node", "_neighbours": [None, node("GateNode"), None, None]}]}]},
+            {"name": "PathTargets", "transform": {"position": [0, 0, 0]}, "children": [
+                {"name": "gate", "transform": {"position": GATE},
+                 "components": [{"type": "ROOT_PathTarget", "node": node("GateNode"),
+                                 "workDirection": 3}]}]},
+        ],
     }, ingame_menu()]}
 
 
