@@ -63,6 +63,7 @@
 #include "mechanics/time_management/model/TM_ModelComponents.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/example/E_Parts.h"
+#include "mechanics/match3/Match3Mechanic.h"
 #include "mechanics/merge/MergeMechanic.h"
 #include "mechanics/gameplay/GameplayComponents.h"
 #include "ui/LoadingDim.h"
@@ -350,6 +351,7 @@ void RegisterCoreComponents() {
     TimeManagement::RegisterTimeManagementShellComponents();
     Example::RegisterExampleMechanic();
     Merge::RegisterMergeMechanic();
+    Match3::RegisterMatch3Mechanic();
 }
 
 }  // namespace Root
