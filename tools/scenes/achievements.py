@@ -30,7 +30,7 @@ ART = "art/ui/achievements/"
 STORY_ART = "art/story_achievements/"
 POPUPS = "UICanvas/Popups"
 FILL = rect([0, 0], [1, 1], [0, 0])
-WHITE, INK, GOLD = "#FFFFFFFF", "#4A2F1BFF", "#FFE9A8FF"
+WHITE, INK, GOLD, CREAM = "#FFFFFFFF", "#4A2F1BFF", "#FFE9A8FF", "#F6EEDCFF"
 
 # The episode's story achievements: title (also the poster label's key), description key,
 # poster picture. The story scripts grant them with ACHIEVEMENT rows of the same title.
@@ -128,6 +128,13 @@ def row(path, width, with_title, selectable):
     if with_title:
         # A long description shrinks to its line rather than run into the title or the bar.
         children[1]["components"][0].update({"bestFit": True, "minFontSize": 20})
+        # The notice's banner is dark: its texts are light. Its bar is shorter than a list row's,
+        # so a count such as "110 / 100" stands beside it rather than over its end.
+        for part in (children[1], children[3]):
+            part["components"][0]["color"] = CREAM
+        bar_width = width - 620
+        children[2]["rect"] = rect(size=[bar_width, 30], pos=[-80, -48])
+        children[3]["rect"] = rect(size=[160, 40], pos=[-80 + bar_width / 2 + 12 + 80, -48])
         fields["title"] = ref(path + "/Title", "Text")
         children.insert(1, label("Title", "", 40, rect(size=[width - 420, 52], pos=[-20, 50]), GOLD, translated=False,
                                  alignment=3))
