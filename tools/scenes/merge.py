@@ -464,21 +464,26 @@ def item_panel():
 
 
 def tab_page(path="."):
-    """A hierarchy's page: its panels in a row that scrolls sideways."""
-    content = ("" if path == "." else path + "/") + "Content"
-    return {"name": "Page" if path != "." else "MRG_DiaryTabContent", "active": path == ".",
+    """A hierarchy's page: its panels in a row that scrolls sideways, copied from the panel
+    template it carries."""
+    inside = "" if path == "." else path + "/"
+    content = inside + "Content"
+    return {"name": "Page" if path != "." else "MRG_DiaryTabContent",
             "rect": rect([0, 0], [1, 1], [0, 0]), "components": [
                 {"type": "RectMask"},
                 {"type": "ScrollRect", "content": ref(content, "RectTransform"), "horizontal": True, "vertical": False,
                  "movementType": 2},
                 {"type": "MRG_TabContent", "ScrollRect": ref(path, "ScrollRect"),
                  "ContentHorizontalLayoutGroup": ref(content, "HorizontalLayoutGroup"),
-                 "RectTransform": ref(path, "RectTransform"), "diaryItemPanelPrefab": "MRG_DiaryItemPanel"}],
+                 "RectTransform": ref(path, "RectTransform"),
+                 "diaryItemPanelPrefab": ref(inside + "Templates/MRG_DiaryItemPanel")}],
             "children": [{"name": "Content", "rect": rect([0, 0], [0, 1], [0, 0], pivot=(0, 0.5)), "components": [
                 {"type": "HorizontalLayoutGroup", "spacing": PANEL_SPACING, "childAlignment": 3, "padding": [10, 10, 0, 0],
                  "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                  "childForceExpandHeight": False},
-                {"type": "ContentSizeFitter", "horizontalFit": 2}]}]}
+                {"type": "ContentSizeFitter", "horizontalFit": 2}]},
+                {"name": "Templates", "active": False, "rect": rect([0, 0], [0, 0], [0, 0]),
+                 "children": [{"template": "MRG_DiaryItemPanel", "name": "MRG_DiaryItemPanel"}]}]}
 
 
 def tab():
@@ -517,7 +522,8 @@ def diary_popup():
     close = panel + "/CloseButton"
     fields = {"type": "MRG_DiaryPopup", "header": ref(panel + "/Header", "Text"),
               "closeButton": [ref(close, "Root.Button")],
-              "TabContentPrefab": "MRG_DiaryTabContent", "TabPrefab": "MRG_DiaryTab",
+              "TabContentPrefab": ref(DIARY + "/Templates/MRG_DiaryTabContent"),
+              "TabPrefab": ref(DIARY + "/Templates/MRG_DiaryTab"),
               "TabHorizontalLayoutGroup": ref(strip + "/Content", "HorizontalLayoutGroup"),
               "TabToggleGroup": ref(panel + "/TabContainer", "ToggleGroup"),
               "ScrollRect": ref(strip, "ScrollRect"),
@@ -546,8 +552,13 @@ def diary_popup():
         image("art/menu/popup_panel.png", border=[28, 28, 28, 28], raycast=True)],
         "children": [header, container, tab_strip, strip_arrow("LeftButton", [0, 1], 90),
                      strip_arrow("RightButton", [1, 1], -90), close_button]}
+    # The templates are copied from here: the popup's tabs are made at start-up, from the base
+    # scene, which no content bundle holds.
+    templates = {"name": "Templates", "active": False, "rect": rect([0, 0], [0, 0], [0, 0]), "children": [
+        {"template": "MRG_DiaryTab", "name": "MRG_DiaryTab"},
+        {"template": "MRG_DiaryTabContent", "name": "MRG_DiaryTabContent"}]}
     return {"name": "MRG_DiaryPopup", "rect": rect([0, 0], [1, 1], [0, 0]),
-            "components": [{"type": "Canvas", "sortingOrder": 0}, fields], "children": [body_panel]}
+            "components": [{"type": "Canvas", "sortingOrder": 0}, fields], "children": [body_panel, templates]}
 
 
 def has_object(doc, name):

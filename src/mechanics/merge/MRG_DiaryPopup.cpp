@@ -112,11 +112,17 @@ void MRG_DiaryPopup::CentreActualTab() {
 MRG_TabToggle* MRG_DiaryPopup::AddTab(const MRG_HierarchiesSheetData& hierarchyData) {
     engine::HorizontalLayoutGroup* row = TabHorizontalLayoutGroup.Get();
     engine::GameObject* parent = row ? &row->GetGameObject() : gameObject();
-    engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(GetWorld(), TabPrefab, parent);
+    const engine::GameObject* prefab = TabPrefab.Get();
+    if (!prefab) {
+        Root::ROOT_DebugManager::LogError("MRG_DiaryPopup has no tab template");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::SceneLoader::Clone(GetWorld(), *prefab, parent);
     if (!object) return nullptr;
+    object->SetActive(true);
     auto* tab = object->GetComponent<MRG_TabToggle>();
     if (!tab) {
-        Root::ROOT_DebugManager::LogError("Template " + TabPrefab + " has no MRG_TabToggle");
+        Root::ROOT_DebugManager::LogError("The diary's tab template has no MRG_TabToggle");
         GetWorld().Destroy(object);
         return nullptr;
     }

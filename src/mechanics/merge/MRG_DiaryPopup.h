@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class HorizontalLayoutGroup;
 class Image;
 class ScrollRect;
@@ -35,9 +36,10 @@ public:
     using Tabs = Root::InsertionOrderedMap<std::string, engine::Weak<MRG_TabToggle>>;
 
     // --- Scene fields ---
-    // Every tab template carries its own page; kept for the template's name only.
-    std::string TabContentPrefab = "MRG_DiaryTabContent";
-    std::string TabPrefab = "MRG_DiaryTab";
+    // Object templates, copied: every tab carries its own page, so the page template is only
+    // kept beside it.
+    engine::Weak<engine::GameObject> TabContentPrefab;
+    engine::Weak<engine::GameObject> TabPrefab;
     engine::Weak<engine::HorizontalLayoutGroup> TabHorizontalLayoutGroup;
     engine::Weak<engine::ToggleGroup> TabToggleGroup;
     engine::Weak<engine::ScrollRect> ScrollRect;

@@ -11,11 +11,17 @@ namespace Merge {
 MRG_DiaryItemPanel* MRG_TabContent::AddDiaryItemPanel(MRG_DiaryData& diaryData) {
     engine::HorizontalLayoutGroup* row = ContentHorizontalLayoutGroup.Get();
     engine::GameObject* parent = row ? &row->GetGameObject() : gameObject();
-    engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(GetWorld(), diaryItemPanelPrefab, parent);
+    const engine::GameObject* prefab = diaryItemPanelPrefab.Get();
+    if (!prefab) {
+        Root::ROOT_DebugManager::LogError("MRG_TabContent has no panel template");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::SceneLoader::Clone(GetWorld(), *prefab, parent);
     if (!object) return nullptr;
+    object->SetActive(true);
     auto* panel = object->GetComponent<MRG_DiaryItemPanel>();
     if (!panel) {
-        Root::ROOT_DebugManager::LogError("Template " + diaryItemPanelPrefab + " has no MRG_DiaryItemPanel");
+        Root::ROOT_DebugManager::LogError("The diary's panel template has no MRG_DiaryItemPanel");
         GetWorld().Destroy(object);
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "mechanics/merge/MRG_DiaryManager.h"
 
 namespace engine {
+class GameObject;
 class HorizontalLayoutGroup;
 class RectTransform;
 class ScrollRect;
@@ -26,8 +27,8 @@ public:
     engine::Weak<engine::RectTransform> RectTransform;
     std::vector<engine::Weak<MRG_DiaryItemPanel>> DiaryItemPanels;
     engine::Weak<MRG_TabToggle> ParentTabToggle;
-    // The object template of a panel.
-    std::string diaryItemPanelPrefab = "MRG_DiaryItemPanel";
+    // The object template of a panel, copied for each piece.
+    engine::Weak<engine::GameObject> diaryItemPanelPrefab;
 
     MRG_DiaryItemPanel* AddDiaryItemPanel(MRG_DiaryData& diaryData);
     void UpdateDiaryItemPanelState(std::string_view id, std::string_view hierarchy, MRG_DiaryItemState state);

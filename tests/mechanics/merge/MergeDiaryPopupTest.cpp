@@ -118,9 +118,12 @@ protected:
         return badge.Get() && badge->label.Get() && badge->label->ActiveSelf();
     }
     engine::ScrollRect& Strip() const { return *popup->ScrollRect.Get(); }
-    // The strip's row of tabs made wider than its view, so that it scrolls.
-    void WidenStrip() {
-        Strip().content->SetSizeDelta({2 * Strip().GetGameObject().GetRectTransform()->Size().x, 0});
+    // The strip's view made 400 units wide: its row of four tabs (850 units, laid out at the
+    // frame's end) then scrolls by 450. Tab n (from 0) spans 10 + 210 n to 210 + 210 n from the
+    // row's start, its badge the last 36 units but 14 of it.
+    void NarrowStrip() {
+        engine::RectTransform& rect = *Strip().GetGameObject().GetRectTransform();
+        rect.SetSizeDelta({400 - rect.GetGameObject().Parent()->GetRectTransform()->Size().x, 90});
         Frames(1);
     }
 
@@ -251,6 +254,7 @@ TEST_F(MergeDiaryPopupTest, APieceMetRedrawsItsPanelAndLightsItsTabAndTappingItT
     Build();
     diary->UnlockDiaryItem("apple1", "APPLE");
     diary->UnlockDiaryItem("apple2", "apple");
+    Tab("apple")->Toggle->SetIsOn(true);  // a panel takes taps on the page shown
     Merge::MRG_DiaryItemPanel& first = *Panel("apple", "apple1");
     EXPECT_EQ(first.UnlockedImage->alpha, 1.0f);
     EXPECT_TRUE(first.Button->interactable);
@@ -277,72 +281,92 @@ TEST_F(MergeDiaryPopupTest, APieceMetRedrawsItsPanelAndLightsItsTabAndTappingItT
 
 TEST_F(MergeDiaryPopupTest, OpeningStopsTheArrowBadgesAndABadgedTabOutOfViewLightsTheArrowOnItsSide) {
     Build();
+    NarrowStrip();
+    Strip().SetHorizontalNormalizedPosition(0);
+    Frames(1);
     popup->ToggleNotificationLeftArrow(true);
     popup->ToggleNotificationRightArrow(true);
     popup->Open();
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_FALSE(BadgeOn(popup->leftButtonNotification));
     EXPECT_FALSE(BadgeOn(popup->rightButtonNotification));
+    Frames(30);  // the opening animation and view set-up end
 
-    // The strip's view spans 1280 units from its left edge; a tab's badge sits near its upper
-    // right corner. Tab positions are set by hand: no layout runs here.
     Merge::MRG_TabToggle& box = *Tab("box");
     box.HandleNotification(true);
+    // Out of view, but the strip has not moved since the opening: no arrow badge yet.
+    Frames(2);
+    EXPECT_FALSE(box.IsNotificationVisible());
+    EXPECT_FALSE(BadgeOn(popup->rightButtonNotification));
     struct Case {
         const char* name;
-        float x;
+        float position;
         bool visible, left, right;
     };
+    // The box tab's badge spans 808..844 from the row's start; the view shows 400 units.
     const std::vector<Case> cases{
-        {"inside the view", 600, true, false, false},
-        {"one corner inside", 1190, true, false, false},
-        {"past the right end", 1400, false, false, true},
-        {"before the left end", -250, false, true, false},
+        {"wholly inside", 1, true, false, false},
+        {"one corner inside", 0.95f, true, false, false},
+        {"past the right end", 0, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.RectTransform->SetAnchoredPosition({c.x, 0});
+        // Every change of the strip's position checks the arrows.
+        Strip().SetHorizontalNormalizedPosition(c.position);
+        Frames(1);
         EXPECT_EQ(box.IsNotificationVisible(), c.visible);
-        popup->SetNotificationsOnArrowButtons();
         EXPECT_EQ(BadgeOn(popup->leftButtonNotification), c.left);
         EXPECT_EQ(BadgeOn(popup->rightButtonNotification), c.right);
     }
-    // A tab without a lit badge counts on neither side.
+    // Scrolled to the end, the first tab's badge is out of view on the left.
     box.HandleNotification(false);
-    popup->SetNotificationsOnArrowButtons();
+    Tab("pear")->HandleNotification(true);
+    Strip().SetHorizontalNormalizedPosition(1);
+    Frames(1);
+    EXPECT_TRUE(BadgeOn(popup->leftButtonNotification));
     EXPECT_FALSE(BadgeOn(popup->rightButtonNotification));
+    // A tab without a lit badge counts on neither side.
+    Tab("pear")->HandleNotification(false);
+    popup->SetNotificationsOnArrowButtons();
+    EXPECT_FALSE(BadgeOn(popup->leftButtonNotification));
 
     // The back key closes it through the popup base.
     bool handled = false;
     popup->Escape(handled);
     EXPECT_TRUE(handled);
+    Frames(30);
     EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(MergeDiaryPopupTest, AnArrowPressScrollsInSteps_APressWhileScrollingAimsFurther_AndTheEndStopsIt) {
     Build();
-    WidenStrip();
+    NarrowStrip();
     Strip().SetHorizontalNormalizedPosition(0);
+    Frames(1);
     popup->rightButton->Press();
-    std::vector<float> positions;
+    std::vector<float> positions{Strip().HorizontalNormalizedPosition()};
     for (int i = 0; i < 20 && popup->ScrollRoutine.IsRunning(); ++i) {
         Frames(1);
         positions.push_back(Strip().HorizontalNormalizedPosition());
     }
     EXPECT_FALSE(popup->ScrollRoutine.IsRunning());
+    // Seven or eight steps of a fourteenth, the first taken at the press.
     ASSERT_GE(positions.size(), 7u);
     EXPECT_LE(positions.size(), 9u);
     EXPECT_NEAR(positions[0], 1.0f / 14, 1e-3);
+    EXPECT_NEAR(positions[1] - positions[0], 1.0f / 14, 1e-3);
     EXPECT_GT(positions.back(), 0.5f);
 
-    // From 0.25 a press aims at 0.75; two frames on, another press aims 0.5 past where it is.
+    // Two frames into a scroll, another press starts afresh from where the strip is.
     Strip().SetHorizontalNormalizedPosition(0.25f);
+    Frames(1);
     popup->SmoothScroll(0.5f);
     Frames(2);
     const float then = Strip().HorizontalNormalizedPosition();
+    EXPECT_GT(then, 0.25f);
     popup->leftButton->Press();
-    Frames(1);
-    EXPECT_LT(Strip().HorizontalNormalizedPosition(), then);
+    EXPECT_NEAR(Strip().HorizontalNormalizedPosition(), then - 0.5f / 7, 1e-3);
+    // Its target lies before the strip's start: held there, the scroll ends.
     for (int i = 0; i < 30 && popup->ScrollRoutine.IsRunning(); ++i) Frames(1);
     EXPECT_FALSE(popup->ScrollRoutine.IsRunning()) << "the strip's left end held the scroll";
     EXPECT_NEAR(Strip().HorizontalNormalizedPosition(), 0.0f, 1e-3);
@@ -354,19 +378,22 @@ TEST_F(MergeDiaryPopupTest, AnArrowPressScrollsInSteps_APressWhileScrollingAimsF
     EXPECT_FALSE(popup->ScrollRoutine.IsRunning());
 }
 
-TEST_F(MergeDiaryPopupTest, OpeningCentresTheCurrentTabAfterTwoFrames) {
+TEST_F(MergeDiaryPopupTest, OpeningCentresTheCurrentTabAfterTwoEndsOfFrame) {
     Build();
-    WidenStrip();
+    NarrowStrip();
     Tab("wind")->Toggle->SetIsOn(true);
-    Tab("wind")->RectTransform->SetAnchoredPosition({1800, 0});
     Strip().SetHorizontalNormalizedPosition(0);
-    popup->Open();
-    Frames(3);
+    Frames(1);
     const auto centre = [](const engine::RectTransform& rect) {
         const auto c = rect.WorldCorners();
         return (c[0].x + c[2].x) / 2;
     };
-    EXPECT_NEAR(centre(*Tab("wind")->RectTransform), centre(*Strip().GetGameObject().GetRectTransform()), 1.0f);
+    const float view = centre(*Strip().GetGameObject().GetRectTransform());
+    ASSERT_GT(std::fabs(centre(*Tab("wind")->RectTransform) - view), 50.0f);
+    popup->Open();
+    EXPECT_GT(std::fabs(centre(*Tab("wind")->RectTransform) - view), 50.0f) << "centred before the frame ended";
+    Frames(2);
+    EXPECT_NEAR(centre(*Tab("wind")->RectTransform), view, 1.0f);
     EXPECT_NEAR(Page("wind")->ScrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3);
 }
 
