@@ -392,8 +392,8 @@ DIARY = POPUPS + "/MRG_DiaryPopup"
 DIARY_ART = "art/merge/diary/"
 PAPER = "art/ui/panel.png"
 BADGE = "art/ui/achievements/badge.png"
-# A diary page is four panels wide: the apples' family fits it whole.
-PANEL_SIZE = [300, 560]
+# A diary page shows four panels: the apples' family fits it whole.
+PANEL_SIZE = [280, 560]
 PANEL_SPACING = 60
 INK_TEXT = "#3B2A1EFF"
 
@@ -450,9 +450,9 @@ def item_panel():
                 {"name": "New", "rect": rect([1, 1], [1, 1], [64, 64], (-20, -20)), "components": [image(BADGE)]}]),
             {"name": "Picture", "rect": rect([0.5, 1], [0.5, 1], [200, 200], (0, -130)),
              "components": [image("art/merge/invisible.png")]},
-            {"name": "Name", "rect": rect([0.5, 1], [0.5, 1], [280, 60], (0, -265)),
+            {"name": "Name", "rect": rect([0.5, 1], [0.5, 1], [260, 60], (0, -265)),
              "children": [plain_text("", 34, rect([0, 0], [1, 1], [0, 0]))]},
-            {"name": "Description", "rect": rect([0.5, 1], [0.5, 1], [260, 220], (0, -410)),
+            {"name": "Description", "rect": rect([0.5, 1], [0.5, 1], [250, 220], (0, -410)),
              "children": [plain_text("", 24, rect([0, 0], [1, 1], [0, 0]), "#5A4634FF", wrap=True)]},
             look("Locked", [image(PAPER, "#4A3C36FF", [12, 12, 12, 12])], [
                 {"name": "Lock", "rect": rect([0.5, 0.5], [0.5, 0.5], [150, 150], (0, 60)),
@@ -532,8 +532,8 @@ def diary_popup():
               "rightButtonNotification": ref(panel + "/RightButton", "Notification"),
               "buttonScrollValue": 0.5, "TabAlphaValue": "74"}
     header = {"name": "Header", "rect": rect([0.5, 1], [0.5, 1], [1000, 90], (0, -65)), "components": [
-        {"type": "Text", "text": "ui_MRGDiaryTitle", "fontSize": 60, "fontStyle": 1, "alignment": 4, "color": INK_TEXT,
-         "raycastTarget": False}, {"type": "Translator"}]}
+        {"type": "Text", "text": "", "fontSize": 60, "fontStyle": 1, "alignment": 4, "color": INK_TEXT,
+         "raycastTarget": False}]}
     close_button = button(close, "art/menu/button_round.png", rect([1, 1], [1, 1], [100, 100], (-45, -45)))
     close_button["children"].append({"name": "X", "rect": rect([0, 0], [1, 1], [0, 0]), "components": [text("X", 52)]})
     tab_strip = {"name": "TabStrip", "rect": rect([0, 1], [1, 1], [-360, 90], (0, -170)), "components": [

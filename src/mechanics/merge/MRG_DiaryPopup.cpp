@@ -81,6 +81,8 @@ void MRG_DiaryPopup::ShowHeader() {
 }
 
 void MRG_DiaryPopup::Open() {
+    // Init runs before the player's language is read; the title follows a language change too.
+    ShowHeader();
     Popup::Open();
     ToggleNotificationLeftArrow(false);
     ToggleNotificationRightArrow(false);
