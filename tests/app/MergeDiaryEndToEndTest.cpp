@@ -46,10 +46,11 @@ TEST_P(MergeDiaryEndToEnd, TheHudsDiaryButtonOpensTheDiaryAndTheBackKeyClosesIt)
     const std::vector<LogLine>& lines = played.lines;
     const size_t none = lines.size();
     size_t at = 0;
+    // The click is logged once its action has run: after the popup shows.
     for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
              {"GameplayStarted", "2_1"},
-             {"Button clicked", "DiaryButton"},
              {"Popup show.", "MRG_DiaryPopup"},
+             {"Button clicked", "DiaryButton"},
              {"Popup hide.", "MRG_DiaryPopup"}}) {
         const size_t found = FindLine(lines, step, at);
         ASSERT_LT(found, none) << step[0] << " " << step[1] << " missing after line " << at << "\n" << played.run.output;

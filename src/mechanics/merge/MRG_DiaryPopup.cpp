@@ -18,6 +18,7 @@
 #include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
+#include "ui/InputManager.h"
 #include "ui/Notification.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -84,6 +85,8 @@ void MRG_DiaryPopup::Open() {
     // Init runs before the player's language is read; the title follows a language change too.
     ShowHeader();
     Popup::Open();
+    // As every popup does: its buttons take the controllers and the back key while it shows.
+    if (Root::InputManager* input = Root::InputManager::Current()) input->SetView(this);
     ToggleNotificationLeftArrow(false);
     ToggleNotificationRightArrow(false);
     StartRoutine(WaitAndSetView());
