@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "mechanics/merge/MRG_DiaryTemplate.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MRG_TabContent.h"
@@ -117,20 +118,8 @@ void MRG_DiaryPopup::CentreActualTab() {
 MRG_TabToggle* MRG_DiaryPopup::AddTab(const MRG_HierarchiesSheetData& hierarchyData) {
     engine::HorizontalLayoutGroup* row = TabHorizontalLayoutGroup.Get();
     engine::GameObject* parent = row ? &row->GetGameObject() : gameObject();
-    const engine::GameObject* prefab = TabPrefab.Get();
-    if (!prefab) {
-        Root::ROOT_DebugManager::LogError("MRG_DiaryPopup has no tab template");
-        return nullptr;
-    }
-    engine::GameObject* object = engine::SceneLoader::Clone(GetWorld(), *prefab, parent);
-    if (!object) return nullptr;
-    object->SetActive(true);
-    auto* tab = object->GetComponent<MRG_TabToggle>();
-    if (!tab) {
-        Root::ROOT_DebugManager::LogError("The diary's tab template has no MRG_TabToggle");
-        GetWorld().Destroy(object);
-        return nullptr;
-    }
+    auto* tab = CopyDiaryTemplate<MRG_TabToggle>(GetWorld(), TabPrefab, parent, "tab");
+    if (!tab) return nullptr;
     CreateTab(hierarchyData, *tab);
     tabs_[hierarchyData.hierarchy] = engine::Weak<MRG_TabToggle>(tab);
     return tab;

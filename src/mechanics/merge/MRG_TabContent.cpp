@@ -5,26 +5,15 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Layout.h"
 #include "mechanics/merge/MRG_DiaryItemPanel.h"
+#include "mechanics/merge/MRG_DiaryTemplate.h"
 
 namespace Merge {
 
 MRG_DiaryItemPanel* MRG_TabContent::AddDiaryItemPanel(MRG_DiaryData& diaryData) {
     engine::HorizontalLayoutGroup* row = ContentHorizontalLayoutGroup.Get();
     engine::GameObject* parent = row ? &row->GetGameObject() : gameObject();
-    const engine::GameObject* prefab = diaryItemPanelPrefab.Get();
-    if (!prefab) {
-        Root::ROOT_DebugManager::LogError("MRG_TabContent has no panel template");
-        return nullptr;
-    }
-    engine::GameObject* object = engine::SceneLoader::Clone(GetWorld(), *prefab, parent);
-    if (!object) return nullptr;
-    object->SetActive(true);
-    auto* panel = object->GetComponent<MRG_DiaryItemPanel>();
-    if (!panel) {
-        Root::ROOT_DebugManager::LogError("The diary's panel template has no MRG_DiaryItemPanel");
-        GetWorld().Destroy(object);
-        return nullptr;
-    }
+    auto* panel = CopyDiaryTemplate<MRG_DiaryItemPanel>(GetWorld(), diaryItemPanelPrefab, parent, "panel");
+    if (!panel) return nullptr;
     panel->SetDiaryItemPanel(diaryData, *this);
     DiaryItemPanels.emplace_back(panel);
     return panel;
