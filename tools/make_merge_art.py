@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the merge board's art under data/art/merge (PNG, RGBA): the cell tile, the invisible
 face of a hole in the board, the bubble of a piece waiting beside the board, the lock and the
-producer's hourglass, under hud/ the merge HUD's round buttons, and under items/ one face per piece id of the orchard's Pieces sheet
+producer's hourglass, under hud/ the merge HUD's round buttons, under diary/ the diary popup's
+strip arrows, tab and panel arrow, and under items/ one face per piece id of the orchard's Pieces sheet
 (an abyss shows the invisible face instead). Pieces are 100 pixels square, one board cell at
 100 pixels per unit. Rerun to remake them."""
 import argparse
@@ -296,6 +297,41 @@ def arrow_icon():
 HUD_BUTTONS = {"hint": hint_icon, "shop": shop_icon, "diary": diary_icon, "remove": remove_icon, "arrow": arrow_icon}
 
 
+# --- The diary popup: the strip's arrow buttons, a tab, the arrow between two panels ---
+
+def pointer(direction):
+    """An arrow head with a short tail, pointing right (1) or left (-1)."""
+    d = direction
+    head = polygon([(d * 0.55, 0), (d * 0.02, -0.5), (d * 0.02, 0.5)])
+    return union(head, box(min(-0.5 * d, 0.05 * d), -0.18, max(-0.5 * d, 0.05 * d), 0.18))
+
+
+def strip_button(direction):
+    return face(body(pointer(direction), flat(DARK_BROWN)))
+
+
+def tab():
+    """White with a soft shade, so the hierarchy's colour tints it; sliced, rounded at the top."""
+    shape = union(rounded(-0.96, -0.96, 0.96, 0.6, 0.4), box(-0.96, 0.2, 0.96, 1))
+    return [(shape, lambda u, v: mix(WHITE, (214, 214, 214), (v + 1) / 2))]
+
+
+def tab_selected():
+    """The frame of the selected tab, drawn over it."""
+    outer = union(rounded(-0.96, -0.96, 0.96, 0.6, 0.4), box(-0.96, 0.2, 0.96, 1))
+    inner = union(rounded(-0.8, -0.8, 0.8, 0.6, 0.28), box(-0.8, 0.2, 0.8, 1))
+    return [(minus(outer, inner), flat((255, 246, 214)))]
+
+
+def next_arrow():
+    """Between two panels: this piece merges into the next one."""
+    return body(pointer(1), lit(GOLD, 0.1, 0, 0.5))
+
+
+DIARY = {"left": lambda: strip_button(-1), "right": lambda: strip_button(1), "tab": tab, "tab_selected": tab_selected,
+         "arrow": next_arrow}
+
+
 def main(data=DATA):
     out = os.path.join(data, OUT)
     os.makedirs(os.path.join(out, "items"), exist_ok=True)
@@ -309,6 +345,9 @@ def main(data=DATA):
     os.makedirs(os.path.join(out, "hud"), exist_ok=True)
     for name, layers in HUD_BUTTONS.items():
         write_png(os.path.join(out, "hud", name + ".png"), SIZE, SIZE, picture(layers()))
+    os.makedirs(os.path.join(out, "diary"), exist_ok=True)
+    for name, layers in DIARY.items():
+        write_png(os.path.join(out, "diary", name + ".png"), SIZE, SIZE, picture(layers()))
     for piece, layers in PIECES.items():
         write_png(os.path.join(out, "items", piece + ".png"), SIZE, SIZE, picture(layers()))
 

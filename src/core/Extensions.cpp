@@ -208,6 +208,11 @@ float Extensions::ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const 
     return engine::Clamp01(1 - (span.offset - span.view / 2) / (span.content - span.view));
 }
 
+void Extensions::ScrollToCenter(engine::ScrollRect& scrollRect, const engine::RectTransform& target, int axis) {
+    if (axis == 0) scrollRect.SetHorizontalNormalizedPosition(ScrollToHorizontalCeneter(scrollRect, target));
+    else scrollRect.SetVerticalNormalizedPosition(ScrollToVerticalCeneter(scrollRect, target));
+}
+
 void Extensions::DoPulse(engine::GameObject* object, float time) {
     if (!object) return;
     engine::Tween::PunchScale(object, {{"amount", engine::Vec3{-0.15f, -0.15f, 0}}, {"time", time}});

@@ -72,6 +72,8 @@ public:
     // view's viewport along one axis; the rest position (left, top) when nothing scrolls.
     static float ScrollToHorizontalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
     static float ScrollToVerticalCeneter(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
+    // Applies that position along one axis (0 horizontal, 1 vertical).
+    static void ScrollToCenter(engine::ScrollRect& scrollRect, const engine::RectTransform& target, int axis);
 
     static void Hide(engine::CanvasGroup& group);
     static void Show(engine::CanvasGroup& group);

@@ -60,7 +60,8 @@ MANAGERS = [
     {"type": "MRG_FlyingManager"},
     {"type": "MRG_LevelManager"},
     # The navigation bar copies the level button template under this object.
-    {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"}},
+    {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"},
+     "_diaryPopup": {"ref": "UICanvas/Popups/MRG_DiaryPopup", "component": "MRG_DiaryPopup"}},
     {"type": "MRG_BriefingManager"},
     # The pieces met, kept in the selected save slot.
     {"type": "MRG_DiaryManager"},
@@ -385,6 +386,182 @@ def level_button_controller():
     return {"parameters": parameters, "clips": clips, "layers": layers}
 
 
+# --- The diary popup and the templates of its tabs, pages and item panels --------------------
+
+POPUPS = "UICanvas/Popups"
+DIARY = POPUPS + "/MRG_DiaryPopup"
+DIARY_ART = "art/merge/diary/"
+PAPER = "art/ui/panel.png"
+BADGE = "art/ui/achievements/badge.png"
+# A diary page shows four panels: the apples' family fits it whole.
+PANEL_SIZE = [280, 560]
+PANEL_SPACING = 60
+INK_TEXT = "#3B2A1EFF"
+
+
+def plain_text(value, size, r, colour=INK_TEXT, wrap=False, alignment=4):
+    return {"name": "Text", "rect": r, "components": [
+        {"type": "Text", "text": value, "fontSize": size, "fontStyle": 1, "alignment": alignment, "wrap": wrap,
+         "color": colour, "raycastTarget": False}]}
+
+
+def badge(r):
+    """A lit badge that pulses while it shows; the Notification beside it switches it."""
+    return {"name": "Badge", "active": False, "rect": r, "components": [
+        image(BADGE), {"type": "Animator", "controller": "mrg_diary_badge", "updateMode": "unscaledTime"}]}
+
+
+def badge_controller():
+    return {"parameters": [{"name": "notify", "type": "trigger"}, {"name": "stop", "type": "trigger"}],
+            "clips": {"Idle": {"length": 0.1, "curves": [{"property": "scale", "keys": [[0, [1, 1]]]}]},
+                      "Pulse": {"length": 1.0, "loop": True, "curves": [
+                          {"property": "scale", "keys": [[0, [1, 1]], [0.5, [1.2, 1.2]], [1.0, [1, 1]]]}]}},
+            "layers": [{"name": "Base", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Pulse", "clip": "Pulse"}],
+                        "transitions": [
+                            {"from": "*", "to": "Pulse", "conditions": [{"parameter": "notify", "mode": "if"}]},
+                            {"from": "*", "to": "Idle", "conditions": [{"parameter": "stop", "mode": "if"}]}]}]}
+
+
+def look(name, components, children=None):
+    o = {"name": name, "rect": rect([0, 0], [1, 1], [0, 0]),
+         "components": components + [{"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}]}
+    if children:
+        o["children"] = children
+    return o
+
+
+def item_panel():
+    """A piece's card: looked-at paper, the new piece's gold, and the never-met cover on top of
+    the picture and texts; the arrow stands in the gap towards the next card."""
+    return {"name": "MRG_DiaryItemPanel", "rect": {"sizeDelta": PANEL_SIZE}, "components": [
+        {"type": "Image", "color": "#FFFFFF00", "raycastTarget": True},
+        {"type": "LayoutElement", "preferredWidth": PANEL_SIZE[0], "preferredHeight": PANEL_SIZE[1]},
+        {"type": "Root.Button", "transition": 0, "interactable": False},
+        {"type": "SelectableButton", "FrameTargetRect": ref(".", "RectTransform"), "DontRequireVisibility": True},
+        {"type": "MRG_DiaryItemPanel", "ItemName": ref("Name/Text", "Text"), "ItemDescription": ref("Description/Text", "Text"),
+         "LockedImage": ref("Locked", "CanvasGroup"), "UnlockedImage": ref("Unlocked", "CanvasGroup"),
+         "VisibleImage": ref("Visible", "CanvasGroup"), "ItemImage": ref("Picture", "Image"),
+         "ArrowImage": ref("Arrow", "CanvasGroup"), "Button": ref(".", "Root.Button")}],
+        "children": [
+            look("Visible", [image(PAPER, "#F6EBD2FF", [12, 12, 12, 12])]),
+            look("Unlocked", [image(PAPER, "#FFE08AFF", [12, 12, 12, 12])], [
+                {"name": "Glow", "rect": rect([0, 0], [1, 1], [-16, -16]),
+                 "components": [image(PAPER, "#FFF6D0FF", [12, 12, 12, 12])]},
+                {"name": "New", "rect": rect([1, 1], [1, 1], [64, 64], (-20, -20)), "components": [image(BADGE)]}]),
+            {"name": "Picture", "rect": rect([0.5, 1], [0.5, 1], [200, 200], (0, -130)),
+             "components": [image("art/merge/invisible.png")]},
+            {"name": "Name", "rect": rect([0.5, 1], [0.5, 1], [260, 60], (0, -265)),
+             "children": [plain_text("", 34, rect([0, 0], [1, 1], [0, 0]))]},
+            {"name": "Description", "rect": rect([0.5, 1], [0.5, 1], [250, 220], (0, -410)),
+             "children": [plain_text("", 24, rect([0, 0], [1, 1], [0, 0]), "#5A4634FF", wrap=True)]},
+            look("Locked", [image(PAPER, "#4A3C36FF", [12, 12, 12, 12])], [
+                {"name": "Lock", "rect": rect([0.5, 0.5], [0.5, 0.5], [150, 150], (0, 60)),
+                 "components": [image("art/merge/lock.png")]},
+                dict(plain_text("?", 90, rect([0.5, 0.5], [0.5, 0.5], [200, 120], (0, -110)), "#C9B79CFF"), name="Mark")]),
+            {"name": "Arrow", "rect": rect([1, 0.5], [1, 0.5], [54, 54], (PANEL_SPACING / 2, 60)),
+             "components": [image(DIARY_ART + "arrow.png"), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}]},
+        ]}
+
+
+def tab_page(path="."):
+    """A hierarchy's page: its panels in a row that scrolls sideways, copied from the panel
+    template it carries."""
+    inside = "" if path == "." else path + "/"
+    content = inside + "Content"
+    return {"name": "Page" if path != "." else "MRG_DiaryTabContent",
+            "rect": rect([0, 0], [1, 1], [0, 0]), "components": [
+                {"type": "RectMask"},
+                {"type": "ScrollRect", "content": ref(content, "RectTransform"), "horizontal": True, "vertical": False,
+                 "movementType": 2},
+                {"type": "MRG_TabContent", "ScrollRect": ref(path, "ScrollRect"),
+                 "ContentHorizontalLayoutGroup": ref(content, "HorizontalLayoutGroup"),
+                 "RectTransform": ref(path, "RectTransform"),
+                 "diaryItemPanelPrefab": ref(inside + "Templates/MRG_DiaryItemPanel")}],
+            "children": [{"name": "Content", "rect": rect([0, 0], [0, 1], [0, 0], pivot=(0, 0.5)), "components": [
+                {"type": "HorizontalLayoutGroup", "spacing": PANEL_SPACING, "childAlignment": 3, "padding": [10, 10, 0, 0],
+                 "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False},
+                {"type": "ContentSizeFitter", "horizontalFit": 2}]},
+                {"name": "Templates", "active": False, "rect": rect([0, 0], [0, 0], [0, 0]),
+                 "children": [{"template": "MRG_DiaryItemPanel", "name": "MRG_DiaryItemPanel"}]}]}
+
+
+def tab():
+    """A hierarchy's tab: tinted with its colour, framed while selected, its page inside until
+    the popup moves it under the tab container."""
+    page = tab_page("Page")
+    page["active"] = False
+    return {"name": "MRG_DiaryTab", "rect": {"sizeDelta": [200, 70]}, "components": [
+        image(DIARY_ART + "tab.png", border=[30, 30, 30, 30], raycast=True),
+        {"type": "Toggle", "isOn": False, "targetGraphic": ref(".", "Image"), "graphic": ref("Selected", "Image")},
+        {"type": "SelectableButton", "FrameTargetRect": ref(".", "RectTransform"), "DontRequireVisibility": True},
+        {"type": "Notification", "label": ref("Badge"), "animator": ref("Badge", "Animator")},
+        {"type": "MRG_TabToggle", "TabContent": ref("Page", "MRG_TabContent"), "Toggle": ref(".", "Toggle"),
+         "TabLabel": ref("Label/Text", "Text"), "RectTransform": ref(".", "RectTransform"),
+         "Notification": ref(".", "Notification"), "RectTransformNotification": ref("Badge", "RectTransform")}],
+        "children": [
+            {"name": "Selected", "rect": rect([0, 0], [1, 1], [0, 0]),
+             "components": [image(DIARY_ART + "tab_selected.png", border=[30, 30, 30, 30])]},
+            {"name": "Label", "rect": rect([0, 0], [1, 1], [-20, 0]),
+             "children": [{"name": "Text", "rect": rect([0, 0], [1, 1], [0, 0]), "components": [text("", 30)]}]},
+            badge(rect([1, 1], [1, 1], [36, 36], (-14, -12))),
+            page]}
+
+
+def strip_arrow(name, anchor, x):
+    path = DIARY + "/Panel/" + name
+    o = button(path, DIARY_ART + ("left.png" if name == "LeftButton" else "right.png"), rect(anchor, anchor, [90, 90], (x, -170)))
+    o["components"].append({"type": "Notification", "label": ref(path + "/Badge"), "animator": ref(path + "/Badge", "Animator")})
+    o["children"].append(badge(rect([1, 1], [1, 1], [36, 36], (-10, -10))))
+    return o
+
+
+def diary_popup():
+    panel = DIARY + "/Panel"
+    strip = panel + "/TabStrip"
+    close = panel + "/CloseButton"
+    fields = {"type": "MRG_DiaryPopup", "header": ref(panel + "/Header", "Text"),
+              "closeButton": [ref(close, "Root.Button")],
+              "TabContentPrefab": ref(DIARY + "/Templates/MRG_DiaryTabContent"),
+              "TabPrefab": ref(DIARY + "/Templates/MRG_DiaryTab"),
+              "TabHorizontalLayoutGroup": ref(strip + "/Content", "HorizontalLayoutGroup"),
+              "TabToggleGroup": ref(panel + "/TabContainer", "ToggleGroup"),
+              "ScrollRect": ref(strip, "ScrollRect"),
+              "leftButton": ref(panel + "/LeftButton", "Root.Button"), "rightButton": ref(panel + "/RightButton", "Root.Button"),
+              "leftButtonNotification": ref(panel + "/LeftButton", "Notification"),
+              "rightButtonNotification": ref(panel + "/RightButton", "Notification"),
+              "buttonScrollValue": 0.5, "TabAlphaValue": "74"}
+    header = {"name": "Header", "rect": rect([0.5, 1], [0.5, 1], [1000, 90], (0, -65)), "components": [
+        {"type": "Text", "text": "", "fontSize": 60, "fontStyle": 1, "alignment": 4, "color": INK_TEXT,
+         "raycastTarget": False}]}
+    close_button = button(close, "art/menu/button_round.png", rect([1, 1], [1, 1], [100, 100], (-45, -45)))
+    close_button["children"].append({"name": "X", "rect": rect([0, 0], [1, 1], [0, 0]), "components": [text("X", 52)]})
+    tab_strip = {"name": "TabStrip", "rect": rect([0, 1], [1, 1], [-360, 90], (0, -170)), "components": [
+        {"type": "RectMask"},
+        {"type": "ScrollRect", "content": ref(strip + "/Content", "RectTransform"), "horizontal": True, "vertical": False,
+         "movementType": 2}],
+        "children": [{"name": "Content", "rect": rect([0, 0], [0, 1], [0, 0], pivot=(0, 0.5)), "components": [
+            {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": 3, "padding": [10, 10, 0, 0],
+             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+             "childForceExpandHeight": False},
+            {"type": "ContentSizeFitter", "horizontalFit": 2}]}]}
+    # The pages' ground, tinted with the current tab's colour; the toggle group of the tabs.
+    container = {"name": "TabContainer", "rect": rect([0, 0], [1, 1], [-60, -260], (0, -100)), "components": [
+        image(PAPER, "#FFFFFFFF", [12, 12, 12, 12]), {"type": "ToggleGroup", "allowSwitchOff": False}]}
+    body_panel = {"name": "Panel", "rect": rect([0.5, 0.5], [0.5, 0.5], [1640, 960]), "components": [
+        image("art/menu/popup_panel.png", border=[28, 28, 28, 28], raycast=True)],
+        "children": [header, container, tab_strip, strip_arrow("LeftButton", [0, 1], 90),
+                     strip_arrow("RightButton", [1, 1], -90), close_button]}
+    # The templates are copied from here: the popup's tabs are made at start-up, from the base
+    # scene, which no content bundle holds.
+    templates = {"name": "Templates", "active": False, "rect": rect([0, 0], [0, 0], [0, 0]), "children": [
+        {"template": "MRG_DiaryTab", "name": "MRG_DiaryTab"},
+        {"template": "MRG_DiaryTabContent", "name": "MRG_DiaryTabContent"}]}
+    return {"name": "MRG_DiaryPopup", "rect": rect([0, 0], [1, 1], [0, 0]),
+            "components": [{"type": "Canvas", "sortingOrder": 0}, fields], "children": [body_panel, templates]}
+
+
 def has_object(doc, name):
     return any(o.value.get("name") == name for o in doc.root.members["objects"][1].elements)
 
@@ -401,6 +578,8 @@ def update_base(doc):
     doc.upsert_child(doc.object_at(ROOT), board())
     doc.upsert_child(doc.object_at(ROOT), {"name": "LevelButtonTemplates", "children": [
         {"template": "MRG_LevelButton", "name": "MRG_LevelButton", "active": False}]})
+    # The button blocker stays last so that it covers every popup.
+    doc.upsert_child(doc.object_at(POPUPS), diary_popup(), before="ButtonBlocker")
 
 
 def node(name):
@@ -442,7 +621,11 @@ def main(argv):
     if json_splice.write(location, orchard(), check):
         changed.append(location)
     for path, value in ((os.path.join(data, "templates", "MRG_LevelButton.json"), level_button()),
-                        (os.path.join(data, "animation", "mrg_level_button.controller.json"), level_button_controller())):
+                        (os.path.join(data, "animation", "mrg_level_button.controller.json"), level_button_controller()),
+                        (os.path.join(data, "templates", "MRG_DiaryTab.json"), tab()),
+                        (os.path.join(data, "templates", "MRG_DiaryTabContent.json"), tab_page()),
+                        (os.path.join(data, "templates", "MRG_DiaryItemPanel.json"), item_panel()),
+                        (os.path.join(data, "animation", "mrg_diary_badge.controller.json"), badge_controller())):
         if json_splice.write(path, value, check):
             changed.append(path)
     return json_splice.finish(changed, check)

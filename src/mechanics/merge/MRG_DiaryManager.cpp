@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/ROOT_EventManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_DiaryItemPanel.h"
+#include "mechanics/merge/MRG_DiaryPopup.h"
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_MainManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
+#include "mechanics/merge/MRG_TabContent.h"
+#include "mechanics/merge/MRG_TabToggle.h"
 #include "mechanics/merge/MRG_UIManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
@@ -17,15 +24,14 @@ namespace Merge {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 MRG_IngameMenu* Menu() {
     const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
     return ui ? ui->IngameMenu() : nullptr;
+}
+
+MRG_DiaryPopup* Popup() {
+    const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    return ui ? ui->DiaryPopup() : nullptr;
 }
 
 }  // namespace
@@ -44,6 +50,12 @@ const char* MRG_DiaryManager::StateName(MRG_DiaryItemState state) {
         case MRG_DiaryItemState::VISIBLE: return "VISIBLE";
         default: return "LOCK";
     }
+}
+
+bool MRG_DiaryManager::SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 bool MRG_DiaryManager::TryParseState(std::string_view text, MRG_DiaryItemState& state) {
@@ -87,10 +99,18 @@ void MRG_DiaryManager::Build() {
     ClearDiary();
     CreateAllDiaryItemsData();
     GetDiaryItemsDataFromSave();
+    CreateAllDiaryTabs();
+    CreateAllDiaryItemPanels();
+    SetDiaryItemPanelsArrows();
     SetDiaryButtonNotification();
+    SetTabButtonsNotification();
 }
 
-void MRG_DiaryManager::ClearDiary() { diaryItems_.clear(); }
+void MRG_DiaryManager::ClearDiary() {
+    // The panels of an earlier build point at the records: they go with them.
+    if (MRG_DiaryPopup* popup = Popup()) popup->ClearTabs();
+    diaryItems_.clear();
+}
 
 void MRG_DiaryManager::CreateAllDiaryItemsData() {
     const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::FromModel();
@@ -139,6 +159,52 @@ std::vector<const MRG_DiaryData*> MRG_DiaryManager::GetDiaryItemsByHierarchy(std
     return found;
 }
 
+void MRG_DiaryManager::CreateAllDiaryTabs() {
+    MRG_DiaryPopup* popup = Popup();
+    if (!popup) return;
+    MRG_TabToggle* first = nullptr;
+    for (const MRG_HierarchiesSheetData* hierarchy : GetAllHierarchies())
+        if (MRG_TabToggle* tab = popup->AddTab(*hierarchy); tab && !first) first = tab;
+    // The strip is drawn in front of the pages.
+    if (engine::ScrollRect* strip = popup->ScrollRect.Get()) strip->GetGameObject().SetAsLastSibling();
+    if (!first) return;
+    popup->ActualTabToggle.Reset(first);
+    if (engine::Toggle* toggle = first->Toggle.Get()) toggle->SetIsOn(true);
+    if (MRG_TabContent* page = first->TabContent.Get()) page->GetGameObject().SetActive(true);
+}
+
+void MRG_DiaryManager::CreateAllDiaryItemPanels() {
+    MRG_DiaryPopup* popup = Popup();
+    if (!popup) return;
+    for (const auto& [key, weak] : popup->AllTabs()) {
+        MRG_TabToggle* tab = weak.Get();
+        MRG_TabContent* page = tab ? tab->TabContent.Get() : nullptr;
+        if (!page) continue;
+        for (const MRG_DiaryData* record : GetDiaryItemsByHierarchy(key))
+            page->AddDiaryItemPanel(diaryItems_.find(record->id)->second);
+    }
+}
+
+void MRG_DiaryManager::SetDiaryItemPanelsArrows() {
+    MRG_DiaryPopup* popup = Popup();
+    if (!popup) return;
+    for (const auto& [key, weak] : popup->AllTabs())
+        if (MRG_TabToggle* tab = weak.Get())
+            if (MRG_TabContent* page = tab->TabContent.Get())
+                for (const engine::Weak<MRG_DiaryItemPanel>& panel : page->DiaryItemPanels)
+                    if (MRG_DiaryItemPanel* p = panel.Get()) p->SetArrow();
+}
+
+void MRG_DiaryManager::SetTabButtonsNotification() {
+    MRG_DiaryPopup* popup = Popup();
+    if (!popup) return;
+    for (const auto& [key, weak] : popup->AllTabs())
+        if (MRG_TabToggle* tab = weak.Get()) {
+            const MRG_TabContent* page = tab->TabContent.Get();
+            tab->HandleNotification(page && page->AnyUnlocked());
+        }
+}
+
 bool MRG_DiaryManager::AnyUnlocked() const {
     return std::any_of(diaryItems_.begin(), diaryItems_.end(),
                        [](const auto& entry) { return entry.second.state == MRG_DiaryItemState::UNLOCK; });
@@ -149,12 +215,15 @@ void MRG_DiaryManager::UnlockDiaryItem(const std::string& id, const std::string&
     if (it == diaryItems_.end() || it->second.state != MRG_DiaryItemState::LOCK) return;
     SetDiaryItem(id, hierarchy, MRG_DiaryItemState::UNLOCK);
     if (MRG_IngameMenu* menu = Menu()) menu->HandleDiaryButtonNotification(true);
+    if (MRG_DiaryPopup* popup = Popup())
+        if (MRG_TabToggle* tab = popup->FindTab(hierarchy)) tab->HandleNotification(true);
 }
 
-void MRG_DiaryManager::SetDiaryItem(const std::string& id, const std::string& /*hierarchy*/, MRG_DiaryItemState state) {
+void MRG_DiaryManager::SetDiaryItem(const std::string& id, const std::string& hierarchy, MRG_DiaryItemState state) {
     auto it = diaryItems_.find(id);
     if (it == diaryItems_.end()) return;
     it->second.state = state;
+    if (MRG_DiaryPopup* popup = Popup()) popup->UpdateDiaryItemPanelState(id, hierarchy, state);
     SaveDiaryItemData(id, state);
 }
 

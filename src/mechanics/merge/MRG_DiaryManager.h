@@ -30,7 +30,8 @@ struct MRG_DiaryData {
 };
 
 // The merge diary: every piece of the Pieces sheet with whether the player has met it and
-// looked at it, kept in the selected save slot, and the "new piece" badge of the HUD.
+// looked at it, kept in the selected save slot, its tabs and panels in the diary popup, and
+// the "new piece" badges of the HUD and of the tabs.
 class MRG_DiaryManager : public engine::Component {
 public:
     using Items = Root::InsertionOrderedMap<std::string, MRG_DiaryData>;
@@ -44,12 +45,16 @@ public:
     void ClearDiary();
     void CreateAllDiaryItemsData();
     void GetDiaryItemsDataFromSave();
+    void CreateAllDiaryTabs();
+    void CreateAllDiaryItemPanels();
+    void SetDiaryItemPanelsArrows();
     void SetDiaryButtonNotification();
+    void SetTabButtonsNotification();
 
     // A piece made for the first time becomes new, and the HUD badge lights.
     void UnlockDiaryItem(const std::string& id, const std::string& hierarchy);
     void SetDiaryItem(const std::string& id, const std::string& hierarchy, MRG_DiaryItemState state);
-    void SaveDiaryItemData(const std::string& name, MRG_DiaryItemState state);
+    virtual void SaveDiaryItemData(const std::string& name, MRG_DiaryItemState state);
 
     // Each hierarchy once, in the order it first occurs among the pieces.
     std::vector<const MRG_HierarchiesSheetData*> GetAllHierarchies() const;
@@ -62,6 +67,8 @@ public:
     static const char* StateName(MRG_DiaryItemState state);
     // A saved state name in any letter case; false for a text that names no state.
     static bool TryParseState(std::string_view text, MRG_DiaryItemState& state);
+    // Letters compared without their case, as the diary matches hierarchies and kinds.
+    static bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 private:
     void Build();

@@ -1,6 +1,7 @@
 #pragma once
 // The merge classes that add nothing to their bases: each exists so that the framework finds a
 // class registered under the merge key.
+#include "core/FUNCTIONS.h"
 #include "engine/core/Component.h"
 #include "framework/BaseBalanceConfig.h"
 #include "framework/BaseBalanceManager.h"
@@ -15,10 +16,14 @@ class MRG_BalanceManager : public Mechanics::BaseBalanceManager {};
 class MRG_MechanicValues : public Mechanics::MechanicValues {};
 class MRG_SheetManager : public engine::Component {};
 
-// Pieces take their pointer input themselves, so the core's controller has nothing to pass on.
+// Pieces take their pointer input themselves, so the core's controller passes on only the back
+// key: the merge popups (the diary) are not the core's, which asks them itself only outside
+// gameplay, so without this the key would not reach them.
 class MRG_PlayerController : public Mechanics::BasePlayerController {
 public:
-    void InterpretInput(float, bool, Root::ActionButtonEventType, Root::InputPlayer*, engine::Vec3) override {}
+    void InterpretInput(float, bool onEscape, Root::ActionButtonEventType, Root::InputPlayer*, engine::Vec3) override {
+        if (onEscape) Root::FUNCTIONS::EscapeContent();
+    }
     void OnTutorialClickForced(engine::GameObject*, Root::InputPlayer*) override {}
     void OnAutoplayTargetFound(engine::GameObject*, Root::InputPlayer*) override {}
 };

@@ -1,11 +1,13 @@
 #include "mechanics/merge/MRG_UIManager.h"
 
 #include "framework/MechanicsConnector.h"
+#include "mechanics/merge/MRG_DiaryPopup.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 
 namespace Merge {
 
 void MRG_UIManager::Init() {
+    if (MRG_DiaryPopup* diary = DiaryPopup()) diary->Init();
     if (MRG_IngameMenu* menu = IngameMenu()) menu->InitStartUI();
 }
 
@@ -17,7 +19,9 @@ MRG_IngameMenu* MRG_UIManager::IngameMenu() const {
     return model ? dynamic_cast<MRG_IngameMenu*>(model->IngameMenu.Get()) : nullptr;
 }
 
-// The diary popup is not part of the game yet: the button has nothing to open.
-void MRG_UIManager::OpenDiary() {}
+void MRG_UIManager::OpenDiary() {
+    // A second tap while it opens leaves it as it is.
+    if (MRG_DiaryPopup* diary = DiaryPopup(); diary && !diary->IsOpen()) diary->Open();
+}
 
 }  // namespace Merge

@@ -4,6 +4,7 @@
 
 namespace Merge {
 
+class MRG_DiaryPopup;
 class MRG_IngameMenu;
 
 // The merge screens the core and the HUD reach: the in-game menu with its two HUDs, the
@@ -11,14 +12,16 @@ class MRG_IngameMenu;
 class MRG_UIManager : public Mechanics::BaseUIManager {
 public:
     // --- Scene fields ---
+    engine::Weak<MRG_DiaryPopup> _diaryPopup;
     engine::Weak<MRG_IngameMenu> _mrgIngameMenu;
 
-    // Once per load of the merge managers: readies both HUDs.
+    // Once per load of the merge managers: readies the diary popup and both HUDs.
     void Init();
     // The merge mechanic never keeps the pause menu closed.
     bool CanPauseGame() const override { return true; }
     void OpenDiary();
 
+    MRG_DiaryPopup* DiaryPopup() const { return _diaryPopup.Get(); }
     MRG_IngameMenu* IngameMenu() const;
 };
 
