@@ -40,7 +40,7 @@ TEST_P(MergeDiaryEndToEnd, TheHudsDiaryButtonOpensTheDiaryAndTheBackKeyClosesIt)
         folder,
         "--level 2_1 --seed 1 --frames 2400 --width " + std::to_string(screen.width) + " --height " +
             std::to_string(screen.height),
-        "wait 10\nscreenshot board.png\nclick DiaryButton\n" + Frames(40) + "screenshot diary.png\nkey back\n" + Frames(30) +
+        "wait 14\nscreenshot board.png\nclick DiaryButton\n" + Frames(40) + "screenshot diary.png\nkey back\n" + Frames(30) +
             "screenshot closed.png\n");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const std::vector<LogLine>& lines = played.lines;
