@@ -40,8 +40,9 @@ void MRG_DebugManager::Init() {
                                             {Key::LeftArrow, nullptr},
                                             {Key::RightArrow, nullptr}};
     engine::Weak<MRG_DebugManager> self(this);
-    for (const auto& [key, action] : table) {
-        debug_shortcuts[key] = [self, action] {
+    for (const auto& entry : table) {
+        const Action action = entry.second;
+        debug_shortcuts[entry.first] = [self, action] {
             MRG_DebugManager* manager = self.Get();
             if (!manager || !manager->IsActiveAndEnabled() || !MergeIsCurrent()) return;
             if (action) (manager->*action)();
