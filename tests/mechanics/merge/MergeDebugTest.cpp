@@ -20,6 +20,7 @@
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_UIManager.h"
 #include "mechanics/merge/MergeBoardFixture.h"
+#include "mechanics/merge/MergeFlyingSettings.h"
 #include "mechanics/merge/MergeLevelFixture.h"
 #include "mechanics/merge/MergeObjectivesFixture.h"
 #include "support/FakeAppRoot.h"
@@ -28,26 +29,7 @@
 namespace {
 
 using namespace Merge;
-using MergeTest::Export;
 using Root::DebugKey;
-
-std::string PiecesWithAFeather() {
-    return Export({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl", "#exceptionalMerge",
-                    "#softFailPrice"},
-                   {"apple1", "Apple", "", "NORMAL", "apple", "1", "", ""},
-                   {"feather", "Feather", "", "FLYING", "feather", "1", "", ""}});
-}
-
-Root::ROOT_LevelSettings FeatherSettings() {
-    return Root::ROOT_LevelSettings(Export({{"#object", "#1"},
-                                            {"boardWidth", "3"},
-                                            {"boardHeight", "1"},
-                                            {"flyingObjectType", "feather"},
-                                            {"flyingObjectSpeed", "2"},
-                                            {"flyingObjectAmount", "1"},
-                                            {"flyingObjectFrequency", "1000"}}),
-                                    "1", "LevelSettings2_3");
-}
 
 // A merge board with flying objects under way, the core's debug tools in debug mode with the
 // first menu up, the level launcher in the level's gameplay and the merge debug manager's
@@ -57,7 +39,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         auto config = std::make_shared<MRG_ConfigSpreadsheet>("merge-config");
-        config->Set(std::make_unique<MRG_PiecesSheet>(PiecesWithAFeather(), "Pieces"));
+        config->Set(std::make_unique<MRG_PiecesSheet>(MergeTest::FlyingPieces(), "Pieces"));
         MergeTest::MergeModel().ConfigSpreadsheet = config;
         borders->TopLeftScreen = {-4, 4};
         borders->BottomRightScreen = {4, -4};
@@ -81,7 +63,7 @@ protected:
 
         // The board first: laying it out clears whatever flies.
         Lay({{"apple1", "apple1", ""}});
-        Root::ROOT_LevelSettings settings = FeatherSettings();
+        Root::ROOT_LevelSettings settings = MergeTest::FeatherSettings("1", "1000");
         flying->Init(&settings);
         Frames(1);
     }
