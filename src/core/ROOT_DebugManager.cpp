@@ -7,6 +7,9 @@
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
+#include "core/ILoadingScreen.h"
+#include "core/ITextTyping.h"
+#include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/StringExtension.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "core/ROOT_TimelineData.h"
 
 namespace Root {
@@ -218,6 +222,8 @@ std::vector<std::string>& ROOT_DebugManager::errorLog() {
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_)
+        contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
     const std::string levels = AutoplayLevelsAtLaunch().value_or("");
     AutoplayLevelsAtLaunch().reset();
     if (!StringExtension::IsBlank(levels)) {
@@ -252,6 +258,36 @@ void ROOT_DebugManager::SwitchAutoplayOn() {
 void ROOT_DebugManager::MarkAutoplayOn() {
     autoplay = true;
     Log("Autoplay on");
+}
+
+bool ROOT_DebugManager::AddDebugShortcut(DebugKey key, ShortcutAction action) {
+    if (debugShortcuts.contains(key)) {
+        LogError(std::string(DebugKeyName(key)) + " key is already registered to another action!");
+        return false;
+    }
+    debugShortcuts.emplace(key, std::move(action));
+    return true;
+}
+
+void ROOT_DebugManager::RemoveDebugShortcut(DebugKey key) {
+    if (auto at = debugShortcuts.find(key); at != debugShortcuts.end()) debugShortcuts.erase(at);
+}
+
+bool ROOT_DebugManager::AreDebugActionsAvailable() const {
+    const ILoadingScreen* loading = ILoadingScreen::Current();
+    return !loading || !loading->LoadingScreenVisible();
+}
+
+void ROOT_DebugManager::Update() {
+    if (!_debugMode) return;
+    if (!AreDebugActionsAvailable()) return;
+    if (const ITextTyping* typing = ITextTyping::Current(); typing && typing->TextFieldTakesTyping()) return;
+    const engine::Input& input = engine::Input::Of(GetWorld());
+    // Taken first: an action may add or drop shortcuts.
+    std::vector<ShortcutAction> pressed;
+    for (const auto& [key, action] : debugShortcuts)
+        if (action && input.GetKeyDown(DebugKeyPlatformName(key))) pressed.push_back(action);
+    for (const ShortcutAction& action : pressed) action();
 }
 
 }  // namespace Root

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "core/DebugKey.h"
+#include "core/InsertionOrderedMap.h"
 #include "core/Services.h"
 
 namespace Root {
@@ -113,9 +117,28 @@ public:
     void MarkAutoplayOn();
     bool Initialized() const { return initialized_; }
 
+    // --- Debug shortcuts ---
+    using ShortcutAction = std::function<void()>;
+    // The registered keys with their actions, in registration order; one action per key.
+    InsertionOrderedMap<DebugKey, ShortcutAction> debugShortcuts;
+    // A key already registered keeps its first action: the new one is dropped and reported.
+    // True when the pair was added.
+    bool AddDebugShortcut(DebugKey key, ShortcutAction action);
+    // For an owner of shortcuts that goes before the tools do: its keys may be taken again.
+    void RemoveDebugShortcut(DebugKey key);
+    // False while the loading screen shows.
+    bool AreDebugActionsAvailable() const;
+    // In debug mode, while debug actions are available and no text field takes typing, every
+    // registered key that went down this frame runs its action, in registration order.
+    void Update() override;
+
 private:
     static void FlushLogLines();
     bool initialized_ = false;
+    // The main configuration's debug switch as of the last content loaded: the shortcuts
+    // start working once a menu, the map or some content is up.
+    bool _debugMode = false;
+    engine::Subscription contentLoaded_;
 };
 
 }  // namespace Root

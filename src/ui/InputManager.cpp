@@ -15,6 +15,7 @@
 #include "engine/input/InputMap.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "ui/ControllerCursor.h"
 #include "ui/FlyingSelectionFrame.h"
 #include "ui/InputPlayer.h"
@@ -32,6 +33,12 @@ InputManager::InputManager() = default;
 InputManager::~InputManager() = default;
 
 bool InputManager::TutorialBlockActive() const { return _tutorialBlockActive || _tutorialTE.Get() != nullptr; }
+
+bool InputManager::TextFieldTakesTyping() const {
+    // A field that lost focus, or went inactive, takes no typing although it is still kept.
+    const auto* field = dynamic_cast<const engine::InputField*>(activeInputField.Get());
+    return field && field->IsActiveAndEnabled() && field->IsFocused();
+}
 
 namespace {
 bool UseController() {

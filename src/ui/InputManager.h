@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "core/ITextTyping.h"
 #include "ui/InputEnums.h"
 #include "ui/LineDrawer.h"
 
@@ -39,7 +40,7 @@ struct PlayerConfig {
 // Owns input for the whole game: the current input view and the views under it, each
 // player's selection across view changes, the per-player controllers (run every frame),
 // stick-to-direction mapping, the tutorial blocker and whether a press is meant for the UI.
-class InputManager : public engine::Component {
+class InputManager : public engine::Component, public ITextTyping {
 public:
     using AxisDirection = Root::AxisDirection;
     using PlatfromControllerButton = Root::PlatfromControllerButton;
@@ -88,6 +89,8 @@ public:
     // Also true while a tutorial timeline event waits for its click.
     bool TutorialBlockActive() const;
     void TutorialBlockActive(bool value) { _tutorialBlockActive = value; }
+    // The active text field is live and has focus.
+    bool TextFieldTakesTyping() const override;
 
     // Players from the engine's input map, one controller for player 0, frames and cursor.
     virtual void Init();

@@ -260,6 +260,11 @@ void ROOT_UIManager::ShowLoadingMenu() {
     ShowMenu(loadingMenu.Get());
 }
 
+bool ROOT_UIManager::LoadingScreenVisible() const {
+    const LoadingMenu* menu = loadingMenu.Get();
+    return menu && menu->IsActiveAndEnabled() && menu->Visible();
+}
+
 void ROOT_UIManager::HideAll() {
     HideMenus();
     HideCurrencyCanvas();

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
+#include "core/ILoadingScreen.h"
 #include "ui/ControllerHintSet.h"
 #include "ui/SkinTypes.h"
 
@@ -42,7 +43,7 @@ enum class Difficulty : int;
 // one, the back key's road through the open popups, the black curtain of the fades with
 // the story script's lock, the menu backgrounds, the loading dim and the pause on focus
 // loss. Tutorial rows name popups by the names of the fields below (GetPopupByName).
-class ROOT_UIManager : public engine::Component {
+class ROOT_UIManager : public engine::Component, public ILoadingScreen {
 public:
     // --- Scene fields ---
     engine::Weak<ROOT_CameraManager> cameraManager;  // found among the children when not set
@@ -116,6 +117,8 @@ public:
     void ShowMapMenu();
     void ShowGameplayMenu();
     void ShowLoadingMenu();
+    // The loading menu is up and shows its visuals.
+    bool LoadingScreenVisible() const override;
     void ShowCollectiblesMenu();
     void ShowStoryAchievementsMenu();
     void HideAll();

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
+#include "ui/InputField.h"
 #include "ui/InputManager.h"
 #include "ui/InputView.h"
 #include "ui/ROOT_PlayerUIController.h"
@@ -463,5 +464,22 @@ INSTANTIATE_TEST_SUITE_P(
                   [](engine::ScriptedInput& s) { s.Touch(0, {640, 320}, {640, 320}, 4); }, 3, Mode::UP, true},
         PressCase{"touch ended on the UI", [](engine::ScriptedInput& s) { s.Tap(0, {640, 320}); }, 2, Mode::UP, false},
         PressCase{"nothing pressed", [](engine::ScriptedInput& s) { s.Wait(); }, 1, Mode::DOWN, true}));
+
+TEST_F(InputManagerTest, ATextFieldTakesTypingOnlyWhileItIsKeptLiveAndFocused) {
+    EXPECT_FALSE(input_->TextFieldTakesTyping());
+    auto* field = world_.CreateObject("NameField", nullptr, true)->AddComponent<Root::InputField>();
+    input_->activeInputField.Reset(field);
+    EXPECT_FALSE(input_->TextFieldTakesTyping());  // kept, but not focused
+    field->ActivateInputField();
+    EXPECT_TRUE(input_->TextFieldTakesTyping());
+    field->DeactivateInputField();
+    EXPECT_FALSE(input_->TextFieldTakesTyping());
+    field->ActivateInputField();
+    field->GetGameObject().SetActive(false);
+    EXPECT_FALSE(input_->TextFieldTakesTyping());
+    // Something kept there that is no text field takes no typing.
+    input_->activeInputField.Reset(world_.CreateObject("NotAField")->AddComponent<SelectableObject>());
+    EXPECT_FALSE(input_->TextFieldTakesTyping());
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "core/ILoadingScreen.h"
 #include "ui/LoadingMenu.h"
 #include "ui/Menu.h"
 #include "ui/ROOT_LangManager.h"
@@ -241,6 +242,25 @@ TEST_F(LoadingMenuTest, WithoutALoadingCharacterBundleTheMenuStillInitialisesAnd
     menu_->ShowLoadingVisuals();
     ui_->ShowLoadingMenu();
     EXPECT_TRUE(menu_->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingMenuTest, TheLoadingScreenCountsAsShownWhileTheMenuIsUpWithItsVisuals) {
+    Root::ILoadingScreen* screen = Root::ILoadingScreen::Current();
+    ASSERT_EQ(screen, ui_);
+    EXPECT_FALSE(screen->LoadingScreenVisible());
+    ShowMenu();
+    menu_->ShowLoadingVisuals();
+    EXPECT_TRUE(screen->LoadingScreenVisible());
+    menu_->HideLoadingVisuals();
+    EXPECT_FALSE(screen->LoadingScreenVisible());
+    // Visuals left on in a menu that was put away show nothing.
+    menu_->ShowLoadingVisuals();
+    menu_->GetGameObject().SetActive(false);
+    EXPECT_FALSE(screen->LoadingScreenVisible());
 }
 
 }  // namespace

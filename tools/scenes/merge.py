@@ -58,6 +58,8 @@ MANAGERS = [
     {"type": "MRG_SoftFailManager"},
     # The waves of flying objects of a level whose settings name one.
     {"type": "MRG_FlyingManager"},
+    # The merge keys of the debug tools; the main manager's start-up registers them.
+    {"type": "MRG_DebugManager"},
     {"type": "MRG_LevelManager"},
     # The navigation bar copies the level button template under this object.
     {"type": "MRG_UIManager", "_levelButton": {"ref": ROOT + "/LevelButtonTemplates/MRG_LevelButton"},
@@ -562,6 +564,12 @@ def diary_popup():
             "components": [{"type": "Canvas", "sortingOrder": 0}, fields], "children": [body_panel, templates]}
 
 
+def debug_panel():
+    # The merge page of the level debug panel has no buttons of its own; it stays hidden until
+    # the debug tools show it.
+    return {"name": "MRG_DebugPanel", "active": False, "components": [{"type": "MRG_DebugPanel"}]}
+
+
 def has_object(doc, name):
     return any(o.value.get("name") == name for o in doc.root.members["objects"][1].elements)
 
@@ -569,13 +577,14 @@ def has_object(doc, name):
 def update_base(doc):
     if not has_object(doc, ROOT):
         after = "Mechanic_TM" if has_object(doc, "Mechanic_TM") else "Mechanic_E"
-        doc.upsert_object({"name": ROOT, "components": MANAGERS, "children": [board()]}, after=after)
+        doc.upsert_object({"name": ROOT, "components": MANAGERS, "children": [board(), debug_panel()]}, after=after)
         return
     if "components" not in doc.object_at(ROOT).members:
         doc.set_member(doc.object_at(ROOT), "components", [MANAGERS[0]])
     for component in MANAGERS:
         doc.upsert_component(doc.object_at(ROOT), component)
     doc.upsert_child(doc.object_at(ROOT), board())
+    doc.upsert_child(doc.object_at(ROOT), debug_panel())
     doc.upsert_child(doc.object_at(ROOT), {"name": "LevelButtonTemplates", "children": [
         {"template": "MRG_LevelButton", "name": "MRG_LevelButton", "active": False}]})
     # The button blocker stays last so that it covers every popup.

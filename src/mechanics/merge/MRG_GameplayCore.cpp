@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
+#include "mechanics/merge/MRG_Managers.h"
+#include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SkinableImage.h"
@@ -59,6 +61,12 @@ void MRG_GameplayCore::Clear() {
     _interrupted = false;
     IsActive = false;
     if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
+}
+
+void MRG_GameplayCore::DebugLevelCompletion(const std::string& levelID) {
+    // The difficulty played is the player's: the core keeps none of its own to set.
+    starsReached = 3;
+    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->DebugLoadAndFinishObjectives(levelID);
 }
 
 }  // namespace Merge

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "mechanics/gameplay/BaseGameplayCore.h"
 
 namespace Merge {
@@ -10,6 +12,9 @@ public:
     void AddScore(int score, engine::GameObject* source, bool showLabel, bool showOnBubble) override;
     void AdjustScore(int) override {}
     void Clear() override;
+    // The level counted as won with three stars: the objectives manager reads the level's
+    // objectives and marks each one a success, without events.
+    void DebugLevelCompletion(const std::string& levelID);
 };
 
 }  // namespace Merge

@@ -64,6 +64,8 @@ public:
     // switches its object on.
     Mechanics::BaseGameplayCore* MainGameplay() const override;
     MRG_GameplayCore* GameplayCore() const;
+    // Initialises the gameplay managers for this play; the debug completion runs it too.
+    void LoadMergeManagers();
 
 protected:
     void StartMechanicGameplay() override {}
@@ -71,7 +73,6 @@ protected:
     void FinishMechanicGameplay() override;
 
 private:
-    void LoadMergeManagers();
     void InitMainGameplay();
     engine::Routine WaitAndLeaveGameplay();
 

@@ -2,6 +2,7 @@
 
 #include "core/IAppRoot.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
+#include "mechanics/merge/MRG_DebugManager.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_Managers.h"
@@ -21,6 +22,7 @@ engine::Routine MRG_MainManager::StartUp() {
     if (Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager()) ui->Init();
     const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
     if (config && config->MainConfig()) {
+        if (Merge::MRG_DebugManager* debug = MRG_Managers::MRG_DebugManager()) debug->Init();
         if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager()) diary->Init();
         if (Merge::MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->Init();
     }

@@ -4,6 +4,7 @@
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
+#include "mechanics/merge/MRG_DebugManager.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
@@ -37,6 +38,7 @@ Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindC
 Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_UIManager>(); }
 Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
 Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
+Merge::MRG_DebugManager* MRG_Managers::MRG_DebugManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_DebugManager>(); }
 Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ObjectivesManager>(); }
 Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
 Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }

@@ -8,6 +8,8 @@
 #include "mechanics/merge/MRG_BoardComponents.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
+#include "mechanics/merge/MRG_DebugManager.h"
+#include "mechanics/merge/MRG_DebugPanel.h"
 #include "mechanics/merge/MRG_EnergyAndCoinComponents.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_GameplayCore.h"
@@ -46,6 +48,8 @@ void RegisterMergeMechanic() {
         r.Register<MRG_BalanceConfig>("MRG_BalanceConfig");
         r.Register<MRG_BalanceManager>("MRG_BalanceManager");
         r.Register<MRG_MechanicValues>("MRG_MechanicValues");
+        r.Register<MRG_DebugManager>("MRG_DebugManager");
+        r.Register<MRG_DebugPanel>("MRG_DebugPanel").Base<Root::ROOT_DebugPanel>();
     }
     RegisterBoardComponents();
     RegisterEnergyAndCoinComponents();

@@ -15,6 +15,7 @@
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MergeBoardFixture.h"
+#include "mechanics/merge/MergeFlyingSettings.h"
 #include "mechanics/merge/MergeLevelFixture.h"
 #include "mechanics/merge/MergeTestSupport.h"
 
@@ -24,26 +25,11 @@ using namespace Merge;
 using MergeTest::BoardFixture;
 using MergeTest::Export;
 
-std::string FlyingPieces() {
-    return Export({{"#id", "#name", "#description", "#type", "#hierarchy", "#hierarchyLvl", "#exceptionalMerge",
-                    "#softFailPrice"},
-                   {"apple1", "Apple", "", "NORMAL", "apple", "1", "", ""},
-                   {"feather", "Feather", "", "FLYING", "feather", "1", "", ""},
-                   {"feather2", "Feathers", "", "FLYING", "feather", "2", "", ""}});
-}
+using MergeTest::FeatherSettings;
+using MergeTest::FlyingPieces;
 
-// The settings of one level, column "#1", with the given rows of key and value.
 Root::ROOT_LevelSettings Settings(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::vector<std::string>> table{{"#object", "#1"}, {"boardWidth", "3"}, {"boardHeight", "1"}};
-    table.insert(table.end(), rows.begin(), rows.end());
-    return Root::ROOT_LevelSettings(Export(table), "1", "LevelSettings2_3");
-}
-
-Root::ROOT_LevelSettings FeatherSettings(const std::string& amount = "1", const std::string& frequency = "10") {
-    return Settings({{"flyingObjectType", "feather"},
-                     {"flyingObjectSpeed", "2"},
-                     {"flyingObjectAmount", amount},
-                     {"flyingObjectFrequency", frequency}});
+    return MergeTest::FlyingLevelSettings(rows);
 }
 
 class Flying : public BoardFixture {

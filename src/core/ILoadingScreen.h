@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Root {
+
+// Whether the full loading screen shows (ui's ROOT_UIManager, above core): the debug shortcuts
+// wait while content is being prepared.
+class ILoadingScreen {
+public:
+    virtual ~ILoadingScreen() = default;
+    virtual bool LoadingScreenVisible() const = 0;
+
+    // The UI manager of the loaded scenes; null when none.
+    static ILoadingScreen* Current();
+};
+
+}  // namespace Root

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Root {
+
+// Whether a text field takes the keyboard's typing now (ui's InputManager, above core): keys
+// typed into a field run no debug shortcut.
+class ITextTyping {
+public:
+    virtual ~ITextTyping() = default;
+    virtual bool TextFieldTakesTyping() const = 0;
+
+    // The input manager of the loaded scenes; null when none.
+    static ITextTyping* Current();
+};
+
+}  // namespace Root
