@@ -26,13 +26,4 @@ struct PointOnCurve {
     void PaintMesh(engine::Color filledColor, engine::Color emptyColor);
 };
 
-// A piece of the band's mesh under construction: its vertices, its triangles (indices into
-// the whole mesh) and the index of its first vertex there.
-struct SimpleMesh {
-    std::vector<engine::Vec2> Vertices;
-    std::vector<int> Indices;
-    int BaseIndex = 0;
-    int CurrentIndex = 0;
-};
-
 }  // namespace Root
