@@ -176,3 +176,22 @@ TEST(PhysicsLayers, NamesGiveMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsFixture, OverlappingPathsCancelOutUnlessTheirUnionIsAsked) {
+    // Two squares sharing their middle third.
+    auto* poly = Make<PolygonCollider2D>("Band", {0, 0});
+    poly->paths = {{{0, 0}, {3, 0}, {3, 1}, {0, 1}}, {{2, 0}, {5, 0}, {5, 1}, {2, 1}}};
+    physics.SyncTransforms();
+    EXPECT_TRUE(poly->OverlapPoint({1, 0.5f}));
+    EXPECT_FALSE(poly->OverlapPoint({2.5f, 0.5f}));
+    poly->unionOfPaths = true;
+    for (Vec2 p : {Vec2{1, 0.5f}, Vec2{2.5f, 0.5f}, Vec2{4, 0.5f}}) EXPECT_TRUE(poly->OverlapPoint(p)) << p.x;
+    EXPECT_FALSE(poly->OverlapPoint({5.5f, 0.5f}));
+    // A circle resting inside the overlap touches it.
+    Make<CircleCollider2D>("Dot", {2.5f, 0.5f})->radius = 0.1f;
+    EXPECT_EQ(physics.OverlapCircle({2.5f, 0.5f}, 0.1f, Physics2D::kAllLayers), poly);
+}
+
+}  // namespace

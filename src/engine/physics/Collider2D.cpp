@@ -102,9 +102,16 @@ bool Shape2D::Contains(Vec2 p) const {
     if (circle) return Vec2::Distance(p, center) <= radius;
     if (!bounds.Contains(p)) return false;
     bool inside = false;
-    ForEachEdge(*this, [&](Vec2 a, Vec2 b) {
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    });
+    for (auto& loop : loops) {
+        for (size_t i = 0, n = loop.size(); i < n; ++i) {
+            const Vec2 a = loop[i], b = loop[(i + 1) % n];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        if (unionOfLoops) {
+            if (inside) return true;
+            inside = false;
+        }
+    }
     if (inside) return true;
     // Points on the outline count as inside.
     float nearest = std::numeric_limits<float>::max();
@@ -214,6 +221,7 @@ Rect CircleCollider2D::Bounds() const {
 
 Shape2D PolygonCollider2D::WorldShape() const {
     Shape2D s;
+    s.unionOfLoops = unionOfPaths;
     auto m = GetTransform().LocalToWorld();
     for (auto& path : paths) {
         if (path.size() >= 3) s.loops.push_back(WorldLoop(m, path, offset));

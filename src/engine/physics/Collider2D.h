@@ -9,9 +9,11 @@ namespace engine {
 
 class Collider2D;
 
-// A collider's outline in world space: a circle, or closed loops of points (even-odd fill).
+// A collider's outline in world space: a circle, or closed loops of points (even-odd fill,
+// or with unionOfLoops each loop filled on its own and the shape their union).
 struct Shape2D {
     bool circle = false;
+    bool unionOfLoops = false;
     Vec2 center;
     float radius = 0;
     std::vector<std::vector<Vec2>> loops;
@@ -90,10 +92,12 @@ public:
     Rect Bounds() const override;
 };
 
-// One or more closed outlines in local space.
+// One or more closed outlines in local space. Overlapping paths cancel each other out
+// (even-odd) unless unionOfPaths is set, when a point inside any path is inside.
 class PolygonCollider2D : public Collider2D {
 public:
     std::vector<std::vector<Vec2>> paths;
+    bool unionOfPaths = false;
     Shape2D WorldShape() const override;
 };
 

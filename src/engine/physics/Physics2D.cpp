@@ -328,7 +328,10 @@ void RegisterPhysics2DComponents() {
     r.Register<Collider2D>("Collider2D").Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
     r.Register<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
     r.Register<CircleCollider2D>("CircleCollider2D").Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
-    r.Register<PolygonCollider2D>("PolygonCollider2D").Base<Collider2D>().Field("paths", &PolygonCollider2D::paths);
+    r.Register<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("paths", &PolygonCollider2D::paths)
+        .Field("unionOfPaths", &PolygonCollider2D::unionOfPaths);
     r.Register<ColliderHighlight>("ColliderHighlight").Field("highlight", &ColliderHighlight::highlight);
 }
 
