@@ -16,6 +16,7 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
+#include "minigames/SimpleMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -124,6 +125,7 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElement>("MinigameElement");
     r.Register<MinigameElementButton>("MinigameElementButton").Base<MinigameElement>();
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
+    RegisterSimpleMinigameComponents();
 }
 
 }  // namespace Root
