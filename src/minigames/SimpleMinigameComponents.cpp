@@ -5,6 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/MinigameButtonSequence.h"
 #include "minigames/MinigameClickButton.h"
 #include "minigames/MinigameCorrectColorOrder.h"
 #include "minigames/MinigamePUMP.h"
@@ -40,6 +41,32 @@ struct FieldCodec<Root::ElementColor> {
                 {"colorType", v.colorType},
                 {"testColor", FieldCodec<Color>::Write(v.testColor, ctx)},
                 {"Tr", FieldCodec<Weak<Transform>>::Write(v.Tr, ctx)}};
+    }
+};
+
+// {"buttonPrefab": "..", "correctClickIconSpawn": <transform>, "buttonAmount": n}
+template <>
+struct FieldCodec<Root::ObjectsData> {
+    static bool Read(const nlohmann::json& j, Root::ObjectsData& v, LoadContext& ctx) {
+        if (!j.is_object()) {
+            ctx.Error("a button entry is {\"buttonPrefab\": .., \"correctClickIconSpawn\": .., \"buttonAmount\": ..}");
+            return false;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool read = false;
+            if (it.key() == "buttonPrefab") read = FieldCodec<std::string>::Read(it.value(), v.buttonPrefab, ctx);
+            else if (it.key() == "correctClickIconSpawn")
+                read = FieldCodec<Weak<Transform>>::Read(it.value(), v.correctClickIconSpawn, ctx);
+            else if (it.key() == "buttonAmount") read = FieldCodec<int>::Read(it.value(), v.buttonAmount, ctx);
+            else ctx.Error("unknown button entry field " + it.key());
+            if (!read) return false;
+        }
+        return true;
+    }
+    static nlohmann::json Write(const Root::ObjectsData& v, SaveContext& ctx) {
+        return {{"buttonPrefab", v.buttonPrefab},
+                {"correctClickIconSpawn", FieldCodec<Weak<Transform>>::Write(v.correctClickIconSpawn, ctx)},
+                {"buttonAmount", v.buttonAmount}};
     }
 };
 
@@ -117,6 +144,20 @@ void RegisterColorOrderKind(engine::ComponentRegistry& r) {
         .Field("indexesUsedTest", &MinigameCorrectColorOrder::indexesUsedTest);
 }
 
+void RegisterButtonSequenceKind(engine::ComponentRegistry& r) {
+    r.Register<MinigameButtonSequence>("MinigameButtonSequence")
+        .Base<ROOT_Minigame>()
+        .Field("buttonsToSpawn", &MinigameButtonSequence::buttonsToSpawn)
+        .Field("minigameMode", &MinigameButtonSequence::minigameMode)
+        .Field("minigameBackground", &MinigameButtonSequence::minigameBackground)
+        .Field("minDistanceFromBorder", &MinigameButtonSequence::minDistanceFromBorder)
+        .Field("checkMarkPrefab", &MinigameButtonSequence::checkMarkPrefab)
+        .Field("failMarkPrefab", &MinigameButtonSequence::failMarkPrefab)
+        .Field("validButtonToPressColor", &MinigameButtonSequence::validButtonToPressColor)
+        .Field("nonValidButtonToPressColor", &MinigameButtonSequence::nonValidButtonToPressColor)
+        .Field("missMarker", &MinigameButtonSequence::missMarker);
+}
+
 }  // namespace
 
 void RegisterSimpleMinigameComponents() {
@@ -124,6 +165,7 @@ void RegisterSimpleMinigameComponents() {
     if (r.Find("MinigameClickButton")) return;
     RegisterSimpleActionKinds(r);
     RegisterColorOrderKind(r);
+    RegisterButtonSequenceKind(r);
 }
 
 }  // namespace Root
