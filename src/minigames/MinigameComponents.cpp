@@ -16,6 +16,7 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
+#include "minigames/SimpleMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -126,6 +127,7 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElementButton>("MinigameElementButton").Base<MinigameElement>();
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
     RegisterTracingMinigameComponents();
+    RegisterSimpleMinigameComponents();
 }
 
 }  // namespace Root

@@ -42,6 +42,13 @@ void ShowButton(const engine::Weak<engine::Button>& button, bool show) {
     if (engine::Button* b = button.Get()) b->GetGameObject().SetActive(show);
 }
 
+// Every object from this one up to (not including) the top is switched on.
+bool ActiveBelow(const engine::GameObject& object, const engine::GameObject& top) {
+    for (const engine::GameObject* o = &object; o && o != &top; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
 void ShowSkipButton(bool show) {
     if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) ShowButton(menu->skipButton, show);
 }
@@ -88,8 +95,10 @@ void ROOT_Minigame::Init(const MinigameParameters& parameters) {
     timelineEvent.Reset(parameters.te);
     reward_.Reset(parameters.minigameReward);
     minigameElements.clear();
-    for (MinigameElement* element : GetGameObject().GetComponentsInChildren<MinigameElement>(false))
-        minigameElements.emplace_back(element);
+    // The minigame's own object is still hidden here (it shows at the start): the elements
+    // are those switched on beneath it, not only those in an active hierarchy.
+    for (MinigameElement* element : GetGameObject().GetComponentsInChildren<MinigameElement>(true))
+        if (element->Enabled() && ActiveBelow(element->GetGameObject(), GetGameObject())) minigameElements.emplace_back(element);
     _OnFinishFailAction = parameters.OnMinigameFinishFail;
     _OnFinishSuccessAction = parameters.OnMinigameFinishSuccess;
     IsClosable = parameters.closable;
