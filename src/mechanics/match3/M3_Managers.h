@@ -3,6 +3,7 @@
 namespace Match3 {
 
 class M3_ConfigManager;
+class M3_EventManager;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -10,6 +11,7 @@ class M3_ConfigManager;
 class M3_Managers {
 public:
     static M3_ConfigManager* ConfigManager();
+    static M3_EventManager* EventManager();
 };
 
 }  // namespace Match3
