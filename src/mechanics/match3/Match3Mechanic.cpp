@@ -7,6 +7,8 @@
 #include "mechanics/match3/M3_BoardComponents.h"
 #include "mechanics/match3/M3_ConfigSpreadSheet.h"
 #include "mechanics/match3/M3_FlowComponents.h"
+#include "mechanics/match3/M3_PlayerController.h"
+#include "mechanics/match3/M3_PlayerProfile.h"
 #include "mechanics/match3/M3_SheetComponents.h"
 
 namespace Match3 {
@@ -17,6 +19,8 @@ void RegisterMatch3Mechanic() {
     RegisterBoardComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
+    factories.playerProfileType = {"Match3.M3_PlayerProfile", [] { return std::make_unique<M3_PlayerProfile>(); }};
+    factories.playerControllerType = {"Match3.M3_PlayerController", [] { return std::make_unique<M3_PlayerController>(); }};
     factories.configSpreadSheetType = {"Match3.M3_ConfigSpreadSheet",
                                        [](std::string id) { return std::make_unique<M3_ConfigSpreadSheet>(std::move(id)); }};
     Mechanics::MechanicsConnector::SetMechanicFactories("M3", factories);
