@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mechanics/match3/M3_DuelFixture.h"
+#include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_Spell.h"
 
 namespace Match3 {
@@ -173,6 +175,22 @@ TEST_F(DuelCharacter, HealthManaAndCurrencyChangesAreTold) {
     player.SetCurrentHp(3);
     player.ChangeFireValue(3);
     EXPECT_EQ(stateAffected - before, 5);
+}
+
+TEST_F(DuelCharacter, EndingATurnThroughTheCoreCoolsTheMoverAndTellsWhoseTurnEnded) {
+    engine::GameObject* arena = world.CreateObject("Arena");
+    auto* core = arena->AddComponent<M3_GameplayCore>();
+    core->SetPlayers(&player, &opponent);
+    std::vector<std::string> told;
+    bus->AITurnEnded.Add([&] { told.push_back("AITurnEnded"); });
+    bus->PlayerTurnEnded.Add([&] { told.push_back("PlayerTurnEnded"); });
+    opponent.FireValue = 30;
+    core->SetCurrentCharacter(&opponent);
+    opponent.EndTurnCallback()();
+    EXPECT_FLOAT_EQ(opponent.FireValue, 30 * 0.33f);
+    core->SetCurrentCharacter(&player);
+    player.EndTurnCallback()();
+    EXPECT_EQ(told, (std::vector<std::string>{"AITurnEnded", "PlayerTurnEnded"}));
 }
 
 }  // namespace
