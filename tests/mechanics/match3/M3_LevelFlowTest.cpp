@@ -159,6 +159,23 @@ TEST_F(M3LevelFlow, ASkippedDuelIsWonOnlyInDebugMode) {
     }
 }
 
+TEST_F(M3LevelFlow, TheSpellsAreReadWhenTheConfigurationHasLoaded) {
+    world->CreateObject("Mechanic_M3_Main")->AddComponent<M3_MainManager>();
+    world->Step(1.0f / 60.0f);
+    document->Set(std::make_unique<M3_SpellsSheet>(
+        MergeTest::Export({{"#id", "#name", "#description", "#cost"}, {"FREEZE", "Frost", "", "8*manaMoon"}}),
+        "M3_Config/Spells"));
+    EXPECT_FALSE(spells->HasSpell("FREEZE"));
+    bus->OnConfigSpreadSheetsLoaded();
+    EXPECT_TRUE(spells->HasSpell("FREEZE"));
+    EXPECT_FALSE(spells->HasSpell("HEAL"));
+    std::shared_ptr<M3_Spell> frost = spells->GetSpellByID("FREEZE");
+    ASSERT_NE(frost, nullptr);
+    EXPECT_EQ(frost->SpellType(), M3_SpellTypeEnum::FREEZE);
+    EXPECT_EQ(frost->GetCostForMana(M3_ManaType::manaMoon), 8);
+    EXPECT_EQ(spells->GetSpellByID("HEAL"), nullptr);
+}
+
 TEST(M3ManaType, PoolNamesIgnoreCaseAndAnythingElseIsChaos) {
     const struct {
         std::string text;
