@@ -12,7 +12,6 @@
 #include "framework/E_LevelData.h"
 #include "framework/HnS_LevelData.h"
 #include "framework/IMainManager.h"
-#include "framework/M3_ConfigSpreadSheet.h"
 #include "framework/M3_LevelData.h"
 #include "framework/MRG_LevelData.h"
 #include "framework/MechanicConfigSpreadsheet.h"
@@ -106,11 +105,11 @@ void MechanicsConnector::Init() {
     };
     add("TM", "TimeManagement", "TM_PlayerProfile", "TM_PlayerController", LevelDataEntry<TimeManagement::TM_LevelData>(),
         ConfigEntryOf<TimeManagement::TM_ConfigSpreadsheet>("TimeManagement.TM_ConfigSpreadsheet"));
-    // The merge document's sheets are the mechanic's own: it hands in the factory when it registers.
+    // The merge and match-3 documents' sheets are the mechanics' own: each hands in its factory when it registers.
     add("MRG", "Merge", "MRG_PlayerProfile", "MRG_PlayerController", LevelDataEntry<Merge::MRG_LevelData>(),
         NamedOnly<MechanicConfigSpreadsheet, std::string>("Merge.MRG_ConfigSpreadsheet"));
     add("M3", "Match3", "M3_PlayerProfile", "M3_PlayerController", LevelDataEntry<Match3::M3_LevelData>(),
-        ConfigEntryOf<Match3::M3_ConfigSpreadSheet>("Match3.M3_ConfigSpreadSheet"));
+        NamedOnly<MechanicConfigSpreadsheet, std::string>("Match3.M3_ConfigSpreadSheet"));
     add("HnS", "HackNSlash", "", "", LevelDataEntry<HackNSlash::HnS_LevelData>(), {});
     add("ML", "MysteryLocation", "", "", LevelDataEntry<MysteryLocation::ML_LevelData>(), {});
     add("E", "Example", "E_PlayerProfile", "E_PlayerController", LevelDataEntry<Example::E_LevelData>(),

@@ -18,6 +18,8 @@
 #include "engine/io/SettingsStore.h"
 #include "framework/BaseLocationConnector.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/match3/M3_EventManager.h"
+#include "mechanics/match3/M3_Managers.h"
 #include "support/FakeLevelManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -88,16 +90,24 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
     EXPECT_TRUE(Root::CONSTANTS::IF_DEBUG_MODE());
     EXPECT_TRUE(capture.Contains("Debug mode turned on for this run to play level 3_1", engine::LogLevel::Info));
-    ASSERT_TRUE(StepUntil([this] { return OnTheMap(); }));
+    // The duel is won as soon as it starts: the road past it is the one under test. The won
+    // level's summary waits for its continue button.
+    ASSERT_TRUE(StepUntil([this] { return std::count(events_.begin(), events_.end(), "GameplayStarted 3_1") == 1; }));
+    Match3::M3_EventManager* duel = Match3::M3_Managers::EventManager();
+    ASSERT_NE(duel, nullptr);
+    duel->OnMatch3LevelFinish(true);
+    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Managers::UIManager()->summaryPopup.Get()); };
+    ASSERT_TRUE(StepUntil([&summary] { return summary() && summary()->IsOpen(); }));
+    summary()->_buttonSuccContinue->Press();
+    ASSERT_TRUE(StepUntil([this] { return OnTheMap(); })) << testing::PrintToString(events_);
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel().empty()) << "a debug level is played once";
-    // The arena's mechanic has no level manager in this game, so only the level's intro plays;
-    // the level is still entered and left by the whole road.
-    const std::vector<std::string> expected = {"ContentLoaded 3_1", "CutsceneStarted 3_1", "CutsceneFinished 3_1",
-                                               "LevelEnded 3_1",    "LevelFinished 3_1",   "ContentLoaded ",
-                                               "MapLoaded"};
-    EXPECT_EQ(events_, expected);
+    const std::vector<std::string> expected = {
+        "ContentLoaded 3_1",    "LevelStarted 3_1",   "CutsceneStarted 3_1", "CutsceneFinished 3_1", "GameplayStarted 3_1",
+        "GameplayFinished 3_1", "LevelComplete 3_1",  "LevelGameplayClear",  "LevelEnded 3_1",       "LevelFinished 3_1",
+        "ContentLoaded ",       "MapLoaded"};
+    EXPECT_EQ(events_, expected) << testing::PrintToString(events_);
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(launcher->LevelStateManager.Get(), nullptr);

@@ -45,7 +45,7 @@ protected:
         fs::create_directories(data_);
         for (const char* folder :
              {"main", "cutscenes", "lang_project", "lang_common", "scenes", "templates", "e_config", "tm_config",
-              "mrg_config", "workshop_gameplay"})
+              "mrg_config", "m3_config", "workshop_gameplay"})
             fs::copy(fs::path(GAME_TEST_DATA_DIR) / folder, data_ / folder, fs::copy_options::recursive);
         testsupport::CopyBundleFolders(GAME_TEST_DATA_DIR, data_);
         save_ = saveDir_ / "save";

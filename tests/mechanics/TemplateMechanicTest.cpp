@@ -312,9 +312,8 @@ TEST(TemplateFactories, FactoriesForClassesTheTableDoesNotListAreRefused) {
     wrong.playerProfileType = {"Example.SomethingElse", [] { return std::make_unique<Example::E_PlayerProfile>(); }};
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("E", wrong));
     EXPECT_FALSE(MechanicsConnector::SetMechanicFactories("NoSuchKey", {}));
-    // The match-3 profile is listed but no factory has been given for it (time management and
-    // merge give their own now).
-    EXPECT_FALSE(MechanicsConnector::GetMechanicTypes("M3")->playerProfileType.CanCreate());
+    // The refused factory left the listed class in place.
+    EXPECT_EQ(MechanicsConnector::GetMechanicTypes("E")->playerProfileType.className, "Example.E_PlayerProfile");
 }
 
 }  // namespace

@@ -1,0 +1,234 @@
+#include "mechanics/match3/M3_LevelManager.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "content/SheetReader.h"
+#include "content/SheetRequestPoll.h"
+#include "core/CONSTANTS.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "framework/MechanicsConnector.h"
+#include "mechanics/match3/M3_CONSTANTS.h"
+#include "mechanics/match3/M3_ConfigManager.h"
+#include "mechanics/match3/M3_ConfigSpreadSheet.h"
+#include "mechanics/match3/M3_EventManager.h"
+#include "mechanics/match3/M3_GameplayCore.h"
+#include "mechanics/match3/M3_MainConfig.h"
+#include "mechanics/match3/M3_Managers.h"
+#include "mechanics/match3/M3_Spell.h"
+#include "mechanics/match3/M3_SpellsManager.h"
+#include "progress/ROOT_PlayerProfile.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Match3 {
+
+namespace {
+
+constexpr float FADE_IN_DURATION = 0.5f;
+
+const M3_MainConfig* MainConfig() {
+    const M3_ConfigManager* manager = M3_Managers::ConfigManager();
+    return manager ? manager->MainConfig() : nullptr;
+}
+
+const std::string kDuelKeys[] = {M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY, M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY,
+                                 M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY,
+                                 M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_LEVEL_KEY, M3_CONSTANTS::LEVEL_DIFFICULTY_KEY};
+
+}  // namespace
+
+M3_ConfigSpreadSheet* M3_LevelManager::ConfigSpreadSheet() { return M3_ConfigSpreadSheet::FromModel(); }
+
+void M3_LevelManager::Start() {
+    BaseLevelManager::Start();
+    if (M3_EventManager* bus = M3_Managers::EventManager())
+        bus->Match3LevelFinish.Add(this, [this](bool success) { OnLevelFinish(success); });
+}
+
+engine::Routine M3_LevelManager::LoadLevelSheets(std::string levelId, std::string gameplayDocumentId, std::string levelName,
+                                                 bool asStoryLevel) {
+    const M3_MainConfig* config = MainConfig();
+    const std::string settingsSheet = config ? config->LevelSettingsWorksheet : "LevelSettings";
+    Root::SheetRequestPoll::Requests requests = {
+        Root::SheetReader::GetSheet(gameplayDocumentId, settingsSheet),
+        Root::SheetReader::GetSheet(gameplayDocumentId, levelName),
+    };
+    Root::SheetRequestPoll poll;
+    co_await engine::WaitUntil([&poll, &requests] { return poll.Check(requests); });
+    // The grid takes its size from the settings, so they are built first.
+    settings_ = std::make_unique<Root::ROOT_LevelSettings>(requests[0]->Data(), levelName, settingsSheet + levelId);
+    grid_ = std::make_unique<M3_LevelDataSheet>(requests[1]->Data(), "M3 Level Gameplay " + levelId, settings_.get());
+    SetBoardLevelDataSheet(grid_.get());
+    for (auto& r : requests) r->Dispose();
+    duelValid_ = CheckDuelSheets();
+    co_await BaseLevelManager::LoadLevelSheets(std::move(levelId), std::move(gameplayDocumentId), std::move(levelName),
+                                               asStoryLevel);
+}
+
+std::string M3_LevelManager::Setting(const std::string& key) const {
+    if (!settings_) return {};
+    const auto& values = settings_->Values();
+    auto it = values.find(std::string_view(key));
+    return it == values.end() ? std::string() : std::string(it->second);
+}
+
+const M3_CharactersSheetData* M3_LevelManager::CharacterRow(const std::string& nameKey, const std::string& levelKey) const {
+    const M3_ConfigSpreadSheet* document = ConfigSpreadSheet();
+    const M3_CharactersSheet* characters = document ? document->CharactersSheet() : nullptr;
+    return characters ? characters->Find(Setting(nameKey) + "_" + Setting(levelKey)) : nullptr;
+}
+
+bool M3_LevelManager::CheckDuelSheets() const {
+    bool valid = true;
+    const std::string settingsName = settings_ ? settings_->sheetName : "LevelSettings";
+    for (const std::string& key : kDuelKeys)
+        if (!settings_ || !settings_->Values().contains(std::string_view(key))) {
+            Root::ROOT_DebugManager::LogSheetError(settingsName, "Missing level setting", key);
+            valid = false;
+        }
+    if (!valid) return false;
+    const M3_ConfigSpreadSheet* document = ConfigSpreadSheet();
+    const M3_CharactersSheet* characters = document ? document->CharactersSheet() : nullptr;
+    const std::string charactersName = characters ? characters->sheetName : "M3_Config/Characters";
+    const M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    const M3_SpellsSheet* spellsSheet = document ? document->SpellsSheet() : nullptr;
+    auto knownSpell = [&](const std::string& id) {
+        return (spells && spells->HasSpell(id)) || (spellsSheet && spellsSheet->Find(id));
+    };
+    const std::pair<const std::string*, const std::string*> sides[] = {
+        {&M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY, &M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY},
+        {&M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY, &M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_LEVEL_KEY},
+    };
+    for (const auto& [nameKey, levelKey] : sides) {
+        const std::string id = Setting(*nameKey) + "_" + Setting(*levelKey);
+        const M3_CharactersSheetData* row = CharacterRow(*nameKey, *levelKey);
+        if (!row) {
+            Root::ROOT_DebugManager::LogSheetError(charactersName, "No row for the character that " + settingsName + " names",
+                                                   id);
+            valid = false;
+            continue;
+        }
+        for (const std::string* spell : {&row->spell1, &row->spell2, &row->spell3, &row->spell4})
+            if (!spell->empty() && !knownSpell(*spell)) {
+                Root::ROOT_DebugManager::LogSheetError(charactersName, "Unknown spell in row " + id, *spell);
+                valid = false;
+            }
+    }
+    // The turns go by the duellists' types, so equal names still play; their modifiers would
+    // aim at both, which the sheets should not mean.
+    if (Setting(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY) == Setting(M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY))
+        Root::ROOT_DebugManager::LogSheetWarning(settingsName, "The same character on both sides",
+                                                 Setting(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY));
+    return valid;
+}
+
+bool M3_LevelManager::GameplaySheetValid() const { return duelValid_ && grid_ && grid_->IsSheetValid; }
+
+M3_GameplayCore* M3_LevelManager::GameplayCore() const {
+    if (!mainGameplay_)
+        if (engine::World* world = engine::World::CurrentOrNull())
+            mainGameplay_.Reset(world->FindObjectOfType<M3_GameplayCore>(true));
+    M3_GameplayCore* core = mainGameplay_.Get();
+    if (core) core->GetGameObject().SetActive(true);
+    return core;
+}
+
+Mechanics::BaseGameplayCore* M3_LevelManager::MainGameplay() const { return GameplayCore(); }
+
+void M3_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
+    if (M3_GameplayCore* core = GameplayCore()) core->Init(Root::MinigameParameters{});
+    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
+}
+
+void M3_LevelManager::Init(const Root::ROOT_LevelSheetData& /*levelsRow*/) {
+    if (M3_GameplayCore* core = GameplayCore()) core->Init(Root::MinigameParameters{});
+    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
+    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->LastPlayedLevel(LevelID());
+    SetCurrentGameplay(GameplayCore());
+}
+
+void M3_LevelManager::PrepareGameplay() {
+    if (!GameplaySheetValid()) return;
+    PrepareMatchPlayers();
+    PrepareGameplayParameters();
+    if (M3_GameplayCore* core = GameplayCore()) core->SetPlayers(playerOneMatch3Character_.get(), playerTwoMatch3Character_.get());
+}
+
+std::shared_ptr<M3_Spell> M3_LevelManager::GetSpellById(const std::string& id) const {
+    const M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    return spells ? spells->GetSpellByID(id) : nullptr;
+}
+
+std::vector<std::shared_ptr<M3_Spell>> M3_LevelManager::PrepareSpellsForCharacter(
+    const M3_CharactersSheetData& charactersSheetData) const {
+    std::vector<std::shared_ptr<M3_Spell>> spells;
+    for (const std::string* id : {&charactersSheetData.spell1, &charactersSheetData.spell2, &charactersSheetData.spell3,
+                                  &charactersSheetData.spell4})
+        if (!id->empty())
+            if (std::shared_ptr<M3_Spell> spell = GetSpellById(*id)) spells.push_back(std::move(spell));
+    return spells;
+}
+
+void M3_LevelManager::PrepareMatchPlayers() {
+    playerOneMatch3Character_ = std::make_unique<M3_Character>();
+    playerTwoMatch3Character_ = std::make_unique<M3_Character>();
+    M3_GameplayCore* core = GameplayCore();
+    auto init = [&](M3_Character& character, M3_Character& opponent, const M3_CharactersSheetData& row,
+                    M3_CharacterType type) {
+        // The sheet keeps only rows whose numbers are whole.
+        auto number = [](const std::string& text) { return Root::SheetReader::ParseInt(text); };
+        const int hp = number(row.hp);
+        character.Init(row.id, hp, hp, number(row.maxChaos), number(row.maxSun), number(row.maxMoon), number(row.maxStar),
+                       &opponent, core, PrepareSpellsForCharacter(row), type);
+    };
+    const M3_CharactersSheetData* player =
+        CharacterRow(M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_NAME_KEY, M3_CONSTANTS::LEVEL_SETTINGS_PLAYER_LEVEL_KEY);
+    const M3_CharactersSheetData* opponent =
+        CharacterRow(M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_NAME_KEY, M3_CONSTANTS::LEVEL_SETTINGS_OPPONENT_LEVEL_KEY);
+    if (player) init(*playerOneMatch3Character_, *playerTwoMatch3Character_, *player, M3_CharacterType::PlayerOne);
+    if (opponent) init(*playerTwoMatch3Character_, *playerOneMatch3Character_, *opponent, M3_CharacterType::AI);
+}
+
+void M3_LevelManager::PrepareGameplayParameters() {
+    SetGameDifficulty(ExtractFirstNumberGroupFromString(Setting(M3_CONSTANTS::LEVEL_DIFFICULTY_KEY)));
+}
+
+std::string M3_LevelManager::ExtractFirstNumberGroupFromString(const std::string& text) {
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    size_t start = 0;
+    while (start < text.size() && !digit(text[start])) ++start;
+    if (start == text.size()) return text;
+    size_t end = start;
+    while (end < text.size() && digit(text[end])) ++end;
+    return text.substr(start, end - start);
+}
+
+void M3_LevelManager::SetGameDifficulty(const std::string& text) {
+    M3_GameplayCore* core = GameplayCore();
+    char* end = nullptr;
+    const float value = text.empty() ? 0.0f : std::strtof(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size()) {
+        if (core) core->SetGameDifficulty(value);
+        return;
+    }
+    engine::Log::Info("Couldn't parse game difficult value to float! Setting default value from Match3 config.");
+    const M3_MainConfig* config = MainConfig();
+    if (core) core->SetGameDifficulty(config ? config->DefaultGameDifficulty() : 50.0f);
+}
+
+void M3_LevelManager::OnLevelFinish(bool success) {
+    playerWon_ = success;
+    M3_GameplayCore* core = GameplayCore();
+    if (success && core && playerOneMatch3Character_) core->score = playerOneMatch3Character_->CoinNumber;
+    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->OnTransition();
+}
+
+void M3_LevelManager::SkipMechanicGameplay() { playerWon_ = Root::CONSTANTS::IF_DEBUG_MODE(); }
+
+engine::Routine M3_LevelManager::ReloadData() { co_await engine::NextFrame{}; }
+
+}  // namespace Match3

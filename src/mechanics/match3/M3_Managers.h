@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Match3 {
+
+class M3_GameplayCore;
+class M3_MainManager;
+class M3_LevelManager;
+class M3_ConfigManager;
+class M3_EventManager;
+class M3_SpellsManager;
+
+// How every match-3 class reaches the mechanic's managers. Each accessor finds the first
+// component of its class in the loaded scenes, inactive objects included, and keeps it until
+// it is destroyed; null while there is none (searched again once the scenes have changed).
+// The board's managers join when the board is part of the game.
+class M3_Managers {
+public:
+    static M3_GameplayCore* GameplayCore();
+    static M3_MainManager* MainManager();
+    static M3_LevelManager* LevelManager();
+    static M3_ConfigManager* ConfigManager();
+    static M3_EventManager* EventManager();
+    static M3_SpellsManager* SpellsManager();
+};
+
+}  // namespace Match3
