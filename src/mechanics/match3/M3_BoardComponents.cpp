@@ -12,6 +12,7 @@
 #include "mechanics/match3/M3_DiamondNode.h"
 #include "mechanics/match3/M3_FireNode.h"
 #include "mechanics/match3/M3_IceNode.h"
+#include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_MoonManaNode.h"
 #include "mechanics/match3/M3_NodePiece.h"
 #include "mechanics/match3/M3_SkullNode.h"
@@ -32,6 +33,7 @@ void RegisterBoardComponents() {
     r.Register<M3_DestroyedPiece>("M3_DestroyedPiece")
         .Field("rect", &M3_DestroyedPiece::rect)
         .Field("image", &M3_DestroyedPiece::image);
+    r.Register<M3_MatchCascade>("M3_MatchCascade").Field("PointNumberForPiece", &M3_MatchCascade::PointNumberForPiece);
     r.Register<M3_NodePiece>("M3_NodePiece").Base<Mechanics::ClickableNode>();
     r.Register<M3_SkullNode>("M3_SkullNode").Base<M3_NodePiece>();
     r.Register<M3_FireNode>("M3_FireNode").Base<M3_NodePiece>();

@@ -16,6 +16,7 @@
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_IDuellist.h"
+#include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_Node.h"
 #include "mechanics/match3/M3_NodePiece.h"
 #include "mechanics/match3/M3_TilesFactory.h"
@@ -63,7 +64,7 @@ inline const std::vector<std::string>& TileTemplates() {
 
 // A duel's board as far as the board and its matching need it: the HUD's board area with
 // tiles one unit wide and half a unit of border, the board with its parents, the nine tile
-// templates, every type listed.
+// templates, every type listed, and the matching on the same board.
 class BoardFixture : public testsupport::GameplayWorld {
 protected:
     static constexpr float S = 1.0f, D = 0.5f;
@@ -90,10 +91,12 @@ protected:
         board->flyingObjectsParent.Reset(world->CreateObject("Flying", boardObject, true));
         board->tilesManager.Reset(tiles);
         for (int value = 1; value <= 9; ++value) board->listedTileTypes.push_back(static_cast<M3_NodeTypeEnum>(value));
+        cascade = boardObject->AddComponent<Match3::M3_MatchCascade>();
         Frames(1);
         menu->ShowHudHorizontalBottom();
         borders->SizeOfPiece = S;
         borders->DistanceBetweenPieces = D;
+        cascade->Init(board);
     }
 
     void TearDown() override {
@@ -122,15 +125,23 @@ protected:
         board->ClearBoard();
         board->InitBoard();
         board->InstantiateBoard();
+        cascade->ResetSpawnCounters();
     }
 
     M3_NodeTypeEnum At(int x, int y) const { return board->GetValueAtPoint({x, y}); }
     Match3::M3_NodePiece* Tile(int x, int y) const { return board->GetNodeAt(x, y)->Piece(); }
 
+    // Steps frames until the board rests, or gives up.
+    void Settle(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && cascade->IsBoardMoving; ++i) Frames(1);
+        ASSERT_FALSE(cascade->IsBoardMoving);
+    }
+
     Example::E_IngameMenu* menu = nullptr;
     Root::BoardBordersController* borders = nullptr;
     Match3::M3_TilesManager* tiles = nullptr;
     Match3::M3_BoardManager* board = nullptr;
+    Match3::M3_MatchCascade* cascade = nullptr;
     Common::BoardLevelDataSheet layout{"grid"};
 };
 
