@@ -26,6 +26,8 @@ void M3_NodePiece::Awake() {
     _tileSpriteRenderer.Reset(self.GetComponent<engine::SpriteRenderer>());
     _tileCollider.Reset(self.GetComponent<engine::BoxCollider2D>());
     if (engine::GameObject* hint = self.Find("Hint")) _hintAnimator.Reset(hint->GetComponent<engine::Animator>());
+    PointerDown.Add(this, [this] { OnMatch3PointerDown(); });
+    PointerUp.Add(this, [this] { OnMatch3PointerUp(); });
     if (!Animator) Root::ROOT_DebugManager::LogWarning("nodePiece is missing animator!");
     if (!self.GetRectTransform()) Root::ROOT_DebugManager::LogWarning("Rect of the tile is missing!");
     if (!_tileSpriteRenderer) Root::ROOT_DebugManager::LogWarning("Sprite renderer of the tile is missing!");

@@ -57,11 +57,9 @@ public:
     bool IsPieceMoving() const { return _isPieceMoving; }
     float SizeOfPieceTaken() const { return _sizeOfPiece; }
 
-    void OnPointerDown() override { OnMatch3PointerDown(); }
-    void OnPointerUp() override { OnMatch3PointerUp(); }
-    // Dragging is the input's: until it lands these raise the piece's own events only.
-    virtual void OnMatch3PointerDown() { PointerDown.Raise(); }
-    virtual void OnMatch3PointerUp() { PointerUp.Raise(); }
+    // Subscribed to the tile's own PointerDown and PointerUp; dragging fills them in.
+    virtual void OnMatch3PointerDown() {}
+    virtual void OnMatch3PointerUp() {}
 
 protected:
     // The destroy animation, the effect's own part left to the kinds, then the flight.
