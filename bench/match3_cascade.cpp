@@ -99,7 +99,7 @@ struct Scene {
 void BM_Match3CascadeWithRefills12x12(benchmark::State& state) {
     Scene scene;
     double seconds = 0;
-    long long cascades = 0;
+    long long cascades = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Lay();
@@ -107,7 +107,7 @@ void BM_Match3CascadeWithRefills12x12(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         scene.cascade->FlipPiece({1, kSize - 1}, {1, kSize - 2}, true);
-        for (int frame = 0; frame < 1000 && scene.cascade->IsBoardMoving; ++frame) scene.world.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < 1000 && scene.cascade->IsBoardMoving; ++frame, ++frames) scene.world.Step(1.0f / 60.0f);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++cascades;
         if (scene.cascade->IsBoardMoving || scene.endTurns != turnsBefore + 1) {
@@ -116,6 +116,7 @@ void BM_Match3CascadeWithRefills12x12(benchmark::State& state) {
         }
     }
     const double ms = cascades ? seconds * 1000.0 / static_cast<double>(cascades) : 0;
+    state.counters["frames"] = cascades ? static_cast<double>(frames) / static_cast<double>(cascades) : 0;
     state.counters["ms_per_cascade"] = ms;
     state.counters["of_aim"] = ms / kCascadeAimMs;
 }
