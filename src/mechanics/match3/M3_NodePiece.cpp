@@ -39,6 +39,7 @@ void M3_NodePiece::Init(int x, int y, engine::Vec2 /*anchoredPosition*/) {
     Root::BoardBordersController* borders = Mechanics::BoardManager::Borders();
     _distanceBetweenPieces = borders ? borders->DistanceBetweenPieces : 0;
     _sizeOfPiece = borders ? borders->SizeOfPiece : 0;
+    _speedOfPieces = M3_BoardManager::CurrentRules().speedOfPiecesOnBoard;
     SetIndex(x, y);
 }
 
@@ -65,8 +66,7 @@ void M3_NodePiece::FlyToTarget(M3_IDuellist* flyTarget, int x, int y) {
 }
 
 void M3_NodePiece::MovePieceTo(engine::Vec2 target) {
-    const float speed = M3_BoardManager::CurrentRules().speedOfPiecesOnBoard;
-    const float f = std::clamp(GetWorld().GetTime().DeltaTime() * speed, 0.0f, 1.0f);
+    const float f = std::clamp(GetWorld().GetTime().DeltaTime() * _speedOfPieces, 0.0f, 1.0f);
     const engine::Vec2 at = AnchoredPosition();
     SetAnchoredPosition({at.x + (target.x - at.x) * f, at.y + (target.y - at.y) * f});
 }

@@ -30,8 +30,8 @@ public:
     static constexpr float ArrivalDistance = 0.1f;
 
     void Awake() override;
-    // Takes the current HUD's piece size and border, the index, its target and name; the tile
-    // is neither moved nor scaled (the position argument is not used).
+    // Takes the current HUD's piece size and border, the board's tile speed, the index, its
+    // target and name; the tile is neither moved nor scaled (the position argument is not used).
     void Init(int x, int y, engine::Vec2 anchoredPosition) override;
     void SetIndex(int x, int y) override;
     void ResetPosition();
@@ -70,6 +70,8 @@ private:
     bool _isPieceMoving = false;
     float _distanceBetweenPieces = 0;
     float _sizeOfPiece = 0;
+    // Taken at Init with d and s: a glide step asks no registry.
+    float _speedOfPieces = 10;
     engine::Weak<engine::BoxCollider2D> _tileCollider;
     engine::Weak<engine::Animator> _hintAnimator;
     engine::Weak<engine::SpriteRenderer> _tileSpriteRenderer;
