@@ -33,9 +33,9 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_summary_art.py"]], [["make_collectible_art.py"]], [["audio/make_audio.py", "--out", "{data}"]],
        [["make_achievement_screens_art.py"]], [["make_sounds.py"]], [["make_art.py"]], [["make_bubble_art.py"]],
        [["make_hud_art.py"]], [["make_navbar_art.py"]], [["make_reward_art.py"]], [["make_settings_art.py"]],
-       [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_merge_art.py"]], [["make_actors.py"]], [["make_characters.py"]],
-       [["make_minigame_trace_art.py"]], [["make_minigame_simple_art.py"]], [["make_minigame_colorcode_art.py"]],
-       [["make_minigame_buttonsequence_art.py"]]]
+       [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_merge_art.py"]], [["make_match3_art.py"]], [["make_actors.py"]],
+       [["make_characters.py"]], [["make_minigame_trace_art.py"]], [["make_minigame_simple_art.py"]],
+       [["make_minigame_colorcode_art.py"]], [["make_minigame_buttonsequence_art.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.

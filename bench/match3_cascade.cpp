@@ -1,0 +1,125 @@
+// One cascade on the duel's largest board, 12 by 12: a swap that lines up three skulls, the
+// clear, the falls and the refills spawned from the tile templates, and every further match
+// the new tiles make, until the board rests. Tiles glide home in one frame, so the frames
+// measured are the cascade's own work. Aim: under 0.5 ms a cascade ("ms_per_cascade").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "boot/CoreComponents.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneFiles.h"
+#include "framework/MechanicsConnector.h"
+#include "mechanics/example/E_HUD.h"
+#include "mechanics/example/E_IngameMenu.h"
+#include "mechanics/gameplay/BoardBordersController.h"
+#include "mechanics/gameplay/BoardLevelDataSheet.h"
+#include "mechanics/match3/M3_BoardManager.h"
+#include "mechanics/match3/M3_MatchCascade.h"
+#include "mechanics/match3/M3_TilesManager.h"
+
+namespace {
+
+using namespace Match3;
+
+constexpr int kSize = 12;
+constexpr double kCascadeAimMs = 0.5;
+
+struct Scene {
+    engine::World world;
+    M3_BoardManager* board = nullptr;
+    M3_MatchCascade* cascade = nullptr;
+    Common::BoardLevelDataSheet layout{"grid"};
+    int endTurns = 0;
+
+    Scene() {
+        engine::RegisterEngineComponents();
+        Root::RegisterCoreComponents();
+        Mechanics::MechanicsConnector::Init();
+        engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
+        Mechanics::MechanicsModel& model = *Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3);
+        Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::MATCH_3);
+        engine::GameObject* menuObject = world.CreateObject("IngameMenu", nullptr, true);
+        engine::GameObject* hudObject = world.CreateObject("HUD Horizontal", menuObject, true);
+        hudObject->AddComponent<Example::E_HUD>();
+        auto* borders = world.CreateObject("BoardArea", hudObject, true)->AddComponent<Root::BoardBordersController>();
+        auto* menu = menuObject->AddComponent<Example::E_IngameMenu>();
+        model.IngameMenu.Set(menu, menu);
+        engine::GameObject* boardObject = world.CreateObject("Board", nullptr, true);
+        auto* tiles = boardObject->AddComponent<M3_TilesManager>();
+        tiles->nodePiecesPrefabs = {"M3_SkullNode",          "M3_FireNode",         "M3_IceNode",
+                                    "M3_CoinNode",           "M3_DiamondNode",      "M3_ChaosManaNodePiece",
+                                    "M3_SunManaNodePiece",   "M3_MoonManaNode",     "M3_StarManaNodePiece"};
+        board = boardObject->AddComponent<M3_BoardManager>();
+        board->boardParent.Reset(world.CreateObject("Tiles", boardObject, true));
+        board->flyingObjectsParent.Reset(world.CreateObject("Flying", boardObject, true));
+        board->tilesManager.Reset(tiles);
+        board->rules.speedOfPiecesOnBoard = 1e6f;
+        for (int value = 1; value <= 9; ++value) {
+            board->listedTileTypes.push_back(static_cast<M3_NodeTypeEnum>(value));
+            board->ProbabiltyOfSpawningEachPiece[static_cast<M3_NodeTypeEnum>(value)] = 1;
+        }
+        board->FillValueRandomList();
+        cascade = boardObject->AddComponent<M3_MatchCascade>();
+        cascade->EndTurn = [this] { ++endTurns; };
+        world.Step(1.0f / 60.0f);
+        menu->ShowHudHorizontalBottom();
+        borders->SizeOfPiece = 0.5f;
+        borders->DistanceBetweenPieces = 0.25f;
+
+        // Stripes of three types that hold no line or square; the swap of (1, 11) and (1, 10)
+        // puts three skulls side by side on the bottom row.
+        const char* types[] = {"Fire", "Ice", "Coin"};
+        layout.BoardLevelData = {kSize, kSize, {}};
+        layout.BoardLevelData.elements.assign(kSize, {});
+        for (int x = 0; x < kSize; ++x)
+            for (int y = 0; y < kSize; ++y) {
+                std::string name = types[(x + 2 * y) % 3];
+                if (y == kSize - 1 && x <= 2) name = x == 1 ? "Diamond" : "Skull";
+                if (y == kSize - 2 && x == 1) name = "Skull";
+                layout.BoardLevelData.elements[static_cast<size_t>(x)].emplace_back(name);
+            }
+        board->SetLayout(&layout);
+        board->UpdateBoardSize(layout.BoardLevelData);
+    }
+
+    void Lay() {
+        board->ClearBoard();
+        board->InitBoard();
+        board->InstantiateBoard();
+        cascade->Init(board);
+        world.Step(1.0f / 60.0f);  // the previous board's tiles go at the frame's end
+    }
+};
+
+void BM_Match3CascadeWithRefills12x12(benchmark::State& state) {
+    Scene scene;
+    double seconds = 0;
+    long long cascades = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Lay();
+        const int turnsBefore = scene.endTurns;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        scene.cascade->FlipPiece({1, kSize - 1}, {1, kSize - 2}, true);
+        for (int frame = 0; frame < 1000 && scene.cascade->IsBoardMoving; ++frame, ++frames) scene.world.Step(1.0f / 60.0f);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++cascades;
+        if (scene.cascade->IsBoardMoving || scene.endTurns != turnsBefore + 1) {
+            state.SkipWithError("the cascade did not end the turn once");
+            return;
+        }
+    }
+    const double ms = cascades ? seconds * 1000.0 / static_cast<double>(cascades) : 0;
+    state.counters["frames"] = cascades ? static_cast<double>(frames) / static_cast<double>(cascades) : 0;
+    state.counters["ms_per_cascade"] = ms;
+    state.counters["of_aim"] = ms / kCascadeAimMs;
+}
+BENCHMARK(BM_Match3CascadeWithRefills12x12)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "mechanics/match3/M3_ChaosManaNodePiece.h"
+
+#include "mechanics/match3/M3_IDuellist.h"
+
+namespace Match3 {
+
+void M3_ChaosManaNodePiece::OnDestroyAction(M3_IDuellist* character, int x, int y) {
+    M3_NodePiece::OnDestroyAction(character, x, y);
+    if (M3_IDuellist* acted = character) acted->IncreaseManaValue(M3_ManaPool::Chaos, ManaPerTile);
+    FlyToTarget(character, x, y);
+}
+
+engine::GameObject* M3_ChaosManaNodePiece::GetTargetToFly(M3_IDuellist* character) const {
+    const M3_IDuellist* owner = character;
+    return owner ? owner->ManaBarHandle(M3_ManaPool::Chaos) : nullptr;
+}
+
+}  // namespace Match3

@@ -1,0 +1,18 @@
+#include "mechanics/match3/M3_CoinNode.h"
+
+#include "mechanics/match3/M3_IDuellist.h"
+
+namespace Match3 {
+
+void M3_CoinNode::OnDestroyAction(M3_IDuellist* character, int x, int y) {
+    M3_NodePiece::OnDestroyAction(character, x, y);
+    if (M3_IDuellist* acted = character) acted->IncreaseCoinNumber(1);
+    FlyToTarget(character, x, y);
+}
+
+engine::GameObject* M3_CoinNode::GetTargetToFly(M3_IDuellist* character) const {
+    const M3_IDuellist* owner = character;
+    return owner ? owner->CoinCounter() : nullptr;
+}
+
+}  // namespace Match3

@@ -1,0 +1,14 @@
+#pragma once
+#include "mechanics/match3/M3_NodePiece.h"
+
+namespace Match3 {
+
+// A Skull tile: clearing it goes to the opponent's health.
+class M3_SkullNode : public M3_NodePiece {
+public:
+    M3_NodeTypeEnum Value() const override { return M3_NodeTypeEnum::Skull; }
+    void OnDestroyAction(M3_IDuellist* character, int x, int y) override;
+    engine::GameObject* GetTargetToFly(M3_IDuellist* character) const override;
+};
+
+}  // namespace Match3
