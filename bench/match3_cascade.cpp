@@ -51,9 +51,9 @@ struct Scene {
         model.IngameMenu.Set(menu, menu);
         engine::GameObject* boardObject = world.CreateObject("Board", nullptr, true);
         auto* tiles = boardObject->AddComponent<M3_TilesManager>();
-        tiles->nodePiecesPrefabs = {"M3_SkullNode",          "M3_FireNode",         "M3_IceNode",
-                                    "M3_CoinNode",           "M3_DiamondNode",      "M3_ChaosManaNodePiece",
-                                    "M3_SunManaNodePiece",   "M3_MoonManaNode",     "M3_StarManaNodePiece"};
+        tiles->nodePiecesPrefabs = {"M3_SkullTile",   "M3_FireTile",      "M3_IceTile",
+                                    "M3_CoinTile",    "M3_DiamondTile",   "M3_ChaosManaTile",
+                                    "M3_SunManaTile", "M3_MoonManaTile",  "M3_StarManaTile"};
         board = boardObject->AddComponent<M3_BoardManager>();
         board->boardParent.Reset(world.CreateObject("Tiles", boardObject, true));
         board->flyingObjectsParent.Reset(world.CreateObject("Flying", boardObject, true));

@@ -49,7 +49,7 @@ public:
         {M3_NodeTypeEnum::Diamond, "diamond"}};
 
     // --- Scene fields ---
-    std::string destroyedPiecePrefab = "M3_DestroyedPiece";
+    std::string destroyedPiecePrefab = "M3_DestroyedTile";
     engine::Weak<M3_TilesManager> tilesManager;
 
     std::map<M3_NodeTypeEnum, int> ProbabiltyOfSpawningEachPiece;

@@ -57,8 +57,8 @@ struct RecordingDuellist : Match3::M3_IDuellist {
 
 inline const std::vector<std::string>& TileTemplates() {
     static const std::vector<std::string> names = {
-        "M3_SkullNode",          "M3_FireNode",         "M3_IceNode",      "M3_CoinNode",          "M3_DiamondNode",
-        "M3_ChaosManaNodePiece", "M3_SunManaNodePiece", "M3_MoonManaNode", "M3_StarManaNodePiece"};
+        "M3_SkullTile",     "M3_FireTile",    "M3_IceTile",      "M3_CoinTile",    "M3_DiamondTile",
+        "M3_ChaosManaTile", "M3_SunManaTile", "M3_MoonManaTile", "M3_StarManaTile"};
     return names;
 }
 

@@ -317,14 +317,14 @@ TEST_F(M3Board, AForcedEmptyingDeactivatesTheTilesAtOnce) {
 }
 
 TEST_F(M3Board, TemplatesAreFoundByTheirClassAndAMissingOneIsReported) {
-    EXPECT_EQ(tiles->GetTilePrefabByType("M3_IceNode"), "M3_IceNode");
+    EXPECT_EQ(tiles->GetTilePrefabByType("M3_IceNode"), "M3_IceTile");
     EXPECT_EQ(tiles->GetPieceListLength(), 9);
     engine::LogCapture capture;
     EXPECT_EQ(tiles->GetTilePrefabByType("M3_NodePiece"), "");
     EXPECT_TRUE(capture.Contains("Couldn't retrieve piece prefab by class type - M3_NodePiece", engine::LogLevel::Error));
     EXPECT_EQ(Match3::M3_TilesFactory::GetNodePieceByType(tiles, static_cast<M3_NodeTypeEnum>(42)), "");
     EXPECT_TRUE(capture.Contains("Couldn't retrieve node class by type - 42", engine::LogLevel::Error));
-    EXPECT_EQ(Match3::M3_TilesFactory::GetNodePieceByType(tiles, std::string_view("starmana")), "M3_StarManaNodePiece");
+    EXPECT_EQ(Match3::M3_TilesFactory::GetNodePieceByType(tiles, std::string_view("starmana")), "M3_StarManaTile");
 }
 
 TEST_F(M3Board, ManaPoolsShowTheirTilesPicture) {

@@ -193,7 +193,7 @@ TEST_F(M3Matching, AMatchingSwapClearsForTheMoverAndEndsTheTurnOnceWithOneMatchE
     // the swapped pair and the six fallen tiles settle: eight events.
     Lay({{"Fire", "Ice", "Fire"}, {"Diamond", "Skull", "Diamond"}, {"Skull", "Coin", "Skull"}});
     DrawOnly({M3_NodeTypeEnum::Coin});
-    std::erase(tiles->nodePiecesPrefabs, "M3_CoinNode");
+    std::erase(tiles->nodePiecesPrefabs, "M3_CoinTile");
     engine::LogCapture capture;
     cascade->FlipPiece({1, 2}, {1, 1}, true);
     Settle();
