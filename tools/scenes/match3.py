@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from speaker_spot import speaker_spot  # noqa: E402
 
 ROOT = "Mechanic_M3"
 LOCATION = "3_arena"
@@ -57,6 +58,8 @@ def arena():
         ],
         "children": [
             {"name": "Gameplay", "active": False, "components": [{"type": "M3_GameplayCore"}]},
+            # Where the intro's speaker stands; she leaves before the duel shows.
+            *speaker_spot(LOCATION),
         ],
     }]}
 

@@ -16,10 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 import json_splice  # noqa: E402
+from speaker_spot import speaker_spot  # noqa: E402
 
 ROOT = "Mechanic_MRG"
 LOCATION = "2_orchard"
-GATE, ROW = [0.0, -2.6, -2.6], [-1.2, -2.6, -2.6]
 PIECES = ["apple1", "apple2", "apple3", "apple4", "pear1", "pear2", "pear3", "basket", "tree", "crate", "orb1", "wand",
           "coin1", "feather"]
 
@@ -591,10 +591,6 @@ def update_base(doc):
     doc.upsert_child(doc.object_at(POPUPS), diary_popup(), before="ButtonBlocker")
 
 
-def node(name):
-    return ref(LOCATION + "/PathGraph/" + name, "Node")
-
-
 def orchard():
     # The gameplay core's object starts switched off: the level manager switches it on when it
     # takes the level's main gameplay.
@@ -607,15 +603,7 @@ def orchard():
         "children": [
             {"name": "Gameplay", "active": False, "components": [{"type": "MRG_GameplayCore"}]},
             # Where the intro's speaker stands; she leaves before the board shows.
-            {"name": "PathGraph", "transform": {"position": [0, 0, 0]}, "components": [{"type": "NodeGraph"}],
-             "children": [{"name": "GateNode", "transform": {"position": GATE}, "components": [
-                               {"type": "Node", "_neighbours": [None, None, None, node("RowNode")]}]},
-                          {"name": "RowNode", "transform": {"position": ROW}, "components": [
-                               {"type": "Node", "_neighbours": [None, node("GateNode"), None, None]}]}]},
-            {"name": "PathTargets", "transform": {"position": [0, 0, 0]}, "children": [
-                {"name": "gate", "transform": {"position": GATE},
-                 "components": [{"type": "ROOT_PathTarget", "node": node("GateNode"),
-                                 "workDirection": 3}]}]},
+            *speaker_spot(LOCATION),
         ],
     }, ingame_menu()]}
 
