@@ -162,8 +162,10 @@ def write_subset(font, family, wanted, shaping=True):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(c for c in wanted if c in cmap))
     subsetter.subset(font)
-    # A fixed modification time keeps the file the same from run to run.
+    # A fixed modification time keeps the file the same from run to run; faces read from a
+    # collection would otherwise stamp the time of saving over it.
     font["head"].modified = font["head"].created
+    font.recalcTimestamp = False
     extension = ".otf" if "CFF " in font else ".ttf"
     out = os.path.join(OUT_DIR, family + extension)
     os.makedirs(OUT_DIR, exist_ok=True)
