@@ -67,6 +67,7 @@ bool SliceFor(float span, int seconds, float& slice) {
 engine::Camera* ROOT_Minigame::UsedCamera() const { return usedCamera_.Get(); }
 
 Difficulty ROOT_Minigame::CurrentDifficulty() const {
+    if (difficultyOfPlay_) return *difficultyOfPlay_;
     const IPlayerProgress* progress = IPlayerProgress::Current();
     return progress ? progress->PlayerDifficulty() : Difficulty::Medium;
 }
@@ -294,6 +295,7 @@ void ROOT_Minigame::Clear() {
     starsReached = 0;
     _interrupted = false;
     paused_ = false;
+    difficultyOfPlay_.reset();
     nestedGameplay.Reset(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,10 @@ public:
     float LocalTimeScale() const { return localTimeScale_; }
     void SetLocalTimeScale(float scale) { localTimeScale_ = scale; }
     engine::Camera* UsedCamera() const;
-    // The player's difficulty; Medium before a profile is handed over.
+    // The player's difficulty (Medium before a profile is handed over), unless the play was
+    // given its own: a debug completion counts as a Medium play whatever the player chose.
     Difficulty CurrentDifficulty() const;
+    void SetCurrentDifficulty(Difficulty difficulty) { difficultyOfPlay_ = difficulty; }
     ROOT_Objective* CurrentSideObjective() const { return currentSideObjective.Get(); }
     MinigamePopup* GetMinigamePopup() const;
     ROOT_MinigameReward* Reward() const;
@@ -219,6 +222,7 @@ private:
     void DisconnectPopupButtons();
 
     bool paused_ = false;
+    std::optional<Difficulty> difficultyOfPlay_;
     // The run ended in its start for want of a popup: it was never played.
     bool notPlayed_ = false;
     float localTimeScale_ = 1;

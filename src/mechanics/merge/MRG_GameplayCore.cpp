@@ -64,7 +64,7 @@ void MRG_GameplayCore::Clear() {
 }
 
 void MRG_GameplayCore::DebugLevelCompletion(const std::string& levelID) {
-    // The difficulty played is the player's: the core keeps none of its own to set.
+    SetCurrentDifficulty(Root::Difficulty::Medium);
     starsReached = 3;
     if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->DebugLoadAndFinishObjectives(levelID);
 }

@@ -279,6 +279,20 @@ TEST_F(MergeDebugCompletion, GatheringAnUnlockedLevelsRewardsReadsThatLevelsObje
     EXPECT_EQ(manager->GetGameObject().GetComponents<MRG_Objective>().size(), 2u);
 }
 
+// A debug completion is recorded as a Medium play whatever the player chose; the next play
+// is the player's again.
+TEST_F(MergeDebugCompletion, ACompletedLevelCountsAsPlayedAtMediumUntilTheCoreIsCleared) {
+    profile->SetCurrentDifficulty(Root::Difficulty::Hard);
+    debug->GatherRewardsOnLevelDebugUnlock("2_2");
+    EXPECT_EQ(core->CurrentDifficulty(), Root::Difficulty::Medium);
+    Root::ROOT_LevelData* record = profile->GetLevelData("2_2");
+    ASSERT_NE(record, nullptr);
+    ASSERT_FALSE(record->stars.empty());
+    EXPECT_EQ(record->stars.front(), static_cast<int>(Root::Difficulty::Medium));
+    core->Clear();
+    EXPECT_EQ(core->CurrentDifficulty(), Root::Difficulty::Hard);
+}
+
 TEST_F(MergeDebugCompletion, WithoutAnObjectivesManagerOneIsLentForTheRewardsAndGoesAgain) {
     world->Destroy(manager);
     world->Step(1.0f / 60.0f);

@@ -494,6 +494,7 @@ TEST_F(GameplayCoreRunTest, DebugCompletionWinsThreeStarsTheSideObjectiveAndTheC
     core->debug = world->CreateObject("Debug");
     core->DebugLevelCompletion();
     EXPECT_EQ(core->starsReached, 3);
+    EXPECT_EQ(core->CurrentDifficulty(), Root::Difficulty::Medium);
     EXPECT_TRUE(core->CritterFound());
     ASSERT_NE(core->CurrentSideObjective(), nullptr) << "a level without one gets a stand-in";
     EXPECT_TRUE(core->CurrentSideObjective()->Success());

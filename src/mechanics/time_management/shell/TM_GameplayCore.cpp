@@ -543,6 +543,7 @@ void TM_GameplayCore::OnCameraStop() {
 void TM_GameplayCore::SetRestockItemMaker(ItemMaker* maker) { restockItemMaker.Reset(maker); }
 
 void TM_GameplayCore::DebugLevelCompletion() {
+    SetCurrentDifficulty(Root::Difficulty::Medium);
     starsReached = 3;
     Root::ROOT_Objective* objective = CurrentSideObjective();
     if (!objective)
