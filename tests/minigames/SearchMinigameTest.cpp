@@ -5,6 +5,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "minigames/HiddenDifference.h"
 #include "minigames/HiddenObject.h"
@@ -458,6 +461,61 @@ TEST_F(SearchWorld, AHiddenObjectPressedVanishesAndTellsTheHub) {
     click->Click(Root::ActionButtonEventType::ButtonDown, {});
     EXPECT_FALSE(cup->ActiveSelf());
     EXPECT_EQ(found, std::vector<Root::HiddenObject*>{hidden});
+}
+
+// --- The shipped templates -----------------------------------------------------------------------
+
+class ShippedSearchTest : public SearchWorld {
+protected:
+    void SetUp() override {
+        SearchWorld::SetUp();
+        Root::RegisterCoreComponents();
+        engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+    }
+    template <class Kind>
+    Kind* Place(const std::string& name) {
+        engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(*world, name);
+        if (!object) return nullptr;
+        object->SetActive(false);  // as the registry leaves it
+        Frames(1);
+        return object->GetComponent<Kind>();
+    }
+    // Each run is won by pointer taps on what is to be found, after wait seconds.
+    template <class Kind>
+    void PlayTwice(const std::string& name, int expectedGoal, float wait = 0) {
+        engine::LogCapture capture;
+        Kind* game = Place<Kind>(name);
+        ASSERT_NE(game, nullptr) << name;
+        Times(60, 40, 20, 10);
+        reward->ConnectMinigame(*game);
+        for (int run = 0; run < 2; ++run) {
+            outcomes.clear();
+            Run(*game);
+            if (expectedGoal > 0) EXPECT_EQ(game->differencesCount, expectedGoal) << name;
+            else EXPECT_GT(game->differencesCount, 0) << name;
+            Step(static_cast<int>(wait * 64));
+            std::vector<Root::HiddenDifference*> due;
+            for (const auto& d : game->differencesToHide)
+                if (d->isActive) due.push_back(d.Get());
+            for (Root::HiddenDifference* d : due) TapAt(d->GetTransform().Position().xy());
+            EXPECT_EQ(Counter(), std::to_string(due.size()) + "/" + std::to_string(due.size())) << name << " run " << run;
+            Step(80);
+            EXPECT_EQ(outcomes, std::vector<std::string>{"success"}) << name << " run " << run;
+        }
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << name;
+    }
+};
+
+TEST_F(ShippedSearchTest, TheKitchenPicturesDifferencesAreFoundTwice) {
+    PlayTwice<Root::MinigameSearchDifferences>("Minigame_SearchDifferences", 3);
+}
+
+TEST_F(ShippedSearchTest, TheAtticShowsCandidatesAndTheyAreFoundTwice) {
+    PlayTwice<Root::MinigameSearch>("Minigame_Search", 0);
+}
+
+TEST_F(ShippedSearchTest, TheGardensFlowersAreTappedOnceGrownTwice) {
+    PlayTwice<Root::MinigameChoose>("Minigame_Choose", 3, 5);
 }
 
 }  // namespace
