@@ -16,6 +16,7 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
+#include "minigames/HackNSlashMinigameComponents.h"
 #include "minigames/SearchMinigameComponents.h"
 #include "minigames/SimpleMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
@@ -130,6 +131,7 @@ void RegisterMinigameComponents() {
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
     RegisterSearchMinigameComponents();
+    RegisterHackNSlashMinigameComponents();
 }
 
 }  // namespace Root
