@@ -3,6 +3,7 @@
 // seconds, the camera follows between rooms, and the end runs the minigame's finish.
 #include <map>
 
+#include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
@@ -10,6 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "minigames/HackNSlashCharacter.h"
 #include "minigames/HackNSlashRoom.h"
@@ -319,6 +323,40 @@ TEST_F(HackNSlashTest, InALevelTheWonEndFinishesTheScriptRowAndGivesTheTickBack)
     EXPECT_EQ(told, (std::vector<std::string>{"started Fight", "finished Fight"}));
     EXPECT_EQ(levelManager->CurrGameplay(), core);
     EXPECT_TRUE(row->Finished);
+}
+
+// The shipped two rooms of two waves, fought through twice by a sturdy operative that holds
+// "Attack" and walks right.
+TEST_F(HackNSlashTest, TheShippedRoomsAreFoughtThroughTwice) {
+    Root::RegisterCoreComponents();
+    engine::SceneFiles::Of(*world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
+    engine::LogCapture capture;
+    engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(*world, "Minigame_HackNSlash");
+    ASSERT_NE(object, nullptr);
+    object->SetActive(false);
+    game = object->GetComponent<Root::MinigameHackNSlash>();
+    game->onSuccess.Add([this] { ++successes; });
+    auto* sturdy = hero->AddComponent<Root::HackNSlashOperative>();
+    sturdy->health = 100;
+    sturdy->damage = 3;
+    Frames(1);
+    for (int run = 0; run < 2; ++run) {
+        outcomes.clear();
+        successes = 0;
+        hero->GetTransform().SetPosition({-3, 0, 0});
+        camera->GetTransform().SetPosition({0, 0, -10});
+        Run();
+        ASSERT_EQ(game->rooms.size(), 2u);
+        Keys().KeyDown("J").KeyDown("Right");
+        for (int second = 0; second < 90 && !game->finished; ++second) Step(1);
+        Keys().KeyUp("J").KeyUp("Right");
+        Step(kFrame * 2);
+        EXPECT_TRUE(game->finished) << run;
+        EXPECT_EQ(successes, 1) << run;
+        EXPECT_EQ(outcomes, std::vector<std::string>{"success"}) << run;
+        EXPECT_GT(camera->GetTransform().Position().x, 9.0f) << run;
+    }
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
