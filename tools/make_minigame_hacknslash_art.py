@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from make_art import clamp, mix, write_png  # noqa: E402
+from make_art import clamp, mix, write_mixed_png as write  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 OUT = os.path.join("art", "minigames", "hacknslash")
@@ -23,10 +23,6 @@ SLIME = (120, 190, 90)
 WHITE = (255, 250, 240)
 HERO = (70, 120, 210)
 STEEL = (210, 214, 222)
-
-
-def write(path, width, height, pixel):
-    write_png(path, width, height, lambda x, y: tuple(clamp(v) for v in pixel(x, y)))
 
 
 def floor(x, y):

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from make_art import clamp, mix, write_png  # noqa: E402
+from make_art import clamp, mix, write_mixed_png as write  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 OUT = os.path.join("art", "minigames", "search")
@@ -31,11 +31,6 @@ GREY = (150, 150, 160)
 SKY = (170, 214, 240)
 GRASS = (126, 186, 96)
 ATTIC = (178, 140, 110)
-
-
-def write(path, width, height, pixel):
-    """As write_png, with the channels of mixed colours rounded."""
-    write_png(path, width, height, lambda x, y: tuple(clamp(v) for v in pixel(x, y)))
 
 
 def edge(d, width=1.0):

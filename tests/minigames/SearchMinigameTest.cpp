@@ -1,20 +1,13 @@
 // Spot the difference, search and choose: taps through the popup's pointer find differences
 // on either picture, misses move the marker, the counter runs to its total and the win comes
 // after the finish delay; search shows a random selection without overlaps; choose grows.
-#include <memory>
-
-#include "core/ROOT_CameraManager.h"
-#include "core/ROOT_DebugManager.h"
 #include "boot/CoreComponents.h"
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputMap.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
@@ -23,48 +16,23 @@
 #include "minigames/MinigameChoose.h"
 #include "minigames/MinigameSearch.h"
 #include "minigames/MinigameSearchDifferences.h"
-#include "minigames/MinigameWorld.h"
+#include "minigames/PopupPointerWorld.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
-#include "ui/InputManager.h"
-#include "ui/InputPlayer.h"
-#include "ui/ROOT_PlayerUIController.h"
 
 namespace minigame_test {
 namespace {
 
-constexpr float kFrame = 1.0f / 64;
-constexpr int kMinigameLayer = 9;
-
-// The popup's picture covers the 1024x768 screen and its camera shows 100 pixels a unit, so
-// a world point of the minigame is a known screen pixel.
-class SearchWorld : public MinigameWorld {
+class SearchWorld : public PopupPointerWorld {
 protected:
     void SetUp() override {
-        MinigameWorld::SetUp();
-        engine::RenderSystem::Of(*world).SetScreenSize({1024, 768});
-        engine::GameObject* picture = world->CreateObject("Picture", &popup->GetGameObject(), true);
-        picture->SetSiblingIndex(0);
-        picture->GetRectTransform()->SetSizeDelta({1024, 768});
+        PopupPointerWorld::SetUp();
         engine::GameObject* counter = world->CreateObject("Counter", &popup->GetGameObject(), true);
         counterText = world->CreateObject("Text", counter, true)->AddComponent<engine::Text>();
         popup->counter.Reset(counter);
         popup->counterText.Reset(counterText);
         counter->SetActive(false);
-        engine::GameObject* cam = world->CreateObject("Popup Camera");
-        cam->GetTransform().SetPosition({0, 0, -10});
-        auto* camera = cam->AddComponent<engine::Camera>();
-        camera->orthographicSize = 3.84f;
-        cameras = world->CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>();
-        cameras->minigamePopupCamera1024x768.Reset(camera);
-        input = world->CreateObject("InputManager")->AddComponent<Root::InputManager>();
-        player = std::make_unique<Root::InputPlayer>(*engine::InputMap::Of(*world).GetPlayer(0));
-        controller = std::make_shared<Root::ROOT_PlayerUIController>();
-        controller->Init(player.get());
-        controller->Activate();
-        input->currentPlayerControllers.push_back(controller);
         engine::Random::Global().Seed(7);
-        Frames(1);
     }
 
     template <class T>
@@ -113,27 +81,12 @@ protected:
         if (!levelManager) game.OnStart();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world->Step(kFrame);
-            controller->HandleInput(kFrame);
-        }
-    }
-    void TapAt(engine::Vec2 worldPoint) {
-        const engine::Vec2 pixel{512 + worldPoint.x * 100, 384 + worldPoint.y * 100};
-        engine::Input::Of(*world).Script().Press(pixel).Wait().Release();
-        Step(4);
-    }
     static bool ColliderOn(const engine::Component* c) { return c->GetComponent<engine::BoxCollider2D>()->Enabled(); }
     std::string Counter() const { return popup->counter->ActiveSelf() ? std::string(counterText->text) : "hidden"; }
 
     engine::Text* counterText = nullptr;
     engine::GameObject* marker = nullptr;
     int misses = 0;
-    Root::ROOT_CameraManager* cameras = nullptr;
-    Root::InputManager* input = nullptr;
-    std::unique_ptr<Root::InputPlayer> player;
-    std::shared_ptr<Root::ROOT_PlayerUIController> controller;
 };
 
 // --- Spot the difference ---------------------------------------------------------------------
