@@ -28,7 +28,8 @@ void HiddenDifference::InitDifference(const std::function<void()>& /*action*/) {
 }
 
 void HiddenDifference::RestartToInitialState() {
-    if (isActive) return;
+    // A search candidate left hidden this run was never to be found: it stays out of play.
+    if (isActive || !GetGameObject().ActiveSelf()) return;
     if (engine::Animator* animator = animator_.Get()) animator->SetTrigger("reset");
     SetTwinCollider(true);
     isActive = true;

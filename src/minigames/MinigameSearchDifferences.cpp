@@ -93,6 +93,10 @@ void MinigameSearchDifferences::OnMinigameFinish(bool interrupted) {
 void MinigameSearchDifferences::OnMinigameRestart() {
     for (const engine::Weak<HiddenDifference>& difference : differencesToHide)
         if (HiddenDifference* d = difference.Get()) d->RestartToInitialState();
+    // The finds are put back, so is their count: a restarted run is won only by finding all.
+    _points = 0;
+    activeDifference.Reset(nullptr);
+    if (!finished) ShowCounter();
     ROOT_Minigame::OnMinigameRestart();
 }
 

@@ -275,14 +275,27 @@ TEST_F(SearchTest, CandidatesOverlappingOneShownStayHiddenAndTheGoalIsTheNumberS
     EXPECT_TRUE(capture.Contains("Colide"));
 }
 
-TEST_F(SearchTest, ARestartOfTheRunPutsFoundCandidatesBackUnhidden) {
+TEST_F(SearchTest, TheRestartPadPutsFoundCandidatesBackAndCountsFromNothing) {
     for (float x : {-4.0f, 0.0f, 4.0f}) Candidate({x, 2});
+    Candidate({0.3f, 2.2f});  // overlaps the middle one: never shown with it
     game->shownDifferencesCount = 3;
     Run(*game);
-    TapAt({0, 2});
-    EXPECT_EQ(game->_points, 1);
+    ASSERT_EQ(Shown().size(), 3u);
+    const auto shown = Shown();
+    TapAt(shown[0]->GetTransform().Position().xy());
+    TapAt(shown[1]->GetTransform().Position().xy());
+    EXPECT_EQ(Counter(), "2/3");
     Press(popup->RestartButton);
-    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Counter(), "0/3");
+    EXPECT_EQ(Shown(), shown);  // the hidden candidate stays out of play
+    TapAt(shown[2]->GetTransform().Position().xy());
+    TapAt(shown[0]->GetTransform().Position().xy());
+    Step(40);
+    EXPECT_TRUE(outcomes.empty());  // two of three since the restart
+    TapAt(shown[1]->GetTransform().Position().xy());
+    EXPECT_EQ(Counter(), "3/3");
+    Step(40);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
 }
 
 // --- Choose ------------------------------------------------------------------------------------
