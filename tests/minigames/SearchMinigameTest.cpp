@@ -484,5 +484,29 @@ TEST_F(ShippedSearchTest, TheGardensFlowersAreTappedOnceGrownTwice) {
     PlayTwice<Root::MinigameChoose>("Minigame_Choose", 3, 5);
 }
 
+TEST_F(ShippedSearchTest, TheGardensFlowersShowTheirStateAsTheirSize) {
+    engine::LogCapture capture;
+    auto* game = Place<Root::MinigameChoose>("Minigame_Choose");
+    ASSERT_NE(game, nullptr);
+    Run(*game);
+    Step(2);
+    const float sizes[] = {0, 0.45f, 0.7f, 1.0f};  // by state
+    int growing = 0;
+    for (const auto& d : game->differencesToHide) {
+        if (!d->isActive) continue;
+        auto* flower = static_cast<Root::GrowingObject*>(d.Get());
+        ++growing;
+        EXPECT_NEAR(flower->GetTransform().LocalScale().x, sizes[flower->stateIndex], 0.01f) << flower->stateIndex;
+    }
+    EXPECT_EQ(growing, 3);
+    Step(64 * 5);
+    for (const auto& d : game->differencesToHide) {
+        if (!d->isActive) continue;
+        EXPECT_NEAR(d->GetTransform().LocalScale().x, 1.0f, 0.01f);
+    }
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace minigame_test

@@ -7,8 +7,9 @@ look-at scene:
   and a miss cross; data/scenes/minigame_searchdifferences.json.
 - data/templates/Minigame_Search.json: an attic with six candidates, two pairs of them
   overlapping, three shown a run; data/scenes/minigame_search.json.
-- data/templates/Minigame_Choose.json: a garden of five flower spots, three growing a run;
-  data/scenes/minigame_choose.json.
+- data/templates/Minigame_Choose.json: a garden of five flower spots, three growing a run,
+  each flower's animator (data/animation/minigame_flower.controller.json) showing its integer
+  "state" as a bud, a half-open and a full flower; data/scenes/minigame_choose.json.
 
 Every piece the pointer takes sits on the minigame input layer 9 with its box collider and
 click target; "background" takes the misses. The pictures come from
@@ -117,12 +118,33 @@ def search():
             "children": [background(), {"name": "Attic", "components": [sprite("attic.png", 1)]}] + pieces + [miss_marker()]}
 
 
+FLOWER_STATES = [("Bud", 1, 0.45), ("Half", 2, 0.7), ("Bloom", 3, 1.0)]
+
+
+def flower_controller():
+    """The growing flower's states by its "state" parameter; "reset" (a found one put back)
+    and state 1 (a restart) take it back to the bud."""
+    clips = {name: {"length": 0.2, "curves": [{"property": "scale", "keys": [[0, [size, size]], [0.2, [size, size]]]}]}
+             for name, _, size in FLOWER_STATES}
+    transitions = []
+    for name, state, _ in FLOWER_STATES:
+        for other, _, _ in FLOWER_STATES:
+            if other != name:
+                transitions.append({"from": other, "to": name,
+                                    "conditions": [{"parameter": "state", "mode": "equals", "threshold": state}]})
+    transitions.append({"from": "*", "to": "Bud", "conditions": [{"parameter": "reset", "mode": "if"}]})
+    return {"parameters": [{"name": "state", "type": "int"}, {"name": "reset", "type": "trigger"}],
+            "clips": clips,
+            "layers": [{"name": "Base", "default": "Bud",
+                        "states": [{"name": n, "clip": n} for n, _, _ in FLOWER_STATES], "transitions": transitions}]}
+
+
 FLOWER_SPOTS = [(-3.6, -1.4), (-1.8, -0.6), (0, -1.6), (1.8, -0.6), (3.6, -1.4)]
 
 
 def choose():
     pieces = [{"name": "Flower%d" % i, "layer": MINIGAME_LAYER, "transform": {"position": [at[0], at[1], 0]},
-               "components": [sprite("flower.png", 2)] + pressable(
+               "components": [sprite("flower.png", 2), {"type": "Animator", "controller": "minigame_flower"}] + pressable(
                    [{"type": "GrowingObject", "checkImages": [ref("Flower%d/Found" % i)]}]),
                "children": [found_ring()]} for i, at in enumerate(FLOWER_SPOTS)]
     name = "Minigame_Choose"
@@ -155,6 +177,9 @@ def main(argv):
                             (os.path.join(data, "scenes", scene + ".json"), look_at(name))):
             if json_splice.write(path, value, check):
                 changed.append(path)
+    controller = os.path.join(data, "animation", "minigame_flower.controller.json")
+    if json_splice.write(controller, flower_controller(), check):
+        changed.append(controller)
     return json_splice.finish(changed, check)
 
 
