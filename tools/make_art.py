@@ -32,6 +32,11 @@ def write_png(path, width, height, pixel):
         f.write(png)
 
 
+def write_mixed_png(path, width, height, pixel):
+    """write_png for pixels whose channels come out of mixing, rounded to whole values."""
+    write_png(path, width, height, lambda x, y: tuple(clamp(v) for v in pixel(x, y)))
+
+
 def clamp(v):
     return max(0, min(255, int(round(v))))
 

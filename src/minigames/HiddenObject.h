@@ -14,12 +14,15 @@ public:
     // The findable ones of world, in lookup order, without a search.
     static const std::vector<HiddenObject*>& Findable(engine::World& world);
 
+    // Set up in the scene: a press on its click target finds it.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class engine::Roster<HiddenObject>;
     int rosterSlot_ = -1;
+    bool hooked_ = false;
 };
 
 }  // namespace Root

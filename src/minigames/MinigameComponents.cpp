@@ -16,6 +16,8 @@
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
+#include "minigames/HackNSlashMinigameComponents.h"
+#include "minigames/SearchMinigameComponents.h"
 #include "minigames/SimpleMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
@@ -128,6 +130,8 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
+    RegisterSearchMinigameComponents();
+    RegisterHackNSlashMinigameComponents();
 }
 
 }  // namespace Root
