@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "minigames/DragAndDropMinigameComponents.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
@@ -17,6 +18,7 @@
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
 #include "minigames/SimpleMinigameComponents.h"
+#include "minigames/SortItemsMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -128,6 +130,8 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
+    RegisterDragAndDropMinigameComponents();
+    RegisterSortItemsMinigameComponents();
 }
 
 }  // namespace Root
