@@ -396,5 +396,40 @@ TEST_F(DragAndDropTest, AutoplayWinsAndASecondLaunchPlaysAlike) {
     EXPECT_TRUE(Record(a)->Placed);
 }
 
+TEST_F(DragAndDropTest, OffsetDraggingThroughTheBackgroundKeepsTheGrabOffset) {
+    game->dragType = DnD::DragType::Offset;
+    game->slotFillingDistance = 0.3f;
+    auto* a = Pair("A", {-3, 0}, {2, 1});
+    LaunchGame();
+    // Grabbed 0.2 to the right of its centre, moved along the background only.
+    Root::ClickCallback* piece = a->GetClickCallback();
+    Root::ClickCallback* board = back->GetComponent<Root::ClickCallback>();
+    piece->Click(Root::ActionButtonEventType::ButtonDown, {-2.8f, 0, 0});
+    for (engine::Vec2 to : {engine::Vec2{-1.8f, 0.5f}, engine::Vec2{0.2f, 1}, engine::Vec2{2.2f, 1}})
+        board->Click(Root::ActionButtonEventType::ButtonHold, {to.x, to.y, 0});
+    EXPECT_TRUE(Near(At(a), engine::Vec2{2, 1}));
+    board->Click(Root::ActionButtonEventType::ButtonUp, {2.2f, 1, 0});
+    EXPECT_TRUE(Record(a)->Placed);
+}
+
+TEST_F(DragAndDropTest, AHiddenPlacedPieceShowsAgainAtItsStartWhenItsGroupResets) {
+    game->useObjectsCount = false;
+    game->withDisappearing = true;
+    game->positionResetGroup = DnD::PositionResetGroup::ElementsPlacedInSlots;
+    auto* a = Pair("A", {-3, 1}, {2, 1});
+    auto* b = Pair("B", {-3, -1}, {2, -1});
+    LaunchGame();
+    Carry(a, {2, 1});
+    ASSERT_TRUE(Record(a)->Placed);
+    EXPECT_FALSE(a->GetGameObject().ActiveSelf());
+    Carry(b, {0, 0});  // beside every slot
+    EXPECT_FALSE(Record(a)->Placed);
+    EXPECT_TRUE(a->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Near(At(a), engine::Vec2{-3, 1}));
+    EXPECT_FALSE(game->_slots[0]->Filled());
+    // The dropped piece itself is not in the group: it stays where it was let go.
+    EXPECT_TRUE(Near(At(b), engine::Vec2{0, 0}));
+}
+
 }  // namespace
 }  // namespace minigame_test

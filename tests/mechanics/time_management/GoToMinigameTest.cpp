@@ -6,10 +6,14 @@
 
 #include "WorkerFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/time_management/shell/GoToMinigame.h"
 #include "minigames/MinigameElementButton.h"
+#include "screens/ROOT_IngameMenu.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace tmtest {
 namespace {
@@ -186,6 +190,34 @@ TYPED_TEST(GoToTest, ASecondRunCountsOnlyItsOwnArrivals) {
         this->RunFor(2);
         EXPECT_TRUE(this->game->finished);
     }
+}
+
+TYPED_TEST(GoToTest, TheObjectivesPanelShowsTheShareOfPlacesReached) {
+    auto* ui = this->world->CreateObject("UI")->template AddComponent<Root::ROOT_UIManager>();
+    auto* menu = this->world->CreateObject("Menu")->template AddComponent<Root::ROOT_IngameMenu>();
+    ui->gamePlayMenu.Reset(menu);
+    engine::GameObject* panelObject = this->world->CreateObject("Objectives");
+    auto* panel = panelObject->template AddComponent<Root::ROOT_ObjectivesUI>();
+    auto* bar = this->world->CreateObject("Bar", panelObject, true)->template AddComponent<engine::Image>();
+    bar->fillAmount = 0;
+    panel->progressBar.Reset(bar);
+    menu->_ingameBriefing.Reset(panel);
+    this->Worker("Chef", Role::Main, "door");
+    this->Worker("Helper", Role::Helper1, "shelf");
+    this->Worker("Runner", Role::Helper2, "counter");
+    this->AddPlace("Oven", "oven", Role::Main, 0);
+    this->AddPlace("Table", "table", Role::Helper1, 0);
+    this->AddPlace("Door", "door", Role::Helper2, 0);
+    this->game->displayProgress = true;
+    this->Launch();
+    const std::vector<float> shares{1.0f / 3, 2.0f / 3, 1.0f};
+    for (size_t i = 0; i < 3; ++i) {
+        this->Press(i);
+        ASSERT_GE(this->UntilReached(i), 0);
+        EXPECT_FLOAT_EQ(bar->fillAmount, shares[i]) << i;
+        this->RunFor(0.2f);
+    }
+    EXPECT_TRUE(this->game->finished);
 }
 
 }  // namespace
