@@ -37,7 +37,8 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_characters.py"]], [["make_minigame_trace_art.py"]], [["make_minigame_simple_art.py"]],
        [["make_minigame_colorcode_art.py"]], [["make_minigame_buttonsequence_art.py"]],
        [["make_minigame_draganddrop_art.py"]],
-       [["make_minigame_sortitems_art.py"]]]
+       [["make_minigame_sortitems_art.py"]],
+       [["make_minigame_goto_art.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
