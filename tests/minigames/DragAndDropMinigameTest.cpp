@@ -40,11 +40,7 @@ protected:
         game->onWrongSlotPicked.Add([this](engine::GameObject* o) { heard.push_back("wrong " + o->Name()); });
         game->onElementPicked.Add([this](engine::GameObject* o) { heard.push_back("picked " + o->Name()); });
         game->onClickEvent.Add([this](engine::GameObject* o) { heard.push_back("click " + o->Name()); });
-        reward->minigameStar1Threshold = 30;
-        reward->minigameStar2Threshold = 20;
-        reward->minigameStar3Threshold = 10;
-        reward->scorePerStar = 50;
-        reward->ConnectMinigame(*game);
+        TimesFor(*game, 30, 20, 10, 50);
         root->SetActive(false);
     }
 
@@ -69,12 +65,7 @@ protected:
     }
 
     void LaunchGame() {
-        Root::MinigameParameters parameters;
-        parameters.minigameReward = reward;
-        parameters.OnMinigameFinishSuccess = [this] { outcomes.push_back("success"); };
-        parameters.OnMinigameFinishFail = [this] { outcomes.push_back("fail"); };
-        game->Init(parameters);
-        game->OnStart();
+        LaunchRun(*game);
         Step(1);
     }
 

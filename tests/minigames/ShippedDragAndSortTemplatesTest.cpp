@@ -32,13 +32,8 @@ protected:
         ASSERT_NE(game, nullptr);
         for (int run = 0; run < 2; ++run) {
             SCOPED_TRACE(run);
-            Root::MinigameParameters parameters;
-            parameters.minigameReward = reward;
-            parameters.OnMinigameFinishSuccess = [this] { outcomes.push_back("success"); };
-            parameters.OnMinigameFinishFail = [this] { outcomes.push_back("fail"); };
-            reward->ConnectMinigame(*game);
-            game->Init(parameters);
-            game->OnStart();
+            TimesFor(*game, 30, 20, 10, 50);
+            LaunchRun(*game);
             Step(1);
             play(*game);
             Step(200);
@@ -56,10 +51,6 @@ protected:
 };
 
 TEST_F(ShippedDragAndSortTest, DragAndDropCarriesEachPieceOntoItsPlace) {
-    reward->minigameStar1Threshold = 30;
-    reward->minigameStar2Threshold = 20;
-    reward->minigameStar3Threshold = 10;
-    reward->scorePerStar = 50;
     PlayTwice("Minigame_DragAndDrop", [this](Root::ROOT_Minigame& g) {
         auto& game = static_cast<Root::ROOT_MinigameDragAndDrop&>(g);
         ASSERT_EQ(game._elements.size(), 3u);
@@ -68,10 +59,6 @@ TEST_F(ShippedDragAndSortTest, DragAndDropCarriesEachPieceOntoItsPlace) {
 }
 
 TEST_F(ShippedDragAndSortTest, SortItemsTappedFromTheSmallestJar) {
-    reward->minigameStar1Threshold = 30;
-    reward->minigameStar2Threshold = 20;
-    reward->minigameStar3Threshold = 10;
-    reward->scorePerStar = 50;
     PlayTwice("Minigame_SortItems", [this](Root::ROOT_Minigame&) {
         for (float x : {-1.2f, 3.0f, -3.6f, 0.9f}) {
             TapAt({x, -2.2f});

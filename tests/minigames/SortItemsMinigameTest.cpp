@@ -18,11 +18,7 @@ protected:
         MinigamePointerWorld::SetUp();
         root = world->CreateObject("Shelf");
         game = root->AddComponent<MinigameSORTITEMS>();
-        reward->minigameStar1Threshold = 30;
-        reward->minigameStar2Threshold = 20;
-        reward->minigameStar3Threshold = 10;
-        reward->scorePerStar = 50;
-        reward->ConnectMinigame(*game);
+        TimesFor(*game, 30, 20, 10, 50);
     }
 
     // Pieces along the bottom, their slots along the top, in tapping order.
@@ -38,12 +34,7 @@ protected:
     }
 
     void LaunchGame() {
-        Root::MinigameParameters parameters;
-        parameters.minigameReward = reward;
-        parameters.OnMinigameFinishSuccess = [this] { outcomes.push_back("success"); };
-        parameters.OnMinigameFinishFail = [this] { outcomes.push_back("fail"); };
-        game->Init(parameters);
-        game->OnStart();
+        LaunchRun(*game);
         Step(1);
     }
 
