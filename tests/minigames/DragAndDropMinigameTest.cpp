@@ -422,5 +422,43 @@ TEST_F(DragAndDropTest, AHiddenPlacedPieceShowsAgainAtItsStartWhenItsGroupResets
     EXPECT_TRUE(Near(At(b), engine::Vec2{0, 0}));
 }
 
+TEST_F(DragAndDropTest, HighlightsFollowTheCarriedPieceAndTheConstantSwitches) {
+    struct Case {
+        bool slotsAlways, elementsAlways, ownSlotWhileCarried;
+        int slotAtRest, pieceAtRest, ownSlotCarried, otherSlotCarried;
+    };
+    const std::vector<Case> cases{{false, false, false, 0, 0, 0, 0},
+                                  {false, false, true, 0, 0, 1, 0},
+                                  {true, false, false, 1, 0, 1, 1},
+                                  {false, true, false, 0, 1, 0, 0}};
+    game->useObjectsCount = false;
+    auto* a = Pair("A", {-3, 1}, {2, 1});
+    Pair("B", {-3, -1}, {2, -1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slotsAlways << c.elementsAlways << c.ownSlotWhileCarried);
+        game->slotsHighlighted = c.slotsAlways;
+        game->elementsHighlighted = c.elementsAlways;
+        game->highlightElementsSlots = c.ownSlotWhileCarried;
+        LaunchGame();
+        DnD::Element* piece = Record(a);
+        EXPECT_EQ(game->_slots[0]->highlight->useHighlight, c.slotAtRest);
+        EXPECT_EQ(piece->highlight->useHighlight, c.pieceAtRest);
+        Root::ClickCallback* click = a->GetClickCallback();
+        click->Click(Root::ActionButtonEventType::ButtonDown, {-3, 1, 0});
+        click->Click(Root::ActionButtonEventType::ButtonHold, {0, 0, 0});  // over no slot
+        EXPECT_EQ(piece->highlight->useHighlight, 1);
+        EXPECT_EQ(game->_slots[0]->highlight->useHighlight, c.ownSlotCarried);
+        EXPECT_EQ(game->_slots[1]->highlight->useHighlight, c.otherSlotCarried);
+        // Over its own slot the slot lights whatever the switches say.
+        click->Click(Root::ActionButtonEventType::ButtonHold, {2, 1, 0});
+        EXPECT_EQ(game->_slots[0]->highlight->useHighlight, 1);
+        click->Click(Root::ActionButtonEventType::ButtonUp, {2, 1, 0});
+        EXPECT_EQ(piece->highlight->useHighlight, c.pieceAtRest);
+        EXPECT_EQ(game->_slots[0]->highlight->useHighlight, c.slotAtRest);
+        game->OnCloseMiniGameByX();
+        Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace minigame_test
