@@ -1,6 +1,8 @@
 #include "boot/CoreComponents.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/AutoplayMinigamePlayer.h"
 #include "core/ROOT_DebugManager.h"
+#include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
         // The command line stands in for the debug panel's levels field.
         Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = options.autoplayLevels;
         Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+        // With the autoplay on, minigames play themselves too.
+        Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
         // A scripted run answers the first-run popups itself.
         Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = !options.inputScript.empty();
         Root::RegisterCoreComponents();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/AutoplayMinigamePlayer.h"
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
@@ -224,6 +225,12 @@ void ROOT_DebugManager::Init() {
     initialized_ = true;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_)
         contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
+    AutoplayMinigamePlayer& minigames = Service<AutoplayMinigamePlayer>();
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !minigames.started)
+        minigames.started = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) {
+            if (!autoplay || !minigame) return;
+            if (AutoplayMinigamePlayer::Player play = AutoplayMinigamePlayer::PlayOnAutoplay()) play(*minigame);
+        });
     const std::string levels = AutoplayLevelsAtLaunch().value_or("");
     AutoplayLevelsAtLaunch().reset();
     if (!StringExtension::IsBlank(levels)) {

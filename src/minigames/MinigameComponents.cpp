@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "minigames/DragAndDropMinigameComponents.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
@@ -19,6 +20,7 @@
 #include "minigames/HackNSlashMinigameComponents.h"
 #include "minigames/SearchMinigameComponents.h"
 #include "minigames/SimpleMinigameComponents.h"
+#include "minigames/SortItemsMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -132,6 +134,8 @@ void RegisterMinigameComponents() {
     RegisterSimpleMinigameComponents();
     RegisterSearchMinigameComponents();
     RegisterHackNSlashMinigameComponents();
+    RegisterDragAndDropMinigameComponents();
+    RegisterSortItemsMinigameComponents();
 }
 
 }  // namespace Root

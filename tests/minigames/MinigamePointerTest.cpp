@@ -1,25 +1,17 @@
 // The player's pointer reaches a minigame's elements through the popup: the press is mapped
 // from the popup's picture through the popup camera onto the colliders of the minigame layer.
-#include "engine/physics/Collider2D.h"
 #include "minigames/MinigameClickButton.h"
 #include "minigames/MinigamePUMP.h"
-#include "minigames/PopupPointerWorld.h"
-#include "ui/ClickCallback.h"
+#include "minigames/MinigamePointerWorld.h"
 
 namespace minigame_test {
 namespace {
 
-class MinigamePointerTest : public PopupPointerWorld {
+class MinigamePointerTest : public MinigamePointerWorld {
 protected:
     // A pressable piece of the minigame at a world point.
     engine::GameObject* Piece(Root::ROOT_Minigame& game, const std::string& name, engine::Vec2 at) {
-        engine::GameObject* o = world->CreateObject(name, &game.GetGameObject());
-        o->SetLayer(kMinigameLayer);
-        o->GetTransform().SetPosition({at.x, at.y, 0});
-        o->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
-        o->AddComponent<Root::ClickCallback>();
-        o->AddComponent<Root::MinigameElementButton>();
-        return o;
+        return &MinigamePointerWorld::Piece(game.GetGameObject(), name, at)->GetGameObject();
     }
 
     void Launch(Root::ROOT_Minigame& game) {

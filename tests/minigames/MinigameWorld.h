@@ -134,23 +134,25 @@ protected:
     }
 
     // Star times and score per star as the balance would give them, connected to the minigame.
-    void Times(int t1, int t2, int t3, int perStar) {
+    void Times(int t1, int t2, int t3, int perStar) { TimesFor(*minigame, t1, t2, t3, perStar); }
+    void TimesFor(Root::ROOT_Minigame& game, int t1, int t2, int t3, int perStar) {
         reward->minigameStar1Threshold = t1;
         reward->minigameStar2Threshold = t2;
         reward->minigameStar3Threshold = t3;
         reward->scorePerStar = perStar;
-        reward->ConnectMinigame(*minigame);
+        reward->ConnectMinigame(game);
     }
 
     // A run started as a launcher starts it: with the reward, no script event.
-    void Launch(Root::TimelineEvent* te = nullptr) {
+    void Launch(Root::TimelineEvent* te = nullptr) { LaunchRun(*minigame, te); }
+    void LaunchRun(Root::ROOT_Minigame& game, Root::TimelineEvent* te = nullptr) {
         Root::MinigameParameters parameters;
         parameters.te = te;
         parameters.minigameReward = reward;
         parameters.OnMinigameFinishSuccess = [this] { outcomes.push_back("success"); };
         parameters.OnMinigameFinishFail = [this] { outcomes.push_back("fail"); };
-        minigame->Init(parameters);
-        if (!minigame->IsActive) minigame->OnStart();
+        game.Init(parameters);
+        if (!game.IsActive) game.OnStart();
     }
 
     // Frames of dt seconds, each ticking the minigame as the level would.

@@ -16,17 +16,17 @@
 #include "minigames/MinigameChoose.h"
 #include "minigames/MinigameSearch.h"
 #include "minigames/MinigameSearchDifferences.h"
-#include "minigames/PopupPointerWorld.h"
+#include "minigames/MinigamePointerWorld.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
 
 namespace minigame_test {
 namespace {
 
-class SearchWorld : public PopupPointerWorld {
+class SearchWorld : public MinigamePointerWorld {
 protected:
     void SetUp() override {
-        PopupPointerWorld::SetUp();
+        MinigamePointerWorld::SetUp();
         engine::GameObject* counter = world->CreateObject("Counter", &popup->GetGameObject(), true);
         counterText = world->CreateObject("Text", counter, true)->AddComponent<engine::Text>();
         popup->counter.Reset(counter);

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
+#include "mechanics/time_management/shell/GoToMinigameComponents.h"
 #include "mechanics/time_management/shell/TM_BalanceConfig.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
@@ -38,6 +39,7 @@ void RegisterTimeManagementShellComponents() {
     Mechanics::MechanicsConnector::SetMechanicFactories("TM", factories);
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("TM_EventManager")) return;
+    RegisterGoToMinigameComponents();
     // Registry, configuration, event bus.
     r.Register<TM_EventManager>("TM_EventManager");
     r.Register<TM_MainManager>("TM_MainManager");

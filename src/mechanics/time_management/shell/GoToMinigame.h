@@ -1,0 +1,133 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/core/GameObject.h"
+#include "mechanics/time_management/model/TM_Operative.h"
+#include "minigames/MinigameElementButton.h"
+#include "minigames/ROOT_Minigame.h"
+
+namespace TimeManagement {
+
+class OperativeTarget;
+
+// One place of a go-to minigame.
+struct GoToTargetFields {
+    engine::Weak<Root::MinigameElementButton> button;
+    engine::Weak<OperativeTarget> operativeTarget;
+    float onReachDelay = 0;
+    std::string onReachAnimation = "ambient";
+    engine::Weak<Root::ROOT_Minigame> minigamePopup;
+    std::string bubbleText;
+};
+
+// What both go-to minigames do: the player sends workers to places by their buttons; each
+// worker walks there, works a while, may open a further minigame and say a line; the run ends
+// when every place is reached. During the run it ticks every actor of the scene.
+template <class TargetT>
+class GoToMinigame : public Root::ROOT_Minigame {
+public:
+    using Target = TargetT;
+
+    // --- Scene fields ---
+    std::vector<Target> targets;
+    bool useStorySpeed = true;
+    std::string movementAnimationName = "walk";
+    float movementSpeed = 2;
+    std::string OnFinishAnimationName = "ambient";
+    bool displayProgress = false;
+
+    // --- Run state ---
+    std::vector<const Target*> _reachedTargets;
+
+    // A new run counts only its own arrivals, with every place's button shown again.
+    void OnStart() override;
+    void OnButtonUp(Root::MinigameElementButton* button) override;
+    void OnUpdate(float deltaTime) override;
+    void OnMinigameSkip() override { ROOT_Minigame::OnMinigameSkip(); }
+    void HandleNestedGameplayFinish() override {}
+    void CheckMinigameFinish(bool skip);
+    engine::Routine OnReachTarget(size_t targetIndex, bool skip);
+
+    // "walk@spd:2" with the defaults.
+    std::string MovementAnimation() const;
+};
+
+// The parts that do not depend on the target type.
+namespace GoTo {
+TM_Operative* Worker(const GoToTargetFields& target);
+void ShowButton(const GoToTargetFields& target, bool show);
+std::string Number(float value);
+void Send(Root::ROOT_Minigame& game, TM_Operative& worker, const GoToTargetFields& target, bool useStorySpeed,
+          const std::string& animation, std::function<void()> arrived);
+void TickActors();
+void ShowProgress(size_t reached, size_t total);
+// Steps 3 to 9 of an arrival, after the place is counted.
+engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation);
+}  // namespace GoTo
+
+template <class TargetT>
+void GoToMinigame<TargetT>::OnStart() {
+    _reachedTargets.clear();
+    for (const Target& target : targets) GoTo::ShowButton(target, true);
+    ROOT_Minigame::OnStart();
+}
+
+template <class TargetT>
+void GoToMinigame<TargetT>::OnButtonUp(Root::MinigameElementButton* button) {
+    // An ended run sends nobody, whoever still holds one of its buttons.
+    if (!button || finished) return;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].button.Get() != button) continue;
+        TM_Operative* worker = GoTo::Worker(targets[i]);
+        if (!worker) {
+            LogError("No worker for the place of " + button->GetGameObject().Name() + "!");
+            return;
+        }
+        engine::Weak<GoToMinigame> self(this);
+        GoTo::Send(*this, *worker, targets[i], useStorySpeed, MovementAnimation(), [self, i] {
+            if (GoToMinigame* game = self.Get()) game->StartRoutine(game->OnReachTarget(i, false));
+        });
+        return;
+    }
+}
+
+template <class TargetT>
+void GoToMinigame<TargetT>::OnUpdate(float /*deltaTime*/) {
+    GoTo::TickActors();
+}
+
+template <class TargetT>
+void GoToMinigame<TargetT>::CheckMinigameFinish(bool /*skip*/) {
+    if (_reachedTargets.size() == targets.size()) OnMinigameFinish(false);
+}
+
+template <class TargetT>
+engine::Routine GoToMinigame<TargetT>::OnReachTarget(size_t targetIndex, bool /*skip*/) {
+    if (targetIndex >= targets.size()) co_return;
+    const Target& target = targets[targetIndex];
+    GoTo::ShowButton(target, false);
+    _reachedTargets.push_back(&target);
+    if (displayProgress) GoTo::ShowProgress(_reachedTargets.size(), targets.size());
+    co_await GoTo::Arrive(target, OnFinishAnimationName);
+    if (TM_Operative* worker = GoTo::Worker(target)) worker->targetLock = false;
+    CheckMinigameFinish(false);
+}
+
+template <class TargetT>
+std::string GoToMinigame<TargetT>::MovementAnimation() const {
+    return movementAnimationName + "@spd:" + GoTo::Number(movementSpeed);
+}
+
+// The time-management go-to minigame.
+struct TM_MinigameGoToTarget : GoToTargetFields {};
+class TM_MinigameGoTo : public GoToMinigame<TM_MinigameGoToTarget> {};
+
+}  // namespace TimeManagement
+
+// The same minigame outside the mechanic's namespace, with a target type of its own.
+struct MinigameGoToTarget : TimeManagement::GoToTargetFields {};
+class MinigameGoTo : public TimeManagement::GoToMinigame<MinigameGoToTarget> {};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Root {
+
+// The drag-and-drop minigame and its pieces.
+void RegisterDragAndDropMinigameComponents();
+
+}  // namespace Root

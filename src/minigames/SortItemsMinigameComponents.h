@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Root {
+
+// The sort-items minigame.
+void RegisterSortItemsMinigameComponents();
+
+}  // namespace Root
