@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "minigames/AimMinigameComponents.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
@@ -128,6 +129,7 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
+    RegisterAimMinigameComponents();
 }
 
 }  // namespace Root
