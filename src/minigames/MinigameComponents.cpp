@@ -18,6 +18,7 @@
 #include "minigames/ROOT_PremiumCurrencyReward.h"
 #include "minigames/ROOT_StoryBasedReward.h"
 #include "minigames/SimpleMinigameComponents.h"
+#include "minigames/SliderMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -130,6 +131,7 @@ void RegisterMinigameComponents() {
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
     RegisterAimMinigameComponents();
+    RegisterSliderMinigameComponents();
 }
 
 }  // namespace Root
