@@ -55,7 +55,9 @@ protected:
         controller->Activate();
         input->currentPlayerControllers.push_back(controller);
 
+        engine::LogCapture capture;
         engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(*world, "Minigame_Aim");
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
         ASSERT_NE(object, nullptr);
         object->SetActive(false);  // as the registry leaves it
         aim = object->GetComponent<Root::MinigameAim>();
@@ -142,6 +144,7 @@ protected:
 const std::string kArt = "art/minigames/aim/";
 
 TEST_F(AimTest, ShotsAimedByThePointerFillTheHoldersAndEveryGoalMadeWinsTwiceAlike) {
+    engine::LogCapture capture;
     for (int run = 0; run < 2; ++run) {
         Run();
         Settle();
@@ -165,6 +168,7 @@ TEST_F(AimTest, ShotsAimedByThePointerFillTheHoldersAndEveryGoalMadeWinsTwiceAli
         EXPECT_FALSE(aim->Interrupted()) << run;
     }
     EXPECT_EQ(outcomes, (std::vector<std::string>{"success", "success"}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(AimTest, TheGunTurnsToThePointerAndTheBulletFliesThatWay) {
@@ -321,6 +325,17 @@ TEST_F(AimTest, UnlimitedShotsNeverRunOut) {
     EXPECT_FALSE(aim->shotsLeftObject->ActiveSelf());
     ShootInto(0, Bean);
     EXPECT_EQ(Shown(0)[0], kArt + "bean.png");
+}
+
+TEST_F(AimTest, OnlyTheFirstThreeKindsAreEverLoadedAndAllThreeCome) {
+    Run();
+    std::set<engine::GameObject*> seen;
+    for (int fill = 0; fill < 60; ++fill) {
+        aim->FillBulletsQueue();
+        seen.insert(Gun().loadedBullet.Get());
+        for (const auto& queued : aim->bulletsQueue) seen.insert(queued.Get());
+    }
+    EXPECT_EQ(seen, (std::set<engine::GameObject*>{Template(Bean), Template(Milk), Template(Sugar)}));
 }
 
 // --- The pieces on their own ---------------------------------------------------------------

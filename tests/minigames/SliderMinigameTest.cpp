@@ -33,7 +33,9 @@ protected:
         cam->AddComponent<engine::Camera>()->orthographicSize = 3.84f;
         popup->leftButton.Reset(MakeButton("Left", &popup->GetGameObject()));
         popup->rightButton.Reset(MakeButton("Right", &popup->GetGameObject()));
+        engine::LogCapture capture;
         engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(*world, "Minigame_Slider");
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
         ASSERT_NE(object, nullptr);
         object->SetActive(false);  // as the registry leaves it
         game = object->GetComponent<Root::MinigameSlider>();
@@ -81,6 +83,7 @@ protected:
 };
 
 TEST_F(SliderTest, UpRightUpReachesTheStarAndWinsTwiceAlike) {
+    engine::LogCapture capture;
     for (int run = 0; run < 2; ++run) {
         Run();
         EXPECT_EQ(TokenCell(), Cell(5, 4)) << run;
@@ -99,6 +102,7 @@ TEST_F(SliderTest, UpRightUpReachesTheStarAndWinsTwiceAlike) {
         EXPECT_FALSE(game->Interrupted()) << run;
     }
     EXPECT_EQ(outcomes, (std::vector<std::string>{"success", "success"}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error) + capture.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(SliderTest, TheGoalAndTheCratesAreMadeOnceHoweverOftenItStarts) {
