@@ -51,6 +51,8 @@ void MinigameAim::InitializeMinigame() {
 
     GunScript* gun = gunScript.Get();
     if (gun) {
+        // Bullets still out from an earlier run that ended by itself come home first.
+        gun->KillAllTheBullets();
         engine::Weak<MinigameAim> self(this);
         gun->Init(static_cast<float>(speedOfBullets), [self] {
             if (MinigameAim* m = self.Get()) m->CheckCurrentShotCount();

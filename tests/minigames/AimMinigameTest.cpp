@@ -272,8 +272,13 @@ TEST_F(AimTest, PoolsAreMadeOnceAndEveryRestartTakesTheBulletsBack) {
         EXPECT_EQ(aim->currentShotCount, aim->availableShotsCount) << restart;
         EXPECT_EQ(aim->bulletsQueue.size(), 3u);
     }
-    aim->OnMinigameFinish(true);
+    // A run ending with a bullet out: the next start has none in flight.
+    Load(Milk);
+    aim->readyToShoot = true;
+    aim->ShootGun();
+    aim->OnMinigameFinish(false);
     Run();
+    EXPECT_EQ(InFlight(), 0);
     EXPECT_EQ(Copies(), copies);
     EXPECT_EQ(aim->GetGameObject().ChildCount(), children);
 }
