@@ -16,11 +16,13 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
 #include "minigames/GunScript.h"
+#include "minigames/ItemInput.h"
 #include "minigames/MinigameAim.h"
 #include "minigames/MinigameWorld.h"
 #include "minigames/ObjectClockWiseRotator.h"
 #include "minigames/ObjectHolder.h"
 #include "minigames/ObjectToCreate.h"
+#include "minigames/WastedObjectCollector.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputManager.h"
 #include "ui/InputPlayer.h"
@@ -457,6 +459,72 @@ TEST_F(AimTest, TheCircleTurnsItsHoldersUprightOrAgainstItself) {
     EXPECT_NEAR(c0.LocalRotation(), 15, 1e-4f);
     circle->IncreaseAngle(10);
     EXPECT_EQ(circle->ToRotate, 40);
+}
+
+// --- Recipe data and the waste row ----------------------------------------------------------
+
+engine::Sprite Picture(const std::string& name) {
+    engine::Sprite sprite;
+    sprite.texture = kArt + name + ".png";
+    return sprite;
+}
+
+TEST_F(AimTest, AnItemTurnsAnInputOfTheSamePictureIntoItsFirstRecipesOutput) {
+    auto item = [this](const std::string& name, bool asInventorySprite) {
+        engine::GameObject* o = world->CreateObject(name);
+        auto* input = o->AddComponent<Root::ItemInput>();
+        if (asInventorySprite) input->inventorySprite = Picture(name);
+        else o->AddComponent<engine::SpriteRenderer>()->sprite = Picture(name);
+        return input;
+    };
+    Root::ItemInput* bean = item("bean", false);
+    Root::ItemInput* milk = item("milk", true);
+    Root::ItemInput* beanAgain = item("bean", true);
+    Root::ItemInput* sugar = item("sugar", false);
+    Root::ItemInput* latte = item("lemon", false);
+    Root::ItemInput* grinder = item("gun", false);
+    grinder->recipes = {{engine::Weak<Root::ItemInput>(milk), engine::Weak<Root::ItemInput>(latte)},
+                        {engine::Weak<Root::ItemInput>(bean), engine::Weak<Root::ItemInput>(sugar)},
+                        {engine::Weak<Root::ItemInput>(beanAgain), engine::Weak<Root::ItemInput>(milk)}};
+    struct Case {
+        Root::ItemInput* input;
+        Root::ItemInput* output;
+    } cases[] = {{milk, latte}, {bean, sugar}, {beanAgain, sugar}, {sugar, nullptr}, {nullptr, nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(grinder->GetOutputItem(c.input), c.output) << (c.input ? c.input->GetGameObject().Name() : "none");
+    EXPECT_EQ(milk->GetItemSprite().texture, kArt + "milk.png");
+    EXPECT_EQ(bean->GetItemSprite().texture, kArt + "bean.png");
+    EXPECT_TRUE(world->CreateObject("Bare")->AddComponent<Root::ItemInput>()->GetItemSprite().texture.empty());
+    EXPECT_TRUE(grinder->HowToMakeIsEmpty());
+    grinder->howToMake.secondInput.Reset(bean);
+    EXPECT_FALSE(grinder->HowToMakeIsEmpty());
+}
+
+TEST_F(AimTest, TheWasteRowShowsTheAllowedMissesThenWarns) {
+    auto* collector = world->CreateObject("Waste")->AddComponent<Root::WastedObjectCollector>();
+    std::vector<Root::ObjCell*> cells;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* entry = world->CreateObject("Wasted" + std::to_string(i), &collector->GetGameObject());
+        world->CreateObject("Item", entry)->AddComponent<engine::SpriteRenderer>();
+        cells.push_back(entry->AddComponent<Root::ObjCell>());
+        collector->wastedObjects.emplace_back(entry);
+    }
+    int warnings = 0;
+    collector->warningCount = 5;
+    collector->Init([&warnings] { ++warnings; }, 2);
+    EXPECT_EQ(collector->warningCount, 0);
+    engine::GameObject* lemon = world->CreateObject("Lemon");
+    lemon->AddComponent<engine::SpriteRenderer>()->sprite = Picture("lemon");
+    engine::GameObject* sugar = world->CreateObject("Sugar");
+    sugar->AddComponent<engine::SpriteRenderer>()->sprite = Picture("sugar");
+    collector->AddWastedObject(*lemon);
+    collector->AddWastedObject(*sugar);
+    EXPECT_EQ(warnings, 0);
+    collector->AddWastedObject(*lemon);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(collector->warningCount, 2);
+    EXPECT_EQ(cells[0]->ObjSprite.texture, kArt + "lemon.png");
+    EXPECT_EQ(cells[1]->ObjSprite.texture, kArt + "sugar.png");
 }
 
 }  // namespace
