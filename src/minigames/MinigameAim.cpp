@@ -83,6 +83,8 @@ void MinigameAim::InitializeMinigame() {
 
     clickOnMinigameButton = false;
     readyToShoot = false;
+    holderCollidersKnown_ = false;
+    ActivateHoldersColliders();
     started = true;
     FillBulletsQueue();
 }
@@ -240,6 +242,10 @@ void MinigameAim::OnCloseMiniGameByX() {
 // reaches the background to aim through them; the catching triggers stay on for bullets in
 // flight.
 void MinigameAim::SetHolderColliders(bool enabled) {
+    // Asked every frame the pointer is up or held: only a change walks the holders.
+    if (holderCollidersKnown_ && holderCollidersEnabled_ == enabled) return;
+    holderCollidersKnown_ = true;
+    holderCollidersEnabled_ = enabled;
     for (const engine::Weak<ObjectHolder>& holder : slotsHolders)
         if (ObjectHolder* h = holder.Get())
             for (engine::Collider2D* collider : h->GetGameObject().GetComponentsInChildren<engine::Collider2D>(true))

@@ -77,6 +77,7 @@ protected:
 private:
     void ShowShotsLeft();
     void SetHolderColliders(bool enabled);
+    bool holderCollidersKnown_ = false, holderCollidersEnabled_ = true;
 };
 
 }  // namespace Root
