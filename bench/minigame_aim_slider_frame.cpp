@@ -1,5 +1,6 @@
 // One frame of the aim and the slider minigames as shipped, each started by itself (no
-// popup): the world's step (contacts included) and the minigame's tick. The aim's gun keeps
+// popup): the world's step (contacts included) and the minigame's tick, drawing left out (the
+// camera, which the bullets and the token fly out of, culls every layer). The aim's gun keeps
 // bullets in flight (a shot every fifth frame, unlimited shots) while the circle turns; the
 // slider's token slides up from its start, and each time it stops it is sent back and up
 // again (a ray every slide). Aim: under 0.1 ms a frame for each.
@@ -34,7 +35,9 @@ struct Stage {
         engine::GameObject* cam = world.CreateObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->orthographicSize = 3.84f;
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->orthographicSize = 3.84f;
+        camera->cullingMask = 0;
         object = engine::SceneLoader::InstantiateTemplate(world, templateName);
         object->SetActive(false);
         world.Step(kFrame);
