@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
 #include "minigames/DragAndDropMinigameComponents.h"
+#include "minigames/AimMinigameComponents.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
@@ -21,6 +22,7 @@
 #include "minigames/SearchMinigameComponents.h"
 #include "minigames/SimpleMinigameComponents.h"
 #include "minigames/SortItemsMinigameComponents.h"
+#include "minigames/SliderMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -136,6 +138,8 @@ void RegisterMinigameComponents() {
     RegisterHackNSlashMinigameComponents();
     RegisterDragAndDropMinigameComponents();
     RegisterSortItemsMinigameComponents();
+    RegisterAimMinigameComponents();
+    RegisterSliderMinigameComponents();
 }
 
 }  // namespace Root
