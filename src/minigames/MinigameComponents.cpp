@@ -15,6 +15,7 @@
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
+#include "minigames/PuzzleMinigameComponents.h"
 #include "minigames/ROOT_StoryBasedReward.h"
 #include "minigames/SimpleMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
@@ -128,6 +129,7 @@ void RegisterMinigameComponents() {
     r.Register<MinigameElementSlider>("MinigameElementSlider").Base<MinigameElement>().Field("handle", &MinigameElementSlider::handle);
     RegisterTracingMinigameComponents();
     RegisterSimpleMinigameComponents();
+    RegisterPuzzleMinigameComponents();
 }
 
 }  // namespace Root
