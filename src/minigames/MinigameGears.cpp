@@ -77,6 +77,21 @@ void MinigameGears::OnStart() {
         if (!g || g == start) continue;
         g->Init(start->colliderRadius - Gear::kMiddleInset, gearsRotationAngle, scaleToIncrease, jam);
     }
+    // A spare gear that the train does not need still has a home to fly back to.
+    for (Gear* g : Spares()) {
+        g->SetGearHighestColliderRadius();
+        g->Init(start->colliderRadius - Gear::kMiddleInset, gearsRotationAngle, scaleToIncrease, jam);
+    }
+}
+
+std::vector<Gear*> MinigameGears::Spares() const {
+    std::vector<Gear*> spares;
+    for (Gear* g : GetGameObject().GetComponentsInChildren<Gear>(true)) {
+        const bool listed = g == startingGear.Get() ||
+                            std::any_of(gears.begin(), gears.end(), [g](const engine::Weak<Gear>& w) { return w.Get() == g; });
+        if (!listed) spares.push_back(g);
+    }
+    return spares;
 }
 
 void MinigameGears::SeatFixedGears() {
@@ -89,6 +104,8 @@ void MinigameGears::ResetGears() {
     activeGears.clear();
     for (const engine::Weak<Gear>& weak : gears)
         if (Gear* g = weak.Get(); g && g->HasInitialState()) g->RestartGear();
+    for (Gear* g : Spares())
+        if (g->HasInitialState()) g->RestartGear();
     if (Gear* start = startingGear.Get(); start && start->HasInitialState()) start->RestartGear();
 }
 
@@ -254,10 +271,7 @@ engine::Routine MinigameGears::AutoPlayToFinish() {
     isGear = false;
     currentGear.Reset(nullptr);
     EnableTargetColliders(true);
-    for (TargetPosition* t : AllTargets()) t->RestartTargetPosition();
-    activeGears.clear();
-    for (const engine::Weak<Gear>& weak : gears)
-        if (Gear* g = weak.Get()) g->RestartGear();
+    ResetGears();
     SeatFixedGears();
     for (size_t i = 0; i < gearTargetPositions.size(); ++i) {
         TargetPosition& t = gearTargetPositions[i];

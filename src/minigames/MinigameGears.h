@@ -82,6 +82,8 @@ private:
     TargetPosition* TargetNear(engine::Vec3 at);
     void SendHome(Gear& gear);
     void ResetGears();
+    // Gears below the minigame that the train does not list.
+    std::vector<Gear*> Spares() const;
     void SeatFixedGears();
     engine::Vec3 PointerOf(MinigameElementButton* button) const;
 
