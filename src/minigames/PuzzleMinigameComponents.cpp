@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
 #include "minigames/Gear.h"
+#include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameGears.h"
 
 namespace engine {
@@ -33,6 +34,39 @@ struct FieldCodec<Root::TargetPosition> {
     }
 };
 
+// {"Tr": <transform>, "spriteName": n, "CorrectDirections": [n, ..], "currentDirection": n,
+//  "initialDirection": n, "RotationTolerance": x}
+template <>
+struct FieldCodec<Root::BuildPathElement> {
+    static bool Read(const nlohmann::json& j, Root::BuildPathElement& v, LoadContext& ctx) {
+        if (!j.is_object()) {
+            ctx.Error("a path piece is {\"Tr\": .., \"spriteName\": .., \"CorrectDirections\": [..], ..}");
+            return false;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool read = false;
+            if (it.key() == "Tr") read = FieldCodec<Weak<Transform>>::Read(it.value(), v.Tr, ctx);
+            else if (it.key() == "spriteName") read = FieldCodec<Root::SpriteName>::Read(it.value(), v.spriteName, ctx);
+            else if (it.key() == "CorrectDirections")
+                read = FieldCodec<std::vector<Root::Direction>>::Read(it.value(), v.CorrectDirections, ctx);
+            else if (it.key() == "currentDirection") read = FieldCodec<Root::Direction>::Read(it.value(), v.currentDirection, ctx);
+            else if (it.key() == "initialDirection") read = FieldCodec<Root::Direction>::Read(it.value(), v.initialDirection, ctx);
+            else if (it.key() == "RotationTolerance") read = FieldCodec<float>::Read(it.value(), v.RotationTolerance, ctx);
+            else ctx.Error("unknown path piece field " + it.key());
+            if (!read) return false;
+        }
+        return true;
+    }
+    static nlohmann::json Write(const Root::BuildPathElement& v, SaveContext& ctx) {
+        return {{"Tr", FieldCodec<Weak<Transform>>::Write(v.Tr, ctx)},
+                {"spriteName", FieldCodec<Root::SpriteName>::Write(v.spriteName, ctx)},
+                {"CorrectDirections", FieldCodec<std::vector<Root::Direction>>::Write(v.CorrectDirections, ctx)},
+                {"currentDirection", FieldCodec<Root::Direction>::Write(v.currentDirection, ctx)},
+                {"initialDirection", FieldCodec<Root::Direction>::Write(v.initialDirection, ctx)},
+                {"RotationTolerance", v.RotationTolerance}};
+    }
+};
+
 }  // namespace engine
 
 namespace Root {
@@ -54,11 +88,22 @@ void RegisterGearsKind(engine::ComponentRegistry& r) {
         .Field("ChangeObjScaleInGame", &MinigameGears::ChangeObjScaleInGame);
 }
 
+void RegisterBuildPathKind(engine::ComponentRegistry& r) {
+    r.Register<MinigameBuildPath>("MinigameBuildPath")
+        .Base<ROOT_Minigame>()
+        .Field("elements", &MinigameBuildPath::elements)
+        .Field("availableSprites", &MinigameBuildPath::availableSprites)
+        .Field("rotationIncrement", &MinigameBuildPath::rotationIncrement)
+        .Field("RotationTime", &MinigameBuildPath::RotationTime)
+        .Field("allowedRotationRepetitions", &MinigameBuildPath::allowedRotationRepetitions);
+}
+
 }  // namespace
 
 void RegisterPuzzleMinigameComponents() {
     auto& r = engine::ComponentRegistry::Global();
     RegisterGearsKind(r);
+    RegisterBuildPathKind(r);
 }
 
 }  // namespace Root
