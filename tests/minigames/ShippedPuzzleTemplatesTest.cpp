@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
+#include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameGears.h"
 #include "minigames/PuzzlePointerWorld.h"
 
@@ -74,6 +75,24 @@ TEST_F(ShippedPuzzleTemplatesTest, GearsAreWonByDraggingTheTwoLooseGearsOntoThei
 
 TEST_F(ShippedPuzzleTemplatesTest, GearsAutoplayWins) {
     WinTwice("Minigame_Gears", [](Root::ROOT_Minigame& g) { g.ShowMinigameResultAndFinish(); });
+}
+
+TEST_F(ShippedPuzzleTemplatesTest, BuildPathIsWonByTappingEachPipeOfTheWayRound) {
+    WinTwice("Minigame_BuildPath", [this](Root::ROOT_Minigame& g) {
+        auto& path = static_cast<Root::MinigameBuildPath&>(g);
+        int taps = 0;
+        for (const Root::BuildPathElement& e : path.elements) {
+            ASSERT_NE(e.Tr.Get(), nullptr);
+            EXPECT_FALSE(e.Tr->GetGameObject().Find("Number")->ActiveSelf());
+            for (int turn = 0; turn < 4 && e.IsWrong() && !path._minigameComplete; ++turn, ++taps) TapAt(e.Tr->Position().xy());
+        }
+        EXPECT_TRUE(path._minigameComplete);
+        EXPECT_LE(taps, 3 * 7);
+    });
+}
+
+TEST_F(ShippedPuzzleTemplatesTest, BuildPathAutoplayWins) {
+    WinTwice("Minigame_BuildPath", [](Root::ROOT_Minigame& g) { g.ShowMinigameResultAndFinish(); });
 }
 
 }  // namespace
