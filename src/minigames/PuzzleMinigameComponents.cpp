@@ -6,6 +6,7 @@
 #include "minigames/Gear.h"
 #include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameGears.h"
+#include "minigames/MinigameRotatePuzzle.h"
 
 namespace engine {
 
@@ -98,12 +99,22 @@ void RegisterBuildPathKind(engine::ComponentRegistry& r) {
         .Field("allowedRotationRepetitions", &MinigameBuildPath::allowedRotationRepetitions);
 }
 
+void RegisterRotatePuzzleKind(engine::ComponentRegistry& r) {
+    r.Register<MinigameRotatePuzzle>("MinigameRotatePuzzle")
+        .Base<ROOT_Minigame>()
+        .Field("elementButtons", &MinigameRotatePuzzle::elementButtons)
+        .Field("rotationIncrement", &MinigameRotatePuzzle::rotationIncrement)
+        .Field("rotationTime", &MinigameRotatePuzzle::rotationTime)
+        .Field("allowedRotationRepetitions", &MinigameRotatePuzzle::allowedRotationRepetitions);
+}
+
 }  // namespace
 
 void RegisterPuzzleMinigameComponents() {
     auto& r = engine::ComponentRegistry::Global();
     RegisterGearsKind(r);
     RegisterBuildPathKind(r);
+    RegisterRotatePuzzleKind(r);
 }
 
 }  // namespace Root
