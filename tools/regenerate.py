@@ -36,7 +36,8 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_skin_art.py"]], [["make_cafe_art.py"]], [["make_merge_art.py"]], [["make_match3_art.py"]], [["make_actors.py"]],
        [["make_characters.py"]], [["make_minigame_trace_art.py"]], [["make_minigame_simple_art.py"]],
        [["make_minigame_colorcode_art.py"]], [["make_minigame_buttonsequence_art.py"]],
-       [["make_minigame_gears_art.py"]], [["make_minigame_buildpath_art.py"]]]
+       [["make_minigame_gears_art.py"]], [["make_minigame_buildpath_art.py"]],
+       [["make_minigame_rotatepuzzle_art.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
@@ -59,7 +60,8 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           # Last of those that write popups: it adds their animators.
           ["scenes/popup_animations.py", "{data}"], ["scenes/minigame_simple.py", "{data}"],
           ["scenes/minigame_colorcode.py", "{data}"], ["scenes/minigame_buttonsequence.py", "{data}"],
-          ["scenes/minigame_gears.py", "{data}"], ["scenes/minigame_buildpath.py", "{data}"]]
+          ["scenes/minigame_gears.py", "{data}"], ["scenes/minigame_buildpath.py", "{data}"],
+          ["scenes/minigame_rotatepuzzle.py", "{data}"]]
 BUNDLES = [["bundles/build_bundles.py", "--data", "{data}"]]
 # The fixtures the scene generators write, beside the data.
 FIXTURE_FILES = ["generic_popups.json", "settings_popups.json"]

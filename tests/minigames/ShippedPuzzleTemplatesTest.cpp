@@ -8,6 +8,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameGears.h"
+#include "minigames/MinigameRotatePuzzle.h"
 #include "minigames/PuzzlePointerWorld.h"
 
 namespace minigame_test {
@@ -93,6 +94,30 @@ TEST_F(ShippedPuzzleTemplatesTest, BuildPathIsWonByTappingEachPipeOfTheWayRound)
 
 TEST_F(ShippedPuzzleTemplatesTest, BuildPathAutoplayWins) {
     WinTwice("Minigame_BuildPath", [](Root::ROOT_Minigame& g) { g.ShowMinigameResultAndFinish(); });
+}
+
+TEST_F(ShippedPuzzleTemplatesTest, RotatePuzzleIsWonByTappingEachTileUpright) {
+    WinTwice("Minigame_RotatePuzzle", [this](Root::ROOT_Minigame& g) {
+        auto& puzzle = static_cast<Root::MinigameRotatePuzzle&>(g);
+        ASSERT_EQ(puzzle.elementButtons.size(), 6u);
+        int taps = 0;
+        auto tapRightHalf = [&](engine::Transform& t) {
+            TapAt(t.Position().xy() + engine::Vec2{0.5f, 0});
+            StepSeconds(0.3f);
+            ++taps;
+        };
+        for (const auto& weak : puzzle.elementButtons)
+            for (int turn = 0; turn < 4 && !puzzle.IsUpright(weak->GetTransform().Rotation()); ++turn)
+                tapRightHalf(weak->GetTransform());
+        // A scramble that left every tile upright is finished by one whole turn.
+        if (taps == 0)
+            for (int turn = 0; turn < 4; ++turn) tapRightHalf(puzzle.elementButtons[0]->GetTransform());
+        EXPECT_FALSE(puzzle._allowRotation);
+    });
+}
+
+TEST_F(ShippedPuzzleTemplatesTest, RotatePuzzleAutoplayEnds) {
+    WinTwice("Minigame_RotatePuzzle", [](Root::ROOT_Minigame& g) { g.ShowMinigameResultAndFinish(); });
 }
 
 }  // namespace
