@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-import json_splice  # noqa: E402
+import minigame_look_at  # noqa: E402
 
 NAME = "Minigame_RotatePuzzle"
 MINIGAME_LAYER = 9
@@ -52,22 +52,8 @@ def template():
                          {"name": "Tiles", "children": tiles}]}
 
 
-def look_at(template):
-    """A scene that shows the template's layout by itself under an orthographic camera; the
-    kind does not run in it, for want of the minigame popup."""
-    return {"objects": [{"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-                         "components": [{"type": "Camera", "orthographicSize": 4, "backgroundColor": "#2A3442FF"}]},
-                        {"name": template, "template": template}]}
-
-
 def main(argv):
-    data, check = json_splice.arguments(argv)
-    changed = []
-    for path, value in ((os.path.join(data, "templates", NAME + ".json"), template()),
-                        (os.path.join(data, "scenes", "minigame_rotatepuzzle.json"), look_at(NAME))):
-        if json_splice.write(path, value, check):
-            changed.append(path)
-    return json_splice.finish(changed, check)
+    return minigame_look_at.write(argv, NAME, "minigame_rotatepuzzle", template())
 
 
 if __name__ == "__main__":
