@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -98,8 +99,8 @@ bool Gear::IsOwnCollider(const engine::Collider2D* collider) const {
 }
 
 std::vector<Gear*> Gear::GetNeighbourGears(Gear* parent, bool goFurther) {
+    // Nothing moves during a spread: the caller takes the gears' moves in once before it.
     engine::Physics2D& physics = GetWorld().Module<engine::Physics2D>();
-    physics.SyncTransforms();
     std::vector<engine::Collider2D*> found = physics.OverlapCircleAll(GetTransform().Position().xy(), EncreasedRadius, LayerMask());
     std::erase_if(found, [this, parent](engine::Collider2D* c) {
         if (IsOwnCollider(c) || (parent && parent->IsOwnCollider(c))) return true;
@@ -121,7 +122,9 @@ std::vector<Gear*> Gear::GetNeighbourGears(Gear* parent, bool goFurther) {
         if (!other) continue;
         result.push_back(other);
         if (goFurther) neighbourColliders.emplace_back(other);
-        ROOT_DebugManager::Log(GetGameObject().Name() + " Has neighbour " + other->GetGameObject().Name());
+        // Built only when it is shown: a spread runs at every press of play.
+        if (CONSTANTS::IF_DEBUG_MODE())
+            ROOT_DebugManager::Log(GetGameObject().Name() + " Has neighbour " + other->GetGameObject().Name());
         if (goFurther) {
             Gear* otherParent = other->parentGear.Get();
             if (!otherParent || otherParent == this) {

@@ -57,6 +57,7 @@ public:
     void SetGearHighestColliderRadius();
     // The gears whose outer circle the meshing circle reaches; with goFurther they are kept
     // as neighbours, take this gear as parent when they have none and spread on from there.
+    // Queries see the colliders as last synced: moves made since must be synced first.
     std::vector<Gear*> GetNeighbourGears(Gear* parent, bool goFurther);
     void SetRotationStatesToNeighbours();
     void OnUpdate(float deltaTime);

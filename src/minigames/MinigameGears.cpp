@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "ui/ClickCallback.h"
 
 namespace Root {
@@ -110,6 +111,9 @@ void MinigameGears::ResetGears() {
 }
 
 void MinigameGears::Update() {
+    // A release away from every collider reaches no element: the carried gear is dropped
+    // all the same, rather than left hanging where the pointer lost it.
+    if (isGear && PrimaryPointerReleased()) OnButtonUp(nullptr);
     if (!engineStarted || locked || activeGears.empty()) return;
     const float dt = GetWorld().GetTime().DeltaTime();
     for (const engine::Weak<Gear>& weak : activeGears)
@@ -205,6 +209,7 @@ void MinigameGears::OnPlayButtonMinigame() {
     jammed_ = false;
 
     activeGears.clear();
+    GetWorld().Module<engine::Physics2D>().SyncTransforms();
     std::vector<Gear*> reached{start};
     for (Gear* g : start->GetNeighbourGears(nullptr, true)) reached.push_back(g);
     for (Gear* g : reached)

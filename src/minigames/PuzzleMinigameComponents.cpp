@@ -7,6 +7,7 @@
 #include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameGears.h"
 #include "minigames/MinigameRotatePuzzle.h"
+#include "minigames/RotateEncreaser.h"
 
 namespace engine {
 
@@ -97,6 +98,7 @@ void RegisterBuildPathKind(engine::ComponentRegistry& r) {
         .Field("rotationIncrement", &MinigameBuildPath::rotationIncrement)
         .Field("RotationTime", &MinigameBuildPath::RotationTime)
         .Field("allowedRotationRepetitions", &MinigameBuildPath::allowedRotationRepetitions);
+    r.Register<RotateEncreaser>("RotateEncreaser").Field("correctPositions", &RotateEncreaser::correctPositions);
 }
 
 void RegisterRotatePuzzleKind(engine::ComponentRegistry& r) {

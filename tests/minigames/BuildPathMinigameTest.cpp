@@ -8,6 +8,7 @@
 #include "minigames/MinigameBuildPath.h"
 #include "minigames/MinigameElementButton.h"
 #include "minigames/PuzzlePointerWorld.h"
+#include "minigames/RotateEncreaser.h"
 #include "ui/ClickCallback.h"
 
 namespace minigame_test {
@@ -202,6 +203,20 @@ TEST_F(BuildPathTest, AutoplaySetsEachWrongPipeToItsFirstWayAndWins) {
     StepSeconds(0.6f);
     EXPECT_TRUE(path->finished);
     EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
+}
+
+TEST_F(BuildPathTest, ASceneHelperKeepsItsPiecesAngleFromZeroToAWholeTurn) {
+    struct Case {
+        float angle;
+        float kept;
+    } cases[] = {{0, 0}, {-90, 270}, {450, 90}, {-270, 90}};
+    for (const Case& c : cases) {
+        engine::GameObject* o = world->CreateObject("Helper");
+        o->GetTransform().SetRotation(c.angle);
+        auto* helper = o->AddComponent<Root::RotateEncreaser>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(helper->RotationTolerance, c.kept) << c.angle;
+    }
 }
 
 }  // namespace

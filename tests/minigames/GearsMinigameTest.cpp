@@ -2,6 +2,7 @@
 // judging the train, jams, locks, restarts, a second launch and autoplay.
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/Gear.h"
@@ -259,6 +260,39 @@ TEST_F(GearsTest, AutoplayPlacesEveryGearAndWinsAndBlocksThePlayPadMeanwhile) {
     StepSeconds(0.6f);
     EXPECT_TRUE(gears->finished);
     EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
+}
+
+TEST_F(GearsTest, ACarriedGearGrowsAwayFromTheTargetsAndShowsItsSizeNearOne) {
+    gears->ChangeObjScaleInGame = true;
+    gears->scaleToIncrease = 1.25f;
+    int clicks = 0;
+    gears->onClickEvent.Add([this, &clicks](engine::GameObject* o) { clicks += o == &gears->GetGameObject(); });
+    Play(*gears);
+    // The play and restart pads are up for arranging.
+    EXPECT_TRUE(popup->PlayButton->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(popup->RestartButton->GetGameObject().ActiveSelf());
+    engine::Input& pointer = engine::Input::Of(*world);
+    pointer.Script().Press(Pixel(kFirstHome)).MoveMouse(Pixel({-2.2f, -2.2f})).Wait();
+    Step(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, 1.25f);
+    // Moved on in small steps, the pointer keeps over the gear it carries.
+    for (int i = 1; i <= 6; ++i)
+        pointer.Script().MoveMouse(Pixel(engine::Vec2::Lerp({-2.2f, -2.2f}, {kFirst.x + 0.4f, kFirst.y + 0.3f}, i / 6.0f)));
+    pointer.Script().Wait();
+    Step(8);
+    EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, 1);
+    // Let go where the pointer has outrun the gear: it is dropped all the same, where it was.
+    pointer.Script().MoveMouse(Pixel({3, -1})).Release();
+    Step(3);
+    EXPECT_FALSE(gears->isGear);
+    EXPECT_TRUE(Near(At(first), kFirst));
+    EXPECT_TRUE(first->gearIsLocked);
+    EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, 1);
+    // The fixed gears are not picked: no click, no growth.
+    Carry(start, {-3, -2});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(start->GetTransform().LocalScale().x, 1);
 }
 
 TEST_F(GearsTest, TheHubIsTheSmallerAuthoredCircleInEitherOrder) {
