@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -173,7 +174,7 @@ void MinigameGears::OnButtonDown(MinigameElementButton* button) {
 void MinigameGears::OnButtonHold(MinigameElementButton* button) {
     Gear* gear = currentGear.Get();
     if (!isGear || !gear) {
-        Log("isNotGear");
+        ROOT_DebugManager::Log("isNotGear");
         return;
     }
     mousePosition = PointerOf(button);
