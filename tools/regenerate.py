@@ -40,7 +40,9 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_minigame_draganddrop_art.py"]],
        [["make_minigame_sortitems_art.py"]],
        [["make_minigame_goto_art.py"]],
-       [["make_minigame_aim_art.py"]], [["make_minigame_slider_art.py"]]]
+       [["make_minigame_aim_art.py"]], [["make_minigame_slider_art.py"]],
+       [["make_minigame_gears_art.py"]], [["make_minigame_buildpath_art.py"]],
+       [["make_minigame_rotatepuzzle_art.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
@@ -66,7 +68,9 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/minigame_search.py", "{data}"], ["scenes/minigame_hacknslash.py", "{data}"],
           ["scenes/minigame_draganddrop.py", "{data}"],
           ["scenes/minigame_sortitems.py", "{data}"],
-          ["scenes/minigame_aim.py", "{data}"], ["scenes/minigame_slider.py", "{data}"]]
+          ["scenes/minigame_aim.py", "{data}"], ["scenes/minigame_slider.py", "{data}"],
+          ["scenes/minigame_gears.py", "{data}"], ["scenes/minigame_buildpath.py", "{data}"],
+          ["scenes/minigame_rotatepuzzle.py", "{data}"]]
 BUNDLES = [["bundles/build_bundles.py", "--data", "{data}"]]
 # The fixtures the scene generators write, beside the data.
 FIXTURE_FILES = ["generic_popups.json", "settings_popups.json"]

@@ -17,6 +17,7 @@
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
+#include "minigames/PuzzleMinigameComponents.h"
 #include "minigames/ROOT_StoryBasedReward.h"
 #include "minigames/HackNSlashMinigameComponents.h"
 #include "minigames/SearchMinigameComponents.h"
@@ -140,6 +141,7 @@ void RegisterMinigameComponents() {
     RegisterSortItemsMinigameComponents();
     RegisterAimMinigameComponents();
     RegisterSliderMinigameComponents();
+    RegisterPuzzleMinigameComponents();
 }
 
 }  // namespace Root
