@@ -29,6 +29,7 @@ MANAGERS = [
     {"type": "M3_EventManager"},
     {"type": "M3_SpellsManager"},
     {"type": "M3_TurnCountDownManager"},
+    {"type": "M3_PieceMovementManager"},
     {"type": "M3_LevelManager", "OutroDelay": 0.5},
     {"type": "M3_MainManager"},
 ]

@@ -6,6 +6,7 @@
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3 {
@@ -19,6 +20,7 @@ void RegisterFlowComponents() {
     r.Register<M3_GameplayCore>("M3_GameplayCore");
     r.Register<M3_SpellsManager>("M3_SpellsManager");
     r.Register<M3_TurnCountDownManager>("M3_TurnCountDownManager");
+    r.Register<M3_PieceMovementManager>("M3_PieceMovementManager");
 }
 
 }  // namespace Match3

@@ -8,6 +8,7 @@
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_MatchCascade.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3 {
@@ -22,6 +23,9 @@ M3_SpellsManager* M3_Managers::SpellsManager() { return Root::FindCachedOnceIncl
 // Spells and input.
 M3_TurnCountDownManager* M3_Managers::TurnCountDownManager() {
     return Root::FindCachedOnceIncludingInactive<M3_TurnCountDownManager>();
+}
+M3_PieceMovementManager* M3_Managers::PieceMovementManager() {
+    return Root::FindCachedOnceIncludingInactive<M3_PieceMovementManager>();
 }
 M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
 

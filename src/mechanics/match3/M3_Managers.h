@@ -9,6 +9,7 @@ class M3_ConfigManager;
 class M3_EventManager;
 class M3_SpellsManager;
 class M3_TurnCountDownManager;
+class M3_PieceMovementManager;
 class M3_MatchCascade;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
@@ -26,6 +27,7 @@ public:
 
     // Spells and input.
     static M3_TurnCountDownManager* TurnCountDownManager();
+    static M3_PieceMovementManager* PieceMovementManager();
     // The board logic, until the gameplay core hands it out itself.
     static M3_MatchCascade* MatchCascade();
 };
