@@ -4,46 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/match3/M3BoardFixture.h"
-#include "mechanics/match3/M3_Character.h"
-#include "mechanics/match3/M3_GameplayCore.h"
-#include "mechanics/match3/M3_Spell.h"
-#include "mechanics/match3/M3_SpellsFactory.h"
+#include "mechanics/match3/M3_DuelBoardFixture.h"
 
 namespace Match3Test {
 namespace {
 
-using Match3::M3_Character;
-using Match3::M3_CharacterType;
-
 // The spells that work on the board, cast by the player in its turn.
-class M3BoardSpells : public BoardFixture {
+class M3BoardSpells : public DuelBoardFixture {
 protected:
     void SetUp() override {
-        BoardFixture::SetUp();
-        core = world->CreateObject("Arena")->AddComponent<Match3::M3_GameplayCore>();
-        player.Init("hero_1", 100, 100, 30, 30, 30, 30, &opponent, core, {}, M3_CharacterType::PlayerOne);
-        opponent.Init("crow_1", 100, 100, 30, 30, 30, 30, &player, core, {}, M3_CharacterType::AI);
-        core->SetPlayers(&player, &opponent);
-        core->SetCurrentCharacter(&player);
-        player.IsCurrentTurn = true;
+        DuelBoardFixture::SetUp();
         player.ChaosMana = 20;
-        cascade->CurrentCharacter = [this] { return &mover; };
-        cascade->EndTurn = [this] { ++endTurns; };
     }
 
-    std::shared_ptr<Match3::M3_Spell> Give(const std::string& id) {
-        Match3::M3_SpellTypeEnum type = Match3::M3_SpellTypeEnum::NONE;
-        auto spell = std::make_shared<Match3::M3_Spell>();
-        spell->Init(type, id, id, Match3::M3_SpellsFactory::CreateSpellAction(id, type), {5, 0, 0, 0});
-        spell->AttachCharacterToCast(&player);
-        return spell;
-    }
-
-    Match3::M3_GameplayCore* core = nullptr;
-    M3_Character player, opponent;
-    RecordingDuellist mover;
-    int endTurns = 0;
+    std::shared_ptr<Match3::M3_Spell> Give(const std::string& id) { return MakeSpell(player, id, {5, 0, 0, 0}); }
 };
 
 TEST_F(M3BoardSpells, DestroyTokensClearsEveryTileOfTheDrawnTypeForTheMover) {

@@ -4,8 +4,8 @@
 
 #include "mechanics/match3/M3_DuelFixture.h"
 #include "mechanics/match3/M3_GameplayCore.h"
+#include "mechanics/match3/M3_MakeSpell.h"
 #include "mechanics/match3/M3_Spell.h"
-#include "mechanics/match3/M3_SpellsFactory.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3Test {
@@ -30,17 +30,6 @@ struct SpellFixture : DuelFixture {
         core->SetCurrentCharacter(&character);
         character.IsCurrentTurn = true;
         (&character == &player ? opponent : player).IsCurrentTurn = false;
-    }
-
-    // A spell of that id as the spells manager makes it, owned by caster.
-    static std::shared_ptr<Match3::M3_Spell> Give(Match3::M3_Character& caster, const std::string& id,
-                                                  Match3::M3_Spell::ManaCosts cost = {}) {
-        Match3::M3_SpellTypeEnum type = Match3::M3_SpellTypeEnum::NONE;
-        auto action = Match3::M3_SpellsFactory::CreateSpellAction(id, type);
-        auto spell = std::make_shared<Match3::M3_Spell>();
-        spell->Init(type, id, id, std::move(action), cost);
-        spell->AttachCharacterToCast(&caster);
-        return spell;
     }
 
     static Match3::M3_Spell::ManaCosts Pools(const Match3::M3_Character& character) {

@@ -15,6 +15,7 @@ namespace {
 
 using M3Spells = Match3Test::SpellFixture;
 using Costs = M3_Spell::ManaCosts;
+using Match3Test::MakeSpell;
 
 TEST(M3SpellsFactory, AnIdNamesItsTypeIgnoringCaseAndNineTypesAct) {
     const struct {
@@ -113,7 +114,7 @@ TEST_F(M3Spells, EachSpellActsOnItsTargetAndThenTakesItsCostOnce) {
         opponent.IceValue = 95;
         opponent.ChaosMana = 10, opponent.SunMana = 30, opponent.MoonMana = 0, opponent.StarMana = 25;
         player.ChaosMana = 12, player.SunMana = 7, player.MoonMana = 5, player.StarMana = 0;
-        auto spell = Give(player, c.id, {10, 2, 5, 0});
+        auto spell = MakeSpell(player, c.id, {10, 2, 5, 0});
         ASSERT_TRUE(spell->CanCast()) << c.id;
         spell->CastSpell();
         EXPECT_EQ(player.CurrentHp(), c.casterHp) << c.id;
@@ -128,7 +129,7 @@ TEST_F(M3Spells, AFreezeThatFillsTheIceMeterSkipsTheOpponentsNextTurn) {
     int endTurns = 0;
     opponent.SetEndTurnCallback([&] { ++endTurns; });
     opponent.IceValue = 95;
-    Give(player, "FREEZE")->CastSpell();
+    MakeSpell(player, "FREEZE")->CastSpell();
     EXPECT_EQ(opponent.IceValue, opponent.IceMaxValue);
     StartTurn(opponent);
     EXPECT_EQ(endTurns, 1);
@@ -139,12 +140,12 @@ TEST_F(M3Spells, HealthTakenByReplaceHpPassesTheOpponentsDefenseAndTheHealIsCapp
     GiveTurn(opponent);
     balance->AddTemporaryModifier("*0.5", "DamageReceived", "crow");
     GiveTurn(player);
-    Give(player, "REPLACE_HP")->CastSpell();
+    MakeSpell(player, "REPLACE_HP")->CastSpell();
     EXPECT_EQ(opponent.CurrentHp(), 95);
     EXPECT_EQ(player.CurrentHp(), 100);
     // Not bound to the turn.
     GiveTurn(opponent);
-    Give(player, "REPLACE_HP")->CastSpell();
+    MakeSpell(player, "REPLACE_HP")->CastSpell();
     EXPECT_EQ(opponent.CurrentHp(), 90);
 }
 
@@ -169,7 +170,7 @@ TEST_F(M3Spells, ACastThatCannotActOrIsNotCastableCostsNothing) {
         caster.ChaosMana = caster.SunMana = caster.MoonMana = caster.StarMana = 30;
         caster.SetCurrentHp(50);
         target.SetCurrentHp(50);
-        auto spell = Give(caster, c.id, c.cost);
+        auto spell = MakeSpell(caster, c.id, c.cost);
         spell->CastSpell();
         EXPECT_EQ(Pools(caster), (Costs{30, 30, 30, 30})) << c.id;
         EXPECT_EQ(caster.CurrentHp(), 50) << c.id;
@@ -181,7 +182,7 @@ TEST_F(M3Spells, ACastThatCannotActOrIsNotCastableCostsNothing) {
 TEST_F(M3Spells, ASpellWithoutAnActionFailsToCastAndCostsNothing) {
     player.ChaosMana = 10;
     for (const std::string id : {"MIRROR", "lightning"}) {
-        auto spell = Give(player, id, {5, 0, 0, 0});
+        auto spell = MakeSpell(player, id, {5, 0, 0, 0});
         EXPECT_TRUE(spell->CanCast()) << id;
         EXPECT_THROW(spell->CastSpell(), std::logic_error) << id;
         EXPECT_EQ(player.ChaosMana, 10) << id;
@@ -190,7 +191,7 @@ TEST_F(M3Spells, ASpellWithoutAnActionFailsToCastAndCostsNothing) {
 
 TEST_F(M3Spells, PayingFloorsEveryPoolAtZeroAndTellsEachPool) {
     player.ChaosMana = 3, player.SunMana = 10;
-    auto spell = Give(player, "HEAL", {5, 4, 0, 0});
+    auto spell = MakeSpell(player, "HEAL", {5, 4, 0, 0});
     EXPECT_FALSE(spell->CanCast());
     const int before = stateAffected;
     spell->SpendManaOnSpellUsage();
@@ -199,7 +200,7 @@ TEST_F(M3Spells, PayingFloorsEveryPoolAtZeroAndTellsEachPool) {
 }
 
 TEST_F(M3Spells, ACastableSpellIsACandidateMoveThatCastsIt) {
-    player.Init("hero_1", 100, 50, 30, 30, 30, 30, &opponent, core, {Give(player, "HEAL", {0, 5, 0, 0})},
+    player.Init("hero_1", 100, 50, 30, 30, 30, 30, &opponent, core, {MakeSpell(player, "HEAL", {0, 5, 0, 0})},
                 M3_CharacterType::PlayerOne);
     player.SunMana = 5;
     std::vector<CharacterMove> moves;
@@ -215,7 +216,7 @@ TEST_F(M3Spells, ACastableSpellIsACandidateMoveThatCastsIt) {
 
 TEST_F(M3Spells, APickedTileTypeRunsTheSpellAndACancelledPickCostsNothing) {
     player.ChaosMana = 10;
-    auto spell = Give(player, "SWAP_TOKENS_ON_CHAOS", {4, 0, 0, 0});
+    auto spell = MakeSpell(player, "SWAP_TOKENS_ON_CHAOS", {4, 0, 0, 0});
     spell->CastSpell();
     EXPECT_TRUE(core->InSelectionMode);
     EXPECT_EQ(player.ChaosMana, 10);
@@ -230,7 +231,7 @@ TEST_F(M3Spells, APickedTileTypeRunsTheSpellAndACancelledPickCostsNothing) {
 // count.
 TEST_F(M3Spells, DefenseHalvesTheDamageOfTheComputersNextThreeTurns) {
     player.ChaosMana = 10;
-    Give(player, "DEFENSE", {5, 0, 0, 0})->CastSpell();
+    MakeSpell(player, "DEFENSE", {5, 0, 0, 0})->CastSpell();
     EXPECT_EQ(player.ChaosMana, 5);
     ASSERT_EQ(countDowns->TurnCountDowns().size(), 1u);
     core->EndTurn();
@@ -251,7 +252,7 @@ TEST_F(M3Spells, DefenseHalvesTheDamageOfTheComputersNextThreeTurns) {
 
 TEST_F(M3Spells, TimedSpellsCastTwiceStackEachWithItsOwnCountdown) {
     player.ChaosMana = 30;
-    auto defense = Give(player, "DEFENSE", {5, 0, 0, 0});
+    auto defense = MakeSpell(player, "DEFENSE", {5, 0, 0, 0});
     defense->CastSpell();
     bus->OnTurnEnded(opponent);
     defense->CastSpell();
@@ -269,7 +270,7 @@ TEST_F(M3Spells, TimedSpellsCastTwiceStackEachWithItsOwnCountdown) {
 
 TEST_F(M3Spells, IncreaseManaDoublesTheCastersGainsUntilItsCountdownEnds) {
     player.StarMana = 10;
-    Give(player, "INCREASE_MANA", {0, 0, 0, 10})->CastSpell();
+    MakeSpell(player, "INCREASE_MANA", {0, 0, 0, 10})->CastSpell();
     const std::vector<int> gains = [&] {
         std::vector<int> seen;
         for (int turn = 0; turn < 4; ++turn) {
@@ -289,7 +290,7 @@ TEST_F(M3Spells, ATimedSpellThatCannotBeKeptCostsNothing) {
     world.Destroy(countDowns);
     world.Step(1.0f / 60.0f);
     player.ChaosMana = 10;
-    Give(player, "DEFENSE", {5, 0, 0, 0})->CastSpell();
+    MakeSpell(player, "DEFENSE", {5, 0, 0, 0})->CastSpell();
     EXPECT_EQ(player.ChaosMana, 10);
     player.TakeDamage(10);
     EXPECT_EQ(player.CurrentHp(), 90);

@@ -8,46 +8,29 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "mechanics/match3/M3BoardFixture.h"
-#include "mechanics/match3/M3_Character.h"
-#include "mechanics/match3/M3_GameplayCore.h"
+#include "mechanics/match3/M3_DuelBoardFixture.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
-#include "mechanics/match3/M3_Spell.h"
-#include "mechanics/match3/M3_SpellsFactory.h"
 
 namespace Match3Test {
 namespace {
 
 using engine::Vec2;
-using Match3::M3_Character;
-using Match3::M3_CharacterType;
 using Match3::M3_NodePiece;
-using Match3::M3_SpellTypeEnum;
 
 // Neither line nor square anywhere: every swap here is undone.
 const std::vector<std::vector<std::string>> kNoMatch = {{"Skull", "Fire", "Ice"}, {"Coin", "Diamond", "SunMana"}};
 
-class M3TileDrag : public BoardFixture {
+class M3TileDrag : public DuelBoardFixture {
 protected:
     void SetUp() override {
-        BoardFixture::SetUp();
+        DuelBoardFixture::SetUp();
         engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
         engine::GameObject* cam = world->CreateObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});
         camera = cam->AddComponent<engine::Camera>();
         camera->orthographicSize = 5;
-        core = world->CreateObject("Arena")->AddComponent<Match3::M3_GameplayCore>();
-        player.Init("hero_1", 100, 100, 30, 30, 30, 30, &opponent, core, {}, M3_CharacterType::PlayerOne);
-        opponent.Init("crow_1", 100, 100, 30, 30, 30, 30, &player, core, {}, M3_CharacterType::AI);
-        core->SetPlayers(&player, &opponent);
-        core->SetCurrentCharacter(&player);
-        player.IsCurrentTurn = true;
         movement = world->CreateObject("Input")->AddComponent<Match3::M3_PieceMovementManager>();
-        cascade->CurrentCharacter = [this] { return &mover; };
-        cascade->EndTurn = [this] { ++endTurns; };
-        mover.opponent = &other;
-        other.opponent = &mover;
     }
 
     void LayAndInit(const std::vector<std::vector<std::string>>& rows) {
@@ -95,11 +78,7 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
-    Match3::M3_GameplayCore* core = nullptr;
     Match3::M3_PieceMovementManager* movement = nullptr;
-    M3_Character player, opponent;
-    RecordingDuellist mover, other;
-    int endTurns = 0;
 };
 
 TEST_F(M3TileDrag, ADragPastTheBorderSwapsWithTheNeighbourItPointsAt) {
@@ -247,11 +226,7 @@ TEST_F(M3TileDrag, InSelectionModeATilePressPicksItsTypeAndAnyOtherPressCancels)
 
 TEST_F(M3TileDrag, ASpellAskingForATileTypeIsPaidWhenThePlayerPicksOne) {
     LayAndInit({{"Skull", "Coin", "Skull"}, {"Fire", "Skull", "Ice"}});
-    M3_SpellTypeEnum type = M3_SpellTypeEnum::NONE;
-    auto spell = std::make_shared<Match3::M3_Spell>();
-    spell->Init(type, "SWAP_TOKENS_ON_CHAOS", "Chaos",
-                Match3::M3_SpellsFactory::CreateSpellAction("SWAP_TOKENS_ON_CHAOS", type), {0, 0, 4, 0});
-    spell->AttachCharacterToCast(&player);
+    auto spell = MakeSpell(player, "SWAP_TOKENS_ON_CHAOS", {0, 0, 4, 0});
     player.MoonMana = 10;
     spell->CastSpell();
     Frames(2);
