@@ -8,6 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "ui/InputManager.h"
 #include "mechanics/match3/M3_DuelBoardFixture.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
 
@@ -221,6 +225,37 @@ TEST_F(M3TileDrag, InSelectionModeATilePressPicksItsTypeAndAnyOtherPressCancels)
         // The pick was spent or dropped: a later selection runs nothing.
         core->SelectBoardPieceType(M3_NodeTypeEnum::Skull);
         EXPECT_EQ(picks.size(), c.picked ? 1u : 0u);
+    }
+}
+
+// A picture over the whole screen, as a popup or the HUD lays one over the board.
+TEST_F(M3TileDrag, APressOverTheUiNeitherPicksUpATileNorPicksItsType) {
+    world->CreateObject("InputManager")->AddComponent<Root::InputManager>();
+    world->CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* canvas = world->CreateObject("Overlay", nullptr, true);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* cover = world->CreateObject("Cover", canvas, true);
+    cover->GetRectTransform()->SetSizeDelta({1280, 640});
+    cover->AddComponent<engine::Image>();
+    const struct {
+        bool covered, inSelection;
+        bool pickedUp, picked;
+    } cases[] = {
+        {false, false, true, false}, {true, false, false, false}, {false, true, false, true}, {true, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.covered ? "covered" : "open") + (c.inSelection ? ", picking a type" : ", dragging"));
+        LayAndInit(kNoMatch);
+        cover->SetActive(c.covered);
+        engine::RenderSystem::Of(*world).Build();
+        bool picked = false;
+        if (c.inSelection) core->SwitchIntoNodeSelectionMode([&](M3_NodeTypeEnum) { picked = true; });
+        Press(At({1, 0}));
+        EXPECT_EQ(movement->IsCurrentPieceSelected(), c.pickedUp);
+        EXPECT_EQ(picked, c.picked);
+        // A press on the UI also leaves the pick.
+        EXPECT_FALSE(core->InSelectionMode);
+        Release();
+        Settle();
     }
 }
 
