@@ -7,7 +7,9 @@ namespace Match3 {
 
 void M3_SwitchTokenTypeOnChaosSpellAction::InvokeSpellWithNodeSelected(M3_NodeTypeEnum nodeType,
                                                                        const SpendMana& callbackToSpendMana) {
-    if (nodeType == M3_NodeTypeEnum::None || nodeType == M3_NodeTypeEnum::Empty) return;
+    // Chaos into chaos would change nothing and still be paid for.
+    if (nodeType == M3_NodeTypeEnum::None || nodeType == M3_NodeTypeEnum::Empty || nodeType == M3_NodeTypeEnum::ChaosMana)
+        return;
     M3_MatchCascade* board = M3_Managers::MatchCascade();
     if (!board || board->IsBoardMoving) return;
     board->SwithTokenTypesOnBoard(nodeType, M3_NodeTypeEnum::ChaosMana);

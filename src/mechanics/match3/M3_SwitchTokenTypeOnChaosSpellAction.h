@@ -6,7 +6,7 @@ namespace Match3 {
 // Every tile of the picked type becomes chaos mana.
 class M3_SwitchTokenTypeOnChaosSpellAction : public M3_SpellActionWithNodeSelection {
 public:
-    // Only on a board at rest and for a tile type.
+    // Only on a board at rest and for a tile type other than chaos mana.
     void InvokeSpellWithNodeSelected(M3_NodeTypeEnum nodeType, const SpendMana& callbackToSpendMana) override;
 };
 

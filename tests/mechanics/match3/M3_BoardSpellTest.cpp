@@ -61,5 +61,16 @@ TEST_F(M3BoardSpells, ThePickedTypeBecomesChaosManaAndOnlyThenIsPaidFor) {
     EXPECT_EQ(Tile(1, 1)->Value(), M3_NodeTypeEnum::ChaosMana);
 }
 
+TEST_F(M3BoardSpells, PickingChaosManaItselfChangesNothingAndCostsNothing) {
+    Lay({{"ChaosMana", "Coin", "Skull"}, {"Fire", "ChaosMana", "Ice"}});
+    auto spell = Give("SWAP_TOKENS_ON_CHAOS");
+    spell->CastSpell();
+    Match3::M3_NodePiece* before = Tile(0, 0);
+    core->SelectBoardPieceType(M3_NodeTypeEnum::ChaosMana);
+    EXPECT_FALSE(core->InSelectionMode);
+    EXPECT_EQ(player.ChaosMana, 20);
+    EXPECT_EQ(Tile(0, 0), before);
+}
+
 }  // namespace
 }  // namespace Match3Test
