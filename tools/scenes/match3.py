@@ -28,6 +28,8 @@ MANAGERS = [
     {"type": "M3_MainConfig"},
     {"type": "M3_EventManager"},
     {"type": "M3_SpellsManager"},
+    {"type": "M3_TurnCountDownManager"},
+    {"type": "M3_PieceMovementManager"},
     {"type": "M3_LevelManager", "OutroDelay": 0.5},
     {"type": "M3_MainManager"},
 ]

@@ -10,6 +10,7 @@
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_MainConfig.h"
 #include "mechanics/match3/M3_Managers.h"
+#include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_Spell.h"
 
 namespace Match3 {
@@ -50,7 +51,7 @@ void M3_Character::Init(const std::string& cName, int cMaxHp, int cCurHp, int ma
         if (!spell) continue;
         // One spell per type: a second of the same type stays in the list but is not stored.
         spellsStorage_.try_emplace(spell->SpellType(), spell);
-        spell->SetCaster(this);
+        spell->AttachCharacterToCast(this);
     }
 }
 
@@ -156,6 +157,14 @@ void M3_Character::DamageOpponent(int damage) {
     if (IsCurrentTurn && currentOpponent_) currentOpponent_->TakeDamage(damage);
 }
 
+bool M3_Character::DestroyTokens() {
+    M3_MatchCascade* board = M3_Managers::MatchCascade();
+    // Tiles cleared during a cascade would be counted twice.
+    if (!IsCurrentTurn || !board || board->IsBoardMoving) return false;
+    board->DestroyAllPieceType();
+    return true;
+}
+
 void M3_Character::IncreaseCoinNumber(int coin) {
     if (isCurrencyNeed_) {
         CoinNumber += coin;
@@ -185,8 +194,11 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn, std::vector<CharacterMove>
     if (!hisTurn) return;
     for (const std::shared_ptr<M3_Spell>& spell : spellsForThisCharacter_)
         if (spell && spell->CanCast()) {
-            // Casting is not part of the game yet: the move names its spell and does nothing.
-            potentialMoves.emplace_back(std::function<void()>{}, spell->SpellType());
+            potentialMoves.emplace_back(
+                [weak = std::weak_ptr<M3_Spell>(spell)] {
+                    if (std::shared_ptr<M3_Spell> cast = weak.lock()) cast->CastSpell();
+                },
+                spell->SpellType());
         }
     const M3_MainConfig* config = MainConfig();
     const float border = config ? config->DefaultFireDamageBorderMultiplier() : 0.2f;

@@ -95,6 +95,9 @@ public:
     void Heal(int healPoints);
     // Only in this character's turn.
     void DamageOpponent(int damage);
+    // In this character's turn, on a board at rest: every tile of one drawn type is cleared for
+    // it. False when nothing could be done.
+    bool DestroyTokens();
     // The computer opponent keeps no currency: its coins take half as many from the player.
     void IncreaseCoinNumber(int coin);
     void DecreaseCoinNumber(int coin);

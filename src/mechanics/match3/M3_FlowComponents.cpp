@@ -6,6 +6,8 @@
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3 {
 
@@ -17,6 +19,8 @@ void RegisterFlowComponents() {
     r.Register<M3_LevelManager>("M3_LevelManager").Field("OutroDelay", &M3_LevelManager::outroDelay);
     r.Register<M3_GameplayCore>("M3_GameplayCore");
     r.Register<M3_SpellsManager>("M3_SpellsManager");
+    r.Register<M3_TurnCountDownManager>("M3_TurnCountDownManager");
+    r.Register<M3_PieceMovementManager>("M3_PieceMovementManager");
 }
 
 }  // namespace Match3

@@ -1,5 +1,7 @@
 #include "mechanics/match3/M3_GameplayCore.h"
 
+#include <utility>
+
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
@@ -33,6 +35,25 @@ void M3_GameplayCore::EndTurn() {
     if (!ending) return;
     ending->CheckPlayerStatus();
     if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnTurnEnded(*ending);
+}
+
+// --- A spell's pick of a tile type ---
+void M3_GameplayCore::SwitchIntoNodeSelectionMode(std::function<void(M3_NodeTypeEnum)> action) {
+    InSelectionMode = true;
+    _spellActionToActivateOnPieceSelected = std::move(action);
+}
+
+void M3_GameplayCore::SelectBoardPieceType(M3_NodeTypeEnum nodeType) {
+    InSelectionMode = false;
+    // Taken first: the action may start a new pick.
+    std::function<void(M3_NodeTypeEnum)> action = std::move(_spellActionToActivateOnPieceSelected);
+    _spellActionToActivateOnPieceSelected = nullptr;
+    if (action) action(nodeType);
+}
+
+void M3_GameplayCore::CancelSelectionMode() {
+    InSelectionMode = false;
+    _spellActionToActivateOnPieceSelected = nullptr;
 }
 
 }  // namespace Match3

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "mechanics/gameplay/BaseGameplayCore.h"
+#include "mechanics/match3/M3_NodeTypeEnum.h"
 
 namespace Match3 {
 
@@ -28,10 +31,21 @@ public:
     void AddScore(int, engine::GameObject*, bool, bool) override {}
     void AdjustScore(int) override {}
 
+    // --- A spell's pick of a tile type ---
+    bool InSelectionMode = false;
+    // The next press on a resting tile hands its type to action.
+    void SwitchIntoNodeSelectionMode(std::function<void(M3_NodeTypeEnum)> action);
+    // Leaves the mode, then runs the waiting action with the type.
+    void SelectBoardPieceType(M3_NodeTypeEnum nodeType);
+    // Leaves the mode; the waiting action is dropped.
+    void CancelSelectionMode();
+    // --- end of the tile-type pick ---
+
 private:
     M3_Character* playerOneMatch3Character_ = nullptr;
     M3_Character* playerTwoMatch3Character_ = nullptr;
     M3_Character* currentMatch3CharacterTurn_ = nullptr;
+    std::function<void(M3_NodeTypeEnum)> _spellActionToActivateOnPieceSelected;
 };
 
 }  // namespace Match3

@@ -21,6 +21,7 @@
 #include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_Spell.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_TurnCountDownManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -152,6 +153,9 @@ void M3_LevelManager::Init(const Root::ROOT_LevelSheetData& /*levelsRow*/) {
 }
 
 void M3_LevelManager::PrepareGameplay() {
+    // Timed effects and a pending tile pick of the last duel end with it, valid sheets or not.
+    if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
+    if (M3_GameplayCore* core = GameplayCore()) core->CancelSelectionMode();
     if (!GameplaySheetValid()) return;
     PrepareMatchPlayers();
     PrepareGameplayParameters();

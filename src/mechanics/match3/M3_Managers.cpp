@@ -7,6 +7,9 @@
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_MatchCascade.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3 {
 
@@ -16,5 +19,14 @@ M3_LevelManager* M3_Managers::LevelManager() { return Root::FindCachedOnceInclud
 M3_ConfigManager* M3_Managers::ConfigManager() { return Root::FindCachedOnceIncludingInactive<M3_ConfigManager>(); }
 M3_EventManager* M3_Managers::EventManager() { return Root::FindCachedOnceIncludingInactive<M3_EventManager>(); }
 M3_SpellsManager* M3_Managers::SpellsManager() { return Root::FindCachedOnceIncludingInactive<M3_SpellsManager>(); }
+
+// Spells and input.
+M3_TurnCountDownManager* M3_Managers::TurnCountDownManager() {
+    return Root::FindCachedOnceIncludingInactive<M3_TurnCountDownManager>();
+}
+M3_PieceMovementManager* M3_Managers::PieceMovementManager() {
+    return Root::FindCachedOnceIncludingInactive<M3_PieceMovementManager>();
+}
+M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
 
 }  // namespace Match3

@@ -8,6 +8,9 @@ class M3_LevelManager;
 class M3_ConfigManager;
 class M3_EventManager;
 class M3_SpellsManager;
+class M3_TurnCountDownManager;
+class M3_PieceMovementManager;
+class M3_MatchCascade;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -21,6 +24,12 @@ public:
     static M3_ConfigManager* ConfigManager();
     static M3_EventManager* EventManager();
     static M3_SpellsManager* SpellsManager();
+
+    // Spells and input.
+    static M3_TurnCountDownManager* TurnCountDownManager();
+    static M3_PieceMovementManager* PieceMovementManager();
+    // The board logic, until the gameplay core hands it out itself.
+    static M3_MatchCascade* MatchCascade();
 };
 
 }  // namespace Match3

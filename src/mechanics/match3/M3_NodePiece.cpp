@@ -13,6 +13,11 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/match3/M3_BoardManager.h"
+#include "mechanics/match3/M3_GameplayCore.h"
+#include "mechanics/match3/M3_Managers.h"
+#include "mechanics/match3/M3_MatchCascade.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
+#include "ui/InputManager.h"
 
 namespace Match3 {
 
@@ -93,6 +98,28 @@ void M3_NodePiece::ResetTile() {
 }
 
 void M3_NodePiece::OnDestroyAnimationEnd() { GetGameObject().SetActive(false); }
+
+void M3_NodePiece::OnPointerDown() {
+    const Root::InputManager* input = Root::InputManager::Current();
+    if (input && !input->IsObjectInputValid(Root::InputMode::DOWN)) return;
+    ClickableNode::OnPointerDown();
+}
+
+void M3_NodePiece::OnMatch3PointerDown() {
+    const M3_MatchCascade* cascade = M3_Managers::MatchCascade();
+    if (cascade && cascade->IsBoardMoving) return;
+    M3_GameplayCore* core = M3_Managers::GameplayCore();
+    if (!M3_PieceMovementManager::IsPlayerTurn(core)) return;
+    if (core->InSelectionMode) {
+        core->SelectBoardPieceType(Value());
+        return;
+    }
+    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->SetCurrentPiece(this);
+}
+
+void M3_NodePiece::OnMatch3PointerUp() {
+    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->EmptyCurrentPiece();
+}
 
 engine::SpriteRenderer* M3_NodePiece::TileSprite() {
     if (!_tileSpriteRenderer) _tileSpriteRenderer.Reset(GetGameObject().GetComponent<engine::SpriteRenderer>());

@@ -57,9 +57,12 @@ public:
     bool IsPieceMoving() const { return _isPieceMoving; }
     float SizeOfPieceTaken() const { return _sizeOfPiece; }
 
-    // Subscribed to the tile's own PointerDown and PointerUp; dragging fills them in.
-    virtual void OnMatch3PointerDown() {}
-    virtual void OnMatch3PointerUp() {}
+    // A press over the UI does not reach the board.
+    void OnPointerDown() override;
+    // Subscribed to the tile's own PointerDown and PointerUp. A press in the player's turn on a
+    // board at rest picks the tile up, or hands its type to a spell's pick; the release drops it.
+    virtual void OnMatch3PointerDown();
+    virtual void OnMatch3PointerUp();
 
 protected:
     // The destroy animation, the effect's own part left to the kinds, then the flight.

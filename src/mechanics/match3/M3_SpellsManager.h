@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "mechanics/match3/M3_ManaCostData.h"
 #include "mechanics/match3/M3_Spell.h"
 
 namespace Match3 {
@@ -12,7 +13,7 @@ namespace Match3 {
 class M3_SpellsSheet;
 
 // Makes each character's spells from the Spells sheet: the costs are read once (Init), and
-// every request makes a new spell. The spell actions are not part of the game yet.
+// every request makes a new spell with a new action of its type.
 class M3_SpellsManager : public engine::Component {
 public:
     // Reads the cost of every row of the configuration document's spells sheet.
@@ -23,11 +24,14 @@ public:
     std::shared_ptr<M3_Spell> GetSpellByID(const std::string& spellId) const;
     bool HasSpell(const std::string& spellId) const { return gameSpells_.contains(spellId); }
 
-    // The "<amount>*<pool>" entries of a cost cell as a cost per pool; an unreadable entry is
-    // reported and adds nothing.
-    static M3_Spell::ManaCosts ParseManaCost(const std::vector<std::string>& manaCostRawStrings);
-    // The type named by the id, ignoring case; NONE, reported, for anything else.
-    static M3_SpellTypeEnum GetSpellType(const std::string& spellId);
+    // The "<amount>*<pool>" entries of a cost cell; an unreadable entry is reported and skipped.
+    static std::vector<M3_ManaCostData> TranslateManaCost(const std::vector<std::string>& manaCostRawStrings);
+    // Every pool, 0 where no entry names it; two entries for one pool add up.
+    static M3_Spell::ManaCosts ParseManasCostToDictionary(const std::vector<M3_ManaCostData>& manaCostData);
+    // Both of the above.
+    static M3_Spell::ManaCosts ParseManaCost(const std::vector<std::string>& manaCostRawStrings) {
+        return ParseManasCostToDictionary(TranslateManaCost(manaCostRawStrings));
+    }
 
 private:
     struct Known {

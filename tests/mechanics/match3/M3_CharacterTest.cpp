@@ -146,7 +146,7 @@ TEST_F(DuelCharacter, DamagingTheOpponentTakesTheTurn) {
 TEST_F(DuelCharacter, OnlyThePlayersAffordableSpellsJoinTheMoves) {
     auto spell = [](M3_SpellTypeEnum type, int sun) {
         auto made = std::make_shared<M3_Spell>();
-        made->Init(type, "id", "name", {0, sun, 0, 0});
+        made->Init(type, "id", "name", nullptr, {0, sun, 0, 0});
         return made;
     };
     M3_Character hero, crow;

@@ -15,6 +15,7 @@
 #include "mechanics/match3/M3_MainConfig.h"
 #include "mechanics/match3/M3_PlayerProfile.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_TurnCountDownManager.h"
 #include "mechanics/merge/MergeTestSupport.h"
 #include "progress/ProgressFixture.h"
 #include "progress/ROOT_ResourcesManager.h"
@@ -53,6 +54,7 @@ protected:
         base->AddComponent<Match3::M3_ConfigManager>();
         config = base->AddComponent<Match3::M3_MainConfig>();
         spells = base->AddComponent<Match3::M3_SpellsManager>();
+        countDowns = base->AddComponent<Match3::M3_TurnCountDownManager>();
         levelManager = base->AddComponent<Match3::M3_LevelManager>();
         engine::GameObject* arena = world->CreateObject("Arena");
         core = arena->AddComponent<Match3::M3_GameplayCore>();
@@ -134,6 +136,7 @@ protected:
     Match3::M3_EventManager* bus = nullptr;
     Match3::M3_MainConfig* config = nullptr;
     Match3::M3_SpellsManager* spells = nullptr;
+    Match3::M3_TurnCountDownManager* countDowns = nullptr;
     Match3::M3_LevelManager* levelManager = nullptr;
     Match3::M3_GameplayCore* core = nullptr;
     std::vector<std::string> earned;
