@@ -6,6 +6,7 @@
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_levelFinishManager.h"
 
 namespace Match3 {
 
@@ -17,6 +18,7 @@ void RegisterFlowComponents() {
     r.Register<M3_LevelManager>("M3_LevelManager").Field("OutroDelay", &M3_LevelManager::outroDelay);
     r.Register<M3_GameplayCore>("M3_GameplayCore");
     r.Register<M3_SpellsManager>("M3_SpellsManager");
+    r.Register<M3_levelFinishManager>("M3_levelFinishManager");
 }
 
 }  // namespace Match3

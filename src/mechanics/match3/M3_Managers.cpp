@@ -1,12 +1,15 @@
 #include "mechanics/match3/M3_Managers.h"
 
 #include "core/FindCachedIncludingInactive.h"
+#include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
+#include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_SpellsManager.h"
+#include "mechanics/match3/M3_levelFinishManager.h"
 
 namespace Match3 {
 
@@ -16,5 +19,10 @@ M3_LevelManager* M3_Managers::LevelManager() { return Root::FindCachedOnceInclud
 M3_ConfigManager* M3_Managers::ConfigManager() { return Root::FindCachedOnceIncludingInactive<M3_ConfigManager>(); }
 M3_EventManager* M3_Managers::EventManager() { return Root::FindCachedOnceIncludingInactive<M3_EventManager>(); }
 M3_SpellsManager* M3_Managers::SpellsManager() { return Root::FindCachedOnceIncludingInactive<M3_SpellsManager>(); }
+M3_BoardManager* M3_Managers::BoardManager() { return M3_BoardManager::Current(); }
+M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
+M3_levelFinishManager* M3_Managers::LevelFinishManager() {
+    return Root::FindCachedOnceIncludingInactive<M3_levelFinishManager>();
+}
 
 }  // namespace Match3

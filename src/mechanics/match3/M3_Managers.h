@@ -8,6 +8,9 @@ class M3_LevelManager;
 class M3_ConfigManager;
 class M3_EventManager;
 class M3_SpellsManager;
+class M3_BoardManager;
+class M3_MatchCascade;
+class M3_levelFinishManager;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -21,6 +24,10 @@ public:
     static M3_ConfigManager* ConfigManager();
     static M3_EventManager* EventManager();
     static M3_SpellsManager* SpellsManager();
+    // The board of the "M3" model and the matching beside it.
+    static M3_BoardManager* BoardManager();
+    static M3_MatchCascade* MatchCascade();
+    static M3_levelFinishManager* LevelFinishManager();
 };
 
 }  // namespace Match3
