@@ -1,6 +1,7 @@
 #include "mechanics/match3/M3_TurnManager.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "engine/core/Log.h"
 #include "mechanics/match3/M3_Character.h"
 
 namespace Match3 {
@@ -8,8 +9,7 @@ namespace Match3 {
 M3_TurnManager::M3_TurnManager(M3_Character* playerOne, M3_Character* playerTwo)
     : _playerOne(playerOne), _playerTwo(playerTwo) {
     if (playerOne && playerTwo && playerOne->CharacterName() == playerTwo->CharacterName())
-        Root::ROOT_DebugManager::LogError("Both duellists are named " + playerOne->CharacterName() +
-                                          ": their timed effects aim at both");
+        engine::Log::Error("Both duellists are named " + playerOne->CharacterName() + ": their timed effects aim at both");
 }
 
 void M3_TurnManager::CurrentCharacterEndTurnHandler(M3_Character* curChar) {
@@ -18,7 +18,7 @@ void M3_TurnManager::CurrentCharacterEndTurnHandler(M3_Character* curChar) {
     } else if (curChar && _playerOne && curChar == _playerOne && curChar->Type() != M3_CharacterType::AI) {
         PlayerOneTurnEndedHandler();
     } else {
-        Root::ROOT_DebugManager::LogError("No such character");
+        engine::Log::Error("No such character");
     }
 }
 
