@@ -229,6 +229,21 @@ void M3_Character::ChooseMove(const std::vector<CharacterMove>& potentialMoves) 
     MakeARandomMove(potentialMoves);
 }
 
+void M3_Character::PlaySearchedBoardMove(const std::vector<CharacterMove>& potentialMoves) {
+    std::vector<CharacterMove> boardMoves;
+    for (const CharacterMove& move : potentialMoves)
+        if (move.SpellType == M3_SpellTypeEnum::NONE && move.Move) boardMoves.push_back(move);
+    std::optional<CharacterMove> best;
+    if (!boardMoves.empty())
+        AlphaBeta(boardMoves, {}, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 3, true,
+                  best);
+    if (!best) {
+        if (endTurnCallback_) endTurnCallback_();
+        return;
+    }
+    best->Invoke();
+}
+
 float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves, const std::vector<CharacterMove>& movesTaken,
                               float alpha, float beta, int depth, bool maximizingPlayer,
                               std::optional<CharacterMove>& nextBestMove) const {

@@ -138,6 +138,9 @@ public:
                     std::optional<CharacterMove>& nextBestMove) const;
     // The moves' priorities with alternating signs, the first added.
     float EvaluationOfTakenMoves(const std::vector<CharacterMove>& moves) const;
+    // The autoplay's move for a player: the search's choice among the board moves alone, never
+    // chance and never a spell; without a board move the turn ends unplayed.
+    void PlaySearchedBoardMove(const std::vector<CharacterMove>& potentialMoves);
     // Any candidate, the last included; a failure ends the turn unplayed.
     void MakeARandomMove(const std::vector<CharacterMove>& potentialMoves);
     float GetPriorityForNodeType(M3_NodeTypeEnum type, int count) const;

@@ -163,10 +163,17 @@ void M3_GameplayCore::HandOver(std::vector<CharacterMove>& potentialMoves) {
     if (currentOpponent_ && currentOpponent_ != taking) currentOpponent_->SetThisCharacterTurn(false, none);
     if (!taking) return;
     taking->SetThisCharacterTurn(true, potentialMoves);
-    // A player left with nothing to play passes; the computer opponent passes by itself.
-    if (potentialMoves.empty() && taking->Type() != M3_CharacterType::AI && currentMatch3CharacterTurn_ == taking &&
-        taking->IsCurrentTurn)
-        EndTurn();
+    // Still this character's turn: a full ice meter or a fatal burn has not ended it already.
+    const bool stillMoving = currentMatch3CharacterTurn_ == taking && taking->IsCurrentTurn;
+    if (stillMoving && taking->Type() != M3_CharacterType::AI) {
+        const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+        if (potentialMoves.empty()) {
+            // A player left with nothing to play passes; the computer opponent passes by itself.
+            EndTurn();
+        } else if (debug && debug->autoplay) {
+            taking->PlaySearchedBoardMove(potentialMoves);
+        }
+    }
     UpdatePlayersUIs();
 }
 
@@ -211,6 +218,8 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_Point point1, M3_Point point
     const M3_MatchCascade* cascade = Cascade();
     if (!board || !cascade) return;
     board->SwapNodesValues(point1, point2);
+    // Only tiles match: cells without one (None, or off the board) never make a move.
+    auto tile = [board](M3_Point p) { return static_cast<int>(board->GetValueAtPoint(p)) > 0; };
     const size_t count1 = cascade->GetAllConnectedPieces(point1, true).size();
     const size_t count2 = cascade->GetAllConnectedPieces(point2, true).size();
     auto swap = [this](M3_Point from, M3_Point to) {
@@ -218,10 +227,10 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_Point point1, M3_Point point
             if (M3_MatchCascade* c = Cascade()) c->FlipPiece(from, to, true);
         };
     };
-    if (count1 > 0)
+    if (count1 > 0 && tile(point1) && tile(point2))
         firstMove.emplace(swap(point1, point2), board->GetValueAtPoint(point1), static_cast<int>(count1),
                           std::pair<int, int>{point2.x, point2.y});
-    if (count2 > 0)
+    if (count2 > 0 && tile(point1) && tile(point2))
         secondMove.emplace(swap(point2, point1), board->GetValueAtPoint(point2), static_cast<int>(count2),
                            std::pair<int, int>{point1.x, point1.y});
     board->SwapNodesValues(point1, point2);

@@ -74,6 +74,13 @@ TEST_F(M3Turns, TheSearchFindsExactlyTheSwapsThatMatch) {
     }
 }
 
+TEST_F(M3Turns, CellsWithoutATileMakeNoMove) {
+    // Empty cells side by side would otherwise "match" as a kind of their own.
+    Lay({{"None", "None", "Fire"}, {"None", "Skull", "None"}, {"Ice", "None", "None"}});
+    Meet();
+    EXPECT_TRUE(core->FindAllPossibleMoves().empty());
+}
+
 TEST_F(M3Turns, VerifyingAFreshBoardRemovesEveryReadyMadeMatchAndTouchesOnlyMatchingCells) {
     // Two lines of three skulls, one above the other; the weights allow skulls only, so the
     // replacements come from the nine kinds, not from the weights.
