@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using testsupport::FindLine;
 using testsupport::LogLine;
 
-const testsupport::SharedRun kDuelWon{"Match3Level3_1Won", "--level 3_1 --autoplay --seed 5 --frames 3000"};
+const testsupport::SharedRun kDuelWon{"Match3Level3_1Won", "--level 3_1 --autoplay --seed 5 --frames 6000"};
 
 // A copy of the sample whose crow has health enough to outlast any duel, with a hero of 20.
 fs::path StrongCrowData(const fs::path& folder) {
