@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Weak.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
@@ -54,8 +55,16 @@ void M3_GameplayCore::Init(const Root::MinigameParameters& minigameParameters) {
 void M3_GameplayCore::WireCascade() {
     M3_MatchCascade* cascade = Cascade();
     if (!cascade) return;
-    cascade->CurrentCharacter = [this]() -> M3_IDuellist* { return currentMatch3CharacterTurn_; };
-    cascade->EndTurn = [this] { EndTurn(); };
+    // The board outlives the arena's scene: a cascade still running when the level is left
+    // must not reach a core that has gone.
+    engine::Weak<M3_GameplayCore> self(this);
+    cascade->CurrentCharacter = [self]() -> M3_IDuellist* {
+        const M3_GameplayCore* core = self.Get();
+        return core ? core->currentMatch3CharacterTurn_ : nullptr;
+    };
+    cascade->EndTurn = [self] {
+        if (M3_GameplayCore* core = self.Get()) core->EndTurn();
+    };
     cascade->MatchForCharacter = [](M3_IDuellist* character) {
         if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnMatchForCharacter(dynamic_cast<M3_Character*>(character));
     };
@@ -78,8 +87,12 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
     playerTwoMatch3Character_ = opponent;
     currentMatch3CharacterTurn_ = nullptr;
     currentOpponent_ = nullptr;
+    engine::Weak<M3_GameplayCore> self(this);
     for (M3_Character* character : {player, opponent})
-        if (character) character->SetEndTurnCallback([this] { EndTurn(); });
+        if (character)
+            character->SetEndTurnCallback([self] {
+                if (M3_GameplayCore* core = self.Get()) core->EndTurn();
+            });
     match3TurnManager_ = std::make_unique<M3_TurnManager>(player, opponent);
     match3TurnManager_->setCurrentCharacterEvent.Add([this](M3_Character* character) { SetCurrentPlayer(character); });
     match3TurnManager_->TriggerEndGame = [this](M3_Character* won, std::function<void()> next) {
@@ -222,9 +235,9 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_Point point1, M3_Point point
     auto tile = [board](M3_Point p) { return static_cast<int>(board->GetValueAtPoint(p)) > 0; };
     const size_t count1 = cascade->GetAllConnectedPieces(point1, true).size();
     const size_t count2 = cascade->GetAllConnectedPieces(point2, true).size();
-    auto swap = [this](M3_Point from, M3_Point to) {
-        return [this, from, to] {
-            if (M3_MatchCascade* c = Cascade()) c->FlipPiece(from, to, true);
+    auto swap = [](M3_Point from, M3_Point to) {
+        return [from, to] {
+            if (M3_MatchCascade* c = M3_Managers::MatchCascade()) c->FlipPiece(from, to, true);
         };
     };
     if (count1 > 0 && tile(point1) && tile(point2))

@@ -201,6 +201,25 @@ TEST_F(M3Turns, AMoveOfThePlayerClearsForThePlayerAndTheComputerAnswers) {
     EXPECT_EQ(playerTurnsEnded, 1);
 }
 
+TEST_F(M3Turns, ALevelLeftWhileTheBoardStillMovesEndsNoTurn) {
+    // The board lives on in the base scene; the arena's core goes with its scene.
+    DrawOnly({M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond});
+    Lay({{"Fire", "Ice", "Fire", "Coin"},
+         {"Skull", "Diamond", "Skull", "Ice"},
+         {"Ice", "Skull", "Coin", "Fire"},
+         {"Fire", "Coin", "Ice", "Diamond"}});
+    StartDuel();
+    for (const CharacterMove& m : core->FindAllPossibleMoves())
+        if (m.MatchedNodesType == M3_NodeTypeEnum::Skull && m.PieceToMove == Cell{1, 2}) m.Invoke();
+    Frames(1);
+    ASSERT_TRUE(cascade->IsBoardMoving);
+    world->Destroy(&core->GetGameObject());
+    core = nullptr;
+    Settle();
+    EXPECT_EQ(playerTurnsEnded, 0);
+    EXPECT_EQ(aiTurnsEnded, 0);
+}
+
 TEST_F(M3Turns, TheDifficultyKeepsWithinTheConfiguredBounds) {
     const struct {
         float given, kept;
