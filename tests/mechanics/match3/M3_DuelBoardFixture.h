@@ -56,6 +56,25 @@ protected:
         ASSERT_TRUE(FramesUntil([this] { return player.IsCurrentTurn; }, 600));
     }
 
+    // A 4x4 board without a match where moving the skull at (1, 2) up into (1, 1) lines up
+    // three skulls in the middle row; refills draw only coins and diamonds.
+    void LaySkullSwap() {
+        DrawOnly({M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond});
+        Lay({{"Fire", "Ice", "Fire", "Coin"},
+             {"Skull", "Diamond", "Skull", "Ice"},
+             {"Ice", "Skull", "Coin", "Fire"},
+             {"Fire", "Coin", "Ice", "Diamond"}});
+    }
+    // Plays that swap as the turn's search offers it; false when it does not.
+    bool PlaySkullSwap() {
+        for (const Match3::CharacterMove& m : core->FindAllPossibleMoves())
+            if (m.MatchedNodesType == M3_NodeTypeEnum::Skull && m.PieceToMove == std::pair<int, int>{1, 2}) {
+                m.Invoke();
+                return true;
+            }
+        return false;
+    }
+
     // Steps until the condition holds, or gives up.
     template <class F>
     bool FramesUntil(F done, int maxFrames = 3000) {

@@ -179,19 +179,9 @@ TEST_F(M3Turns, ABoardWithoutAnyPossibleMoveIsReportedAndTheTurnsStillFollow) {
 }
 
 TEST_F(M3Turns, AMoveOfThePlayerClearsForThePlayerAndTheComputerAnswers) {
-    // Swapping (1, 2) up into (1, 1) lines up three skulls in the middle row.
-    DrawOnly({M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond});
-    Lay({{"Fire", "Ice", "Fire", "Coin"},
-         {"Skull", "Diamond", "Skull", "Ice"},
-         {"Ice", "Skull", "Coin", "Fire"},
-         {"Fire", "Coin", "Ice", "Diamond"}});
+    LaySkullSwap();
     StartDuel();
-    const std::vector<CharacterMove> moves = core->FindAllPossibleMoves();
-    auto skulls = std::find_if(moves.begin(), moves.end(), [](const CharacterMove& m) {
-        return m.MatchedNodesType == M3_NodeTypeEnum::Skull && m.PieceToMove == Cell{1, 2};
-    });
-    ASSERT_NE(skulls, moves.end());
-    skulls->Invoke();
+    ASSERT_TRUE(PlaySkullSwap());
     ASSERT_TRUE(FramesUntil([&] { return playerTurnsEnded == 1; }));
     EXPECT_LE(opponent.CurrentHp(), 100 - 15);
     EXPECT_EQ(player.CurrentHp(), 100);
@@ -203,14 +193,9 @@ TEST_F(M3Turns, AMoveOfThePlayerClearsForThePlayerAndTheComputerAnswers) {
 
 TEST_F(M3Turns, ALevelLeftWhileTheBoardStillMovesEndsNoTurn) {
     // The board lives on in the base scene; the arena's core goes with its scene.
-    DrawOnly({M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond});
-    Lay({{"Fire", "Ice", "Fire", "Coin"},
-         {"Skull", "Diamond", "Skull", "Ice"},
-         {"Ice", "Skull", "Coin", "Fire"},
-         {"Fire", "Coin", "Ice", "Diamond"}});
+    LaySkullSwap();
     StartDuel();
-    for (const CharacterMove& m : core->FindAllPossibleMoves())
-        if (m.MatchedNodesType == M3_NodeTypeEnum::Skull && m.PieceToMove == Cell{1, 2}) m.Invoke();
+    ASSERT_TRUE(PlaySkullSwap());
     Frames(1);
     ASSERT_TRUE(cascade->IsBoardMoving);
     world->Destroy(&core->GetGameObject());

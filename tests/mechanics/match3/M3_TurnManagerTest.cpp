@@ -119,17 +119,12 @@ class M3DuelEnd : public DuelBoardFixture {};
 
 TEST_F(M3DuelEnd, TheComputerBeatenMidTurnLosesOnlyOnceTheTurnHasSettled) {
     // Three skulls in the middle row take the last 15 health; the tiles still fall and refill.
-    DrawOnly({M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Diamond});
-    Lay({{"Fire", "Ice", "Fire", "Coin"},
-         {"Skull", "Diamond", "Skull", "Ice"},
-         {"Ice", "Skull", "Coin", "Fire"},
-         {"Fire", "Coin", "Ice", "Diamond"}});
+    LaySkullSwap();
     StartDuel();
     opponent.SetCurrentHp(15);
     int endsWhileMoving = 0;
     bus->TurnEnded.Add([&] { endsWhileMoving += cascade->IsBoardMoving ? 1 : 0; });
-    for (const Match3::CharacterMove& m : core->FindAllPossibleMoves())
-        if (m.MatchedNodesType == M3_NodeTypeEnum::Skull && m.PieceToMove == std::pair<int, int>{1, 2}) m.Invoke();
+    ASSERT_TRUE(PlaySkullSwap());
     ASSERT_TRUE(FramesUntil([&] { return !winners.empty(); }));
     Frames(30);
     EXPECT_EQ(opponent.CurrentHp(), 0);
