@@ -21,6 +21,9 @@ from speaker_spot import speaker_spot  # noqa: E402
 ROOT = "Mechanic_M3"
 LOCATION = "3_arena"
 
+TILE_TEMPLATES = ["M3_SkullTile", "M3_FireTile", "M3_IceTile", "M3_CoinTile", "M3_DiamondTile",
+                  "M3_ChaosManaTile", "M3_SunManaTile", "M3_MoonManaTile", "M3_StarManaTile"]
+
 # The configuration manager before what registers with it; the main manager, which starts the
 # sheet loading, last.
 MANAGERS = [
@@ -30,9 +33,26 @@ MANAGERS = [
     {"type": "M3_SpellsManager"},
     {"type": "M3_TurnCountDownManager"},
     {"type": "M3_PieceMovementManager"},
+    # The duel's board: the tile templates in the types' order, the board laid out under the
+    # Board child, the matching beside it, and the end of a duel.
+    {"type": "M3_TilesManager", "nodePiecesPrefabs": TILE_TEMPLATES},
+    {"type": "M3_BoardManager", "tilesManager": {"ref": ROOT, "component": "M3_TilesManager"},
+     "boardParent": {"ref": ROOT + "/Board/Tiles"}, "backgroundParent": {"ref": ROOT + "/Board/Background"},
+     "flyingObjectsParent": {"ref": ROOT + "/Board/FlyingObjects"}},
+    {"type": "M3_MatchCascade"},
+    {"type": "M3_levelFinishManager"},
     {"type": "M3_LevelManager", "OutroDelay": 0.5},
     {"type": "M3_MainManager"},
 ]
+
+
+def board():
+    # Pivot and anchors at the top left: row 0 is the top row and rows grow downwards; the
+    # tiles' and backgrounds' areas turn about their middle.
+    def area(name, pivot=(0, 1)):
+        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": list(pivot)}}
+    return {"name": "Board", "children": [area("Background", (0.5, 0.5)), area("Tiles", (0.5, 0.5)),
+                                          area("FlyingObjects")]}
 
 
 def has_object(doc, name):
@@ -41,12 +61,13 @@ def has_object(doc, name):
 
 def update_base(doc):
     if not has_object(doc, ROOT):
-        doc.upsert_object({"name": ROOT, "components": MANAGERS}, after="Mechanic_MRG")
+        doc.upsert_object({"name": ROOT, "components": MANAGERS, "children": [board()]}, after="Mechanic_MRG")
         return
     if "components" not in doc.object_at(ROOT).members:
         doc.set_member(doc.object_at(ROOT), "components", [MANAGERS[0]])
     for component in MANAGERS:
         doc.upsert_component(doc.object_at(ROOT), component)
+    doc.upsert_child(doc.object_at(ROOT), board())
 
 
 def arena():

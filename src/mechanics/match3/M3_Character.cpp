@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/FindCached.h"
+#include "core/ROOT_DebugManager.h"
+#include "engine/core/Random.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3_CONSTANTS.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
+#include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_MainConfig.h"
 #include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_MatchCascade.h"
@@ -202,14 +206,186 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn, std::vector<CharacterMove>
         }
     const M3_MainConfig* config = MainConfig();
     const float border = config ? config->DefaultFireDamageBorderMultiplier() : 0.2f;
-    if (FireValue > FireMaxValue * border) TakeDamage(static_cast<int>(std::ceil(FireValue / 25.0f)));
+    if (FireValue > FireMaxValue * border) {
+        TakeDamage(static_cast<int>(std::ceil(FireValue / 25.0f)));
+        // Burnt out before moving: the turn ends unplayed and the turn manager declares the loss.
+        if (currentHp_ <= 0) {
+            if (endTurnCallback_) endTurnCallback_();
+            return;
+        }
+    }
     if (IceValue >= IceMaxValue) {
         IceValue = 0;
         if (endTurnCallback_) endTurnCallback_();
         return;
     }
-    // The computer opponent's choice of move is not part of the game yet.
+    if (match3CharacterType_ == M3_CharacterType::AI) ChooseMove(potentialMoves);
     if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnTurnStart();
+}
+
+void M3_Character::ChooseMove(const std::vector<CharacterMove>& potentialMoves) {
+    const M3_MainConfig* config = MainConfig();
+    const int min = config ? config->MinGameDifficulty() : 0;
+    const int max = config ? config->MaxGameDifficulty() : 100;
+    const int roll = max > min ? engine::Random::Global().Range(min, max) : min;
+    const float difficulty = match3Manager_ ? match3Manager_->GameDifficulty : 0.0f;
+    if (difficulty < static_cast<float>(roll) && !potentialMoves.empty()) {
+        std::optional<CharacterMove> best;
+        AlphaBeta(potentialMoves, {}, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 3,
+                  true, best);
+        if (best) {
+            best->Invoke();
+            return;
+        }
+    }
+    MakeARandomMove(potentialMoves);
+}
+
+void M3_Character::PlaySearchedBoardMove(const std::vector<CharacterMove>& potentialMoves) {
+    std::vector<CharacterMove> boardMoves;
+    for (const CharacterMove& move : potentialMoves)
+        if (move.SpellType == M3_SpellTypeEnum::NONE && move.Move) boardMoves.push_back(move);
+    std::optional<CharacterMove> best;
+    if (!boardMoves.empty())
+        AlphaBeta(boardMoves, {}, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 3, true,
+                  best);
+    if (!best) {
+        if (endTurnCallback_) endTurnCallback_();
+        return;
+    }
+    best->Invoke();
+}
+
+float M3_Character::AlphaBeta(const std::vector<CharacterMove>& potentialMoves, const std::vector<CharacterMove>& movesTaken,
+                              float alpha, float beta, int depth, bool maximizingPlayer,
+                              std::optional<CharacterMove>& nextBestMove) const {
+    nextBestMove.reset();
+    // Priorities are fixed for the turn, so the search runs over them and the candidates'
+    // indices rather than copying the moves (and their actions) at every node.
+    std::vector<float> priorities;
+    priorities.reserve(potentialMoves.size());
+    for (const CharacterMove& move : potentialMoves) priorities.push_back(GetPriorityFromPieces(move));
+    std::vector<float> taken;
+    taken.reserve(movesTaken.size() + static_cast<size_t>(std::max(depth, 0)));
+    for (const CharacterMove& move : movesTaken) taken.push_back(GetPriorityFromPieces(move));
+    std::vector<size_t> left(potentialMoves.size());
+    for (size_t i = 0; i < left.size(); ++i) left[i] = i;
+    size_t best = potentialMoves.size();
+    const float value = SearchFrom(priorities, left, taken, alpha, beta, depth, maximizingPlayer, &best);
+    if (best < potentialMoves.size()) nextBestMove = potentialMoves[best];
+    return value;
+}
+
+float M3_Character::SearchFrom(const std::vector<float>& priorities, std::vector<size_t>& left, std::vector<float>& taken,
+                               float alpha, float beta, int depth, bool maximizingPlayer, size_t* best) const {
+    auto evaluate = [&taken] {
+        float sum = 0;
+        for (size_t i = 0; i < taken.size(); ++i) sum += i % 2 == 0 ? taken[i] : -taken[i];
+        return sum;
+    };
+    if (left.size() <= 1) {
+        if (taken.empty()) {
+            if (best && !left.empty()) *best = left.front();
+            return 0;
+        }
+        return evaluate();
+    }
+    if (depth <= 0) return evaluate();
+    float value = maximizingPlayer ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < left.size(); ++i) {
+        const size_t m = left[i];
+        std::vector<size_t> rest;
+        rest.reserve(left.size() - 1);
+        for (size_t j = 0; j < left.size(); ++j)
+            if (j != i) rest.push_back(left[j]);
+        taken.push_back(priorities[m]);
+        const float v = SearchFrom(priorities, rest, taken, alpha, beta, depth - 1, !maximizingPlayer, nullptr);
+        taken.pop_back();
+        if (maximizingPlayer) {
+            if (v > value) {
+                value = v;
+                if (best) *best = m;
+            }
+            alpha = std::max(alpha, v);
+            if (alpha >= beta) break;
+        } else {
+            beta = std::min(beta, v);
+            value = std::min(value, v);
+            if (beta <= alpha) break;
+        }
+    }
+    return value;
+}
+
+float M3_Character::EvaluationOfTakenMoves(const std::vector<CharacterMove>& moves) const {
+    float sum = 0;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const float priority = GetPriorityFromPieces(moves[i]);
+        sum += i % 2 == 0 ? priority : -priority;
+    }
+    return sum;
+}
+
+void M3_Character::MakeARandomMove(const std::vector<CharacterMove>& potentialMoves) {
+    // Every candidate can be drawn, the last one too.
+    const CharacterMove* move = nullptr;
+    if (!potentialMoves.empty())
+        move = &potentialMoves[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(potentialMoves.size())))];
+    if (!move || !move->Move) {
+        Root::ROOT_DebugManager::LogError("Failed to retrieve action from potential moves!");
+        if (endTurnCallback_) endTurnCallback_();
+        return;
+    }
+    move->Invoke();
+}
+
+float M3_Character::GetPriorityForNodeType(M3_NodeTypeEnum type, int count) const {
+    const float n = static_cast<float>(count);
+    switch (type) {
+        case M3_NodeTypeEnum::Skull: return 2 * n;
+        case M3_NodeTypeEnum::Fire: return n;
+        case M3_NodeTypeEnum::Ice: {
+            const M3_MainConfig* config = MainConfig();
+            const float iceDamage = static_cast<float>(config ? config->DefualtIceDamage() : 5);
+            const float opponentIce = currentOpponent_ ? currentOpponent_->IceValue : 0;
+            return n + (opponentIce + n * iceDamage >= 100 ? 50.0f : 0.0f);
+        }
+        case M3_NodeTypeEnum::ChaosMana: return n * GetManaPriorityFromSpells(M3_ManaType::manaChaos);
+        case M3_NodeTypeEnum::SunMana: return n * GetManaPriorityFromSpells(M3_ManaType::manaSun);
+        case M3_NodeTypeEnum::MoonMana: return n * GetManaPriorityFromSpells(M3_ManaType::manaMoon);
+        case M3_NodeTypeEnum::StarMana: return n * GetManaPriorityFromSpells(M3_ManaType::manaStar);
+        default: return 0;
+    }
+}
+
+float M3_Character::GetManaPriorityFromSpells(M3_ManaType type) const {
+    float need = 0;
+    const float have = GetManaCountByType(type);
+    for (const std::shared_ptr<M3_Spell>& spell : spellsForThisCharacter_) {
+        if (!spell) continue;
+        const float cost = spell->GetCostForMana(type);
+        if (cost > have) need += cost / 10.0f;
+    }
+    return need;
+}
+
+float M3_Character::GetPriorityForTheSpell(M3_SpellTypeEnum type) const {
+    switch (type) {
+        case M3_SpellTypeEnum::DAMAGE: {
+            const M3_MainConfig* config = MainConfig();
+            const int spellDamage = config ? config->DefaultSpellDamage() : 30;
+            return currentOpponent_ && currentOpponent_->CurrentHp() <= spellDamage ? 100.0f : 0.0f;
+        }
+        case M3_SpellTypeEnum::HEAL: return currentHp_ < maxHp_ / 10 ? 100.0f : 0.0f;
+        default: return 0;
+    }
+}
+
+float M3_Character::GetPriorityFromPieces(const CharacterMove& move) const {
+    if (move.MatchedNodesType != M3_NodeTypeEnum::None) return GetPriorityForNodeType(move.MatchedNodesType, move.MatchedPieces);
+    if (move.SpellType != M3_SpellTypeEnum::NONE) return GetPriorityForTheSpell(move.SpellType);
+    Root::ROOT_DebugManager::LogError("No mached nodes and spell type found. This should not happen!");
+    return 0;
 }
 
 void M3_Character::CheckPlayerStatus() {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <utility>
+
+#include "engine/core/Weak.h"
 #include "mechanics/match3/M3_CharacterType.h"
+#include "mechanics/match3/M3_IDuellist.h"
 #include "mechanics/match3/M3_ManaType.h"
 #include "mechanics/match3/M3_NodeTypeEnum.h"
 #include "mechanics/match3/M3_SpellTypeEnum.h"
@@ -42,13 +45,21 @@ struct CharacterMove {
     }
 };
 
+// Where cleared tiles fly on a duellist's statistics panel; the HUD fills it, unset ones fly
+// nowhere.
+struct M3_StatsTargets {
+    engine::Weak<engine::GameObject> health, coins, diamonds;
+    engine::Weak<engine::GameObject> mana[4];
+};
+
 // A duellist: health, four mana pools, the fire and ice meters, coins and diamonds, spells,
 // the turn flag and the opponent. Every change of health, mana, a meter, coins or diamonds is
-// told on the bus (PlayerStateAffected), unless its operation says otherwise.
-class M3_Character {
+// told on the bus (PlayerStateAffected), unless its operation says otherwise. The computer
+// opponent (type AI) chooses and plays its move itself when its turn starts.
+class M3_Character : public M3_IDuellist {
 public:
     M3_Character() = default;
-    virtual ~M3_Character() = default;
+    ~M3_Character() override = default;
 
     // The name is the part of cName before its first "_"; the current health is clamped to
     // 0..cMaxHp. Each spell gets this character as its caster. Mana, meters, coins and
@@ -63,7 +74,7 @@ public:
     int CurrentHp() const { return currentHp_; }
     const std::vector<std::shared_ptr<M3_Spell>>& SpellsForThisCharacter() const { return spellsForThisCharacter_; }
     M3_Spell* SpellOfType(M3_SpellTypeEnum type) const;
-    M3_Character* Opponent() const { return currentOpponent_; }
+    M3_Character* Opponent() const override { return currentOpponent_; }
     M3_GameplayCore* GameplayCore() const { return match3Manager_; }
     const std::function<void()>& EndTurnCallback() const { return endTurnCallback_; }
     void SetEndTurnCallback(std::function<void()> callback) { endTurnCallback_ = std::move(callback); }
@@ -79,16 +90,17 @@ public:
     void SetCurrentHp(int value);
     void SetMaxHp(int value) { maxHp_ = value; }
     // Through the "DamageReceived" modifiers aimed at this character, truncated; floored at 0.
-    void TakeDamage(int damageNumber);
+    void TakeDamage(int damageNumber) override;
     // The health loss as TakeDamage; the meter rises by the amount before modifiers and the
     // other meter empties.
-    void TakeFireDamage(int fireDamage);
-    void TakeIceDamage(int iceDamage);
+    void TakeFireDamage(int fireDamage) override;
+    void TakeIceDamage(int iceDamage) override;
     // One meter moves, the other empties; no damage, no event.
     void ChangeFireValue(float value);
     void ChangeIceValue(float value);
     // Through the "ManaGain" modifiers, truncated; capped at the pool's maximum.
     void IncreaseManaValue(M3_ManaType type, int value);
+    void IncreaseManaValue(int pool, int amount) override { IncreaseManaValue(static_cast<M3_ManaType>(pool), amount); }
     void DecreaseManaValue(M3_ManaType type, int value);
     bool CheckIfEnoughManaToCastSpell(int chaos, int sun, int moon, int star) const;
     float GetManaCountByType(M3_ManaType type) const;
@@ -99,19 +111,53 @@ public:
     // it. False when nothing could be done.
     bool DestroyTokens();
     // The computer opponent keeps no currency: its coins take half as many from the player.
-    void IncreaseCoinNumber(int coin);
+    void IncreaseCoinNumber(int coin) override;
     void DecreaseCoinNumber(int coin);
     // The computer opponent's diamonds take half as many from the player; never below 0.
-    void IncreaseDiamondNumber(int diamond);
+    void IncreaseDiamondNumber(int diamond) override;
+
+    M3_StatsTargets statsTargets;
+    engine::GameObject* HealthBarHandle() const override { return statsTargets.health.Get(); }
+    engine::GameObject* CoinCounter() const override { return statsTargets.coins.Get(); }
+    engine::GameObject* DiamondCounter() const override { return statsTargets.diamonds.Get(); }
+    engine::GameObject* ManaBarHandle(int pool) const override {
+        return pool >= 0 && pool < 4 ? statsTargets.mana[pool].Get() : nullptr;
+    }
 
     // Gives (with the turn's candidates) or takes the turn. On a turn start: the castable
-    // spells join the candidates, a hot fire meter burns, a full ice meter loses the turn.
+    // spells join the candidates, a hot fire meter burns (a burn that takes the last health
+    // ends the turn unplayed), a full ice meter loses the turn; the computer opponent then plays
+    // its choice.
     virtual void SetThisCharacterTurn(bool hisTurn, std::vector<CharacterMove>& potentialMoves);
+
+    // --- The computer opponent's choice ---
+    // A roll within the configured difficulty bounds: below the core's difficulty the search
+    // plays, otherwise a random candidate.
+    void ChooseMove(const std::vector<CharacterMove>& potentialMoves);
+    // The value of the position three plies deep; the top-level call's best move in nextBestMove.
+    // Every candidate keeps its value from the turn's start: the board is not played.
+    float AlphaBeta(const std::vector<CharacterMove>& potentialMoves, const std::vector<CharacterMove>& movesTaken,
+                    float alpha, float beta, int depth, bool maximizingPlayer,
+                    std::optional<CharacterMove>& nextBestMove) const;
+    // The moves' priorities with alternating signs, the first added.
+    float EvaluationOfTakenMoves(const std::vector<CharacterMove>& moves) const;
+    // The autoplay's move for a player: the search's choice among the board moves alone, never
+    // chance and never a spell; without a board move the turn ends unplayed.
+    void PlaySearchedBoardMove(const std::vector<CharacterMove>& potentialMoves);
+    // Any candidate, the last included; a failure ends the turn unplayed.
+    void MakeARandomMove(const std::vector<CharacterMove>& potentialMoves);
+    float GetPriorityForNodeType(M3_NodeTypeEnum type, int count) const;
+    // What the own spells still lack in the pool, a tenth of each such cost.
+    float GetManaPriorityFromSpells(M3_ManaType type) const;
+    float GetPriorityForTheSpell(M3_SpellTypeEnum type) const;
+    float GetPriorityFromPieces(const CharacterMove& move) const;
     // At the end of this character's turn: a meter not fed since cools.
     void CheckPlayerStatus();
     void MakeAMove(const CharacterMove& move) const { move.Invoke(); }
 
 private:
+    float SearchFrom(const std::vector<float>& priorities, std::vector<size_t>& left, std::vector<float>& taken, float alpha,
+                     float beta, int depth, bool maximizingPlayer, size_t* best) const;
     int* Pool(M3_ManaType type);
     int PoolMax(M3_ManaType type) const;
     static void StateAffected();

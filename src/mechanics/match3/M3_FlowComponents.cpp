@@ -8,6 +8,7 @@
 #include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
+#include "mechanics/match3/M3_levelFinishManager.h"
 
 namespace Match3 {
 
@@ -21,6 +22,7 @@ void RegisterFlowComponents() {
     r.Register<M3_SpellsManager>("M3_SpellsManager");
     r.Register<M3_TurnCountDownManager>("M3_TurnCountDownManager");
     r.Register<M3_PieceMovementManager>("M3_PieceMovementManager");
+    r.Register<M3_levelFinishManager>("M3_levelFinishManager");
 }
 
 }  // namespace Match3

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/MechanicsConnector.h"
+#include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_CONSTANTS.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_ConfigSpreadSheet.h"
@@ -157,9 +158,44 @@ void M3_LevelManager::PrepareGameplay() {
     if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
     if (M3_GameplayCore* core = GameplayCore()) core->CancelSelectionMode();
     if (!GameplaySheetValid()) return;
+    ClearLevel();
+    PrepareManagersForGameplay();
     PrepareMatchPlayers();
     PrepareGameplayParameters();
     if (M3_GameplayCore* core = GameplayCore()) core->SetPlayers(playerOneMatch3Character_.get(), playerTwoMatch3Character_.get());
+}
+
+void M3_LevelManager::ClearLevel() {
+    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ClearBoard();
+    if (ClearUI) ClearUI();
+    if (ResetTurnCountDownList) ResetTurnCountDownList();
+}
+
+void M3_LevelManager::PrepareManagersForGameplay() {
+    M3_BoardManager* board = M3_Managers::BoardManager();
+    if (!board) {
+        Root::ROOT_DebugManager::LogError("The duel has no board");
+        return;
+    }
+    board->Init();
+    if (const M3_MainConfig* config = MainConfig())
+        board->rules = {config->DefaultTileDamage(), config->DefualtFireDamage(), config->DefualtIceDamage(),
+                        config->SpeedOfPiecesOnBoard(),  config->DestroyTrigger(),    config->ResetTileTrigger()};
+    board->listedTileTypes.clear();
+    if (const M3_ConfigSpreadSheet* document = ConfigSpreadSheet())
+        if (const M3_TilesSheet* tiles = document->TilesSheet())
+            for (const auto& [id, row] : tiles->AllRows()) board->listedTileTypes.push_back(row.type);
+    if (grid_) board->UpdateBoardSize(grid_->BoardLevelData);
+    if (settings_) board->UpdatePiecesSpawnProbability(settings_->Values());
+    board->InitBoard();
+}
+
+void M3_LevelManager::StartMechanicGameplay() {
+    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ToggleBoard(true);
+}
+
+void M3_LevelManager::FinishMechanicGameplay() {
+    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ToggleBoard(false);
 }
 
 std::shared_ptr<M3_Spell> M3_LevelManager::GetSpellById(const std::string& id) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class M3_LevelManager : public Mechanics::BaseLevelManager {
 public:
     // Seconds before the outro; set in the scene.
     float outroDelay = 0;
+    // What clearing a level does beyond the board, until the countdowns and the mechanic's UI
+    // land beside it: the turn countdowns' ResetTurnCountDownList and the UI's ClearUI.
+    std::function<void()> ResetTurnCountDownList;
+    std::function<void()> ClearUI;
 
     // The level's settings, loaded by LoadLevelSheets; none before.
     Root::ROOT_LevelSettings* BoardLevelSettings() const { return settings_.get(); }
@@ -66,14 +71,17 @@ public:
     std::vector<std::shared_ptr<M3_Spell>> PrepareSpellsForCharacter(const M3_CharactersSheetData& charactersSheetData) const;
 
 protected:
-    void StartMechanicGameplay() override {}
+    void StartMechanicGameplay() override;
     // Only the debug tools may count a skipped duel as won.
     void SkipMechanicGameplay() override;
-    void FinishMechanicGameplay() override {}
+    void FinishMechanicGameplay() override;
 
 private:
     // Reports everything the duel needs that the sheets lack; true when nothing is missing.
     bool CheckDuelSheets() const;
+    void ClearLevel();
+    // The board takes the level's size, weights, listed tile types and the configured rules.
+    void PrepareManagersForGameplay();
     void PrepareMatchPlayers();
     void PrepareGameplayParameters();
     std::shared_ptr<M3_Spell> GetSpellById(const std::string& id) const;

@@ -1,15 +1,17 @@
 #include "mechanics/match3/M3_Managers.h"
 
 #include "core/FindCachedIncludingInactive.h"
+#include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_LevelManager.h"
 #include "mechanics/match3/M3_MainManager.h"
-#include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_MatchCascade.h"
+#include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
+#include "mechanics/match3/M3_levelFinishManager.h"
 
 namespace Match3 {
 
@@ -19,6 +21,11 @@ M3_LevelManager* M3_Managers::LevelManager() { return Root::FindCachedOnceInclud
 M3_ConfigManager* M3_Managers::ConfigManager() { return Root::FindCachedOnceIncludingInactive<M3_ConfigManager>(); }
 M3_EventManager* M3_Managers::EventManager() { return Root::FindCachedOnceIncludingInactive<M3_EventManager>(); }
 M3_SpellsManager* M3_Managers::SpellsManager() { return Root::FindCachedOnceIncludingInactive<M3_SpellsManager>(); }
+M3_BoardManager* M3_Managers::BoardManager() { return M3_BoardManager::Current(); }
+M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
+M3_levelFinishManager* M3_Managers::LevelFinishManager() {
+    return Root::FindCachedOnceIncludingInactive<M3_levelFinishManager>();
+}
 
 // Spells and input.
 M3_TurnCountDownManager* M3_Managers::TurnCountDownManager() {
@@ -27,6 +34,5 @@ M3_TurnCountDownManager* M3_Managers::TurnCountDownManager() {
 M3_PieceMovementManager* M3_Managers::PieceMovementManager() {
     return Root::FindCachedOnceIncludingInactive<M3_PieceMovementManager>();
 }
-M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
 
 }  // namespace Match3

@@ -11,6 +11,8 @@ class M3_SpellsManager;
 class M3_TurnCountDownManager;
 class M3_PieceMovementManager;
 class M3_MatchCascade;
+class M3_BoardManager;
+class M3_levelFinishManager;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -28,8 +30,10 @@ public:
     // Spells and input.
     static M3_TurnCountDownManager* TurnCountDownManager();
     static M3_PieceMovementManager* PieceMovementManager();
-    // The board logic, until the gameplay core hands it out itself.
+    // The board of the "M3" model and the matching beside it.
+    static M3_BoardManager* BoardManager();
     static M3_MatchCascade* MatchCascade();
+    static M3_levelFinishManager* LevelFinishManager();
 };
 
 }  // namespace Match3

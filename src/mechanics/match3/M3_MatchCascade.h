@@ -54,6 +54,8 @@ public:
     const std::vector<engine::Weak<M3_NodePiece>>& CurrentlyInteractedPieces() const { return _currentlyInteractedPieces; }
     const std::vector<M3_FlippedPiece>& FlippedPieces() const { return _flippedPieces; }
     const std::vector<int>& SpawnedIndexArray() const { return _spawnedIndexArray; }
+    // A column's spawn counter; the core's refill spawns above the board through it too.
+    int& SpawnCounterAt(int x) { return SpawnCounter(x); }
 
 private:
     int& SpawnCounter(int x);

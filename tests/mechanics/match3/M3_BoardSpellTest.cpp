@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/match3/M3_DuelBoardFixture.h"
+#include "mechanics/match3/M3_SpellBoardFixture.h"
 
 namespace Match3Test {
 namespace {
 
 // The spells that work on the board, cast by the player in its turn.
-class M3BoardSpells : public DuelBoardFixture {
+class M3BoardSpells : public SpellBoardFixture {
 protected:
     void SetUp() override {
-        DuelBoardFixture::SetUp();
+        SpellBoardFixture::SetUp();
         player.ChaosMana = 20;
     }
 

@@ -7,7 +7,9 @@
 #include "core/Difficulty.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
+#include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_LevelFixture.h"
+#include "mechanics/match3/M3_TilesManager.h"
 #include "mechanics/match3/M3_MainManager.h"
 #include "mechanics/match3/M3_Spell.h"
 #include "progress/LevelRewardData.h"
@@ -67,6 +69,40 @@ TEST_F(M3LevelFlow, PreparingTheGameplayMakesBothDuellistsFromTheirRows) {
     EXPECT_EQ(core->PlayerOne(), player);
     // Both end their turns through the core.
     EXPECT_TRUE(static_cast<bool>(opponent->EndTurnCallback()));
+}
+
+TEST_F(M3LevelFlow, PreparingTheGameplayGivesTheBoardTheLevelsSizeWeightsListedTypesAndRules) {
+    engine::GameObject* boardObject = world->CreateObject("Board");
+    auto* board = boardObject->AddComponent<M3_BoardManager>();
+    board->boardParent.Reset(world->CreateObject("Tiles", boardObject));
+    auto* tiles = boardObject->AddComponent<M3_TilesManager>();
+    tiles->nodePiecesPrefabs.assign(9, "M3_SkullTile");
+    board->tilesManager.Reset(tiles);
+    world->Step(1.0f / 60.0f);
+    // A tile left from an earlier duel goes with the level's clearing.
+    world->CreateObject("old tile", board->boardParent.Get());
+    document->Set(std::make_unique<M3_TilesSheet>(
+        MergeTest::Export({{"#id", "#name", "#description"}, {"Coin", "", ""}, {"Skull", "", ""}, {"Ice", "", ""}}),
+        "M3_Config/Tiles"));
+    config->defaultTileDamage = 7;
+    config->defaultIceDamage = 9;
+    config->resetTileTrigger = "Back";
+    content_test::ScratchData data(*world, "m3_flow_board");
+    LoadLevel(data, {{"skull", "2"}, {"coin", "0"}, {"ice", "1"}});
+    PlayToGameplay();
+    world->Step(1.0f / 60.0f);
+    EXPECT_EQ(board->boardSizeHorizontally, 3);
+    EXPECT_EQ(board->boardSizeVertically, 2);
+    EXPECT_EQ(board->listedTileTypes, (std::vector<M3_NodeTypeEnum>{M3_NodeTypeEnum::Coin, M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Ice}));
+    EXPECT_EQ(board->GetPieceSpawnProbabilityByType(M3_NodeTypeEnum::Skull), 2);
+    EXPECT_EQ(board->rules.defaultTileDamage, 7);
+    EXPECT_EQ(board->rules.defaultIceDamage, 9);
+    EXPECT_EQ(board->rules.resetTileTrigger, "Back");
+    EXPECT_NE(board->GetNodeAt(2, 1), nullptr);
+    EXPECT_EQ(board->GetNodeAt(3, 0), nullptr);
+    EXPECT_TRUE(board->boardParent.Get()->Children().empty());
+    // Only the listed types with weight are drawn: skulls twice as often as ice, no coin.
+    for (int i = 0; i < 50; ++i) EXPECT_NE(board->FillRandomPiece(), M3_NodeTypeEnum::Coin);
 }
 
 TEST_F(M3LevelFlow, ALevelWhoseSheetsMakeNoDuelIsReportedAndRefused) {

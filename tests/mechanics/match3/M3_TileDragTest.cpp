@@ -12,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/InputManager.h"
-#include "mechanics/match3/M3_DuelBoardFixture.h"
+#include "mechanics/match3/M3_SpellBoardFixture.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
 
 namespace Match3Test {
@@ -24,10 +24,10 @@ using Match3::M3_NodePiece;
 // Neither line nor square anywhere: every swap here is undone.
 const std::vector<std::vector<std::string>> kNoMatch = {{"Skull", "Fire", "Ice"}, {"Coin", "Diamond", "SunMana"}};
 
-class M3TileDrag : public DuelBoardFixture {
+class M3TileDrag : public SpellBoardFixture {
 protected:
     void SetUp() override {
-        DuelBoardFixture::SetUp();
+        SpellBoardFixture::SetUp();
         engine::RenderSystem::Of(*world).SetScreenSize({1280, 640});
         engine::GameObject* cam = world->CreateObject("Main Camera");
         cam->SetTag("MainCamera");

@@ -1,0 +1,41 @@
+#include "mechanics/match3/M3_levelFinishManager.h"
+
+#include "core/IAppRoot.h"
+#include "ui/ROOT_LangManager.h"
+#include "mechanics/match3/M3_Character.h"
+#include "mechanics/match3/M3_EventManager.h"
+#include "mechanics/match3/M3_Managers.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/ROOT_UIManager.h"
+
+namespace Match3 {
+
+void M3_levelFinishManager::TriggerEndGame(M3_Character* characterWon, std::function<void()> /*startNextPlayerTurnAction*/) {
+    if (characterWon && characterWon->Type() != M3_CharacterType::AI) {
+        if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnMatch3LevelFinish(true);
+        return;
+    }
+    ShowRetryPopup();
+}
+
+void M3_levelFinishManager::ShowRetryPopup() {
+    if (!onRetry_) {
+        onRetry_ = [] {
+            if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
+        };
+        onMap_ = [] {
+            if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+        };
+    }
+    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    if (!ui) return;
+    if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(Root::ConfirmationPopup::Create());
+    Root::ConfirmationPopup* popup = ui->confirmationPopup.Get();
+    if (!popup) return;
+    popup->Open(onRetry_, onMap_, Root::ROOT_LangManager::Translate("ui_level_failed"),
+                Root::ROOT_LangManager::Translate("ui_try_again"), Root::ROOT_LangManager::Translate("ui_yes"),
+                Root::ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{},
+                Root::ButtonSkinType::confirmation, Root::ButtonSkinType::cancel, true, false);
+}
+
+}  // namespace Match3
