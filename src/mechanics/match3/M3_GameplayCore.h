@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "mechanics/gameplay/BaseGameplayCore.h"
 
 namespace Match3 {
@@ -24,6 +26,11 @@ public:
     M3_Character* PlayerTwo() const { return playerTwoMatch3Character_; }
     M3_Character* CurrentCharacter() const { return currentMatch3CharacterTurn_; }
     void SetCurrentCharacter(M3_Character* character) { currentMatch3CharacterTurn_ = character; }
+
+    // --- Road to the turn cycle's hint, which the turns side attaches ---
+    // Hints the possible moves unless it is the computer's turn or the board is moving; the
+    // HUD's hint button calls it. Empty until the turn cycle is part of the game.
+    std::function<void()> ShowHint;
 
     void AddScore(int, engine::GameObject*, bool, bool) override {}
     void AdjustScore(int) override {}

@@ -8,6 +8,8 @@ class M3_LevelManager;
 class M3_ConfigManager;
 class M3_EventManager;
 class M3_SpellsManager;
+class M3_TilesManager;
+class M3_UIManager;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -21,6 +23,9 @@ public:
     static M3_ConfigManager* ConfigManager();
     static M3_EventManager* EventManager();
     static M3_SpellsManager* SpellsManager();
+    // The screens' way to the tile pictures and the in-game menu.
+    static M3_TilesManager* TilesManager();
+    static M3_UIManager* UIManager();
 };
 
 }  // namespace Match3

@@ -1,5 +1,7 @@
 #include "mechanics/match3/M3_Spell.h"
 
+#include <stdexcept>
+
 #include "mechanics/match3/M3_Character.h"
 
 namespace Match3 {
@@ -20,5 +22,7 @@ bool M3_Spell::CanCast() const {
     if (!caster_ || caster_->Type() == M3_CharacterType::AI) return false;
     return caster_->CheckIfEnoughManaToCastSpell(manaCost_[0], manaCost_[1], manaCost_[2], manaCost_[3]);
 }
+
+void M3_Spell::CastSpell() const { throw std::logic_error("spell " + spellID_ + " has no action"); }
 
 }  // namespace Match3

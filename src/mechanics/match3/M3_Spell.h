@@ -22,11 +22,17 @@ public:
     const std::string& SpellID() const { return spellID_; }
     const std::string& NameSpell() const { return nameSpell_; }
     float GetCostForMana(M3_ManaType type) const;
+    const ManaCosts& ManaCost() const { return manaCost_; }
 
     M3_Character* Caster() const { return caster_; }
     void SetCaster(M3_Character* caster) { caster_ = caster; }
     // Never for the computer opponent; otherwise whether the caster holds the cost in every pool.
     bool CanCast() const;
+
+    // --- Road to the spell actions, which the spells side attaches ---
+    // Runs the spell's action for its caster. No spell has an action yet: the cast throws, so
+    // the button that asked reports it and no mana is taken.
+    void CastSpell() const;
 
 private:
     M3_SpellTypeEnum spellType_ = M3_SpellTypeEnum::NONE;
