@@ -113,7 +113,8 @@ void RegisterScreenComponents() {
     r.Register<M3_UIManager>("M3_UIManager")
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> M3_UIManager::*>(&M3_UIManager::_levelButton))
         .Field("ingameMenu", &M3_UIManager::ingameMenu);
-    r.Register<M3_LevelButton>("M3_LevelButton").Base<Root::ROOT_LevelButton>().Field("bonuses", &M3_LevelButton::bonuses);
+    r.Register<M3_LevelButton>("M3_LevelButton").Base<Root::ROOT_LevelButton>()
+        .Field("bonuses", static_cast<std::vector<engine::Weak<Root::AwardIcon>> M3_LevelButton::*>(&M3_LevelButton::bonuses));
     r.Register<M3_BriefingManager>("M3_BriefingManager");
 }
 
