@@ -29,12 +29,21 @@ LOCATION = "3_arena"
 MANAGERS = [
     {"type": "M3_ConfigManager"},
     {"type": "M3_MainConfig"},
+    # No tunable values, tutorials or side objectives of the duel's own; the framework finds
+    # each under the mechanic's key.
+    {"type": "M3_MechanicValues"},
+    {"type": "M3_BalanceConfig"},
+    {"type": "M3_BalanceManager"},
+    {"type": "M3_TutorialManager"},
+    {"type": "M3_ObjectivesManager"},
     {"type": "M3_EventManager"},
     {"type": "M3_SpellsManager"},
     # The tile templates, by which the spell buttons find the mana stones' pictures.
     {"type": "M3_TilesManager", "nodePiecesPrefabs": [
         "M3_SkullTile", "M3_FireTile", "M3_IceTile", "M3_CoinTile", "M3_DiamondTile", "M3_ChaosManaTile",
         "M3_SunManaTile", "M3_MoonManaTile", "M3_StarManaTile", "M3_DestroyedTile"]},
+    # The debug tools' hooks for duel levels.
+    {"type": "M3_DebugManager"},
     {"type": "M3_LevelManager", "OutroDelay": 0.5},
     # The navigation bar copies the level button template under this object; the in-game menu
     # is the one the arena's scene registers.
@@ -269,6 +278,10 @@ def update_base(doc):
         doc.set_member(doc.object_at(ROOT), "components", [MANAGERS[0]])
     for component in MANAGERS:
         doc.upsert_component(doc.object_at(ROOT), component)
+    # The duel's page of the level debug panel has no buttons; it stays hidden until the debug
+    # tools show it.
+    doc.upsert_child(doc.object_at(ROOT), {"name": "M3_DebugPanel", "active": False,
+                                           "components": [{"type": "M3_DebugPanel"}]})
     doc.upsert_child(doc.object_at(ROOT), {"name": "LevelButtonTemplates", "children": [
         {"template": "M3_LevelButton", "name": "M3_LevelButton", "active": False}]})
 

@@ -10,6 +10,7 @@
 #include "mechanics/match3/M3_PlayerController.h"
 #include "mechanics/match3/M3_PlayerProfile.h"
 #include "mechanics/match3/M3_ScreenComponents.h"
+#include "mechanics/match3/M3_ShellComponents.h"
 #include "mechanics/match3/M3_SheetComponents.h"
 
 namespace Match3 {
@@ -19,6 +20,7 @@ void RegisterMatch3Mechanic() {
     RegisterSheetComponents();
     RegisterBoardComponents();
     RegisterScreenComponents();
+    RegisterShellComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Match3.M3_PlayerProfile", [] { return std::make_unique<M3_PlayerProfile>(); }};
