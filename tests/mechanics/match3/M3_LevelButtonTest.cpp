@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "content/ROOT_ScenesManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Canvas.h"
 #include "framework/M3_LevelData.h"
 #include "mechanics/match3/M3_BriefingManager.h"
@@ -21,12 +18,12 @@
 #include "progress/ROOT_LevelData.h"
 #include "screens/AwardIcon.h"
 #include "support/FakeContentHost.h"
+#include "support/TriggerRecorder.h"
 
 namespace {
 
 // A duel level's button on the arena's levels sheet, with three bonus icons that show through
-// their fade groups, and an animator with one layer per trigger: a layer goes from Off to On
-// when its trigger fires, so a frame later the layers tell what fired.
+// their fade groups, and an animator that records which triggers fired.
 class M3LevelButtonTest : public Match3Test::M3LevelFixture {
 protected:
     static inline const std::vector<std::string> kTriggers{"score", "star_unlocked", "side1_unlocked", "side2_unlocked",
@@ -58,18 +55,7 @@ protected:
     Match3::M3_LevelButton* MakeButton() {
         engine::GameObject* object = world->CreateObject("M3_LevelButton", nullptr, true);
         animator = object->AddComponent<engine::Animator>();
-        nlohmann::json parameters = nlohmann::json::array(), layers = nlohmann::json::array();
-        for (const std::string& trigger : kTriggers) {
-            parameters.push_back({{"name", trigger}, {"type", "trigger"}});
-            layers.push_back({{"name", trigger},
-                              {"default", "Off"},
-                              {"states", {{{"name", "Off"}}, {{"name", "On"}}}},
-                              {"transitions", {{{"from", "Off"}, {"to", "On"}, {"conditions", {{{"parameter", trigger}, {"mode", "if"}}}}}}}});
-        }
-        auto controller = engine::AnimatorController::Parse(
-            nlohmann::json{{"parameters", parameters}, {"clips", nlohmann::json::object()}, {"layers", layers}}.dump(), "button");
-        EXPECT_NE(controller, nullptr);
-        animator->SetController(controller);
+        animator->SetController(testsupport::TriggerRecorder(kTriggers));
         auto* button = object->AddComponent<Match3::M3_LevelButton>();
         button->_animator.Reset(animator);
         groups.clear();
@@ -91,10 +77,7 @@ protected:
 
     std::vector<std::string> Fired() {
         world->Step(1.0f / 60.0f);
-        std::vector<std::string> fired;
-        for (size_t i = 0; i < kTriggers.size(); ++i)
-            if (animator->GetCurrentStateInfo(static_cast<int>(i)).name == "On") fired.push_back(kTriggers[i]);
-        return fired;
+        return testsupport::FiredTriggers(*animator, kTriggers);
     }
 
     testsupport::FakeContentHost host;
