@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the duel board's tile faces under data/art/match3/tiles (PNG, RGBA), one per tile
-kind: skull, fire, ice, coin, diamond and the four mana stones. Tiles are 100 pixels square,
-one board cell at 100 pixels per unit, drawn with the merge art's shapes. Rerun to remake them."""
+kind: skull, fire, ice, coin, diamond and the four mana stones, and under hud/ the duel HUD's
+hint button and the heart beside a health bar. Pictures are 100 pixels square, one board cell
+at 100 pixels per unit, drawn with the merge art's shapes. Rerun to remake them."""
 import argparse
 import math
 import os
@@ -10,8 +11,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 from make_art import write_png  # noqa: E402
-from make_merge_art import (SIZE, body, disc, ellipse, flat, lit, minus, picture, polygon, rounded,  # noqa: E402
-                            star, union)
+from make_merge_art import (SIZE, body, disc, ellipse, face, flat, lit, minus, picture, polygon,  # noqa: E402
+                            rounded, star, union)
 
 DATA = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"))
 OUT = os.path.join("art", "match3", "tiles")  # under the data folder
@@ -79,12 +80,32 @@ TILES = {
     "star_mana": lambda: mana(STAR, star(0, 0.04, 0.34, 0.14)),
 }
 
+HUD_OUT = os.path.join("art", "match3", "hud")
+HEART = (216, 69, 59)
+INK = (92, 60, 40)
+
+
+def hint():
+    """Two arrows that pass each other: the swap the hint points at."""
+    upper = polygon([(-0.5, -0.3), (0.2, -0.3), (0.2, -0.48), (0.56, -0.18), (0.2, 0.12), (0.2, -0.06), (-0.5, -0.06)])
+    lower = polygon([(0.5, 0.06), (-0.2, 0.06), (-0.2, -0.12), (-0.56, 0.18), (-0.2, 0.48), (-0.2, 0.3), (0.5, 0.3)])
+    return face(body(upper, flat(INK)) + body(lower, flat(INK)))
+
+
+def heart():
+    shape = union(disc(-0.3, -0.2, 0.36), disc(0.3, -0.2, 0.36), polygon([(-0.64, -0.08), (0.64, -0.08), (0, 0.66)]))
+    return body(shape, lit(HEART, -0.2, -0.3, 0.7))
+
+
+HUD = {"hint": hint, "heart": heart}
+
 
 def main(data=DATA):
-    out = os.path.join(data, OUT)
-    os.makedirs(out, exist_ok=True)
-    for name, layers in TILES.items():
-        write_png(os.path.join(out, name + ".png"), SIZE, SIZE, picture(layers()))
+    for folder, pictures in ((OUT, TILES), (HUD_OUT, HUD)):
+        out = os.path.join(data, folder)
+        os.makedirs(out, exist_ok=True)
+        for name, layers in pictures.items():
+            write_png(os.path.join(out, name + ".png"), SIZE, SIZE, picture(layers()))
 
 
 if __name__ == "__main__":

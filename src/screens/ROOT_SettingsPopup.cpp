@@ -580,7 +580,8 @@ void ROOT_SettingsPopup::OnMapButtonClick() {
         ShowLeaveBlockedMessage();
         return;
     }
-    const bool levelFinished = !TimelineRuns();
+    // A board mechanic's gameplay runs without a script: leaving it before its end fails it too.
+    const bool levelFinished = !TimelineRuns() && !(launcher && launcher->IsPlayingGameplay());
     escapeMessage = ROOT_LangManager::Translate("escape_gameplay_message");
     AskConfirmation([this, levelFinished] { OnConfirmMapButton(levelFinished); }, nullptr, "escape_gameplay_title",
                     escapeMessage);

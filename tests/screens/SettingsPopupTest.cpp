@@ -409,11 +409,14 @@ TEST_F(SettingsPopupTest, BackToMapTellsWhetherTheLevelFailedOrFinished) {
         bool timelineRuns, standalone;
         std::vector<std::string> events;
         bool summarySeen, scoreAnimation;
+        bool gameplayRuns = false;
     };
     const std::vector<Case> cases = {
         {"the script still runs", true, false, {"failed 1_2", "finished 1_2"}, false, false},
         {"the script has ended", false, false, {"finished 1_2"}, true, true},
         {"a cutscene watched on its own ended", false, true, {"finished 1_2"}, false, false},
+        // A board mechanic's gameplay plays without a script: leaving it mid-game is no finish.
+        {"a gameplay without a script still runs", false, false, {"failed 1_2", "finished 1_2"}, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
@@ -422,6 +425,7 @@ TEST_F(SettingsPopupTest, BackToMapTellsWhetherTheLevelFailedOrFinished) {
         launcher->scoreAnimation = false;
         EnterLevel(c.timelineRuns);
         launcher->standalone = c.standalone;
+        launcher->gameplayStarted = c.gameplayRuns;
         std::vector<std::string> events;
         auto failed = hub->LevelFailed.Add([&](const std::string& id) { events.push_back("failed " + id); });
         auto finished = hub->LevelFinished.Add([&](const std::string& id) { events.push_back("finished " + id); });

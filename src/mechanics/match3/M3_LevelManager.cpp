@@ -13,6 +13,10 @@
 #include "engine/core/World.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_BoardManager.h"
+#include "mechanics/match3/M3_CharacterStatsUI.h"
+#include "mechanics/match3/M3_HUD.h"
+#include "mechanics/match3/M3_IngameMenu.h"
+#include "mechanics/match3/M3_UIManager.h"
 #include "mechanics/match3/M3_CONSTANTS.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_ConfigSpreadSheet.h"
@@ -160,8 +164,17 @@ void M3_LevelManager::PrepareGameplay() {
     if (!GameplaySheetValid()) return;
     ClearLevel();
     PrepareManagersForGameplay();
+    // The panels let go of the last duel's characters before those are replaced.
+    M3_UIManager* ui = M3_Managers::UIManager();
+    M3_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr;
+    if (ui) ui->ClearUI();
     PrepareMatchPlayers();
     PrepareGameplayParameters();
+    if (M3_HUD* hud = menu ? menu->GameHUD() : nullptr) {
+        if (M3_CharacterStatsUI* panel = hud->CharacterStatsUI()) panel->SetCharacterToRead(playerOneMatch3Character_.get(), false);
+        if (M3_CharacterStatsUI* panel = hud->OpponentStatsIU()) panel->SetCharacterToRead(playerTwoMatch3Character_.get(), true);
+        hud->Init();
+    }
     if (M3_GameplayCore* core = GameplayCore()) core->SetPlayers(playerOneMatch3Character_.get(), playerTwoMatch3Character_.get());
 }
 

@@ -12,6 +12,8 @@
 #include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 #include "mechanics/match3/M3_levelFinishManager.h"
+#include "mechanics/match3/M3_TilesManager.h"
+#include "mechanics/match3/M3_UIManager.h"
 
 namespace Match3 {
 
@@ -34,5 +36,7 @@ M3_TurnCountDownManager* M3_Managers::TurnCountDownManager() {
 M3_PieceMovementManager* M3_Managers::PieceMovementManager() {
     return Root::FindCachedOnceIncludingInactive<M3_PieceMovementManager>();
 }
+M3_TilesManager* M3_Managers::TilesManager() { return Root::FindCachedOnceIncludingInactive<M3_TilesManager>(); }
+M3_UIManager* M3_Managers::UIManager() { return Root::FindCachedOnceIncludingInactive<M3_UIManager>(); }
 
 }  // namespace Match3

@@ -13,6 +13,8 @@ class M3_PieceMovementManager;
 class M3_MatchCascade;
 class M3_BoardManager;
 class M3_levelFinishManager;
+class M3_TilesManager;
+class M3_UIManager;
 
 // How every match-3 class reaches the mechanic's managers. Each accessor finds the first
 // component of its class in the loaded scenes, inactive objects included, and keeps it until
@@ -34,6 +36,9 @@ public:
     static M3_BoardManager* BoardManager();
     static M3_MatchCascade* MatchCascade();
     static M3_levelFinishManager* LevelFinishManager();
+    // The screens' way to the tile pictures and the in-game menu.
+    static M3_TilesManager* TilesManager();
+    static M3_UIManager* UIManager();
 };
 
 }  // namespace Match3

@@ -43,13 +43,13 @@ void M3_PlayerProfile::HandleMainObjective(const std::string& levelName, Root::L
     // duel reaches it, at the difficulty it was played at (a replay at an easier one keeps more).
     const Mechanics::ILevelManager* levelManager = CurrentLevelManager();
     Root::LevelRewardEntity star{"SummaryStar", 1, false, false, nullptr};
-    if (levelManager && levelManager->IsLevelCompleted()) {
+    if (debugCompletion || (levelManager && levelManager->IsLevelCompleted())) {
         star.EntityEarned();
         Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
         Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
         if (record && !record->stars.empty()) {
             const bool first = record->stars.front() < 0;
-            const int difficulty = PlayedDifficulty();
+            const int difficulty = debugCompletion ? static_cast<int>(Root::Difficulty::Medium) : PlayedDifficulty();
             if (record->stars.front() < difficulty) record->stars.front() = difficulty;
             if (first) star.EntityNewlyEarned();
         }

@@ -18,6 +18,10 @@ public:
     static inline const std::string COINS_RESOURCE = "virtual_currency";
     static inline const std::string COINS_SOURCE_PREFIX = "Match3Reward_";
 
+    // Set by the debug tools for the rewards of a level they complete: the duel counts as
+    // won at medium difficulty, whatever the level manager holds.
+    bool debugCompletion = false;
+
     std::shared_ptr<Root::LevelRewardData> HandleScore(const std::string& levelName) override;
 
     virtual void HandleSideObjectives(const std::string& /*levelName*/, Root::LevelRewardData& /*rewards*/) {}

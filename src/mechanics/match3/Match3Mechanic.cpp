@@ -9,6 +9,8 @@
 #include "mechanics/match3/M3_FlowComponents.h"
 #include "mechanics/match3/M3_PlayerController.h"
 #include "mechanics/match3/M3_PlayerProfile.h"
+#include "mechanics/match3/M3_ScreenComponents.h"
+#include "mechanics/match3/M3_ShellComponents.h"
 #include "mechanics/match3/M3_SheetComponents.h"
 
 namespace Match3 {
@@ -17,6 +19,8 @@ void RegisterMatch3Mechanic() {
     RegisterFlowComponents();
     RegisterSheetComponents();
     RegisterBoardComponents();
+    RegisterScreenComponents();
+    RegisterShellComponents();
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;
     factories.playerProfileType = {"Match3.M3_PlayerProfile", [] { return std::make_unique<M3_PlayerProfile>(); }};

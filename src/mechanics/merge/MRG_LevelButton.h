@@ -1,52 +1,12 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "engine/core/Weak.h"
-#include "screens/ROOT_LevelButton.h"
-
-namespace Root {
-class AwardIcon;
-}
+#include "mechanics/gameplay/SideObjectivesLevelButton.h"
 
 namespace Merge {
 
-// A merge level's button on the navigation bar: the locked look, one bonus icon per side
-// objective the level has, and the star, side and score animations. The side animations
-// light only the side objectives the saved record shows reached.
-class MRG_LevelButton : public Root::ROOT_LevelButton {
-public:
-    static inline const char* const STAR_TRIGGER = "star_unlocked";
-    static inline const char* const SCORE_TRIGGER = "score";
-
-    // --- Scene fields ---
-    std::vector<engine::Weak<Root::AwardIcon>> bonuses;
-
-    void Awake() override;
-    void Init(const std::string& levelName, const Root::LevelData& levelData, int index, std::function<void()> onClickCallback,
-              std::function<void()> onScoreAnimationEnd, std::function<void()> onScoreAnimation, float increaseValue,
-              float decreaseValue, const std::string& levelNumber, bool onEpisodeChanged) override;
-    void OnScoreAnimationEnd() override;
-    void PlayButtonScoreAnimation() override;
-
-    // Shows the bonus icons of the side objectives the level's row names.
-    void ShowProperAmountOfBonuses(const std::string& levelName);
-
-    // Entry points of the button's animation events.
-    void AnimateStar();
-    void AnimateSide1() { AnimateSide(1); }
-    void AnimateSide2() { AnimateSide(2); }
-    void AnimateSide3() { AnimateSide(3); }
-
-    // "side" + number + "_unlocked".
-    static std::string SideTrigger(int number);
-    // The saved record's entry for that side objective (1 to 3) is 0 or more.
-    bool SideObjectiveReached(int number) const;
-
-private:
-    void AnimateSide(int number);
-    void HideAllBonuses();
+// A merge level's button on the navigation bar: its rows come from the merge levels sheets.
+class MRG_LevelButton : public Mechanics::SideObjectivesLevelButton {
+protected:
+    const Mechanics::LocationsLevelsMap* LocationsLevels() const override;
 };
 
 }  // namespace Merge

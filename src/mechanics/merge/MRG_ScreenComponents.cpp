@@ -131,7 +131,8 @@ void RegisterScreenComponents() {
         .Field("_levelButton", static_cast<engine::Weak<engine::GameObject> MRG_UIManager::*>(&MRG_UIManager::_levelButton))
         .Field("_diaryPopup", &MRG_UIManager::_diaryPopup)
         .Field("_mrgIngameMenu", &MRG_UIManager::_mrgIngameMenu);
-    r.Register<MRG_LevelButton>("MRG_LevelButton").Base<Root::ROOT_LevelButton>().Field("bonuses", &MRG_LevelButton::bonuses);
+    r.Register<MRG_LevelButton>("MRG_LevelButton").Base<Root::ROOT_LevelButton>()
+        .Field("bonuses", static_cast<std::vector<engine::Weak<Root::AwardIcon>> MRG_LevelButton::*>(&MRG_LevelButton::bonuses));
     r.Register<MRG_BriefingManager>("MRG_BriefingManager");
     r.Register<MRG_DiaryManager>("MRG_DiaryManager");
     r.Register<MRG_UIConfig>("MRG_UIConfig")

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/ContentTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -22,6 +20,7 @@
 #include "mechanics/merge/MergeTestSupport.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
+#include "support/TriggerRecorder.h"
 
 namespace {
 
@@ -139,8 +138,8 @@ TEST_F(MergeItemDescriptionTest, TheFoldArrowSetsToggleTrueThenFalse) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
 }
 
-// The button's side animations, driven as the score clip's events drive them. One layer per
-// trigger goes from Off to On when it fires, so a frame later the layer tells what fired.
+// The button's side animations, driven as the score clip's events drive them, on an animator
+// that records which triggers fired.
 class MergeLevelButtonTest : public MergeLevelFixture {
 protected:
     static inline const std::vector<std::string> kTriggers{"score", "star_unlocked", "side1_unlocked", "side2_unlocked",
@@ -149,18 +148,7 @@ protected:
     Merge::MRG_LevelButton* MakeButton(const Root::LevelData& data) {
         engine::GameObject* object = world->CreateObject("MRG_LevelButton");
         animator = object->AddComponent<engine::Animator>();
-        nlohmann::json parameters = nlohmann::json::array(), layers = nlohmann::json::array();
-        for (const std::string& trigger : kTriggers) {
-            parameters.push_back({{"name", trigger}, {"type", "trigger"}});
-            layers.push_back({{"name", trigger},
-                              {"default", "Off"},
-                              {"states", {{{"name", "Off"}}, {{"name", "On"}}}},
-                              {"transitions", {{{"from", "Off"}, {"to", "On"}, {"conditions", {{{"parameter", trigger}, {"mode", "if"}}}}}}}});
-        }
-        auto controller = engine::AnimatorController::Parse(
-            nlohmann::json{{"parameters", parameters}, {"clips", nlohmann::json::object()}, {"layers", layers}}.dump(), "button");
-        EXPECT_NE(controller, nullptr);
-        animator->SetController(controller);
+        animator->SetController(testsupport::TriggerRecorder(kTriggers));
         auto* button = object->AddComponent<Merge::MRG_LevelButton>();
         button->_animator.Reset(animator);
         button->levelData = data;
@@ -169,10 +157,7 @@ protected:
 
     std::vector<std::string> Fired() {
         world->Step(1.0f / 60.0f);
-        std::vector<std::string> fired;
-        for (size_t i = 0; i < kTriggers.size(); ++i)
-            if (animator->GetCurrentStateInfo(static_cast<int>(i)).name == "On") fired.push_back(kTriggers[i]);
-        return fired;
+        return testsupport::FiredTriggers(*animator, kTriggers);
     }
 
     engine::Animator* animator = nullptr;
