@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
+#include "minigames/HiddenObject.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
@@ -66,6 +67,7 @@ void RegisterMinigameComponents() {
         .Field("_minigameTutorialData", &ROOT_Minigame::_minigameTutorialData);
     r.Register<ROOT_MinigameManager>("ROOT_MinigameManager");
 
+    r.Register<HiddenObject>("HiddenObject").Field("clickTarget", &HiddenObject::clickTarget);
     r.Register<ROOT_MinigameReward>("ROOT_MinigameReward");
     r.Register<ROOT_CoinReward>("ROOT_CoinReward").Base<ROOT_MinigameReward>();
     r.Register<ROOT_PremiumCurrencyReward>("ROOT_PremiumCurrencyReward").Base<ROOT_MinigameReward>();
