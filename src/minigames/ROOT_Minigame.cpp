@@ -183,6 +183,8 @@ void ROOT_Minigame::OnStart() {
     if (!IsLevelGameplay()) {
         if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameStart(this);
         if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameStart(this);
+        if (const ROOT_DebugManager* debug = ROOT_DebugManager::Current(); debug && debug->autoplay && !notPlayed_)
+            StartRoutine(AutoplayAfterStart());
     }
     // Ended only after its start is told, so listeners hear the start before the finish.
     if (notPlayed_) {
@@ -481,6 +483,12 @@ void ROOT_Minigame::ToggleRestartPad(bool show) {
 }
 
 void ROOT_Minigame::ShowMinigameResultAndFinish() { StartRoutine(AutoPlayToFinish()); }
+
+engine::Routine ROOT_Minigame::AutoplayAfterStart() {
+    co_await engine::WaitSeconds{kAutoplayStartDelay};
+    // A run that ended meanwhile (closed, skipped) is left alone.
+    if (IsActive && !finished) ShowMinigameResultAndFinish();
+}
 
 // --- Sounds and logs -----------------------------------------------------------------------
 

@@ -194,6 +194,8 @@ public:
     void ToggleRestartPad(bool show);
     // The autoplay entry: AutoPlayToFinish on this minigame.
     void ShowMinigameResultAndFinish();
+    // Game seconds after a run's start before the autoplay plays it.
+    static constexpr float kAutoplayStartDelay = 0.5f;
     // Star 0, 1 or 2: "unlock" (show) or "lock" on its icon, as the reward may substitute it.
     void DisplayStar(int starNumber, bool show);
     void RefreshStars();
@@ -214,6 +216,8 @@ protected:
     virtual bool PrimaryPointerReleased() const;
 
 private:
+    // With the autoplay on: the run plays itself a moment after its start.
+    engine::Routine AutoplayAfterStart();
     void PlayClickSound(engine::GameObject* clicked);
     void ConnectPopupButtons();
     void DisconnectPopupButtons();
