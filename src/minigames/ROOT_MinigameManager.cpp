@@ -32,7 +32,8 @@ void ROOT_MinigameManager::HideMinigames() {
 void ROOT_MinigameManager::CheckMinigameTutorials() {
     for (const auto& [name, entry] : minigames) {
         const ROOT_Minigame* minigame = entry.Get();
-        if (!minigame) continue;
+        // A level's own gameplay is never opened in the popup, so it has no hint to show.
+        if (!minigame || minigame->IsLevelGameplay()) continue;
         const MinigameTutorialData& data = minigame->GetMinigameTutorialData();
         const bool noPicture = data.Sprite.Empty();
         const bool noText = StringExtension::IsBlank(data.TutorialTextId);

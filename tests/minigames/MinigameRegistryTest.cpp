@@ -75,5 +75,19 @@ TEST_F(RegistryTest, IncompleteHintDataIsReportedAndTheMinigameRegisteredAnyway)
     }
 }
 
+// A mechanic's gameplay core is registered with the minigames, but it never opens in the
+// popup: it needs no hint and none is asked of it.
+TEST_F(RegistryTest, ALevelsOwnGameplayIsRegisteredWithoutAskingForAHint) {
+    auto* core = world->CreateObject("GameplayCore")->AddComponent<ScoringCore>();
+    ASSERT_TRUE(core->IsLevelGameplay());
+    engine::LogCapture capture;
+    registry->Init();
+    Root::ROOT_Minigame* found = nullptr;
+    EXPECT_TRUE(registry->TryGetMinigame("GameplayCore", found));
+    EXPECT_EQ(found, core);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace minigame_test
