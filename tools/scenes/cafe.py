@@ -357,13 +357,17 @@ MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrd
              "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide"]
 MINIGAMES_AT = (100.0, 0.0)
 MINIGAME_SPACING = 20.0
+# The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
+# each minigame fills it, so no minigame shows the empty world around its own pieces.
+BACKDROP = {"type": "SpriteRenderer", "size": [10.24, 7.68], "color": "#F6EBD4FF", "sortingOrder": -20}
 
 
 def minigames():
     x, y = MINIGAMES_AT
     return obj("Minigames", (0, 0, 0), children=[
         {"template": name, "name": name, "transform": {"position": [x + MINIGAME_SPACING * i, y, 0]},
-         "components": [{"type": "ROOT_CoinReward"}]}
+         "components": [{"type": "ROOT_CoinReward"}],
+         "children": [obj("Backdrop", (0, 0, 0.5), [dict(BACKDROP)])]}
         for i, name in enumerate(MINIGAMES)])
 
 
@@ -531,6 +535,7 @@ def loadable(objects, registry, left_out):
         if "template" in o:
             # The template's own parts are the template's: only what this node adds is checked.
             o["components"] = [c for c in o.get("components", []) if c["type"] in registry or left_out.add(c["type"])]
+            loadable(o.get("children", []), registry, left_out)
             continue
         kept = []
         for c in o.get("components", []):
