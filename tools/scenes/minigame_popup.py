@@ -60,7 +60,7 @@ def frame():
 
 def star(n):
     x = -90 + 90 * (n - 1)
-    return image("Star%d" % n, rect(size=[72, 72], pos=[x, SIZE[1] / 2 + 70]), ART + "achievements/star_on.png")
+    return image("Star%d" % n, rect(size=[72, 72], pos=[x, SIZE[1] / 2 + 90]), ART + "achievements/star_on.png")
 
 
 def button(name, texture, r, children=()):
@@ -73,12 +73,12 @@ def button(name, texture, r, children=()):
 def popup():
     w, h = SIZE
     bar_path = POPUP + "/Progress"
-    bar = image("Progress", rect(size=[w - 200, 30], pos=[0, -h / 2 - 70]), ART + "achievements/progress_track.png",
+    bar = image("Progress", rect(size=[w - 200, 30], pos=[0, -h / 2 - 90]), ART + "achievements/progress_track.png",
                 sliced=13, extra=[{"type": "Slider", "interactable": False, "value": 1,
                                    "fillRect": ref(bar_path + "/Fill", "RectTransform")}])
     bar["children"] = [image("Fill", rect([0, 0], [1, 1], [0, 0]), ART + "achievements/progress_fill.png", sliced=13)]
-    close = button("CloseButton", ART + "achievements/close_button.png", rect(size=[90, 90], pos=[w / 2 + 20, h / 2 + 20]))
-    hint = button("HintButton", ART + "button.png", rect(size=[90, 90], pos=[-w / 2 - 20, h / 2 + 20]), [
+    close = button("CloseButton", ART + "achievements/close_button.png", rect(size=[90, 90], pos=[w / 2 + 90, h / 2 + 40]))
+    hint = button("HintButton", ART + "button.png", rect(size=[90, 90], pos=[-w / 2 - 90, h / 2 + 40]), [
         {"name": "Label", "rect": rect([0, 0], [1, 1], [0, 0]), "components": [
             {"type": "Text", "text": "?", "fontSize": 56, "alignment": 4, "color": "#3A2C28FF", "raycastTarget": False}]}])
     comp = {"type": "MinigamePopup",
