@@ -25,8 +25,10 @@ void ROOT_MinigameManager::Init() {
 }
 
 void ROOT_MinigameManager::HideMinigames() {
+    // A level's own gameplay is the level: its object stays as the scene has it.
     for (const auto& [name, entry] : minigames)
-        if (ROOT_Minigame* minigame = entry.Get()) minigame->GetGameObject().SetActive(minigame->visibleBeforeStart);
+        if (ROOT_Minigame* minigame = entry.Get(); minigame && !minigame->IsLevelGameplay())
+            minigame->GetGameObject().SetActive(minigame->visibleBeforeStart);
 }
 
 void ROOT_MinigameManager::CheckMinigameTutorials() {

@@ -75,13 +75,15 @@ TEST_F(RegistryTest, IncompleteHintDataIsReportedAndTheMinigameRegisteredAnyway)
     }
 }
 
-// A mechanic's gameplay core is registered with the minigames, but it never opens in the
-// popup: it needs no hint and none is asked of it.
-TEST_F(RegistryTest, ALevelsOwnGameplayIsRegisteredWithoutAskingForAHint) {
+// A mechanic's gameplay core is registered with the minigames, but it is the level, not a
+// run in the popup: it is not hidden at the level's start, and no hint is asked of it.
+TEST_F(RegistryTest, ALevelsOwnGameplayIsRegisteredWithoutBeingHiddenOrAskedForAHint) {
     auto* core = world->CreateObject("GameplayCore")->AddComponent<ScoringCore>();
     ASSERT_TRUE(core->IsLevelGameplay());
+    ASSERT_FALSE(core->visibleBeforeStart);
     engine::LogCapture capture;
     registry->Init();
+    EXPECT_TRUE(core->GetGameObject().ActiveSelf());
     Root::ROOT_Minigame* found = nullptr;
     EXPECT_TRUE(registry->TryGetMinigame("GameplayCore", found));
     EXPECT_EQ(found, core);
