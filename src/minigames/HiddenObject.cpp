@@ -2,10 +2,8 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/Services.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Weak.h"
-#include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
+#include "engine/core/GameObject.h"
 
 namespace Root {
 
@@ -21,13 +19,14 @@ void HiddenObject::OnFindObject() {
 const std::vector<HiddenObject*>& HiddenObject::Findable(engine::World& world) { return RosterOf(world).Members(); }
 
 void HiddenObject::Start() {
-    ClickCallback* click = GetComponent<ClickCallback>();
-    if (!click || hooked_) return;
-    hooked_ = true;
+    ClickCallback* target = clickTarget.Get();
+    if (!target) target = GetComponent<ClickCallback>();
+    if (!target || findAction_) return;
     engine::Weak<HiddenObject> self(this);
-    click->AddAction(ActionButtonEventType::ButtonDown, ClickCallback::MakeAction([self] {
-                         if (HiddenObject* found = self.Get()) found->OnFindObject();
-                     }));
+    findAction_ = ClickCallback::MakeAction([self] {
+        if (HiddenObject* found = self.Get()) found->OnFindObject();
+    });
+    target->AddAction(ActionButtonEventType::ButtonDown, findAction_);
 }
 
 void HiddenObject::OnEnable() { RosterOf(GetWorld()).Join(this); }

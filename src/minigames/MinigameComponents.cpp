@@ -5,31 +5,32 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodec.h"
-#include "minigames/DragAndDropMinigameComponents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "minigames/AimMinigameComponents.h"
+#include "minigames/DragAndDropMinigameComponents.h"
+#include "minigames/HackNSlashMinigameComponents.h"
+#include "minigames/HiddenObject.h"
 #include "minigames/MinigameCompletePopup.h"
 #include "minigames/MinigameElement.h"
 #include "minigames/MinigameElementButton.h"
 #include "minigames/MinigameElementSlider.h"
 #include "minigames/MinigamePopup.h"
 #include "minigames/MinigameTutorialPopup.h"
+#include "minigames/PuzzleMinigameComponents.h"
 #include "minigames/ROOT_CoinReward.h"
 #include "minigames/ROOT_Minigame.h"
 #include "minigames/ROOT_MinigameManager.h"
 #include "minigames/ROOT_PremiumCurrencyReward.h"
-#include "minigames/PuzzleMinigameComponents.h"
 #include "minigames/ROOT_StoryBasedReward.h"
-#include "minigames/HackNSlashMinigameComponents.h"
 #include "minigames/SearchMinigameComponents.h"
 #include "minigames/SimpleMinigameComponents.h"
-#include "minigames/SortItemsMinigameComponents.h"
 #include "minigames/SliderMinigameComponents.h"
+#include "minigames/SortItemsMinigameComponents.h"
 #include "minigames/TracingMinigameComponents.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "ui/InputView.h"
 #include "ui/Popup.h"
 
@@ -73,6 +74,7 @@ void RegisterMinigameComponents() {
         .Field("_minigameTutorialData", &ROOT_Minigame::_minigameTutorialData);
     r.Register<ROOT_MinigameManager>("ROOT_MinigameManager");
 
+    r.Register<HiddenObject>("HiddenObject").Field("clickTarget", &HiddenObject::clickTarget);
     r.Register<ROOT_MinigameReward>("ROOT_MinigameReward");
     r.Register<ROOT_CoinReward>("ROOT_CoinReward").Base<ROOT_MinigameReward>();
     r.Register<ROOT_PremiumCurrencyReward>("ROOT_PremiumCurrencyReward").Base<ROOT_MinigameReward>();

@@ -68,6 +68,7 @@ void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame
     _callback = std::move(callback);
     if (InputManager* input = InputManager::Current()) input->PassInput(this, gameObject());
     Popup::Open();
+    ShowCamera(true);
     ShowStoryDim(true);
     if (engine::Button* hint = HintButton.Get()) {
         const MinigameTutorialData* data = minigame ? &minigame->GetMinigameTutorialData() : nullptr;
@@ -90,6 +91,12 @@ void MinigamePopup::CloseWithoutCallback() {
 void MinigamePopup::OnAnimationFinish() {
     ShowStoryDim(false);
     Popup::OnAnimationFinish();
+    ShowCamera(false);
+}
+
+void MinigamePopup::ShowCamera(bool show) {
+    // The camera draws over the level's middle: on only while a run shows in the frame.
+    if (engine::Camera* camera = GetMinigamePopupCamera()) camera->GetGameObject().SetActive(show);
 }
 
 void MinigamePopup::Escape(bool& escapeHandled) { escapeHandled = false; }

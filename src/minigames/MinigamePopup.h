@@ -72,6 +72,8 @@ public:
     void Escape(bool& escapeHandled) override;
     void Start() override;
     void OnHintButtonClick();
+    // The popup camera's object, switched with the popup.
+    void ShowCamera(bool show);
 
     void SetInitialStarsIcons();
     void ResetToInitialStarsIcons();

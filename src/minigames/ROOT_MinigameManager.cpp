@@ -25,14 +25,17 @@ void ROOT_MinigameManager::Init() {
 }
 
 void ROOT_MinigameManager::HideMinigames() {
+    // A level's own gameplay is the level: its object stays as the scene has it.
     for (const auto& [name, entry] : minigames)
-        if (ROOT_Minigame* minigame = entry.Get()) minigame->GetGameObject().SetActive(minigame->visibleBeforeStart);
+        if (ROOT_Minigame* minigame = entry.Get(); minigame && !minigame->IsLevelGameplay())
+            minigame->GetGameObject().SetActive(minigame->visibleBeforeStart);
 }
 
 void ROOT_MinigameManager::CheckMinigameTutorials() {
     for (const auto& [name, entry] : minigames) {
         const ROOT_Minigame* minigame = entry.Get();
-        if (!minigame) continue;
+        // A level's own gameplay is never opened in the popup, so it has no hint to show.
+        if (!minigame || minigame->IsLevelGameplay()) continue;
         const MinigameTutorialData& data = minigame->GetMinigameTutorialData();
         const bool noPicture = data.Sprite.Empty();
         const bool noText = StringExtension::IsBlank(data.TutorialTextId);

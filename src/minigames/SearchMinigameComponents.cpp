@@ -38,7 +38,6 @@ void RegisterSearchMinigameComponents() {
         .Field("feedbackAnimator", &MinigameChoose::feedbackAnimator)
         .Field("blockReturningToIdle", &MinigameChoose::blockReturningToIdle)
         .Field("goToIdleTriggerName", &MinigameChoose::goToIdleTriggerName);
-    if (!r.Find("HiddenObject")) r.Register<HiddenObject>("HiddenObject");
 }
 
 }  // namespace Root

@@ -1,5 +1,7 @@
 // The minigame popups and the element components that carry input to their minigame.
+#include "core/ROOT_CameraManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "minigames/MinigameCompletePopup.h"
@@ -41,6 +43,23 @@ TEST_F(MinigamePopupTest, TheBackKeyLeavesTheMinigameAndCompletionPopupsOpen) {
         p->Escape(handled);
         EXPECT_FALSE(handled);
         EXPECT_TRUE(p->IsOpen());
+    }
+}
+
+// The popup camera draws over the middle of the level: it is on exactly while a run shows,
+// run after run.
+TEST_F(MinigamePopupTest, ThePopupCameraIsOnOnlyWhileThePopupIsOpen) {
+    engine::GameObject* cam = world->CreateObject("Popup Camera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    cam->SetActive(false);
+    world->CreateObject("Cameras")->AddComponent<Root::ROOT_CameraManager>()->minigamePopupCamera1024x768.Reset(camera);
+    for (int run = 0; run < 2; ++run) {
+        Launch();
+        EXPECT_TRUE(popup->IsOpen()) << run;
+        EXPECT_TRUE(cam->ActiveSelf()) << run;
+        minigame->OnMinigameFinish(true);
+        EXPECT_FALSE(popup->IsOpen()) << run;
+        EXPECT_FALSE(cam->ActiveSelf()) << run;
     }
 }
 

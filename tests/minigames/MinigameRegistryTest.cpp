@@ -75,5 +75,21 @@ TEST_F(RegistryTest, IncompleteHintDataIsReportedAndTheMinigameRegisteredAnyway)
     }
 }
 
+// A mechanic's gameplay core is registered with the minigames, but it is the level, not a
+// run in the popup: it is not hidden at the level's start, and no hint is asked of it.
+TEST_F(RegistryTest, ALevelsOwnGameplayIsRegisteredWithoutBeingHiddenOrAskedForAHint) {
+    auto* core = world->CreateObject("GameplayCore")->AddComponent<ScoringCore>();
+    ASSERT_TRUE(core->IsLevelGameplay());
+    ASSERT_FALSE(core->visibleBeforeStart);
+    engine::LogCapture capture;
+    registry->Init();
+    EXPECT_TRUE(core->GetGameObject().ActiveSelf());
+    Root::ROOT_Minigame* found = nullptr;
+    EXPECT_TRUE(registry->TryGetMinigame("GameplayCore", found));
+    EXPECT_EQ(found, core);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace minigame_test

@@ -14,6 +14,8 @@ twice changes nothing. It owns:
   checkout register, and the empty "Customers" and "Operatives" parents;
 - the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
   location connector, and the gameplay core with the "All Clean" label's speaker;
+- the minigames the levels play ("Minigames", each from its kind's template with its coin
+  reward) and the order items that launch one ("OrderMinigames");
 - the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
   at the bottom.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
@@ -42,7 +44,7 @@ N, E, S, W = 0, 1, 2, 3
 OPPOSITE = {N: S, E: W, S: N, W: E}
 
 # Item kinds and order-target settings as the model numbers them.
-FOOD, DRINK, VIRTUAL = 1, 2, -1
+FOOD, DRINK, VIRTUAL, MINIGAME = 1, 2, -1, 4
 TABLE, DEFAULT = 1, 0
 AT_DESK, HERE_ = 0, 1
 
@@ -345,6 +347,47 @@ def oven():
     ])
 
 
+# --- Minigames ------------------------------------------------------------------------------
+# Each kind the levels play, made from its template, stands in a row of its own far right of
+# the room, out of every view: the minigame popup's camera moves to the one that runs. The
+# registry hides them when a level starts. Each carries its coin reward, which a launcher
+# (an order item or a station) hands to the run.
+
+MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
+             "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide"]
+MINIGAMES_AT = (100.0, 0.0)
+MINIGAME_SPACING = 20.0
+# The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
+# each minigame fills it, so no minigame shows the empty world around its own pieces.
+BACKDROP = {"type": "SpriteRenderer", "size": [10.24, 7.68], "color": "#F6EBD4FF", "sortingOrder": -20}
+
+
+def minigames():
+    x, y = MINIGAMES_AT
+    return obj("Minigames", (0, 0, 0), children=[
+        {"template": name, "name": name, "transform": {"position": [x + MINIGAME_SPACING * i, y, 0]},
+         "components": [{"type": "ROOT_CoinReward"}],
+         "children": [obj("Backdrop", (0, 0, 0.5), [dict(BACKDROP)])]}
+        for i, name in enumerate(MINIGAMES)])
+
+
+def order_minigame(name, minigame, picture):
+    """An order item of the Minigame kind: serving it to the guest who ordered it runs the
+    minigame with its reward, and the order is served when the run is won."""
+    return obj(name, (0, 0, 0), [
+        {"type": "Item", "itemType": MINIGAME, "inventorySprite": {"texture": picture, "pixelsPerUnit": 400,
+                                                                    "pivot": [0.5, 0.5]}},
+        {"type": "MinigameLauncher", "singleMinigame": ref("Minigames/" + minigame, "ROOT_Minigame"),
+         "reward": ref("Minigames/" + minigame, "ROOT_CoinReward")},
+    ])
+
+
+def order_minigames():
+    return obj("OrderMinigames", (0, 0, 0), children=[
+        order_minigame("tracing", "Minigame_Trace", "Art/MinigamePreviews/MinigameTrace.png"),
+    ])
+
+
 # --- Worker, critters, parents ----------------------------------------------------------------
 
 def worker_places():
@@ -440,7 +483,7 @@ def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
-        hint_points(), camera_config(),
+        hint_points(), camera_config(), minigames(), order_minigames(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.
@@ -489,6 +532,11 @@ def registered_components():
 def loadable(objects, registry, left_out):
     """The objects with every component and field the code cannot load yet taken out."""
     for o in objects:
+        if "template" in o:
+            # The template's own parts are the template's: only what this node adds is checked.
+            o["components"] = [c for c in o.get("components", []) if c["type"] in registry or left_out.add(c["type"])]
+            loadable(o.get("children", []), registry, left_out)
+            continue
         kept = []
         for c in o.get("components", []):
             kind = c["type"]

@@ -1,0 +1,146 @@
+// The café's levels with their minigames, played by the autoplay from the command line: each
+// minigame of a level starts and ends, the level is still won, and what it did is read back
+// from its CSV log and its save.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/SharedRun.h"
+
+namespace {
+
+using testsupport::LogLine;
+using testsupport::Played;
+
+constexpr const char* kArgs = " --autoplay --seed 7 --fixed-dt 0.05 --frames 12000";
+
+const testsupport::SharedRun kCafe1_1{"CafeMinigames1_1", std::string("--level 1_1") + kArgs};
+const testsupport::SharedRun kCafe1_2{"CafeMinigames1_2", std::string("--level 1_2") + kArgs};
+const testsupport::SharedRun kCafe1_3{"CafeMinigames1_3", std::string("--level 1_3") + kArgs};
+
+TEST(SharedRun, CafeMinigames1_1) { ASSERT_FALSE(kCafe1_1.Play().lines.empty()) << "the game logged nothing"; }
+TEST(SharedRun, CafeMinigames1_2) { ASSERT_FALSE(kCafe1_2.Play().lines.empty()) << "the game logged nothing"; }
+TEST(SharedRun, CafeMinigames1_3) { ASSERT_FALSE(kCafe1_3.Play().lines.empty()) << "the game logged nothing"; }
+
+struct Level {
+    const char* id;
+    const testsupport::SharedRun* run;
+    std::vector<std::string> minigames;     // the minigame objects its scripts and orders start
+    std::vector<std::string> launcherKinds;  // kinds whose runs a launcher pays: 3 stars each at most
+    // The autoplay alone reaches the first star. In 1_3 it does not, with or without the
+    // minigames: its score stays under the goal's (490 of 1000 at this seed), and the level
+    // is recorded as a forced completion.
+    bool won;
+};
+
+const Level kLevels[] = {
+    {"1_1", &kCafe1_1, {"Minigame_Trace", "Minigame_ClickButton"}, {"MinigameTrace"}, true},
+    {"1_2", &kCafe1_2, {"Minigame_QTE", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence"}, {}, true},
+    {"1_3", &kCafe1_3, {"Minigame_STRUGGLE", "Minigame_Slide"}, {}, false},
+};
+
+// The shipped master value of that name, 0 when there is none.
+int MasterValue(const std::string& name) {
+    std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/tm_config/MasterValues.json");
+    const nlohmann::json sheet = nlohmann::json::parse(in);
+    for (const nlohmann::json& row : sheet["values"])
+        if (row.size() > 1 && row[0] == name) return std::stoi(row[1].get<std::string>());
+    return 0;
+}
+
+std::string Text(const std::vector<LogLine>& lines, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < lines.size(); ++i) {
+        for (const std::string& cell : lines[i]) text += cell + ";";
+        text += "\n";
+    }
+    return text;
+}
+
+// A cell matches a value of the log when it is the value or its first word ("tracing" the
+// served items "tracing ", "HiddenCup" the object "HiddenCup (Root::HiddenObject)").
+bool Matches(const LogLine& line, const std::string& cell) {
+    for (const std::string& value : line)
+        if (value == cell || value.rfind(cell + " ", 0) == 0) return true;
+    return false;
+}
+
+// The first line at or after from with every cell; lines.size() when none has them.
+size_t FindLine(const std::vector<LogLine>& lines, const std::vector<std::string>& cells, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i) {
+        bool all = true;
+        for (const std::string& cell : cells) all = all && Matches(lines[i], cell);
+        if (all) return i;
+    }
+    return lines.size();
+}
+
+size_t Count(const std::vector<LogLine>& lines, const std::vector<std::string>& cells) {
+    size_t count = 0;
+    for (size_t at = FindLine(lines, cells); at < lines.size(); at = FindLine(lines, cells, at + 1)) ++count;
+    return count;
+}
+
+class CafeMinigamesEndToEnd : public ::testing::TestWithParam<Level> {
+protected:
+    void SetUp() override { played_ = GetParam().run->Read(); }
+    // The line of the level's end; the log's length when it has none.
+    size_t LevelComplete() const { return FindLine(played_.lines, {"Level complete.", GetParam().id}); }
+    Played played_;
+};
+
+TEST_P(CafeMinigamesEndToEnd, EveryMinigameOfTheLevelStartsAndEndsAndTheLevelIsWon) {
+    ASSERT_EQ(played_.run.status, 0) << played_.run.output;
+    const auto& lines = played_.lines;
+    const size_t end = LevelComplete();
+    ASSERT_LT(end, lines.size()) << "no level end; the log ends:\n" << Text(lines, lines.size() - 30, lines.size());
+    // Each starts once (1_1's door bell in the outro, after the day), and nothing else does.
+    // A run in the day holds the level's tick until it ends, so the day's end shows they ended.
+    for (const std::string& name : GetParam().minigames)
+        EXPECT_EQ(Count(lines, {"MinigameStarted", "Minigame", name}), 1u) << name;
+    EXPECT_EQ(Count(lines, {"MinigameStarted", "Minigame"}), GetParam().minigames.size());
+    // Up to its end the level logs no error.
+    size_t errors = 0;
+    for (size_t i = 0; i <= end; ++i) errors += lines[i].size() > 1 && lines[i][1] == "Error";
+    EXPECT_EQ(errors, 0u) << Text(lines, 0, end + 1);
+}
+
+TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {
+    ASSERT_TRUE(played_.slot.is_object()) << played_.run.output;
+    const nlohmann::json& record = played_.slot["levelsDatas"][GetParam().id]["_levelData"]["Item1"];
+    ASSERT_TRUE(record.is_object()) << played_.slot.dump();
+    EXPECT_TRUE(record.value("completed", false)) << record.dump();
+    ASSERT_TRUE(record["stars"].is_array() && !record["stars"].empty()) << record.dump();
+    EXPECT_EQ(record["stars"][0].get<int>() >= 0, GetParam().won) << record.dump();
+    int rewards = 0;
+    for (const std::string& kind : GetParam().launcherKinds) {
+        const int perStar = MasterValue("scorePerStar%" + kind);
+        EXPECT_GT(perStar, 0) << kind;
+        rewards += 3 * perStar;
+    }
+    EXPECT_GE(record.value("bestScore", -1), rewards) << record.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CafeMinigamesEndToEnd, ::testing::ValuesIn(kLevels),
+                         [](const ::testing::TestParamInfo<Level>& info) { return std::string("Level") + info.param.id; });
+
+// 1_1: both hidden objects are found, and the guest who ordered the drawing is served by the
+// tracing run.
+TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndTheTracingServesItsOrder) {
+    const Played played = kCafe1_1.Read();
+    const auto& lines = played.lines;
+    for (const char* name : {"HiddenCup", "HiddenBottle"})
+        EXPECT_EQ(Count(lines, {"Hidden object found.", "Object", name}), 1u) << name;
+    const size_t ordered = FindLine(lines, {"Customer ordered.", "tracing"});
+    ASSERT_LT(ordered, lines.size()) << "nobody ordered the tracing";
+    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame_Trace"}, ordered);
+    ASSERT_LT(started, lines.size()) << "the order did not start the tracing";
+    const size_t served = FindLine(lines, {"Order service.", "tracing"}, started);
+    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << Text(lines, started, started + 20);
+}
+
+}  // namespace
