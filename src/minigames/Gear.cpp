@@ -24,10 +24,9 @@ Gear* GearOf(const engine::Collider2D* collider) {
 
 }  // namespace
 
-uint32_t Gear::LayerMask() {
-    const int named = engine::Physics2D::NameToLayer(MINIGAME_MASK);
-    return engine::Physics2D::LayerBit(named >= 0 ? named : ROOT_PlayerUIController::MINIGAME_MASK);
-}
+// Gears and targets stand on the layer the popup's pointer reaches, whatever other kinds name
+// their own layers (the slider's rays have one of theirs).
+uint32_t Gear::LayerMask() { return engine::Physics2D::LayerBit(ROOT_PlayerUIController::MINIGAME_MASK); }
 
 // --- Set-up --------------------------------------------------------------------------------
 

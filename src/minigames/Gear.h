@@ -23,7 +23,6 @@ enum class RotationState : int { NotRotating = 0, RightRotation = 1, LeftRotatio
 class Gear : public MinigameElementButton {
 public:
     // The layer the gears, their targets and every overlap query live on.
-    static constexpr const char* MINIGAME_MASK = "StoryPopup";
     static constexpr engine::Color lockedColorRGBA{0.6f, 0.6f, 0.6f, 1};
     static constexpr engine::Color unlockedColorRGBA{1, 1, 1, 1};
     // The middle collider sits this far inside the outer one.
@@ -51,6 +50,8 @@ public:
     // The mask of the minigame layer: its named layer, else the minigame input layer.
     static uint32_t LayerMask();
 
+    // The element's own set-up stays callable beside this one.
+    using MinigameElementButton::Init;
     void Init(float startingGearRadius, float gearsRotationAngle, float EncreasColliderScale, std::function<void()> obj);
     void SetUpAsStartingGear(float gearAngle, float EncreasColliderScale, std::function<void()> obj);
     // Largest and smallest radius of the authored circles (the middle collider is not one).

@@ -34,6 +34,8 @@ public:
     bool cellsCleared = false;
     bool initialized = false;
 
+    // The element's own set-up stays callable beside this one.
+    using MinigameElement::Init;
     void Init(std::function<void(ObjectHolder*)> checkTheGoals, GunScript* gunScript, bool showHolderChildren,
               std::function<void()> onFail);
     void PlaceObject(engine::GameObject& obj);

@@ -33,6 +33,8 @@ public:
     // The camera whose view it flies out of; the main camera when none.
     engine::Weak<engine::Camera> viewCamera;
 
+    // The element's own set-up stays callable beside this one.
+    using MinigameElement::Init;
     void Init(float newSpeed, std::function<void()> endGame, OnSliderBump* bump, engine::Vec3 goal);
     void OnUpdate(engine::Vec3 destination, SliderDirection direction, float deltaTime);
     void SetAnimationDirection(SliderDirection direction);

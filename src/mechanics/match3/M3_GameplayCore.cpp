@@ -17,7 +17,9 @@
 #include "mechanics/match3/M3_MovesHint.h"
 #include "mechanics/match3/M3_Node.h"
 #include "mechanics/match3/M3_NodePiece.h"
+#include "mechanics/match3/M3_PieceMovementManager.h"
 #include "mechanics/match3/M3_TurnManager.h"
+#include "mechanics/match3/M3_UIManager.h"
 #include "mechanics/match3/M3_levelFinishManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -125,7 +127,7 @@ void M3_GameplayCore::OnStart() {
     cascade->ClearInteractedPieces();
     currentMatch3CharacterTurn_ = playerTwoMatch3Character_;
     StartRoutine(TakeTurn(playerOneMatch3Character_));
-    if (OnDuelStarted) OnDuelStarted(*this);
+    if (M3_PieceMovementManager* drag = M3_Managers::PieceMovementManager()) drag->Init(this);
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) { StartRoutine(TakeTurn(character)); }
@@ -192,9 +194,10 @@ void M3_GameplayCore::HandOver(std::vector<CharacterMove>& potentialMoves) {
 }
 
 void M3_GameplayCore::UpdatePlayersUIs() {
-    if (!UpdateInteractable) return;
-    UpdateInteractable(currentOpponent_);
-    UpdateInteractable(currentMatch3CharacterTurn_);
+    M3_UIManager* ui = M3_Managers::UIManager();
+    if (!ui) return;
+    ui->UpdateInteractableUIForCharacter(currentOpponent_);
+    ui->UpdateInteractableUIForCharacter(currentMatch3CharacterTurn_);
 }
 
 void M3_GameplayCore::EndTurn() {
@@ -222,6 +225,9 @@ void M3_GameplayCore::SelectBoardPieceType(M3_NodeTypeEnum nodeType) {
 void M3_GameplayCore::CancelSelectionMode() {
     InSelectionMode = false;
     _spellActionToActivateOnPieceSelected = nullptr;
+}
+// --- end of the tile-type pick ---
+
 std::vector<CharacterMove> M3_GameplayCore::FindAllPossibleMoves() {
     std::vector<CharacterMove> moves;
     const M3_BoardManager* board = Board();

@@ -25,11 +25,6 @@ public:
     // What the computer opponent reads; within the configured bounds.
     float GameDifficulty = 0;
 
-    // The mechanic's UI: whose buttons act, told for the side losing the turn, then for the one
-    // taking it. The UI manager sets it when it lands.
-    std::function<void(M3_Character* character)> UpdateInteractable;
-    // Told once the duel has started, for the drag input to take the board.
-    std::function<void(M3_GameplayCore& core)> OnDuelStarted;
     // How a duel ends; the level finish manager's TriggerEndGame when unset.
     std::function<void(M3_Character* characterWon, std::function<void()> startNextPlayerTurnAction)> TriggerEndGame;
 

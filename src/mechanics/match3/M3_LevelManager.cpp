@@ -13,20 +13,20 @@
 #include "engine/core/World.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_BoardManager.h"
-#include "mechanics/match3/M3_CharacterStatsUI.h"
-#include "mechanics/match3/M3_HUD.h"
-#include "mechanics/match3/M3_IngameMenu.h"
-#include "mechanics/match3/M3_UIManager.h"
 #include "mechanics/match3/M3_CONSTANTS.h"
+#include "mechanics/match3/M3_CharacterStatsUI.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_ConfigSpreadSheet.h"
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
+#include "mechanics/match3/M3_HUD.h"
+#include "mechanics/match3/M3_IngameMenu.h"
 #include "mechanics/match3/M3_MainConfig.h"
 #include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_Spell.h"
 #include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
+#include "mechanics/match3/M3_UIManager.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -180,8 +180,8 @@ void M3_LevelManager::PrepareGameplay() {
 
 void M3_LevelManager::ClearLevel() {
     if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ClearBoard();
-    if (ClearUI) ClearUI();
-    if (ResetTurnCountDownList) ResetTurnCountDownList();
+    if (M3_UIManager* ui = M3_Managers::UIManager()) ui->ClearUI();
+    if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
 }
 
 void M3_LevelManager::PrepareManagersForGameplay() {

@@ -25,10 +25,6 @@ class M3_LevelManager : public Mechanics::BaseLevelManager {
 public:
     // Seconds before the outro; set in the scene.
     float outroDelay = 0;
-    // What clearing a level does beyond the board, until the countdowns and the mechanic's UI
-    // land beside it: the turn countdowns' ResetTurnCountDownList and the UI's ClearUI.
-    std::function<void()> ResetTurnCountDownList;
-    std::function<void()> ClearUI;
 
     // The level's settings, loaded by LoadLevelSheets; none before.
     Root::ROOT_LevelSettings* BoardLevelSettings() const { return settings_.get(); }

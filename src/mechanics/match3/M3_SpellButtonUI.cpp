@@ -20,7 +20,7 @@ namespace Match3 {
 void M3_SpellButtonUI::Init(std::shared_ptr<M3_Spell> spell) {
     visualizedSpell_ = std::move(spell);
     if (!visualizedSpell_) return;
-    if (engine::Text* label = SpellNameText()) label->text = visualizedSpell_->NameSpell();
+    if (engine::Text* label = SpellNameText()) label->text = visualizedSpell_->NameOfSpell();
     if (engine::Button* b = Button()) {
         b->onClick.Remove(click_);
         click_ = b->onClick.Add(this, [this] { InvokeButtonAction(); });

@@ -34,7 +34,7 @@ protected:
         Root::CONSTANTS::IF_DEBUG_MODE(true);
         core = world.CreateObject("Gameplay")->AddComponent<Match3::M3_GameplayCore>();
         auto spell = std::make_shared<Match3::M3_Spell>();
-        spell->Init(M3_SpellTypeEnum::DAMAGE, "DAMAGE", "Fireball", {10, 0, 5, 0});
+        spell->Init(M3_SpellTypeEnum::DAMAGE, "DAMAGE", "Fireball", nullptr, {10, 0, 5, 0});
         computer.Init("crow_1", 100, 100, 30, 30, 30, 30, &player, core, {spell}, M3_CharacterType::AI);
         player.Init("hero_1", 100, 100, 30, 30, 30, 30, &computer, core, {}, M3_CharacterType::PlayerOne);
         computer.SetEndTurnCallback([this] { ++turnsEnded; });

@@ -98,7 +98,7 @@ inline HudParts MakeHud(engine::World& world, const std::string& name, engine::G
 inline std::shared_ptr<Match3::M3_Spell> MakeSpell(const std::string& id, const std::string& name,
                                                     Match3::M3_Spell::ManaCosts costs) {
     auto spell = std::make_shared<Match3::M3_Spell>();
-    spell->Init(Match3::M3_SpellTypeEnum::NONE, id, name, costs);
+    spell->Init(Match3::M3_SpellTypeEnum::NONE, id, name, nullptr, costs);
     return spell;
 }
 
