@@ -46,11 +46,6 @@ const testsupport::SharedRun kDuelLost{"Match3Level3_1Lost", "--level 3_1 --auto
 TEST(SharedRun, Match3Level3_1Won) { ASSERT_FALSE(kDuelWon.Play().lines.empty()) << "the game logged nothing"; }
 TEST(SharedRun, Match3Level3_1Lost) { ASSERT_FALSE(kDuelLost.Play().lines.empty()) << "the game logged nothing"; }
 
-// The line of the map's match-3 level button, which comes with the mechanic's screens.
-bool ExpectedError(const LogLine& line) {
-    return line.size() >= 3 && line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!";
-}
-
 TEST(Match3DuelWonEndToEnd, TheDuelIsWonAndTheLevelCompletedWithThePlayersCoins) {
     const testsupport::Played played = kDuelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
@@ -81,7 +76,7 @@ TEST(Match3DuelWonEndToEnd, TheDuelReportsNoError) {
     const testsupport::Played played = kDuelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines)
-        if (line.size() >= 3 && line[1] == "Error" && !ExpectedError(line)) ADD_FAILURE() << line[2];
+        if (line.size() >= 3 && line[1] == "Error") ADD_FAILURE() << line[2];
 }
 
 TEST(Match3DuelLostEndToEnd, TheLostDuelAsksForARetryAndCompletesNothing) {
@@ -95,7 +90,7 @@ TEST(Match3DuelLostEndToEnd, TheLostDuelAsksForARetryAndCompletesNothing) {
     EXPECT_EQ(FindLine(lines, {"Level complete."}), lines.size());
     EXPECT_EQ(FindLine(lines, {"GameplayFinished", "3_1"}), lines.size());
     for (const LogLine& line : lines)
-        if (line.size() >= 3 && line[1] == "Error" && !ExpectedError(line)) ADD_FAILURE() << line[2];
+        if (line.size() >= 3 && line[1] == "Error") ADD_FAILURE() << line[2];
 }
 
 }  // namespace
