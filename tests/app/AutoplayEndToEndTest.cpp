@@ -241,19 +241,6 @@ TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
 // The map is up after about 7800 frames.
 constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 10000";
 
-// The Error lines of the log but the map's reports of the merge and match-3 mechanics, which
-// this game does not have yet: their levels get no button.
-std::string ErrorLinesButMissingMechanics(const std::vector<LogLine>& lines) {
-    std::vector<LogLine> kept;
-    for (const LogLine& line : lines) {
-        const bool missing = line.size() > 2 && line[1] == "Error" &&
-                             (line[2] == "Mechanic: MRG doesn't have LevelButton connected to UIManager!" ||
-                              line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!");
-        if (!missing) kept.push_back(line);
-    }
-    return ErrorLines(kept);
-}
-
 const testsupport::SharedRun kCafeRoad{"CafeRoad", kCafeRoadArgs, testsupport::kFreshSavePreamble};
 // The same road again, played beside the first, for the test that compares them.
 const testsupport::SharedRun kCafeRoadAgain{"CafeRoadAgain", kCafeRoadArgs, testsupport::kFreshSavePreamble};
@@ -281,7 +268,7 @@ TEST_F(AutoplayCafeRoad, PlaysTheCafesThreeLevelsInOrderAndEndsOnTheMap) {
     ASSERT_TRUE(InOrder(lines, {{"Menu shown", "MapMenu"}}, at));
     EXPECT_EQ(FindLine(lines, {"Level started"}, at), lines.size()) << "no level is played after the map";
     EXPECT_EQ(FindLine(lines, {"Level started", "2_1"}), lines.size());
-    EXPECT_EQ(ErrorLinesButMissingMechanics(lines), "");
+    EXPECT_EQ(ErrorLines(lines), "");
     EXPECT_NE(played.run.output.find("Autoplay: </color> finished last level from range."), std::string::npos);
     EXPECT_NE(played.run.output.find("Autoplay off"), std::string::npos);
 }
@@ -319,18 +306,12 @@ TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_2"), "unlocked"));
 }
 
-// A clean road logs no error on the console either, but the map's reports of the mechanics
-// this game does not have yet (their levels get no button, so the navbar finds none to open).
-TEST_F(AutoplayCafeRoad, LogsNoConsoleErrorButTheMissingMechanics) {
+// A clean road logs no error on the console either.
+TEST_F(AutoplayCafeRoad, LogsNoConsoleError) {
     std::istringstream output(played_->run.output);
     std::string errors;
-    for (std::string line; std::getline(output, line);) {
-        if (!line.starts_with("[error] ")) continue;
-        const bool missing = line == "[error] Mechanic: MRG doesn't have LevelButton connected to UIManager!" ||
-                             line == "[error] Mechanic: M3 doesn't have LevelButton connected to UIManager!" ||
-                             line == "[error] Cant find 2_1 in buttons";
-        if (!missing) errors += line + "\n";
-    }
+    for (std::string line; std::getline(output, line);)
+        if (line.starts_with("[error] ")) errors += line + "\n";
     EXPECT_EQ(errors, "");
 }
 

@@ -37,8 +37,6 @@ TEST(Match3LevelEndToEnd, TheDuelsSheetsReportNoError) {
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines) {
         if (line.size() < 3 || line[1] != "Error") continue;
-        // The map's match-3 level button comes with that mechanic's screens.
-        if (line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!") continue;
         ADD_FAILURE() << line[2];
     }
 }

@@ -63,8 +63,6 @@ TEST(MergeCoinEndToEnd, TheWonLevelReportsNoErrorOrWarning) {
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines) {
         if (line.size() < 3 || (line[1] != "Error" && line[1] != "Warning")) continue;
-        // The map's arena buttons come with the match-3 mechanic, not built yet.
-        if (line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!") continue;
         ADD_FAILURE() << line[2];
     }
 }

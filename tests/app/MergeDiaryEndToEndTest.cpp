@@ -58,8 +58,6 @@ TEST_P(MergeDiaryEndToEnd, TheHudsDiaryButtonOpensTheDiaryAndTheBackKeyClosesIt)
     }
     for (const LogLine& line : lines) {
         if (line.size() < 3 || line[1] != "Error") continue;
-        // The map's match-3 level button comes with that mechanic's screens.
-        if (line[2] == "Mechanic: M3 doesn't have LevelButton connected to UIManager!") continue;
         ADD_FAILURE() << line[2];
     }
     // The pieces laid out on the board are met: the slot records them as new.
