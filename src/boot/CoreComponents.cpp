@@ -1,6 +1,7 @@
 #include "boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "debug/ROOT_DebugTools.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_DownloadManager.h"
@@ -247,13 +248,15 @@ void RegisterCoreComponents() {
         .Field("overrideGlobalMenuAspect", &ROOT_LocationCameraConfig::overrideGlobalMenuAspect)
         .Field("overrideGlobalCutsceneAspect", &ROOT_LocationCameraConfig::overrideGlobalCutsceneAspect)
         .Field("overrideGlobalGameplayAspect", &ROOT_LocationCameraConfig::overrideGlobalGameplayAspect);
-    r.Register<ROOT_DebugManager>("ROOT_DebugManager")
-        .Field("autoplay", &ROOT_DebugManager::autoplay)
-        .Field("autoplayGameSpeed", &ROOT_DebugManager::autoplayGameSpeed)
-        .Field("autoplayLevelsToPlay", &ROOT_DebugManager::autoplayLevelsToPlay)
-        .Field("autoplayLevelsRange", &ROOT_DebugManager::autoplayLevelsRange)
-        .Field("autoplayRepeats", &ROOT_DebugManager::autoplayRepeats)
-        .Field("playNextLevels", &ROOT_DebugManager::playNextLevels);
+    // Scenes name the debug component by the facade's name; what they get is the whole tools.
+    r.Register<ROOT_DebugTools>("ROOT_DebugManager")
+        .Base<ROOT_DebugManager>()
+        .Field<bool>("autoplay", &ROOT_DebugTools::autoplay)
+        .Field<float>("autoplayGameSpeed", &ROOT_DebugTools::autoplayGameSpeed)
+        .Field<int>("autoplayLevelsToPlay", &ROOT_DebugTools::autoplayLevelsToPlay)
+        .Field<int>("autoplayLevelsRange", &ROOT_DebugTools::autoplayLevelsRange)
+        .Field<int>("autoplayRepeats", &ROOT_DebugTools::autoplayRepeats)
+        .Field<bool>("playNextLevels", &ROOT_DebugTools::playNextLevels);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
