@@ -64,7 +64,29 @@ void M3_CharacterStatsUI::SetCharacterToRead(M3_Character* character, bool isOpp
     }
     for (engine::Slider* meter : {fireSlider.Get(), iceSlider.Get()})
         if (meter) meter->GetGameObject().SetActive(false);
+    SetFlightTargets(*character);
     CreateSpellButtons(character->SpellsForThisCharacter());
+}
+
+void M3_CharacterStatsUI::SetFlightTargets(M3_Character& character) const {
+    auto handleOf = [](engine::Slider* slider) -> engine::GameObject* {
+        if (!slider) return nullptr;
+        engine::RectTransform* handle = slider->handleRect.Get();
+        return handle ? &handle->GetGameObject() : nullptr;
+    };
+    auto objectOf = [](engine::Text* label) -> engine::GameObject* { return label ? &label->GetGameObject() : nullptr; };
+    M3_StatsTargets targets;
+    targets.health = handleOf(CharacterHealthSlider());
+    targets.coins = objectOf(CoinNumber());
+    targets.diamonds = objectOf(DiamondNumber());
+    // Indexed by M3_ManaType: chaos, sun, moon, star.
+    const engine::Weak<M3_ManaSliderUI>* pools[] = {&manaSliders.chaosSlider, &manaSliders.sunSlider, &manaSliders.moonSlider,
+                                                     &manaSliders.starSlider};
+    for (int pool = 0; pool < 4; ++pool) {
+        M3_ManaSliderUI* bar = pools[pool]->Get();
+        targets.mana[pool] = handleOf(bar ? bar->Slider() : nullptr);
+    }
+    character.statsTargets = targets;
 }
 
 void M3_CharacterStatsUI::CreateSpellButtons(const std::vector<std::shared_ptr<M3_Spell>>& spells) {

@@ -52,6 +52,7 @@ public:
     // Subscribes to the bus; the subscriptions end with the panel.
     void Start() override;
 
+    // Also points the character's tile flights at this panel's bars and counters.
     void SetCharacterToRead(M3_Character* character, bool isOpponentAI);
     void CreateSpellButtons(const std::vector<std::shared_ptr<M3_Spell>>& spells);
     void RefreshStatsValues();
@@ -67,6 +68,7 @@ public:
 
 private:
     void ShowMana();
+    void SetFlightTargets(M3_Character& character) const;
 
     std::vector<engine::Weak<M3_SpellButtonUI>> _allSpellButtons;
     M3_Character* _characterToRead = nullptr;

@@ -9,6 +9,15 @@
 #include "engine/core/Log.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_Character.h"
+#include "mechanics/match3/M3_ChaosManaNodePiece.h"
+#include "mechanics/match3/M3_CoinNode.h"
+#include "mechanics/match3/M3_DiamondNode.h"
+#include "mechanics/match3/M3_FireNode.h"
+#include "mechanics/match3/M3_IceNode.h"
+#include "mechanics/match3/M3_MoonManaNode.h"
+#include "mechanics/match3/M3_SkullNode.h"
+#include "mechanics/match3/M3_StarManaNodePiece.h"
+#include "mechanics/match3/M3_SunManaNodePiece.h"
 #include "mechanics/match3/M3_DuelFixture.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_IngameMenu.h"
@@ -108,6 +117,38 @@ TEST_F(M3HudTest, APanelShowsItsCharacterWhenTheLevelBindsIt) {
     EXPECT_FALSE(parts.opponent->CoinNumber()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(parts.opponent->DiamondNumber()->GetGameObject().ActiveSelf());
     EXPECT_EQ(parts.opponent->AllSpellButtons().size(), 1u);
+}
+
+TEST_F(M3HudTest, ClearedTilesFlyToTheBarsAndCountersOfTheBoundPanels) {
+    Bind();
+    auto handle = [](engine::Slider* slider) { return &slider->handleRect.Get()->GetGameObject(); };
+    const M3_CharacterStatsUI& mine = *parts.player;
+    const M3_CharacterStatsUI& theirs = *parts.opponent;
+    const Match3::ManaSliderStorage& mana = mine.ManaSliders();
+    engine::GameObject* holder = world.CreateObject("Tiles");
+    struct Case {
+        const char* kind;
+        Match3::M3_NodePiece* tile;
+        engine::GameObject* target;
+    } cases[] = {
+        // What hurts flies to the opponent's health; what the mover gains flies to its own panel.
+        {"skull", holder->AddComponent<Match3::M3_SkullNode>(), handle(theirs.CharacterHealthSlider())},
+        {"fire", holder->AddComponent<Match3::M3_FireNode>(), handle(theirs.CharacterHealthSlider())},
+        {"ice", holder->AddComponent<Match3::M3_IceNode>(), handle(theirs.CharacterHealthSlider())},
+        {"coin", holder->AddComponent<Match3::M3_CoinNode>(), &mine.CoinNumber()->GetGameObject()},
+        {"diamond", holder->AddComponent<Match3::M3_DiamondNode>(), &mine.DiamondNumber()->GetGameObject()},
+        {"chaos", holder->AddComponent<Match3::M3_ChaosManaNodePiece>(), handle(mana.chaosSlider.Get()->Slider())},
+        {"sun", holder->AddComponent<Match3::M3_SunManaNodePiece>(), handle(mana.sunSlider.Get()->Slider())},
+        {"moon", holder->AddComponent<Match3::M3_MoonManaNode>(), handle(mana.moonSlider.Get()->Slider())},
+        {"star", holder->AddComponent<Match3::M3_StarManaNodePiece>(), handle(mana.starSlider.Get()->Slider())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NE(c.target, nullptr);
+        EXPECT_EQ(c.tile->GetTargetToFly(&hero), c.target);
+    }
+    // The computer's clears fly to the player's health.
+    EXPECT_EQ(cases[0].tile->GetTargetToFly(&crow), handle(mine.CharacterHealthSlider()));
 }
 
 TEST_F(M3HudTest, EveryRefreshShowsHealthManaAndThePlayersCountsButNeverTheComputers) {

@@ -33,7 +33,10 @@ inline engine::GameObject* UiObject(engine::World& world, const std::string& nam
 }
 
 inline engine::Slider* MakeBar(engine::World& world, const std::string& name, engine::GameObject* parent) {
-    return UiObject(world, name, parent)->AddComponent<engine::Slider>();
+    engine::GameObject* object = UiObject(world, name, parent);
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->handleRect.Reset(UiObject(world, "Handle", object)->GetRectTransform());
+    return slider;
 }
 
 inline engine::GameObject* MakeSpellButtonTemplate(engine::World& world, engine::GameObject* parent) {
