@@ -3,6 +3,7 @@
 // duel is won and the level completed; against an unbeatable crow the retry question opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameRun.h"
+#include "support/PngImage.h"
 #include "support/SharedRun.h"
 
 namespace {
@@ -42,6 +44,15 @@ fs::path StrongCrowData(const fs::path& folder) {
 
 const testsupport::SharedRun kDuelLost{"Match3Level3_1Lost", "--level 3_1 --autoplay --seed 5 --frames 900", {},
                                        StrongCrowData};
+
+// One authored swap lines up three skulls for the player; after the computer's answer the
+// duel is left through the pause menu's way back to the map.
+const testsupport::SharedRun kDuelOneSwap{
+    "Match3Level3_1OneSwap", "--level 3_1 --seed 5 --frames 2600",
+    "wait 26\nscreenshot before.png\ndrag \"Node [2, [5]\" \"Node [3, [5]\"\nwait 4\nscreenshot after.png\n"
+    "pad start\nwait 1\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
+
+TEST(SharedRun, Match3Level3_1OneSwap) { ASSERT_FALSE(kDuelOneSwap.Play().lines.empty()) << "the game logged nothing"; }
 
 TEST(SharedRun, Match3Level3_1Won) { ASSERT_FALSE(kDuelWon.Play().lines.empty()) << "the game logged nothing"; }
 TEST(SharedRun, Match3Level3_1Lost) { ASSERT_FALSE(kDuelLost.Play().lines.empty()) << "the game logged nothing"; }
@@ -76,6 +87,48 @@ TEST(Match3DuelWonEndToEnd, TheDuelReportsNoError) {
     const testsupport::Played played = kDuelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     for (const LogLine& line : played.lines)
+        if (line.size() >= 3 && line[1] == "Error") ADD_FAILURE() << line[2];
+}
+
+// The widest run of the health bar's red fill in the right-hand (computer's) panel, in pixels.
+int OpponentHealthFill(const testsupport::PngImage& picture) {
+    const int w = picture.Width(), h = picture.Height();
+    const auto fill = [](testsupport::PngImage::Rgb c) { return c.r > 120 && c.g < 90 && c.b < 90 && c.r > 2 * c.g; };
+    int widest = 0;
+    for (int y = 0; y < h / 6; ++y) {
+        int run = 0;
+        for (int x = w * 4 / 5; x < w; ++x) {
+            run = fill(picture.At(x, y)) ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    }
+    return widest;
+}
+
+TEST(Match3DuelOneSwapEndToEnd, ThreeSkullsTakeTheirDamageFromTheComputersHealthBar) {
+    const testsupport::Played played = kDuelOneSwap.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const testsupport::PngImage before(kDuelOneSwap.Folder() / "save" / "before.png");
+    const testsupport::PngImage after(kDuelOneSwap.Folder() / "save" / "after.png");
+    ASSERT_TRUE(before.Loaded() && after.Loaded()) << played.run.output;
+    const int full = OpponentHealthFill(before), left = OpponentHealthFill(after);
+    ASSERT_GT(full, 40) << "no health bar in the computer's panel";
+    // The sample's crow has 40 health and a skull takes 5: 25 of 40 are left.
+    EXPECT_NEAR(static_cast<double>(left) / full, 25.0 / 40.0, 0.04) << left << " of " << full;
+}
+
+TEST(Match3DuelOneSwapEndToEnd, LeavingByThePauseMenuFailsTheLevelAndCompletesNothing) {
+    const testsupport::Played played = kDuelOneSwap.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    const size_t clicked = FindLine(lines, {"Button clicked", "BackToMapButton"});
+    ASSERT_LT(clicked, lines.size()) << played.run.output;
+    EXPECT_LT(FindLine(lines, {"Level failed", "3_1"}, clicked), lines.size()) << played.run.output;
+    EXPECT_LT(FindLine(lines, {"Menu shown", "MapMenu"}, clicked), lines.size()) << played.run.output;
+    EXPECT_EQ(FindLine(lines, {"Level complete."}), lines.size());
+    const nlohmann::json& record = played.slot["levelsDatas"]["3_1"]["_levelData"]["Item1"];
+    EXPECT_FALSE(record.is_object() && record.value("completed", false)) << played.slot.dump();
+    for (const LogLine& line : lines)
         if (line.size() >= 3 && line[1] == "Error") ADD_FAILURE() << line[2];
 }
 
