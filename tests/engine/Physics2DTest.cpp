@@ -168,6 +168,22 @@ TEST_F(PhysicsFixture, ContactsEnterAndExitOnce) {
     EXPECT_EQ(log->calls.size(), 3u);  // a destroyed partner sends nothing
 }
 
+// Colliders without a listener on either side (picking only) keep no contact; a listener
+// added during an overlap hears it begin, and the partner without one still reaches it.
+TEST_F(PhysicsFixture, AListenerAddedDuringAnOverlapHearsItBegin) {
+    tw.world.GetTime().SetFixedDeltaTime(0.02f);
+    auto* tile = Make<BoxCollider2D>("Tile", {0, 0});
+    auto* other = Make<BoxCollider2D>("Other", {0.5f, 0});
+    tw.Step(3, 0.02f);
+    auto* log = tile->gameObject()->AddComponent<Toucher>();
+    tw.Step(2, 0.02f);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"enter Other"}));
+    EXPECT_EQ(log->stays, 1);
+    other->GetTransform().SetPosition(Vec3(Vec2{5, 0}));
+    tw.Step(1, 0.02f);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"enter Other", "exit Other"}));
+}
+
 TEST(PhysicsLayers, NamesGiveMasks) {
     Physics2D::SetLayerName(9, "StoryPopup");
     EXPECT_EQ(Physics2D::NameToLayer("StoryPopup"), 9);

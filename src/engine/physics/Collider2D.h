@@ -76,6 +76,10 @@ public:
 private:
     friend class Physics2D;
     int slot_ = -1;
+    // Whether the object holds a contact listener, as of the object's tree stamp below: most
+    // colliders are only for picking, and their contacts go to nobody.
+    uint64_t listenerStamp_ = UINT64_MAX;
+    bool listens_ = false;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -92,7 +92,14 @@ void Physics2D::Refresh() {
     entries_.reserve(colliders_.size());
     float extent = 0;
     for (Collider2D* c : colliders_) {
-        Entry e{c, c->WorldShape(), Physics2D::LayerBit(c->GetGameObject().Layer()), c->InstanceId()};
+        GameObject& object = c->GetGameObject();
+        if (c->listenerStamp_ != object.TreeStamp()) {
+            c->listenerStamp_ = object.TreeStamp();
+            c->listens_ = false;
+            for (const auto& component : object.Components())
+                if (component->IsAlive() && dynamic_cast<Contact2DListener*>(component.get())) c->listens_ = true;
+        }
+        Entry e{c, c->WorldShape(), Physics2D::LayerBit(object.Layer()), c->InstanceId(), c->listens_};
         extent += std::max(e.shape.bounds.width, e.shape.bounds.height);
         entries_.push_back(std::move(e));
     }
@@ -274,6 +281,9 @@ void Physics2D::Step() {
         Candidates(a.shape.bounds, [&](int j) {
             if (static_cast<size_t>(j) <= i) return;
             const Entry& b = entries_[j];
+            // A contact nobody hears is not tracked: a listener added during an overlap hears
+            // it begin.
+            if (!a.listens && !b.listens) return;
             if (a.collider->gameObject() == b.collider->gameObject()) return;
             if (!a.shape.Overlaps(b.shape)) return;
             now.push_back({{a.id, b.id}, Contact{a.collider, b.collider, a.collider->isTrigger || b.collider->isTrigger}});

@@ -87,6 +87,7 @@ private:
         Shape2D shape;
         uint32_t layerBit;
         uint64_t id;
+        bool listens;
     };
     void Refresh();
     template <class F>
