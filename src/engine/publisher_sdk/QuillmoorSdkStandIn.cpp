@@ -147,7 +147,7 @@ public:
         if (!ParseScript(json ? json : "", parsed)) return false;
         script_ = std::move(parsed);
         answerAt_.clear();
-        scriptSet_ = true;
+        scriptSet_ = json != nullptr;
         return true;
     }
 
