@@ -132,7 +132,8 @@ using QuillmoorSDKStandIn_setScript_fn = bool (*)(const char* json);
 // Forgets the initialisation, open ads and web views and every pending callback, and waits
 // for a callback that is being delivered to return. The script stays.
 using QuillmoorSDKStandIn_reset_fn = void (*)();
-// Callbacks scheduled and not yet delivered (lost ones are not counted).
+// Callbacks scheduled and not yet delivered, lost ones too (their effect, an ad or web view
+// closing, is still to come); 0 once the stand-in has nothing left to do.
 using QuillmoorSDKStandIn_pendingCallbacks_fn = uint32_t (*)();
 
 }  // extern "C"

@@ -191,7 +191,7 @@ TEST_F(QuillmoorSdkStandInTest, ClosingTheWebViewClosesTheOpenPromotionOnce) {
     ASSERT_TRUE(WaitFor(3));
     EXPECT_EQ(heard_.calls[2], "promotion closed");
     EXPECT_FALSE(closeWebView_());
-    EXPECT_EQ(pending_(), 0u) << "the timed close was dropped with the web view";
+    EXPECT_TRUE(Idle(1)) << "the timed close was dropped with the web view";
 }
 
 TEST_F(QuillmoorSdkStandInTest, LostCallbacksNeverArrive) {
