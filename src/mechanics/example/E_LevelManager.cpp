@@ -1,10 +1,12 @@
 #include "mechanics/example/E_LevelManager.h"
 
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "mechanics/example/E_GameplayCore.h"
+#include "mechanics/example/E_HUD.h"
 #include "framework/NotImplementedError.h"
 
 namespace Example {
@@ -24,7 +26,26 @@ bool E_LevelManager::IsLevelCompleted() const {
     return core && core->score >= core->star1Thresholds;
 }
 
-void E_LevelManager::StartMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay started."); }
+namespace {
+
+bool AutoplayOn() {
+    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    return debug && debug->autoplay;
+}
+
+}  // namespace
+
+void E_LevelManager::StartMechanicGameplay() {
+    Root::ROOT_DebugManager::LogError("Examplegameplay started.");
+    if (AutoplayOn()) StartRoutine(AutoplayComplete());
+}
+
+engine::Routine E_LevelManager::AutoplayComplete() {
+    // A frame later: the launcher has finished entering its gameplay sub-state by then.
+    co_await engine::NextFrame{};
+    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    if (AutoplayOn() && launcher && launcher->IsPlayingGameplay()) E_HUD::Complete();
+}
 void E_LevelManager::SkipMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay skipped."); }
 void E_LevelManager::FinishMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay finished."); }
 
