@@ -1,8 +1,13 @@
 // The debug tools' test progress: levels completed and unlocked in the profile for testing,
 // and level jumps by id or by number in the current location.
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "content/ContentTestSupport.h"
+#include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/input/Input.h"
@@ -312,6 +317,30 @@ TEST_F(TestProgressTest, ContinueOnRestartFlipsBetweenOnAndOff) {
     Store().SetInt(key, 5);
     tools->SwitchContinueOnRestart();
     EXPECT_EQ(Store().GetInt(key, -1), 1) << "anything but 1 counts as off";
+}
+
+// Every tutorial row of the main spreadsheet is marked seen, whatever its trigger.
+TEST_F(TestProgressTest, TurningTutorialsOffMarksEveryTutorialOfTheMainSpreadsheetSeen) {
+    content_test::ScratchData data(*world, "debug_tutorials");
+    nlohmann::json sheet;
+    sheet["values"] = std::vector<std::vector<std::string>>{
+        {"#uniqueId", "#parameter", "#tutorialId", "#triggerEvent", "#objectToSelect", "#bubbleSpeakerId", "#conditions"},
+        {"tut_serve", "", "Click", "LevelStarted", "", "", ""},
+        {"tut_map", "", "Click", "MenuShown", "", "", ""}};
+    data.Write("main/Tutorials.json", sheet.dump());
+    Root::ROOT_MainSpreadSheet main("main");
+    engine::RoutineHandle load = app->StartRoutine(main.Load());
+    for (int i = 0; i < 600 && load.IsRunning(); ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        world->Step(1.0f / 60.0f);
+    }
+    ASSERT_FALSE(load.IsRunning());
+    app->mainSheets = &main;
+    profile->SetSeenUITutorial("tut_serve");  // seen before: listed once
+
+    tools->DisableAllTutorials();
+    EXPECT_EQ(profile->GetSeenUITutorials(), (std::vector<std::string>{"tut_serve", "tut_map"}));
+    app->mainSheets = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The template mechanic's debug pieces: its debug manager, its page of the level debug panel,
 // its saved level record, and its autoplay, which wins a level by the complete button's action.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,8 @@ TEST_F(TemplateDebugTest, TheAutoplayWinsTheLevelWithTheCompleteButtonsAction) {
         launcher->calls.clear();
         tools->autoplay = autoplay;
         PlayToGameplay();
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->LastPlayedLevel(), std::optional<std::string>("4_1"))
+            << "the autoplay's next level follows it";
         EXPECT_TRUE(launcher->calls.empty()) << "not while the launcher enters its gameplay";
         Frames(3);
         EXPECT_EQ(launcher->calls, autoplay ? std::vector<std::string>{"OnTransition"} : std::vector<std::string>{});

@@ -8,6 +8,7 @@
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
 #include "framework/NotImplementedError.h"
+#include "progress/ROOT_PlayerProfile.h"
 
 namespace Example {
 
@@ -64,6 +65,8 @@ void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
         return;
     }
     core->Init(Root::MinigameParameters{});
+    // As every mechanic does: the autoplay and the map go on from the level played last.
+    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(core);
 }
 
