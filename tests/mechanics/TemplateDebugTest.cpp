@@ -135,13 +135,14 @@ TEST_F(TemplateDebugTest, TheLevelRecordKeepsItsTestValue) {
 // With the autoplay on, the template's gameplay is won a frame after it starts; without it the
 // level waits for the player.
 TEST_F(TemplateDebugTest, TheAutoplayWinsTheLevelWithTheCompleteButtonsAction) {
-    for (bool autoplay : {true, false}) {
+    for (bool autoplay : {false, true}) {
         SCOPED_TRACE(autoplay);
         launcher->calls.clear();
         tools->autoplay = autoplay;
         PlayToGameplay();
-        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->LastPlayedLevel(), std::optional<std::string>("4_1"))
-            << "the autoplay's next level follows it";
+        // The autoplay's next level follows the one it played.
+        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->LastPlayedLevel(),
+                  autoplay ? std::optional<std::string>("4_1") : std::optional<std::string>());
         EXPECT_TRUE(launcher->calls.empty()) << "not while the launcher enters its gameplay";
         Frames(3);
         EXPECT_EQ(launcher->calls, autoplay ? std::vector<std::string>{"OnTransition"} : std::vector<std::string>{});

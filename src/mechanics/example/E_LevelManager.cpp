@@ -12,6 +12,15 @@
 
 namespace Example {
 
+namespace {
+
+bool AutoplayOn() {
+    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    return debug && debug->autoplay;
+}
+
+}  // namespace
+
 E_GameplayCore* E_LevelManager::GameplayCore() const {
     if (!_mainGameplay)
         if (engine::World* world = engine::World::CurrentOrNull()) _mainGameplay.Reset(world->FindObjectOfType<E_GameplayCore>(true));
@@ -26,15 +35,6 @@ bool E_LevelManager::IsLevelCompleted() const {
     E_GameplayCore* core = GameplayCore();
     return core && core->score >= core->star1Thresholds;
 }
-
-namespace {
-
-bool AutoplayOn() {
-    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
-    return debug && debug->autoplay;
-}
-
-}  // namespace
 
 void E_LevelManager::StartMechanicGameplay() {
     Root::ROOT_DebugManager::LogError("Examplegameplay started.");
@@ -65,8 +65,10 @@ void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
         return;
     }
     core->Init(Root::MinigameParameters{});
-    // As every mechanic does: the autoplay and the map go on from the level played last.
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->LastPlayedLevel(LevelID());
+    // The autoplay goes on from the level played last. Only the autoplay's plays record it:
+    // the map, shown a workshop level as the last played, holds its level buttons.
+    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current(); profile && AutoplayOn())
+        profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(core);
 }
 
