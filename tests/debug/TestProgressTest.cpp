@@ -301,6 +301,12 @@ TEST_F(TestProgressTest, ALevelNumberFieldJumpsOnlyWhenEnterEndsTheEdit) {
     EXPECT_EQ(app->played, (std::vector<std::string>{"1_1", "1_1"}));
 }
 
+TEST_F(TestProgressTest, DebugPlayCompletesEveryLevelAndGoesBackToTheMap) {
+    tools->DebugPlay();
+    EXPECT_EQ(Completed(), (std::vector<std::string>{"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2"}));
+    EXPECT_EQ(app->calls, std::vector<std::string>{"LoadMap"});
+}
+
 TEST_F(TestProgressTest, StartingALevelFromTheListClosesTheList) {
     tools->_showLevels = true;
     tools->Level("2_1");
