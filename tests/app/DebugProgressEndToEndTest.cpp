@@ -14,24 +14,11 @@
 namespace {
 
 using testsupport::FindLine;
+using testsupport::Flag;
+using testsupport::LevelRecord;
+using testsupport::Tail;
 using testsupport::LogLine;
 using testsupport::Played;
-
-nlohmann::json LevelRecord(const nlohmann::json& slot, const std::string& id) {
-    if (!slot.is_object() || !slot.contains("levelsDatas") || !slot["levelsDatas"].contains(id)) return nullptr;
-    return slot["levelsDatas"][id]["_levelData"]["Item1"];
-}
-
-bool Flag(const nlohmann::json& record, const char* name) { return record.is_object() && record.value(name, false); }
-
-std::string Tail(const std::vector<LogLine>& lines, size_t count = 25) {
-    std::string text;
-    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
-        for (const std::string& cell : lines[i]) text += cell + ";";
-        text += "\n";
-    }
-    return text;
-}
 
 // The story's first three levels by number: the workshop's 4_1 and 4_2, then the café's 1_1.
 const testsupport::SharedRun kWorkshopRoad{"WorkshopAutoplayRoad",
