@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::FindLine;
+using testsupport::Flag;
+using testsupport::LevelRecord;
+using testsupport::Tail;
 using testsupport::LogLine;
 using testsupport::LogLines;
 
@@ -31,13 +34,6 @@ Played Play(const fs::path& folder, const std::string& args, const std::string& 
     return testsupport::PlayInto(folder, args, script);
 }
 
-// The core's saved record of a level; null when there is none.
-nlohmann::json LevelRecord(const nlohmann::json& slot, const std::string& id) {
-    if (!slot.is_object() || !slot.contains("levelsDatas") || !slot["levelsDatas"].contains(id)) return nullptr;
-    return slot["levelsDatas"][id]["_levelData"]["Item1"];
-}
-
-bool Flag(const nlohmann::json& record, const char* name) { return record.is_object() && record.value(name, false); }
 
 // The CSV's lines whose log type is Error, as text.
 std::string ErrorLines(const std::vector<LogLine>& lines) {
@@ -50,15 +46,6 @@ std::string ErrorLines(const std::vector<LogLine>& lines) {
     return text;
 }
 
-// Where the run got to: the last level-lifecycle lines of the log, for the failure message.
-std::string Tail(const std::vector<LogLine>& lines, size_t count = 25) {
-    std::string text;
-    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
-        for (const std::string& cell : lines[i]) text += cell + ";";
-        text += "\n";
-    }
-    return text;
-}
 
 // The lines follow one another in the log; at ends on the last one found.
 testing::AssertionResult InOrder(const std::vector<LogLine>& lines, const std::vector<std::vector<std::string>>& steps,

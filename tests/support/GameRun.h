@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,24 @@ inline size_t FindLine(const std::vector<LogLine>& lines, const std::vector<std:
     for (size_t i = from; i < lines.size(); ++i)
         if (std::all_of(cells.begin(), cells.end(), [&](const std::string& c) { return Has(lines[i], c); })) return i;
     return lines.size();
+}
+
+// The core's saved record of a level in a slot read back from a run; null when there is none.
+inline nlohmann::json LevelRecord(const nlohmann::json& slot, const std::string& id) {
+    if (!slot.is_object() || !slot.contains("levelsDatas") || !slot["levelsDatas"].contains(id)) return nullptr;
+    return slot["levelsDatas"][id]["_levelData"]["Item1"];
+}
+
+inline bool Flag(const nlohmann::json& record, const char* name) { return record.is_object() && record.value(name, false); }
+
+// Where a run got to: its last log lines, for a failure message.
+inline std::string Tail(const std::vector<LogLine>& lines, size_t count = 25) {
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
+        for (const std::string& cell : lines[i]) text += cell + ";";
+        text += "\n";
+    }
+    return text;
 }
 
 }  // namespace testsupport
