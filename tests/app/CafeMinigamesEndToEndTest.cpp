@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/PngImage.h"
 #include "support/SharedRun.h"
 
 namespace {
@@ -18,9 +19,12 @@ using testsupport::Played;
 
 constexpr const char* kArgs = " --autoplay --seed 7 --fixed-dt 0.05 --frames 12000";
 
-const testsupport::SharedRun kCafe1_1{"CafeMinigames1_1", std::string("--level 1_1") + kArgs};
-const testsupport::SharedRun kCafe1_2{"CafeMinigames1_2", std::string("--level 1_2") + kArgs};
-const testsupport::SharedRun kCafe1_3{"CafeMinigames1_3", std::string("--level 1_3") + kArgs};
+// A look at the room well into the day, between two minigames; the script only looks.
+constexpr const char* kLookAtTheDay = "wait 25\nscreenshot day.png\n";
+
+const testsupport::SharedRun kCafe1_1{"CafeMinigames1_1", std::string("--level 1_1") + kArgs, kLookAtTheDay};
+const testsupport::SharedRun kCafe1_2{"CafeMinigames1_2", std::string("--level 1_2") + kArgs, kLookAtTheDay};
+const testsupport::SharedRun kCafe1_3{"CafeMinigames1_3", std::string("--level 1_3") + kArgs, kLookAtTheDay};
 
 TEST(SharedRun, CafeMinigames1_1) { ASSERT_FALSE(kCafe1_1.Play().lines.empty()) << "the game logged nothing"; }
 TEST(SharedRun, CafeMinigames1_2) { ASSERT_FALSE(kCafe1_2.Play().lines.empty()) << "the game logged nothing"; }
@@ -39,8 +43,13 @@ struct Level {
 
 const Level kLevels[] = {
     {"1_1", &kCafe1_1, {"Minigame_Trace", "Minigame_ClickButton"}, {"MinigameTrace"}, true},
-    {"1_2", &kCafe1_2, {"Minigame_QTE", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence"}, {}, true},
-    {"1_3", &kCafe1_3, {"Minigame_STRUGGLE", "Minigame_Slide"}, {}, false},
+    {"1_2", &kCafe1_2, {"Minigame_QTE", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence", "Minigame_Gears"}, {}, true},
+    {"1_3",
+     &kCafe1_3,
+     {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
+      "Minigame_SearchDifferences", "Minigame_Choose"},
+     {},
+     false},
 };
 
 // The shipped master value of that name, 0 when there is none.
@@ -107,6 +116,16 @@ TEST_P(CafeMinigamesEndToEnd, EveryMinigameOfTheLevelStartsAndEndsAndTheLevelIsW
     size_t errors = 0;
     for (size_t i = 0; i <= end; ++i) errors += lines[i].size() > 1 && lines[i][1] == "Error";
     EXPECT_EQ(errors, 0u) << Text(lines, 0, end + 1);
+}
+
+// The intro closes on a fade out: a day that did not open the curtain again played its
+// minigames, and everything else, behind a black screen.
+TEST_P(CafeMinigamesEndToEnd, TheDayIsNoBlackScreen) {
+    const testsupport::PngImage picture(GetParam().run->Folder() / "save" / "day.png");
+    ASSERT_TRUE(picture.Loaded()) << played_.run.output;
+    const int pixels = picture.Width() * picture.Height();
+    EXPECT_LT(picture.CountNear({0, 0, 0}, 12), pixels / 20) << "the curtain still covers the room";
+    EXPECT_GT(picture.DistinctColours(16), 8u);
 }
 
 TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {

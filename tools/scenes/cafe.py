@@ -354,7 +354,8 @@ def oven():
 # (an order item or a station) hands to the run.
 
 MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
-             "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide"]
+             "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide", "Minigame_Gears", "Minigame_Aim", "Minigame_Slider",
+             "Minigame_Search", "Minigame_SearchDifferences", "Minigame_Choose"]
 MINIGAMES_AT = (100.0, 0.0)
 MINIGAME_SPACING = 20.0
 # The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
