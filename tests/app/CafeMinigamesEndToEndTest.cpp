@@ -42,8 +42,13 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {"1_1", &kCafe1_1, {"Minigame_Trace", "Minigame_ClickButton"}, {"MinigameTrace"}, true},
-    {"1_2", &kCafe1_2, {"Minigame_QTE", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence", "Minigame_Gears"}, {}, true},
+    {"1_1", &kCafe1_1, {"Minigame_DragAndDrop", "Minigame_Trace", "Minigame_ClickButton"}, {"MinigameDragAndDrop", "MinigameTrace"}, true},
+    {"1_2",
+     &kCafe1_2,
+     {"Minigame_SortItems", "Minigame_QTE", "Minigame_BuildPath", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
+      "Minigame_Gears", "Minigame_RotatePuzzle"},
+     {},
+     true},
     {"1_3",
      &kCafe1_3,
      {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
@@ -147,19 +152,25 @@ TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {
 INSTANTIATE_TEST_SUITE_P(Levels, CafeMinigamesEndToEnd, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string("Level") + info.param.id; });
 
-// 1_1: both hidden objects are found, and the guest who ordered the drawing is served by the
-// tracing run.
-TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndTheTracingServesItsOrder) {
+// 1_1: both hidden objects are found, and the guests who ordered the latte art and the drawing
+// are served by their minigames' runs.
+TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndEachOrderMinigameServesItsOrder) {
     const Played played = kCafe1_1.Read();
     const auto& lines = played.lines;
     for (const char* name : {"HiddenCup", "HiddenBottle"})
         EXPECT_EQ(Count(lines, {"Hidden object found.", "Object", name}), 1u) << name;
-    const size_t ordered = FindLine(lines, {"Customer ordered.", "tracing"});
-    ASSERT_LT(ordered, lines.size()) << "nobody ordered the tracing";
-    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame_Trace"}, ordered);
-    ASSERT_LT(started, lines.size()) << "the order did not start the tracing";
-    const size_t served = FindLine(lines, {"Order service.", "tracing"}, started);
-    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << Text(lines, started, started + 20);
+    const struct {
+        const char* item;
+        const char* minigame;
+    } orders[] = {{"latte_art", "Minigame_DragAndDrop"}, {"tracing", "Minigame_Trace"}};
+    for (const auto& order : orders) {
+        const size_t ordered = FindLine(lines, {"Customer ordered.", order.item});
+        ASSERT_LT(ordered, lines.size()) << "nobody ordered the " << order.item;
+        const size_t started = FindLine(lines, {"MinigameStarted", order.minigame}, ordered);
+        ASSERT_LT(started, lines.size()) << "the order did not start " << order.minigame;
+        const size_t served = FindLine(lines, {"Order service.", order.item}, started);
+        EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << order.item << "\n" << Text(lines, started, started + 20);
+    }
 }
 
 }  // namespace

@@ -355,7 +355,8 @@ def oven():
 
 MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
              "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide", "Minigame_Gears", "Minigame_Aim", "Minigame_Slider",
-             "Minigame_Search", "Minigame_SearchDifferences", "Minigame_Choose"]
+             "Minigame_Search", "Minigame_SearchDifferences", "Minigame_Choose", "Minigame_SortItems",
+             "Minigame_BuildPath", "Minigame_RotatePuzzle", "Minigame_DragAndDrop"]
 MINIGAMES_AT = (100.0, 0.0)
 MINIGAME_SPACING = 20.0
 # The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
@@ -386,6 +387,7 @@ def order_minigame(name, minigame, picture):
 def order_minigames():
     return obj("OrderMinigames", (0, 0, 0), children=[
         order_minigame("tracing", "Minigame_Trace", "Art/MinigamePreviews/MinigameTrace.png"),
+        order_minigame("latte_art", "Minigame_DragAndDrop", "Art/MinigamePreviews/MinigameDragAndDrop.png"),
     ])
 
 
