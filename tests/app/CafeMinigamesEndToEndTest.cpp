@@ -3,12 +3,14 @@
 // from its CSV log and its save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/PngImage.h"
 #include "support/SharedRun.h"
 
 namespace {
@@ -18,9 +20,12 @@ using testsupport::Played;
 
 constexpr const char* kArgs = " --autoplay --seed 7 --fixed-dt 0.05 --frames 12000";
 
-const testsupport::SharedRun kCafe1_1{"CafeMinigames1_1", std::string("--level 1_1") + kArgs};
-const testsupport::SharedRun kCafe1_2{"CafeMinigames1_2", std::string("--level 1_2") + kArgs};
-const testsupport::SharedRun kCafe1_3{"CafeMinigames1_3", std::string("--level 1_3") + kArgs};
+// A look at the room well into the day, between two minigames; the script only looks.
+constexpr const char* kLookAtTheDay = "wait 25\nscreenshot day.png\n";
+
+const testsupport::SharedRun kCafe1_1{"CafeMinigames1_1", std::string("--level 1_1") + kArgs, kLookAtTheDay};
+const testsupport::SharedRun kCafe1_2{"CafeMinigames1_2", std::string("--level 1_2") + kArgs, kLookAtTheDay};
+const testsupport::SharedRun kCafe1_3{"CafeMinigames1_3", std::string("--level 1_3") + kArgs, kLookAtTheDay};
 
 TEST(SharedRun, CafeMinigames1_1) { ASSERT_FALSE(kCafe1_1.Play().lines.empty()) << "the game logged nothing"; }
 TEST(SharedRun, CafeMinigames1_2) { ASSERT_FALSE(kCafe1_2.Play().lines.empty()) << "the game logged nothing"; }
@@ -31,6 +36,10 @@ struct Level {
     const testsupport::SharedRun* run;
     std::vector<std::string> minigames;     // the minigame objects its scripts and orders start
     std::vector<std::string> launcherKinds;  // kinds whose runs a launcher pays: 3 stars each at most
+    // A launcher that draws one of these objects at random (their kinds alongside): the drawn
+    // one starts once more than its script row starts it, and its run is paid.
+    std::vector<std::string> drawn;
+    std::vector<std::string> drawnKinds;
     // The autoplay alone reaches the first star. In 1_3 it does not, with or without the
     // minigames: its score stays under the goal's (490 of 1000 at this seed), and the level
     // is recorded as a forced completion.
@@ -38,9 +47,29 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {"1_1", &kCafe1_1, {"Minigame_Trace", "Minigame_ClickButton"}, {"MinigameTrace"}, true},
-    {"1_2", &kCafe1_2, {"Minigame_QTE", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence"}, {}, true},
-    {"1_3", &kCafe1_3, {"Minigame_STRUGGLE", "Minigame_Slide"}, {}, false},
+    {"1_1",
+     &kCafe1_1,
+     {"Minigame_DragAndDrop", "Minigame_Trace", "Minigame_ClickButton"},
+     {"MinigameDragAndDrop", "MinigameTrace"},
+     {},
+     {},
+     true},
+    {"1_2",
+     &kCafe1_2,
+     {"Minigame_SortItems", "Minigame_QTE", "Minigame_BuildPath", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
+      "Minigame_Gears", "Minigame_RotatePuzzle"},
+     {},
+     {"Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"},
+     {"MinigameSORTITEMS", "MinigameBuildPath", "MinigameRotatePuzzle"},
+     true},
+    {"1_3",
+     &kCafe1_3,
+     {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
+      "Minigame_SearchDifferences", "Minigame_Choose"},
+     {},
+     {},
+     {},
+     false},
 };
 
 // The shipped master value of that name, 0 when there is none.
@@ -100,13 +129,29 @@ TEST_P(CafeMinigamesEndToEnd, EveryMinigameOfTheLevelStartsAndEndsAndTheLevelIsW
     ASSERT_LT(end, lines.size()) << "no level end; the log ends:\n" << Text(lines, lines.size() - 30, lines.size());
     // Each starts once (1_1's door bell in the outro, after the day), and nothing else does.
     // A run in the day holds the level's tick until it ends, so the day's end shows they ended.
-    for (const std::string& name : GetParam().minigames)
-        EXPECT_EQ(Count(lines, {"MinigameStarted", "Minigame", name}), 1u) << name;
-    EXPECT_EQ(Count(lines, {"MinigameStarted", "Minigame"}), GetParam().minigames.size());
+    size_t drawnAgain = 0;
+    for (const std::string& name : GetParam().minigames) {
+        const size_t starts = Count(lines, {"MinigameStarted", "Minigame", name});
+        const bool drawable = std::find(GetParam().drawn.begin(), GetParam().drawn.end(), name) != GetParam().drawn.end();
+        if (drawable && starts == 2) ++drawnAgain;
+        else EXPECT_EQ(starts, 1u) << name;
+    }
+    EXPECT_EQ(drawnAgain, GetParam().drawn.empty() ? 0u : 1u);
+    EXPECT_EQ(Count(lines, {"MinigameStarted", "Minigame"}), GetParam().minigames.size() + drawnAgain);
     // Up to its end the level logs no error.
     size_t errors = 0;
     for (size_t i = 0; i <= end; ++i) errors += lines[i].size() > 1 && lines[i][1] == "Error";
     EXPECT_EQ(errors, 0u) << Text(lines, 0, end + 1);
+}
+
+// The intro closes on a fade out: a day that did not open the curtain again played its
+// minigames, and everything else, behind a black screen.
+TEST_P(CafeMinigamesEndToEnd, TheDayIsNoBlackScreen) {
+    const testsupport::PngImage picture(GetParam().run->Folder() / "save" / "day.png");
+    ASSERT_TRUE(picture.Loaded()) << played_.run.output;
+    const int pixels = picture.Width() * picture.Height();
+    EXPECT_LT(picture.CountNear({0, 0, 0}, 12), pixels / 20) << "the curtain still covers the room";
+    EXPECT_GT(picture.DistinctColours(16), 8u);
 }
 
 TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {
@@ -122,25 +167,56 @@ TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {
         EXPECT_GT(perStar, 0) << kind;
         rewards += 3 * perStar;
     }
+    // The drawn kind is not known ahead: the least paid of them counts.
+    if (!GetParam().drawnKinds.empty()) {
+        int least = -1;
+        for (const std::string& kind : GetParam().drawnKinds) {
+            const int perStar = MasterValue("scorePerStar%" + kind);
+            EXPECT_GT(perStar, 0) << kind;
+            least = least < 0 ? perStar : std::min(least, perStar);
+        }
+        rewards += 3 * least;
+    }
     EXPECT_GE(record.value("bestScore", -1), rewards) << record.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CafeMinigamesEndToEnd, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string("Level") + info.param.id; });
 
-// 1_1: both hidden objects are found, and the guest who ordered the drawing is served by the
-// tracing run.
-TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndTheTracingServesItsOrder) {
+// 1_1: both hidden objects are found, and the guests who ordered the latte art and the drawing
+// are served by their minigames' runs.
+TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndEachOrderMinigameServesItsOrder) {
     const Played played = kCafe1_1.Read();
     const auto& lines = played.lines;
     for (const char* name : {"HiddenCup", "HiddenBottle"})
         EXPECT_EQ(Count(lines, {"Hidden object found.", "Object", name}), 1u) << name;
-    const size_t ordered = FindLine(lines, {"Customer ordered.", "tracing"});
-    ASSERT_LT(ordered, lines.size()) << "nobody ordered the tracing";
-    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame_Trace"}, ordered);
-    ASSERT_LT(started, lines.size()) << "the order did not start the tracing";
-    const size_t served = FindLine(lines, {"Order service.", "tracing"}, started);
-    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << Text(lines, started, started + 20);
+    const struct {
+        const char* item;
+        const char* minigame;
+    } orders[] = {{"latte_art", "Minigame_DragAndDrop"}, {"tracing", "Minigame_Trace"}};
+    for (const auto& order : orders) {
+        const size_t ordered = FindLine(lines, {"Customer ordered.", order.item});
+        ASSERT_LT(ordered, lines.size()) << "nobody ordered the " << order.item;
+        const size_t started = FindLine(lines, {"MinigameStarted", order.minigame}, ordered);
+        ASSERT_LT(started, lines.size()) << "the order did not start " << order.minigame;
+        const size_t served = FindLine(lines, {"Order service.", order.item}, started);
+        EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << order.item << "\n" << Text(lines, started, started + 20);
+    }
+}
+
+// 1_2: the guest who ordered the oven's special is served by the run its launcher drew.
+TEST(CafeMinigamesEndToEnd1_2, TheOvenSpecialRunsOneOfTheOvensMinigamesAndServesItsOrder) {
+    const Played played = kCafe1_2.Read();
+    const auto& lines = played.lines;
+    const size_t ordered = FindLine(lines, {"Customer ordered.", "oven_special"});
+    ASSERT_LT(ordered, lines.size()) << "nobody ordered the oven's special";
+    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame"}, ordered);
+    ASSERT_LT(started, lines.size()) << "the order started no minigame";
+    const std::vector<std::string> oven = {"Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"};
+    EXPECT_TRUE(std::any_of(oven.begin(), oven.end(), [&](const std::string& name) { return Matches(lines[started], name); }))
+        << Text(lines, started, started + 1);
+    const size_t served = FindLine(lines, {"Order service.", "oven_special"}, started);
+    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_2"})) << Text(lines, started, started + 20);
 }
 
 }  // namespace

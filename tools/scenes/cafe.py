@@ -354,7 +354,9 @@ def oven():
 # (an order item or a station) hands to the run.
 
 MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
-             "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide"]
+             "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide", "Minigame_Gears", "Minigame_Aim", "Minigame_Slider",
+             "Minigame_Search", "Minigame_SearchDifferences", "Minigame_Choose", "Minigame_SortItems",
+             "Minigame_BuildPath", "Minigame_RotatePuzzle", "Minigame_DragAndDrop"]
 MINIGAMES_AT = (100.0, 0.0)
 MINIGAME_SPACING = 20.0
 # The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
@@ -382,9 +384,25 @@ def order_minigame(name, minigame, picture):
     ])
 
 
+def order_random_minigame(name, minigames, picture):
+    """An order item whose launcher draws one of several minigames for each run, with the
+    item's own coin reward: the reward reads the drawn kind's star times at every draw."""
+    return obj(name, (0, 0, 0), [
+        {"type": "Item", "itemType": MINIGAME, "inventorySprite": {"texture": picture, "pixelsPerUnit": 400,
+                                                                    "pivot": [0.5, 0.5]}},
+        {"type": "ROOT_CoinReward"},
+        {"type": "MinigameLauncher", "useMultipleMinigames": True,
+         "minigames": [ref("Minigames/" + minigame, "ROOT_Minigame") for minigame in minigames],
+         "reward": ref("OrderMinigames/" + name, "ROOT_CoinReward")},
+    ])
+
+
 def order_minigames():
     return obj("OrderMinigames", (0, 0, 0), children=[
         order_minigame("tracing", "Minigame_Trace", "Art/MinigamePreviews/MinigameTrace.png"),
+        order_minigame("latte_art", "Minigame_DragAndDrop", "Art/MinigamePreviews/MinigameDragAndDrop.png"),
+        order_random_minigame("oven_special", ["Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"],
+                              "Art/MinigamePreviews/MinigameBuildPath.png"),
     ])
 
 
