@@ -100,7 +100,10 @@ void QuillmoorPublishingManager::RestoreAfterAd(const std::string& why) {
     // A close that comes after the wait was given up finds nothing left to restore.
     if (!adShowing_) return;
     adShowing_ = false;
-    if (!why.empty()) ROOT_DebugManager::PromptWarning("Publishing: " + why + "; the game goes on");
+    if (!why.empty()) {
+        ROOT_DebugManager::PromptWarning("Publishing: " + why + "; the game goes on");
+        engine::Log::Warning("Publishing: " + why + "; the game goes on");
+    }
     if (Popup* cover = AdPlaceholder(); cover && cover->isOpen) cover->Close();
     if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->ToggleAudio(true);
     GetWorld().GetTime().SetTimeScale(timeScaleBeforeAd_);
