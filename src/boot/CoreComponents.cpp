@@ -57,6 +57,7 @@
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_SaveManager.h"
 #include "progress/StoryAchievementComponents.h"
+#include "publishing/QuillmoorPublishingManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
@@ -309,6 +310,16 @@ void RegisterCoreComponents() {
     // Neighbouring subsystems' components that the core scenes hold.
     r.Register<IPublishingManager>("IPublishingManager");
     r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<QuillmoorPublishingManager>("QuillmoorPublishingManager")
+        .Base<IPublishingManager>()
+        .Field("QMADS", &QuillmoorPublishingManager::QMADS)
+        .Field("detailedLogging", &QuillmoorPublishingManager::detailedLogging)
+        .Field("interstitialPlacementId", &QuillmoorPublishingManager::interstitialPlacementId)
+        .Field("levelsPerEpisode", &QuillmoorPublishingManager::levelsPerEpisode)
+        .Field("privacyPolicyParams", &QuillmoorPublishingManager::privacyPolicyParams)
+        .Field("rateLevels", &QuillmoorPublishingManager::rateLevels)
+        .Field("sendTestCrashEventsOnInit", &QuillmoorPublishingManager::sendTestCrashEventsOnInit)
+        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel);
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
