@@ -308,7 +308,12 @@ void RegisterCoreComponents() {
 
     // Neighbouring subsystems' components that the core scenes hold.
     r.Register<IPublishingManager>("IPublishingManager");
-    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager")
+        .Base<IPublishingManager>()
+        .Field("_lastLevel", &ROOT_DefaultPublishingManager::_lastLevel)
+        .Field("rateUsAfterLevels", &ROOT_DefaultPublishingManager::rateUsAfterLevels)
+        .Field("excludeUnusedScenes", &ROOT_DefaultPublishingManager::excludeUnusedScenes);
+    r.Register<DefaultMobilePublishingManager>("DefaultMobilePublishingManager").Base<ROOT_DefaultPublishingManager>();
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)

@@ -493,9 +493,12 @@ TEST_P(SplashPolicyTest, StartsThePublisherUnlessAPolicyIsStillOpen) {
             "requirePolicy", &PolicyPublisher::requirePolicy);
     std::ifstream in(data_ / "scenes" / "config.json");
     std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = R"({"type": "ROOT_DefaultPublishingManager"})";
-    ASSERT_NE(config.find(from), std::string::npos);
-    config.replace(config.find(from), from.size(),
+    // The default manager's component stands on one line, its settings with it.
+    const std::size_t from = config.find(R"({"type": "ROOT_DefaultPublishingManager")");
+    ASSERT_NE(from, std::string::npos);
+    const std::size_t to = config.find("},\n", from);
+    ASSERT_NE(to, std::string::npos);
+    config.replace(from, to + 1 - from,
                    std::string(R"({"type": "PolicyPublisher", "requirePolicy": )") + (c.required ? "true" : "false") + "}");
     testsupport::WriteSceneBundle(data_, "config", config);
     NewRun();
