@@ -18,6 +18,7 @@ import sys
 # engine). Folders in one inner list share a layer and must not form a circle.
 ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/scene"], ["engine/render"], ["engine/input"],
                  ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/video"], ["engine/physics"], ["engine/delivery"],
+                 ["engine/published_sdks"],
                  ["engine/app"]]
 GAME_LAYERS = [["core"], ["content"], ["framework"], ["progress"], ["ui"], ["story"], ["screens"],
                ["minigames"], ["mechanics/gameplay"],

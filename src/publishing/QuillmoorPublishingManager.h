@@ -17,6 +17,8 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
+#include "publishing/qmsdk/Types.h"
+
 namespace qmsdk {
 class Config;
 }  // namespace qmsdk
@@ -114,7 +116,14 @@ public:
     bool ServicesAvailable() const { return servicesAvailable_; }
 
     // --- Ads ---
-    // (declared with the binding's types once they land)
+    // QMADS, the SDK's ads and a connection, asked anew at each use.
+    bool AdsActivated() const;
+    void OnSummaryPopupClosed();
+    void OnInterstitialAdClosed(qmsdk::AdPresentationState state);
+    void ShowOfflinePopup(std::function<void()> retryCallback, const std::string& confirmationLabelKey, bool showOnTop);
+    // An ad that neither closes nor fails within this many real seconds gives the game back.
+    static constexpr double kAdCloseTimeoutSeconds = 60;
+    bool IsInterstitialShowing() const { return adShowing_; }
 
     // --- Analytics, promotions, cross-promotion and rate-us (added beside, in their own files) ---
     // The overrides of HandleServicesButtonClick, OpenSupport and OpenFacebook, and the
@@ -126,6 +135,11 @@ public:
 private:
     void OnQMSDKInitialized();
     void OnInitializeFailed(const std::string& why);
+    // The first analytics event, sent by start-up itself (defined with start-up).
+    void SendAppOpened();
+    void UpdateAds();
+    // Gives the clock (at its scale before the ad) and the audio back; once per ad.
+    void RestoreAfterAd(const std::string& why);
 
     // The queue object is its own lock.
     struct ActionQueue {
@@ -136,6 +150,9 @@ private:
     bool servicesAvailable_ = false;
     bool initializeAnswered_ = false;
     float initializeWaited_ = 0;  // real seconds since the SDK was asked
+    bool adShowing_ = false;
+    float timeScaleBeforeAd_ = 1;
+    double adShownAt_ = 0;  // real time
 };
 
 }  // namespace Root

@@ -1,8 +1,9 @@
 #pragma once
-// engine/publisher_sdk: stand-ins of the SDKs a publisher's build links (attribution
+// engine/published_sdks: stand-ins of the SDKs a publisher's build links (attribution
 // analytics, crash reporting, ad-mediation consent). Analytics events go to analytics.jsonl,
 // every other call to publishing.jsonl, both in the world's save folder and one JSON object a
-// line, so runs and tests can see what the game asked. Needs core and io.
+// line, so runs and tests can see what the game asked. Needs core and io. (The publisher's own
+// SDK is a library of its own beside it, in engine/publisher_sdk.)
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/publisher_sdk/PublishedSdks.h"
+#include "engine/published_sdks/PublishedSdks.h"
 
 #include <fstream>
 
