@@ -8,6 +8,8 @@
 
 namespace qmsdk {
 
+class Binding;
+
 // The SDK's main module: initialisation, the web view, the version, and the dispatcher that
 // brings the library's callbacks onto the main thread.
 //
@@ -28,8 +30,9 @@ public:
         void enqueueAction(std::function<void()> action);
 
     private:
-        friend class QuillmoorSDK;
+        friend class Binding;
         std::deque<std::function<void()>> _queue;  // guarded by the binding's lock
+        class Binding* owner_ = nullptr;           // guarded by the binding's lock
     };
 
     static constexpr int kVersionMajor = 5;

@@ -1,0 +1,17 @@
+#include "publishing/qmsdk/AppEventTracker.h"
+
+#include "publishing/qmsdk/Binding.h"
+#include "publishing/qmsdk/LibWrapperHelper.h"
+
+namespace qmsdk {
+
+void AppEventTracker::trackEvent(const AppEvent& evt) { trackEvent(evt.name(), &evt.parameters()); }
+
+void AppEventTracker::trackEvent(const std::string& name, const KeyValueMap* parameters) {
+    const CAppEventTrackerFuncs* table = Binding::Current().appEventTracker();
+    if (!table || !table->trackEvent) return;
+    const LibWrapperHelper::CKeyValueParams params = LibWrapperHelper::_toArrayOfCKeyValueParam(parameters);
+    table->trackEvent(name.c_str(), params.data(), params.count());
+}
+
+}  // namespace qmsdk
