@@ -57,6 +57,7 @@
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_SaveManager.h"
 #include "progress/StoryAchievementComponents.h"
+#include "publishing/QuillmoorPublishingManager.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 #include "mechanics/time_management/guidance/TM_GuidanceComponents.h"
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
@@ -314,6 +315,16 @@ void RegisterCoreComponents() {
         .Field("rateUsAfterLevels", &ROOT_DefaultPublishingManager::rateUsAfterLevels)
         .Field("excludeUnusedScenes", &ROOT_DefaultPublishingManager::excludeUnusedScenes);
     r.Register<DefaultMobilePublishingManager>("DefaultMobilePublishingManager").Base<ROOT_DefaultPublishingManager>();
+    r.Register<QuillmoorPublishingManager>("QuillmoorPublishingManager")
+        .Base<IPublishingManager>()
+        .Field("QMADS", &QuillmoorPublishingManager::QMADS)
+        .Field("detailedLogging", &QuillmoorPublishingManager::detailedLogging)
+        .Field("interstitialPlacementId", &QuillmoorPublishingManager::interstitialPlacementId)
+        .Field("levelsPerEpisode", &QuillmoorPublishingManager::levelsPerEpisode)
+        .Field("privacyPolicyParams", &QuillmoorPublishingManager::privacyPolicyParams)
+        .Field("rateLevels", &QuillmoorPublishingManager::rateLevels)
+        .Field("sendTestCrashEventsOnInit", &QuillmoorPublishingManager::sendTestCrashEventsOnInit)
+        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel);
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
