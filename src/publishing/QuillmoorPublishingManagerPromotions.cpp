@@ -48,10 +48,8 @@ ConfirmationPopup* Confirmation() {
     return ui ? ui->confirmationPopup.Get() : nullptr;
 }
 
-// The popup's own handlers never close it: an OK that closes nothing would leave it up.
-void CloseConfirmation() {
-    if (ConfirmationPopup* popup = Confirmation()) popup->Close();
-}
+// The offline popups' retry does nothing: the button closes the popup, the player tries again.
+void NoRetry() {}
 
 std::optional<std::uint32_t> ReadUnsigned(const std::string& text) {
     std::uint32_t value = 0;
@@ -77,7 +75,7 @@ const char* GameNameText(CrosspromotionGameName name) {
 void ShowPageUnavailable() {
     ConfirmationPopup* popup = Confirmation();
     if (!popup) return;
-    popup->Open(CloseConfirmation, ROOT_LangManager::Translate("ui_publisher_page_unavailable_header"),
+    popup->Open(NoRetry, ROOT_LangManager::Translate("ui_publisher_page_unavailable_header"),
                 ROOT_LangManager::Translate("ui_publisher_page_unavailable"), ROOT_LangManager::Translate("ui_ok"), engine::Sprite{},
                 true, true);
 }
@@ -129,7 +127,7 @@ void QuillmoorPublishingManager::OpenSupport() {
         ROOT_UIManager* ui = ROOT_UIManager::Current();
         if (Popup* settings = ui ? ui->settingsPopup.Get() : nullptr) settings->Close();
         if (ConfirmationPopup* popup = Confirmation())
-            popup->Open(CloseConfirmation, ROOT_LangManager::Translate("ui_download_error_header"),
+            popup->Open(NoRetry, ROOT_LangManager::Translate("ui_download_error_header"),
                         ROOT_LangManager::Translate("ui_download_error_noconnection"), ROOT_LangManager::Translate("ui_ok"),
                         engine::Sprite{}, true, false);
         return;
@@ -148,7 +146,7 @@ void QuillmoorPublishingManager::OpenSupport() {
 
 void QuillmoorPublishingManager::HandleServicesButtonClick() {
     if (Offline()) {
-        ShowOfflinePopup(CloseConfirmation, "ui_ok", true);
+        ShowOfflinePopup(NoRetry, "ui_ok", true);
         return;
     }
     StartRoutine(TryOpenQMFWApp());
@@ -299,7 +297,7 @@ bool QuillmoorPublishingManager::IsCrosspromotedGameInstalled(const std::string&
 void QuillmoorPublishingManager::OnCrosspromotionClicked(Button* button) {
     if (!button) return;
     if (Offline()) {
-        ShowOfflinePopup(CloseConfirmation, "ui_ok", true);
+        ShowOfflinePopup(NoRetry, "ui_ok", true);
         return;
     }
     // The flag is set only for a game that is found: an unknown button opens nothing.

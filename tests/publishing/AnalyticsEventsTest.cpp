@@ -8,11 +8,9 @@
 
 #include "PublishingWorld.h"
 #include "framework/MechanicsConnector.h"
-#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "progress/Achievement.h"
 #include "screens/Collectible.h"
-#include "support/FakeLevelManager.h"
 
 namespace {
 
@@ -21,19 +19,8 @@ using Mechanics::MechanicsEnum;
 using publishing_test::Line;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-class PlayedCore : public Mechanics::BaseGameplayCore {
-public:
-    bool critter = false;
-    bool CritterFound() const override { return critter; }
-    void AddScore(int, engine::GameObject*, bool, bool) override {}
-    void AdjustScore(int) override {}
-};
-
-class PlayedLevel : public testsupport::FakeLevelManager {
-public:
-    PlayedCore* core = nullptr;
-    Mechanics::BaseGameplayCore* MainGameplay() const override { return core; }
-};
+using publishing_test::PlayedCore;
+using publishing_test::PlayedLevel;
 
 class AnalyticsEventsTest : public publishing_test::PublishingWorld {
 protected:

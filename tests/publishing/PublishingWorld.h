@@ -11,11 +11,13 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "engine/io/Paths.h"
+#include "mechanics/gameplay/BaseGameplayCore.h"
 #include "progress/ProgressFixture.h"
 #include "publishing/QuillmoorPublishingManager.h"
 #include "story/ROOT_Timeline.h"
 #include "support/FakeAppRoot.h"
 #include "support/FakeLevelLauncher.h"
+#include "support/FakeLevelManager.h"
 #include "support/TempFolder.h"
 
 namespace publishing_test {
@@ -28,6 +30,28 @@ public:
     bool cutsceneRunning = false;
     const std::string& ContentID() const override { return contentID; }
     bool IsCutsceneRunning() const override { return cutsceneRunning; }
+};
+
+// A level's main gameplay as the level end reads it: score, stars, side objective, critter.
+class PlayedCore : public Mechanics::BaseGameplayCore {
+public:
+    bool critter = false;
+    bool CritterFound() const override { return critter; }
+    void AddScore(int, engine::GameObject*, bool, bool) override {}
+    void AdjustScore(int) override {}
+};
+
+class PlayedLevel : public testsupport::FakeLevelManager {
+public:
+    PlayedCore* core = nullptr;
+    Mechanics::BaseGameplayCore* MainGameplay() const override { return core; }
+};
+
+// The app root that may say the map was entered from gameplay.
+class PublishingAppRoot : public testsupport::FakeAppRoot {
+public:
+    bool cameFromGameplay = false;
+    bool CameFromGameplay() const override { return cameFromGameplay; }
 };
 
 using Line = std::pair<std::string, std::vector<std::pair<std::string, std::string>>>;
@@ -47,7 +71,7 @@ protected:
             "StoryLevels");
         for (auto& [id, position] : std::vector<std::pair<std::string, int>>{{"1_1", 1}, {"2_2", 12}, {"ml_1", 13}})
             sheets->StoryLevelsSheet->rows.find(std::string_view(id))->second.levelNumber = position;
-        app = world->CreateObject("App")->AddComponent<testsupport::FakeAppRoot>();
+        app = world->CreateObject("App")->AddComponent<PublishingAppRoot>();
         app->mainSheets = sheets.get();
         app->mysteryLevels = {"ml_1"};
         launcher = world->CreateObject("Launcher")->AddComponent<ContentLauncher>();
@@ -81,7 +105,7 @@ protected:
 
     testsupport::TempFolder saves{"publishing"};
     std::unique_ptr<Root::ROOT_MainSpreadSheet> sheets;
-    testsupport::FakeAppRoot* app = nullptr;
+    PublishingAppRoot* app = nullptr;
     ContentLauncher* launcher = nullptr;
     Root::QuillmoorPublishingManager* manager = nullptr;
 };
