@@ -324,7 +324,9 @@ void RegisterCoreComponents() {
         .Field("privacyPolicyParams", &QuillmoorPublishingManager::privacyPolicyParams)
         .Field("rateLevels", &QuillmoorPublishingManager::rateLevels)
         .Field("sendTestCrashEventsOnInit", &QuillmoorPublishingManager::sendTestCrashEventsOnInit)
-        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel);
+        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel)
+        .Field("crosspromotionButtonPrefab", &QuillmoorPublishingManager::crosspromotionButtonPrefab)
+        .Field("crosspromotionDatas", &QuillmoorPublishingManager::crosspromotionDatas);
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)
