@@ -16,7 +16,7 @@ import sys
 
 # Bottom to top; a folder may include only folders of lower layers (and, for the game, the
 # engine). Folders in one inner list share a layer and must not form a circle.
-ENGINE_LAYERS = [["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/scene"], ["engine/render"], ["engine/input"],
+ENGINE_LAYERS = [["engine/publisher_sdk"], ["engine/core"], ["engine/io"], ["engine/bundle"], ["engine/scene"], ["engine/render"], ["engine/input"],
                  ["engine/ui"], ["engine/anim"], ["engine/audio"], ["engine/video"], ["engine/physics"], ["engine/delivery"],
                  ["engine/published_sdks"],
                  ["engine/app"]]
@@ -25,7 +25,7 @@ GAME_LAYERS = [["core"], ["content"], ["framework"], ["progress"], ["ui"], ["sto
                ["mechanics/time_management/model"], ["mechanics/time_management/shell"],
                ["mechanics/time_management/guidance/achievements", "mechanics/time_management/guidance/objectives"],
                ["mechanics/time_management/guidance"],
-               ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing"], ["debug"], ["boot"]]
+               ["mechanics/example"], ["mechanics/merge"], ["mechanics/match3"], ["publishing/qmsdk"], ["publishing"], ["debug"], ["boot"]]
 BOOT = "boot"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -126,12 +126,14 @@ using RemoteConfig_Functions_fn = const CRemoteConfigFuncs* (*)();
 using Types_toHumanReadableResultCode_fn = const char* (*)(uint8_t resultCode);
 
 // --- The stand-in's own entry points (no real SDK has them) ---
-// Replaces the script (see above); null or "" goes back to the defaults. False when refused.
+// Replaces the script (see above): "" goes back to the defaults; null too, and lets the next
+// initialisation read QUILLMOOR_STANDIN_SCRIPT again. False when refused.
 using QuillmoorSDKStandIn_setScript_fn = bool (*)(const char* json);
 // Forgets the initialisation, open ads and web views and every pending callback, and waits
 // for a callback that is being delivered to return. The script stays.
 using QuillmoorSDKStandIn_reset_fn = void (*)();
-// Callbacks scheduled and not yet delivered (lost ones are not counted).
+// Callbacks scheduled and not yet delivered, lost ones too (their effect, an ad or web view
+// closing, is still to come); 0 once the stand-in has nothing left to do.
 using QuillmoorSDKStandIn_pendingCallbacks_fn = uint32_t (*)();
 
 }  // extern "C"

@@ -147,7 +147,7 @@ public:
         if (!ParseScript(json ? json : "", parsed)) return false;
         script_ = std::move(parsed);
         answerAt_.clear();
-        scriptSet_ = true;
+        scriptSet_ = json != nullptr;
         return true;
     }
 
@@ -165,9 +165,7 @@ public:
 
     uint32_t PendingCallbacks() {
         std::lock_guard lock(mutex_);
-        uint32_t count = 0;
-        for (const Pending& p : pending_) count += p.call ? 1u : 0u;
-        return count + (delivering_ ? 1u : 0u);
+        return static_cast<uint32_t>(pending_.size()) + (delivering_ ? 1u : 0u);
     }
 
     void Initialize(const CConfig* config) {

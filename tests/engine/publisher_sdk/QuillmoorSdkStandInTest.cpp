@@ -1,9 +1,13 @@
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -187,7 +191,7 @@ TEST_F(QuillmoorSdkStandInTest, ClosingTheWebViewClosesTheOpenPromotionOnce) {
     ASSERT_TRUE(WaitFor(3));
     EXPECT_EQ(heard_.calls[2], "promotion closed");
     EXPECT_FALSE(closeWebView_());
-    EXPECT_EQ(pending_(), 0u) << "the timed close was dropped with the web view";
+    EXPECT_TRUE(Idle(1)) << "the timed close was dropped with the web view";
 }
 
 TEST_F(QuillmoorSdkStandInTest, LostCallbacksNeverArrive) {
@@ -224,6 +228,28 @@ TEST_F(QuillmoorSdkStandInTest, AResetForgetsPendingCallbacks) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(heard_.Size(), 0u);
     EXPECT_EQ(ads_->showAd("p", nullptr, 0, nullptr, nullptr), kNotInitialized);
+}
+
+TEST_F(QuillmoorSdkStandInTest, WithoutAScriptOfItsOwnItReadsTheOneTheEnvironmentNames) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("standin_script_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"online": false, "delays": {"onInitialized": 0}})";
+    ::setenv("QUILLMOOR_STANDIN_SCRIPT", file.c_str(), 1);
+    struct Case {
+        const char* ownScript;  // null: none of its own
+        bool online;
+    };
+    const Case cases[] = {{nullptr, false}, {R"({"delays": {"onInitialized": 0}})", true}};
+    for (const Case& c : cases) {
+        reset_();
+        heard_.calls.clear();
+        ASSERT_TRUE(setScript_(c.ownScript));
+        Initialize();
+        ASSERT_TRUE(WaitFor(2));
+        EXPECT_EQ(ads_->isEnabled(), c.online) << (c.ownScript ? c.ownScript : "environment");
+    }
+    ::unsetenv("QUILLMOOR_STANDIN_SCRIPT");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

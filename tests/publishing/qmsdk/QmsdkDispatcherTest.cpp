@@ -144,6 +144,9 @@ TEST_F(QmsdkDispatcherTest, AOneShotCallbackFiresOnceAndASecondInitialisationReu
     QuillmoorSDK::Dispatcher* first = QuillmoorSDK::_dispatcher();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameObject().Name(), "QuillmoorSDK.Dispatcher");
+    // Kept through scene loads.
+    ASSERT_NE(first->GetGameObject().GetScene(), nullptr);
+    EXPECT_EQ(first->GetGameObject().GetScene()->Name(), "DontDestroyOnLoad");
     LibWrapperHelper::_internalCOnInitialized(nullptr);
     LibWrapperHelper::_internalCOnInitialized(nullptr);
     Steps(1);
