@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ void BM_Write10000AnalyticsEvents(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) manager->SendAnalyticsEvent("level_played", values);
         state.PauseTiming();
-        std::filesystem::remove(folder / "analytics.jsonl");
+        std::ofstream(folder / "analytics.jsonl", std::ios::trunc);  // the SDK keeps its file open
         state.ResumeTiming();
     }
     std::filesystem::remove_all(folder);

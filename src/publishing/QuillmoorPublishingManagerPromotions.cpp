@@ -80,6 +80,20 @@ void ShowPageUnavailable() {
                 true, true);
 }
 
+// A page shown as the SDK's web view, open until the SDK says it closed.
+void OpenWebViewPromotion(QuillmoorPublishingManager& manager, const PromotionEvent& event) {
+    manager._isOpenedWebView = true;
+    engine::Weak<QuillmoorPublishingManager> self(&manager);
+    const qmsdk::ResultCode result = qmsdk::Promotion::enforce(event, [self] {
+        if (QuillmoorPublishingManager* closed = self.Get()) closed->OnPromotionClosed();
+    });
+    // No web view came up, so no close will come either.
+    if (result != qmsdk::ResultCode::Success) {
+        manager._isOpenedWebView = false;
+        ShowPageUnavailable();
+    }
+}
+
 }  // namespace
 
 const std::string& QuillmoorPublishingManager::QMFW_APP_PACKAGE() {
@@ -132,16 +146,7 @@ void QuillmoorPublishingManager::OpenSupport() {
                         engine::Sprite{}, true, false);
         return;
     }
-    _isOpenedWebView = true;
-    engine::Weak<QuillmoorPublishingManager> self(this);
-    const qmsdk::ResultCode result = qmsdk::Promotion::enforce(PromotionEvent::LevelEndLost(Level(50, 50, LevelType::Bonus)), [self] {
-        if (QuillmoorPublishingManager* manager = self.Get()) manager->OnPromotionClosed();
-    });
-    // No web view came up, so no close will come either.
-    if (result != qmsdk::ResultCode::Success) {
-        _isOpenedWebView = false;
-        ShowPageUnavailable();
-    }
+    OpenWebViewPromotion(*this, PromotionEvent::LevelEndLost(Level(50, 50, LevelType::Bonus)));
 }
 
 void QuillmoorPublishingManager::HandleServicesButtonClick() {
@@ -161,15 +166,7 @@ engine::Routine QuillmoorPublishingManager::TryOpenQMFWApp() {
 }
 
 void QuillmoorPublishingManager::OpenQMFWPage() {
-    _isOpenedWebView = true;
-    engine::Weak<QuillmoorPublishingManager> self(this);
-    const qmsdk::ResultCode result = qmsdk::Promotion::enforce(PromotionEvent::LevelEndWon(Level(50, 50, LevelType::Bonus)), [self] {
-        if (QuillmoorPublishingManager* manager = self.Get()) manager->OnPromotionClosed();
-    });
-    if (result != qmsdk::ResultCode::Success) {
-        _isOpenedWebView = false;
-        ShowPageUnavailable();
-    }
+    OpenWebViewPromotion(*this, PromotionEvent::LevelEndWon(Level(50, 50, LevelType::Bonus)));
 }
 
 void QuillmoorPublishingManager::OpenFacebook() {

@@ -151,7 +151,7 @@ protected:
             const std::string sdk = line["sdk"];
             if (sdk == "device" || sdk == "review") calls.push_back(line["call"].get<std::string>() + " " + line["values"].dump());
         }
-        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::trunc);  // emptied, not removed: the record stays open
         return calls;
     }
     std::vector<std::string> AnalyticsEvents() {

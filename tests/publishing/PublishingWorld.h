@@ -95,7 +95,8 @@ protected:
                 lines.push_back(std::move(line));
             }
         }
-        std::filesystem::remove(file);
+        // Emptied, not removed: the analytics SDK keeps its file open.
+        std::ofstream(file, std::ios::trunc);
         return lines;
     }
     std::string AnalyticsText() {
