@@ -1,6 +1,7 @@
 #include "boot/CoreComponents.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/AutoplayMinigamePlayer.h"
+#include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
         // A scripted run answers the first-run popups itself.
         Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = !options.inputScript.empty();
+        // The publisher's manager waits, switched off, beside the default one on the config
+        // object; this run puts it in the default's place.
+        if (options.publishing == "standin") Root::ROOT_ConfigManager::PublishingAtLaunch() = "QuillmoorPublishingManager";
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to
         // show it and ends with status 1.

@@ -14,6 +14,7 @@
 #include "core/ROOT_CameraConfig.h"
 #include "core/ClipSet.h"
 #include "core/ThemeConfig.h"
+#include "core/Services.h"
 
 namespace Root {
 
@@ -25,7 +26,33 @@ T* FindInWorld(engine::Weak<T>& slot) {
     return slot.Get();
 }
 
+struct PublishingChoice {
+    std::string typeName;
+};
+
+// The first manager, or the asked-for one, which then stands alone and enabled on the object.
+IPublishingManager* ChoosePublishing(engine::GameObject& object) {
+    const std::string& wanted = ROOT_ConfigManager::PublishingAtLaunch();
+    if (wanted.empty()) return object.GetComponent<IPublishingManager>();
+    IPublishingManager* chosen = nullptr;
+    for (IPublishingManager* manager : object.GetComponents<IPublishingManager>())
+        if (manager->TypeName() == wanted) chosen = manager;
+    if (!chosen) {
+        ROOT_DebugManager::PromptError("No publishing manager " + wanted + " on " + object.Name() + "; the scene's own is kept");
+        return object.GetComponent<IPublishingManager>();
+    }
+    for (IPublishingManager* manager : object.GetComponents<IPublishingManager>())
+        if (manager != chosen) {
+            manager->SetEnabled(false);
+            engine::World::Current().Destroy(manager);
+        }
+    chosen->SetEnabled(true);
+    return chosen;
+}
+
 }  // namespace
+
+std::string& ROOT_ConfigManager::PublishingAtLaunch() { return Service<PublishingChoice>().typeName; }
 
 ROOT_ConfigManager* ROOT_ConfigManager::Current() {
     return FindCachedOnce<ROOT_ConfigManager>();
@@ -40,7 +67,7 @@ bool ROOT_ConfigManager::Init() {
         return false;
     }
     main->Init();
-    PublishingManager.Reset(main->GetComponent<IPublishingManager>());
+    PublishingManager.Reset(ChoosePublishing(*main->gameObject()));
     bool complete = true;
     if (!PublishingManager) {
         ROOT_DebugManager::PromptError("No publishing manager on " + main->gameObject()->Name() + ". Game will not start!");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 
@@ -37,6 +39,11 @@ public:
 
     // False, after a report, when a required configuration (main, language, publishing) is missing.
     virtual bool Init();
+
+    // The publishing manager this run asks for, by its registered type name (the command
+    // line's --publishing): the main configuration's object holds it beside the default one,
+    // which it replaces. Empty keeps the object's first manager. Per world.
+    static std::string& PublishingAtLaunch();
 };
 
 }  // namespace Root

@@ -1,10 +1,12 @@
 #include "publishing/QuillmoorPublishingManager.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "content/ROOT_DownloadManager.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/StoryLevelSheetData.h"
 #include "core/CONSTANTS.h"
@@ -38,6 +40,11 @@ namespace {
 LoadingDim* Dim() {
     ROOT_UIManager* ui = ROOT_UIManager::Current();
     return ui ? ui->loadingDim.Get() : nullptr;
+}
+
+bool NoConnection() {
+    const ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current();
+    return downloads && downloads->NoConnectionDetected();
 }
 
 // The developer key is 22 letters and digits; anything else is no key.
@@ -75,7 +82,7 @@ void QuillmoorPublishingManager::Init() {
 void QuillmoorPublishingManager::InitializeQMSDK() {
     if (LoadingDim* dim = Dim()) dim->SetActive(true, "");
     PrepareQMSDKConfig();
-    initializeWaited_ = 0;
+    initializeAskedAt_ = SdkNow();
     // Without the library the SDK would never answer: no need to wait for it.
     if (!qmsdk::QuillmoorSDK::isAvailable()) {
         OnInitializeFailed("the publisher's SDK library is missing");
@@ -92,7 +99,9 @@ void QuillmoorPublishingManager::InitializeQMSDK() {
 
 void QuillmoorPublishingManager::PrepareQMSDKConfig() {
     _qmsdkConfig = std::make_unique<qmsdk::Config>();
-    _qmsdkConfig->ads.enabled = AdsActivated();
+    // The SDK cannot say whether its ads are on before it is initialised (it answers no):
+    // asking it here would switch ads off for good. The build's switch and the connection decide.
+    _qmsdkConfig->ads.enabled = QMADS && !NoConnection();
     // The binding calls back through its dispatcher on the main thread; a component gone by
     // then is not called.
     engine::Weak<QuillmoorPublishingManager> self(this);
@@ -291,6 +300,11 @@ std::string QuillmoorPublishingManager::GetEpisode(const StoryLevelSheetData& le
     return std::to_string((position + perEpisode - 1) / perEpisode);
 }
 
+double QuillmoorPublishingManager::SdkNow() const {
+    if (sdkClock) return sdkClock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void QuillmoorPublishingManager::EnqueueMainThreadAction(std::function<void()> action) {
     std::lock_guard<std::mutex> guard(mainThreadActions.lock);
     mainThreadActions.actions.push_back(std::move(action));
@@ -298,10 +312,8 @@ void QuillmoorPublishingManager::EnqueueMainThreadAction(std::function<void()> a
 
 void QuillmoorPublishingManager::Update() {
     // Start-up that never hears back gives up after the wait and goes on without services.
-    if (isInitializing && !initializeAnswered_) {
-        initializeWaited_ += GetWorld().GetTime().UnscaledDeltaTime();
-        if (initializeWaited_ >= kInitializeTimeoutSeconds) OnInitializeFailed("the SDK did not answer its initialise within 10 s");
-    }
+    if (isInitializing && !initializeAnswered_ && SdkNow() - initializeAskedAt_ >= kInitializeTimeoutSeconds)
+        OnInitializeFailed("the SDK did not answer its initialise within 10 s");
     UpdateAds();
     // One action a frame. It is taken out under the lock and run outside it, so an action
     // that queues another does not wait on itself.

@@ -119,7 +119,10 @@ public:
     std::set<std::string> _preClearRatedLevels;
 
     // How long start-up waits for the SDK before the game goes on without services.
-    static constexpr float kInitializeTimeoutSeconds = 10;
+    static constexpr double kInitializeTimeoutSeconds = 10;
+    // The SDK keeps the time of the wall, not the game's (a headless run's frames are not
+    // seconds): the waits for its answers read this clock, in seconds; empty is the wall clock.
+    std::function<double()> sdkClock;
     // Whether the services came up (false before, and after a failed or timed-out start-up).
     bool ServicesAvailable() const { return servicesAvailable_; }
 
@@ -229,10 +232,11 @@ private:
     ActionQueue mainThreadActions;
     bool servicesAvailable_ = false;
     bool initializeAnswered_ = false;
-    float initializeWaited_ = 0;  // real seconds since the SDK was asked
+    double SdkNow() const;
+    double initializeAskedAt_ = 0;  // SdkNow when the SDK was asked
     bool adShowing_ = false;
     float timeScaleBeforeAd_ = 1;
-    double adShownAt_ = 0;  // real time
+    double adShownAt_ = 0;  // SdkNow
 };
 
 }  // namespace Root

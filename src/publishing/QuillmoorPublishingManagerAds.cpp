@@ -59,11 +59,16 @@ void QuillmoorPublishingManager::OnSummaryPopupClosed() {
     time.SetTimeScale(0);
     if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->ToggleAudio(false);
     adShowing_ = true;
-    adShownAt_ = time.RealTime();
-    if (Popup* cover = AdPlaceholder()) cover->Open();
+    adShownAt_ = SdkNow();
+    engine::Weak<QuillmoorPublishingManager> self(this);
+    // The cover opens next frame: leaving the level closes every open popup in this one.
+    EnqueueMainThreadAction([self] {
+        QuillmoorPublishingManager* manager = self.Get();
+        if (!manager || !manager->adShowing_) return;
+        if (Popup* cover = AdPlaceholder()) cover->Open();
+    });
     const qmsdk::KeyValueMap trackingData{
         {"level", std::string(row->number)}, {"episode", episode}, {"level_type", "regular"}, {"position", "after"}};
-    engine::Weak<QuillmoorPublishingManager> self(this);
     const qmsdk::ResultCode result = qmsdk::AdManager::showInterstitialAd(
         interstitialPlacementId, &trackingData, [self](qmsdk::AdPresentationState state) {
             if (QuillmoorPublishingManager* manager = self.Get()) manager->OnInterstitialAdClosed(state);
@@ -80,16 +85,26 @@ void QuillmoorPublishingManager::OnInterstitialAdClosed(qmsdk::AdPresentationSta
 }
 
 void QuillmoorPublishingManager::UpdateAds() {
-    if (adShowing_ && GetWorld().GetTime().RealTime() - adShownAt_ >= kAdCloseTimeoutSeconds)
+    if (!adShowing_) return;
+    engine::Time& time = GetWorld().GetTime();
+    if (SdkNow() - adShownAt_ >= kAdCloseTimeoutSeconds) {
         RestoreAfterAd("the interstitial did not close within 60 s");
+        return;
+    }
+    // The game's own pauses set the clock again when they change (a popup closing as the
+    // level is left): while the ad shows it stays stopped.
+    if (time.TimeScale() != 0) time.SetTimeScale(0);
 }
 
 void QuillmoorPublishingManager::RestoreAfterAd(const std::string& why) {
     // A close that comes after the wait was given up finds nothing left to restore.
     if (!adShowing_) return;
     adShowing_ = false;
-    if (!why.empty()) ROOT_DebugManager::PromptWarning("Publishing: " + why + "; the game goes on");
-    if (Popup* cover = AdPlaceholder()) cover->Close();
+    if (!why.empty()) {
+        ROOT_DebugManager::PromptWarning("Publishing: " + why + "; the game goes on");
+        engine::Log::Warning("Publishing: " + why + "; the game goes on");
+    }
+    if (Popup* cover = AdPlaceholder(); cover && cover->isOpen) cover->Close();
     if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->ToggleAudio(true);
     GetWorld().GetTime().SetTimeScale(timeScaleBeforeAd_);
 }

@@ -81,6 +81,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
                        "current one on (story numbers; implies --autoplay)");
     app.add_option("--input-script", out.inputScript,
                    "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
+    app.add_option("--publishing", out.publishing,
+                   "Run the publisher's services on a stand-in SDK built in the tree (standin)")
+        ->check(CLI::IsMember({"standin"}));
     app.add_option("--content-url", out.contentUrl,
                    "Base address (http or https) that delivery packs are downloaded from: <URL>/<pack>/<file>")
         ->check(ContentUrl());

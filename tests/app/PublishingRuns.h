@@ -1,0 +1,54 @@
+#pragma once
+// Runs of the game on the publisher's services (`--publishing standin`). Each plays once, as a
+// shared run; a scenario is its command line, its input script and the stand-in SDK's script,
+// so a new one (more levels, other answers) is one more entry here.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/GameRun.h"
+#include "support/SharedRun.h"
+
+namespace testsupport {
+
+struct PublishingScenario {
+    std::string name;
+    std::string args;       // beside --publishing standin
+    std::string script;     // the player's input
+    std::string standIn;    // the stand-in SDK's JSON script, without its record file
+
+    // The run, with the stand-in recording each call in the save folder's publishing.jsonl.
+    Played Play() const {
+        const std::filesystem::path folder = SharedRunFolder(name);
+        const std::filesystem::path standInFile = folder.parent_path() / (name + ".standin.json");
+        std::filesystem::create_directories(folder.parent_path());
+        nlohmann::json json = standIn.empty() ? nlohmann::json::object() : nlohmann::json::parse(standIn);
+        json["record"] = (folder / "save" / "publishing.jsonl").string();
+        std::ofstream(standInFile) << json.dump();
+        setenv("QUILLMOOR_STANDIN_SCRIPT", standInFile.string().c_str(), 1);
+        Played played = Run().Play();
+        unsetenv("QUILLMOOR_STANDIN_SCRIPT");
+        return played;
+    }
+    Played Read() const {
+        const std::filesystem::path folder = SharedRunFolder(name);
+        return std::filesystem::exists(folder / "status") ? Run().Read() : Play();
+    }
+    SharedRun Run() const { return SharedRun(name, "--publishing standin " + args, script); }
+};
+
+// The café's 1_1 (story number 3) played by the autoplay from the main menu, on a fresh save
+// whose privacy policy and first profile the script answers: the services start on the
+// acceptance, and the interstitial follows the level's summary. (A level named with --level
+// skips the menu and with it the policy, so the services would never start.) The stand-in's ad
+// closes after 0.1 s of the wall clock: with the game clock stopped for the ad, headless
+// frames race by, and the script's wait allows a clock that stands still for 60 s of frames.
+inline const PublishingScenario kPublishingLevel1_1{
+    "PublishingLevel1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
+    R"({"delays": {"onAdClosed": 0.1}})"};
+
+}  // namespace testsupport
