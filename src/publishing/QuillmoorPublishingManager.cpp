@@ -189,6 +189,9 @@ void QuillmoorPublishingManager::SubscribeToEvents() {
     hub->TutorialFinished.Add(this, [this](bool skipped) { OnTutorialFinished(skipped); });
     hub->LevelStarted.Add(this, [this](const std::string& levelId) { OnLevelStarted(levelId); });
     hub->LevelEnded.Add(this, [this](const std::string& levelId) { OnLevelFinished(levelId); });
+    // A level left from its summary for the map ends without LevelEnded: its finish counts
+    // instead (OnLevelFinished takes one end per play).
+    hub->LevelFinished.Add(this, [this](const std::string& levelId) { OnLevelFinished(levelId); });
     hub->AchievementUnlocked.Add(this, [this](Achievement* achievement) { OnAchievementUnlocked(achievement); });
     hub->LanguageChanged.Add(this, [this](CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) {
         SendSetLanguage(oldLanguage, newLanguage);

@@ -65,11 +65,8 @@ bool QuillmoorPublishingManager::TryGetLevelSheetData(const std::string& levelNa
 std::string QuillmoorPublishingManager::GetCutscenePosition(const std::string& contentID) const {
     if (contentID == CONSTANTS::GAME_INTRO_NAME || contentID == CONSTANTS::GAME_OUTRO_NAME) return "before";
     const ILevelLauncher* launcher = ILevelLauncher::Current();
-    if (launcher && launcher->IsDuringLevel() && launcher->IsCutsceneRunning()) {
-        const ROOT_TimelineData* timeline = launcher->PlayingTimeline();
-        if (timeline && timeline->IsIntro()) return "before";
-    }
-    return "after";
+    const ROOT_TimelineData* playing = launcher && launcher->IsDuringLevel() ? launcher->PlayingTimeline() : nullptr;
+    return playing && playing->IsIntro() ? "before" : "after";
 }
 
 void QuillmoorPublishingManager::OnDownloadPopupClosed(const std::string& popupType, const std::string& connectionType, bool canceled) {

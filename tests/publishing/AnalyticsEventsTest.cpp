@@ -226,6 +226,26 @@ TEST_F(AnalyticsEventsTest, ALevelIsPlayedOnceHoweverOftenItsEndIsRaised) {
     EXPECT_EQ(played, 2);
 }
 
+TEST_F(AnalyticsEventsTest, ALevelLeftFromItsSummaryIsPlayedWhenItFinishes) {
+    ConnectMechanic();
+    InLevel("2_2");
+    core->score = 40;
+    core->starsReached = 1;
+    hub->OnLevelStarted("2_2");
+    hub->OnLevelFinished("2_2");  // the summary's way to the map raises no LevelEnded
+    hub->OnLevelEnded("2_2");
+    hub->OnLevelFinished("");  // said once more with the id of now: none
+    std::vector<std::string> events;
+    std::string score;
+    for (const Line& line : TakeLines()) {
+        events.push_back(line.first);
+        for (const auto& [key, value] : line.second)
+            if (line.first == "level_played" && key == "score") score = value;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"level_started", "level_played"}));
+    EXPECT_EQ(score, "40");
+}
+
 TEST_F(AnalyticsEventsTest, NothingIsSentForWhatHasNoStoryPlace) {
     struct Case {
         const char* name;
