@@ -8,6 +8,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/io/AddressOpener.h"
 #include "engine/io/SettingsStore.h"
@@ -35,6 +36,8 @@ namespace Root {
 namespace {
 
 using qmsdk::Level;
+
+constexpr float kCrosspromotionButtonGap = 20;
 using qmsdk::LevelType;
 using qmsdk::PromotionEvent;
 
@@ -242,6 +245,11 @@ void QuillmoorPublishingManager::CreateCrosspromotionButtons() {
             return;
         }
         made->SetName(std::string("Crosspromotion") + GameNameText(data.CrosspromotionGameName) + "_Button");
+        // One template for every game: each further button stands above the one before.
+        if (engine::RectTransform* rect = made->GetRectTransform()) {
+            const float step = rect->SizeDelta().y + kCrosspromotionButtonGap;
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{0, step * static_cast<float>(crosspromotionButtons.size())});
+        }
         made->SetActive(true);
         if (Image* icon = button->icon.Get()) icon->sprite = data.CrosspromotionButtonIcon;
         engine::Weak<Button> weak(button);

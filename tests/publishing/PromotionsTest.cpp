@@ -91,7 +91,7 @@ protected:
         group = world->CreateObject("Buttons", map->gameObject());
         map->buttonsGroup.Reset(group);
         ui->mapMenu.Reset(map);
-        engine::GameObject* prefab = world->CreateObject("CrosspromotionTemplate");
+        engine::GameObject* prefab = world->CreateObject("CrosspromotionTemplate", nullptr, true);
         auto* button = prefab->AddComponent<Root::Button>();
         button->icon.Reset(world->CreateObject("Icon", prefab)->AddComponent<Root::Image>());
         prefab->SetActive(false);
@@ -363,6 +363,9 @@ TEST_F(PromotionsTest, EachCrossPromotedGameHasAButtonOnTheMapShownByItsConditio
     ASSERT_TRUE(veld && nurb);
     EXPECT_TRUE(veld->ActiveSelf()) << "not installed: shown";
     EXPECT_TRUE(nurb->ActiveSelf()) << "an unreleased game's button is never hidden";
+    ASSERT_TRUE(veld->GetRectTransform() && nurb->GetRectTransform());
+    EXPECT_GT(nurb->GetRectTransform()->AnchoredPosition().y, veld->GetRectTransform()->AnchoredPosition().y)
+        << "the second button stands above the first, not on it";
 
     apps.SetInstalled("com.example.veld2", true);
     BackToMap("", false);
