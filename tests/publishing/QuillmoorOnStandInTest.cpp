@@ -17,6 +17,8 @@
 #include "publishing/qmsdk/QmsdkTestSupport.h"
 #include "support/FakeAppRoot.h"
 #include "support/FakeLevelLauncher.h"
+#include "ui/LoadingDim.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
@@ -47,7 +49,12 @@ protected:
         world_->CreateObject("AppRoot")->AddComponent<StoryRoot>();
         launcher = world_->CreateObject("Launcher")->AddComponent<testsupport::FakeLevelLauncher>();
         launcher->levelID = "1_2";
+        auto* ui = world_->CreateObject("UIManager")->AddComponent<Root::ROOT_UIManager>();
+        dim = world_->CreateObject("LoadingDim")->AddComponent<Root::LoadingDim>();
+        dim->GetGameObject().SetActive(false);
+        ui->loadingDim.Reset(dim);
     }
+    bool DimShown() const { return dim->GetGameObject().ActiveSelf(); }
     void ScriptWithRecord(nlohmann::json script) {
         script["record"] = record;
         Script(script);
@@ -76,6 +83,7 @@ protected:
     double now = 1000;
     Root::QuillmoorPublishingManager* manager = nullptr;
     testsupport::FakeLevelLauncher* launcher = nullptr;
+    Root::LoadingDim* dim = nullptr;
 };
 
 TEST_F(QuillmoorOnStandIn, TheServicesStartOncePerRunAndSayTheAppOpened) {
@@ -88,6 +96,7 @@ TEST_F(QuillmoorOnStandIn, TheServicesStartOncePerRunAndSayTheAppOpened) {
     ASSERT_TRUE(Deliver());
     EXPECT_EQ(Calls("initialize").size(), 1u);
     EXPECT_TRUE(manager->ServicesAvailable());
+    EXPECT_FALSE(DimShown());
     EXPECT_TRUE(log.Contains("QMSDK initialized callback."));
     const auto opened = ReadLines((dir_ / "analytics.jsonl").string());
     ASSERT_EQ(opened.size(), 1u);
@@ -99,16 +108,43 @@ TEST_F(QuillmoorOnStandIn, AStartUpWithoutAnswerGivesUpAfterTenSecondsAndIgnores
     ScriptWithRecord({{"lost", {"onInitialized"}}});
     engine::LogCapture log;
     manager->Init();
+    EXPECT_TRUE(DimShown());
     now += 9.9;
     Steps(3);
     EXPECT_FALSE(log.Contains("within 10 s"));
+    EXPECT_TRUE(DimShown());
     now += 0.1;
     Steps(1);
     EXPECT_TRUE(log.Contains("did not answer its initialise within 10 s", engine::LogLevel::Warning));
+    EXPECT_FALSE(DimShown());
     EXPECT_FALSE(manager->ServicesAvailable());
     // Nothing of the services' start-up ran: no consent, no "app_opened".
     EXPECT_TRUE(ReadLines((dir_ / "analytics.jsonl").string()).empty());
     EXPECT_TRUE(Calls("consent").empty());
+}
+
+TEST_F(QuillmoorOnStandIn, AMissingLibraryHidesTheDimAtOnce) {
+    qmsdk::QuillmoorSDK::useLibrary((dir_ / "no-such-library.so").string());
+    engine::LogCapture log;
+    manager->Init();
+    EXPECT_FALSE(DimShown());
+    EXPECT_FALSE(manager->ServicesAvailable());
+    EXPECT_TRUE(log.Contains("library is missing", engine::LogLevel::Warning));
+}
+
+TEST_F(QuillmoorOnStandIn, TheCrashReportersTestEventsGoInOrderAndEndInAnUnhandledError) {
+    manager->sendTestCrashEventsOnInit = true;
+    engine::LogCapture log;
+    Started();
+    Steps(2);  // the dependency check's continuation runs through the queue
+    std::vector<std::string> crash;
+    for (const auto& line : ReadLines((dir_ / "publishing.jsonl").string()))
+        if (line.value("sdk", "") == "crash_reporter") crash.push_back(line["call"].get<std::string>());
+    EXPECT_EQ(crash, (std::vector<std::string>{"check_dependencies", "log", "set_custom_key", "set_user_id", "record_exception",
+                                               "record_exception"}));
+    // The engine reports the unhandled one, and the game goes on.
+    EXPECT_TRUE(log.Contains("Uncaught exception created from UI.", engine::LogLevel::Error));
+    Steps(2);
 }
 
 TEST_F(QuillmoorOnStandIn, ConsentFollowsTheAcceptedPolicyAndSendsNoPlaceholderStrings) {
