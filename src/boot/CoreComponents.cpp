@@ -309,7 +309,12 @@ void RegisterCoreComponents() {
 
     // Neighbouring subsystems' components that the core scenes hold.
     r.Register<IPublishingManager>("IPublishingManager");
-    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager").Base<IPublishingManager>();
+    r.Register<ROOT_DefaultPublishingManager>("ROOT_DefaultPublishingManager")
+        .Base<IPublishingManager>()
+        .Field("_lastLevel", &ROOT_DefaultPublishingManager::_lastLevel)
+        .Field("rateUsAfterLevels", &ROOT_DefaultPublishingManager::rateUsAfterLevels)
+        .Field("excludeUnusedScenes", &ROOT_DefaultPublishingManager::excludeUnusedScenes);
+    r.Register<DefaultMobilePublishingManager>("DefaultMobilePublishingManager").Base<ROOT_DefaultPublishingManager>();
     r.Register<QuillmoorPublishingManager>("QuillmoorPublishingManager")
         .Base<IPublishingManager>()
         .Field("QMADS", &QuillmoorPublishingManager::QMADS)
@@ -319,7 +324,9 @@ void RegisterCoreComponents() {
         .Field("privacyPolicyParams", &QuillmoorPublishingManager::privacyPolicyParams)
         .Field("rateLevels", &QuillmoorPublishingManager::rateLevels)
         .Field("sendTestCrashEventsOnInit", &QuillmoorPublishingManager::sendTestCrashEventsOnInit)
-        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel);
+        .Field("_lastLevel", &QuillmoorPublishingManager::_lastLevel)
+        .Field("crosspromotionButtonPrefab", &QuillmoorPublishingManager::crosspromotionButtonPrefab)
+        .Field("crosspromotionDatas", &QuillmoorPublishingManager::crosspromotionDatas);
     r.Register<LanguageConfig>("LanguageConfig")
         .Field("defaultLanguage", &LanguageConfig::defaultLanguage)
         .Field("supportedLanguages", &LanguageConfig::supportedLanguages)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Root {
 
@@ -24,3 +25,16 @@ struct CrosspromotionData {
 };
 
 }  // namespace Root
+
+namespace engine {
+
+// {"CrosspromotionGameName": n, "ButtonShowConditions": [n, ..], "CrosspromotionButtonIcon": sprite,
+// "CrosspromotionLevelTriggerpoint": n, "GameReleased": b, "PackageName": id, "OpenURL": address};
+// a key left out keeps its default.
+template <>
+struct FieldCodec<Root::CrosspromotionData> {
+    static bool Read(const nlohmann::json& j, Root::CrosspromotionData& v, LoadContext& ctx);
+    static nlohmann::json Write(const Root::CrosspromotionData& v, SaveContext& ctx);
+};
+
+}  // namespace engine

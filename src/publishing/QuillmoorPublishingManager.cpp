@@ -175,7 +175,34 @@ void QuillmoorPublishingManager::SubscribeToEvents() {
     // In the order of the handlers' table; the analytics, promotion and rate-us handlers
     // are added between these lines by their own files.
     // BEGIN events subscriptions
-
+    hub->ContentLoaded.Add(this, [this](const std::string& contentId) { OnContentLoaded(contentId); });
+    hub->MapLoaded.Add(this, [this] { OnMapLoaded(); });
+    hub->MainMenuLoaded.Add(this, [this] { OnMainMenuLoaded(); });
+    hub->CreditsStarted.Add(this, [this](bool onGameEnd, bool standalone) { OnCreditsStarted(onGameEnd, standalone); });
+    hub->CreditsFinished.Add(this, [this](bool standalone) { OnCreditsFinished(standalone); });
+    hub->PlayerProfileSelected.Add(this, [this](const std::string& name) { SendPlayerName(name); });
+    hub->PlayingCutsceneIsolated.Add(this, [this](const std::string& level, ROOT_TimelineData* timeline) {
+        OnPlayingCutsceneIsolated(level, timeline);
+    });
+    hub->TimelineFinished.Add(this, [this](ROOT_TimelineData* timeline, bool lastStepSkipped) { OnTimelineFinished(timeline, lastStepSkipped); });
+    hub->TimelineSkipped.Add(this, [this](ROOT_TimelineData* timeline) { OnTimelineSkipped(timeline); });
+    hub->TutorialFinished.Add(this, [this](bool skipped) { OnTutorialFinished(skipped); });
+    hub->LevelStarted.Add(this, [this](const std::string& levelId) { OnLevelStarted(levelId); });
+    hub->LevelEnded.Add(this, [this](const std::string& levelId) { OnLevelFinished(levelId); });
+    // A level left from its summary for the map ends without LevelEnded: its finish counts
+    // instead (OnLevelFinished takes one end per play).
+    hub->LevelFinished.Add(this, [this](const std::string& levelId) { OnLevelFinished(levelId); });
+    hub->AchievementUnlocked.Add(this, [this](Achievement* achievement) { OnAchievementUnlocked(achievement); });
+    hub->LanguageChanged.Add(this, [this](CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) {
+        SendSetLanguage(oldLanguage, newLanguage);
+    });
+    hub->CollectiblePurchased.Add(this, [this](Collectible* collectible, bool allPurchased, const std::string& scene) {
+        OnCollectiblePurchased(collectible, allPurchased, scene);
+    });
+    hub->HowToPlayClicked.Add(this, [this] { SendHowToPlayClicked(); });
+    hub->DownloadPopupClosed.Add(this, [this](const std::string& popupType, const std::string& connectionType, bool canceled) {
+        OnDownloadPopupClosed(popupType, connectionType, canceled);
+    });
     // END events subscriptions
     hub->SummaryPopupClosed.Add(this, [this] { OnSummaryPopupClosed(); });
     hub->NavbarScoreAnimationEnd.Add(this, [this](const std::string& levelId) { OnNavbarScoreAnimationEnd(levelId); });

@@ -4,12 +4,16 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/CONSTANTS.h"
 #include "core/IPublishingManager.h"
 #include "core/LinkButtonParams.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "publishing/CrosspromotionData.h"
 
@@ -22,10 +26,14 @@ class GameObject;
 namespace qmsdk {
 class Config;
 }  // namespace qmsdk
+#include "publishing/qmsdk/Level.h"
 
 namespace Root {
 
+class Achievement;
 class Button;
+class Collectible;
+class ROOT_TimelineData;
 class StoryLevelSheetData;
 
 // The publisher's build: drives the publisher's native SDK (through qmsdk) and the published
@@ -132,7 +140,79 @@ public:
     // The overrides of HandleServicesButtonClick, OpenSupport and OpenFacebook, and the
     // handlers subscribed in SubscribeToEvents, are declared here.
     // BEGIN events block
+    // Analytics values in the order they are sent.
+    using AnalyticsValues = std::vector<std::pair<std::string, std::string>>;
+    // Sends one analytics event to the attribution SDK.
+    void SendAnalyticsEvent(const std::string& eventName, const AnalyticsValues& values = {});
 
+    // --- Analytics: hub handlers ---
+    void OnDownloadPopupClosed(const std::string& popupType, const std::string& connectionType, bool canceled);
+    void SendHowToPlayClicked();
+    void SendSetLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage);
+    // The profile's name is what the player typed: it never leaves the device.
+    void SendPlayerName(const std::string& profileName);
+    void OnPlayingCutsceneIsolated(const std::string& levelName, ROOT_TimelineData* timeline);
+    void OnTutorialFinished(bool skipped);
+    void OnAchievementUnlocked(Achievement* achievement);
+    void OnCollectiblePurchased(Collectible* collectible, bool allPurchased, const std::string& sceneName);
+    void OnLevelStarted(const std::string& levelId);
+    // LevelEnded may come more than once for one play (exit, soft fail, hard fail): the level's
+    // events and its promotion go once per LevelStarted.
+    void OnLevelFinished(const std::string& levelId);
+    void OnTimelineFinished(ROOT_TimelineData* timeline, bool lastStepSkipped);
+    void OnTimelineSkipped(ROOT_TimelineData* timeline);
+
+    // --- Analytics: steps ---
+    void OnNormalLevelStarted(const std::string& episode, const std::string& levelNumber, const std::string& type);
+    void OnCutsceneLevelStarted(const std::string& episode, const std::string& levelNumber);
+    void OnNormalLevelFinished(const std::string& episode, const std::string& levelNumber);
+    void OnCutsceneLevelFinished(const std::string& episode, const std::string& levelNumber);
+    void HandleStoryEvent(ROOT_TimelineData* timeline, int stepNumber, bool ifSkipped);
+    // The level's row in the story-levels sheet; false (row null) when it has none.
+    bool TryGetLevelSheetData(const std::string& levelName, const StoryLevelSheetData*& row) const;
+    void PrepareContentCutsceneEventData(const std::string& contentID, const std::string& position, bool skipped, int step);
+    void SendCutsceneEvent(const std::string& episode, const std::string& levelNumber, const std::string& position,
+                           bool skipped, int storyStep, const std::string& eventName);
+    // "before" for the game intro and outro and a running level's intro; "after" otherwise.
+    std::string GetCutscenePosition(const std::string& contentID) const;
+
+    // --- Promotions, cross-promotion and rate-us ---
+    void OnContentLoaded(const std::string& contentId);
+    void OnMainMenuLoaded();
+    void OnCreditsStarted(bool gameEndCredits, bool isStandalone);
+    void OnCreditsFinished(bool isStandalone);
+    void OnMapLoaded();
+    void HandleServicesButtonClick() override;
+    void OpenSupport() override;
+    void OpenFacebook() override;
+    void OpenQMFWPage();
+    engine::Routine TryOpenQMFWApp();
+    void OnPromotionClosed();
+    // The level a level end promotes: (episode, number within the episode, Story) for a story
+    // level, (episode, number, Challenge) for a mystery-location one; none when either text
+    // is not an unsigned number.
+    static std::optional<qmsdk::Level> LevelEndPromotionLevel(const std::string& episode, const std::string& levelNumber,
+                                                              bool mysteryLocation, std::int32_t levelsPerEpisode);
+    void EnforceLevelEndPromotion(const std::string& episode, const std::string& levelNumber, bool won, bool mysteryLocation);
+    void CreateCrosspromotionButtons();
+    void ToggleCrosspromotionButton(bool value);
+    void CheckCrosspromotionButtonsConditions();
+    Button* GetCrosspromotionButton(Root::CrosspromotionGameName gameName) const;
+    const CrosspromotionData* GetCrosspromotionDataByButtonName(const std::string& buttonName) const;
+    bool IsCrosspromotedGameInstalled(const std::string& packageName, const std::string& openURL) const;
+    void OnCrosspromotionClicked(Button* button);
+    void OnCloseCrosspromotion(Button* button);
+    engine::Routine ShowRateUs();
+    void OnPrePrefsCleared();
+    void OnPostPrefsCleared();
+    // The companion app's package id: a setting of the build.
+    static const std::string& QMFW_APP_PACKAGE();
+
+private:
+    // Which level's play has sent its start and not yet its end; empty between plays.
+    std::string levelPlaying_;
+
+public:
     // END events block
 
 private:

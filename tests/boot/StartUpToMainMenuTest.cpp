@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "boot/MainMenuState.h"
@@ -492,12 +494,19 @@ TEST_P(SplashPolicyTest, StartsThePublisherUnlessAPolicyIsStillOpen) {
         registry.Register<PolicyPublisher>("PolicyPublisher").Base<Root::IPublishingManager>().Field(
             "requirePolicy", &PolicyPublisher::requirePolicy);
     std::ifstream in(data_ / "scenes" / "config.json");
-    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string from = R"({"type": "ROOT_DefaultPublishingManager"})";
-    ASSERT_NE(config.find(from), std::string::npos);
-    config.replace(config.find(from), from.size(),
-                   std::string(R"({"type": "PolicyPublisher", "requirePolicy": )") + (c.required ? "true" : "false") + "}");
-    testsupport::WriteSceneBundle(data_, "config", config);
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(in);
+    // The default manager, settings and all, gives way to the test's publisher.
+    int replaced = 0;
+    for (auto& object : config["objects"]) {
+        if (!object.contains("components")) continue;
+        for (auto& component : object["components"])
+            if (component.value("type", "") == "ROOT_DefaultPublishingManager") {
+                component = {{"type", "PolicyPublisher"}, {"requirePolicy", c.required}};
+                ++replaced;
+            }
+    }
+    ASSERT_EQ(replaced, 1);
+    testsupport::WriteSceneBundle(data_, "config", config.dump(2));
     NewRun();
     engine::SettingsStore::Of(*world_).SetInt("PRIVACY_POLISY", c.accepted);
     PolicyPublisher::starts = 0;

@@ -316,6 +316,8 @@ PUBLISHING = {
         "privacyPolicyLinks": [{"text": "ui_privacy_policy_link", "link": "https://example.com/privacy"},
                                {"text": "ui_terms_link", "link": "https://example.com/terms"}],
         "allowLanguageButton": True, "showFacebookButton": False, "facebookAddress": "https://example.com/community"},
+    # No level limit; a rate-us occasion counts after the café's third level.
+    "ROOT_DefaultPublishingManager": {"_lastLevel": "", "rateUsAfterLevels": [{"levelId": "1_3", "requiredStars": 0}]},
 }
 
 

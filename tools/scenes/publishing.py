@@ -25,9 +25,33 @@ import json_splice  # noqa: E402
 PRIVACY_LINKS = [{"text": "ui_privacy_policy_link", "link": "https://example.com/privacy"},
                  {"text": "ui_terms_link", "link": "https://example.com/terms"}]
 
+TEMPLATE = "MainConfig/CrosspromotionButtonTemplate"
+
+# Two games of the product family: one out (its button shows while it is not installed), one
+# still to come (its button always shows).
+CROSSPROMOTED = [
+    {"CrosspromotionGameName": 2, "ButtonShowConditions": [0], "CrosspromotionLevelTriggerpoint": 1, "GameReleased": True,
+     "PackageName": "com.example.veld2", "OpenURL": ""},
+    {"CrosspromotionGameName": 4, "ButtonShowConditions": [0], "CrosspromotionLevelTriggerpoint": 2, "GameReleased": False,
+     "PackageName": "com.example.nurb1", "OpenURL": ""},
+]
+
 QUILLMOOR = {"type": "QuillmoorPublishingManager", "enabled": False, "QMADS": True, "detailedLogging": False,
              "interstitialPlacementId": "interstitial_default", "levelsPerEpisode": 10,
-             "privacyPolicyParams": PRIVACY_LINKS, "rateLevels": [], "sendTestCrashEventsOnInit": False, "_lastLevel": ""}
+             "privacyPolicyParams": PRIVACY_LINKS, "rateLevels": ["1_3"], "sendTestCrashEventsOnInit": False, "_lastLevel": "",
+             "crosspromotionButtonPrefab": {"ref": TEMPLATE}, "crosspromotionDatas": CROSSPROMOTED}
+
+
+def crosspromotion_button_template():
+    """A map button, copied once per cross-promoted game; the game's icon goes on its Icon."""
+    return {"name": "CrosspromotionButtonTemplate", "active": False,
+            "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [150, 150], "anchoredPosition": [-110, 420]},
+            "components": [
+                {"type": "Image", "color": "#2E6E8EFF", "raycastTarget": True},
+                {"type": "Root.Button", "icon": {"ref": TEMPLATE + "/Icon", "component": "Root.Image"}}],
+            "children": [
+                {"name": "Icon", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [96, 96]},
+                 "components": [{"type": "Root.Image", "color": "#FFFFFFFF", "raycastTarget": False}]}]}
 
 
 def ad_placeholder():
@@ -45,6 +69,7 @@ def update_config(doc):
     components = [c.value for c in main.members["components"][1].elements if c.value.get("type") != QUILLMOOR["type"]]
     at = next(i for i, c in enumerate(components) if c.get("type") == "ROOT_DefaultPublishingManager") + 1
     doc.set_member(main, "components", components[:at] + [QUILLMOOR] + components[at:])
+    doc.upsert_child(doc.object_at("MainConfig"), crosspromotion_button_template())
 
 
 def update_base(doc):
