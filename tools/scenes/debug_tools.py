@@ -46,7 +46,7 @@ ROWS = [
 def label(name, value, size=26, color=LABEL):
     return {"name": name, "rect": FILL, "components": [
         {"type": "Text", "text": value, "fontSize": size, "alignment": 4, "wrap": False, "color": color,
-         "raycastTarget": False}]}
+         "bestFit": True, "minFontSize": 12, "raycastTarget": False}]}
 
 
 def button(path, caption, color="#4A6FA5FF"):
