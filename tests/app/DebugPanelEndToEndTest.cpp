@@ -26,7 +26,8 @@ constexpr int kPanelX0 = 20, kPanelY0 = 80, kPanelX1 = 600, kPanelY1 = 400;
 // harmless.
 const testsupport::SharedRun kPanelToggled{
     "DebugPanelToggled", "--level 1_1 --frames 1300 --width 1280 --height 640",
-    "wait 15\nkey D\nwait 1\nscreenshot open.png\nclick timescaleOneButton\nkey D\nwait 1\nscreenshot closed.png\n"};
+    "wait 15\nkey D\nwait 1\nscreenshot open.png\nclick timescaleOneButton\nclick targetLevelName\ntype 2_1\nkey Return\n"
+    "key D\nwait 1\nscreenshot closed.png\n"};
 
 // Without a level on the command line the sample game runs outside debug mode. The first-run
 // popups are answered first, so the main menu is up and no field takes typing when D goes down.
@@ -51,6 +52,9 @@ TEST(DebugPanelEndToEnd, KeyDShowsThePanelAndHidesItAgain) {
     EXPECT_LE(PanelButtonPixels(kPanelToggled.Folder() / "save" / "closed.png"), 5000);
     // The shown panel's button took the click.
     EXPECT_LT(FindLine(played.lines, {"Button clicked", "timescaleOneButton"}), played.lines.size()) << played.run.output;
+    // Return in the level field asks for the levels up to the typed one; the typing did not
+    // reach the keys (the closing D came after the field let go).
+    EXPECT_NE(played.run.output.find("Completing the levels up to 2_1"), std::string::npos) << played.run.output;
 }
 
 TEST(DebugPanelEndToEnd, WithoutDebugModeKeyDDoesNothing) {
