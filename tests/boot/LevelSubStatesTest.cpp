@@ -157,6 +157,7 @@ TEST_F(LevelSubStatesTest, TheGameplaysStartTellsThePlayersControllersTheMechani
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
+    Root::CONSTANTS::IF_DEBUG_MODE(true);  // a developer's run: a broken sheet does not hold the level up
     probe_.sheetValid = false;
     StartLevel();
     ASSERT_EQ(SubState(), "LevelClearState");
@@ -169,6 +170,28 @@ TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
     EXPECT_EQ(events_[1], "Skipped gameplay");
     EXPECT_TRUE(launcher_->GameplayStarted);
     EXPECT_FALSE(launcher_->GameplayPlayed());
+}
+
+TEST_F(LevelSubStatesTest, OutsideDebugModeABrokenGameplaySheetIsReportedAndTheLevelNotCompleted) {
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    Root::ROOT_DebugManager::errorLog().clear();
+    probe_.sheetValid = false;
+    StartLevel();
+    EXPECT_EQ(SubState(), "LevelClearState");
+    EXPECT_EQ(Count("CompleteLevel 4_1"), 0);
+    EXPECT_EQ(Count("SkipGameplay"), 1);
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelComplete 4_1"), 0);
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "Skipped gameplay"), 0) << "nothing to complete through the mechanic";
+    ASSERT_EQ(Root::ROOT_DebugManager::errorLog().size(), 1u);
+    EXPECT_NE(Root::ROOT_DebugManager::errorLog()[0].find("4_1"), std::string::npos);
+    // A gameplay skipped on purpose is still completed in a player's run.
+    launcher_->Cleanup();
+    probe_.calls.clear();
+    probe_.sheetValid = true;
+    launcher_->SkipGameplay = true;
+    StartLevel();
+    EXPECT_EQ(Count("CompleteLevel 4_1"), 1);
+    Root::ROOT_DebugManager::errorLog().clear();
 }
 
 TEST_F(LevelSubStatesTest, WithoutAMechanicTheLevelGoesStraightToClear) {
