@@ -1,6 +1,5 @@
 #include "boot/LevelGameplayState.h"
 
-#include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "boot/Managers.h"
@@ -32,12 +31,8 @@ engine::Routine LevelGameplayState::Init() {
         // one would stay black. A script's own fade-out (the curtain locked) still holds.
         if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
         if (hub) hub->OnGamePlayStarted(launcher->LevelID());
-    } else if (const Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
-               !launcher->SkipGameplay && levelManager && !levelManager->GameplaySheetValid() && !CONSTANTS::IF_DEBUG_MODE()) {
-        // A player's level with a broken gameplay sheet was not won: it is reported and left
-        // uncompleted. Only a developer (debug mode) gets it completed to move on.
-        ROOT_DebugManager::PromptError("Gameplay sheet of level " + launcher->LevelID() + " is not valid: the level is not completed",
-                                       false);
+    } else if (launcher->BrokenSheetHoldsLevel()) {
+        launcher->ReportBrokenGameplaySheet();
         launcher->DoGameplaySkip();
         launcher->LoadOutroState();
     } else {

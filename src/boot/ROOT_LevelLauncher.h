@@ -204,6 +204,11 @@ public:
     static bool IsMechanicConnected();
     // SkipGameplay off, a mechanic connected, and its gameplay sheet valid.
     bool CanPlayGameplay() const;
+    // Outside debug mode, a gameplay that would be skipped only because its sheet is broken:
+    // the player did not win it, so it is reported and the level is not completed. In debug
+    // mode the developer moves on with it completed.
+    bool BrokenSheetHoldsLevel() const;
+    void ReportBrokenGameplaySheet() const;
     // SkipOutro off and a valid outro sheet.
     bool IsOutroUsable() const { return !SkipOutro && OutroSheetValid(); }
     // The main gameplay's summary mark cleared and the level manager reset.
