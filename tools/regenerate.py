@@ -54,6 +54,7 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/language_popup.py", "{data}/scenes/base.json"],
           ["scenes/time_management.py", "{data}"], ["scenes/merge.py", "{data}"], ["scenes/match3.py", "{data}"],
           ["scenes/tm_tools.py", "{data}"],
+          ["scenes/example_debug.py", "{data}"],
           ["scenes/tm_popups.py", "{data}"], ["scenes/minigame_popup.py", "{data}"],
           ["scenes/tm_sounds.py", "{data}"], ["scenes/rewards.py", "{data}"], ["scenes/level_list.py", "{data}"],
           ["scenes/navbar.py", "{data}"], ["scenes/hud.py", "{data}"], ["scenes/summary.py", "{data}"],

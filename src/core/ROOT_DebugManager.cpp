@@ -391,4 +391,20 @@ void ROOT_DebugManager::Update() {
     if (threeNow) OnThreeFingerTouch();
 }
 
+// Only the debug tools know the story's levels and the launcher; a scene with the core's
+// component alone cannot jump.
+bool ROOT_DebugManager::CheckGivenLevelNumber(const std::string& levelId) {
+    LogError("No debug tools to look up level " + levelId + ".");
+    return false;
+}
+
+std::string ROOT_DebugManager::GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber) {
+    LogError("No debug tools to name level number " + levelNumber + ".");
+    return {};
+}
+
+void ROOT_DebugManager::CheckAndLoadSpecificLevel(const std::string& levelId) {
+    LogError("No debug tools to play level " + levelId + ".");
+}
+
 }  // namespace Root

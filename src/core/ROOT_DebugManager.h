@@ -149,6 +149,16 @@ public:
     void MarkAutoplayOn();
     bool Initialized() const { return initialized_; }
 
+    // --- Level jumps, for the folders below the debug tools (the merge keys, the panels) ---
+    // The debug tools above the core answer these; the core alone knows no story levels and
+    // plays nothing, so its bodies report the call and answer no.
+    // The StoryLevels sheet has a row with this id.
+    virtual bool CheckGivenLevelNumber(const std::string& levelId);
+    // "<location>_<number>" for the running level's location.
+    virtual std::string GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber);
+    // With a mechanic connected, plays that level when the current location has it.
+    virtual void CheckAndLoadSpecificLevel(const std::string& levelId);
+
     // --- Debug shortcuts ---
     using ShortcutAction = std::function<void()>;
     // The registered keys with their actions, in registration order; one action per key.
@@ -167,16 +177,13 @@ public:
     // frame before toggle the control panel.
     void Update() override;
 
-    bool _showLevels = false;
     bool IsShowingStoryGrid = false;
     bool IsShowingPathwayGrid = false;
     int _previousTouchCount = 0;
-    // Extension points; nothing in the game subscribes.
+    // Extension points; nothing in the game subscribes (the tools above raise the level ones).
     engine::Event<> OnShowWarningDebugScreenEvent;
     engine::Event<> OnDebugPopupCloseEvent;
     engine::Event<> OnCompleteLevelEvent;
-    engine::Event<const std::string&> OnCompleteLevelsEvent;
-    engine::Event<const std::string&> OnCompleteLevelsDailyRewardEvent;
     bool DebugModeSeen() const { return _debugMode; }
 
 protected:

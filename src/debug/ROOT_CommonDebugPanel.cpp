@@ -124,7 +124,7 @@ void ROOT_CommonDebugPanel::Init() {
         field->onEndEdit.Add(this, [this](const std::string& text) { ReturnTargetLevelName(text); });
     AddButtonWithListener(completeLevelsButton.Get(), [this] { UnlockLevels(FieldText(targetLevelName), false); });
     AddButtonWithListener(debugPlayButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ReportNotAvailable("The debug play-through");
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->DebugPlay();
     });
     // Wired apart from _buttons: the autoplay may be started while the loading screen shows.
     if (engine::Button* autoplay = autoplayButton.Get()) autoplay->onClick.Add(this, [this] { StartAutoplay(); });
@@ -223,9 +223,8 @@ void ROOT_CommonDebugPanel::AdjustSpacingAndScale(float panelHeight, float spaci
 }
 
 void ROOT_CommonDebugPanel::UnlockLevels(const std::string& levelId, bool unlockAll) {
-    (void)unlockAll;
-    // Completing levels is the test-progress section's; until it is wired the map stays.
-    if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ReportNotAvailable("Completing the levels up to " + levelId);
+    ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+    if (tools && tools->CompleteLevels(levelId, unlockAll)) ReloadMap();
 }
 
 void ROOT_CommonDebugPanel::ReloadMap() {

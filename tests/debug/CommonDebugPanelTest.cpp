@@ -72,16 +72,20 @@ TEST_F(CommonDebugPanelTest, TheLevelFieldCompletesLevelsOnlyOnReturnOrKeypadEnt
         const char* key;
         bool completes;
     };
-    for (const Case& c : {Case{"Return", true}, Case{"Keypad Enter", true}, Case{"Tab", false}, Case{"", false}}) {
+    for (const Case& c : {Case{"Tab", false}, Case{"", false}, Case{"Return", true}, Case{"Keypad Enter", true}}) {
         SCOPED_TRACE(c.key);
-        tools->ReportNotAvailable("nothing yet");
+        app->calls.clear();
+        panel->GetGameObject().SetActive(true);
         if (*c.key) engine::Input::Of(*world).Script().KeyDown(c.key);
         world->Step(1.0f / 60);
-        panel->ReturnTargetLevelName("2_1");
+        panel->ReturnTargetLevelName("1_3");
         if (*c.key) engine::Input::Of(*world).Script().KeyUp(c.key);
         Frames(1);
-        EXPECT_EQ(tools->LastNotAvailable() == "Completing the levels up to 2_1 is not available in this build", c.completes);
+        // Completing the levels before 1_3 closes the panel and opens the map.
+        EXPECT_EQ(app->Count("LoadMap"), c.completes ? 1 : 0);
+        EXPECT_EQ(PanelShown(), !c.completes);
     }
+    EXPECT_TRUE(profile->IsLevelCompleted("1_2"));
 }
 
 TEST_F(CommonDebugPanelTest, TheTimelineTabShowsAndHidesTheLevelPanelAndItsColoursFollow) {

@@ -1,13 +1,25 @@
 #include "mechanics/example/E_LevelManager.h"
 
+#include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "mechanics/example/E_GameplayCore.h"
+#include "mechanics/example/E_HUD.h"
 #include "framework/NotImplementedError.h"
+#include "progress/ROOT_PlayerProfile.h"
 
 namespace Example {
+
+namespace {
+
+bool AutoplayOn() {
+    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    return debug && debug->autoplay;
+}
+
+}  // namespace
 
 E_GameplayCore* E_LevelManager::GameplayCore() const {
     if (!_mainGameplay)
@@ -24,7 +36,17 @@ bool E_LevelManager::IsLevelCompleted() const {
     return core && core->score >= core->star1Thresholds;
 }
 
-void E_LevelManager::StartMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay started."); }
+void E_LevelManager::StartMechanicGameplay() {
+    Root::ROOT_DebugManager::LogError("Examplegameplay started.");
+    if (AutoplayOn()) StartRoutine(AutoplayComplete());
+}
+
+engine::Routine E_LevelManager::AutoplayComplete() {
+    // A frame later: the launcher has finished entering its gameplay sub-state by then.
+    co_await engine::NextFrame{};
+    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    if (AutoplayOn() && launcher && launcher->IsPlayingGameplay()) E_HUD::Complete();
+}
 void E_LevelManager::SkipMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay skipped."); }
 void E_LevelManager::FinishMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay finished."); }
 
@@ -43,6 +65,10 @@ void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
         return;
     }
     core->Init(Root::MinigameParameters{});
+    // The autoplay goes on from the level played last. Only the autoplay's plays record it:
+    // the map, shown a workshop level as the last played, holds its level buttons.
+    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current(); profile && AutoplayOn())
+        profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(core);
 }
 

@@ -35,6 +35,8 @@ protected:
     void FinishMechanicGameplay() override;
 
 private:
+    // The autoplay wins the level as a player would, with the complete button's action.
+    engine::Routine AutoplayComplete();
     mutable engine::Weak<E_GameplayCore> _mainGameplay;
 };
 

@@ -1,6 +1,7 @@
 #include "mechanics/example/E_Managers.h"
 
 #include "core/FindCached.h"
+#include "mechanics/example/E_DebugManager.h"
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_MainManager.h"
 #include "mechanics/example/E_Parts.h"
@@ -12,5 +13,6 @@ E_LevelManager* E_Managers::LevelManager() { return Root::FindCachedOnce<E_Level
 E_UIManager* E_Managers::UIManager() { return Root::FindCachedOnce<E_UIManager>(); }
 E_ConfigManager* E_Managers::ConfigManager() { return Root::FindCachedOnce<E_ConfigManager>(); }
 E_BalanceManager* E_Managers::BalanceManager() { return Root::FindCachedOnce<E_BalanceManager>(); }
+E_DebugManager* E_Managers::DebugManager() { return Root::FindCachedOnce<E_DebugManager>(); }
 
 }  // namespace Example

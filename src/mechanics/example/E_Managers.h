@@ -7,6 +7,7 @@ class E_LevelManager;
 class E_UIManager;
 class E_ConfigManager;
 class E_BalanceManager;
+class E_DebugManager;
 
 // The template's scene parts, each found in the loaded scenes on first use and looked up
 // again once it is destroyed.
@@ -17,6 +18,7 @@ public:
     static E_UIManager* UIManager();
     static E_ConfigManager* ConfigManager();
     static E_BalanceManager* BalanceManager();
+    static E_DebugManager* DebugManager();
 };
 
 }  // namespace Example

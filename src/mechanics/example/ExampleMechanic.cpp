@@ -3,6 +3,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "mechanics/example/E_BriefingManager.h"
+#include "mechanics/example/E_DebugManager.h"
+#include "mechanics/example/E_DebugPanel.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_HUD.h"
 #include "mechanics/example/E_IngameMenu.h"
@@ -13,6 +15,7 @@
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseIngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
+#include "ui/ROOT_DebugPanel.h"
 #include "screens/ScreenComponents.h"
 
 namespace Example {
@@ -43,6 +46,11 @@ void RegisterExampleMechanic() {
         r.Register<E_BalanceManager>("E_BalanceManager");
         r.Register<E_LocationConnector>("E_LocationConnector");
         r.Register<E_MechanicValues>("E_MechanicValues").Field("testValue1", &E_MechanicValues::testValue1);
+        r.Register<E_DebugManager>("E_DebugManager");
+        r.Register<E_DebugPanel>("E_DebugPanel")
+            .Base<Root::ROOT_DebugPanel>()
+            .Field("text", &E_DebugPanel::text)
+            .Field("logButton", &E_DebugPanel::logButton);
     }
     // The registry lists these classes by name; only the mechanic itself can make them.
     Mechanics::MechanicsTypes factories;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
@@ -80,11 +79,10 @@ void MRG_DebugManager::ResetBoard() {
 
 void MRG_DebugManager::ReloadLevel() {
     Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::IAppRoot* app = Root::IAppRoot::Current();
-    if (!launcher || !app || !launcher->IsPlayingGameplay()) return;
-    const std::string level = launcher->LevelID();
-    launcher->ResetStandaloneCutscene();
-    app->TryPlayLevel(level);
+    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    if (!launcher || !tools || !launcher->IsPlayingGameplay()) return;
+    // The debug tools' level jump: it checks the level and covers the reload with the dim.
+    tools->CheckAndLoadSpecificLevel(launcher->LevelID());
 }
 
 void MRG_DebugManager::ReleaseFlyingObjects() {

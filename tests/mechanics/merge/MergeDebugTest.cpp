@@ -31,6 +31,14 @@ namespace {
 using namespace Merge;
 using Root::DebugKey;
 
+// The core's debug component with the level jump the tools above it give: the jumps asked for
+// are noted.
+class JumpNotingDebugManager : public Root::ROOT_DebugManager {
+public:
+    void CheckAndLoadSpecificLevel(const std::string& levelId) override { jumps.push_back(levelId); }
+    std::vector<std::string> jumps;
+};
+
 // A merge board with flying objects under way, the core's debug tools in debug mode with the
 // first menu up, the level launcher in the level's gameplay and the merge debug manager's
 // keys registered.
@@ -52,7 +60,7 @@ protected:
         launcher = root->AddComponent<testsupport::FakeLevelLauncher>();
         launcher->levelID = "2_1";
         launcher->gameplayStarted = true;
-        tools = root->AddComponent<Root::ROOT_DebugManager>();
+        tools = root->AddComponent<JumpNotingDebugManager>();
         engine::GameObject* managers = world->CreateObject("DebugManagers");
         flying = managers->AddComponent<MRG_FlyingManager>();
         debug = managers->AddComponent<MRG_DebugManager>();
@@ -90,11 +98,11 @@ protected:
                 << (s.flyingOn ? "on" : "off") << ", played " << ::testing::PrintToString(s.played);
         }
     };
-    Seen Now() const { return {Ids(), Flying(), flying->isFlyingEnabled, app->played}; }
+    Seen Now() const { return {Ids(), Flying(), flying->isFlyingEnabled, tools->jumps}; }
 
     testsupport::FakeAppRoot* app = nullptr;
     testsupport::FakeLevelLauncher* launcher = nullptr;
-    Root::ROOT_DebugManager* tools = nullptr;
+    JumpNotingDebugManager* tools = nullptr;
     MRG_FlyingManager* flying = nullptr;
     MRG_DebugManager* debug = nullptr;
 };
@@ -105,10 +113,11 @@ TEST_F(MergeDebugKeys, EachKeyActsOnTheRunningMergeLevel) {
     Press("Z");
     EXPECT_EQ(Flying(), 2u);  // a wave at once
     Press("R");
-    EXPECT_EQ(app->played, std::vector<std::string>{"2_1"});
+    // The running level again, through the debug tools' level jump.
+    EXPECT_EQ(tools->jumps, std::vector<std::string>{"2_1"});
     launcher->gameplayStarted = false;
     Press("R");  // outside gameplay: nothing
-    EXPECT_EQ(app->played.size(), 1u);
+    EXPECT_EQ(tools->jumps.size(), 1u);
     // The board is laid out again from the level's grid; without a level manager there is no
     // grid, so the cells stay empty.
     ASSERT_EQ(Ids(), std::vector<std::string>{"apple1 apple1 ."});
