@@ -5,12 +5,10 @@
 
 #include "content/SheetReader.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
-#include "core/ROOT_TimeManager.h"
 #include "core/StringExtension.h"
 #include "debug/AutoplayLevelsText.h"
 #include "debug/ROOT_DebugButtonsPanel.h"
@@ -36,13 +34,6 @@
 namespace Root {
 
 namespace {
-
-void DebugTimeScale(float set, float multiply) {
-    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
-    if (!time) return;
-    if (multiply > 0) time->TimeScaleDebugMultiply(multiply);
-    else time->TimeScaleDebugSet(set);
-}
 
 const std::vector<Achievement*>* ConfiguredAchievements() {
     ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
@@ -88,10 +79,10 @@ void ROOT_CommonDebugPanel::Init() {
     InitDebugPanelsButtons();
     AdjustSpacingAndScale(mobilePanelHeight, mobileSpacing, mobileAddTopPadding);
 
-    AddButtonWithListener(timescaleZeroButton.Get(), [] { DebugTimeScale(0, 0); });
-    AddButtonWithListener(timescaleHalfButton.Get(), [] { DebugTimeScale(0, 0.5f); });
-    AddButtonWithListener(timescaleOneButton.Get(), [] { DebugTimeScale(1, 0); });
-    AddButtonWithListener(timescaleDoubbleButton.Get(), [] { DebugTimeScale(0, 2); });
+    AddButtonWithListener(timescaleZeroButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(0, 0); });
+    AddButtonWithListener(timescaleHalfButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(0, 0.5f); });
+    AddButtonWithListener(timescaleOneButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(1, 0); });
+    AddButtonWithListener(timescaleDoubbleButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(0, 2); });
     AddButtonWithListener(mainMenuButton.Get(), [] {
         if (IAppRoot* app = IAppRoot::Current()) app->LoadMainMenu();
     });

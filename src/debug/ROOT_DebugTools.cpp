@@ -39,13 +39,6 @@ ROOT_DebugTools* ROOT_DebugTools::Current() { return dynamic_cast<ROOT_DebugTool
 
 namespace {
 
-void DebugTimeScale(float set, float multiply) {
-    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
-    if (!time) return;
-    if (multiply > 0) time->TimeScaleDebugMultiply(multiply);
-    else time->TimeScaleDebugSet(set);
-}
-
 void ToggleBoardBorders() {
     if (!Mechanics::MechanicsConnector::IsMechanicConnected()) return;
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
@@ -58,6 +51,13 @@ void ToggleBoardBorders() {
 engine::Text* FirstText(engine::GameObject& object) { return object.GetComponentInChildren<engine::Text>(true); }
 
 }  // namespace
+
+void ROOT_DebugTools::DebugTimeScale(float set, float multiply) {
+    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
+    if (!time) return;
+    if (multiply > 0) time->TimeScaleDebugMultiply(multiply);
+    else time->TimeScaleDebugSet(set);
+}
 
 void ROOT_DebugTools::Init() {
     ROOT_DebugManager::Init();

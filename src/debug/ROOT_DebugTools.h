@@ -72,6 +72,8 @@ public:
     engine::Button* NewButton(const std::string& name, std::function<void()> callback, engine::Transform* parent, bool fitContent);
     // An object under parent laying its children out in a row, its height its content's.
     engine::Transform* NewHorizontalControllPanel(const std::string& name, engine::Transform* parent);
+    // The debug time scale set to set, or multiplied by multiply when that is above 0.
+    static void DebugTimeScale(float set, float multiply);
     // Keys whose operations live in another section until they are wired there.
     void ReportNotAvailable(const std::string& what);
     // The last text ReportNotAvailable wrote; for the developers' own checks.
