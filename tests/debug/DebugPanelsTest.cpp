@@ -12,6 +12,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "core/TimelineEvent.h"
 
 namespace debugtest {
 namespace {
@@ -138,6 +139,29 @@ TEST_F(DebugPanelsTest, SkipToEndRunsToTheEndOnceAndDoesNothingOnAFinishedTimeli
     timelinePanel->SkipToEnd();
     EXPECT_EQ(outro->CurrentBlockIndex(), block);
     EXPECT_EQ(finishes, finishedOnce);
+}
+
+// An event whose skip leaves it unfinished, as a broken one does.
+class StuckEvent : public Root::TimelineEvent {
+public:
+    bool TryPrepareForPlay() override { return true; }
+    void Play() override {}
+    void NotPlay() override {}
+    void Skip() override {
+        Started = true;
+        ++skips;
+    }
+    int skips = 0;
+};
+
+TEST_F(DebugPanelsTest, SkipToEndStopsAtASkipThatDoesNotMoveTheTimelineOn) {
+    Root::ROOT_Timeline* outro = PlayAt(launcher->outro, 0);
+    auto* stuck = outro->GetGameObject().AddComponent<StuckEvent>();
+    outro->blocks.back().events.emplace_back(stuck);
+    timelinePanel->SkipToEnd();  // returns: the loop does not spin on the last block
+    EXPECT_FALSE(outro->Finished);
+    EXPECT_EQ(outro->CurrentBlockIndex(), kBlocks - 1);
+    EXPECT_EQ(stuck->skips, 1) << "the skip at the last block left it unfinished: no second one";
 }
 
 TEST_F(DebugPanelsTest, TheTimelinesButtonsRewindSkipAndReloadIt) {
