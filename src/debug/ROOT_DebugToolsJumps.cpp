@@ -46,31 +46,34 @@ void ClearAllLogs() {
 
 }  // namespace
 
-void ROOT_DebugTools::Init() {
-    ROOT_DebugManager::Init();
-    RegisterJumpShortcuts();
-}
-
-void ROOT_DebugTools::RegisterJumpShortcuts() {
-    const auto add = [this](DebugKey key, ShortcutAction action) {
-        if (!debugShortcuts.contains(key)) AddDebugShortcut(key, std::move(action));
-    };
+ROOT_DebugManager::ShortcutAction ROOT_DebugTools::JumpShortcutAction(DebugKey key) {
     // A jump tears a level down: on the map or in a menu there is none.
     const auto inLevel = [] {
         const ILevelLauncher* launcher = ILevelLauncher::Current();
         return launcher && launcher->IsDuringLevel();
     };
-    add(DebugKey::I, [this, inLevel] {
-        if (inLevel()) StartRoutine(GoToIntroAction({}));
-    });
-    add(DebugKey::P, [this, inLevel] {
-        if (inLevel()) StartRoutine(GoToGameplayAction({}));
-    });
-    add(DebugKey::O, [this, inLevel] {
-        if (inLevel()) StartRoutine(GoToOutroAction({}));
-    });
-    add(DebugKey::F, [this] { ForceLevelFinish(); });
-    add(DebugKey::M, [this] { StartRoutine(ReloadMainSheets()); });
+    switch (key) {
+        case DebugKey::I:
+            return [this, inLevel] {
+                if (inLevel()) StartRoutine(GoToIntroAction({}));
+            };
+        case DebugKey::P:
+            return [this, inLevel] {
+                if (inLevel()) StartRoutine(GoToGameplayAction({}));
+            };
+        case DebugKey::O:
+            return [this, inLevel] {
+                if (inLevel()) StartRoutine(GoToOutroAction({}));
+            };
+        case DebugKey::F: return [this] { ForceLevelFinish(); };
+        case DebugKey::M: return [this] { StartRoutine(ReloadMainSheets()); };
+        default: return {};
+    }
+}
+
+void ROOT_DebugTools::RegisterJumpShortcuts() {
+    for (DebugKey key : {DebugKey::I, DebugKey::P, DebugKey::O, DebugKey::F, DebugKey::M})
+        if (!debugShortcuts.contains(key)) AddDebugShortcut(key, JumpShortcutAction(key));
 }
 
 void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {

@@ -46,24 +46,21 @@ void ROOT_LevelDebugPanel::OnDestroy() {
 }
 
 void ROOT_LevelDebugPanel::InitButtons() {
-    AddButton(restartLevelButton.Get(), [] {
+    AddButtonWithListener(restartLevelButton.Get(), [] {
         if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
     });
     // The jumps run as routines of the panel.
-    AddButton(startIntroButton.Get(), [this] {
+    AddButtonWithListener(startIntroButton.Get(), [this] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToIntroAction({}));
     });
-    AddButton(startGameplayButton.Get(), [this] {
+    AddButtonWithListener(startGameplayButton.Get(), [this] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToGameplayAction({}));
     });
-    AddButton(startOutroButton.Get(), [this] {
+    AddButtonWithListener(startOutroButton.Get(), [this] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToOutroAction({}));
     });
-    if (playPauseButton) {
-        AddButton(playPauseButton.Get(), [this] { PlayPause(); });
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->AddDebugShortcut(DebugKey::C, [this] { PlayPause(); });
-    }
-    AddButton(completeLevelButton.Get(), [] {
+    if (playPauseButton) AddButtonWithListenerAndShortcut(playPauseButton.Get(), [this] { PlayPause(); }, DebugKey::C);
+    AddButtonWithListener(completeLevelButton.Get(), [] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ForceLevelFinish();
     });
 }

@@ -66,12 +66,11 @@ void ROOT_TimelineDebugPanel::SkipToEnd() {
 
 void ROOT_TimelineDebugPanel::InitButtons() {
     if (engine::Text* line = lineText.Get()) line->text = std::string();
-    ROOT_DebugTools* tools = ROOT_DebugTools::Current();
-    const auto add = [this, tools](engine::Weak<engine::Button>& button, const std::function<void()>& operation,
-                                   std::optional<DebugKey> key) {
+    const auto add = [this](engine::Weak<engine::Button>& button, const std::function<void()>& operation,
+                            std::optional<DebugKey> key) {
         if (!button) return;
-        AddButton(button.Get(), operation);
-        if (key && tools) tools->AddDebugShortcut(*key, operation);
+        if (key) AddButtonWithListenerAndShortcut(button.Get(), operation, *key);
+        else AddButtonWithListener(button.Get(), operation);
     };
     add(reloadLineButton, [this] { Reload(); }, DebugKey::R);
     add(reloadLineDec3Button, [this] { ReloadMinusThree(); }, DebugKey::E);
