@@ -9,6 +9,8 @@
 #include "ui/ROOT_DebugPanel.h"
 #include "debug/ROOT_DebugButtonsPanel.h"
 #include "debug/ROOT_DebugTools.h"
+#include "debug/ROOT_LevelDebugPanel.h"
+#include "debug/ROOT_TimelineDebugPanel.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_DownloadManager.h"
@@ -42,6 +44,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -311,6 +314,45 @@ void RegisterCoreComponents() {
         .Field("achievementIDInputField", &ROOT_CommonDebugPanel::achievementIDInputField)
         .Field("outputPanel", &ROOT_CommonDebugPanel::outputPanel)
         .Field("outputText", &ROOT_CommonDebugPanel::outputText);
+    r.Register<ROOT_TimelineDebugPanel>("ROOT_TimelineDebugPanel")
+        .Base<ROOT_DebugPanel>()
+        .Field("lineText", &ROOT_TimelineDebugPanel::lineText)
+        .Field("commentText", &ROOT_TimelineDebugPanel::commentText)
+        .Field("timelineLabel", &ROOT_TimelineDebugPanel::timelineLabel)
+        .Field("reloadLineButton", &ROOT_TimelineDebugPanel::reloadLineButton)
+        .Field("reloadLineDec3Button", &ROOT_TimelineDebugPanel::reloadLineDec3Button)
+        .Field("undoLineButton", &ROOT_TimelineDebugPanel::undoLineButton)
+        .Field("undo3LinesButton", &ROOT_TimelineDebugPanel::undo3LinesButton)
+        .Field("undoToBeginButton", &ROOT_TimelineDebugPanel::undoToBeginButton)
+        .Field("skipLineButton", &ROOT_TimelineDebugPanel::skipLineButton)
+        .Field("skip3LinesButton", &ROOT_TimelineDebugPanel::skip3LinesButton)
+        .Field("skipToEndButton", &ROOT_TimelineDebugPanel::skipToEndButton);
+    r.Register<ROOT_LevelDebugPanel>("ROOT_LevelDebugPanel")
+        .Base<ROOT_DebugPanel>()
+        .Field("mobileBuildSpacing", &ROOT_LevelDebugPanel::mobileBuildSpacing)
+        .Field("mobileBuildPanelHeight", &ROOT_LevelDebugPanel::mobileBuildPanelHeight)
+        .Field("contentID", &ROOT_LevelDebugPanel::contentID)
+        .Field("startIntroButton", &ROOT_LevelDebugPanel::startIntroButton)
+        .Field("startGameplayButton", &ROOT_LevelDebugPanel::startGameplayButton)
+        .Field("startOutroButton", &ROOT_LevelDebugPanel::startOutroButton)
+        .Field("completeLevelButton", &ROOT_LevelDebugPanel::completeLevelButton)
+        .Field("restartLevelButton", &ROOT_LevelDebugPanel::restartLevelButton)
+        .Field("skipToNextLevelButton", &ROOT_LevelDebugPanel::skipToNextLevelButton)
+        .Field("toggleAnimationViewerButton", &ROOT_LevelDebugPanel::toggleAnimationViewerButton)
+        .Field("toggleFrameButton", &ROOT_LevelDebugPanel::toggleFrameButton)
+        .Field("toggleAspectCommonFrameButton", &ROOT_LevelDebugPanel::toggleAspectCommonFrameButton)
+        .Field("gridButton", &ROOT_LevelDebugPanel::gridButton)
+        .Field("continueAfterRestartButton", &ROOT_LevelDebugPanel::continueAfterRestartButton)
+        .Field("playPauseButton", &ROOT_LevelDebugPanel::playPauseButton)
+        .Field("playPauseText", &ROOT_LevelDebugPanel::playPauseText)
+        .Field("playText", &ROOT_LevelDebugPanel::playText)
+        .Field("pauseText", &ROOT_LevelDebugPanel::pauseText)
+        .Field("playColor", &ROOT_LevelDebugPanel::playColor)
+        .Field("pauseColor", &ROOT_LevelDebugPanel::pauseColor)
+        .Field("targetLevelText", &ROOT_LevelDebugPanel::targetLevelText)
+        .Field("targetLevelButton", &ROOT_LevelDebugPanel::targetLevelButton)
+        .Field("timelineControl", &ROOT_LevelDebugPanel::timelineControl)
+        .Field("buttonsPanel", &ROOT_LevelDebugPanel::buttonsPanel);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)

@@ -38,12 +38,6 @@ void UnlockCurtain() {
     if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->UnlockCurtain();
 }
 
-void ClearAllLogs() {
-    ROOT_DebugManager::timelineErrorLog().clear();
-    ROOT_DebugManager::warningLog().clear();
-    ROOT_DebugManager::errorLog().clear();
-}
-
 }  // namespace
 
 ROOT_DebugManager::ShortcutAction ROOT_DebugTools::JumpShortcutAction(DebugKey key) {
@@ -83,7 +77,7 @@ void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {
     timeline->Reset();
     _reloading = true;
     _pauseAfterReload = true;
-    ClearAllLogs();
+    ClearLogs();
     DestroyAllBubbles();
     const ILevelLauncher* launcher = ILevelLauncher::Current();
     if (Mechanics::IDebugManager* debug = MechanicDebug(); debug && launcher && launcher->IsPlayingGameplay()) debug->OnRewind();
@@ -102,7 +96,7 @@ void ROOT_DebugTools::Reload(ROOT_TimelineData* data, int offset, bool restart, 
     // A restart skips nothing, so the per-frame check may run on meanwhile.
     _reloading = !restart;
     if (Mechanics::IDebugManager* debug = MechanicDebug()) debug->OnReload();
-    ClearAllLogs();
+    ClearLogs();
     DestroyAllBubbles();
     engine::Weak<ROOT_UIManager> dimOwner(ui);
     StartRoutine(ReloadDataAndStartProperState(engine::Weak<ROOT_Timeline>(timeline), [dimOwner] {
@@ -245,13 +239,13 @@ void ROOT_DebugTools::OnLevelStateSkipped(bool isGameplay, bool) {
 }
 
 engine::Routine ROOT_DebugTools::ReloadMainSheets() {
-    ClearAllLogs();
+    ClearLogs();
     if (IAppRoot* app = IAppRoot::Current()) {
         co_await app->ReloadSheets();
         // The reload may end with the app root gone (the run is closing).
         if (IAppRoot* after = IAppRoot::Current()) after->LoadMap();
     }
-    ClearAllLogs();
+    ClearLogs();
 }
 
 void ROOT_DebugTools::CompleteLevel() {

@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import FILL, confirmation, rect, ref  # noqa: E402
 import json_splice  # noqa: E402
+import debug_level_panels  # noqa: E402
 
 ROOT = "DebugTools"
 PANEL = ROOT + "/ControlPanel"
@@ -74,7 +75,8 @@ def row(index, items):
 
 def control_panel():
     fields = {"type": "ROOT_CommonDebugPanel", "debugUIButton": ref(TEMPLATES + "/DebugTab"),
-              "outputPanel": ref(PANEL + "/OutputPanel"), "outputText": ref(PANEL + "/OutputPanel/outputText", "Text")}
+              "outputPanel": ref(PANEL + "/OutputPanel"), "outputText": ref(PANEL + "/OutputPanel/outputText", "Text"),
+              "timelineDebugPanel": ref(ROOT + "/LevelPanel", "ROOT_LevelDebugPanel")}
     for index, items in enumerate(ROWS):
         for kind, name in items:
             fields[name] = ref(PANEL + "/Row" + str(index) + "/" + name, "Root.Button" if kind == "button" else "InputField")
@@ -124,12 +126,24 @@ def tools():
         {"type": "Canvas", "sortingOrder": 32000, "renderMode": 1, "worldCamera": ref("Main Camera", "Camera"),
          "planeDistance": 1},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [2048, 1152], "matchWidthOrHeight": 0.5}],
-        "children": [scene_frame(), debug_screen(), control_panel(), log_popup(), templates()]}
+        "children": [scene_frame(), debug_screen(), control_panel(), debug_level_panels.level_panel(_Helpers), log_popup(),
+                     templates()]}
+
+
+class _Helpers:
+    # What the other tools' object functions build with.
+    root = ROOT
+    rect = staticmethod(rect)
+    ref = staticmethod(ref)
+    label = staticmethod(label)
+    button = staticmethod(button)
+    field = staticmethod(field)
 
 
 def update_base(doc):
     doc.upsert_object(tools())
-    for key, value in [("debugControl", ref(PANEL, "ROOT_CommonDebugPanel")), ("buttonTemplate", ref(TEMPLATES + "/DebugButton")),
+    for key, value in [("debugControl", ref(PANEL, "ROOT_CommonDebugPanel")),
+                       ("rootLevelControl", ref(ROOT + "/LevelPanel", "ROOT_LevelDebugPanel")), ("buttonTemplate", ref(TEMPLATES + "/DebugButton")),
                        ("debugPopup", ref(POPUP, "ConfirmationPopup")), ("minSceneFrame", ref(ROOT + "/MinSceneFrame")),
                        ("debugScreen", ref(ROOT + "/DebugScreen")), ("debugText", ref(ROOT + "/DebugScreen/debugText", "Text"))]:
         # Found again each time: an edit moves what follows it.

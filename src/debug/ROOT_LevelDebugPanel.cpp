@@ -1,0 +1,121 @@
+#include "debug/ROOT_LevelDebugPanel.h"
+
+#include "core/CONSTANTS.h"
+#include "core/IAppRoot.h"
+#include "core/ILevelLauncher.h"
+#include "core/ROOT_EventManager.h"
+#include "debug/ROOT_DebugTools.h"
+#include "debug/ROOT_TimelineDebugPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/IDebugManager.h"
+#include "framework/MechanicsConnector.h"
+#include "framework/MechanicsModel.h"
+#include "story/ROOT_Timeline.h"
+
+namespace Root {
+
+namespace {
+
+void SetTint(engine::Button& button, const engine::Color& color) {
+    button.normalColor = color;
+    button.highlightedColor = color;
+    button.pressedColor = color;
+}
+
+}  // namespace
+
+void ROOT_LevelDebugPanel::InitPanels() {
+    AddSubPanel(timelineControl.Get());
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+        cutsceneStarted_ = hub->CutsceneStarted.Add(this, [this](const std::string& id) { ShowCutsceneDebugPanel(id); });
+        gameplayStarted_ = hub->GameplayStarted.Add(this, [this](const std::string& id) { ShowGameplayDebugPanel(id); });
+        cutsceneFinished_ = hub->CutsceneFinished.Add(this, [this](const std::string& id) { HideAllPanels(id); });
+        gameplayFinished_ = hub->GameplayFinished.Add(this, [this](const std::string& id) { HideAllPanels(id); });
+    }
+}
+
+void ROOT_LevelDebugPanel::OnDestroy() {
+    cutsceneStarted_ = {};
+    gameplayStarted_ = {};
+    cutsceneFinished_ = {};
+    gameplayFinished_ = {};
+}
+
+void ROOT_LevelDebugPanel::InitButtons() {
+    AddButtonWithListener(restartLevelButton.Get(), [] {
+        if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
+    });
+    // The jumps run as routines of the panel.
+    AddButtonWithListener(startIntroButton.Get(), [this] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToIntroAction({}));
+    });
+    AddButtonWithListener(startGameplayButton.Get(), [this] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToGameplayAction({}));
+    });
+    AddButtonWithListener(startOutroButton.Get(), [this] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToOutroAction({}));
+    });
+    if (playPauseButton) AddButtonWithListenerAndShortcut(playPauseButton.Get(), [this] { PlayPause(); }, DebugKey::C);
+    AddButtonWithListener(completeLevelButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ForceLevelFinish();
+    });
+}
+
+void ROOT_LevelDebugPanel::ShowCutsceneDebugPanel(const std::string& contentId) {
+    HideAllPanels(contentId);
+    if (ROOT_TimelineDebugPanel* timeline = timelineControl.Get()) timeline->Show();
+}
+
+void ROOT_LevelDebugPanel::ShowGameplayDebugPanel(const std::string& levelId) {
+    HideAllPanels(levelId);
+    Mechanics::MechanicsModel* model =
+        Mechanics::MechanicsConnector::IsMechanicConnected() ? Mechanics::MechanicsConnector::CurrentMechanicsModel() : nullptr;
+    if (Mechanics::IDebugManager* debug = model ? model->DebugManager.Get() : nullptr) debug->ShowDebugPanel();
+}
+
+void ROOT_LevelDebugPanel::HideAllPanels(const std::string&) {
+    for (const auto& weak : subPanels)
+        if (ROOT_DebugPanel* panel = weak.Get()) panel->Hide();
+}
+
+void ROOT_LevelDebugPanel::PlayPause() {
+    ROOT_Timeline* timeline = ROOT_TimelineDebugPanel::CurrentTimeline();
+    if (!timeline) return;
+    if (timeline->IsPaused) timeline->Play(false);
+    else timeline->Pause();
+}
+
+void ROOT_LevelDebugPanel::UpdateContinueAfterRestartButton() {
+    engine::Button* button = continueAfterRestartButton.Get();
+    if (!button) return;
+    const bool on = engine::SettingsStore::Of(GetWorld()).GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
+    SetTint(*button, on ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+    if (engine::Text* label = button->GetGameObject().GetComponentInChildren<engine::Text>(true))
+        label->text = std::string("Continue on restart\n") + (on ? "ON" : "OFF");
+}
+
+void ROOT_LevelDebugPanel::Update() {
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+    const bool available = tools ? tools->AreDebugActionsAvailable() : true;
+    if (!launcher || !available || launcher->ContentID().empty()) {
+        SetButtonsState(false);
+        if (engine::Text* id = contentID.Get()) id->text = std::string();
+        return;
+    }
+    if (engine::Text* id = contentID.Get()) id->text = launcher->ContentID();
+    SetButtonsState(true);
+    if (engine::Text* label = playPauseText.Get()) {
+        if (const ROOT_Timeline* timeline = ROOT_TimelineDebugPanel::CurrentTimeline()) {
+            label->text = timeline->IsPaused ? playText : pauseText;
+            if (engine::Button* button = playPauseButton.Get()) SetTint(*button, timeline->IsPaused ? playColor : pauseColor);
+        }
+    }
+    UpdateContinueAfterRestartButton();
+}
+
+}  // namespace Root

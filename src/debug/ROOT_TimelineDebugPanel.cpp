@@ -1,0 +1,105 @@
+#include "debug/ROOT_TimelineDebugPanel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "core/ILevelLauncher.h"
+#include "debug/ROOT_DebugTools.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "story/ROOT_Timeline.h"
+#include "story/TimelineExtensions.h"
+
+namespace Root {
+
+ROOT_Timeline* ROOT_TimelineDebugPanel::CurrentTimeline() {
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    return launcher ? dynamic_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
+}
+
+void ROOT_TimelineDebugPanel::Reload() {
+    if (ROOT_Timeline* timeline = CurrentTimeline())
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Reload(timeline, 0, false, false);
+}
+
+void ROOT_TimelineDebugPanel::ReloadMinusThree() {
+    if (ROOT_Timeline* timeline = CurrentTimeline())
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Reload(timeline, 3, false, false);
+}
+
+void ROOT_TimelineDebugPanel::UndoToBegin() {
+    if (ROOT_Timeline* timeline = CurrentTimeline()) timeline->Reset();
+}
+
+void ROOT_TimelineDebugPanel::UndoThreeLines() {
+    if (ROOT_Timeline* timeline = CurrentTimeline())
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Rewind(timeline, 3);
+}
+
+void ROOT_TimelineDebugPanel::UndoLine() {
+    if (ROOT_Timeline* timeline = CurrentTimeline())
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Rewind(timeline, 1);
+}
+
+void ROOT_TimelineDebugPanel::SkipLine() {
+    if (ROOT_Timeline* timeline = CurrentTimeline()) TimelineExtensions::MultiSkip(*timeline, 1, true);
+}
+
+void ROOT_TimelineDebugPanel::SkipThreeLines() {
+    if (ROOT_Timeline* timeline = CurrentTimeline()) TimelineExtensions::MultiSkip(*timeline, 3, true);
+}
+
+void ROOT_TimelineDebugPanel::SkipToEnd() {
+    engine::Weak<ROOT_Timeline> timeline(CurrentTimeline());
+    // Where a skip can take the timeline: on to a block, a block finished, the timeline ended.
+    const auto place = [&timeline] {
+        return std::tuple(timeline->CurrentBlockIndex(), timeline->CurrentBlock().Finished(), timeline->Finished);
+    };
+    while (timeline && !timeline->Finished) {
+        const auto before = place();
+        timeline->Skip();
+        if (timeline && place() == before) break;
+    }
+}
+
+void ROOT_TimelineDebugPanel::InitButtons() {
+    if (engine::Text* line = lineText.Get()) line->text = std::string();
+    const auto add = [this](engine::Weak<engine::Button>& button, const std::function<void()>& operation,
+                            std::optional<DebugKey> key) {
+        if (!button) return;
+        if (key) AddButtonWithListenerAndShortcut(button.Get(), operation, *key);
+        else AddButtonWithListener(button.Get(), operation);
+    };
+    add(reloadLineButton, [this] { Reload(); }, DebugKey::R);
+    add(reloadLineDec3Button, [this] { ReloadMinusThree(); }, DebugKey::E);
+    add(undoToBeginButton, [this] { UndoToBegin(); }, std::nullopt);
+    add(undo3LinesButton, [this] { UndoThreeLines(); }, DebugKey::Comma);
+    add(undoLineButton, [this] { UndoLine(); }, DebugKey::LeftArrow);
+    add(skipLineButton, [this] { SkipLine(); }, DebugKey::RightArrow);
+    add(skip3LinesButton, [this] { SkipThreeLines(); }, DebugKey::Period);
+    add(skipToEndButton, [this] { SkipToEnd(); }, std::nullopt);
+}
+
+void ROOT_TimelineDebugPanel::OnShow() {
+    engine::Text* label = timelineLabel.Get();
+    const ROOT_Timeline* timeline = CurrentTimeline();
+    if (label && timeline) label->text = std::string(ROOT_TimelineData::TimelineTypeName(timeline->timelineType));
+}
+
+void ROOT_TimelineDebugPanel::Update() {
+    const ROOT_Timeline* timeline = CurrentTimeline();
+    for (const auto& weak : buttons)
+        if (engine::Button* button = weak.Get()) button->interactable = timeline != nullptr;
+    if (!timeline) return;
+    if (engine::Text* line = lineText.Get()) line->text = "Row: " + std::to_string(timeline->CurrentEventIndex + 1);
+    if (engine::Text* comment = commentText.Get()) {
+        std::string state;
+        if (!timeline->Started) state = "NOT STARTED";
+        if (timeline->Finished) state = "FINISHED";
+        comment->text = state;
+    }
+}
+
+}  // namespace Root
