@@ -1,6 +1,8 @@
 #include "boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "debug/AnimationViewer.h"
+#include "debug/AnimationViewerComponents.h"
 #include "debug/ROOT_DebugTools.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
@@ -39,6 +41,7 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MaterialManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "boot/ROOT_MainManager.h"
@@ -256,8 +259,10 @@ void RegisterCoreComponents() {
         .Field<int>("autoplayLevelsToPlay", &ROOT_DebugTools::autoplayLevelsToPlay)
         .Field<int>("autoplayLevelsRange", &ROOT_DebugTools::autoplayLevelsRange)
         .Field<int>("autoplayRepeats", &ROOT_DebugTools::autoplayRepeats)
-        .Field<bool>("playNextLevels", &ROOT_DebugTools::playNextLevels);
+        .Field<bool>("playNextLevels", &ROOT_DebugTools::playNextLevels)
+        .Field("animationViewer", &ROOT_DebugTools::animationViewer);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
+    r.Register<ROOT_MaterialManager>("ROOT_MaterialManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
         .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
@@ -332,7 +337,10 @@ void RegisterCoreComponents() {
         .Field("loadingIcon", &LoadingDim::loadingIcon)
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
-    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
+    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic")
+        .Base<engine::Graphic>()
+        .Field("margin", &SkeletonPoseGraphic::margin)
+        .Field("wholeSkeleton", &SkeletonPoseGraphic::wholeSkeleton);
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
@@ -355,6 +363,7 @@ void RegisterCoreComponents() {
     Example::RegisterExampleMechanic();
     Merge::RegisterMergeMechanic();
     Match3::RegisterMatch3Mechanic();
+    RegisterAnimationViewerComponents();
 }
 
 }  // namespace Root

@@ -1,7 +1,10 @@
 #pragma once
 #include "core/ROOT_DebugManager.h"
+#include "engine/core/Weak.h"
 
 namespace Root {
+
+class AnimationViewer;
 
 // The debug component the base scene holds (its scene type is "ROOT_DebugManager"): the core's
 // logging facade and shortcut registry, plus the developers' operations that need the panels,
@@ -19,6 +22,9 @@ public:
     // --- Test progress and level jumps (ROOT_DebugToolsProgress.cpp) ---
 
     // --- Animation viewer (ROOT_DebugToolsViewer.cpp) ---
+    engine::Weak<AnimationViewer> animationViewer;
+    // Hides the viewer when it shows, else shows it; nothing without one.
+    void ToggleAnimationViewer();
 };
 
 }  // namespace Root
