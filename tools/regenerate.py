@@ -71,7 +71,7 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/minigame_aim.py", "{data}"], ["scenes/minigame_slider.py", "{data}"],
           ["scenes/minigame_gears.py", "{data}"], ["scenes/minigame_buildpath.py", "{data}"],
           ["scenes/minigame_rotatepuzzle.py", "{data}"],
-          ["scenes/debug_viewer.py", "{data}"]]
+          ["scenes/debug_tools.py", "{data}"]]
 BUNDLES = [["bundles/build_bundles.py", "--data", "{data}"]]
 # The fixtures the scene generators write, beside the data.
 FIXTURE_FILES = ["generic_popups.json", "settings_popups.json"]

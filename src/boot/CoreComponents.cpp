@@ -3,6 +3,13 @@
 #include "content/AudioComponents.h"
 #include "debug/AnimationViewer.h"
 #include "debug/AnimationViewerComponents.h"
+#include "debug/ROOT_CommonDebugPanel.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/CutsceneCommonFrame.h"
+#include "ui/ROOT_DebugPanel.h"
+#include "debug/ROOT_DebugButtonsPanel.h"
 #include "debug/ROOT_DebugTools.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
@@ -260,7 +267,53 @@ void RegisterCoreComponents() {
         .Field<int>("autoplayLevelsRange", &ROOT_DebugTools::autoplayLevelsRange)
         .Field<int>("autoplayRepeats", &ROOT_DebugTools::autoplayRepeats)
         .Field<bool>("playNextLevels", &ROOT_DebugTools::playNextLevels)
+        .Field("rootLevelControl", &ROOT_DebugTools::rootLevelControl)
+        .Field("debugControl", &ROOT_DebugTools::debugControl)
+        .Field("buttonTemplate", &ROOT_DebugTools::buttonTemplate)
+        .Field("debugPopup", &ROOT_DebugTools::debugPopup)
+        .Field("minSceneFrame", &ROOT_DebugTools::minSceneFrame)
+        .Field("aspectCommonFrame", &ROOT_DebugTools::aspectCommonFrame)
+        .Field("debugScreen", &ROOT_DebugTools::debugScreen)
+        .Field("debugText", &ROOT_DebugTools::debugText)
         .Field("animationViewer", &ROOT_DebugTools::animationViewer);
+    r.Register<ROOT_DebugButtonsPanel>("ROOT_DebugButtonsPanel").Field("buttonName", &ROOT_DebugButtonsPanel::buttonName);
+    r.Register<ROOT_CommonDebugPanel>("ROOT_CommonDebugPanel")
+        .Field("_buttons", &ROOT_CommonDebugPanel::_buttons)
+        .Field("debugUIButton", &ROOT_CommonDebugPanel::debugUIButton)
+        .Field("debugPanelsButtons", &ROOT_CommonDebugPanel::debugPanelsButtons)
+        .Field("mobilePanelHeight", &ROOT_CommonDebugPanel::mobilePanelHeight)
+        .Field("mobileSpacing", &ROOT_CommonDebugPanel::mobileSpacing)
+        .Field("mobileAddTopPadding", &ROOT_CommonDebugPanel::mobileAddTopPadding)
+        .Field("timelineDebugPanelButton", &ROOT_CommonDebugPanel::timelineDebugPanelButton)
+        .Field("timelineDebugPanel", &ROOT_CommonDebugPanel::timelineDebugPanel)
+        .Field("panelOnColor", &ROOT_CommonDebugPanel::panelOnColor)
+        .Field("panelOffColor", &ROOT_CommonDebugPanel::panelOffColor)
+        .Field("timescaleZeroButton", &ROOT_CommonDebugPanel::timescaleZeroButton)
+        .Field("timescaleHalfButton", &ROOT_CommonDebugPanel::timescaleHalfButton)
+        .Field("timescaleOneButton", &ROOT_CommonDebugPanel::timescaleOneButton)
+        .Field("timescaleDoubbleButton", &ROOT_CommonDebugPanel::timescaleDoubbleButton)
+        .Field("mainMenuButton", &ROOT_CommonDebugPanel::mainMenuButton)
+        .Field("mapMenuButton", &ROOT_CommonDebugPanel::mapMenuButton)
+        .Field("journalButton", &ROOT_CommonDebugPanel::journalButton)
+        .Field("introButton", &ROOT_CommonDebugPanel::introButton)
+        .Field("outroButton", &ROOT_CommonDebugPanel::outroButton)
+        .Field("creditsButton", &ROOT_CommonDebugPanel::creditsButton)
+        .Field("completeLevelsButton", &ROOT_CommonDebugPanel::completeLevelsButton)
+        .Field("targetLevelName", &ROOT_CommonDebugPanel::targetLevelName)
+        .Field("debugPlayButton", &ROOT_CommonDebugPanel::debugPlayButton)
+        .Field("autoplayButton", &ROOT_CommonDebugPanel::autoplayButton)
+        .Field("autoplayLevelsTarget", &ROOT_CommonDebugPanel::autoplayLevelsTarget)
+        .Field("autoplayGameSpeed", &ROOT_CommonDebugPanel::autoplayGameSpeed)
+        .Field("autoplayRepeatLevels", &ROOT_CommonDebugPanel::autoplayRepeatLevels)
+        .Field("openLogButton", &ROOT_CommonDebugPanel::openLogButton)
+        .Field("toggleOnlineButton", &ROOT_CommonDebugPanel::toggleOnlineButton)
+        .Field("testPushNotification", &ROOT_CommonDebugPanel::testPushNotification)
+        .Field("resetAllAchievementsButton", &ROOT_CommonDebugPanel::resetAllAchievementsButton)
+        .Field("resetSpecificAchievementButton", &ROOT_CommonDebugPanel::resetSpecificAchievementButton)
+        .Field("unlockAchievementButton", &ROOT_CommonDebugPanel::unlockAchievementButton)
+        .Field("achievementIDInputField", &ROOT_CommonDebugPanel::achievementIDInputField)
+        .Field("outputPanel", &ROOT_CommonDebugPanel::outputPanel)
+        .Field("outputText", &ROOT_CommonDebugPanel::outputText);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
     r.Register<ROOT_MaterialManager>("ROOT_MaterialManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")

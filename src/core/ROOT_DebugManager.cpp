@@ -9,6 +9,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/FindCached.h"
 #include "core/ILoadingScreen.h"
+#include "core/ILevelLauncher.h"
 #include "core/ITextTyping.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
@@ -206,25 +207,38 @@ std::string ROOT_DebugManager::TimelineMessage(const ROOT_TimelineData* timeline
     return text;
 }
 
-std::vector<std::string>& ROOT_DebugManager::timelineErrorLog() {
-    static std::vector<std::string> list;
-    return list;
+namespace {
+
+struct CollectedLogs {
+    std::vector<std::string> timelineErrors, warnings, errors;
+};
+
+// The current world's lists. A report made with no world at all (a tool before any run) has
+// no run to belong to; it goes to a scratch set that no world shows.
+CollectedLogs& Logs() {
+    if (engine::World::CurrentOrNull()) return Service<CollectedLogs>();
+    thread_local CollectedLogs outsideAnyWorld;
+    return outsideAnyWorld;
 }
 
-std::vector<std::string>& ROOT_DebugManager::warningLog() {
-    static std::vector<std::string> list;
-    return list;
-}
+}  // namespace
 
-std::vector<std::string>& ROOT_DebugManager::errorLog() {
-    static std::vector<std::string> list;
-    return list;
-}
+std::vector<std::string>& ROOT_DebugManager::timelineErrorLog() { return Logs().timelineErrors; }
+
+std::vector<std::string>& ROOT_DebugManager::warningLog() { return Logs().warnings; }
+
+std::vector<std::string>& ROOT_DebugManager::errorLog() { return Logs().errors; }
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_)
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_) {
         contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
+        timelineStarted_ = hub->TimelineStarted.Add(this, [this](ROOT_TimelineData*) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
+        levelFinished_ = hub->LevelFinished.Add(this, [this](const std::string&) {
+            IsShowingStoryGrid = false;
+            IsShowingPathwayGrid = false;
+        });
+    }
     AutoplayMinigamePlayer& minigames = Service<AutoplayMinigamePlayer>();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !minigames.started)
         minigames.started = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) {
@@ -240,8 +254,52 @@ void ROOT_DebugManager::Init() {
     if (AutoplayAtLaunch()) SwitchAutoplayOn();
 }
 
-void ROOT_DebugManager::ShowDebugScreen(bool) {
+std::string ROOT_DebugManager::DebugScreenText() {
+    std::string text;
+    for (const std::string& entry : timelineErrorLog()) text += "\n" + entry;
+    return text;
+}
+
+std::string ROOT_DebugManager::LogPopupText() {
+    std::string text;
+    for (const std::string& error : errorLog()) text += "\nERROR: " + error;
+    for (const std::string& warning : warningLog()) text += "\nWARNING: " + warning;
+    return text;
+}
+
+void ROOT_DebugManager::ShowDebugScreen(bool force) {
     if (!CONSTANTS::IF_DEBUG_MODE()) return;
+    ShowDebugText(!timelineErrorLog().empty(), DebugScreenText());
+    if (!force && errorLog().empty() && warningLog().empty()) return;
+    const bool withErrors = !errorLog().empty();
+    if (!withErrors) OnShowWarningDebugScreenEvent.Raise();
+    OpenLogPopup(LogPopupText(), withErrors);
+}
+
+void ROOT_DebugManager::ClearLogs() {
+    timelineErrorLog().clear();
+    warningLog().clear();
+    errorLog().clear();
+    ShowDebugScreen(false);
+}
+
+void ROOT_DebugManager::SetAutoplaySettings(int repeatTimes, float gameSpeed, bool nextLevels) {
+    autoplayRepeats = repeatTimes;
+    autoplayGameSpeed = gameSpeed;
+    playNextLevels = nextLevels;
+}
+
+void ROOT_DebugManager::ToggleGridView() {
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!AreDebugActionsAvailable() || !launcher || launcher->ContentID().empty()) return;
+    if (IsShowingPathwayGrid) {
+        IsShowingStoryGrid = false;
+        IsShowingPathwayGrid = false;
+    } else if (IsShowingStoryGrid) {
+        IsShowingPathwayGrid = true;
+    } else {
+        IsShowingStoryGrid = true;
+    }
 }
 
 void ROOT_DebugManager::ToggleAutoplay() {
@@ -286,15 +344,25 @@ bool ROOT_DebugManager::AreDebugActionsAvailable() const {
 }
 
 void ROOT_DebugManager::Update() {
-    if (!_debugMode) return;
-    if (!AreDebugActionsAvailable()) return;
-    if (const ITextTyping* typing = ITextTyping::Current(); typing && typing->TextFieldTakesTyping()) return;
+    if (!_debugMode || _reloading) return;
+    RunPendingSkip();
     const engine::Input& input = engine::Input::Of(GetWorld());
-    // Taken first: an action may add or drop shortcuts.
-    std::vector<ShortcutAction> pressed;
-    for (const auto& [key, action] : debugShortcuts)
-        if (action && input.GetKeyDown(DebugKeyPlatformName(key))) pressed.push_back(action);
-    for (const ShortcutAction& action : pressed) action();
+    const ITextTyping* typing = ITextTyping::Current();
+    if (AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
+        const bool viewerOnly = AnimationViewerOpen();
+        // Taken first: an action may add or drop shortcuts.
+        std::vector<ShortcutAction> pressed;
+        for (const auto& [key, action] : debugShortcuts) {
+            if (viewerOnly && key != DebugKey::V) continue;
+            if (action && input.GetKeyDown(DebugKeyPlatformName(key))) pressed.push_back(action);
+        }
+        for (const ShortcutAction& action : pressed) action();
+    }
+    // The gesture is the way in on a phone: neither the loading screen nor typing stops it.
+    const int touches = static_cast<int>(input.Touches().size());
+    const bool threeNow = touches == 3 && _previousTouchCount != 3;
+    _previousTouchCount = touches;
+    if (threeNow) OnThreeFingerTouch();
 }
 
 }  // namespace Root

@@ -70,7 +70,8 @@ public:
     static std::string TimelineMessage(const ROOT_TimelineData* timeline, const std::string& timelineEventName, int row,
                                        const std::string& msg, const std::string& arg);
 
-    // The run's lists, in order of arrival; the debug tools may clear them.
+    // The run's lists, in order of arrival; the debug tools may clear them. They belong to the
+    // current world (a test's next world starts empty).
     static std::vector<std::string>& timelineErrorLog();
     static std::vector<std::string>& warningLog();
     static std::vector<std::string>& errorLog();
@@ -105,8 +106,21 @@ public:
 
     // Subscribes the debug tools to game events; called once by the main configuration.
     virtual void Init();
-    // Debug mode only: refreshes the debug screen and the log popup.
+    // Debug mode only: the debug text screen lists the timeline errors (hidden without any);
+    // with force, or with errors or warnings collected, the "LOG" popup opens listing them.
+    // The texts are built here; the tools above show them (ShowDebugText, OpenLogPopup).
     void ShowDebugScreen(bool force);
+    // The texts ShowDebugScreen shows: a line break before each timeline error; "\nERROR: "
+    // before each error, then "\nWARNING: " before each warning.
+    static std::string DebugScreenText();
+    static std::string LogPopupText();
+    // Empties the three lists, then refreshes the screen (which hides it).
+    void ClearLogs();
+    // Stored for the autoplay's next start.
+    void SetAutoplaySettings(int repeatTimes, float gameSpeed, bool playNextLevels);
+    // While debug actions are available and content runs: none -> story grid -> story and
+    // pathway grids -> none. A finished level turns both off.
+    void ToggleGridView();
     // Flips the autoplay: on, the hint manager plays on from here (Autoplay); off, it gets its
     // delays back.
     void ToggleAutoplay();
@@ -128,9 +142,48 @@ public:
     void RemoveDebugShortcut(DebugKey key);
     // False while the loading screen shows.
     bool AreDebugActionsAvailable() const;
-    // In debug mode, while debug actions are available and no text field takes typing, every
-    // registered key that went down this frame runs its action, in registration order.
+    // Once a menu, the map or content has loaded in debug mode, and while no reload is being
+    // set up: the pending skip runs; while debug actions are available and no text field takes
+    // typing, every registered key that went down this frame runs its action, in registration
+    // order (only V while the animation viewer is open); three touches that were not three the
+    // frame before toggle the control panel.
     void Update() override;
+
+    // Blocks to skip once the reloaded or rewound timeline of _reloadTimelineType plays; -1:
+    // none pending.
+    int autoSkip = -1;
+    int _reloadTimelineType = -1;
+    bool ForceCompleted = false;
+    bool _showLevels = false;
+    // A reload or rewind is being set up: the per-frame check waits.
+    bool _reloading = false;
+    bool _pauseAfterReload = false;
+    bool IsShowingStoryGrid = false;
+    bool IsShowingPathwayGrid = false;
+    int _previousTouchCount = 0;
+    // Extension points; nothing in the game subscribes.
+    engine::Event<> OnShowWarningDebugScreenEvent;
+    engine::Event<> OnDebugPopupCloseEvent;
+    engine::Event<> OnCompleteLevelEvent;
+    engine::Event<const std::string&> OnCompleteLevelsEvent;
+    engine::Event<const std::string&> OnCompleteLevelsDailyRewardEvent;
+    bool DebugModeSeen() const { return _debugMode; }
+
+protected:
+    // What the tools above the core do; the core has no panels, popup or timeline to act on,
+    // so its own bodies do nothing.
+    virtual void RunPendingSkip() {}
+    virtual bool AnimationViewerOpen() const { return false; }
+    virtual void OnThreeFingerTouch() {}
+    virtual void ShowDebugText(bool shown, const std::string& text) {
+        (void)shown;
+        (void)text;
+    }
+    // withErrors: the popup's button reloads the sheets instead of closing it.
+    virtual void OpenLogPopup(const std::string& text, bool withErrors) {
+        (void)text;
+        (void)withErrors;
+    }
 
 private:
     static void FlushLogLines();
@@ -138,7 +191,7 @@ private:
     // The main configuration's debug switch as of the last content loaded: the shortcuts
     // start working once a menu, the map or some content is up.
     bool _debugMode = false;
-    engine::Subscription contentLoaded_;
+    engine::Subscription contentLoaded_, timelineStarted_, levelFinished_;
 };
 
 }  // namespace Root

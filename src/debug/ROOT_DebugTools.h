@@ -1,10 +1,24 @@
 #pragma once
+#include <string>
+
 #include "core/ROOT_DebugManager.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Root {
 
 class AnimationViewer;
+class AspectCommonFrame;
+class ConfirmationPopup;
+class ROOT_CommonDebugPanel;
+class ROOT_DebugPanel;
 
 // The debug component the base scene holds (its scene type is "ROOT_DebugManager"): the core's
 // logging facade and shortcut registry, plus the developers' operations that need the panels,
@@ -16,7 +30,62 @@ public:
     static ROOT_DebugTools* Current();
 
     // --- Shortcuts, debug screen, "LOG" popup and the control panel (ROOT_DebugTools.cpp) ---
+    // Scene references; each may be absent, and what needs it then does nothing.
+    engine::Weak<ROOT_DebugPanel> rootLevelControl;
+    engine::Weak<ROOT_CommonDebugPanel> debugControl;
+    engine::Weak<engine::GameObject> buttonTemplate;  // inactive; NewButton clones it
+    engine::Weak<ConfirmationPopup> debugPopup;
+    engine::Weak<engine::GameObject> minSceneFrame;
+    engine::Weak<AspectCommonFrame> aspectCommonFrame;
+    engine::Weak<engine::GameObject> debugScreen;
+    engine::Weak<engine::Text> debugText;
 
+    // The core's start-up, then the shortcuts in their table's order, the debug screen
+    // refreshed, the level panel initialised and hidden, the control panel initialised and
+    // hidden, the "LOG" popup initialised as a debug popup.
+    void Init() override;
+    // Raises OnDebugPopupCloseEvent, then closes the "LOG" popup.
+    void OnDebugPopupClose();
+    void TurnDebugControl();
+    // Presses the control panel's "Timeline (T)" tab; nothing before the panel made it.
+    void TurnLevelControl();
+    void ToggleSceneFrame();
+    void ToggleAspectCommonFrame();
+    // Flips online and offline sheets, then relabels the button.
+    engine::Routine ToggleOnlineMode(engine::Weak<engine::Button> button);
+    // "Using ONLINE sheets" or "Using OFFLINE sheets" on the button's first text.
+    void UpdateOnlineToggleLabel(engine::Button* button);
+    // With six achievements or more: positions 5, 0, 1 and 2 scored 5, 30, 50 and 60.
+    void UnlockAchievementTest();
+    void ShowTestCloudSaveChoosePopup();
+    std::string TestPushNotification();
+    // The path is taken inside the save folder or the game data folder; a path that is
+    // absolute or climbs out of them ("..") is refused and reads as not existing.
+    bool CheckIfFileExists(const std::string& path, engine::Text* outputText);
+    // The platform has no asset-pack delivery service: reported on the text, nothing fetched.
+    engine::Routine DownloadOnDemandResourceOfTag(std::string tag, engine::Weak<engine::Text> outputText, std::string resourceToSearch);
+    std::string LogStreamingAssetsPath();
+    // A clone of the button template labelled name, clicks running callback, under parent.
+    engine::Button* NewButton(const std::string& name, std::function<void()> callback, engine::Transform* parent, bool fitContent);
+    // An object under parent laying its children out in a row, its height its content's.
+    engine::Transform* NewHorizontalControllPanel(const std::string& name, engine::Transform* parent);
+    // Keys whose operations live in another section until they are wired there.
+    void ReportNotAvailable(const std::string& what);
+    // The last text ReportNotAvailable wrote; for the developers' own checks.
+    const std::string& LastNotAvailable() const { return lastNotAvailable_; }
+
+protected:
+    void RunPendingSkip() override;
+    void OnThreeFingerTouch() override { TurnDebugControl(); }
+    void ShowDebugText(bool shown, const std::string& text) override;
+    void OpenLogPopup(const std::string& text, bool withErrors) override;
+
+private:
+    void RegisterShortcuts();
+    engine::Weak<engine::Text> _onlineToggleText;
+    std::string lastNotAvailable_;
+
+public:
     // --- Timeline rewind, reload and level phase jumps (ROOT_DebugToolsJumps.cpp) ---
 
     // --- Test progress and level jumps (ROOT_DebugToolsProgress.cpp) ---
@@ -25,6 +94,10 @@ public:
     engine::Weak<AnimationViewer> animationViewer;
     // Hides the viewer when it shows, else shows it; nothing without one.
     void ToggleAnimationViewer();
+
+protected:
+    // While the viewer shows, only its own key passes.
+    bool AnimationViewerOpen() const override;
 };
 
 }  // namespace Root

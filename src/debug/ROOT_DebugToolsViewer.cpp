@@ -11,4 +11,9 @@ void ROOT_DebugTools::ToggleAnimationViewer() {
     else viewer->Show();
 }
 
+bool ROOT_DebugTools::AnimationViewerOpen() const {
+    const AnimationViewer* viewer = animationViewer.Get();
+    return viewer && viewer->GetGameObject().ActiveSelf();
+}
+
 }  // namespace Root

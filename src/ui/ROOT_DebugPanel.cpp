@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace Root {
 
-void ROOT_DebugPanel::Start() {
-    if (initialized_) return;
+void ROOT_DebugPanel::Start() { Init(); }
+
+void ROOT_DebugPanel::Init() {
+    // Without the tools there is no registry for the panel's keys.
+    if (initialized_ || !ROOT_DebugManager::Current()) return;
     initialized_ = true;
     InitPanels();
     InitButtons();
@@ -38,10 +42,20 @@ void ROOT_DebugPanel::AddSubPanel(ROOT_DebugPanel* panel) {
     subPanels.emplace_back(panel);
 }
 
-void ROOT_DebugPanel::AddButton(engine::Button* button, std::function<void()> action) {
+void ROOT_DebugPanel::AddButtonWithListener(engine::Button* button, std::function<void()> action) {
     if (!button) return;
+    button->onClick.Add(this, action);
     buttons.emplace_back(button);
-    button->onClick.Add(this, std::move(action));
+}
+
+void ROOT_DebugPanel::AddButtonWithListenerAndShortcut(engine::Button* button, std::function<void()> action, DebugKey key) {
+    if (!button) return;
+    AddButtonWithListener(button, action);
+    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->AddDebugShortcut(key, std::move(action));
+}
+
+void ROOT_DebugPanel::AddButton(engine::Button* button) {
+    if (button) buttons.emplace_back(button);
 }
 
 }  // namespace Root

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "core/DebugKey.h"
 
 namespace engine {
 class Button;
@@ -18,8 +19,10 @@ public:
     std::vector<engine::Weak<engine::Button>> buttons;
     std::vector<engine::Weak<ROOT_DebugPanel>> subPanels;
 
-    // Runs InitPanels, then InitButtons, once.
+    // Init, for a panel that nobody initialised before it started.
     void Start() override;
+    // Once, and only with debug tools in the scene: InitPanels, then InitButtons.
+    void Init();
 
     void Show();
     void Hide();
@@ -34,10 +37,13 @@ public:
     virtual void InitPanels() {}
     virtual void InitButtons() {}
 
-protected:
-    // Adds a present button to the list and wires its click to the action; a missing one is
-    // left out.
-    void AddButton(engine::Button* button, std::function<void()> action);
+    // A present button joins the list and a click runs the action; a missing one is left out.
+    void AddButtonWithListener(engine::Button* button, std::function<void()> action);
+    // The same, and the key runs the action too (a key already taken keeps its first action).
+    void AddButtonWithListenerAndShortcut(engine::Button* button, std::function<void()> action, DebugKey key);
+    // A present button joins the list (switched with the others), its clicks left as they are.
+    void AddButton(engine::Button* button);
+    void AddButton(engine::Button* button, std::function<void()> action) { AddButtonWithListener(button, std::move(action)); }
 
 private:
     bool initialized_ = false;

@@ -1,26 +1,13 @@
-#!/usr/bin/env python3
-"""The developers' animation viewer in the base scene.
-
-  tools/scenes/debug_viewer.py [--check] [DATA_DIR]
-
-Upserts, by name, the root object "AnimationViewerCanvas" of data/scenes/base.json (after
-"MainManager") and points the debug manager's "animationViewer" at its viewer; every other
-object is left alone, and running it twice changes nothing. The viewer hides itself when it
-wakes; the debug tools show it (key V, the level panel's button). Its top bar picks an actor
+"""The developers' animation viewer, one part of the debug tools' canvas in the base scene
+(tools/scenes/debug_tools.py places it and points the debug component's "animationViewer" at
+it). The viewer hides itself when it wakes; the debug tools show it (key V, the level panel's
+button). Its top bar picks an actor
 (the drop-down is filled from the actor templates in data/resources/Actors) and a skeleton, adds
 a strip, filters by animation name, clears, moves to another display and closes. The strip and
 the preview are inactive templates beside the strips, copied by the viewer.
---check exits 1 when the scene would change.
 """
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.dont_write_bytecode = True
-import json_splice  # noqa: E402
-
-ROOT = "AnimationViewerCanvas"
+ROOT = "DebugTools"
 VIEWER = ROOT + "/AnimationViewer"
 BAR = VIEWER + "/TopBar"
 TEMPLATES = VIEWER + "/Templates"
@@ -163,57 +150,37 @@ def slot_template():
             ]}
 
 
-def viewer_canvas():
+def viewer():
+    """The viewer, a child of the debug tools' canvas (ROOT)."""
     return {
-        "name": ROOT,
-        "rect": {"sizeDelta": [2048, 1152]},
+        "name": "AnimationViewer",
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [
-            {"type": "Canvas", "sortingOrder": 32000, "renderMode": 1, "worldCamera": ref("Main Camera", "Camera"),
-             "planeDistance": 1},
-            {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [2048, 1152], "matchWidthOrHeight": 0.5},
+            {"type": "Image", "color": "#1E2430EE", "raycastTarget": True},
+            {"type": "AnimationViewer",
+             "stripTemplate": {"ref": STRIP},
+             "slotTemplate": {"ref": SLOT},
+             "populateButton": ref(BAR + "/populateButton", "Button"),
+             "clearButton": ref(BAR + "/clearButton", "Button"),
+             "changeScreenButton": ref(BAR + "/changeScreenButton", "Button"),
+             "closeButton": ref(BAR + "/closeButton", "Button"),
+             "horizontalListParent": {"ref": VIEWER + "/Strips"},
+             "animationFilter": ref(BAR + "/animationFilter", "InputField"),
+             "skeletonDropdown": ref(BAR + "/skeletonDropdown", "Dropdown"),
+             "actorDropdown": ref(BAR + "/actorDropdown", "Dropdown")},
         ],
-        "children": [{
-            "name": "AnimationViewer",
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [
-                {"type": "Image", "color": "#1E2430EE", "raycastTarget": True},
-                {"type": "AnimationViewer",
-                 "stripTemplate": {"ref": STRIP},
-                 "slotTemplate": {"ref": SLOT},
-                 "populateButton": ref(BAR + "/populateButton", "Button"),
-                 "clearButton": ref(BAR + "/clearButton", "Button"),
-                 "changeScreenButton": ref(BAR + "/changeScreenButton", "Button"),
-                 "closeButton": ref(BAR + "/closeButton", "Button"),
-                 "horizontalListParent": {"ref": VIEWER + "/Strips"},
-                 "animationFilter": ref(BAR + "/animationFilter", "InputField"),
-                 "skeletonDropdown": ref(BAR + "/skeletonDropdown", "Dropdown"),
-                 "actorDropdown": ref(BAR + "/actorDropdown", "Dropdown")},
-            ],
-            "children": [
-                top_bar(),
-                {"name": "Strips",
-                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-48, -148],
-                          "anchoredPosition": [0, -128]},
-                 "components": [{"type": "VerticalLayoutGroup", "spacing": 12, "childControlWidth": False,
-                                 "childControlHeight": False, "childForceExpandWidth": False,
-                                 "childForceExpandHeight": False, "childAlignment": 1}]},
-                {"name": "Templates", "children": [strip_template(), slot_template()]},
-            ],
-        }],
+        "children": [
+            top_bar(),
+            {"name": "Strips",
+             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-48, -148],
+                      "anchoredPosition": [0, -128]},
+             "components": [{"type": "VerticalLayoutGroup", "spacing": 12, "childControlWidth": False,
+                             "childControlHeight": False, "childForceExpandWidth": False,
+                             "childForceExpandHeight": False, "childAlignment": 1}]},
+            {"name": "Templates", "children": [strip_template(), slot_template()]},
+        ],
     }
 
 
-def update_base(doc):
-    doc.upsert_object(viewer_canvas(), after="MainManager")
-    manager = doc.object_at("MainManager")
-    doc.set_member(doc.component(manager, "ROOT_DebugManager"), "animationViewer", ref(VIEWER, "AnimationViewer"))
-
-
-def main(argv):
-    data, check = json_splice.arguments(argv)
-    path = os.path.join(data, "scenes", "base.json")
-    return json_splice.finish([path] if json_splice.update(path, update_base, check) else [], check)
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+# The debug component's field that points at the viewer.
+FIELDS = [("animationViewer", ref(VIEWER, "AnimationViewer"))]
