@@ -93,19 +93,20 @@ def top_bar():
                             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                             "childForceExpandHeight": False, "childAlignment": 3}],
             "children": [
-                dropdown(BAR, "actorDropdown", [], 300),
-                dropdown(BAR, "skeletonDropdown", SKELETONS, 260),
-                plain_button(BAR, "populateButton", "Add strip", "#7FD37AFF", 220),
-                filter_field(BAR, "animationFilter", 420),
-                plain_button(BAR, "clearButton", "Clear", "#F2C14EFF", 180),
-                plain_button(BAR, "changeScreenButton", "Other screen", "#8ECAE6FF", 240),
-                plain_button(BAR, "closeButton", "Close", "#E76F51FF", 180),
+                dropdown(BAR, "actorDropdown", [], 260),
+                dropdown(BAR, "skeletonDropdown", SKELETONS, 220),
+                plain_button(BAR, "populateButton", "Add strip", "#7FD37AFF", 200),
+                filter_field(BAR, "animationFilter", 340),
+                plain_button(BAR, "clearButton", "Clear", "#F2C14EFF", 150),
+                plain_button(BAR, "changeScreenButton", "Other screen", "#8ECAE6FF", 220),
+                plain_button(BAR, "closeButton", "Close", "#E76F51FF", 150),
             ]}
 
 
 def strip_template():
     arrows = {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]}
-    return {"name": "StripTemplate", "active": False, "rect": {"sizeDelta": [1952, 300]},
+    # The buttons have a row of their own above the previews.
+    return {"name": "StripTemplate", "active": False, "rect": {"sizeDelta": [1952, 350]},
             "components": [{"type": "Image", "sprite": PANEL, "imageType": 1, "color": "#FFFFFFE6", "raycastTarget": True},
                            {"type": "RectMask"},
                            {"type": "ScrollRect", "content": ref(STRIP + "/Content", "RectTransform"), "horizontal": True,
@@ -114,12 +115,12 @@ def strip_template():
                             "closeButton": ref(STRIP + "/closeButton", "Root.Button"),
                             "forwardButton": ref(STRIP + "/forwardButton", "Root.Button"),
                             "rewindButton": ref(STRIP + "/rewindButton", "Root.Button")},
-                           {"type": "LayoutElement", "preferredWidth": 1952, "preferredHeight": 300}],
+                           {"type": "LayoutElement", "preferredHeight": 350, "flexibleWidth": 1}],
             "children": [
                 # The first child holds the previews.
                 {"name": "Content",
-                 "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [0, -20],
-                          "anchoredPosition": [12, 0]},
+                 "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0], "sizeDelta": [0, -76],
+                          "anchoredPosition": [12, 8]},
                  "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "childControlWidth": False,
                                  "childControlHeight": False, "childForceExpandWidth": False,
                                  "childForceExpandHeight": False, "childAlignment": 3},
@@ -174,8 +175,9 @@ def viewer():
             {"name": "Strips",
              "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-48, -148],
                       "anchoredPosition": [0, -128]},
-             "components": [{"type": "VerticalLayoutGroup", "spacing": 12, "childControlWidth": False,
-                             "childControlHeight": False, "childForceExpandWidth": False,
+             # Strips as wide as the screen leaves them (a 4:3 screen is narrower than the reference).
+             "components": [{"type": "VerticalLayoutGroup", "spacing": 12, "childControlWidth": True,
+                             "childControlHeight": False, "childForceExpandWidth": True,
                              "childForceExpandHeight": False, "childAlignment": 1}]},
             {"name": "Templates", "children": [strip_template(), slot_template()]},
         ],
