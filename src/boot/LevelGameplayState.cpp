@@ -31,6 +31,10 @@ engine::Routine LevelGameplayState::Init() {
         // one would stay black. A script's own fade-out (the curtain locked) still holds.
         if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
         if (hub) hub->OnGamePlayStarted(launcher->LevelID());
+    } else if (launcher->BrokenSheetHoldsLevel()) {
+        launcher->ReportBrokenGameplaySheet();
+        launcher->DoGameplaySkip();
+        launcher->LoadOutroState();
     } else {
         if (hub) hub->OnLevelStateSkipped(true, true);
         launcher->DoGameplayComplete();

@@ -18,7 +18,9 @@ engine::Routine LevelInitState::Init() {
     } else if (!launcher->IsOutroUsable()) {
         launcher->LoadClearState();
     } else {
-        launcher->SkipToOutro(!launcher->IsCutsceneStandalone);
+        const bool broken = launcher->BrokenSheetHoldsLevel();
+        if (broken) launcher->ReportBrokenGameplaySheet();
+        launcher->SkipToOutro(!launcher->IsCutsceneStandalone && !broken);
         launcher->LoadOutroState();
     }
 }

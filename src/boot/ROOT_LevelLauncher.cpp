@@ -8,6 +8,7 @@
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/StoryLevelSheetData.h"
+#include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
@@ -726,6 +727,16 @@ bool ROOT_LevelLauncher::IsMechanicConnected() { return Mechanics::MechanicsConn
 bool ROOT_LevelLauncher::CanPlayGameplay() const {
     Mechanics::ILevelManager* levelManager = LevelManager();
     return !SkipGameplay && IsMechanicConnected() && levelManager && levelManager->GameplaySheetValid();
+}
+
+bool ROOT_LevelLauncher::BrokenSheetHoldsLevel() const {
+    Mechanics::ILevelManager* levelManager = LevelManager();
+    return !SkipGameplay && IsMechanicConnected() && levelManager && !levelManager->GameplaySheetValid() &&
+           !CONSTANTS::IF_DEBUG_MODE();
+}
+
+void ROOT_LevelLauncher::ReportBrokenGameplaySheet() const {
+    ROOT_DebugManager::PromptError("Gameplay sheet of level " + session_.levelId + " is not valid: the level is not completed", false);
 }
 
 }  // namespace Root

@@ -94,13 +94,13 @@ public:
     std::string CurrentContentType() const;
 
     // --- Content data ---
-    virtual engine::Routine UpdateData(std::string contentId, bool asStoryLevel);
+    engine::Routine UpdateData(std::string contentId, bool asStoryLevel) override;
     engine::Routine LoadLevelSheets(bool asStoryLevel);
     engine::Routine LoadIntroSheet(std::string spreadsheetID, std::string levelName);
     engine::Routine LoadOutroSheet(std::string spreadsheetID, std::string levelName);
     engine::Routine LoadCutsceneSheets(int cutsceneType);
     std::string GetCutscenesSpreadsheetID(const std::string& location) const;
-    engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr);
+    engine::Routine ReloadData(ROOT_Timeline* timeline = nullptr) override;
     bool IntroSheetValid() const;
     bool OutroSheetValid() const;
 
@@ -126,14 +126,14 @@ public:
     bool IsPlayingCutscene() const;
     bool IsPlayingContent() const;
     bool IsPlayingIntro() const;
-    bool IsPlayingOutro() const;
+    bool IsPlayingOutro() const override;
 
     // --- The level sub-state machine ---
     void LoadInitState();
-    void LoadIntroState();
-    void LoadGameplayState();
-    void LoadOutroState();
-    void LoadClearState();
+    void LoadIntroState() override;
+    void LoadGameplayState() override;
+    void LoadOutroState() override;
+    void LoadClearState() override;
     void Enter() { LoadInitState(); }
     void OnTransition() override;
     void ClearStateManager();
@@ -148,7 +148,7 @@ public:
     void SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) override;
     bool SkippingTimeline() const override;
     virtual void ForceTimelineFinish();
-    void ForceOutro() { forceOutro = true; }
+    void ForceOutro() override { forceOutro = true; }
     virtual bool ShouldPlayOutro() const { return forceOutro; }
     bool IsOutroForced() const { return forceOutro; }
     void Choose(const LevelSession& session) override;
@@ -166,12 +166,12 @@ public:
     // Runs a script to its end at once on a timeline of its own, which then goes.
     void RunScriptToEnd(ROOT_Timeline::TimelineType type, const TimelineSheet& sheet);
     void DoIntroSkip();
-    void DoOutroSkip();
-    virtual void DoGameplayComplete();
+    void DoOutroSkip() override;
+    void DoGameplayComplete() override;
     void DoGameplaySkip();
     void SkipToOutro(bool completeGameplay);
-    engine::Routine PrepareDataForGameplay();
-    engine::Routine PrepareDataForOutro(bool completeGameplay);
+    engine::Routine PrepareDataForGameplay() override;
+    engine::Routine PrepareDataForOutro(bool completeGameplay) override;
 
     // --- Gameplay and results ---
     void PlayGameplay();
@@ -193,7 +193,7 @@ public:
     // --- Tearing down ---
     void StateTransitionClear();
     virtual void Clear(bool cleanNow);
-    void LeaveStateAndClear(bool cleanNow);
+    void LeaveStateAndClear(bool cleanNow) override;
     void Cleanup();
     void ClearSkips() { SkipIntro = SkipOutro = SkipGameplay = false; }
     void OnApplicationQuit() override {}
@@ -204,6 +204,11 @@ public:
     static bool IsMechanicConnected();
     // SkipGameplay off, a mechanic connected, and its gameplay sheet valid.
     bool CanPlayGameplay() const;
+    // Outside debug mode, a gameplay that would be skipped only because its sheet is broken:
+    // the player did not win it, so it is reported and the level is not completed. In debug
+    // mode the developer moves on with it completed.
+    bool BrokenSheetHoldsLevel() const;
+    void ReportBrokenGameplaySheet() const;
     // SkipOutro off and a valid outro sheet.
     bool IsOutroUsable() const { return !SkipOutro && OutroSheetValid(); }
     // The main gameplay's summary mark cleared and the level manager reset.

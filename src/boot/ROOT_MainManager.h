@@ -162,7 +162,8 @@ public:
     // --- Data ---
     // Reads every spreadsheet again while the game runs, then checks the levels; the profile
     // is kept. A failed check is reported and ends the reload.
-    virtual engine::Routine ReloadSheets();
+    engine::Routine ReloadSheets() override;
+    std::string PlayingDebugLevel() const override { return DebugLevel(); }
     // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
     static float GetBundleNumberFromGameVersion(const std::string& versionString);
 

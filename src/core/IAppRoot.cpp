@@ -27,6 +27,11 @@ engine::Routine IAppRoot::LoadLangSheets() {
     co_return;
 }
 
+engine::Routine IAppRoot::ReloadSheets() {
+    ROOT_DebugManager::LogError("ReloadSheets: this app root loads no sheets");
+    co_return;
+}
+
 IAppRoot* IAppRoot::Current() {
     return FindInterfaceOnce<IAppRoot>();
 }

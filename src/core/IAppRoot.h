@@ -49,6 +49,10 @@ public:
     // root implements them; an app root without one reports the request.
     virtual void ReplayContent();
     virtual void LoadMap();
+    // The main spreadsheet and every mechanic's sheets again; reported by an app root without sheets.
+    virtual engine::Routine ReloadSheets();
+    // The level started as a debug level (a content scene started alone); empty when none.
+    virtual std::string PlayingDebugLevel() const { return {}; }
     // Loads the language sheets of the current language into the translations; an app root
     // without sheets reports the request.
     virtual engine::Routine LoadLangSheets();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/LevelSession.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Component;
@@ -139,6 +140,27 @@ public:
     virtual void SoftRestart(const StoryLevelSheetData& levelData) { (void)levelData; }
     // Ends the level: LevelEnded, the app state advances, the launcher cleans up.
     virtual void Exit() {}
+
+    // --- What the debug tools' phase jumps ask of the launcher: tear the level down, rebuild
+    // its data, set a sub-state. A launcher without a level sub-state machine ignores them. ---
+    virtual bool IsPlayingOutro() const { return false; }
+    virtual void LeaveStateAndClear(bool cleanNow) { (void)cleanNow; }
+    // Leave and clear, a frame, the intro applied at once.
+    virtual engine::Routine PrepareDataForGameplay();
+    // The same, a frame, then the gameplay completed (or skipped).
+    virtual engine::Routine PrepareDataForOutro(bool completeGameplay);
+    // Reads the content's data again (mechanic, level sheets).
+    virtual engine::Routine UpdateData(std::string contentId, bool asStoryLevel);
+    // The timeline's sheet again (the mechanic's level data for a gameplay one), then the assets.
+    virtual engine::Routine ReloadData(ROOT_Timeline* timeline);
+    virtual void LoadIntroState() {}
+    virtual void LoadGameplayState() {}
+    virtual void LoadOutroState() {}
+    virtual void LoadClearState() {}
+    // The coming outro plays even for a level that is not completed.
+    virtual void ForceOutro() {}
+    virtual void DoGameplayComplete() {}
+    virtual void DoOutroSkip() {}
 
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();

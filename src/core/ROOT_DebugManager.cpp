@@ -233,12 +233,20 @@ void ROOT_DebugManager::Init() {
     initialized_ = true;
     if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_) {
         contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
-        timelineStarted_ = hub->TimelineStarted.Add(this, [this](ROOT_TimelineData*) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
         levelFinished_ = hub->LevelFinished.Add(this, [this](const std::string&) {
             IsShowingStoryGrid = false;
             IsShowingPathwayGrid = false;
         });
     }
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !timelineStarted_)
+        timelineStarted_ = hub->TimelineStarted.Add(this, [this](ROOT_TimelineData* timeline) {
+            _debugMode = CONSTANTS::IF_DEBUG_MODE();
+            if (_debugMode) OnTimelineStartedForSkip(timeline);
+        });
+    // The gameplay-skip completion works in every build.
+    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !levelStateSkipped_)
+        levelStateSkipped_ = hub->LevelStateSkipped.Add(
+            this, [this](bool isGameplay, bool levelWithCutscenes) { OnLevelStateSkipped(isGameplay, levelWithCutscenes); });
     AutoplayMinigamePlayer& minigames = Service<AutoplayMinigamePlayer>();
     if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !minigames.started)
         minigames.started = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) {
@@ -343,9 +351,27 @@ bool ROOT_DebugManager::AreDebugActionsAvailable() const {
     return !loading || !loading->LoadingScreenVisible();
 }
 
+void ROOT_DebugManager::Reload(ROOT_TimelineData*, int, bool, bool) {
+    LogWarning("Timeline reload needs the debug tools; this debug component has none");
+}
+
+void ROOT_DebugManager::Reload() {
+    LogWarning("Timeline reload needs the debug tools; this debug component has none");
+}
+
+void ROOT_DebugManager::UpdatePendingSkip() {
+    // While a phase jump rebuilds the level the timeline playing is the old one: the skip
+    // (and a forced completion asked with it) is for the one the jump starts.
+    if (autoSkip < 0 || isReloading) return;
+    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
+    if (!timeline || static_cast<int>(timeline->timelineType) != _reloadTimelineType) return;
+    ApplyPendingSkip(timeline, true);
+}
+
 void ROOT_DebugManager::Update() {
     if (!_debugMode || _reloading) return;
-    RunPendingSkip();
+    UpdatePendingSkip();
     const engine::Input& input = engine::Input::Of(GetWorld());
     const ITextTyping* typing = ITextTyping::Current();
     if (AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {

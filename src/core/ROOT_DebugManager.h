@@ -86,6 +86,24 @@ public:
     bool isReloading = false;
     bool playNextLevels = false;
 
+    // --- Timeline rewind and reload: the pending skip (the tools above the core set it up) ---
+    // The type of the timeline to skip once it starts again, -1 for none, and the blocks to
+    // skip, -1 for none. While either is set no new rewind or reload starts.
+    int _reloadTimelineType = -1;
+    int autoSkip = -1;
+    // A rewind or reload is being set up: the per-frame check waits.
+    bool _reloading = false;
+    bool _pauseAfterReload = false;
+    // A forced completion runs (or is asked for the reloaded timeline).
+    bool ForceCompleted = false;
+    bool SkipPending() const { return _reloadTimelineType > 0 || autoSkip >= 0; }
+    // Reloads the level's data and the timeline's sheet, restarts its phase and goes back to
+    // offset blocks before the current one (the start with restart), then plays on. The core
+    // cannot rebuild a level: its own body only reports the request.
+    virtual void Reload(ROOT_TimelineData* timeline, int offset, bool restart, bool forceComplete);
+    // The same for the first timeline of the loaded scenes, in place (the sheet reloader).
+    virtual void Reload();
+
     // Replaying the running script is story's ScriptReplay.
 
     // What the command line asks of the debug tools, kept by the world.
@@ -149,15 +167,7 @@ public:
     // frame before toggle the control panel.
     void Update() override;
 
-    // Blocks to skip once the reloaded or rewound timeline of _reloadTimelineType plays; -1:
-    // none pending.
-    int autoSkip = -1;
-    int _reloadTimelineType = -1;
-    bool ForceCompleted = false;
     bool _showLevels = false;
-    // A reload or rewind is being set up: the per-frame check waits.
-    bool _reloading = false;
-    bool _pauseAfterReload = false;
     bool IsShowingStoryGrid = false;
     bool IsShowingPathwayGrid = false;
     int _previousTouchCount = 0;
@@ -172,7 +182,6 @@ public:
 protected:
     // What the tools above the core do; the core has no panels, popup or timeline to act on,
     // so its own bodies do nothing.
-    virtual void RunPendingSkip() {}
     virtual bool AnimationViewerOpen() const { return false; }
     virtual void OnThreeFingerTouch() {}
     virtual void ShowDebugText(bool shown, const std::string& text) {
@@ -184,14 +193,28 @@ protected:
         (void)text;
         (void)withErrors;
     }
+    // The pending skip when its timeline plays again (per-frame check, and TimelineStarted);
+    // the core cannot skip a story timeline, so its bodies do nothing.
+    virtual void ApplyPendingSkip(ROOT_TimelineData* timeline, bool pause) {
+        (void)timeline;
+        (void)pause;
+    }
+    virtual void OnTimelineStartedForSkip(ROOT_TimelineData* timeline) { (void)timeline; }
+    // A level sub-state skipped (LevelStateSkipped); the core has no mechanic to complete with.
+    virtual void OnLevelStateSkipped(bool isGameplay, bool levelWithCutscenes) {
+        (void)isGameplay;
+        (void)levelWithCutscenes;
+    }
 
 private:
+    // Step of the per-frame check: a pending skip whose timeline plays again is applied, paused.
+    void UpdatePendingSkip();
     static void FlushLogLines();
     bool initialized_ = false;
     // The main configuration's debug switch as of the last content loaded: the shortcuts
     // start working once a menu, the map or some content is up.
     bool _debugMode = false;
-    engine::Subscription contentLoaded_, timelineStarted_, levelFinished_;
+    engine::Subscription contentLoaded_, timelineStarted_, levelStateSkipped_, levelFinished_;
 };
 
 }  // namespace Root

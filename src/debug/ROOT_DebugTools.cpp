@@ -27,8 +27,6 @@
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
 #include "screens/ROOT_HUD.h"
-#include "story/ROOT_Timeline.h"
-#include "story/TimelineExtensions.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/CutsceneCommonFrame.h"
 #include "ui/ROOT_DebugPanel.h"
@@ -92,34 +90,24 @@ void ROOT_DebugTools::RegisterShortcuts() {
     AddDebugShortcut(DebugKey::D, [this] { TurnDebugControl(); });
     AddDebugShortcut(DebugKey::BackQuote, [this] { ShowDebugScreen(true); });
     AddDebugShortcut(DebugKey::A, [this] { ToggleAutoplay(); });
-    // The viewer, the sheet reload and the phase jumps are other sections' operations; until
-    // they are wired here each key reports that it is not there yet.
+    // The viewer is another section's operation; until it is wired here its key reports that
+    // it is not there yet.
     AddDebugShortcut(DebugKey::V, [this] { ReportNotAvailable("V: the animation viewer"); });
     AddDebugShortcut(DebugKey::K, [this] { ToggleAspectCommonFrame(); });
     AddDebugShortcut(DebugKey::B, [this] { UnlockAchievementTest(); });
     AddDebugShortcut(DebugKey::S, [this] { ShowTestCloudSaveChoosePopup(); });
     AddDebugShortcut(DebugKey::G, [this] { ToggleGridView(); });
-    AddDebugShortcut(DebugKey::M, [this] { ReportNotAvailable("M: reloading the main sheets"); });
+    AddDebugShortcut(DebugKey::M, JumpShortcutAction(DebugKey::M));
     AddDebugShortcut(DebugKey::N, [] { ToggleBoardBorders(); });
-    AddDebugShortcut(DebugKey::F, [this] { ReportNotAvailable("F: finishing the level"); });
-    AddDebugShortcut(DebugKey::I, [this] { ReportNotAvailable("I: going to the intro"); });
-    AddDebugShortcut(DebugKey::P, [this] { ReportNotAvailable("P: going to the gameplay"); });
-    AddDebugShortcut(DebugKey::O, [this] { ReportNotAvailable("O: going to the outro"); });
+    AddDebugShortcut(DebugKey::F, JumpShortcutAction(DebugKey::F));
+    AddDebugShortcut(DebugKey::I, JumpShortcutAction(DebugKey::I));
+    AddDebugShortcut(DebugKey::P, JumpShortcutAction(DebugKey::P));
+    AddDebugShortcut(DebugKey::O, JumpShortcutAction(DebugKey::O));
 }
 
 void ROOT_DebugTools::ReportNotAvailable(const std::string& what) {
     lastNotAvailable_ = what + " is not available in this build";
     LogWarning(lastNotAvailable_);
-}
-
-void ROOT_DebugTools::RunPendingSkip() {
-    if (autoSkip < 0) return;
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
-    auto* timeline = launcher ? dynamic_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
-    if (!timeline || static_cast<int>(timeline->timelineType) != _reloadTimelineType) return;
-    TimelineExtensions::MultiSkip(*timeline, autoSkip, true);
-    autoSkip = -1;
-    _reloadTimelineType = -1;
 }
 
 void ROOT_DebugTools::ShowDebugText(bool shown, const std::string& text) {
@@ -131,7 +119,7 @@ void ROOT_DebugTools::OpenLogPopup(const std::string& text, bool withErrors) {
     ConfirmationPopup* popup = debugPopup.Get();
     if (!popup) return;
     std::function<void()> onButton;
-    if (withErrors) onButton = [this] { ReportNotAvailable("Reloading the main sheets from the LOG popup"); };
+    if (withErrors) onButton = [this] { StartRoutine(ReloadMainSheets()); };
     else onButton = [this] { OnDebugPopupClose(); };
     popup->Open(std::move(onButton), "LOG", text, "X", engine::Sprite{}, true, false);
 }
@@ -162,9 +150,7 @@ void ROOT_DebugTools::ToggleAspectCommonFrame() {
 
 engine::Routine ROOT_DebugTools::ToggleOnlineMode(engine::Weak<engine::Button> button) {
     CONSTANTS::IF_ONLINE_MODE(!CONSTANTS::IF_ONLINE_MODE());
-    // The sheets are read again by the sheet reload, which the switch waits for once it is here.
-    ReportNotAvailable("Reloading the main sheets after the online switch");
-    co_await engine::NextFrame{};
+    co_await ReloadMainSheets();
     UpdateOnlineToggleLabel(button.Get());
 }
 

@@ -13,6 +13,15 @@
 
 namespace {
 
+// A short script: two rows a tenth of a second apart (keywords the story does not know play
+// as empty events).
+std::shared_ptr<Root::TimelineSheet> Script(const std::string& name) {
+    return std::make_shared<Root::TimelineSheet>(
+        R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"], ["NOTE", "0.1", "", "", ""], ["NOTE", "0.1", "", "", ""]]})",
+        name);
+}
+
+
 using coretest::LevelLauncherFixture;
 using Root::ROOT_LevelLauncher;
 
@@ -157,6 +166,7 @@ TEST_F(LevelSubStatesTest, TheGameplaysStartTellsThePlayersControllersTheMechani
 }
 
 TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
+    Root::CONSTANTS::IF_DEBUG_MODE(true);  // a developer's run: a broken sheet does not hold the level up
     probe_.sheetValid = false;
     StartLevel();
     ASSERT_EQ(SubState(), "LevelClearState");
@@ -169,6 +179,41 @@ TEST_F(LevelSubStatesTest, AnUnplayableGameplayIsCompletedOnce) {
     EXPECT_EQ(events_[1], "Skipped gameplay");
     EXPECT_TRUE(launcher_->GameplayStarted);
     EXPECT_FALSE(launcher_->GameplayPlayed());
+}
+
+TEST_F(LevelSubStatesTest, OutsideDebugModeABrokenGameplaySheetIsReportedAndTheLevelNotCompleted) {
+    // The two roads to a gameplay that cannot be played: the debug tools' jump into the
+    // gameplay sub-state, and a level without an intro whose outro follows at once.
+    for (bool throughOutro : {false, true}) {
+        SCOPED_TRACE(throughOutro ? "straight to the outro" : "the gameplay sub-state");
+        Root::CONSTANTS::IF_DEBUG_MODE(false);
+        Root::ROOT_DebugManager::errorLog().clear();
+        probe_.sheetValid = false;
+        probe_.calls.clear();
+        if (throughOutro) launcher_->OutroSheet = Script("LevelOutroTimeline");
+        StartLevel();
+        if (!throughOutro) launcher_->LoadGameplayState();
+        EXPECT_EQ(Count("CompleteLevel 4_1"), 0);
+        EXPECT_EQ(Count("SkipGameplay"), 1);
+        EXPECT_EQ(std::count(events_.begin(), events_.end(), "LevelComplete 4_1"), 0);
+        EXPECT_EQ(std::count(events_.begin(), events_.end(), "Skipped gameplay"), 0) << "nothing to complete through the mechanic";
+        ASSERT_EQ(Root::ROOT_DebugManager::errorLog().size(), 1u);
+        EXPECT_NE(Root::ROOT_DebugManager::errorLog()[0].find("4_1"), std::string::npos);
+        // A gameplay skipped on purpose (a replay of the cutscenes) is still completed.
+        if (throughOutro) {
+            launcher_->Cleanup();
+            probe_.calls.clear();
+            probe_.sheetValid = true;
+            launcher_->SkipGameplay = true;
+            launcher_->OutroSheet = Script("LevelOutroTimeline");
+            StartLevel();
+            EXPECT_EQ(Count("CompleteLevel 4_1"), 1) << ::testing::PrintToString(probe_.calls);
+        }
+        launcher_->Cleanup();
+        launcher_->ClearSkips();
+        events_.clear();
+    }
+    Root::ROOT_DebugManager::errorLog().clear();
 }
 
 TEST_F(LevelSubStatesTest, WithoutAMechanicTheLevelGoesStraightToClear) {
@@ -213,14 +258,6 @@ TEST_F(LevelSubStatesTest, SoftRestartInTheClearSubStateFinishesTheLevelWithItsI
 namespace {
 
 using coretest::LevelLauncherFixture;
-
-// A short script: two rows a tenth of a second apart (keywords the story does not know play
-// as empty events).
-std::shared_ptr<Root::TimelineSheet> Script(const std::string& name) {
-    return std::make_shared<Root::TimelineSheet>(
-        R"({"values": [["#event", "#delay", "#actor", "#place", "#arg"], ["NOTE", "0.1", "", "", ""], ["NOTE", "0.1", "", "", ""]]})",
-        name);
-}
 
 class LevelScriptsTest : public LevelLauncherFixture {
 protected:

@@ -13,7 +13,15 @@ namespace {
 
 using Root::DebugKey;
 
-class DebugShortcutsTest : public DebugToolsWorld {};
+class DebugShortcutsTest : public DebugToolsWorld {
+protected:
+    // The call when the launcher was asked for it since the log was last cleared.
+    std::string LauncherAsked(const std::string& call) const {
+        for (const std::string& line : launcherLog)
+            if (line.find(call) != std::string::npos) return call;
+        return "";
+    }
+};
 
 TEST_F(DebugShortcutsTest, TheManagersKeysAreRegisteredInTheTablesOrder) {
     std::vector<std::string> keys;
@@ -45,26 +53,25 @@ TEST_F(DebugShortcutsTest, EachKeyHasItsObservableEffect) {
         {"A", [&] { return flag(tools->autoplay); }},
         {"G", [&] { return flag(tools->IsShowingStoryGrid); }},
         {"V", [&] { return tools->LastNotAvailable(); }},
-        {"M", [&] { return tools->LastNotAvailable(); }},
-        {"F", [&] { return tools->LastNotAvailable(); }},
-        {"I", [&] { return tools->LastNotAvailable(); }},
-        {"P", [&] { return tools->LastNotAvailable(); }},
-        {"O", [&] { return tools->LastNotAvailable(); }},
+        // The sheet reload leaves for the map; the phase jumps and the finish ask the launcher.
+        {"M", [&] { return std::to_string(app->Count("LoadMap")); }},
+        {"F", [&] { return LauncherAsked("LoadClearState"); }},
+        {"I", [&] { return LauncherAsked("LoadIntroState"); }},
+        {"P", [&] { return LauncherAsked("LoadGameplayState"); }},
+        {"O", [&] { return LauncherAsked("LoadOutroState"); }},
     };
     const std::vector<std::string> after{"on", "on", std::to_string(1.0f), std::to_string(2.0f), std::to_string(1.0f),
                                          std::to_string(0.0f), "on", "on", "on", "on", "on",
-                                         "V: the animation viewer is not available in this build",
-                                         "M: reloading the main sheets is not available in this build",
-                                         "F: finishing the level is not available in this build",
-                                         "I: going to the intro is not available in this build",
-                                         "P: going to the gameplay is not available in this build",
-                                         "O: going to the outro is not available in this build"};
+                                         "V: the animation viewer is not available in this build", "1",
+                                         "LoadClearState", "LoadIntroState", "LoadGameplayState", "LoadOutroState"};
     ASSERT_EQ(cases.size(), after.size());
     time->TimeScaleDebugSet(0.25f);
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].key);
+        launcherLog.clear();
         const std::string before = cases[i].observe();
         Press(cases[i].key);
+        Frames(10);
         EXPECT_NE(cases[i].observe(), before);
         EXPECT_EQ(cases[i].observe(), after[i]);
     }
@@ -176,11 +183,11 @@ TEST_F(DebugShortcutsTest, TheLogPopupListsErrorsThenWarningsAndItsButtonFollows
     EXPECT_EQ(popup->descriptionText->text, "\nERROR: first\nERROR: second\nWARNING: warning");
     EXPECT_EQ(popup->okText->text, "X");
     EXPECT_EQ(warningShows, 0);
-    // With errors "X" reloads the sheets instead of closing.
+    // With errors "X" reloads the sheets (and leaves for the map) instead of closing.
     popup->OnConfirm();
     Frames(1);
     EXPECT_EQ(closes, 0);
-    EXPECT_EQ(tools->LastNotAvailable(), "Reloading the main sheets from the LOG popup is not available in this build");
+    EXPECT_EQ(app->Count("LoadMap"), 1);
 
     tools->ClearLogs();
     popup->Close();

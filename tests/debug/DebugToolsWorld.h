@@ -8,6 +8,7 @@
 #include "core/ITextTyping.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "debug/DebugToolsFixture.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/GameObject.h"
@@ -68,8 +69,10 @@ protected:
         time = Make<Root::ROOT_TimeManager>("time");
         hints = Make<Root::ROOT_HintManager>("hints");
         app = Make<testsupport::FakeAppRoot>("app");
-        launcher = Make<testsupport::FakeLevelLauncher>("launcher");
+        launcher = Make<debugtest::PhaseLauncher>("launcher");
         launcher->levelID = "1_1";
+        launcher->log = &launcherLog;
+        launcher->frame = &frame;
         loading = Make<FakeLoadingScreen>("loading");
         typing = Make<FakeTyping>("typing");
         touches = std::make_shared<HeldTouches>();
@@ -134,7 +137,7 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world->Step(1.0f / 60.0f);
+        for (int i = 0; i < count; ++i, ++frame) world->Step(1.0f / 60.0f);
     }
     // The key goes down in the next frame and up in the one after.
     void Press(const std::string& key) {
@@ -148,7 +151,9 @@ protected:
     Root::ROOT_TimeManager* time = nullptr;
     Root::ROOT_HintManager* hints = nullptr;
     testsupport::FakeAppRoot* app = nullptr;
-    testsupport::FakeLevelLauncher* launcher = nullptr;
+    debugtest::PhaseLauncher* launcher = nullptr;
+    std::vector<std::string> launcherLog;
+    int frame = 0;
     FakeLoadingScreen* loading = nullptr;
     FakeTyping* typing = nullptr;
     std::shared_ptr<HeldTouches> touches;
