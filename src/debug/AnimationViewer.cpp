@@ -247,14 +247,11 @@ void AnimationViewer::CalculateAnimationViewport(const std::string& animationNam
     skeleton->SetAnimation(0, animationName, true);
     constexpr int kSamples = 100;
     const float step = animation->duration > 0 ? animation->duration / kSamples : 0;
-    float minX = 100000000, maxX = -100000000, minY = 100000000, maxY = -100000000;
+    // Only the leftmost reach decides the slot; the other edges change nothing.
+    float minX = 100000000;
     for (int i = 0; i < kSamples; ++i) {
         skeleton->Advance(step);
-        const engine::Rect bounds = skeleton->Bounds();
-        minX = std::min(minX, bounds.x);
-        maxX = std::max(maxX, bounds.x + bounds.width);
-        minY = std::min(minY, bounds.y);
-        maxY = std::max(maxY, bounds.y + bounds.height);
+        minX = std::min(minX, skeleton->Bounds().x);
     }
     if (minX > -0.1f)
         if (engine::RectTransform* rect = slot.GetGameObject().GetRectTransform()) rect->SetSizeDelta({500, 0});

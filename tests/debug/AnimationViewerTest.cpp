@@ -392,6 +392,28 @@ TEST_F(AnimationViewerTest, TheViewerStartsHiddenAndTheToolsToggleIt) {
     EXPECT_FALSE(viewer->GetGameObject().ActiveSelf());
 }
 
+// While the viewer shows, the tools' other keys rest: only V, which closes it, passes.
+TEST_F(AnimationViewerTest, WhileTheViewerShowsOnlyItsKeyPasses) {
+    MakeViewer(false);
+    auto* tools = world->CreateObject("Tools")->AddComponent<Root::ROOT_DebugTools>();
+    tools->animationViewer.Reset(viewer);
+    std::vector<std::string> ran;
+    tools->AddDebugShortcut(Root::DebugKey::D, [&] { ran.push_back("D"); });
+    tools->AddDebugShortcut(Root::DebugKey::V, [&] {
+        ran.push_back("V");
+        tools->ToggleAnimationViewer();
+    });
+    tools->Init();
+    hub->OnContentLoaded("1_1");
+    auto press = [&](const std::string& key) {
+        engine::Input::Of(*world).Script().KeyDown(key).Wait(1).KeyUp(key).Wait(1);
+        Frames(4);
+    };
+    for (const char* key : {"D", "V", "D", "V", "D"}) press(key);
+    EXPECT_EQ(ran, (std::vector<std::string>{"D", "V", "V", "D"})) << "D rests while the viewer shows";
+    EXPECT_FALSE(viewer->GetGameObject().ActiveSelf());
+}
+
 TEST_F(AnimationViewerTest, WithOneDisplayChangingScreenDoesNothing) {
     MakeViewer();
     viewer->Show();
