@@ -2,7 +2,8 @@
 """Writes the story actors Mia, Tom and Ben: one skeleton per facing (front, side, back and
 seated: data/skeletons/NAME.skeleton.json, NAME_e, NAME_n, NAME_sit) drawn with shaped
 attachments (ellipses, capsules, polygons with outlines and shading), and the object
-templates that make them actors (data/templates/NAME.json). Rerun to remake them.
+templates that make them actors (data/templates/NAME.json, and the same in
+data/resources/Actors/NAME.json, where the animation viewer finds the actors). Rerun to remake them.
 
 Every facing has the same joints (root, hip, torso, head, jaw, armFront, armBack, legL, legR,
 ponytail), so the scripts' animation names work on each. The joints are bones that draw
@@ -448,6 +449,8 @@ def main(data=DATA):
             rig = build(look)
             write_json(os.path.join(skeletons, name + suffix + ".skeleton.json"), rig.document(animations(facing, look)))
         write_json(os.path.join(templates, name + ".json"), template_document(name))
+        # The animation viewer lists the actors it finds among the packaged resources.
+        write_json(os.path.join(data, "resources", "Actors", name + ".json"), template_document(name))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "boot/CoreComponents.h"
 
 #include "content/AudioComponents.h"
+#include "debug/AnimationViewer.h"
+#include "debug/AnimationViewerComponents.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -49,6 +51,7 @@
 #include "engine/ui/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/ROOT_MaterialManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "boot/ROOT_MainManager.h"
@@ -275,7 +278,8 @@ void RegisterCoreComponents() {
         .Field("minSceneFrame", &ROOT_DebugTools::minSceneFrame)
         .Field("aspectCommonFrame", &ROOT_DebugTools::aspectCommonFrame)
         .Field("debugScreen", &ROOT_DebugTools::debugScreen)
-        .Field("debugText", &ROOT_DebugTools::debugText);
+        .Field("debugText", &ROOT_DebugTools::debugText)
+        .Field("animationViewer", &ROOT_DebugTools::animationViewer);
     r.Register<ROOT_DebugButtonsPanel>("ROOT_DebugButtonsPanel").Field("buttonName", &ROOT_DebugButtonsPanel::buttonName);
     r.Register<ROOT_CommonDebugPanel>("ROOT_CommonDebugPanel")
         .Field("_buttons", &ROOT_CommonDebugPanel::_buttons)
@@ -354,6 +358,7 @@ void RegisterCoreComponents() {
         .Field("timelineControl", &ROOT_LevelDebugPanel::timelineControl)
         .Field("buttonsPanel", &ROOT_LevelDebugPanel::buttonsPanel);
     r.Register<ROOT_ConfigManager>("ROOT_ConfigManager");
+    r.Register<ROOT_MaterialManager>("ROOT_MaterialManager");
     r.Register<ROOT_MainConfig>("ROOT_MainConfig")
         .Field("mainSpreadSheetId", &ROOT_MainConfig::mainSpreadSheetId)
         .Field("requirePrivacyPolicy", &ROOT_MainConfig::requirePrivacyPolicy)
@@ -445,7 +450,10 @@ void RegisterCoreComponents() {
         .Field("loadingIcon", &LoadingDim::loadingIcon)
         .Field("rotationPerTick", &LoadingDim::rotationPerTick)
         .Field("tickInterval", &LoadingDim::tickInterval);
-    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic").Base<engine::Graphic>().Field("margin", &SkeletonPoseGraphic::margin);
+    r.Register<SkeletonPoseGraphic>("SkeletonPoseGraphic")
+        .Base<engine::Graphic>()
+        .Field("margin", &SkeletonPoseGraphic::margin)
+        .Field("wholeSkeleton", &SkeletonPoseGraphic::wholeSkeleton);
     RegisterAudioComponents();
     r.Register<ROOT_AssetBundlesManager>("ROOT_AssetBundlesManager");
     r.Register<ROOT_DownloadManager>("ROOT_DownloadManager");
@@ -468,6 +476,7 @@ void RegisterCoreComponents() {
     Example::RegisterExampleMechanic();
     Merge::RegisterMergeMechanic();
     Match3::RegisterMatch3Mechanic();
+    RegisterAnimationViewerComponents();
 }
 
 }  // namespace Root

@@ -16,6 +16,7 @@ class Transform;
 
 namespace Root {
 
+class AnimationViewer;
 class AspectCommonFrame;
 class ConfirmationPopup;
 class ROOT_CommonDebugPanel;
@@ -178,6 +179,13 @@ private:
 public:
 
     // --- Animation viewer (ROOT_DebugToolsViewer.cpp) ---
+    engine::Weak<AnimationViewer> animationViewer;
+    // Hides the viewer when it shows, else shows it; nothing without one.
+    void ToggleAnimationViewer();
+
+protected:
+    // While the viewer shows, only its own key passes.
+    bool AnimationViewerOpen() const override;
 };
 
 }  // namespace Root

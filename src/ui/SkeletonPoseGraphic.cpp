@@ -9,7 +9,7 @@
 namespace Root {
 
 void SkeletonPoseGraphic::Populate(engine::DrawContext& ctx, const engine::Rect& rect) {
-    const auto* animation = GetComponent<engine::SkeletonAnimation>();
+    auto* animation = GetComponent<engine::SkeletonAnimation>();
     const engine::SkeletonData* data = animation ? animation->Data() : nullptr;
     if (!data) return;
     if (fittedFor_ != data) {
@@ -23,6 +23,15 @@ void SkeletonPoseGraphic::Populate(engine::DrawContext& ctx, const engine::Rect&
     const engine::Transform::Matrix base = ctx.matrix;
     const engine::Transform::Matrix place{scale, 0, 0, scale, middle.x - poseMiddle.x * scale, middle.y - poseMiddle.y * scale};
     const engine::Color tint = DrawColor();
+    if (wholeSkeleton) {
+        const engine::Color tintBefore = ctx.tint;
+        ctx.matrix = base * place;
+        ctx.tint = engine::Multiply(tintBefore, tint);
+        animation->Collect(ctx);
+        ctx.matrix = base;
+        ctx.tint = tintBefore;
+        return;
+    }
     const auto& pose = animation->Pose();
     for (size_t b = 0; b < pose.size() && b < data->bones.size(); ++b) {
         const auto& bone = data->bones[b];

@@ -16,6 +16,9 @@ namespace Root {
 class SkeletonPoseGraphic : public engine::Graphic {
 public:
     float margin = 0.05f;  // share of the rectangle left free on each side
+    // As the skeleton's renderer draws it, attachments too, instead of the bones' bars (for
+    // characters whose bones draw nothing).
+    bool wholeSkeleton = false;
 
     void Populate(engine::DrawContext& context, const engine::Rect& rect) override;
 

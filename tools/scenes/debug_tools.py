@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 from generic_popups import FILL, confirmation, rect, ref  # noqa: E402
+import debug_viewer  # noqa: E402
 import json_splice  # noqa: E402
 import debug_level_panels  # noqa: E402
 
@@ -127,7 +128,7 @@ def tools():
          "planeDistance": 1},
         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [2048, 1152], "matchWidthOrHeight": 0.5}],
         "children": [scene_frame(), debug_screen(), control_panel(), debug_level_panels.level_panel(_Helpers), log_popup(),
-                     templates()]}
+                     templates(), debug_viewer.viewer()]}
 
 
 class _Helpers:
@@ -145,7 +146,8 @@ def update_base(doc):
     for key, value in [("debugControl", ref(PANEL, "ROOT_CommonDebugPanel")),
                        ("rootLevelControl", ref(ROOT + "/LevelPanel", "ROOT_LevelDebugPanel")), ("buttonTemplate", ref(TEMPLATES + "/DebugButton")),
                        ("debugPopup", ref(POPUP, "ConfirmationPopup")), ("minSceneFrame", ref(ROOT + "/MinSceneFrame")),
-                       ("debugScreen", ref(ROOT + "/DebugScreen")), ("debugText", ref(ROOT + "/DebugScreen/debugText", "Text"))]:
+                       ("debugScreen", ref(ROOT + "/DebugScreen")), ("debugText", ref(ROOT + "/DebugScreen/debugText", "Text"))
+                       ] + debug_viewer.FIELDS:
         # Found again each time: an edit moves what follows it.
         doc.set_member(doc.component(doc.object_at("MainManager"), "ROOT_DebugManager"), key, value)
 

@@ -218,11 +218,22 @@ void WindowRenderer::Draw(const DrawList& list) {
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{};
+    DrawBlend batchBlend = DrawBlend::Alpha;
     auto flush = [&] {
         if (!indices.empty()) {
             SDL_RenderSetClipRect(renderer_, &batchClip);
+            // Untextured geometry takes the renderer's blend mode, textured the texture's.
+            const bool replace = batchBlend == DrawBlend::Replace;
+            if (replace) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+            }
             SDL_RenderGeometry(renderer_, batchTexture, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()));
+            if (replace) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+            }
         }
         verts.clear();
         indices.clear();
@@ -241,10 +252,12 @@ void WindowRenderer::Draw(const DrawList& list) {
             if (item.texture > 0 && !tex) continue;
         }
         SDL_Rect clip = ToSdl(item.clip, height_);
-        if (software_ && tex && CopyAxisAlignedQuad(list, item, tex, clip, flush)) continue;
-        if (tex != batchTexture || clip.x != batchClip.x || clip.y != batchClip.y || clip.w != batchClip.w || clip.h != batchClip.h) {
+        if (software_ && tex && item.blend == DrawBlend::Alpha && CopyAxisAlignedQuad(list, item, tex, clip, flush)) continue;
+        if (tex != batchTexture || item.blend != batchBlend || clip.x != batchClip.x || clip.y != batchClip.y ||
+            clip.w != batchClip.w || clip.h != batchClip.h) {
             flush();
             batchTexture = tex;
+            batchBlend = item.blend;
             batchClip = clip;
         }
         const int base = static_cast<int>(verts.size());

@@ -43,7 +43,7 @@ DrawItem& DrawContext::NewItem(DrawKind kind, Color color) {
     return list_.items.emplace_back(DrawItem{kind, 0, Rect{}, static_cast<uint32_t>(list_.vertices.size()), 0u,
                                              static_cast<uint32_t>(list_.indices.size()), 0u, Multiply(color, tint), clip,
                                              std::shared_ptr<const std::string>(), FontKey{}, camera, object, layer, order,
-                                             depth});
+                                             depth, blend});
 }
 
 namespace {

@@ -20,6 +20,9 @@ namespace engine {
 class Camera;
 
 enum class DrawKind { Sprite, Solid, Text, Mesh, Placeholder };
+// Alpha: the item blends over what is below by its alpha. Replace: its colour and alpha
+// replace the pixels it covers (a flat overlay that nothing shows through).
+enum class DrawBlend { Alpha, Replace };
 
 // world: where the vertex is in the world (for screen-overlay UI, equal to screen);
 // screen: pixels from the bottom-left corner of the screen, y up; uv: normalised texture
@@ -47,6 +50,7 @@ struct DrawItem {
     uint64_t object = 0;  // instance id of the object that drew it
     int layer = 0, order = 0;
     float depth = 0;      // world z; larger draws first within one layer and order
+    DrawBlend blend = DrawBlend::Alpha;
 };
 
 struct DrawCamera {
@@ -114,6 +118,7 @@ public:
     float depth = 0;
     uint64_t object = 0;
     int camera = -1;
+    DrawBlend blend = DrawBlend::Alpha;
 
     // World to screen for the camera being drawn (identity for screen-overlay UI).
     struct Projection {

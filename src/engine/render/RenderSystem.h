@@ -1,6 +1,7 @@
 #pragma once
 // engine/render: cameras, renderers (sprites, lines, meshes, text), sprites, fonts and text
-// layout, the texture cache, draw layers, and the per-frame draw list, with or without a
+// layout, the texture cache, draw layers, materials (a built-in shader found by name, its
+// colour and render state set by name), and the per-frame draw list, with or without a
 // window. Needs core, io (data files), scene (sprite fields); SDL2_image and SDL2_ttf.
 
 #include <array>

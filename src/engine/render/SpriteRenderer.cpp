@@ -34,15 +34,23 @@ void MeshRenderer::Collect(DrawContext& ctx) {
         loadedFor_ = texture;
     }
     if (!ctx.Draws()) return;
+    const Color tint = material ? Multiply(color, material->color) : color;
     std::vector<DrawContext::Vertex> verts;
     verts.reserve(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         Color c = i < colors.size() ? colors[i] : Color::White();
-        verts.push_back({vertices[i], i < uvs.size() ? uvs[i] : Vec2{}, Multiply(c, color)});
+        verts.push_back({vertices[i], i < uvs.size() ? uvs[i] : Vec2{}, Multiply(c, tint)});
     }
     std::vector<uint32_t> idx;
     idx.reserve(triangles.size());
     for (int t : triangles) idx.push_back(t >= 0 ? static_cast<uint32_t>(t) : 0);
+    if (material) {
+        const DrawBlend before = ctx.blend;
+        ctx.blend = material->Blend();
+        ctx.AddMesh(0, verts, idx);
+        ctx.blend = before;
+        return;
+    }
     const bool ok = textureId_ == 0 || TextureCache::Global().Get(textureId_).ok();
     if (!ok)  // a missing texture shows as the magenta stand-in
         for (auto& v : verts) v.color = kPlaceholderColor;

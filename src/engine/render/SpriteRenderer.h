@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextBlock.h"
@@ -40,7 +42,8 @@ public:
 };
 
 // Triangles with a colour per vertex and, optionally, a texture mapped by uvs (normalised,
-// from the texture's top-left).
+// from the texture's top-left). With a material the triangles take its colour (times their
+// own) and blending, and no texture: the engine's material shader is plain colour.
 class MeshRenderer : public Renderer {
 public:
     std::vector<Vec2> vertices;
@@ -49,6 +52,7 @@ public:
     std::vector<int> triangles;
     std::string texture;
     Color color = Color::White();
+    std::shared_ptr<const Material> material;  // set by code, not by scenes
 
     void Collect(DrawContext& ctx) override;
 
