@@ -92,7 +92,7 @@ void ROOT_DebugTools::RegisterShortcuts() {
     AddDebugShortcut(DebugKey::A, [this] { ToggleAutoplay(); });
     // The viewer is another section's operation; until it is wired here its key reports that
     // it is not there yet.
-    AddDebugShortcut(DebugKey::V, [this] { ReportNotAvailable("V: the animation viewer"); });
+    AddDebugShortcut(DebugKey::V, [this] { ToggleAnimationViewer(); });
     AddDebugShortcut(DebugKey::K, [this] { ToggleAspectCommonFrame(); });
     AddDebugShortcut(DebugKey::B, [this] { UnlockAchievementTest(); });
     AddDebugShortcut(DebugKey::S, [this] { ShowTestCloudSaveChoosePopup(); });
@@ -103,11 +103,6 @@ void ROOT_DebugTools::RegisterShortcuts() {
     AddDebugShortcut(DebugKey::I, JumpShortcutAction(DebugKey::I));
     AddDebugShortcut(DebugKey::P, JumpShortcutAction(DebugKey::P));
     AddDebugShortcut(DebugKey::O, JumpShortcutAction(DebugKey::O));
-}
-
-void ROOT_DebugTools::ReportNotAvailable(const std::string& what) {
-    lastNotAvailable_ = what + " is not available in this build";
-    LogWarning(lastNotAvailable_);
 }
 
 void ROOT_DebugTools::ShowDebugText(bool shown, const std::string& text) {

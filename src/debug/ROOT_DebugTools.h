@@ -75,10 +75,6 @@ public:
     engine::Transform* NewHorizontalControllPanel(const std::string& name, engine::Transform* parent);
     // The debug time scale set to set, or multiplied by multiply when that is above 0.
     static void DebugTimeScale(float set, float multiply);
-    // Keys whose operations live in another section until they are wired there.
-    void ReportNotAvailable(const std::string& what);
-    // The last text ReportNotAvailable wrote; for the developers' own checks.
-    const std::string& LastNotAvailable() const { return lastNotAvailable_; }
 
 protected:
     void OnThreeFingerTouch() override { TurnDebugControl(); }
@@ -88,7 +84,6 @@ protected:
 private:
     void RegisterShortcuts();
     engine::Weak<engine::Text> _onlineToggleText;
-    std::string lastNotAvailable_;
 
 public:
     // --- Timeline rewind, reload and level phase jumps (ROOT_DebugToolsJumps.cpp) ---

@@ -40,6 +40,7 @@ TEST_F(DebugShortcutsTest, EachKeyHasItsObservableEffect) {
     };
     auto flag = [](bool value) { return std::string(value ? "on" : "off"); };
     auto scale = [this] { return std::to_string(time->DebugTimeScale()); };
+    auto viewer = [&] { return flag(tools->animationViewer.Get()->GetGameObject().ActiveSelf()); };
     const std::vector<Case> cases{
         {"L", [&] { return flag(tools->_showLevels); }},
         {"F8", [&] { return flag(tools->minSceneFrame->ActiveSelf()); }},
@@ -52,7 +53,9 @@ TEST_F(DebugShortcutsTest, EachKeyHasItsObservableEffect) {
         {"`", [&] { return flag(popup->IsOpen()); }},
         {"A", [&] { return flag(tools->autoplay); }},
         {"G", [&] { return flag(tools->IsShowingStoryGrid); }},
-        {"V", [&] { return tools->LastNotAvailable(); }},
+        // Opened, then closed again: while the viewer shows only V passes.
+        {"V", viewer},
+        {"V", viewer},
         // The sheet reload leaves for the map; the phase jumps and the finish ask the launcher.
         {"M", [&] { return std::to_string(app->Count("LoadMap")); }},
         {"F", [&] { return LauncherAsked("LoadClearState"); }},
@@ -61,8 +64,7 @@ TEST_F(DebugShortcutsTest, EachKeyHasItsObservableEffect) {
         {"O", [&] { return LauncherAsked("LoadOutroState"); }},
     };
     const std::vector<std::string> after{"on", "on", std::to_string(1.0f), std::to_string(2.0f), std::to_string(1.0f),
-                                         std::to_string(0.0f), "on", "on", "on", "on", "on",
-                                         "V: the animation viewer is not available in this build", "1",
+                                         std::to_string(0.0f), "on", "on", "on", "on", "on", "on", "off", "1",
                                          "LoadClearState", "LoadIntroState", "LoadGameplayState", "LoadOutroState"};
     ASSERT_EQ(cases.size(), after.size());
     time->TimeScaleDebugSet(0.25f);

@@ -8,6 +8,7 @@
 #include "core/ITextTyping.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "debug/AnimationViewer.h"
 #include "debug/DebugToolsFixture.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "debug/ROOT_DebugTools.h"
@@ -90,6 +91,8 @@ protected:
         engine::GameObject* screen = Object("DebugScreen");
         tools->debugScreen.Reset(screen);
         tools->debugText.Reset(world->CreateObject("debugText", screen, true)->AddComponent<engine::Text>());
+        // Stands active in the scene, so it wakes, and hides itself.
+        tools->animationViewer.Reset(Make<Root::AnimationViewer>("AnimationViewer"));
         popup = Root::ConfirmationPopup::Create();
         tools->debugPopup.Reset(popup);
         if (initTools) tools->Init();
