@@ -18,8 +18,10 @@
 
 #include "boot/CoreComponents.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/AutoplayMinigamePlayer.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/InputScriptPlayer.h"
 #include "engine/core/Log.h"
@@ -86,6 +88,10 @@ struct Game {
             Root::ROOT_DebugManager::AutoplayAtLaunch() = true;
             Root::ROOT_DebugManager::AutoplayLevelsAtLaunch() = autoplayLevels;
             Root::ROOT_DebugManager::StartLevelsAtLaunch() = &Root::LaunchAutoplay::Start;
+            // As the game's main: minigames play themselves, and the script answers the
+            // first-run popups.
+            Root::AutoplayMinigamePlayer::PlayOnAutoplay() = &Root::AutoplayMinigames::Play;
+            Root::LaunchAutoplay::FirstRunPopupsLeftToScript() = true;
         }
         Root::ROOT_MainManager::LoadBaseScene(*world, "base");
         player = engine::InputScriptPlayer::Start(*world, engine::InputScript::Parse(script));

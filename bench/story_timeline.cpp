@@ -80,6 +80,8 @@ void BM_BuildTimeline10000Rows(benchmark::State& state) {
 BENCHMARK(BM_BuildTimeline10000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_TimelineFrame1000EventsInPlay(benchmark::State& state) {
+    // The mechanics' models belong to a world: it is made first and goes last.
+    engine::World world;
     HoldingMechanic mechanic;
     auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
     model->Timeline.Set(&mechanic, nullptr);
@@ -90,7 +92,6 @@ void BM_TimelineFrame1000EventsInPlay(benchmark::State& state) {
         for (int i = 0; i < 1000; ++i) text += i + 1 < 1000 ? R"(, ["HOLD...", "0"])" : R"(, ["HOLD", "0"])";
         text += R"(, ["HOLD", "0"]]})";
         const Root::TimelineSheet sheet(text, "Bench");
-        engine::World world;
         auto* timeline = world.CreateObject("timeline")->AddComponent<Root::ROOT_Timeline>();
         timeline->timelineType = Root::ROOT_Timeline::TimelineType::Gameplay;
         timeline->Init(sheet);

@@ -77,16 +77,21 @@ T* FindCached(FindSlot<engine::Component>& slot) {
     return found;
 }
 
-// FindCached<T> for an interface, with a slot of its own per interface and world.
+// FindCached<T> for an interface, with a slot of its own per interface and world. The find is
+// kept cast too: these are asked many times a frame, and a cross cast compares type names.
 template <class T>
 struct InterfaceSlot {
     FindSlot<engine::Component> slot;
+    T* cast = nullptr;  // slot's find as T, while it lives
 };
 template <class T>
 T* FindInterfaceOnce() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return nullptr;
-    return FindCached<T>(Services::Of(*world).Get<InterfaceSlot<T>>().slot);
+    InterfaceSlot<T>& kept = Services::Of(*world).Get<InterfaceSlot<T>>();
+    if (kept.slot.found.Get()) return kept.cast;
+    kept.cast = FindCached<T>(kept.slot);
+    return kept.cast;
 }
 
 }  // namespace Root

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/InactiveMisses.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
 
@@ -9,13 +10,12 @@
 namespace Root {
 
 // FindCachedOnce (core/FindCached.h) over inactive objects too: the mechanics' registries,
-// whose managers may sit on objects that are switched off. The world notes nothing when a
-// component is added to an inactive object, so a miss here holds only until the tree changes.
+// whose managers may sit on objects that are switched off. A miss holds until a component of
+// the kind joins the world, active or not (engine/core/InactiveMisses.h).
 template <class T>
 struct InactiveFindSlot {
     engine::Weak<T> found;
-    bool missed = false;
-    uint64_t missGeneration = 0;
+    uint64_t missWorld = 0, missTicket = 0;
 };
 
 template <class T>
@@ -24,11 +24,11 @@ T* FindCachedOnceIncludingInactive() {
     if (!world) return nullptr;
     InactiveFindSlot<T>& slot = Services::Of(*world).Get<InactiveFindSlot<T>>();
     if (T* kept = slot.found.Get()) return kept;
-    if (slot.missed && slot.missGeneration == world->Generation()) return nullptr;
+    if (slot.missWorld == world->Serial() && engine::InactiveMisses::Of(*world).Holds(slot.missTicket)) return nullptr;
     T* found = world->FindObjectOfType<T>(true);
     slot.found.Reset(found);
-    slot.missed = found == nullptr;
-    slot.missGeneration = world->Generation();
+    slot.missWorld = found ? 0 : world->Serial();
+    slot.missTicket = found ? 0 : engine::InactiveMisses::Of(*world).template Remember<T>();
     return found;
 }
 

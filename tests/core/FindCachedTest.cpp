@@ -137,6 +137,21 @@ TEST_F(FindCachedTest, ADestroyedFindIsForgottenAndTheNextOneFound) {
     EXPECT_EQ(Root::FindCached(slot), third);
 }
 
+// The per-world interface find keeps its cast only while its find lives.
+TEST_F(FindCachedTest, AKeptInterfaceFindAnswersAsTheInterfaceUntilItIsGone) {
+    EXPECT_EQ(Root::FindInterfaceOnce<Marker>(), nullptr);
+    auto* first = Make("first")->AddComponent<OtherMarked>();
+    EXPECT_EQ(Root::FindInterfaceOnce<Marker>(), static_cast<Marker*>(first));
+    EXPECT_EQ(Root::FindInterfaceOnce<Marker>(), static_cast<Marker*>(first));
+    auto* second = Make("second")->AddComponent<Marked>();
+    world.Destroy(&first->GetGameObject());
+    world.Step(0.0f);
+    EXPECT_EQ(Root::FindInterfaceOnce<Marker>(), static_cast<Marker*>(second));
+    world.Destroy(&second->GetGameObject());
+    world.Step(0.0f);
+    EXPECT_EQ(Root::FindInterfaceOnce<Marker>(), nullptr);
+}
+
 // A miss is a miss in its own world: another world searches for itself.
 TEST_F(FindCachedTest, AMissBelongsToItsWorld) {
     EXPECT_EQ(Root::FindCached(slot), nullptr);

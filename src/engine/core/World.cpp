@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InactiveMisses.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -61,6 +62,16 @@ World* World::CurrentOrNull() { return g_current; }
 
 // --- Lifecycle ---
 
+namespace {
+
+// Every component of a tree that joined the world, active or not.
+void NoteJoined(const GameObject& o, InactiveMisses& inactive) {
+    for (const auto& c : o.Components()) inactive.kinds.NoteFindable(*c);
+    for (const auto& child : o.Children()) NoteJoined(*child, inactive);
+}
+
+}  // namespace
+
 void World::Touch(GameObject& at) {
     ++generation_;
     for (GameObject* o = &at; o; o = o->parent_) o->treeStamp_ = generation_;
@@ -97,6 +108,7 @@ void World::Awaken(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     Touch(c.GetGameObject());
+    if (InactiveMisses* inactive = FindModule<InactiveMisses>()) inactive->kinds.NoteFindable(c);
     if (!c.GetGameObject().ActiveInHierarchy()) return;
     if (c.Enabled()) missed_.NoteFindable(c);  // findable already in its own Awake
     Awaken(c);
@@ -148,6 +160,7 @@ void World::ActivateTree(GameObject& root) {
     root.GetTransform().Invalidate();  // it may have been read before it was linked here
     Touch(root);
     MarkInWorld(root);
+    if (InactiveMisses* inactive = FindModule<InactiveMisses>()) NoteJoined(root, *inactive);
     RunActivation(root);
 }
 
@@ -564,6 +577,8 @@ void World::FinishSceneLoad(Scene& scene) {
     const size_t roots = scene.roots_.size();
     for (size_t i = 0; i < roots; ++i) Touch(*scene.roots_[i]);
     for (size_t i = 0; i < roots; ++i) MarkInWorld(*scene.roots_[i]);
+    if (InactiveMisses* inactive = FindModule<InactiveMisses>())
+        for (size_t i = 0; i < roots; ++i) NoteJoined(*scene.roots_[i], *inactive);
     for (size_t i = 0; i < roots && i < scene.roots_.size(); ++i) RunActivation(*scene.roots_[i]);
 }
 
