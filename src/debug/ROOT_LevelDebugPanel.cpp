@@ -67,11 +67,14 @@ void ROOT_LevelDebugPanel::InitButtons() {
 
 void ROOT_LevelDebugPanel::ShowCutsceneDebugPanel(const std::string& contentId) {
     HideAllPanels(contentId);
+    // The panels are developers' tools: a player's run never sees one.
+    if (!CONSTANTS::IF_DEBUG_MODE()) return;
     if (ROOT_TimelineDebugPanel* timeline = timelineControl.Get()) timeline->Show();
 }
 
 void ROOT_LevelDebugPanel::ShowGameplayDebugPanel(const std::string& levelId) {
     HideAllPanels(levelId);
+    if (!CONSTANTS::IF_DEBUG_MODE()) return;
     Mechanics::MechanicsModel* model =
         Mechanics::MechanicsConnector::IsMechanicConnected() ? Mechanics::MechanicsConnector::CurrentMechanicsModel() : nullptr;
     if (Mechanics::IDebugManager* debug = model ? model->DebugManager.Get() : nullptr) debug->ShowDebugPanel();

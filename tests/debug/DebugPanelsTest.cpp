@@ -244,6 +244,19 @@ TEST_F(DebugPanelsTest, CutscenesShowTheTimelinePanelAndGameplayTheMechanicsOne)
     EXPECT_EQ(calls, Strings{"ShowDebugPanel"});
 }
 
+// A player's run: neither the timeline panel nor a mechanic's page comes up over the level.
+TEST_F(DebugPanelsTest, OutsideDebugModeNoPanelComesUpForACutsceneOrGameplay) {
+    ConnectMechanic();
+    timelinePanel->Hide();
+    Root::CONSTANTS::IF_DEBUG_MODE(false);
+    calls.clear();
+    hub->OnCutsceneStarted("4_1");
+    EXPECT_FALSE(timelinePanel->GetGameObject().ActiveSelf());
+    hub->OnGamePlayStarted("4_1");
+    EXPECT_EQ(calls, Strings{});
+    Root::CONSTANTS::IF_DEBUG_MODE(true);
+}
+
 TEST_F(DebugPanelsTest, TheFinishButtonEndsTheLevel) {
     PlayAt(launcher->gameplay, 1);
     level->completeLevelButton->Press();
