@@ -52,26 +52,4 @@ TEST_F(WorkshopAutoplayRoad, PlaysTheTemplateLevelsThroughAndGoesOnToTheCafe) {
     EXPECT_NE(played_.run.output.find("finished last level from range."), std::string::npos);
 }
 
-// The control panel's level field completes every level before the one typed. The panel is
-// not in this build yet: the test is kept disabled until its field exists.
-TEST(DebugProgressEndToEnd, DISABLED_TheLevelFieldCompletesTheLevelsBeforeTheTypedOne) {
-    const std::string script = std::string(testsupport::kFreshSavePreamble) +
-                               "wait 2\nkey D\nclick targetLevelName\ntype 2_1\nkey Return\nwait 2\n";
-    testsupport::TempFolder folder("debug-complete-levels");
-    const Played played = testsupport::PlayInto(folder.Path(), "--headless --fixed-dt 0.05 --frames 3000", script);
-    ASSERT_EQ(played.run.status, 0) << played.run.output;
-    for (const char* level : {"1_1", "1_2", "1_3"}) {
-        SCOPED_TRACE(level);
-        EXPECT_LT(FindLine(played.lines, {"Scene watched", level}), played.lines.size());
-        const nlohmann::json record = LevelRecord(played.slot, level);
-        EXPECT_TRUE(Flag(record, "completed")) << record.dump();
-        EXPECT_TRUE(Flag(record, "finishedByDebug")) << record.dump();
-        EXPECT_EQ(record["stars"], nlohmann::json::array({1, 1, 1})) << record.dump();
-        EXPECT_EQ(record.value("bestScore", -1), 0) << record.dump();
-    }
-    const nlohmann::json next = LevelRecord(played.slot, "2_1");
-    EXPECT_TRUE(Flag(next, "unlocked")) << next.dump();
-    EXPECT_FALSE(Flag(next, "completed")) << next.dump();
-}
-
 }  // namespace

@@ -51,4 +51,11 @@ inline const PublishingScenario kPublishingLevel1_1{
     "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
     R"({"delays": {"onAdClosed": 0.1}})"};
 
+// The workshop's two levels and the café's three (story numbers 1 to 5) played by the autoplay
+// from the main menu on the services, as the first run does, with the same fresh-save answers.
+inline const PublishingScenario kPublishingLevels1To5{
+    "PublishingLevels1To5", "--autoplay-levels 1-5 --seed 11 --fixed-dt 0.05 --frames 16000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 400\n",
+    R"({"delays": {"onAdClosed": 0.1}})"};
+
 }  // namespace testsupport
