@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FakeDebugBlockers.h"
 #include "core/CONSTANTS.h"
 #include "core/ILoadingScreen.h"
 #include "core/ITextTyping.h"
@@ -19,17 +20,8 @@ namespace {
 
 using Root::DebugKey;
 
-class FakeLoadingScreen : public engine::Component, public Root::ILoadingScreen {
-public:
-    bool visible = false;
-    bool LoadingScreenVisible() const override { return visible; }
-};
-
-class FakeTyping : public engine::Component, public Root::ITextTyping {
-public:
-    bool typing = false;
-    bool TextFieldTakesTyping() const override { return typing; }
-};
+using testsupport::FakeLoadingScreen;
+using testsupport::FakeTyping;
 
 // Several keys down in one frame, as the scripted input presses one a frame.
 class Chord : public engine::InputSource {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "support/FakeDebugBlockers.h"
 #include "core/ILoadingScreen.h"
 #include "core/ITextTyping.h"
 #include "core/ROOT_HintManager.h"
@@ -27,19 +28,8 @@
 
 namespace debug_test {
 
-// The loading screen's visibility as a test sets it.
-class FakeLoadingScreen : public engine::Component, public Root::ILoadingScreen {
-public:
-    bool visible = false;
-    bool LoadingScreenVisible() const override { return visible; }
-};
-
-// A text field taking typing, as a test sets it.
-class FakeTyping : public engine::Component, public Root::ITextTyping {
-public:
-    bool typing = false;
-    bool TextFieldTakesTyping() const override { return typing; }
-};
+using testsupport::FakeLoadingScreen;
+using testsupport::FakeTyping;
 
 // Touches held down from one frame to the next; the count changes only when a test says.
 class HeldTouches : public engine::InputSource {
