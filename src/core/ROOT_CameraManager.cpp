@@ -354,8 +354,10 @@ std::array<float, 4> ROOT_CameraManager::GetCameraBoundaries(engine::Camera* cam
     if (!camera) return {0, 0, 0, 0};
     const engine::Vec3 p = camera->GetTransform().Position();
     const float size = camera->orthographicSize;
-    // Cameras draw to the screen here; a camera's own viewport gives its shape.
-    const float aspect = CurrentAspect;
+    // A camera that draws into a part of the screen (the minigame popup's picture) has that
+    // part's shape; one over the whole screen has the screen's.
+    const bool wholeScreen = camera->viewport == engine::Rect{0, 0, 1, 1};
+    const float aspect = wholeScreen ? CurrentAspect : camera->Aspect();
     return {p.x - (aspect * size - padding), p.x + (aspect * size - padding), p.y - (size - padding), p.y + (size - padding)};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/ROOT_Minigame.h"
 #include "ui/InputManager.h"
+#include "ui/MinigamePicture.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -96,7 +97,20 @@ void MinigamePopup::OnAnimationFinish() {
 
 void MinigamePopup::ShowCamera(bool show) {
     // The camera draws over the level's middle: on only while a run shows in the frame.
+    if (show) FitCamera();
     if (engine::Camera* camera = GetMinigamePopupCamera()) camera->GetGameObject().SetActive(show);
+}
+
+bool MinigamePopup::FitCamera() {
+    engine::Camera* camera = GetMinigamePopupCamera();
+    engine::GameObject& self = GetGameObject();
+    if (!camera || self.ChildCount() == 0) return false;
+    const engine::RectTransform* picture = self.Children().front()->GetRectTransform();
+    return picture && FitCameraToPicture(*camera, *picture);
+}
+
+void MinigamePopup::LateUpdate() {
+    if (IsOpen()) FitCamera();
 }
 
 void MinigamePopup::Escape(bool& escapeHandled) { escapeHandled = false; }

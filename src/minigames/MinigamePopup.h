@@ -74,6 +74,11 @@ public:
     void OnHintButtonClick();
     // The popup camera's object, switched with the popup.
     void ShowCamera(bool show);
+    // The popup camera draws into the popup's picture (its first child), wherever the canvas
+    // puts it on this screen; false when there is no camera or picture to fit.
+    bool FitCamera();
+    // Keeps the camera on the picture while open, as the screen may change size.
+    void LateUpdate() override;
 
     void SetInitialStarsIcons();
     void ResetToInitialStarsIcons();

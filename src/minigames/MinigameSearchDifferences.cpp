@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "minigames/HiddenDifference.h"
 #include "minigames/MinigamePopup.h"
+#include "ui/MinigamePicture.h"
 
 namespace Root {
 
@@ -119,10 +120,7 @@ engine::Vec3 MinigameSearchDifferences::InterpreterMouseInputPosition() const {
     engine::Camera* camera = UsedCamera();
     if (!popup || !camera || popup->GetGameObject().ChildCount() == 0) return {};
     const engine::RectTransform* picture = popup->GetGameObject().Children().front()->GetRectTransform();
-    engine::Vec2 local;
-    if (!picture || !engine::ScreenPointToLocalPoint(*picture, screen, local)) return {};
-    const engine::Vec2 size = picture->Size();
-    return camera->ScreenToWorldPoint({local.x + size.x * 0.5f, local.y + size.y * 0.5f});
+    return picture ? PictureToWorld(*picture, *camera, screen) : engine::Vec3{};
 }
 
 void MinigameSearchDifferences::ShowFalseWithAnimationName(const std::string& trigger) {

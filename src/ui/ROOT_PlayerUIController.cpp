@@ -29,6 +29,7 @@
 #include "ui/InputManager.h"
 #include "ui/InputPlayer.h"
 #include "ui/InputView.h"
+#include "ui/MinigamePicture.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 #include "ui/SelectableObject.h"
@@ -255,12 +256,7 @@ void ROOT_PlayerUIController::ProcessInputInPopup(ActionButtonEventType eventTyp
     engine::Camera* camera = _popupCamera.Get();
     engine::World* world = engine::World::CurrentOrNull();
     if (!picture || !camera || !world) return;
-    engine::Vec2 local;
-    if (!engine::ScreenPointToLocalPoint(*picture, engine::Input::Of(*world).MousePosition(), local)) return;
-    // From the centre-based local point to the picture's pixels from its lower-left corner.
-    const engine::Vec2 size = picture->Size();
-    const engine::Vec2 pixel{local.x + size.x * 0.5f, local.y + size.y * 0.5f};
-    const engine::Vec3 point = camera->ScreenToWorldPoint(pixel);
+    const engine::Vec3 point = PictureToWorld(*picture, *camera, engine::Input::Of(*world).MousePosition());
     const std::vector<engine::Collider2D*> hits = engine::Physics2D::Get().OverlapPointAll(point.xy());
     if (InputManager* manager = InputManager::Current()) {
         std::function<void()> action;

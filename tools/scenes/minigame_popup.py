@@ -3,7 +3,9 @@
 data/scenes/base.json:
 - the popup "MinigamePopup1024x768" under UICanvas/Popups (before the button blocker): a
   1024 x 768 frame with its star row, the star timer's bar, the close button and the hint
-  button; its middle is open, as the popup camera draws the minigame there;
+  button; its middle is open, as the popup camera draws the minigame there: the popup's first
+  child "Picture" is that opening, which the camera's viewport follows on any screen and
+  through which a pointer reaches the minigame;
 - the root object "MinigamePopupCamera": a camera over the canvas's middle 1024 x 768, drawn
   after the main camera, switched on only while the popup is open;
 - the minigame registry "MinigameManager", which collects a level's minigames by name;
@@ -45,6 +47,12 @@ def image(name, r, texture=None, color=WHITE, sliced=None, raycast=False, extra=
             comp["sprite"]["border"] = [sliced] * 4
             comp["imageType"] = 1
     return {"name": name, "rect": r, "components": [comp, *extra]}
+
+
+def picture():
+    # No graphic: the popup camera draws here. It comes first, as the pointer and the camera
+    # read the popup's first child.
+    return {"name": "Picture", "rect": rect(size=list(SIZE), pos=[0, 0]), "components": []}
 
 
 def frame():
@@ -93,7 +101,7 @@ def popup():
             "pauseGame": False, "showPopupDim": False}
     return {"name": NAME, "active": False, "rect": rect([0, 0], [1, 1], [0, 0]), "components": [
         {"type": "Canvas", "sortingOrder": 0}, comp],
-        "children": [*frame(), star(1), star(2), star(3), bar, close, hint]}
+        "children": [picture(), *frame(), star(1), star(2), star(3), bar, close, hint]}
 
 
 def camera():
