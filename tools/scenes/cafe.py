@@ -16,6 +16,7 @@ twice changes nothing. It owns:
   location connector, and the gameplay core with the "All Clean" label's speaker;
 - the minigames the levels play ("Minigames", each from its kind's template with its coin
   reward) and the order items that launch one ("OrderMinigames");
+- the go-to minigame "Minigame_GoTo" over the bar, with its three places and their buttons;
 - the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
   at the bottom.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
@@ -406,6 +407,41 @@ def order_minigames():
     ])
 
 
+# --- The go-to minigame ------------------------------------------------------------------------
+# Played on the café floor itself: it stands over the bar behind the counter, so the popup's
+# camera, which moves to it, shows the room there, with a send button over each of its three
+# places. Its places are work places of their own (no job on them), hidden with the minigame
+# between runs, so no tap or hint of the day reaches them.
+
+GOTO_AT = (-1.6, -1.2)
+GOTO_PLACES = [("Register", "RegisterNode"), ("Coffee", "CoffeeNode"), ("Fridge", "FridgeNode")]
+GOTO_BUTTON_RISE = 2.4
+MINIGAME_LAYER = 9
+
+
+def goto_minigame():
+    gx, gy = GOTO_AT
+    path = "Minigame_GoTo"
+    children, targets = [], []
+    for name, node in GOTO_PLACES:
+        x, y = NODES[node]
+        children.append(obj(name + "Place", (round(x - gx, 3), round(y - gy, 3), 0),
+                            [path_target("OperativeTarget", node, N, operativeRole=0)]))
+        button = obj(name + "Button", (round(x - gx, 3), round(y + GOTO_BUTTON_RISE - gy, 3), -5.0), [
+            {"type": "SpriteRenderer", "size": [0.8, 0.8], "color": "#6FBF5AFF", "sortingOrder": 40},
+            {"type": "BoxCollider2D", "size": [0.8, 0.8]}, {"type": "ClickCallback"}, {"type": "MinigameElementButton"}])
+        button["layer"] = MINIGAME_LAYER
+        children.append(button)
+        targets.append({"button": ref(path + "/" + name + "Button", "MinigameElementButton"),
+                        "operativeTarget": ref(path + "/" + name + "Place", "OperativeTarget"), "onReachDelay": 1.0})
+    return obj(path, (gx, gy, 0), [
+        {"type": "TM_MinigameGoTo", "finishDelay": 1.0, "targets": targets,
+         "_minigameTutorialData": {"Sprite": "Art/MinigamePreviews/TM_MinigameGoTo.png",
+                                   "TutorialTextId": "minigame_hint_go_to"}},
+        {"type": "ROOT_CoinReward"},
+    ], children)
+
+
 # --- Worker, critters, parents ----------------------------------------------------------------
 
 def worker_places():
@@ -502,6 +538,7 @@ def layer():
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
         hint_points(), camera_config(), minigames(), order_minigames(),
+        goto_minigame(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.

@@ -57,25 +57,30 @@ V Game::*Of(V B::*member) {
     return member;
 }
 
-template <class Game>
-void RegisterGoTo(engine::ComponentRegistry& r, const char* name) {
-    r.Register<Game>(name)
-        .template Base<Root::ROOT_Minigame>()
-        .Field("targets", Of<Game>(&Game::targets))
-        .Field("useStorySpeed", Of<Game>(&Game::useStorySpeed))
-        .Field("movementAnimationName", Of<Game>(&Game::movementAnimationName))
-        .Field("movementSpeed", Of<Game>(&Game::movementSpeed))
-        .Field("OnFinishAnimationName", Of<Game>(&Game::OnFinishAnimationName))
-        .Field("displayProgress", Of<Game>(&Game::displayProgress));
-}
-
 }  // namespace
 
 void RegisterGoToMinigameComponents() {
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("TM_MinigameGoTo")) return;
-    RegisterGoTo<TM_MinigameGoTo>(r, "TM_MinigameGoTo");
-    RegisterGoTo<MinigameGoTo>(r, "MinigameGoTo");
+    // Written out for each kind, so the scene tools that read these registrations see both.
+    using TM = TM_MinigameGoTo;
+    r.Register<TM_MinigameGoTo>("TM_MinigameGoTo")
+        .Base<Root::ROOT_Minigame>()
+        .Field("targets", Of<TM>(&TM::targets))
+        .Field("useStorySpeed", Of<TM>(&TM::useStorySpeed))
+        .Field("movementAnimationName", Of<TM>(&TM::movementAnimationName))
+        .Field("movementSpeed", Of<TM>(&TM::movementSpeed))
+        .Field("OnFinishAnimationName", Of<TM>(&TM::OnFinishAnimationName))
+        .Field("displayProgress", Of<TM>(&TM::displayProgress));
+    using Global = MinigameGoTo;
+    r.Register<MinigameGoTo>("MinigameGoTo")
+        .Base<Root::ROOT_Minigame>()
+        .Field("targets", Of<Global>(&Global::targets))
+        .Field("useStorySpeed", Of<Global>(&Global::useStorySpeed))
+        .Field("movementAnimationName", Of<Global>(&Global::movementAnimationName))
+        .Field("movementSpeed", Of<Global>(&Global::movementSpeed))
+        .Field("OnFinishAnimationName", Of<Global>(&Global::OnFinishAnimationName))
+        .Field("displayProgress", Of<Global>(&Global::displayProgress));
 }
 
 }  // namespace TimeManagement
