@@ -56,6 +56,7 @@ engine::Routine MRG_BoardManager::MeasureStartBoardSize() {
 
 void MRG_BoardManager::Update() {
     if (!_hasGrid) return;
+    MakeOneSpareVisual();
     for (const auto& cell : _cells) {
         if (!cell || cell->ObjectType() == MRG_ObjectTypeEnum::EMPTY || cell->ClickableNode()) continue;
         if (std::find(_pendingReset.begin(), _pendingReset.end(), cell.get()) != _pendingReset.end()) continue;
@@ -80,6 +81,9 @@ void MRG_BoardManager::Init() {
 void MRG_BoardManager::Build(int width, int height, Grid grid) {
     ClearBoard();
     elements = std::move(grid);
+    // The pieces of the sheet come from the template; the default one is kept ready for play.
+    _building = true;
+    _spareVisuals.try_emplace(pieceTemplate);
     if (engine::GameObject* parent = boardParent.Get())
         if (engine::RectTransform* rect = parent->GetRectTransform(); rect && startBoardSize.x > 0)
             rect->SetSizeDelta(startBoardSize);
@@ -88,6 +92,7 @@ void MRG_BoardManager::Build(int width, int height, Grid grid) {
     InstantiateBackgroundNodes();
     SetBoardSize();
     SetBoardOnCenter();
+    _building = false;
 }
 
 const MergeLevelDataSheetObjectData* MRG_BoardManager::SheetCell(int x, int y) const {
@@ -199,7 +204,8 @@ MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<
 
 MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<MRG_NodeData>& record,
                                                           const std::string& templateName, engine::GameObject* parent) {
-    engine::GameObject* object = engine::SceneLoader::InstantiateTemplate(GetWorld(), templateName, parent);
+    engine::GameObject* object = TakeSpareVisual(templateName, parent);
+    if (!object) object = engine::SceneLoader::InstantiateTemplate(GetWorld(), templateName, parent);
     if (!object) return nullptr;
     auto* visual = object->GetComponent<MRG_ClickableNode>();
     if (!visual) {
@@ -211,6 +217,38 @@ MRG_ClickableNode* MRG_BoardManager::MakeNewClickableNode(const std::shared_ptr<
     record->SetPiece(visual);
     visual->Init(record->IndexX, record->IndexY, record->AnchoredPosition());
     return visual;
+}
+
+engine::GameObject* MRG_BoardManager::TakeSpareVisual(const std::string& templateName, engine::GameObject* parent) {
+    if (_building || !parent) return nullptr;
+    std::vector<engine::Weak<engine::GameObject>>& ready = _spareVisuals[templateName];
+    while (!ready.empty()) {
+        engine::GameObject* object = ready.back().Get();
+        ready.pop_back();
+        if (!object) continue;
+        // Its hooks run now, as they would have on instantiation under parent.
+        object->SetParent(parent, false);
+        return object;
+    }
+    return nullptr;
+}
+
+void MRG_BoardManager::MakeOneSpareVisual() {
+    for (auto& [templateName, ready] : _spareVisuals) {
+        std::erase_if(ready, [](const engine::Weak<engine::GameObject>& held) { return !held.Get(); });
+        if (ready.size() >= kSpareVisuals) continue;
+        engine::GameObject* holder = _spareParent.Get();
+        if (!holder) {
+            holder = GetWorld().CreateObject("Spare piece visuals", &GetGameObject(), true);
+            holder->SetActive(false);
+            _spareParent.Reset(holder);
+        }
+        engine::GameObject* made = engine::SceneLoader::InstantiateTemplate(GetWorld(), templateName, holder);
+        // A template that cannot be made is tried again only once a piece asks for it.
+        if (made) ready.emplace_back(made);
+        else _spareVisuals.erase(templateName);
+        return;
+    }
 }
 
 void MRG_BoardManager::SetOrderInLayer(MRG_ClickableNode& visual, MRG_ObjectLocationEnum location, bool changeDefault) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
 #include "mechanics/merge/MergeLevelDataSheetObjectData.h"
@@ -42,6 +44,10 @@ public:
     // take no pointer and show no lock.
     std::string pieceTemplate = "MRG_ClickableNode";
     std::string backgroundTemplate = "MRG_Cell";
+    // Piece visuals kept ready, per template, for the pieces that come during play: a merge of
+    // 13 makes five, and building them from the template in that frame costs more than the
+    // rest of the merge. Made one a frame under an inactive object; a board build takes none.
+    static constexpr size_t kSpareVisuals = 6;
 
     void Start() override;
     void Update() override;
@@ -109,6 +115,14 @@ private:
     NodeSearch ScanNearest(NodeSearch none, const Qualifies& qualifies, const Distance& distance) const;
     // The sheet's cell at column x, row y; null when unset or outside.
     const MergeLevelDataSheetObjectData* SheetCell(int x, int y) const;
+    // A ready visual of that template moved under parent; null when none is ready or the
+    // board is being built. Asking names the template as one to keep ready.
+    engine::GameObject* TakeSpareVisual(const std::string& templateName, engine::GameObject* parent);
+    void MakeOneSpareVisual();
+
+    std::map<std::string, std::vector<engine::Weak<engine::GameObject>>> _spareVisuals;
+    engine::Weak<engine::GameObject> _spareParent;
+    bool _building = false;
 
     std::vector<std::shared_ptr<MRG_NodeData>> _cells;
     // Pieces whose visual went this frame and whose cell empties at its end.

@@ -55,17 +55,19 @@ MRG_MergeManager::Group MRG_MergeManager::FindMergeGroupByNode(MRG_NodeData* nod
         underMeNodeData->IsVisitedByMerge = true;
         group.push_back(underMeNodeData);
     }
+    // A piece is marked as it is queued, so none is queued twice without searching the queue;
+    // every queued piece joins the group, and the group's marks are cleared at the end.
     std::deque<MRG_NodeData*> queue{nodeData};
-    auto queued = [&](const MRG_NodeData* x) { return std::find(queue.begin(), queue.end(), x) != queue.end(); };
+    nodeData->IsVisitedByMerge = true;
     while (!queue.empty()) {
         MRG_NodeData* n = queue.front();
         queue.pop_front();
-        const std::vector<MRG_NodeData*> neighbours = n->GetAllNeighbours(hintUnlockedNodes > 0);
-        n->IsVisitedByMerge = true;
         group.push_back(n);
-        for (MRG_NodeData* x : neighbours)
-            if (!x->IsVisitedByMerge && !queued(x) && CheckIfBelongsToGroup(*n, *x, *nodeData, hintUnlockedNodes))
+        for (MRG_NodeData* x : n->GetAllNeighbours(hintUnlockedNodes > 0))
+            if (!x->IsVisitedByMerge && CheckIfBelongsToGroup(*n, *x, *nodeData, hintUnlockedNodes)) {
+                x->IsVisitedByMerge = true;
                 queue.push_back(x);
+            }
     }
     for (MRG_NodeData* x : group) x->IsVisitedByMerge = false;
     return group;

@@ -1,5 +1,6 @@
 // The merge board: building from the level grid, backgrounds and drawing orders, the
 // nearest-cell searches, positions to cells, removing pieces and clearing.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,44 @@ TEST_F(MergeBoard, ClearingTakesEveryVisualAndEmptiesTheBubbles) {
     EXPECT_EQ(board->boardSizeHorizontally, 2);
     Frames(1);
     EXPECT_TRUE(watched.expired());
+}
+
+// A merge's new pieces take visuals the board made ahead, one a frame, under an inactive
+// object; a build takes none of them, so a level's layout does not use them up.
+TEST_F(MergeBoard, PiecesMadeInPlayTakeVisualsKeptReadyWhichTheBoardMakesOneAFrame) {
+    constexpr size_t kReady = MRG_BoardManager::kSpareVisuals;
+    auto ready = [&] {
+        std::vector<const engine::GameObject*> held;
+        if (const engine::GameObject* holder = board->GetGameObject().Find("Spare piece visuals")) {
+            EXPECT_FALSE(holder->ActiveInHierarchy());
+            for (const auto& child : holder->Children())
+                if (child->IsAlive()) held.push_back(child.get());
+        }
+        return held;
+    };
+    Lay({{"apple1", "apple1", "apple1"}, {"pear1", "", ""}});
+    EXPECT_TRUE(ready().empty());
+    Frames(1);
+    EXPECT_EQ(ready().size(), 1u);
+    Frames(static_cast<int>(kReady) + 2);
+    const std::vector<const engine::GameObject*> before = ready();
+    ASSERT_EQ(before.size(), kReady);
+
+    ASSERT_TRUE(rule->Merge(Node(1, 0), Node(1, 0)));
+    const MRG_ClickableNode* made = Node(1, 0)->ClickableNode();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(std::find(before.begin(), before.end(), &made->GetGameObject()), before.end());
+    EXPECT_EQ(made->GetGameObject().Parent(), board->boardParent.Get());
+    EXPECT_TRUE(made->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(made->GetGameObject().Name(), "NORMAL_Node [1, 0]");
+    EXPECT_EQ(ready().size(), kReady - 1);
+    Frames(1);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{". apple2 .", "pear1 . ."}));
+    EXPECT_EQ(VisualsUnder(board->boardParent).size(), 2u);
+    EXPECT_EQ(ready().size(), kReady);
+
+    Lay({{"apple1", "apple1"}, {"pear1", "pear1"}});
+    EXPECT_EQ(ready().size(), kReady);
 }
 
 TEST_F(MergeBoard, ABuildReplacesThePreviousBoard) {
