@@ -13,6 +13,7 @@
 #include "debug/ROOT_DebugTools.h"
 #include "debug/ROOT_LevelDebugPanel.h"
 #include "debug/ROOT_TimelineDebugPanel.h"
+#include "debug/ROOT_TimelineErrorController.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_DownloadManager.h"
@@ -331,6 +332,9 @@ void RegisterCoreComponents() {
         .Field("skipLineButton", &ROOT_TimelineDebugPanel::skipLineButton)
         .Field("skip3LinesButton", &ROOT_TimelineDebugPanel::skip3LinesButton)
         .Field("skipToEndButton", &ROOT_TimelineDebugPanel::skipToEndButton);
+    r.Register<ROOT_TimelineErrorController>("ROOT_TimelineErrorController")
+        .Field("reloadLevelButton", &ROOT_TimelineErrorController::reloadLevelButton)
+        .Field("reloadMainSheetButton", &ROOT_TimelineErrorController::reloadMainSheetButton);
     r.Register<ROOT_LevelDebugPanel>("ROOT_LevelDebugPanel")
         .Base<ROOT_DebugPanel>()
         .Field("mobileBuildSpacing", &ROOT_LevelDebugPanel::mobileBuildSpacing)

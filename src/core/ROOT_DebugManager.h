@@ -13,6 +13,7 @@
 
 namespace Root {
 
+class ROOT_DebugPanel;
 class ROOT_TimelineData;
 class TimelineEvent;
 
@@ -158,6 +159,10 @@ public:
     virtual std::string GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber);
     // With a mechanic connected, plays that level when the current location has it.
     virtual void CheckAndLoadSpecificLevel(const std::string& levelId);
+
+    // The level debug panel that the mechanics' debug panels join as its pages; the core has
+    // none (the debug tools above it hold the scene's).
+    virtual ROOT_DebugPanel* RootLevelControl() const { return nullptr; }
 
     // --- Debug shortcuts ---
     using ShortcutAction = std::function<void()>;

@@ -36,6 +36,7 @@ public:
     // --- Shortcuts, debug screen, "LOG" popup and the control panel (ROOT_DebugTools.cpp) ---
     // Scene references; each may be absent, and what needs it then does nothing.
     engine::Weak<ROOT_DebugPanel> rootLevelControl;
+    ROOT_DebugPanel* RootLevelControl() const override { return rootLevelControl.Get(); }
     engine::Weak<ROOT_CommonDebugPanel> debugControl;
     engine::Weak<engine::GameObject> buttonTemplate;  // inactive; NewButton clones it
     engine::Weak<ConfirmationPopup> debugPopup;

@@ -9,6 +9,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/E_LevelData.h"
@@ -21,12 +22,20 @@
 #include "mechanics/example/E_LevelManager.h"
 #include "mechanics/example/E_Managers.h"
 #include "progress/ProgressFixture.h"
+#include "ui/ROOT_DebugPanel.h"
 #include "support/FakeLevelLauncher.h"
 
 namespace {
 
 using Mechanics::MechanicsConnector;
 using Mechanics::MechanicsEnum;
+
+// The core's debug component with the level panel the debug tools would hold; none unless set.
+class ToolsWithLevelPanel : public Root::ROOT_DebugManager {
+public:
+    Root::ROOT_DebugPanel* levelPanel = nullptr;
+    Root::ROOT_DebugPanel* RootLevelControl() const override { return levelPanel; }
+};
 
 class TemplateDebugTest : public progress_test::ProgressFixture {
 protected:
@@ -37,7 +46,7 @@ protected:
                   {{"4_workshop", "E", "workshop_gameplay"}});
         StartProfile()->UnlockLevel("4_1");
         launcher = world->CreateObject("launcher")->AddComponent<testsupport::FakeLevelLauncher>();
-        tools = world->CreateObject("debug")->AddComponent<Root::ROOT_DebugManager>();
+        tools = world->CreateObject("debug")->AddComponent<ToolsWithLevelPanel>();
         engine::GameObject* mechanic = world->CreateObject("Mechanic_E");
         levelManager = mechanic->AddComponent<Example::E_LevelManager>();
         debugManager = mechanic->AddComponent<Example::E_DebugManager>();
@@ -66,7 +75,7 @@ protected:
     }
 
     testsupport::FakeLevelLauncher* launcher = nullptr;
-    Root::ROOT_DebugManager* tools = nullptr;
+    ToolsWithLevelPanel* tools = nullptr;
     Example::E_LevelManager* levelManager = nullptr;
     Example::E_DebugManager* debugManager = nullptr;
     Example::E_GameplayCore* core = nullptr;
@@ -118,6 +127,58 @@ TEST_F(TemplateDebugTest, APanelWithoutItsLabelOrButtonStillStarts) {
     Frames(2);
     EXPECT_TRUE(bare->Initialized());
     EXPECT_TRUE(bare->buttons.empty());
+}
+
+// Once connected to its manager, the page becomes one of the level debug panel's pages and
+// moves under it, outside the panel's column layout; a page started before its manager waits
+// for it. Without a level panel the page stays where the scene put it.
+TEST_F(TemplateDebugTest, AConnectedPageJoinsTheLevelDebugPanel) {
+    struct Case {
+        const char* name;
+        bool levelPanel;
+        bool managerFirst;
+    };
+    for (const Case& c : {Case{"with a level panel", true, true}, Case{"its manager registered later", true, false},
+                          Case{"without a level panel", false, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* levelObject = world->CreateObject("LevelPanel");
+        auto* level = levelObject->AddComponent<Root::ROOT_DebugPanel>();
+        tools->levelPanel = c.levelPanel ? level : nullptr;
+        auto* model = MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE);
+        if (!c.managerFirst) model->DebugManager.Set(nullptr, nullptr);
+        Example::E_DebugPanel* page = MakePanel(true, true);
+        Frames(2);
+        if (!c.managerFirst) {
+            EXPECT_EQ(page->GetGameObject().Parent(), &debugManager->GetGameObject()) << "waits for its manager";
+            EXPECT_TRUE(level->subPanels.empty());
+            model->DebugManager.Set(debugManager, debugManager);
+            Frames(1);
+        }
+        EXPECT_EQ(debugManager->debugPanel.Get(), page);
+        EXPECT_TRUE(page->Initialized());
+        engine::GameObject* expectedParent = c.levelPanel ? levelObject : &debugManager->GetGameObject();
+        EXPECT_EQ(page->GetGameObject().Parent(), expectedParent);
+        ASSERT_EQ(level->subPanels.size(), c.levelPanel ? 1u : 0u);
+        if (c.levelPanel) {
+            EXPECT_EQ(level->subPanels[0].Get(), page);
+            auto* element = page->GetGameObject().GetComponent<engine::LayoutElement>();
+            ASSERT_NE(element, nullptr);
+            EXPECT_TRUE(element->ignoreLayout);
+            engine::RectTransform* rect = page->GetGameObject().GetRectTransform();
+            ASSERT_NE(rect, nullptr);
+            EXPECT_EQ(rect->AnchorMin(), (engine::Vec2{0, 1}));
+            EXPECT_EQ(rect->AnchorMax(), (engine::Vec2{0, 1}));
+            EXPECT_EQ(rect->Pivot(), (engine::Vec2{1, 1}));
+            EXPECT_EQ(rect->AnchoredPosition(), (engine::Vec2{0, 0}));
+            // The level panel switches its pages: hiding it hides the page too.
+            page->Show();
+            level->subPanels[0]->Hide();
+            EXPECT_FALSE(page->GetGameObject().ActiveSelf());
+        }
+        world->Destroy(&page->GetGameObject());
+        world->Destroy(levelObject);
+        Frames(1);
+    }
 }
 
 TEST_F(TemplateDebugTest, TheLevelRecordKeepsItsTestValue) {

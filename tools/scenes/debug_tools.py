@@ -20,6 +20,7 @@ from generic_popups import FILL, confirmation, rect, ref  # noqa: E402
 import debug_viewer  # noqa: E402
 import json_splice  # noqa: E402
 import debug_level_panels  # noqa: E402
+import debug_timeline_errors  # noqa: E402
 
 ROOT = "DebugTools"
 PANEL = ROOT + "/ControlPanel"
@@ -108,6 +109,10 @@ def log_popup():
 
 
 def debug_screen():
+    return debug_timeline_errors.with_reload_buttons(_debug_text_screen(), _Helpers)
+
+
+def _debug_text_screen():
     return {"name": "DebugScreen", "active": False, "rect": rect([0, 1], [1, 1], [0, 300], [0, -150]), "components": [
         {"type": "Image", "color": "#5A0000C0", "raycastTarget": False}], "children": [
         {"name": "debugText", "rect": rect([0, 0], [1, 1], [-40, -20]), "components": [

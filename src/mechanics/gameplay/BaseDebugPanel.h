@@ -7,9 +7,9 @@ namespace Mechanics {
 
 class IDebugManager;
 
-// A mechanic's page of the debug tools: it builds its buttons when it starts and connects
-// itself to its mechanic's debug manager once that is registered. The core tools' root level
-// page that it should join is not built yet.
+// A mechanic's page of the debug tools: it builds its buttons when it starts, connects itself
+// to its mechanic's debug manager once that is registered, and then joins the level debug
+// panel as one of its pages.
 class BaseDebugPanel : public Root::ROOT_DebugPanel {
 public:
     void Start() override;
@@ -19,6 +19,8 @@ public:
 private:
     IDebugManager* OwnDebugManager() const;
     engine::Routine Connect();
+    // A sub-panel of the debug tools' level panel, moved under its object; nothing without one.
+    void JoinRootLevelControl();
 };
 
 }  // namespace Mechanics

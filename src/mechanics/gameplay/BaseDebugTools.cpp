@@ -4,6 +4,8 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Layout.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "mechanics/gameplay/BaseDebugManager.h"
@@ -47,6 +49,33 @@ engine::Routine BaseDebugPanel::Connect() {
     // The mechanic's debug manager may wake after its panel; one that is there is joined now.
     if (!OwnDebugManager()) co_await engine::WaitUntil([this] { return OwnDebugManager() != nullptr; });
     OwnDebugManager()->ConnectDebugPanel(this);
+    JoinRootLevelControl();
+}
+
+void BaseDebugPanel::JoinRootLevelControl() {
+    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ROOT_DebugPanel* root = tools ? tools->RootLevelControl() : nullptr;
+    if (!root || root == this) return;
+    root->AddSubPanel(this);
+    engine::GameObject& levelPanel = root->GetGameObject();
+    if (GetGameObject().Parent() != &levelPanel) {
+        // The page stands beside the level panel, its top-right corner at the panel's top-left
+        // (a page's content hangs from that corner), not among the panel's column of buttons.
+        engine::LayoutElement* element = GetGameObject().GetComponent<engine::LayoutElement>();
+        if (!element) element = GetGameObject().AddComponent<engine::LayoutElement>();
+        element->ignoreLayout = true;
+        GetGameObject().SetParent(&levelPanel, false);
+        if (engine::RectTransform* rect = GetGameObject().GetRectTransform()) {
+            rect->SetAnchorMin({0, 1});
+            rect->SetAnchorMax({0, 1});
+            rect->SetPivot({1, 1});
+            rect->SetAnchoredPosition({0, 0});
+            rect->SetLocalRotation(0);
+            // It was a canvas of its own, scaled to the screen; now the panel's canvas scales it.
+            rect->SetLocalScale({1, 1, 1});
+        }
+    }
+    Init();
 }
 
 }  // namespace Mechanics

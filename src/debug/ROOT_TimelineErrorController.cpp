@@ -1,0 +1,22 @@
+#include "debug/ROOT_TimelineErrorController.h"
+
+#include "debug/ROOT_DebugTools.h"
+#include "engine/ui/Selectable.h"
+
+namespace Root {
+
+void ROOT_TimelineErrorController::Start() {
+    if (engine::Button* button = reloadLevelButton.Get()) button->onClick.Add(this, [] { ReloadLevel(); });
+    if (engine::Button* button = reloadMainSheetButton.Get()) button->onClick.Add(this, [] { ReloadMainSheets(); });
+}
+
+void ROOT_TimelineErrorController::ReloadLevel() {
+    if (ROOT_DebugManager* tools = ROOT_DebugManager::Current()) tools->Reload();
+}
+
+void ROOT_TimelineErrorController::ReloadMainSheets() {
+    // Run by the tools, whose object outlives the map load the reload ends with.
+    if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->StartRoutine(tools->ReloadMainSheets());
+}
+
+}  // namespace Root
