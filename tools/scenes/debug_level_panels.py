@@ -57,7 +57,9 @@ def level_panel(h):
     rows = [_row(h, buttons, i, names) for i, names in enumerate(LEVEL_ROWS)]
     target = _column(h, "Target", [h.field(path + "/Target/targetLevelText", "targetLevelText"),
                                    h.button(path + "/Target/targetLevelButton", "targetLevelButton")], [WIDTH - 40, 2 * ROW_HEIGHT + 20])
-    fields = {"type": "ROOT_LevelDebugPanel", "contentID": h.ref(path + "/contentID", "Text"),
+    # The panel lays its buttons out at start-up with these: rows of ROW_HEIGHT, 20 apart.
+    fields = {"type": "ROOT_LevelDebugPanel", "mobileBuildSpacing": 20, "mobileBuildPanelHeight": ROW_HEIGHT,
+              "contentID": h.ref(path + "/contentID", "Text"),
               **_refs(h, buttons, LEVEL_ROWS),
               "playPauseText": h.ref(buttons + "/Row2/playPauseButton/button_text", "Text"),
               "playText": "Play", "pauseText": "Pause", "playColor": "#2E8B57FF", "pauseColor": "#B8860BFF",
