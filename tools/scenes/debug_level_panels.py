@@ -43,9 +43,11 @@ def timeline_panel(h, path):
     rows = [_row(h, path, i, names) for i, names in enumerate(TIMELINE_ROWS)]
     fields = {"type": "ROOT_TimelineDebugPanel", **{n: h.ref(path + "/" + n, "Text") for n in ("lineText", "commentText", "timelineLabel")},
               **_refs(h, path, TIMELINE_ROWS)}
-    return {"name": "TimelinePanel", "active": False, "rect": h.rect(size=[WIDTH - 40, 360]), "components": [
+    # The level panel spaces the columns under it 20 apart at start-up; the height holds its
+    # three texts and three rows at that spacing.
+    return {"name": "TimelinePanel", "active": False, "rect": h.rect(size=[WIDTH - 40, 410]), "components": [
         {"type": "Image", "color": "#303840E0", "raycastTarget": True},
-        {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": 1, "childControlWidth": False,
+        {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 1, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False,
          "padding": [10, 10, 10, 10]}, fields], "children": texts + rows}
 
