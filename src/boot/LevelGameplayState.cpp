@@ -70,6 +70,7 @@ void LevelGameplayState::Clear() {
             if (!launcher->SkipGameplay && launcher->GameplayPlayed()) {
                 ROOT_DebugManager* debug = ROOT_DebugManager::Current();
                 levelManager->CompleteLevel(levelId, debug && debug->autoplay);
+                launcher->NotePlayedGameplayCompleted();
             }
         }
         levelManager->FinishGameplay();

@@ -1,6 +1,8 @@
 #include "boot/LevelState.h"
 
 #include "content/ROOT_AudioManager.h"
+#include "core/IPublishingManager.h"
+#include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/StateManager.h"
 #include "boot/GameCreditsState.h"
@@ -46,14 +48,24 @@ void LevelState::OnTransition() {
         return;
     }
     ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const bool lastLevel = profile && profile->LastLevel() && *profile->LastLevel() == launcher->LevelID();
-    if (!lastLevel) {
+    const ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    const std::optional<std::string> storyLast = profile ? profile->LastLevel() : std::nullopt;
+    if (!EndsTheGame(launcher->LevelID(), storyLast, config ? config->PublishingManager.Get() : nullptr)) {
         machine->Set<MapState>(false);
         return;
     }
     ROOT_MainManager* main = Managers::MainManager();
     if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
     else machine->Set<GameCreditsState>(true);
+}
+
+bool LevelState::EndsTheGame(const std::string& levelId, const std::optional<std::string>& storyLastLevel,
+                             const IPublishingManager* publishing) {
+    const bool limited = publishing && publishing->IsLimitedLevels();
+    const std::string limitLevel = limited ? publishing->LastLevel() : std::string();
+    const bool storyLast = storyLastLevel && *storyLastLevel == levelId;
+    if (!storyLast && !(limited && limitLevel == levelId)) return false;
+    return !limited || (storyLastLevel && limitLevel == *storyLastLevel);
 }
 
 void LevelState::AskToLeave() {

@@ -534,12 +534,22 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForGameplay() {
 }
 
 engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
+    playedGameplayCompleted_ = false;
     LeaveStateAndClear(false);
+    // A played gameplay is completed by its own teardown: completing it again would raise
+    // LevelComplete a second time (achievements counting the level twice) and save again.
+    const bool completedByTeardown = playedGameplayCompleted_;
     co_await engine::NextFrame{};
     DoIntroSkip();
     co_await engine::NextFrame{};
-    if (completeGameplay) DoGameplayComplete();
-    else DoGameplaySkip();
+    if (completeGameplay && completedByTeardown) {
+        GameplayStarted = true;
+        DoGameplaySkip();
+    } else if (completeGameplay) {
+        DoGameplayComplete();
+    } else {
+        DoGameplaySkip();
+    }
 }
 
 // --- Gameplay and results ---

@@ -189,6 +189,8 @@ public:
     bool SummaryShowing() const override;
     // The gameplay was started by PlayGameplay in this visit, not completed unplayed.
     bool GameplayPlayed() const { return gameplayPlayed_; }
+    // The gameplay sub-state's teardown completed the played gameplay.
+    void NotePlayedGameplayCompleted() { playedGameplayCompleted_ = true; }
 
     // --- Tearing down ---
     void StateTransitionClear();
@@ -257,6 +259,7 @@ private:
     std::string leftLevelId_;
     bool levelFinished_ = true;  // no visit to finish yet
     bool gameplayPlayed_ = false;
+    bool playedGameplayCompleted_ = false;
 };
 
 }  // namespace Root

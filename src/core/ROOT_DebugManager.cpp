@@ -342,6 +342,15 @@ bool ROOT_DebugManager::AddDebugShortcut(DebugKey key, ShortcutAction action) {
     return true;
 }
 
+bool ROOT_DebugManager::OfferDebugShortcut(DebugKey key, ShortcutAction action) {
+    if (debugShortcuts.contains(key)) {
+        Log(std::string(DebugKeyName(key)) + " key keeps the debug tools' action; the mechanic's is not bound");
+        return false;
+    }
+    debugShortcuts.emplace(key, std::move(action));
+    return true;
+}
+
 void ROOT_DebugManager::RemoveDebugShortcut(DebugKey key) {
     if (auto at = debugShortcuts.find(key); at != debugShortcuts.end()) debugShortcuts.erase(at);
 }

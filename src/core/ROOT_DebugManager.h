@@ -171,6 +171,10 @@ public:
     // A key already registered keeps its first action: the new one is dropped and reported.
     // True when the pair was added.
     bool AddDebugShortcut(DebugKey key, ShortcutAction action);
+    // A mechanic's own key: taken when free. A key the tools hold keeps the tools' action
+    // without an error, since the mechanics' keys knowingly overlap the tools' (P, R, the
+    // arrows); only a note goes to the debug console. True when the pair was added.
+    bool OfferDebugShortcut(DebugKey key, ShortcutAction action);
     // For an owner of shortcuts that goes before the tools do: its keys may be taken again.
     void RemoveDebugShortcut(DebugKey key);
     // False while the loading screen shows.

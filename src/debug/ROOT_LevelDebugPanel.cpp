@@ -9,11 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/IDebugManager.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
+#include "progress/ROOT_PlayerProfile.h"
 #include "story/ROOT_Timeline.h"
 
 namespace Root {
@@ -29,6 +32,11 @@ void SetTint(engine::Button& button, const engine::Color& color) {
 }  // namespace
 
 void ROOT_LevelDebugPanel::InitPanels() {
+    // Initialised here, at start-up, so that its keys are in the table from the first frame.
+    if (ROOT_TimelineDebugPanel* timeline = timelineControl.Get()) {
+        timeline->Init();
+        timeline->Hide();
+    }
     AddSubPanel(timelineControl.Get());
     if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
         cutsceneStarted_ = hub->CutsceneStarted.Add(this, [this](const std::string& id) { ShowCutsceneDebugPanel(id); });
@@ -59,10 +67,69 @@ void ROOT_LevelDebugPanel::InitButtons() {
     AddButtonWithListener(startOutroButton.Get(), [this] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToOutroAction({}));
     });
+    AddButtonWithListener(gridButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleGridView();
+    });
     if (playPauseButton) AddButtonWithListenerAndShortcut(playPauseButton.Get(), [this] { PlayPause(); }, DebugKey::C);
+    AddButtonWithListener(skipToNextLevelButton.Get(), [] {
+        ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+        const ILevelLauncher* launcher = ILevelLauncher::Current();
+        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        // After the story's last level the next id is empty, and the level start refuses it.
+        if (tools && launcher && profile) tools->LoadSpecificLevel(profile->GetNextLevel(launcher->LevelID()));
+    });
+    AddButtonWithListener(toggleFrameButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleSceneFrame();
+    });
+    AddButtonWithListener(toggleAspectCommonFrameButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleAspectCommonFrame();
+    });
+    AddButtonWithListener(toggleAnimationViewerButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleAnimationViewer();
+    });
     AddButtonWithListener(completeLevelButton.Get(), [] {
         if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ForceLevelFinish();
     });
+    AddButtonWithListener(continueAfterRestartButton.Get(), [] {
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->SwitchContinueOnRestart();
+    });
+    AddButtonWithListener(targetLevelButton.Get(), [this] {
+        const engine::InputField* field = targetLevelText.Get();
+        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->GoToTargetLevel(field ? std::string(field->text) : std::string());
+    });
+    if (engine::InputField* field = targetLevelText.Get())
+        field->onEndEdit.Add(this, [](const std::string& text) {
+            if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ReturnTargetLevelName(text);
+        });
+    AdjustSpacingAndScale(mobileBuildPanelHeight, mobileBuildSpacing);
+}
+
+void ROOT_LevelDebugPanel::AdjustSpacingAndScale(float panelHeight, float spacing) {
+    const auto adjust = [panelHeight, spacing](engine::GameObject& parent) {
+        UnconstraintButtonsHeight(parent);
+        for (engine::Button* button : parent.GetComponentsInChildren<engine::Button>(true))
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&button->GetGameObject().GetTransform()))
+                rect->SetSizeDelta({rect->SizeDelta().x, panelHeight});
+        AdjustVerticalSpacing(parent, spacing);
+    };
+    engine::RectTransform* area = buttonsPanel.Get();
+    if (area) adjust(area->GetGameObject());
+    for (const auto& weak : subPanels)
+        if (ROOT_DebugPanel* panel = weak.Get(); panel && panel->GetGameObject().GetTransform().IsRect()) adjust(panel->GetGameObject());
+    engine::Text* id = contentID.Get();
+    auto* idRect = id ? dynamic_cast<engine::RectTransform*>(&id->GetGameObject().GetTransform()) : nullptr;
+    if (idRect && area)
+        idRect->SetAnchoredPosition({idRect->AnchoredPosition().x, area->AnchoredPosition().y + area->Size().y});
+}
+
+void ROOT_LevelDebugPanel::UnconstraintButtonsHeight(engine::GameObject& parent) {
+    for (engine::Button* button : parent.GetComponentsInChildren<engine::Button>(true))
+        if (auto* fitter = button->GetGameObject().GetComponent<engine::ContentSizeFitter>())
+            fitter->verticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
+}
+
+void ROOT_LevelDebugPanel::AdjustVerticalSpacing(engine::GameObject& parent, float spacing) {
+    for (engine::VerticalLayoutGroup* layout : parent.GetComponentsInChildren<engine::VerticalLayoutGroup>(true)) layout->spacing = spacing;
 }
 
 void ROOT_LevelDebugPanel::ShowCutsceneDebugPanel(const std::string& contentId) {

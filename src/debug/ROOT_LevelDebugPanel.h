@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class InputField;
 class RectTransform;
 class Text;
@@ -51,6 +52,12 @@ public:
     void HideAllPanels(const std::string& id);
     // Pauses a playing timeline, plays a paused one; nothing without one.
     void PlayPause();
+    // The buttons area and each sub-panel: buttons panelHeight high, their heights no longer
+    // following their content, vertical layouts spaced by spacing; the content id on top of the
+    // buttons area.
+    void AdjustSpacingAndScale(float panelHeight, float spacing);
+    static void UnconstraintButtonsHeight(engine::GameObject& parent);
+    static void AdjustVerticalSpacing(engine::GameObject& parent, float spacing);
     // Green with "ON" while the continue-on-restart setting is 1, else red with "OFF".
     void UpdateContinueAfterRestartButton();
 

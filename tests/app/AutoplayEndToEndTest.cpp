@@ -293,18 +293,14 @@ TEST_F(AutoplayCafeRoad, LeavesTheCafeCompletedAndTheNextLevelOpen) {
     EXPECT_FALSE(Flag(LevelRecord(slot, "2_2"), "unlocked"));
 }
 
-// A clean road logs no error on the console either. The one line a debug run always has is the
-// merge mechanic's P offered after the tools' own P (kept, and reported once by design).
+// A clean road logs no error on the console either: the merge mechanic's keys that the tools
+// already hold (P) yield without one.
 TEST_F(AutoplayCafeRoad, LogsNoConsoleError) {
     std::istringstream output(played_->run.output);
     std::string errors;
-    int keyClashes = 0;
-    for (std::string line; std::getline(output, line);) {
-        if (line == "[error] P key is already registered to another action!") ++keyClashes;
-        else if (line.starts_with("[error] ")) errors += line + "\n";
-    }
+    for (std::string line; std::getline(output, line);)
+        if (line.starts_with("[error] ")) errors += line + "\n";
     EXPECT_EQ(errors, "");
-    EXPECT_LE(keyClashes, 1);
 }
 
 // A guest waiting behind a counter comes forward when the counter frees: none times out on

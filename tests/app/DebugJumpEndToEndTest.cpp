@@ -53,6 +53,9 @@ TEST_F(DebugOutroJumpEndToEnd, KeyOInGameplayCompletesTheLevelAndPlaysItsOutro) 
     ASSERT_LT(gameplay, lines.size()) << Tail(lines);
     const size_t complete = FindLine(lines, {"Level complete.", "1_1", "True"}, gameplay);
     ASSERT_LT(complete, lines.size()) << Tail(lines);
+    // Completed once: the jump's teardown records the level, and the outro's preparation does
+    // not record it again.
+    EXPECT_EQ(FindLine(lines, {"Level complete.", "1_1"}, complete + 1), lines.size()) << Tail(lines);
     // The outro's timeline starts after the completion (the gameplay's was the one before).
     EXPECT_LT(FindLine(lines, {"Timeline started."}, complete), lines.size()) << Tail(lines);
     EXPECT_NE(played.run.output.find("Input script line 3: key O"), std::string::npos) << played.run.output;

@@ -88,4 +88,32 @@ TEST(DebugPanelEndToEnd, WithoutDebugModeKeyDDoesNothing) {
     EXPECT_EQ(FindLine(played.lines, {"Button clicked", "timescaleOneButton"}), played.lines.size());
 }
 
+// A developer's slips in the panel: a level that does not exist in the level field, letters in
+// the autoplay's levels field, during 1_1's intro. Each is reported; the level plays on and
+// nothing is recorded.
+const testsupport::SharedRun kBadInput{
+    "DebugPanelBadInput", "--level 1_1 --frames 1500 --width 1280 --height 640",
+    "wait 15\nkey D\nclick targetLevelName\ntype 9_9\nkey Return\nwait 1\nclick autoplayLevelsTarget\ntype x-y\n"
+    "click autoplayButton\nwait 1\nkey D\nwait 4\n"};
+TEST(SharedRun, DebugPanelBadInput) { ASSERT_FALSE(kBadInput.Play().lines.empty()) << "the game logged nothing"; }
+
+TEST(DebugPanelBadInputEndToEnd, AnUnknownLevelAndLettersForLevelsAreReportedAndTheLevelPlaysOn) {
+    const testsupport::Played played = kBadInput.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    EXPECT_NE(played.run.output.find("Couldn't find level ID 9_9"), std::string::npos) << played.run.output;
+    EXPECT_NE(played.run.output.find("Input script line 9: click autoplayButton"), std::string::npos) << played.run.output;
+    // The autoplay's field is read when its button is clicked, and its error line says so.
+    EXPECT_NE(played.run.output.find("<color=orange>Autoplay: </color> <color=red>"), std::string::npos) << played.run.output;
+    const size_t clicked = FindLine(played.lines, {"Button clicked", "autoplayButton"});
+    ASSERT_LT(clicked, played.lines.size()) << played.run.output;
+    // Neither slip completed a level, opened the map or started the autoplay.
+    EXPECT_EQ(FindLine(played.lines, {"Level complete."}), played.lines.size());
+    EXPECT_EQ(FindLine(played.lines, {"Scene watched"}), played.lines.size());
+    EXPECT_EQ(FindLine(played.lines, {"Menu shown", "MapMenu"}), played.lines.size());
+    EXPECT_EQ(played.run.output.find("Autoplay on"), std::string::npos) << played.run.output;
+    EXPECT_FALSE(LevelRecord(played.slot, "1_1").value("completed", false));
+    // The level goes on after the slips: its intro plays on.
+    EXPECT_LT(FindLine(played.lines, {"Timeline event started."}, clicked), played.lines.size());
+}
+
 }  // namespace

@@ -90,6 +90,23 @@ TEST_F(DebugShortcuts, AKeyKeepsItsFirstActionAndALaterOneIsReportedByTheKeysNam
     }
 }
 
+// A mechanic's keys overlap the tools' by design: the tools' action stays, and no console
+// error comes of it; a free key is the mechanic's.
+TEST_F(DebugShortcuts, AMechanicsKeyYieldsToTheToolsWithoutAnErrorAndTakesAFreeKey) {
+    DebugModeOn();
+    tools->AddDebugShortcut(DebugKey::P, Record("tools P"));
+    engine::LogCapture log;
+    EXPECT_FALSE(tools->OfferDebugShortcut(DebugKey::P, Record("mechanic P")));
+    EXPECT_TRUE(tools->OfferDebugShortcut(DebugKey::Z, Record("mechanic Z")));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(log.Contains("already registered"));
+    Press({"P", "Z"});
+    EXPECT_EQ(ran, (std::vector<std::string>{"tools P", "mechanic Z"}));
+    // The tools' own second registration of a key is still an error.
+    EXPECT_FALSE(tools->AddDebugShortcut(DebugKey::Z, Record("tools Z")));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(DebugShortcuts, KeysDownInOneFrameRunInRegistrationOrderAndOnlyOnTheFrameTheyWentDown) {
     DebugModeOn();
     tools->AddDebugShortcut(DebugKey::R, Record("R"));

@@ -48,6 +48,8 @@ protected:
         timelinePanel->skipToEndButton.Reset(MakeButton(timelineObject, "skipToEndButton"));
         // No undoToBeginButton: a button the scene does not give is left out.
         Frames(1);
+        // Hidden by the level panel's start-up; a cutscene's start shows it.
+        timelinePanel->Show();
     }
     engine::Text* MakeText(engine::GameObject* parent, const std::string& name) {
         engine::GameObject* object = world->CreateObject(name);

@@ -43,9 +43,11 @@ def timeline_panel(h, path):
     rows = [_row(h, path, i, names) for i, names in enumerate(TIMELINE_ROWS)]
     fields = {"type": "ROOT_TimelineDebugPanel", **{n: h.ref(path + "/" + n, "Text") for n in ("lineText", "commentText", "timelineLabel")},
               **_refs(h, path, TIMELINE_ROWS)}
-    return {"name": "TimelinePanel", "active": False, "rect": h.rect(size=[WIDTH - 40, 360]), "components": [
+    # The level panel spaces the columns under it 20 apart at start-up; the height holds its
+    # three texts and three rows at that spacing.
+    return {"name": "TimelinePanel", "active": False, "rect": h.rect(size=[WIDTH - 40, 410]), "components": [
         {"type": "Image", "color": "#303840E0", "raycastTarget": True},
-        {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": 1, "childControlWidth": False,
+        {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 1, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False,
          "padding": [10, 10, 10, 10]}, fields], "children": texts + rows}
 
@@ -57,7 +59,9 @@ def level_panel(h):
     rows = [_row(h, buttons, i, names) for i, names in enumerate(LEVEL_ROWS)]
     target = _column(h, "Target", [h.field(path + "/Target/targetLevelText", "targetLevelText"),
                                    h.button(path + "/Target/targetLevelButton", "targetLevelButton")], [WIDTH - 40, 2 * ROW_HEIGHT + 20])
-    fields = {"type": "ROOT_LevelDebugPanel", "contentID": h.ref(path + "/contentID", "Text"),
+    # The panel lays its buttons out at start-up with these: rows of ROW_HEIGHT, 20 apart.
+    fields = {"type": "ROOT_LevelDebugPanel", "mobileBuildSpacing": 20, "mobileBuildPanelHeight": ROW_HEIGHT,
+              "contentID": h.ref(path + "/contentID", "Text"),
               **_refs(h, buttons, LEVEL_ROWS),
               "playPauseText": h.ref(buttons + "/Row2/playPauseButton/button_text", "Text"),
               "playText": "Play", "pauseText": "Pause", "playColor": "#2E8B57FF", "pauseColor": "#B8860BFF",

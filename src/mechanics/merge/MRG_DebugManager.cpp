@@ -61,7 +61,7 @@ void MRG_DebugManager::Init() {
     for (const auto& [key, action] : debug_shortcuts) {
         if (std::find(offered_.begin(), offered_.end(), key) != offered_.end()) continue;
         offered_.push_back(key);
-        if (tools->AddDebugShortcut(key, action)) registered_.push_back(key);
+        if (tools->OfferDebugShortcut(key, action)) registered_.push_back(key);
     }
 }
 

@@ -16,14 +16,14 @@ namespace Merge {
 
 // The merge side of the debug tools: keys that act on the running merge level, handed to the
 // core's shortcut registry so that they work only in debug mode and a key the core already
-// binds is reported rather than run twice; and the hooks through which the core's tools
+// binds keeps the core's action rather than running twice; and the hooks through which the core's tools
 // complete merge levels. Development use only.
 class MRG_DebugManager : public Mechanics::BaseDebugManager {
 public:
     // The mechanic's keys and their actions, filled by Init.
     Root::InsertionOrderedMap<Root::DebugKey, std::function<void()>> debug_shortcuts;
 
-    // Hands the keys to the core's tools; a key another action holds is reported there once.
+    // Hands the keys to the core's tools; a key the tools hold keeps their action.
     void Init();
 
     // All three: the level's managers loaded when they are not yet (with the horizontal HUD),

@@ -170,14 +170,15 @@ TEST_F(MergeDebugKeys, WithAnotherMechanicCurrentOrOutsideDebugModeNoKeyActs) {
     EXPECT_FALSE(flying->isFlyingEnabled);
 }
 
-TEST_F(MergeDebugKeys, TheCoresOwnPIsKeptTheClashIsReportedOnceAndOnePressRunsOneAction) {
+TEST_F(MergeDebugKeys, TheCoresOwnPIsKeptWithoutAnErrorAndOnePressRunsOneAction) {
     int coreP = 0;
     tools->AddDebugShortcut(DebugKey::P, [&coreP] { ++coreP; });
     engine::LogCapture log;
     debug->Init();
     debug->Init();  // a repeated Init
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("P key is already registered to another action!", engine::LogLevel::Error));
+    // The overlap is known: a debug run's console shows no error for it.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(log.Contains("P key is already registered to another action!"));
     // The core's P and the merge keys after it, each once.
     std::vector<DebugKey> keys;
     for (const auto& entry : tools->debugShortcuts) keys.push_back(entry.first);
