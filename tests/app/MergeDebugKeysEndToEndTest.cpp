@@ -52,16 +52,16 @@ TEST(MergeDebugKeysEndToEnd, RInGameplayPlaysTheLevelAgainAndItsObjectivesCountA
     EXPECT_EQ(FindLine(lines, {"Error"}), lines.size()) << testsupport::Tail(lines);
 }
 
-// The debug tools and the mechanic both want P: the tools keep it and the clash is reported
-// once in a run that plays the level twice.
-TEST(MergeDebugKeysEndToEnd, TheClashOnPIsReportedOnce) {
+// The debug tools and the mechanic both want P: the tools keep it, and the mechanic's key gives
+// way without a console error, in a run that plays the level twice.
+TEST(MergeDebugKeysEndToEnd, TheMechanicsPGivesWayToTheToolsWithoutAConsoleError) {
     const testsupport::Played played = kMergeLevelReloaded.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const std::string clash = "P key is already registered to another action!";
     size_t reports = 0;
     for (size_t at = played.run.output.find(clash); at != std::string::npos; at = played.run.output.find(clash, at + 1))
         ++reports;
-    EXPECT_EQ(reports, 1u) << played.run.output;
+    EXPECT_EQ(reports, 0u) << played.run.output;
 }
 
 TEST(MergeDebugKeysEndToEnd, TheLevelWonAfterTheReloadIsSavedAsWon) {
