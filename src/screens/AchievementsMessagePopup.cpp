@@ -1,10 +1,15 @@
 #include "screens/AchievementsMessagePopup.h"
 
+#include <algorithm>
+
 #include "core/ROOT_EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "progress/Achievement.h"
 #include "screens/ROOT_AchievementsPopupRow.h"
+#include "screens/ROOT_IngameMenu.h"
+#include "screens/ROOT_ScoreBased_HUD.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -83,6 +88,7 @@ void AchievementsMessagePopup::Open() {
         row->UpdateState(true);
         row->UpdateIcons();
     }
+    PlaceBanner();
     // The clip's end closes an animated notice; any other stays for showSeconds.
     if (!animated) hold_ = StartRoutine(HoldWithoutClip());
 }
@@ -116,5 +122,112 @@ void AchievementsMessagePopup::OnAnimationFinish() {
 }
 
 void AchievementsMessagePopup::Escape(bool&) {}
+
+namespace {
+
+engine::Rect WorldRect(const engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    engine::Vec2 lo = corners[0], hi = corners[0];
+    for (engine::Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float OverlapArea(const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+engine::Rect Around(engine::Vec2 centre, engine::Vec2 size) {
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+// A HUD laid over the whole screen is a frame for its parts: the parts are what it shows.
+void CollectDrawnParts(const engine::GameObject& object, const engine::Rect& area, int depth, std::vector<engine::Rect>& out) {
+    const engine::RectTransform* rect = object.GetRectTransform();
+    if (!rect || !object.ActiveInHierarchy()) return;
+    const engine::Rect r = WorldRect(*rect);
+    if (r.width <= 0 || r.height <= 0) return;
+    const bool fillsTheScreen = OverlapArea(r, area) >= 0.9f * area.width * area.height;
+    if (!fillsTheScreen || depth >= 3) {
+        out.push_back(r);
+        return;
+    }
+    for (const auto& child : object.Children()) CollectDrawnParts(*child, area, depth + 1, out);
+}
+
+}  // namespace
+
+engine::Vec2 AchievementsMessagePopup::ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
+                                                    const std::vector<engine::Rect>& keepClear) {
+    auto covered = [&](engine::Vec2 centre) {
+        float total = 0;
+        for (const engine::Rect& r : keepClear) total += OverlapArea(Around(centre, size), r);
+        return total;
+    };
+    if (covered(preferred) <= 0) return preferred;
+    // Rows from the notice's own toward the middle of the screen: a notice at the top moves
+    // down, one at the bottom up.
+    const float toMiddle = area.center().y >= preferred.y ? 1.0f : -1.0f;
+    const float step = std::max(size.y / 4, 1.0f);
+    const float left = area.xMin() + size.x / 2, right = area.xMax() - size.x / 2;
+    engine::Vec2 best = preferred;
+    float bestCovered = covered(preferred);
+    for (float y = preferred.y;; y += toMiddle * step) {
+        if (y - size.y / 2 < area.yMin() - 0.5f || y + size.y / 2 > area.yMax() + 0.5f) break;
+        for (float x : {preferred.x, left, right}) {
+            // A notice wider than the screen has no side places.
+            if (x != preferred.x && left > right) continue;
+            const float c = covered({x, y});
+            if (c <= 0) return {x, y};
+            if (c < bestCovered) {
+                bestCovered = c;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<engine::Rect> AchievementsMessagePopup::KeepClearRects(const engine::Rect& area) {
+    std::vector<engine::Rect> rects;
+    ROOT_IngameMenu* menu = ROOT_IngameMenu::Current();
+    if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return rects;
+    if (ROOT_ScoreBased_HUD* hud = menu->currentHUD()) CollectDrawnParts(hud->GetGameObject(), area, 0, rects);
+    if (engine::Component* briefing = menu->ingameBriefing()) CollectDrawnParts(briefing->GetGameObject(), area, 0, rects);
+    return rects;
+}
+
+void AchievementsMessagePopup::PlaceBanner() {
+    ROOT_AchievementsPopupRow* row = achievementRow.Get();
+    engine::GameObject* bannerObject = row ? row->GetGameObject().Parent() : nullptr;
+    engine::RectTransform* banner = bannerObject ? bannerObject->GetRectTransform() : nullptr;
+    engine::RectTransform* own = GetGameObject().GetRectTransform();
+    if (!banner || !own) return;
+    // Each notice starts from the scene's place, not from where the last one went.
+    if (!bannerHomeKnown_) {
+        bannerHome_ = banner->AnchoredPosition();
+        bannerHomeKnown_ = true;
+    }
+    banner->SetAnchoredPosition(bannerHome_);
+    const engine::Rect area = WorldRect(*own);
+    // The clip scales the banner (from nothing, after the last notice's close): its place is
+    // judged at its full size.
+    const engine::Vec3 scale = banner->LocalScale();
+    banner->SetLocalScale({1, 1, 1});
+    const engine::Rect shown = WorldRect(*banner);
+    banner->SetLocalScale(scale);
+    const engine::Vec2 size{shown.width, shown.height};
+    const engine::Vec2 home = shown.center();
+    const engine::Vec2 centre = ChooseCentre(area, size, home, KeepClearRects(area));
+    if (centre.x == home.x && centre.y == home.y) return;
+    // From world units to the banner's parent's.
+    const engine::Vec3 parentScale = own->LossyScale();
+    if (parentScale.x == 0 || parentScale.y == 0) return;
+    banner->SetAnchoredPosition(bannerHome_ + engine::Vec2{(centre.x - home.x) / parentScale.x, (centre.y - home.y) / parentScale.y});
+}
 
 }  // namespace Root

@@ -1,6 +1,9 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -51,6 +54,15 @@ public:
     // The achievement the notice shows now; null when none.
     Achievement* Shown() const { return shown_.Get(); }
 
+    // Where a notice of the given size stands (its centre) inside area: its own place when that
+    // covers none of keepClear, else the first clear place from its own row toward the middle
+    // (centred, then at either side, a quarter of its height lower each row); where none is
+    // clear, the place that covers least of them.
+    static engine::Vec2 ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
+                                     const std::vector<engine::Rect>& keepClear);
+    // What a notice must not cover now: the level's HUD and the in-game briefing, while shown.
+    static std::vector<engine::Rect> KeepClearRects(const engine::Rect& area);
+
 private:
     // Each queued notice keeps the title and opening it was announced with, so a story
     // notice queued behind an ordinary one still opens as a story notice.
@@ -60,6 +72,8 @@ private:
         bool showOnTop = true;
     };
     engine::Routine HoldWithoutClip();
+    // Moves the banner to the place ChooseCentre gives, from the scene's own place.
+    void PlaceBanner();
     static bool SummaryShown();
 
     std::deque<Queued> achievements;
@@ -69,6 +83,8 @@ private:
     engine::RoutineHandle hold_;
     bool holding_ = false;
     bool waitsForSummary_ = false;
+    bool bannerHomeKnown_ = false;
+    engine::Vec2 bannerHome_{};
 };
 
 }  // namespace Root

@@ -53,11 +53,33 @@ void FlyingSelectionFrame::SetTarget(SelectableObject* target) {
     if (frame && target && !target->FrameTargetRect) frame->SetPivot({0.5f, 0.5f});
 }
 
+namespace {
+
+engine::Vec3 ParentScale(const engine::Transform& t) {
+    const engine::Transform* parent = t.Parent();
+    return parent ? parent->LossyScale() : engine::Vec3{1, 1, 1};
+}
+
+// The target's size in the frame's parent's units: a target on a canvas scaled otherwise than
+// the frame's (a level's HUD) is framed at the size it is drawn.
+engine::Vec2 SizeSeenByFrame(const engine::RectTransform& frame, const engine::RectTransform& target) {
+    const engine::Vec3 own = ParentScale(frame), other = ParentScale(target);
+    const engine::Vec2 size = target.Size();
+    if (own.x == 0 || own.y == 0) return size;
+    return {size.x * other.x / own.x, size.y * other.y / own.y};
+}
+
+}  // namespace
+
 void FlyingSelectionFrame::Match() {
     engine::RectTransform* frame = frameTransform.Get();
     engine::RectTransform* target = _frameTarget.Get();
     if (!_currTarget || !frame || !target) return;
     Extensions::MatchOther(*frame, *target);
+    const engine::Vec2 size = SizeSeenByFrame(*frame, *target);
+    frame->SetSizeWithCurrentAnchors(0, size.x);
+    frame->SetSizeWithCurrentAnchors(1, size.y);
+    frame->SetPosition(target->Position());
 }
 
 void FlyingSelectionFrame::ScaleFrame(SelectableObject& target) {
@@ -95,8 +117,8 @@ void FlyingSelectionFrame::LateUpdate() {
         // A UI target: fly again whenever it moves or resizes.
         const bool moved = TargetRectChanged(*rect);
         if (moved || _hasChangedTarget) {
-            StartMoving(frame->Position(), rect->Position(), frame->LocalScale(), rect->LocalScale(), rect->Size(), {}, {},
-                        &FlyingSelectionFrame::Match);
+            StartMoving(frame->Position(), rect->Position(), frame->LocalScale(), rect->LocalScale(), SizeSeenByFrame(*frame, *rect),
+                        {}, {}, &FlyingSelectionFrame::Match);
         }
         _hasChangedTarget = false;
         return;

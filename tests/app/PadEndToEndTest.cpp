@@ -3,7 +3,7 @@
 // each one that opens closes again, newest first, and the screen under it stays. A click
 // leaves no selection frame on the screen it opens. A gamepad alone then plays the main menu,
 // the map, a level's briefing and 4_1: the stick and the d-pad walk, a presses, b goes back,
-// start pauses the level and resumes it.
+// start pauses the level and resumes it, and a on the HUD's button wins it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,7 +96,7 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
     }
 }
 
-TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
+TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndWinsTheFirstLevel) {
     const fs::path folder = FreshFolder("alone");
     const std::string script =
         "wait 8\n"
@@ -107,8 +107,10 @@ TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
         "# the briefing opens, b closes it, the button is pressed again and Play starts the level\n"
         "pad a\nwait 1.5\npad b\nwait 1\npad a\nwait 1.5\npad a\nwait 26\n"
         "# start pauses, the stick walks the pause menu, start resumes; start again, and b resumes\n"
-        "pad start\nwait 1\nstick 0 -1 0.1\nwait 0.5\nscreenshot paused.png\npad start\nwait 1\npad start\nwait 1\npad b\nwait 1\n";
-    const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 3600);
+        "pad start\nwait 1\nstick 0 -1 0.1\nwait 0.5\nscreenshot paused.png\npad start\nwait 1\npad start\nwait 1\npad b\nwait 1\n"
+        "# the HUD's view starts on the winning button: a wins the level, and a again leaves its summary\n"
+        "screenshot playing.png\npad a\nwait 14\npad a\nwait 3\n";
+    const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 4800);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
     const auto lines = testsupport::LogLines(folder);
@@ -119,7 +121,9 @@ TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
                         {"Popup show.", "BriefingPopup"}, {"Button clicked", "LevelButton_4_1"}, {"Button clicked", "BriefingPlayButton"},
                         {"Level started", "4_1"},
                         {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
-                        {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"}},
+                        {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
+                        {"Level complete.", "4_1"}, {"Button clicked", "completeButton"},
+                        {"Popup show.", "SummaryPopup"}, {"Button clicked", "SummaryContinueButton"}, {"Menu shown", "MapMenu"}},
                 missing);
     EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing << "\n" << run.output;
     EXPECT_EQ(FindLine(lines, {"Button clicked", "LanguageButton"}), lines.size()) << "the stick's walk pressed Language";
@@ -133,6 +137,12 @@ TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndTheFirstLevel) {
     const testsupport::PngImage paused(folder / "save" / "paused.png");
     ASSERT_TRUE(paused.Loaded());
     EXPECT_GT(paused.CountNear(kFrameGold, kTolerance, 260, 80, 570, 440), 200);
+    // Back in play the frame stands on "Finish the job" (the left HUD's top button: 33..250 x 212..277),
+    // not on "Try again" or "Give up" under it.
+    const testsupport::PngImage playing(folder / "save" / "playing.png");
+    ASSERT_TRUE(playing.Loaded());
+    EXPECT_GT(playing.CountNear(kFrameGold, kTolerance, 23, 202, 260, 287), 100);
+    EXPECT_EQ(playing.CountNear(kFrameGold, kTolerance, 23, 300, 260, 470), 0);
     fs::remove_all(folder);
 }
 

@@ -158,3 +158,33 @@ TEST_F(AchievementsMessagePopupTest, UnlocksDuringTheSummaryWaitForItToClose) {
 }
 
 }  // namespace
+
+// Where the notice stands, on a 1280 x 720 screen (y up) for a notice of 800 x 160 whose own
+// place is at the top, centred: it keeps that place when it covers nothing that must stay
+// clear, else takes the first clear place toward the middle, else the one that covers least.
+TEST(NoticePlacement, TheNoticeTakesTheFirstPlaceClearOfTheHudAndPanels) {
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Vec2 size{800, 160};
+    const engine::Vec2 top{640, 620};
+    struct Case {
+        const char* label;
+        engine::Vec2 preferred;
+        std::vector<engine::Rect> keepClear;
+        engine::Vec2 expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing to keep clear", top, {}, top},
+        {"a HUD bar at the bottom is not in the way", top, {{0, 0, 1280, 110}}, top},
+        {"a panel at the top left: aside in its own row", top, {{200, 560, 200, 160}}, {880, 620}},
+        {"a wide panel at the top: down, a quarter of its height a row, until clear", top, {{40, 480, 520, 150}}, {640, 380}},
+        {"a notice at the bottom over the HUD bar moves up", {640, 100}, {{0, 0, 1280, 110}}, {640, 220}},
+        {"nothing clear: the place covering least", top, {{0, 0, 450, 720}, {1100, 0, 180, 720}}, {880, 620}},
+        {"covered wherever it goes, equally: its own place", top, {screen}, top},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const engine::Vec2 got = AchievementsMessagePopup::ChooseCentre(screen, size, c.preferred, c.keepClear);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
+    }
+}

@@ -93,6 +93,25 @@ TEST(SelectionFrameFlight, ReachesAUiTargetInDistanceOverSpeedOfRealTime) {
     EXPECT_DOUBLE_EQ(w.world.GetTime().GameTime(), 0.0);
 }
 
+// A button inside a panel drawn at half size (a level's HUD on a canvas scaled otherwise than
+// the frame's): the frame ends at the size the button is drawn, not at its own units.
+TEST(SelectionFrameFlight, ATargetUnderAScaledParentIsFramedAtTheSizeItIsDrawn) {
+    FrameWorld w;
+    engine::GameObject* panel = w.Box("Hud", {40, 0}, {400, 200});
+    panel->GetRectTransform()->SetLocalScale({0.5f, 0.5f, 1});
+    engine::GameObject* o = w.Box("Button", {0, 0}, {200, 60}, panel);
+    auto* button = o->AddComponent<SelectableObject>();
+    button->FrameTargetRect.Reset(o->GetRectTransform());
+    w.frame->SetTarget(button);
+    w.Step(60);
+    ASSERT_FALSE(w.frame->IsFlying());
+    ExpectAt(w.Pos(), o->GetRectTransform()->Position().xy(), 1e-3f, "on the button");
+    const auto drawn = o->GetRectTransform()->WorldCorners();
+    const auto framed = w.rect->WorldCorners();
+    ExpectAt(framed[0], drawn[0], 1e-3f, "lower left corner");
+    ExpectAt(framed[2], drawn[2], 1e-3f, "upper right corner");
+}
+
 TEST(SelectionFrameFlight, ANewTargetMidFlightStartsFromWhereTheFrameIs) {
     FrameWorld w;
     const Vec2 start = w.Pos();

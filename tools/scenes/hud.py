@@ -11,7 +11,8 @@ object alone; running it twice changes nothing:
   and the UI manager's gamePlayMenu and scoreLabelCanvas fields;
 - data/scenes/4_workshop.json: the template mechanic's two HUDs (IngameMenu/HUD Horizontal and
   HUD Vertical): panel, menu button, score, level caption, star bar with its three marks, the
-  dial and the hourglass, the side-objective diamond. Their "Buttons" group is left as it is.
+  dial and the hourglass, the side-objective diamond, and the three play buttons in their
+  "Buttons" group (the group's own place is left as it is, but for the vertical HUD's).
 Written through json_splice. --check writes nothing and exits 1 when a scene would change.
 """
 import json
@@ -99,6 +100,22 @@ def round_button(path, texture, r, active=True):
         {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}]}
     if not active: o["active"] = False
     return o
+
+
+# The template's three play buttons: name, label, colour. Game buttons with a selectable, so a
+# pad walks to them during gameplay as it walks a menu.
+PLAY_BUTTONS = (("completeButton", "Finish the job", "#7FD37AFF"), ("softFailButton", "Try again", "#F2C14EFF"),
+                ("hardFailButton", "Give up", "#E76F51FF"))
+
+
+def play_button(path, label, color, size, place):
+    return {"name": path.rsplit("/", 1)[-1], "rect": rect(size=size, pos=place), "components": [
+        {"type": "Image", "sprite": sprite("art/ui/button.png", [16, 16, 16, 16]), "imageType": 1, "color": color},
+        {"type": "Root.Button", "targetGraphic": ref(path, "Image"),
+         "highlightedColor": [0.9, 0.9, 0.9, 1], "pressedColor": [0.7, 0.7, 0.7, 1]},
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True}],
+        "children": [{"name": "Label", "rect": FILL, "components": [
+            {"type": "Text", "text": label, "fontSize": 28, "alignment": 4, "color": "#202020FF", "raycastTarget": False}]}]}
 
 
 # --- The base scene ------------------------------------------------------------------------
@@ -219,7 +236,7 @@ def clocks(r):
 
 def hud(obj, name, vertical):
     path = "IngameMenu/" + name
-    obj["components"] = [c for c in obj.get("components", []) if c.get("type") not in ("Image", "E_HUD")]
+    obj["components"] = [c for c in obj.get("components", []) if c.get("type") not in ("Image", "E_HUD", "InputView")]
     obj["components"][:0] = [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFF2", {"raycastTarget": True})]
     fields = {
         "type": "E_HUD",
@@ -228,9 +245,9 @@ def hud(obj, name, vertical):
         "menuButton": ref(path + "/MenuButton", "Root.Button"),
         "diamondRawImage": ref(path + "/Diamond", "Image"),
         "progressSlider": ref(path + "/StarBar", "Slider"),
-        "completeButton": ref(path + "/Buttons/completeButton", "Button"),
-        "softFailButton": ref(path + "/Buttons/softFailButton", "Button"),
-        "hardFailButton": ref(path + "/Buttons/hardFailButton", "Button"),
+        "completeButton": ref(path + "/Buttons/completeButton", "Root.Button"),
+        "softFailButton": ref(path + "/Buttons/softFailButton", "Root.Button"),
+        "hardFailButton": ref(path + "/Buttons/hardFailButton", "Root.Button"),
     }
     for i in (1, 2, 3):
         fields[f"star{i}Image"] = ref(f"{path}/StarBar/Star{i}", "Image")
@@ -260,14 +277,19 @@ def hud(obj, name, vertical):
              "components": [image("art/ui/skins/crown.png")]},
         ]
     obj["components"].append(fields)
+    # The view a pad walks while the level plays; it starts on the button that wins.
+    obj["components"].append({"type": "InputView", "StartSlot": ref(path + "/Buttons/completeButton", "SelectableButton")})
     children = obj.setdefault("children", [])
+    buttons = child(obj, "Buttons")
     if vertical:
         # The template's buttons sit a little lower, clear of the star bar.
-        child(obj, "Buttons").setdefault("rect", {})["anchoredPosition"] = [0, -20]
+        buttons.setdefault("rect", {})["anchoredPosition"] = [0, -20]
+        size, places = [230, 70], ([0, 100], [0, 0], [0, -100])
     else:
         # Narrower, so score and clock keep their room on a 4:3 screen.
-        for name_, x in (("completeButton", -215), ("softFailButton", 0), ("hardFailButton", 215)):
-            child(child(obj, "Buttons"), name_)["rect"] = {"sizeDelta": [200, 64], "anchoredPosition": [x, 0]}
+        size, places = [200, 64], ([-215, 0], [0, 0], [215, 0])
+    for (name_, label, color), place in zip(PLAY_BUTTONS, places):
+        upsert(buttons.setdefault("children", []), play_button(f"{path}/Buttons/{name_}", label, color, size, place))
     for part in parts:
         upsert(children, part, before="Buttons")
 

@@ -3,6 +3,8 @@
 #include "core/ROOT_CameraManager.h"
 #include "mechanics/example/E_HUD.h"
 #include "screens/ROOT_IngameMenu.h"
+#include "ui/InputManager.h"
+#include "ui/InputView.h"
 
 namespace Example {
 
@@ -30,6 +32,13 @@ void E_IngameMenu::StartGameplay(bool instant) {
     // The game menu hid the HUD for the cutscene; it is its switch that turns it back on.
     if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
     else SetVisibleHUD();
+    // The template's controller walks the shown HUD's buttons: its view becomes the current one.
+    Root::ROOT_HUD* hud = currentHUD();
+    Root::InputView* view = hud ? hud->GetComponent<Root::InputView>() : nullptr;
+    Root::InputManager* input = Root::InputManager::Current();
+    if (!view || !input) return;
+    view->Init();
+    input->SetView(view);
 }
 
 }  // namespace Example

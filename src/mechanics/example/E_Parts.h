@@ -35,7 +35,10 @@ public:
 
 class E_PlayerController : public Mechanics::BasePlayerController {
 public:
-    void InterpretInput(float, bool, Root::ActionButtonEventType, Root::InputPlayer*, engine::Vec3) override {}
+    // The template has no world to pick in: a pad or the arrow keys walk the HUD's buttons as
+    // they walk a menu, and the UI's submit presses the one selected.
+    void InterpretInput(float deltaTime, bool escapePressed, Root::ActionButtonEventType eventType, Root::InputPlayer* player,
+                        engine::Vec3 pointerPosition) override;
     void OnTutorialClickForced(engine::GameObject*, Root::InputPlayer*) override {
         throw Mechanics::NotImplementedError("E_PlayerController.OnTutorialClickForced");
     }
