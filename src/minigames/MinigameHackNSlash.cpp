@@ -77,11 +77,31 @@ void MinigameHackNSlash::OnStart() {
         OnMinigameFinish(false);
         return;
     }
+    RememberTheLevel();
     if (HackNSlashRoom* room = currentRoom.Get()) {
         room->Unlock();
         room->Activate();
     }
     operative->Activate();
+}
+
+void MinigameHackNSlash::RememberTheLevel() {
+    cameraMoved_ = false;
+    if (const ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) {
+        levelScenePosition_ = cameras->ScenePosition;
+        levelSceneScale_ = cameras->SceneScale;
+    }
+    if (const HackNSlashOperative* fighter = operative.Get()) operativeStart_ = fighter->GetTransform().Position();
+}
+
+// The fight is played in the level's own scene: the level goes on where it stood, with its
+// view and its worker where they were, not in the last room.
+void MinigameHackNSlash::GiveTheLevelBack() {
+    if (HackNSlashOperative* fighter = operative.Get()) fighter->GetTransform().SetPosition(operativeStart_);
+    if (!cameraMoved_) return;
+    cameraMoved_ = false;
+    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+        cameras->MoveSceneCamera(levelScenePosition_, levelSceneScale_, 1, nullptr);
 }
 
 void MinigameHackNSlash::OnUpdate(float deltaTime) {
@@ -105,6 +125,7 @@ void MinigameHackNSlash::MoveCamera(float deltaTime) {
     engine::Transform& transform = view->GetTransform();
     const engine::Vec3 at = transform.Position();
     if (fighter->GetTransform().Position().x <= at.x) return;
+    cameraMoved_ = true;
     transform.SetPosition({at.x + d.x * cameraSpeed * deltaTime, at.y + d.y * cameraSpeed * deltaTime, at.z});
 }
 
@@ -123,6 +144,7 @@ void MinigameHackNSlash::LockCamera() {
         if (const HackNSlashRoom* room = currentRoom.Get()) {
             const engine::Vec3 at = room->GetTransform().Position();
             cameras->MoveSceneCamera({at.x, at.y}, cameras->SceneScale, 1, nullptr);
+            cameraMoved_ = true;
         }
     cameraLocked = true;
 }
@@ -156,6 +178,7 @@ void MinigameHackNSlash::OnMinigameFinish(bool interrupted) {
     complete = true;
     started = false;
     if (HackNSlashOperative* fighter = operative.Get()) fighter->Deactivate();
+    GiveTheLevelBack();
     for (const engine::Weak<HackNSlashRoom>& room : rooms)
         if (HackNSlashRoom* r = room.Get()) {
             r->isActive = false;

@@ -51,8 +51,15 @@ public:
 private:
     void FindRooms();
     engine::Camera* Camera() const;
+    // The level's view and the operative's place before the fight, given back at its end.
+    void RememberTheLevel();
+    void GiveTheLevelBack();
 
     bool roomsFound_ = false;
+    bool cameraMoved_ = false;
+    engine::Vec2 levelScenePosition_;
+    float levelSceneScale_ = 1;
+    engine::Vec3 operativeStart_;
 };
 
 }  // namespace Root

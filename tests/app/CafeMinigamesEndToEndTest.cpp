@@ -65,7 +65,9 @@ const Level kLevels[] = {
     {"1_3",
      &kCafe1_3,
      {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
-      "Minigame_SearchDifferences", "Minigame_Choose"},
+      "Minigame_SearchDifferences", "Minigame_Choose",
+      // The fight in the café itself, with Mia as its operative.
+      "Minigame_HackNSlash"},
      {},
      {},
      {},

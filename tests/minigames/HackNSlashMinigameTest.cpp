@@ -1,6 +1,7 @@
 // The hack-and-slash fight: the operative is steered by the input map's move axes and
 // "Attack", rooms release their waves in turn, enemies walk up and strike every three
 // seconds, the camera follows between rooms, and the end runs the minigame's finish.
+#include <algorithm>
 #include <map>
 
 #include "boot/CoreComponents.h"
@@ -267,6 +268,51 @@ TEST_F(HackNSlashTest, ACompletedRoomUnlocksTheNextWhichStartsOnceTheCameraHasFo
     EXPECT_TRUE(game->cameraLocked);
     EXPECT_TRUE(On(yard->entranceDoor));
     EXPECT_GE(camera->GetTransform().Position().x, 12 - yard->activationDistance - 0.2f);
+}
+
+// The fight walks the level's camera and its worker away into the rooms: after it the level
+// goes on with the view and the worker where they were, whether the fight was won through
+// both rooms or ended where it stood.
+TEST_F(HackNSlashTest, AfterTheFightTheLevelHasItsViewAndItsOperativeBack) {
+    cameras->Init();
+    Frames(1);
+    const engine::Vec3 view = camera->GetTransform().Position();
+    Room("Hall", 0);
+    Root::HackNSlashRoom* yard = Room("Yard", 12);
+    Wave(*yard, {{13, 0}});
+    const engine::Vec3 start{-2, 0.5f, 0.5f};
+    for (bool fought : {true, false}) {
+        hero->GetTransform().SetPosition(start);
+        Run();
+        ASSERT_NE(fighter, nullptr);
+        float farthest = view.x;
+        if (fought) {
+            fighter->health = 100;
+            fighter->damage = 3;
+            Keys().KeyDown("J").KeyDown("Right");
+            for (int frame = 0; frame < 64 * 40 && !game->finished; ++frame) {
+                Step(kFrame);
+                farthest = std::max(farthest, camera->GetTransform().Position().x);
+            }
+            Keys().KeyUp("J").KeyUp("Right");
+            EXPECT_EQ(successes, 1);
+            EXPECT_GT(farthest, 9.0f) << "the camera never went to the second room";
+        } else {
+            game->ShowMinigameResultAndFinish();
+            Step(0.1f);
+            EXPECT_FALSE(cameras->IsMoving) << "a view that never moved is not moved back";
+        }
+        ASSERT_TRUE(game->finished) << fought;
+        const engine::Vec3 at = hero->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, start.x) << fought;
+        EXPECT_FLOAT_EQ(at.y, start.y) << fought;
+        EXPECT_FLOAT_EQ(at.z, start.z) << fought;
+        Step(1.1f);
+        EXPECT_NEAR(camera->GetTransform().Position().x, view.x, 1e-3f) << fought;
+        EXPECT_NEAR(camera->GetTransform().Position().y, view.y, 1e-3f) << fought;
+        EXPECT_FALSE(cameras->IsMoving) << fought;
+        successes = 0;
+    }
 }
 
 TEST_F(HackNSlashTest, WithoutAnOperativeTheErrorIsLoggedAndTheRunEndsAtOnceNotWon) {

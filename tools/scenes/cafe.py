@@ -370,7 +370,22 @@ def minigames():
         {"template": name, "name": name, "transform": {"position": [x + MINIGAME_SPACING * i, y, 0]},
          "components": [{"type": "ROOT_CoinReward"}],
          "children": [obj("Backdrop", (0, 0, 0.5), [dict(BACKDROP)])]}
-        for i, name in enumerate(MINIGAMES)])
+        for i, name in enumerate(MINIGAMES)] + in_room_minigames())
+
+
+# The hack-and-slash fight is no popup: it is played in the café itself with the worker as
+# its operative. Its first room is the room behind the counter, on the worker's line, so the
+# fight starts where the gameplay camera already looks and the café's floor is that room's;
+# the second lies past the plant, where the camera follows her. The camera and the worker
+# come back when it ends.
+FIGHT_LINE_Y = -1.5
+
+
+def in_room_minigames():
+    return [{"template": "Minigame_HackNSlash", "name": "Minigame_HackNSlash",
+             "transform": {"position": [0.0, FIGHT_LINE_Y, 0]},
+             "components": [{"type": "ROOT_CoinReward"}],
+             "overrides": [{"path": "Room1/Floor", "type": "SpriteRenderer", "enabled": False}]}]
 
 
 def order_minigame(name, minigame, picture):
