@@ -8,6 +8,7 @@
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "minigames/HackNSlashCharacter.h"
 #include "minigames/HackNSlashRoom.h"
@@ -63,9 +64,34 @@ void MinigameHackNSlash::InitOperative(const std::string& name) {
     if (!actor) return;
     HackNSlashOperative* fighter = actor->GetComponent<HackNSlashOperative>();
     if (!fighter) fighter = actor->AddComponent<HackNSlashOperative>();
+    LendColliders(*actor);
     fighter->minigame.Reset(this);
     fighter->Revive();
     operative.Reset(fighter);
+}
+
+// As large as a standing actor; the reach is the shipped enemies' reach and this body's half
+// width, so an enemy that stops where its own reach first finds the body is within it.
+void MinigameHackNSlash::LendColliders(engine::GameObject& actor) {
+    if (lentTo_.Get() != &actor) {
+        SwitchLentColliders(false);
+        lentColliders_.clear();
+        lentTo_.Reset(&actor);
+        if (actor.GetComponent<engine::Collider2D>()) return;
+        auto* body = actor.AddComponent<engine::BoxCollider2D>();
+        body->size = {0.8f, 1.6f};
+        body->offset = {0, 0.8f};
+        auto* reach = actor.AddComponent<engine::CircleCollider2D>();
+        reach->radius = 1.6f;
+        reach->isTrigger = true;
+        lentColliders_ = {engine::Weak<engine::Collider2D>(body), engine::Weak<engine::Collider2D>(reach)};
+    }
+    SwitchLentColliders(true);
+}
+
+void MinigameHackNSlash::SwitchLentColliders(bool on) {
+    for (const engine::Weak<engine::Collider2D>& collider : lentColliders_)
+        if (engine::Collider2D* c = collider.Get()) c->SetEnabled(on);
 }
 
 void MinigameHackNSlash::OnStart() {
@@ -98,6 +124,7 @@ void MinigameHackNSlash::RememberTheLevel() {
 // view and its worker where they were, not in the last room.
 void MinigameHackNSlash::GiveTheLevelBack() {
     if (HackNSlashOperative* fighter = operative.Get()) fighter->GetTransform().SetPosition(operativeStart_);
+    SwitchLentColliders(false);
     if (!cameraMoved_) return;
     cameraMoved_ = false;
     if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())

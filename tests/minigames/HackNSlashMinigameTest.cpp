@@ -315,6 +315,39 @@ TEST_F(HackNSlashTest, AfterTheFightTheLevelHasItsViewAndItsOperativeBack) {
     }
 }
 
+// A story actor has no colliders of its own: without the lent ones no enemy would find it and
+// it could strike none. After the fight they are off, so they catch no taps in the level.
+TEST_F(HackNSlashTest, AnOperativeWithoutCollidersIsLentABodyAndAReachForTheFightOnly) {
+    engine::GameObject* tom = world->CreateObject("Tom");
+    spawner->spawned["Tom"] = tom;
+    Root::HackNSlashRoom* room = Room("Hall", 0);
+    Root::HackNSlashEnemy* enemy = Wave(*room, {{2.5f, 0}})[0];
+    Guard(*room);  // the room stays open however the blows go
+    for (int run = 0; run < 2; ++run) {
+        tom->GetTransform().SetPosition({0, 0, 0});
+        Run({"Tom"});
+        auto* fighter = tom->GetComponent<Root::HackNSlashOperative>();
+        ASSERT_NE(fighter, nullptr);
+        ASSERT_EQ(tom->GetComponents<engine::Collider2D>().size(), 2u) << run;
+        for (engine::Collider2D* collider : tom->GetComponents<engine::Collider2D>()) EXPECT_TRUE(collider->Enabled()) << run;
+        // The enemy walks up and strikes; once that hit is over, the operative strikes back.
+        Step(0.75f);
+        EXPECT_LT(fighter->health, 3) << "no enemy found the operative, run " << run;
+        Keys().KeyDown("J");
+        Step(0.25f);
+        Keys().KeyUp("J");
+        EXPECT_LT(enemy->health, 3) << "the operative reached no enemy, run " << run;
+        game->ShowMinigameResultAndFinish();
+        Step(0.1f);
+        ASSERT_TRUE(game->finished);
+        EXPECT_EQ(tom->GetComponents<engine::Collider2D>().size(), 2u) << run;
+        for (engine::Collider2D* collider : tom->GetComponents<engine::Collider2D>()) EXPECT_FALSE(collider->Enabled()) << run;
+    }
+    // An operative with colliders of its own is lent none.
+    Run({"Mia"});
+    EXPECT_EQ(hero->GetComponents<engine::Collider2D>().size(), 2u);
+}
+
 TEST_F(HackNSlashTest, WithoutAnOperativeTheErrorIsLoggedAndTheRunEndsAtOnceNotWon) {
     Root::CONSTANTS::IF_DEBUG_MODE(true);
     Room("Hall", 0);
