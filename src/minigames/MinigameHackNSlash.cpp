@@ -8,6 +8,7 @@
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "minigames/HackNSlashCharacter.h"
 #include "minigames/HackNSlashRoom.h"
@@ -63,9 +64,34 @@ void MinigameHackNSlash::InitOperative(const std::string& name) {
     if (!actor) return;
     HackNSlashOperative* fighter = actor->GetComponent<HackNSlashOperative>();
     if (!fighter) fighter = actor->AddComponent<HackNSlashOperative>();
+    LendColliders(*actor);
     fighter->minigame.Reset(this);
     fighter->Revive();
     operative.Reset(fighter);
+}
+
+// As large as a standing actor; the reach is the shipped enemies' reach and this body's half
+// width, so an enemy that stops where its own reach first finds the body is within it.
+void MinigameHackNSlash::LendColliders(engine::GameObject& actor) {
+    if (lentTo_.Get() != &actor) {
+        SwitchLentColliders(false);
+        lentColliders_.clear();
+        lentTo_.Reset(&actor);
+        if (actor.GetComponent<engine::Collider2D>()) return;
+        auto* body = actor.AddComponent<engine::BoxCollider2D>();
+        body->size = {0.8f, 1.6f};
+        body->offset = {0, 0.8f};
+        auto* reach = actor.AddComponent<engine::CircleCollider2D>();
+        reach->radius = 1.6f;
+        reach->isTrigger = true;
+        lentColliders_ = {engine::Weak<engine::Collider2D>(body), engine::Weak<engine::Collider2D>(reach)};
+    }
+    SwitchLentColliders(true);
+}
+
+void MinigameHackNSlash::SwitchLentColliders(bool on) {
+    for (const engine::Weak<engine::Collider2D>& collider : lentColliders_)
+        if (engine::Collider2D* c = collider.Get()) c->SetEnabled(on);
 }
 
 void MinigameHackNSlash::OnStart() {
@@ -77,11 +103,32 @@ void MinigameHackNSlash::OnStart() {
         OnMinigameFinish(false);
         return;
     }
+    RememberTheLevel();
     if (HackNSlashRoom* room = currentRoom.Get()) {
         room->Unlock();
         room->Activate();
     }
     operative->Activate();
+}
+
+void MinigameHackNSlash::RememberTheLevel() {
+    cameraMoved_ = false;
+    if (const ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) {
+        levelScenePosition_ = cameras->ScenePosition;
+        levelSceneScale_ = cameras->SceneScale;
+    }
+    if (const HackNSlashOperative* fighter = operative.Get()) operativeStart_ = fighter->GetTransform().Position();
+}
+
+// The fight is played in the level's own scene: the level goes on where it stood, with its
+// view and its worker where they were, not in the last room.
+void MinigameHackNSlash::GiveTheLevelBack() {
+    if (HackNSlashOperative* fighter = operative.Get()) fighter->GetTransform().SetPosition(operativeStart_);
+    SwitchLentColliders(false);
+    if (!cameraMoved_) return;
+    cameraMoved_ = false;
+    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+        cameras->MoveSceneCamera(levelScenePosition_, levelSceneScale_, 1, nullptr);
 }
 
 void MinigameHackNSlash::OnUpdate(float deltaTime) {
@@ -105,6 +152,7 @@ void MinigameHackNSlash::MoveCamera(float deltaTime) {
     engine::Transform& transform = view->GetTransform();
     const engine::Vec3 at = transform.Position();
     if (fighter->GetTransform().Position().x <= at.x) return;
+    cameraMoved_ = true;
     transform.SetPosition({at.x + d.x * cameraSpeed * deltaTime, at.y + d.y * cameraSpeed * deltaTime, at.z});
 }
 
@@ -123,6 +171,7 @@ void MinigameHackNSlash::LockCamera() {
         if (const HackNSlashRoom* room = currentRoom.Get()) {
             const engine::Vec3 at = room->GetTransform().Position();
             cameras->MoveSceneCamera({at.x, at.y}, cameras->SceneScale, 1, nullptr);
+            cameraMoved_ = true;
         }
     cameraLocked = true;
 }
@@ -156,6 +205,7 @@ void MinigameHackNSlash::OnMinigameFinish(bool interrupted) {
     complete = true;
     started = false;
     if (HackNSlashOperative* fighter = operative.Get()) fighter->Deactivate();
+    GiveTheLevelBack();
     for (const engine::Weak<HackNSlashRoom>& room : rooms)
         if (HackNSlashRoom* r = room.Get()) {
             r->isActive = false;

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
 }
 
 namespace Root {
@@ -51,8 +52,21 @@ public:
 private:
     void FindRooms();
     engine::Camera* Camera() const;
+    // The level's view and the operative's place before the fight, given back at its end.
+    void RememberTheLevel();
+    void GiveTheLevelBack();
+    // A story actor made the operative may have no colliders: it is lent a body and a reach
+    // for the fight, switched off again after it so they catch no taps in the level.
+    void LendColliders(engine::GameObject& actor);
+    void SwitchLentColliders(bool on);
 
     bool roomsFound_ = false;
+    bool cameraMoved_ = false;
+    engine::Vec2 levelScenePosition_;
+    float levelSceneScale_ = 1;
+    engine::Vec3 operativeStart_;
+    engine::Weak<engine::GameObject> lentTo_;
+    std::vector<engine::Weak<engine::Collider2D>> lentColliders_;
 };
 
 }  // namespace Root

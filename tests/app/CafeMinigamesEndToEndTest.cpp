@@ -41,8 +41,8 @@ struct Level {
     std::vector<std::string> drawn;
     std::vector<std::string> drawnKinds;
     // The autoplay alone reaches the first star. In 1_3 it does not, with or without the
-    // minigames: its score stays under the goal's (490 of 1000 at this seed), and the level
-    // is recorded as a forced completion.
+    // minigames: its score stays under the goal's (707 of 1000 at this seed; the day holds
+    // eight orders), and the level is recorded as a forced completion.
     bool won;
 };
 
@@ -67,7 +67,9 @@ const Level kLevels[] = {
      {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
       "Minigame_SearchDifferences", "Minigame_Choose",
       // The go-to, played on the café floor itself.
-      "Minigame_GoTo"},
+      "Minigame_GoTo",
+      // The fight in the café itself, with Mia as its operative.
+      "Minigame_HackNSlash"},
      {},
      {},
      {},
@@ -222,3 +224,20 @@ TEST(CafeMinigamesEndToEnd1_2, TheOvenSpecialRunsOneOfTheOvensMinigamesAndServes
 }
 
 }  // namespace
+
+// A guest seated at a table is served by a tap on the table, as the autoplay taps: until the
+// tables had tap areas of their own, no table guest of either level was ever served.
+TEST(CafeMinigamesEndToEnd1_2And1_3, GuestsSeatedAtTheTablesAreServed) {
+    for (const testsupport::SharedRun* run : {&kCafe1_2, &kCafe1_3}) {
+        const Played played = run->Read();
+        const auto& lines = played.lines;
+        std::vector<std::string> seated;
+        for (const LogLine& line : lines)
+            if (line.size() > 5 && line[2] == "Path Walker reached target: " && line[5].rfind("Table_", 0) == 0)
+                seated.push_back(line[4]);
+        ASSERT_FALSE(seated.empty()) << run->Folder() << ": nobody sat at a table";
+        size_t served = 0;
+        for (const std::string& guest : seated) served += Count(lines, {"Order service.", guest}) > 0;
+        EXPECT_GT(served, 0u) << run->Folder();
+    }
+}

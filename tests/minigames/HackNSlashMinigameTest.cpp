@@ -1,6 +1,7 @@
 // The hack-and-slash fight: the operative is steered by the input map's move axes and
 // "Attack", rooms release their waves in turn, enemies walk up and strike every three
 // seconds, the camera follows between rooms, and the end runs the minigame's finish.
+#include <algorithm>
 #include <map>
 
 #include "boot/CoreComponents.h"
@@ -267,6 +268,84 @@ TEST_F(HackNSlashTest, ACompletedRoomUnlocksTheNextWhichStartsOnceTheCameraHasFo
     EXPECT_TRUE(game->cameraLocked);
     EXPECT_TRUE(On(yard->entranceDoor));
     EXPECT_GE(camera->GetTransform().Position().x, 12 - yard->activationDistance - 0.2f);
+}
+
+// The fight walks the level's camera and its worker away into the rooms: after it the level
+// goes on with the view and the worker where they were, whether the fight was won through
+// both rooms or ended where it stood.
+TEST_F(HackNSlashTest, AfterTheFightTheLevelHasItsViewAndItsOperativeBack) {
+    cameras->Init();
+    Frames(1);
+    const engine::Vec3 view = camera->GetTransform().Position();
+    Room("Hall", 0);
+    Root::HackNSlashRoom* yard = Room("Yard", 12);
+    Wave(*yard, {{13, 0}});
+    const engine::Vec3 start{-2, 0.5f, 0.5f};
+    for (bool fought : {true, false}) {
+        hero->GetTransform().SetPosition(start);
+        Run();
+        ASSERT_NE(fighter, nullptr);
+        float farthest = view.x;
+        if (fought) {
+            fighter->health = 100;
+            fighter->damage = 3;
+            Keys().KeyDown("J").KeyDown("Right");
+            for (int frame = 0; frame < 64 * 40 && !game->finished; ++frame) {
+                Step(kFrame);
+                farthest = std::max(farthest, camera->GetTransform().Position().x);
+            }
+            Keys().KeyUp("J").KeyUp("Right");
+            EXPECT_EQ(successes, 1);
+            EXPECT_GT(farthest, 9.0f) << "the camera never went to the second room";
+        } else {
+            game->ShowMinigameResultAndFinish();
+            Step(0.1f);
+            EXPECT_FALSE(cameras->IsMoving) << "a view that never moved is not moved back";
+        }
+        ASSERT_TRUE(game->finished) << fought;
+        const engine::Vec3 at = hero->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, start.x) << fought;
+        EXPECT_FLOAT_EQ(at.y, start.y) << fought;
+        EXPECT_FLOAT_EQ(at.z, start.z) << fought;
+        Step(1.1f);
+        EXPECT_NEAR(camera->GetTransform().Position().x, view.x, 1e-3f) << fought;
+        EXPECT_NEAR(camera->GetTransform().Position().y, view.y, 1e-3f) << fought;
+        EXPECT_FALSE(cameras->IsMoving) << fought;
+        successes = 0;
+    }
+}
+
+// A story actor has no colliders of its own: without the lent ones no enemy would find it and
+// it could strike none. After the fight they are off, so they catch no taps in the level.
+TEST_F(HackNSlashTest, AnOperativeWithoutCollidersIsLentABodyAndAReachForTheFightOnly) {
+    engine::GameObject* tom = world->CreateObject("Tom");
+    spawner->spawned["Tom"] = tom;
+    Root::HackNSlashRoom* room = Room("Hall", 0);
+    Root::HackNSlashEnemy* enemy = Wave(*room, {{2.5f, 0}})[0];
+    Guard(*room);  // the room stays open however the blows go
+    for (int run = 0; run < 2; ++run) {
+        tom->GetTransform().SetPosition({0, 0, 0});
+        Run({"Tom"});
+        auto* fighter = tom->GetComponent<Root::HackNSlashOperative>();
+        ASSERT_NE(fighter, nullptr);
+        ASSERT_EQ(tom->GetComponents<engine::Collider2D>().size(), 2u) << run;
+        for (engine::Collider2D* collider : tom->GetComponents<engine::Collider2D>()) EXPECT_TRUE(collider->Enabled()) << run;
+        // The enemy walks up and strikes; once that hit is over, the operative strikes back.
+        Step(0.75f);
+        EXPECT_LT(fighter->health, 3) << "no enemy found the operative, run " << run;
+        Keys().KeyDown("J");
+        Step(0.25f);
+        Keys().KeyUp("J");
+        EXPECT_LT(enemy->health, 3) << "the operative reached no enemy, run " << run;
+        game->ShowMinigameResultAndFinish();
+        Step(0.1f);
+        ASSERT_TRUE(game->finished);
+        EXPECT_EQ(tom->GetComponents<engine::Collider2D>().size(), 2u) << run;
+        for (engine::Collider2D* collider : tom->GetComponents<engine::Collider2D>()) EXPECT_FALSE(collider->Enabled()) << run;
+    }
+    // An operative with colliders of its own is lent none.
+    Run({"Mia"});
+    EXPECT_EQ(hero->GetComponents<engine::Collider2D>().size(), 2u);
 }
 
 TEST_F(HackNSlashTest, WithoutAnOperativeTheErrorIsLoggedAndTheRunEndsAtOnceNotWon) {

@@ -4,6 +4,7 @@
 // copy's bundle settings as the bundle tool would.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -31,18 +32,8 @@ inline std::filesystem::path SceneBundleFile(const std::filesystem::path& data, 
     return data / "AndroidAssetBundles" / bundle;
 }
 
-// The scene's bundle holds `text` as its one scene; without text the bundle file is gone.
-inline void WriteSceneBundle(const std::filesystem::path& data, const std::string& scene, const std::optional<std::string>& text) {
-    const std::string bundle = "ab_scene_" + scene;
-    const std::filesystem::path file = SceneBundleFile(data, scene);
-    if (!text) {
-        std::filesystem::remove(file);
-        return;
-    }
-    BundleFileWriter writer;
-    writer.name = bundle;
-    writer.Add("scenes/" + scene + ".json", "scene", *text);
-    writer.Write(file);
+// The bundle's file as it now is, recorded in data's bundle settings as the bundle tool would.
+inline void RecordBundleFile(const std::filesystem::path& data, const std::string& bundle, const std::filesystem::path& file) {
     const std::string sha = engine::Sha256::HexOfFile(file).value_or("");
     const auto size = static_cast<int64_t>(std::filesystem::file_size(file));
 
@@ -58,6 +49,54 @@ inline void WriteSceneBundle(const std::filesystem::path& data, const std::strin
     if (settings.contains("bundleHashes") && settings["bundleHashes"].contains(bundle))
         settings["bundleHashes"][bundle] = {{"sha256", sha}, {"sizeInBytes", size}};
     std::ofstream(settingsFile, std::ios::trunc) << settings.dump(2);
+}
+
+// The scene's bundle holds `text` as its one scene; without text the bundle file is gone.
+inline void WriteSceneBundle(const std::filesystem::path& data, const std::string& scene, const std::optional<std::string>& text) {
+    const std::string bundle = "ab_scene_" + scene;
+    const std::filesystem::path file = SceneBundleFile(data, scene);
+    if (!text) {
+        std::filesystem::remove(file);
+        return;
+    }
+    BundleFileWriter writer;
+    writer.name = bundle;
+    writer.Add("scenes/" + scene + ".json", "scene", *text);
+    writer.Write(file);
+    RecordBundleFile(data, bundle, file);
+}
+
+// The scene's bundle with every asset kept and edit given each one's path and bytes to change
+// (a template the scene places, the scene itself), written back and recorded.
+inline void EditSceneBundle(const std::filesystem::path& data, const std::string& scene,
+                            const std::function<void(const std::string& path, std::string& bytes)>& edit) {
+    const std::string bundle = "ab_scene_" + scene;
+    const std::filesystem::path file = SceneBundleFile(data, scene);
+    int code = 0;
+    zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+    if (!zip) throw std::runtime_error("cannot open " + file.string());
+    auto read = [&](const std::string& path) {
+        zip_stat_t st;
+        zip_file_t* in = zip_stat(zip, path.c_str(), 0, &st) == 0 ? zip_fopen(zip, path.c_str(), 0) : nullptr;
+        if (!in) throw std::runtime_error(file.string() + " holds no " + path);
+        std::string bytes(static_cast<size_t>(st.size), '\0');
+        const zip_int64_t got = zip_fread(in, bytes.data(), st.size);
+        zip_fclose(in);
+        if (got != static_cast<zip_int64_t>(st.size)) throw std::runtime_error("cannot read " + path);
+        return bytes;
+    };
+    BundleFileWriter writer;
+    writer.name = bundle;
+    const nlohmann::json manifest = nlohmann::json::parse(read("manifest.json"));
+    for (const nlohmann::json& asset : manifest["assets"]) {
+        const std::string path = asset["path"].get<std::string>();
+        std::string bytes = read(path);
+        edit(path, bytes);
+        writer.Add(path, asset["kind"].get<std::string>(), std::move(bytes));
+    }
+    zip_discard(zip);
+    writer.Write(file);
+    RecordBundleFile(data, bundle, file);
 }
 
 }  // namespace testsupport

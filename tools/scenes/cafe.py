@@ -229,14 +229,20 @@ def counter_spot(name, node, serve_node, queue, queue_node):
     ])
 
 
-def table_spot(name, node, companion_node, serve_node, chairs):
+def table_spot(name, node, companion_node, serve_node, chairs, area):
     # A table for two: the guest sits on the first chair, the companion's follower spot leads to
-    # the second; tables get dirty after use and are cleaned by the worker.
+    # the second; tables get dirty after use and are cleaned by the worker. A tap on the table
+    # and its chairs sends the worker to serve or clean there; area is (x from, x to, y to) in
+    # the room, from the node's height up, and the two tables' areas do not overlap.
+    x0, x1, y1 = area
+    x, y = NODES[node]
+    tap = {"type": "BoxCollider2D", "size": [round(x1 - x0, 3), round(y1 - y, 3)],
+           "offset": [round((x0 + x1) / 2 - x, 3), round((y1 - y) / 2, 3)]}
     return obj(name + "_Place", (0, 0, 0), children=[
         obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, cleanable=True,
                                           chairs=[ref(chair, "Chair") for chair in chairs]),
                              path_target("FollowerTarget", companion_node, N),
-                             path_target("TM_ServicePoint", serve_node, N)]),
+                             path_target("TM_ServicePoint", serve_node, N), tap]),
     ])
 
 
@@ -246,8 +252,9 @@ def order_targets():
     return obj("OrderTargets", (0, 0, 0), children=[
         counter_spot("Counter_1", "Counter1Node", "RegisterNode", "Queue_1", "Queue1Node"),
         counter_spot("Counter_2", "Counter2Node", "BarNode", "Queue_2", "Queue2Node"),
-        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"]),
-        table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"]),
+        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"], (3.8, 7.0, -2.3)),
+        table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"],
+                   (0.9, 3.7, -1.35)),
         # A tap on the register sends the worker to take the waiting guests' money.
         obj("CheckoutRegister", at("RegisterNode"), [
             path_target("CheckoutRegister", "RegisterNode", S), tap_area((1.2, 1.6)),
@@ -371,7 +378,22 @@ def minigames():
         {"template": name, "name": name, "transform": {"position": [x + MINIGAME_SPACING * i, y, 0]},
          "components": [{"type": "ROOT_CoinReward"}],
          "children": [obj("Backdrop", (0, 0, 0.5), [dict(BACKDROP)])]}
-        for i, name in enumerate(MINIGAMES)])
+        for i, name in enumerate(MINIGAMES)] + in_room_minigames())
+
+
+# The hack-and-slash fight is no popup: it is played in the café itself with the worker as
+# its operative. Its first room is the room behind the counter, on the worker's line, so the
+# fight starts where the gameplay camera already looks and the café's floor is that room's;
+# the second lies past the plant, where the camera follows her. The camera and the worker
+# come back when it ends.
+FIGHT_LINE_Y = -1.5
+
+
+def in_room_minigames():
+    return [{"template": "Minigame_HackNSlash", "name": "Minigame_HackNSlash",
+             "transform": {"position": [0.0, FIGHT_LINE_Y, 0]},
+             "components": [{"type": "ROOT_CoinReward"}],
+             "overrides": [{"path": "Room1/Floor", "type": "SpriteRenderer", "enabled": False}]}]
 
 
 def order_minigame(name, minigame, picture):

@@ -62,5 +62,46 @@ class LoadableTest(unittest.TestCase):
         self.assertLessEqual({"node", "workDirection", "queueTargets", "orderTargetType"}, registry["OrderTargetTable"])
 
 
+class TapAreaTest(unittest.TestCase):
+    """A worker is sent to a service point by a tap on it (the autoplay taps the same way), so
+    each needs a collider of its own, and no two of them share a spot."""
+
+    @staticmethod
+    def service_points():
+        found = []
+
+        def walk(objects):
+            for o in objects:
+                kinds = [c["type"] for c in o.get("components", [])]
+                if "TM_ServicePoint" in kinds:
+                    found.append(o)
+                walk(o.get("children", []))
+        walk(cafe.layer())
+        return found
+
+    @staticmethod
+    def rectangle(o):
+        x, y, _ = o["transform"]["position"]
+        box = next(c for c in o["components"] if c["type"] == "BoxCollider2D")
+        (w, h), (dx, dy) = box["size"], box.get("offset", [0, 0])
+        return x + dx - w / 2, x + dx + w / 2, y + dy - h / 2, y + dy + h / 2
+
+    def test_every_service_point_has_a_tap_area(self):
+        points = self.service_points()
+        self.assertGreaterEqual({o["name"] for o in points}, {"Counter_1", "Counter_2", "Table_1", "Table_2"})
+        for o in points:
+            with self.subTest(o["name"]):
+                self.assertIn("BoxCollider2D", [c["type"] for c in o["components"]])
+
+    def test_no_two_service_points_share_a_spot(self):
+        points = self.service_points()
+        for i, a in enumerate(points):
+            for b in points[i + 1:]:
+                ax0, ax1, ay0, ay1 = self.rectangle(a)
+                bx0, bx1, by0, by1 = self.rectangle(b)
+                with self.subTest(a["name"] + " " + b["name"]):
+                    self.assertFalse(ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1)
+
+
 if __name__ == "__main__":
     unittest.main()
