@@ -327,8 +327,13 @@ TEST(UiLayout, ChangesOutsideWhatATreeMeasuresLayNothingOut) {
         {"an object made outside any canvas", [&] { f.ui.world.CreateObject("Loose object"); }, false},
         {"a text no group or fitter measures", [&] { loose->text = "Not measured"; }, false},
         {"an object moved in from another canvas", [&] { elsewhere->SetParent(f.row, false); }, true},
-        {"the spare panel moved", [&] { f.spare->GetRectTransform()->SetAnchoredPosition({10, -210}); }, true},
+        // Holds no group or fitter, and no group places it.
+        {"the spare panel moved", [&] { f.spare->GetRectTransform()->SetAnchoredPosition({10, -210}); }, false},
+        {"a rectangle under the spare panel", [&] { f.spare->Child(0)->GetRectTransform()->SetSizeDelta({80, 30}); }, false},
         {"a measured text", [&] { f.label->text = "Measured"; }, true},
+        {"a group added to the spare panel", [&] { f.spare->AddComponent<VerticalLayoutGroup>(); }, true},
+        {"the spare panel moved, now that it holds a group", [&] { f.spare->GetRectTransform()->SetAnchoredPosition({10, -220}); }, true},
+        {"the stray box its group places", [&] { f.spare->Child(0)->GetRectTransform()->SetAnchoredPosition({5, 5}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -181,7 +181,8 @@ void Canvas::AddToPlan(GameObject& o, int parent) {
 }
 
 void Canvas::KnowDrawPlan() {
-    const uint64_t now = GetWorld().Generation();
+    // Only a change inside the canvas's own subtree can change its plan.
+    const uint64_t now = GetGameObject().TreeStamp();
     if (planKnown_ && planGeneration_ == now) return;
     plan_.clear();
     planParts_.clear();

@@ -124,28 +124,51 @@ LayoutSettingsKey SettingsOf(const LayoutGroup* group, const ContentSizeFitter* 
 LayoutTree::LayoutTree() = default;
 LayoutTree::~LayoutTree() = default;
 
-int LayoutTree::Add(RectTransform& rt) {
+namespace {
+bool HoldsControllerItself(const GameObject& o) {
+    for (auto& c : o.Components())
+        if (c->KindBits() & kUiLayoutController) return true;
+    return false;
+}
+}  // namespace
+
+// A subtree with no group or fitter that no group places can change no layout: it is left
+// out (its sources are not even looked up), so a rebuild and a rectangle check cost only what
+// a layout reads. Null when the subtree was left out.
+int LayoutTree::Add(RectTransform& rt, bool placed) {
     int index = static_cast<int>(nodes_.size());
     nodes_.push_back({});
     GameObject& o = rt.GetGameObject();
+    const bool controls = HoldsControllerItself(o);
+    // Only a group places the children; its kind is known once the sources are.
+    LayoutGroup* group = nullptr;
+    if (controls)
+        for (auto& c : o.Components())
+            if (c->IsAlive() && c->Enabled() && (c->KindBits() & kUiLayoutController))
+                if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) group = g;
     Node n;
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        GameObject* child = o.Child(i);
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
+        RectTransform* crt = child->GetRectTransform();
+        if (!crt) continue;
+        int ci = Add(*crt, group != nullptr);
+        if (ci >= 0 && !nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
+    }
+    if (!placed && !controls && nodes_.size() == static_cast<size_t>(index) + 1) {
+        nodes_.pop_back();
+        return -1;
+    }
     n.rect = &rt;
     n.sources = SourcesOf(o);
     for (auto* s : n.sources) {
         if (auto* g = dynamic_cast<LayoutGroup*>(s)) n.group = g;
         else n.leafSources.push_back(s);
     }
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) n.fitter = f;
+    if (controls)
+        if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->Enabled()) n.fitter = f;
     n.ignore = IgnoresLayout(o);
     anyController_ = anyController_ || n.group || n.fitter;
-    for (size_t i = 0; i < o.ChildCount(); ++i) {
-        GameObject* child = o.Child(i);
-        if (!child->IsAlive() || !child->ActiveSelf()) continue;
-        RectTransform* crt = child->GetRectTransform();
-        if (!crt) continue;
-        int ci = Add(*crt);
-        if (!nodes_[static_cast<size_t>(ci)].ignore) n.children.push_back(ci);
-    }
     n.items.reserve(n.children.size());
     for (int ci : n.children) n.items.push_back({nodes_[static_cast<size_t>(ci)].rect, {0, 0}, {0, 0}, {0, 0}});
     if (n.group)
@@ -159,7 +182,7 @@ void LayoutTree::Rebuild(RectTransform& root) {
     nodes_.clear();
     anyController_ = false;
     root_ = &root;
-    Add(root);
+    Add(root, true);
     watched_.clear();
     controllers_.clear();
     for (size_t i = 0; i < nodes_.size(); ++i) {

@@ -34,7 +34,7 @@ public:
 private:
     struct Node;
     void Rebuild(RectTransform& root);
-    int Add(RectTransform& rt);
+    int Add(RectTransform& rt, bool placed);
     bool SourcesChanged() const;
     bool RectsChanged() const;
     void Pass();
