@@ -83,6 +83,15 @@ TEST(Match3DuelWonEndToEnd, TheDuelIsWonAndTheLevelCompletedWithThePlayersCoins)
     EXPECT_TRUE(played.slot["levelsDatas"]["3_2"]["_levelData"]["Item1"].value("unlocked", false));
 }
 
+TEST(Match3DuelWonEndToEnd, TheArenasOutroPlaysAfterTheWin) {
+    const testsupport::Played played = kDuelWon.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const size_t complete = FindLine(played.lines, {"Level complete.", "3_1"});
+    ASSERT_LT(complete, played.lines.size()) << played.run.output;
+    EXPECT_LT(FindLine(played.lines, {"Timeline started."}, complete), played.lines.size()) << played.run.output;
+    EXPECT_EQ(played.run.output.find("Outro sheet not loaded!"), std::string::npos) << played.run.output;
+}
+
 TEST(Match3DuelWonEndToEnd, TheDuelReportsNoError) {
     const testsupport::Played played = kDuelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
