@@ -115,11 +115,13 @@ int OpponentHealthFill(const testsupport::PngImage& picture) {
     return widest;
 }
 
+// A screenshot the one-swap run's script took.
+testsupport::PngImage OneSwapShot(const char* name) { return testsupport::PngImage(kDuelOneSwap.Folder() / "save" / name); }
+
 TEST(Match3DuelOneSwapEndToEnd, ThreeSkullsTakeTheirDamageFromTheComputersHealthBar) {
     const testsupport::Played played = kDuelOneSwap.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const testsupport::PngImage before(kDuelOneSwap.Folder() / "save" / "before.png");
-    const testsupport::PngImage after(kDuelOneSwap.Folder() / "save" / "after.png");
+    const testsupport::PngImage before = OneSwapShot("before.png"), after = OneSwapShot("after.png");
     ASSERT_TRUE(before.Loaded() && after.Loaded()) << played.run.output;
     const int full = OpponentHealthFill(before), left = OpponentHealthFill(after);
     ASSERT_GT(full, 40) << "no health bar in the computer's panel";
@@ -141,8 +143,7 @@ int HintRingPixels(const testsupport::PngImage& picture) {
 TEST(Match3DuelOneSwapEndToEnd, TheHintButtonRingsTheTilesThatCanMove) {
     const testsupport::Played played = kDuelOneSwap.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const testsupport::PngImage before(kDuelOneSwap.Folder() / "save" / "before.png");
-    const testsupport::PngImage hint(kDuelOneSwap.Folder() / "save" / "hint.png");
+    const testsupport::PngImage before = OneSwapShot("before.png"), hint = OneSwapShot("hint.png");
     ASSERT_TRUE(before.Loaded() && hint.Loaded()) << played.run.output;
     // At least the authored skull's ring: a circle about a cell wide, a few pixels thick.
     EXPECT_GT(HintRingPixels(hint), HintRingPixels(before) + 400) << HintRingPixels(before) << " before";
