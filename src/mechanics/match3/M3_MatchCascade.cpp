@@ -35,7 +35,9 @@ void M3_MatchCascade::Init(M3_BoardManager* board) {
 
 void M3_MatchCascade::ResetSpawnCounters() {
     _spawnedIndexArray.assign(static_cast<size_t>(std::max(_board ? _board->boardSizeHorizontally : 0, 0)), 0);
+    // A cascade cut off by a level left mid-way starts the next level's count afresh.
     _spawnedThisCascade = 0;
+    _reportedStop = false;
 }
 
 int M3_MatchCascade::BoardCells() const {
