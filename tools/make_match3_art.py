@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the duel board's tile faces under data/art/match3/tiles (PNG, RGBA), one per tile
-kind: skull, fire, ice, coin, diamond and the four mana stones, and under hud/ the duel HUD's
-hint button and the heart beside a health bar. Pictures are 100 pixels square, one board cell
-at 100 pixels per unit, drawn with the merge art's shapes. Rerun to remake them."""
+kind: skull, fire, ice, coin, diamond and the four mana stones, the ring a hinted tile shows,
+and under hud/ the duel HUD's hint button and the heart beside a health bar. Pictures are 100
+pixels square, one board cell at 100 pixels per unit, drawn with the merge art's shapes. Rerun
+to remake them."""
 import argparse
 import math
 import os
@@ -67,7 +68,13 @@ def mana(colour, mark):
     return body(stone, lit(colour, 0, 0, 0.7)) + [(mark, flat((250, 246, 236)))]
 
 
+def hint_ring():
+    """A warm ring around the cell; the hint fades it in and out over a tile."""
+    return [(minus(disc(0, 0, 0.98), disc(0, 0, 0.8)), flat((255, 236, 140)))]
+
+
 TILES = {
+    "hint_ring": hint_ring,
     "skull": skull,
     "fire": fire,
     "ice": ice,

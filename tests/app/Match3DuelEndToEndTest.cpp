@@ -45,11 +45,12 @@ fs::path StrongCrowData(const fs::path& folder) {
 const testsupport::SharedRun kDuelLost{"Match3Level3_1Lost", "--level 3_1 --autoplay --seed 5 --frames 900", {},
                                        StrongCrowData};
 
-// One authored swap lines up three skulls for the player; after the computer's answer the
-// duel is left through the pause menu's way back to the map.
+// A hint first; then one authored swap lines up three skulls for the player, and after the
+// computer's answer the duel is left through the pause menu's way back to the map.
 const testsupport::SharedRun kDuelOneSwap{
     "Match3Level3_1OneSwap", "--level 3_1 --seed 5 --frames 2600",
-    "wait 26\nscreenshot before.png\ndrag \"Node [2, [5]\" \"Node [3, [5]\"\nwait 4\nscreenshot after.png\n"
+    "wait 26\nscreenshot before.png\nclick HintButton\nwait 0.3\nscreenshot hint.png\nwait 1.5\n"
+    "drag \"Node [2, [5]\" \"Node [3, [5]\"\nwait 4\nscreenshot after.png\n"
     "pad start\nwait 1\nclick BackToMapButton\nclick confirmButton\nwait 3\n"};
 
 TEST(SharedRun, Match3Level3_1OneSwap) { ASSERT_FALSE(kDuelOneSwap.Play().lines.empty()) << "the game logged nothing"; }
@@ -83,6 +84,15 @@ TEST(Match3DuelWonEndToEnd, TheDuelIsWonAndTheLevelCompletedWithThePlayersCoins)
     EXPECT_TRUE(played.slot["levelsDatas"]["3_2"]["_levelData"]["Item1"].value("unlocked", false));
 }
 
+TEST(Match3DuelWonEndToEnd, TheArenasOutroPlaysAfterTheWin) {
+    const testsupport::Played played = kDuelWon.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const size_t complete = FindLine(played.lines, {"Level complete.", "3_1"});
+    ASSERT_LT(complete, played.lines.size()) << played.run.output;
+    EXPECT_LT(FindLine(played.lines, {"Timeline started."}, complete), played.lines.size()) << played.run.output;
+    EXPECT_EQ(played.run.output.find("Outro sheet not loaded!"), std::string::npos) << played.run.output;
+}
+
 TEST(Match3DuelWonEndToEnd, TheDuelReportsNoError) {
     const testsupport::Played played = kDuelWon.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
@@ -105,16 +115,38 @@ int OpponentHealthFill(const testsupport::PngImage& picture) {
     return widest;
 }
 
+// A screenshot the one-swap run's script took.
+testsupport::PngImage OneSwapShot(const char* name) { return testsupport::PngImage(kDuelOneSwap.Folder() / "save" / name); }
+
 TEST(Match3DuelOneSwapEndToEnd, ThreeSkullsTakeTheirDamageFromTheComputersHealthBar) {
     const testsupport::Played played = kDuelOneSwap.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
-    const testsupport::PngImage before(kDuelOneSwap.Folder() / "save" / "before.png");
-    const testsupport::PngImage after(kDuelOneSwap.Folder() / "save" / "after.png");
+    const testsupport::PngImage before = OneSwapShot("before.png"), after = OneSwapShot("after.png");
     ASSERT_TRUE(before.Loaded() && after.Loaded()) << played.run.output;
     const int full = OpponentHealthFill(before), left = OpponentHealthFill(after);
     ASSERT_GT(full, 40) << "no health bar in the computer's panel";
     // The sample's crow has 40 health and a skull takes 5: 25 of 40 are left.
     EXPECT_NEAR(static_cast<double>(left) / full, 25.0 / 40.0, 0.04) << left << " of " << full;
+}
+
+// Pixels of the hint's warm ring: brighter and yellower than any tile face.
+int HintRingPixels(const testsupport::PngImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const testsupport::PngImage::Rgb c = picture.At(x, y);
+            count += c.r > 235 && c.g > 215 && c.b > 100 && c.b < 180;
+        }
+    return count;
+}
+
+TEST(Match3DuelOneSwapEndToEnd, TheHintButtonRingsTheTilesThatCanMove) {
+    const testsupport::Played played = kDuelOneSwap.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const testsupport::PngImage before = OneSwapShot("before.png"), hint = OneSwapShot("hint.png");
+    ASSERT_TRUE(before.Loaded() && hint.Loaded()) << played.run.output;
+    // At least the authored skull's ring: a circle about a cell wide, a few pixels thick.
+    EXPECT_GT(HintRingPixels(hint), HintRingPixels(before) + 400) << HintRingPixels(before) << " before";
 }
 
 TEST(Match3DuelOneSwapEndToEnd, LeavingByThePauseMenuFailsTheLevelAndCompletesNothing) {

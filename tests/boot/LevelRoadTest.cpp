@@ -103,10 +103,11 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_TRUE(ROOT_MainManager::DebugLevel().empty()) << "a debug level is played once";
+    // The arena's outro plays between the gameplay's clear and the level's end.
     const std::vector<std::string> expected = {
-        "ContentLoaded 3_1",    "LevelStarted 3_1",   "CutsceneStarted 3_1", "CutsceneFinished 3_1", "GameplayStarted 3_1",
-        "GameplayFinished 3_1", "LevelComplete 3_1",  "LevelGameplayClear",  "LevelEnded 3_1",       "LevelFinished 3_1",
-        "ContentLoaded ",       "MapLoaded"};
+        "ContentLoaded 3_1",    "LevelStarted 3_1",  "CutsceneStarted 3_1", "CutsceneFinished 3_1", "GameplayStarted 3_1",
+        "GameplayFinished 3_1", "LevelComplete 3_1", "LevelGameplayClear",  "CutsceneStarted 3_1", "CutsceneFinished 3_1",
+        "LevelEnded 3_1",       "LevelFinished 3_1", "ContentLoaded ",      "MapLoaded"};
     EXPECT_EQ(events_, expected) << testing::PrintToString(events_);
     Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
     ASSERT_NE(launcher, nullptr);

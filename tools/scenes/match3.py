@@ -2,8 +2,8 @@
 """The match-3 duel's scene objects: in data/scenes/base.json one root object "Mechanic_M3"
 beside the other mechanics' managers, and data/scenes/3_arena.json, the arena's location
 scene, whose root carries the duel's gameplay core, beside the duel's in-game menu with its two
-HUD layouts. The templates of the level button, the spell button and its cost entry go to
-data/templates.
+HUD layouts. The templates of the level button, the spell button and its cost entry, the nine
+tiles and the cleared tile go to data/templates, the tiles' hint animation to data/animation.
 
   tools/scenes/match3.py [--check] [DATA_DIR]
 
@@ -255,10 +255,58 @@ def mana_cost(name, size, font):
                       "components": [text("0", font)]}]}
 
 
+# --- The board's tiles ----------------------------------------------------------------------
+
+# Each tile template with its face and its class, in the types' order.
+TILE_KINDS = [("M3_SkullTile", "skull", "M3_SkullNode"), ("M3_FireTile", "fire", "M3_FireNode"),
+              ("M3_IceTile", "ice", "M3_IceNode"), ("M3_CoinTile", "coin", "M3_CoinNode"),
+              ("M3_DiamondTile", "diamond", "M3_DiamondNode"), ("M3_ChaosManaTile", "chaos_mana", "M3_ChaosManaNodePiece"),
+              ("M3_SunManaTile", "sun_mana", "M3_SunManaNodePiece"), ("M3_MoonManaTile", "moon_mana", "M3_MoonManaNode"),
+              ("M3_StarManaTile", "star_mana", "M3_StarManaNodePiece")]
+assert [name for name, _, _ in TILE_KINDS] == TILE_TEMPLATES
+HINT_CONTROLLER = "m3_tile_hint"
+
+
+def tile(name, face, cls):
+    """One cell wide, anchored at the board's top left; the Hint child's ring shows nothing
+    until the hint fades it in."""
+    return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [1, 1]}, "components": [
+        {"type": "SpriteRenderer", "sprite": {"texture": TILES + face + ".png"}, "size": [1, 1]},
+        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Animator"}, {"type": cls}],
+        "children": [{"name": "Hint", "components": [
+            {"type": "SpriteRenderer", "sprite": {"texture": TILES + "hint_ring.png"}, "size": [1, 1],
+             "color": "#FFFFFF00", "sortingOrder": 1},
+            {"type": "Animator", "controller": HINT_CONTROLLER}]}]}
+
+
+def destroyed_tile():
+    """The cleared tile's picture on its way to the HUD; the board sets its sprite."""
+    return {"name": "M3_DestroyedTile", "active": False,
+            "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
+            "components": [{"type": "Image"}, {"type": "M3_DestroyedPiece"}]}
+
+
+def hint_controller():
+    """"ActivateHint" pulses the ring twice, swelling past the cell, and lets it go again; a
+    second hint while it pulses starts it over."""
+    pulse = {"length": 1.2, "curves": [
+        {"property": "alpha", "keys": [[0, 0], [0.3, 1], [0.6, 0.25], [0.9, 1], [1.2, 0]]},
+        {"property": "scale", "keys": [[0, [1, 1]], [0.3, [1.15, 1.15]], [0.6, [1, 1]], [0.9, [1.15, 1.15]], [1.2, [1, 1]]]}]}
+    idle = {"length": 0.1, "curves": [{"property": "alpha", "keys": [[0, 0]]}, {"property": "scale", "keys": [[0, [1, 1]]]}]}
+    return {"parameters": [{"name": "ActivateHint", "type": "trigger"}], "clips": {"Idle": idle, "Hint": pulse},
+            "layers": [{"name": "Base", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Hint", "clip": "Hint"}],
+                        "transitions": [
+                            {"from": "*", "to": "Hint", "conditions": [{"parameter": "ActivateHint", "mode": "if"}]},
+                            {"from": "Hint", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}
+
+
 TEMPLATES = {SPELL_BUTTON: lambda: spell_button(SPELL_BUTTON, MANA_COST, (300, 100), 28, 46),
              SMALL_SPELL_BUTTON: lambda: spell_button(SMALL_SPELL_BUTTON, SMALL_MANA_COST, (230, 60), 22, 26),
              MANA_COST: lambda: mana_cost(MANA_COST, (68, 40), 24),
-             SMALL_MANA_COST: lambda: mana_cost(SMALL_MANA_COST, (54, 26), 20)}
+             SMALL_MANA_COST: lambda: mana_cost(SMALL_MANA_COST, (54, 26), 20),
+             "M3_DestroyedTile": destroyed_tile}
+TEMPLATES.update({name: (lambda n=name, f=face, c=cls: tile(n, f, c)) for name, face, cls in TILE_KINDS})
 
 
 def ingame_menu():
@@ -333,6 +381,7 @@ def main(argv):
         changed.append(location)
     files = [(os.path.join(data, "templates", "M3_LevelButton.json"), level_button())]
     files += [(os.path.join(data, "templates", name + ".json"), make()) for name, make in TEMPLATES.items()]
+    files.append((os.path.join(data, "animation", HINT_CONTROLLER + ".controller.json"), hint_controller()))
     for path, value in files:
         if json_splice.write(path, value, check):
             changed.append(path)

@@ -1,7 +1,9 @@
 #include "mechanics/match3/M3_BoardManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/ROOT_DebugManager.h"
@@ -112,6 +114,20 @@ void M3_BoardManager::FillValueRandomList() {
 M3_NodeTypeEnum M3_BoardManager::FillRandomPiece() const {
     if (_valueRandomList.empty()) return M3_NodeTypeEnum::None;
     return _valueRandomList[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(_valueRandomList.size())))];
+}
+
+M3_NodeTypeEnum M3_BoardManager::FillRandomPieceExcept(const std::vector<M3_NodeTypeEnum>& excluded) const {
+    auto allowed = [&](M3_NodeTypeEnum type) { return std::find(excluded.begin(), excluded.end(), type) == excluded.end(); };
+    std::vector<M3_NodeTypeEnum> candidates;
+    std::copy_if(_valueRandomList.begin(), _valueRandomList.end(), std::back_inserter(candidates), allowed);
+    if (candidates.empty()) {
+        const M3_TilesManager* tiles = tilesManager.Get();
+        const int kinds = std::min(tiles ? tiles->GetPieceListLength() : 0, static_cast<int>(M3_NodeTypeEnum::StarMana));
+        for (int value = static_cast<int>(M3_NodeTypeEnum::Skull); value <= kinds; ++value)
+            if (allowed(static_cast<M3_NodeTypeEnum>(value))) candidates.push_back(static_cast<M3_NodeTypeEnum>(value));
+    }
+    if (candidates.empty()) return M3_NodeTypeEnum::None;
+    return candidates[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];
 }
 
 void M3_BoardManager::InitBoard() { Mechanics::BoardManager::InitBoard(); }

@@ -73,6 +73,9 @@ public:
     int RetriveIntValueFromProbabilityKeyString(std::string_view text) const;
     void FillValueRandomList();
     M3_NodeTypeEnum FillRandomPiece() const;
+    // A weighted draw of none of the given types; with every weighted type given, a kind with a
+    // template drawn evenly; None when every such kind is given too.
+    M3_NodeTypeEnum FillRandomPieceExcept(const std::vector<M3_NodeTypeEnum>& excluded) const;
     const std::vector<M3_NodeTypeEnum>& ValueRandomList() const { return _valueRandomList; }
 
     void InitBoard() override;

@@ -19,6 +19,13 @@ constexpr std::array<M3_Point, 4> Directions = {{{0, 1}, {1, 0}, {0, -1}, {-1, 0
 void AddUnique(std::vector<M3_Point>& points, M3_Point p) {
     if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
 }
+
+// A level that draws one kind only (or few) refills lines that match again at once, and its
+// cascade would never settle. Once a cascade has spawned a whole board of tiles, new tiles
+// complete no match where they land; should no kind manage that, after four boards the
+// cascade stops clearing and lets its tiles rest.
+constexpr int AvoidMatchesAfterBoards = 1;
+constexpr int StopClearingAfterBoards = 4;
 }  // namespace
 
 void M3_MatchCascade::Init(M3_BoardManager* board) {
@@ -28,6 +35,13 @@ void M3_MatchCascade::Init(M3_BoardManager* board) {
 
 void M3_MatchCascade::ResetSpawnCounters() {
     _spawnedIndexArray.assign(static_cast<size_t>(std::max(_board ? _board->boardSizeHorizontally : 0, 0)), 0);
+    // A cascade cut off by a level left mid-way starts the next level's count afresh.
+    _spawnedThisCascade = 0;
+    _reportedStop = false;
+}
+
+int M3_MatchCascade::BoardCells() const {
+    return _board ? std::max(_board->boardSizeHorizontally, 0) * std::max(_board->boardSizeVertically, 0) : 0;
 }
 
 int& M3_MatchCascade::SpawnCounter(int x) {
@@ -137,13 +151,19 @@ engine::Routine M3_MatchCascade::MovePiecesOnBoardRoutine() {
         std::erase_if(_currentlyInteractedPieces, [](const engine::Weak<M3_NodePiece>& p) { return !p; });
         for (const auto& entry : _currentlyInteractedPieces)
             if (M3_NodePiece* piece = entry.Get(); !piece->UpdateStateOfPiece()) settled.push_back(piece);
+        const bool stopClearing = _spawnedThisCascade >= StopClearingAfterBoards * BoardCells();
+        if (stopClearing && !settled.empty() && !_reportedStop) {
+            _reportedStop = true;
+            Root::ROOT_DebugManager::LogWarning("The cascade spawned " + std::to_string(_spawnedThisCascade) +
+                                                " tiles and every kind still matches: its tiles rest unmatched");
+        }
         for (M3_NodePiece* tile : settled) {
             const M3_Point at{tile->IndexX(), tile->IndexY()};
             if (at.x >= 0) {
                 int& counter = SpawnCounter(at.x);
                 counter = std::clamp(counter - 1, 0, std::max(_board->boardSizeHorizontally, 0));
             }
-            for (const M3_Point p : GetAllConnectedPieces(at, true)) {
+            for (const M3_Point p : stopClearing ? std::vector<M3_Point>{} : GetAllConnectedPieces(at, true)) {
                 M3_Node* node = _board->GetMatch3NodeAtPoint(p);
                 if (!node) continue;
                 if (M3_NodePiece* cleared = node->Piece(); cleared && !node->IsPieceEmpty())
@@ -162,6 +182,8 @@ engine::Routine M3_MatchCascade::MovePiecesOnBoardRoutine() {
         co_await engine::EndOfFrame{};
     }
     IsBoardMoving = false;
+    _spawnedThisCascade = 0;
+    _reportedStop = false;
     if (shouldEndTurn) {
         // Developer output only: an error line would read as a fault in every played duel.
         Root::ROOT_DebugManager::Log("Cascade points: " + std::to_string(connectedPieceCount * PointNumberForPiece));
@@ -172,6 +194,10 @@ engine::Routine M3_MatchCascade::MovePiecesOnBoardRoutine() {
 void M3_MatchCascade::FillEmptyNodesDown() {
     if (!_board) return;
     const int width = _board->boardSizeHorizontally, height = _board->boardSizeVertically;
+    // Matches are judged once every tile has fallen: new tiles then land in a board whose old
+    // tiles no longer move, in the order they would have been made.
+    const bool avoidMatches = _spawnedThisCascade >= AvoidMatchesAfterBoards * BoardCells();
+    std::vector<M3_Point> toSpawn;
     for (int x = 0; x < width; ++x) {
         for (int y = height - 1; y >= 0; --y) {
             M3_Node* cell = _board->GetNodeAt(x, y);
@@ -180,14 +206,10 @@ void M3_MatchCascade::FillEmptyNodesDown() {
                 const M3_NodeTypeEnum above = _board->GetValueAtPoint({x, b});
                 if (above == M3_NodeTypeEnum::None) continue;
                 if (above == M3_NodeTypeEnum::Empty) {
-                    int& counter = SpawnCounter(x);
-                    M3_NodePiece* piece = _board->SpawnNewPiece(_board->FillRandomPiece(), {x, -4 - counter});
-                    if (piece) {
-                        piece->Init(x, y, piece->AnchoredPosition());
-                        cell->SetPiece(piece, true);
-                        ResetPiece(piece);
-                    }
-                    ++counter;
+                    if (avoidMatches)
+                        toSpawn.push_back({x, y});
+                    else
+                        SpawnInto({x, y}, _board->FillRandomPiece());
                     break;
                 }
                 M3_Node* from = _board->GetNodeAt(x, b);
@@ -199,7 +221,34 @@ void M3_MatchCascade::FillEmptyNodesDown() {
             }
         }
     }
+    for (const M3_Point cell : toSpawn) SpawnInto(cell, DrawWithoutMatchAt(cell));
     if (!IsBoardMoving) StartCascade();
+}
+
+void M3_MatchCascade::SpawnInto(M3_Point cell, M3_NodeTypeEnum type) {
+    int& counter = SpawnCounter(cell.x);
+    M3_NodePiece* piece = _board->SpawnNewPiece(type, {cell.x, -4 - counter});
+    if (piece) {
+        piece->Init(cell.x, cell.y, piece->AnchoredPosition());
+        _board->GetNodeAt(cell.x, cell.y)->SetPiece(piece, true);
+        ResetPiece(piece);
+    }
+    ++counter;
+    ++_spawnedThisCascade;
+}
+
+M3_NodeTypeEnum M3_MatchCascade::DrawWithoutMatchAt(M3_Point cell) {
+    std::vector<M3_NodeTypeEnum> matching;
+    const M3_NodeTypeEnum was = _board->GetValueAtPoint(cell);
+    for (int value = static_cast<int>(M3_NodeTypeEnum::Skull); value <= static_cast<int>(M3_NodeTypeEnum::StarMana); ++value) {
+        const auto type = static_cast<M3_NodeTypeEnum>(value);
+        _board->SetValueAtPoint(cell, type);
+        if (!GetAllConnectedPieces(cell, false).empty()) matching.push_back(type);
+    }
+    _board->SetValueAtPoint(cell, was);
+    const M3_NodeTypeEnum drawn = _board->FillRandomPieceExcept(matching);
+    // Every kind matches here: the weighted draw, and the cascade's stop ends it.
+    return drawn == M3_NodeTypeEnum::None ? _board->FillRandomPiece() : drawn;
 }
 
 void M3_MatchCascade::ResetPiece(M3_NodePiece* piece) {

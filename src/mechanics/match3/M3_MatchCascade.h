@@ -57,14 +57,24 @@ public:
     // A column's spawn counter; the core's refill spawns above the board through it too.
     int& SpawnCounterAt(int x) { return SpawnCounter(x); }
 
+    // Tiles this cascade has spawned so far; back to 0 when it ends.
+    int SpawnedThisCascade() const { return _spawnedThisCascade; }
+
 private:
     int& SpawnCounter(int x);
     void StartCascade();
+    // A new tile of that type for the cell, spawned above its column and sent home.
+    void SpawnInto(M3_Point cell, M3_NodeTypeEnum type);
+    // A weighted draw that completes no line or square at the cell, as the board stands.
+    M3_NodeTypeEnum DrawWithoutMatchAt(M3_Point cell);
+    int BoardCells() const;
 
     M3_BoardManager* _board = nullptr;
     std::vector<engine::Weak<M3_NodePiece>> _currentlyInteractedPieces;
     std::vector<M3_FlippedPiece> _flippedPieces;
     std::vector<int> _spawnedIndexArray;
+    int _spawnedThisCascade = 0;
+    bool _reportedStop = false;
 };
 
 }  // namespace Match3

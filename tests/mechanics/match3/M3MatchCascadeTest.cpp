@@ -230,6 +230,55 @@ TEST_F(M3Matching, ACascadeRefillsTheBoardAndEndsTheTurnOnce) {
     for (int counter : cascade->SpawnedIndexArray()) EXPECT_EQ(counter, 0);
 }
 
+TEST_F(M3Matching, ACascadeRefilledFromOneKindSettlesWithoutAMatchAndEndsTheTurnOnce) {
+    // Every refill is a column of skulls that lines up again: without a stop the cascade
+    // clears for the mover forever and the turn never ends.
+    Lay({{"Fire", "Ice", "Fire", "Coin"},
+         {"Diamond", "Skull", "Diamond", "Ice"},
+         {"Skull", "Coin", "Skull", "Fire"},
+         {"Ice", "Fire", "Coin", "Diamond"}});
+    DrawOnly({M3_NodeTypeEnum::Skull});
+    engine::LogCapture capture;
+    cascade->FlipPiece({1, 2}, {1, 1}, true);
+    Settle(6000);
+    EXPECT_EQ(endTurns, 1);
+    EXPECT_GE(other.damage, 15);
+    bool otherKinds = false;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            ASSERT_NE(Tile(x, y), nullptr) << x << "," << y;
+            EXPECT_TRUE(Connected({x, y}).empty()) << x << "," << y;
+            EXPECT_FLOAT_EQ(Tile(x, y)->AnchoredPosition().y, -D - S * static_cast<float>(y));
+            otherKinds |= At(x, y) != M3_NodeTypeEnum::Skull;
+        }
+    EXPECT_TRUE(otherKinds);
+    for (int counter : cascade->SpawnedIndexArray()) EXPECT_EQ(counter, 0);
+    EXPECT_EQ(cascade->SpawnedThisCascade(), 0);
+    // The kinds drawn besides the level's were enough: the cascade never gave up clearing.
+    EXPECT_FALSE(capture.Contains("rest unmatched"));
+}
+
+TEST_F(M3Matching, ACascadeThatNoKindCanStopRestsUnmatchedAfterFourBoardsAndEndsTheTurnOnce) {
+    // Skulls are the only kind with a template, so every new tile matches wherever it lands.
+    tiles->nodePiecesPrefabs = {"M3_SkullTile"};
+    Lay({{"Skull", "Skull", "Skull"}, {"Skull", "Skull", "Skull"}, {"Skull", "Skull", "Skull"}});
+    DrawOnly({M3_NodeTypeEnum::Skull});
+    engine::LogCapture capture;
+    cascade->FlipPiece({0, 2}, {1, 2}, true);
+    Settle(6000);
+    EXPECT_EQ(endTurns, 1);
+    EXPECT_TRUE(capture.Contains("every kind still matches: its tiles rest unmatched"));
+    // Four boards of new tiles cleared for the mover before it stopped.
+    EXPECT_GE(other.damage, 5 * 4 * 9);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            ASSERT_NE(Tile(x, y), nullptr) << x << "," << y;
+            EXPECT_EQ(At(x, y), M3_NodeTypeEnum::Skull);
+            EXPECT_FLOAT_EQ(Tile(x, y)->AnchoredPosition().y, -D - S * static_cast<float>(y));
+        }
+    EXPECT_EQ(cascade->SpawnedThisCascade(), 0);
+}
+
 TEST_F(M3Matching, DestroyingATypeThatIsNotOnTheBoardClearsNothing) {
     Lay(NoMatch);
     DrawOnly({M3_NodeTypeEnum::StarMana});

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "mechanics/match3/M3_DuelBoardFixture.h"
 
 namespace Match3Test {
@@ -203,6 +206,77 @@ TEST_F(M3Turns, ALevelLeftWhileTheBoardStillMovesEndsNoTurn) {
     Settle();
     EXPECT_EQ(playerTurnsEnded, 0);
     EXPECT_EQ(aiTurnsEnded, 0);
+}
+
+class M3Hints : public M3Turns {
+protected:
+    engine::GameObject* Ring(int x, int y) const { return Tile(x, y)->GetGameObject().Find("Hint"); }
+    std::string HintState(int x, int y) const {
+        return Ring(x, y)->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name;
+    }
+    float RingAlpha(int x, int y) const { return Ring(x, y)->GetComponent<engine::SpriteRenderer>()->color.a; }
+
+    // The cells whose tile is pulsing, row by row.
+    std::set<Cell> Hinted() const {
+        std::set<Cell> cells;
+        for (int y = 0; y < board->boardSizeVertically; ++y)
+            for (int x = 0; x < board->boardSizeHorizontally; ++x)
+                if (HintState(x, y) == "Hint") cells.insert({x, y});
+        return cells;
+    }
+    std::set<Cell> Movable() const {
+        std::set<Cell> cells;
+        for (const CharacterMove& m : core->FindAllPossibleMoves()) cells.insert(*m.PieceToMove);
+        return cells;
+    }
+};
+
+TEST_F(M3Hints, AHintPulsesTheRingOfEveryTileThatCanBeDraggedIntoAMatchAndThenLetsItGo) {
+    LaySkullSwap();
+    StartDuel();
+    const std::set<Cell> movable = Movable();
+    ASSERT_TRUE(movable.count({1, 2}));
+    EXPECT_TRUE(Hinted().empty());
+    EXPECT_FLOAT_EQ(RingAlpha(1, 2), 0);
+    core->ShowHint();
+    Frames(1);
+    EXPECT_EQ(Hinted(), movable);
+    Frames(17);  // 0.3 s: the first swell at its brightest
+    EXPECT_GT(RingAlpha(1, 2), 0.8f);
+    EXPECT_GT(Ring(1, 2)->GetTransform().LocalScale().x, 1.1f);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (!movable.count({x, y})) {
+                EXPECT_FLOAT_EQ(RingAlpha(x, y), 0) << x << "," << y;
+            }
+    Frames(80);
+    EXPECT_TRUE(Hinted().empty());
+    EXPECT_FLOAT_EQ(RingAlpha(1, 2), 0);
+    EXPECT_FLOAT_EQ(Ring(1, 2)->GetTransform().LocalScale().x, 1);
+    // The same duellist may ask again.
+    core->ShowHint();
+    Frames(1);
+    EXPECT_EQ(Hinted(), movable);
+}
+
+TEST_F(M3Hints, NoHintShowsInTheComputersTurnOrWhileTilesMove) {
+    LaySkullSwap();
+    StartDuel();
+    core->SetCurrentCharacter(&opponent);
+    core->ShowHint();
+    Frames(1);
+    EXPECT_TRUE(Hinted().empty());
+    core->SetCurrentCharacter(&player);
+    ASSERT_TRUE(PlaySkullSwap());
+    Frames(1);
+    ASSERT_TRUE(cascade->IsBoardMoving);
+    core->ShowHint();
+    Frames(1);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (Tile(x, y)) {
+                EXPECT_NE(HintState(x, y), "Hint") << x << "," << y;
+            }
 }
 
 TEST_F(M3Turns, TheDifficultyKeepsWithinTheConfiguredBounds) {
