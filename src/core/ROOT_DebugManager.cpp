@@ -345,10 +345,24 @@ bool ROOT_DebugManager::AddDebugShortcut(DebugKey key, ShortcutAction action) {
 bool ROOT_DebugManager::OfferDebugShortcut(DebugKey key, ShortcutAction action) {
     if (debugShortcuts.contains(key)) {
         Log(std::string(DebugKeyName(key)) + " key keeps the debug tools' action; the mechanic's is not bound");
+        if (!yieldedShortcuts.contains(key)) yieldedShortcuts.emplace(key, std::move(action));
         return false;
     }
     debugShortcuts.emplace(key, std::move(action));
     return true;
+}
+
+bool ROOT_DebugManager::RunYieldedShortcut(DebugKey key) {
+    auto at = yieldedShortcuts.find(key);
+    if (at == yieldedShortcuts.end() || !at->second) return false;
+    // A copy, as the action may withdraw itself.
+    const ShortcutAction action = at->second;
+    action();
+    return true;
+}
+
+void ROOT_DebugManager::WithdrawYieldedShortcut(DebugKey key) {
+    if (auto at = yieldedShortcuts.find(key); at != yieldedShortcuts.end()) yieldedShortcuts.erase(at);
 }
 
 void ROOT_DebugManager::RemoveDebugShortcut(DebugKey key) {

@@ -175,6 +175,13 @@ public:
     // without an error, since the mechanics' keys knowingly overlap the tools' (P, R, the
     // arrows); only a note goes to the debug console. True when the pair was added.
     bool OfferDebugShortcut(DebugKey key, ShortcutAction action);
+    // The mechanics' actions for keys the tools hold: the tools' action hands the key on to it
+    // where it has nothing to act on (the timeline keys with no script running).
+    InsertionOrderedMap<DebugKey, ShortcutAction> yieldedShortcuts;
+    // True when a yielded action ran.
+    bool RunYieldedShortcut(DebugKey key);
+    // For a mechanic that goes before the tools do: its yielded actions go with it.
+    void WithdrawYieldedShortcut(DebugKey key);
     // For an owner of shortcuts that goes before the tools do: its keys may be taken again.
     void RemoveDebugShortcut(DebugKey key);
     // False while the loading screen shows.

@@ -69,8 +69,17 @@ void ROOT_TimelineDebugPanel::InitButtons() {
     const auto add = [this](engine::Weak<engine::Button>& button, const std::function<void()>& operation,
                             std::optional<DebugKey> key) {
         if (!button) return;
-        if (key) AddButtonWithListenerAndShortcut(button.Get(), operation, *key);
-        else AddButtonWithListener(button.Get(), operation);
+        AddButtonWithListener(button.Get(), operation);
+        if (!key) return;
+        // With no script running (a board's gameplay) the key is the mechanic's, if it has one:
+        // the merge board's R plays its level again.
+        const DebugKey shortcut = *key;
+        if (ROOT_DebugManager* debug = ROOT_DebugManager::Current())
+            debug->AddDebugShortcut(shortcut, [operation, shortcut] {
+                const ROOT_Timeline* timeline = CurrentTimeline();
+                if (timeline && !timeline->Finished) operation();
+                else if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->RunYieldedShortcut(shortcut);
+            });
     };
     add(reloadLineButton, [this] { Reload(); }, DebugKey::R);
     add(reloadLineDec3Button, [this] { ReloadMinusThree(); }, DebugKey::E);

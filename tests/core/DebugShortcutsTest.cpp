@@ -107,6 +107,27 @@ TEST_F(DebugShortcuts, AMechanicsKeyYieldsToTheToolsWithoutAnErrorAndTakesAFreeK
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
+TEST_F(DebugShortcuts, AYieldedKeyRunsTheMechanicsActionOnlyWhenTheToolsHandItOnAndGoesWhenWithdrawn) {
+    DebugModeOn();
+    // The tools' R hands the key on, as the timeline keys do with no script running.
+    tools->AddDebugShortcut(DebugKey::R, [this] {
+        ran.push_back("tools R");
+        tools->RunYieldedShortcut(DebugKey::R);
+    });
+    EXPECT_FALSE(tools->RunYieldedShortcut(DebugKey::R)) << "nothing yielded yet";
+    EXPECT_FALSE(tools->OfferDebugShortcut(DebugKey::R, Record("mechanic R")));
+    // A second mechanic's offer keeps the first one's action.
+    EXPECT_FALSE(tools->OfferDebugShortcut(DebugKey::R, Record("other R")));
+    Press({"R"});
+    EXPECT_EQ(ran, (std::vector<std::string>{"tools R", "mechanic R"}));
+    tools->WithdrawYieldedShortcut(DebugKey::R);
+    chord->keys = {};
+    world->Step(1.0f / 60.0f);
+    Press({"R"});
+    EXPECT_EQ(ran, (std::vector<std::string>{"tools R", "mechanic R", "tools R"}));
+    EXPECT_TRUE(tools->debugShortcuts.contains(DebugKey::R)) << "withdrawing leaves the tools' key";
+}
+
 TEST_F(DebugShortcuts, KeysDownInOneFrameRunInRegistrationOrderAndOnlyOnTheFrameTheyWentDown) {
     DebugModeOn();
     tools->AddDebugShortcut(DebugKey::R, Record("R"));

@@ -67,8 +67,12 @@ void MRG_DebugManager::Init() {
 
 void MRG_DebugManager::OnDestroy() {
     // A merge scene loaded again brings a manager of its own, which takes the keys anew.
-    if (Root::ROOT_DebugManager* tools = tools_.Get())
+    if (Root::ROOT_DebugManager* tools = tools_.Get()) {
         for (Key key : registered_) tools->RemoveDebugShortcut(key);
+        for (Key key : offered_)
+            if (std::find(registered_.begin(), registered_.end(), key) == registered_.end())
+                tools->WithdrawYieldedShortcut(key);
+    }
     registered_.clear();
     offered_.clear();
 }
