@@ -2,7 +2,6 @@
 // folder, beside the level's saved record.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,22 +12,12 @@
 
 namespace {
 
-std::vector<nlohmann::ordered_json> Events(const std::string& runName) {
-    std::vector<nlohmann::ordered_json> events;
-    std::ifstream in(testsupport::SharedRunFolder(runName) / "save" / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
-    return events;
-}
-
 class PublishingAnalyticsEndToEnd : public ::testing::Test {
 protected:
     PublishingAnalyticsEndToEnd()
-        : played(testsupport::kPublishingLevel1_1.Read()), events(Events(testsupport::kPublishingLevel1_1.name)) {}
+        : played(testsupport::kPublishingLevel1_1.Read()), events(testsupport::AnalyticsEvents(testsupport::kPublishingLevel1_1.name)) {}
     std::vector<const nlohmann::ordered_json*> Named(const std::string& name) const {
-        std::vector<const nlohmann::ordered_json*> found;
-        for (const auto& event : events)
-            if (event.is_object() && event.value("event", "") == name) found.push_back(&event);
-        return found;
+        return testsupport::EventsNamed(events, name);
     }
     testsupport::Played played;
     std::vector<nlohmann::ordered_json> events;

@@ -3,7 +3,6 @@
 // interstitial's placeholder covers the screen after each summary while the clock runs on.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,15 +24,10 @@ TEST(SharedRun, PublishingLevels1To5) {
 
 class PublishingFiveLevelsEndToEnd : public ::testing::Test {
 protected:
-    PublishingFiveLevelsEndToEnd() : played(testsupport::kPublishingLevels1To5.Read()) {
-        std::ifstream in(testsupport::SharedRunFolder(testsupport::kPublishingLevels1To5.name) / "save" / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
-    }
+    PublishingFiveLevelsEndToEnd()
+        : played(testsupport::kPublishingLevels1To5.Read()), events(testsupport::AnalyticsEvents(testsupport::kPublishingLevels1To5.name)) {}
     std::vector<const nlohmann::ordered_json*> Named(const std::string& name) const {
-        std::vector<const nlohmann::ordered_json*> found;
-        for (const auto& event : events)
-            if (event.is_object() && event.value("event", "") == name) found.push_back(&event);
-        return found;
+        return testsupport::EventsNamed(events, name);
     }
     testsupport::Played played;
     std::vector<nlohmann::ordered_json> events;

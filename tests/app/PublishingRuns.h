@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,24 @@ struct PublishingScenario {
     }
     SharedRun Run() const { return SharedRun(name, "--publishing standin " + args, script); }
 };
+
+// A run's analytics.jsonl, a value per line; a line that is not JSON stays in as a discarded value,
+// for the format checks to catch.
+inline std::vector<nlohmann::ordered_json> AnalyticsEvents(const std::string& runName) {
+    std::vector<nlohmann::ordered_json> events;
+    std::ifstream in(SharedRunFolder(runName) / "save" / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
+    return events;
+}
+
+// The events of that name, in the order they were sent.
+inline std::vector<const nlohmann::ordered_json*> EventsNamed(const std::vector<nlohmann::ordered_json>& events,
+                                                              const std::string& name) {
+    std::vector<const nlohmann::ordered_json*> found;
+    for (const auto& event : events)
+        if (event.is_object() && event.value("event", "") == name) found.push_back(&event);
+    return found;
+}
 
 // The café's 1_1 (story number 3) played by the autoplay from the main menu, on a fresh save
 // whose privacy policy and first profile the script answers: the services start on the
