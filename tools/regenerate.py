@@ -57,6 +57,7 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/example_debug.py", "{data}"],
           ["scenes/tm_popups.py", "{data}"], ["scenes/minigame_popup.py", "{data}"],
           ["scenes/tm_sounds.py", "{data}"], ["scenes/rewards.py", "{data}"], ["scenes/level_list.py", "{data}"],
+          ["scenes/tm_level_button.py", "{data}"],
           ["scenes/navbar.py", "{data}"], ["scenes/hud.py", "{data}"], ["scenes/summary.py", "{data}"],
           ["scenes/level_failed.py", "{data}"],
           ["scenes/tutorial.py", "{data}"], ["scenes/frontend.py", "{data}"], ["scenes/publishing.py", "{data}"],
