@@ -48,11 +48,15 @@ def award_icon(row, name, size, pos, slot_texture):
                           "components": [{"type": "Root.Image", "raycastTarget": False}]}]}
 
 
-# The button's plate is 128 units square, drawn 28 above the middle of its 150 x 200 box.
-STARS = [("Star1", 40, (-44, 4)), ("Star2", 44, (0, 10)), ("Star3", 40, (44, 4))]
-STARS_AT = (0, -48)
-BONUSES = [("Critter", (-24, 0), "critter_slot.png"), ("Crown", (24, 0), "diamond_slot.png")]
-BONUSES_AT = (0, -84)
+# The 150 x 200 box stacks the plate, the stars under its rim and the bonus row under them,
+# each clear of the next and all inside the box, so the button holds at every scale the bar
+# gives it (tools/scenes/test_tm_level_button.py).
+PLATE, PLATE_Y = 120, 32
+STARS = [("Star1", 36, (-40, -2)), ("Star2", 40, (0, 0)), ("Star3", 36, (40, -2))]
+STARS_AT = (0, -49)
+BONUS = 30
+BONUSES = [("Critter", (-20, 0), "critter_slot.png"), ("Crown", (20, 0), "diamond_slot.png")]
+BONUSES_AT = (0, -85)
 
 
 def level_button():
@@ -77,17 +81,17 @@ def level_button():
             {"type": "SelectableButton", "FrameTargetRect": {"ref_index": [], "component": "RectTransform"},
              "DontRequireVisibility": True}],
         "children": [{"name": "Visual", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": [
-            picture("Shadow", "level_shadow.png", [132, 132], [0, 22]),
-            picture("Background", "level_unlocked.png", [128, 128], [0, 28], raycast=True),
-            picture("Frame", "level_frame.png", [128, 128], [0, 28]),
-            picture("SelectionFrame", "level_selection.png", [144, 144], [0, 28], active=False),
-            {"name": "Number", "rect": at([120, 80], [0, 32]),
+            picture("Shadow", "level_shadow.png", [PLATE + 4, PLATE + 4], [0, PLATE_Y - 6]),
+            picture("Background", "level_unlocked.png", [PLATE, PLATE], [0, PLATE_Y], raycast=True),
+            picture("Frame", "level_frame.png", [PLATE, PLATE], [0, PLATE_Y]),
+            picture("SelectionFrame", "level_selection.png", [PLATE + 16, PLATE + 16], [0, PLATE_Y], active=False),
+            {"name": "Number", "rect": at([PLATE - 8, 80], [0, PLATE_Y + 4]),
              "components": [{"type": "Root.Text", "text": "1", "fontSize": 54, "alignment": 4, "color": "#FFFFFFFF",
                              "raycastTarget": False}]},
-            {"name": "Stars", "rect": at([132, 44], STARS_AT),
+            {"name": "Stars", "rect": at([132, 40], STARS_AT),
              "children": [award_icon("Stars", name, size, pos, "star_slot.png") for name, size, pos in STARS]},
-            {"name": "bonuses", "rect": at([96, 40], BONUSES_AT),
-             "children": [award_icon("bonuses", name, 36, pos, slot) for name, pos, slot in BONUSES]},
+            {"name": "bonuses", "rect": at([80, BONUS], BONUSES_AT),
+             "children": [award_icon("bonuses", name, BONUS, pos, slot) for name, pos, slot in BONUSES]},
         ]}]}
 
 
