@@ -12,6 +12,7 @@
 #include "screens/NewProfilePopup.h"
 #include "screens/ROOT_MainMenu.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_ButtonBlocker.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_UIManager.h"
@@ -120,6 +121,8 @@ void ChangeProfilePopup::Open() {
     }
     if (engine::Button* button = newProfileButton.Get()) button->interactable = profile && profile->AreThereAnyAvailableSlots();
     Popup::Open();
+    // Keys and pads walk its places, not the menu's buttons hidden under it.
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
 }
 
 void ChangeProfilePopup::OnClickProfile(int index) {

@@ -16,6 +16,7 @@
 #include "screens/NewProfilePopup.h"
 #include "screens/ROOT_SaveChoicePopup.h"
 #include "screens/ROOT_SaveInfoPanel.h"
+#include "ui/Popup.h"
 #include "ui/SkinableButton.h"
 
 namespace {
@@ -412,6 +413,33 @@ TEST_F(ProfilePopupsTest, DeletingAskFirstThenLeavesAValidCurrentProfile) {
         }
         EXPECT_LT(changeProfile->selectedProfileIndex, profile->SlotsCount());
     }
+}
+
+// Keys and pads walk the places, not the menu hidden under the popup: the popup is the current
+// view while it is open, the question takes the view while it asks, and after the answer the
+// places have it again; closed, the popup gives it back.
+TEST_F(ProfilePopupsTest, TheChangeProfilePopupTakesTheKeysAndPadsAndHasThemAgainAfterADelete) {
+    auto profile = UseProfile({"Mia", "Bo"});
+    engine::GameObject* menuObject = Ui("MainMenu", popups);
+    Root::InputView* menu = menuObject->AddComponent<Root::Popup>();
+    input->SetView(menu);
+    ASSERT_EQ(input->CurrentView.Get(), menu);
+
+    changeProfile->Open();
+    EXPECT_EQ(input->CurrentView.Get(), changeProfile) << "the keys still walk the menu under the popup";
+    RowDelete(1)->Press();
+    ASSERT_TRUE(QuestionOpen());
+    EXPECT_EQ(input->CurrentView.Get(), confirmation);
+    Confirm();
+    EXPECT_EQ(profile->SlotsNames(), std::vector<std::string>{"Mia"});
+    ASSERT_TRUE(changeProfile->isOpen);
+    EXPECT_EQ(input->CurrentView.Get(), changeProfile) << "after the delete the keys walk what lies under the places";
+
+    RowDelete(0)->Press();
+    Decline();
+    EXPECT_EQ(input->CurrentView.Get(), changeProfile);
+    changeProfile->Close();
+    EXPECT_EQ(input->CurrentView.Get(), menu);
 }
 
 TEST_F(ProfilePopupsTest, TheAreYouSureQuestionDeletesOrResetsOnlyOnYes) {
