@@ -66,7 +66,9 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
         SCOPED_TRACE(walk.label);
         const fs::path folder = FreshFolder(std::string("back-") + walk.label);
         const std::string back = std::string(walk.back) + "\nwait 1\n";
+        // The profiles popup is walked by the keys before it goes: they reach its places, not the menu.
         const std::string script = "wait 8\nclick SettingsButton\nwait 1\n" + back + "click LanguageButton\nwait 1\n" + back +
+                                   "click ChangeProfileButton\nwait 1\nkey Right\nwait 0.5\nscreenshot profiles.png\n" + back +
                                    "click PlayButton\nwait 4\nscreenshot map.png\nclick SettingsButton\nwait 1\n" + back +
                                    "click AchievementsButton\nwait 2\n" + back + "click StoryJournalButton\nwait 1\n" + back;
         const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 2400);
@@ -76,6 +78,7 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
         std::string missing;
         FindInOrder(lines, {{"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
                             {"Popup show.", "LanguagePopup"}, {"Popup hide.", "LanguagePopup"},
+                            {"Popup show.", "ChangeProfilePopup"}, {"Popup hide.", "ChangeProfilePopup"},
                             {"Menu shown", "MapMenu"},
                             {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
                             {"Popup show.", "AchievementsPopup"}, {"Popup hide.", "AchievementsPopup"},
@@ -86,6 +89,14 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
         const size_t map = FindLine(lines, {"Menu shown", "MapMenu"});
         EXPECT_EQ(FindLine(lines, {"Menu shown", "MainMenuRoot"}, map), lines.size());
         EXPECT_EQ(FindLine(lines, {"Popup hide.", "NavbarPopup"}, map), lines.size());
+
+        // The key's frame stands on the profiles popup's OK button (1280 x 640: its panel's
+        // buttons' row, 682..878 x 430..484), and nowhere over the places, where the main
+        // menu's hidden buttons lie.
+        const testsupport::PngImage profiles(folder / "save" / "profiles.png");
+        ASSERT_TRUE(profiles.Loaded());
+        EXPECT_GT(profiles.CountNear(kFrameGold, kTolerance, 672, 420, 888, 494), 200);
+        EXPECT_EQ(profiles.CountNear(kFrameGold, kTolerance, 280, 190, 880, 400), 0) << "a frame over the profile places";
 
         // The map opened by a click: no frame on its settings button (where the start
         // selection sits) nor anywhere on the screen.
