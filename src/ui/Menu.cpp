@@ -3,6 +3,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/InputManager.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -38,7 +39,19 @@ void Menu::Enable() {
 engine::Routine Menu::InitRoutine() {
     while (!IsReadyToInit()) co_await engine::NextFrame{};
     Init();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    InputManager* input = InputManager::Current();
+    if (!input) co_return;
+    // A menu shown again under an open popup (the main menu after a profile changed) goes
+    // under it: the popup keeps the keys and pads, and gives them to the menu when it closes.
+    // Taking them would walk buttons hidden by the popup.
+    auto* above = dynamic_cast<Popup*>(input->CurrentView.Get());
+    if (above && above->IsOpen() && !above->IsClosing()) {
+        if (!input->_viewStack.empty() && input->_viewStack.back().Get() == this) co_return;
+        input->SetView(this);
+        input->SetView(above);
+        co_return;
+    }
+    input->SetView(this);
 }
 
 void Menu::Disable(std::function<void()> onFinish) {

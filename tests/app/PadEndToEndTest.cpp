@@ -157,4 +157,47 @@ TEST(PadEndToEnd, AGamepadAlonePlaysTheMenuTheMapABriefingAndWinsTheFirstLevel) 
     fs::remove_all(folder);
 }
 
+
+// A profile deleted with the pad or the keys: the main menu is shown again under the profiles
+// popup (the profile changed), and it no longer takes the controllers from the popup, whose
+// frame stays on the popup's own buttons instead of standing on the menu's hidden Play button
+// across two places.
+TEST(PadEndToEnd, AProfileDeletedWithThePadOrTheKeysLeavesTheFrameOnTheProfilesPopup) {
+    struct Device {
+        const char* label;
+        const char* right;
+        const char* up;
+        const char* press;
+    };
+    for (const Device& device : {Device{"pad", "pad dpright", "pad dpup", "pad a"}, Device{"keys", "key Right", "key Up", "key Return"}}) {
+        SCOPED_TRACE(device.label);
+        const fs::path folder = FreshFolder(std::string("delete-") + device.label);
+        const std::string step = "\nwait 0.5\n";
+        // A second profile to delete, made with the mouse; then the device walks to its row's
+        // delete button, presses it and answers yes.
+        const std::string script = std::string("wait 8\nclick ChangeProfileButton\nwait 1\nclick NewProfileButton\nwait 1\n") +
+                                   "click NewProfileNameInput\ntype Bob\nclick NewProfileOkButton\nwait 2\n"
+                                   "click ChangeProfileButton\nwait 1\n" +
+                                   device.right + step + device.up + step + device.right + step + device.press + "\nwait 1\n" +
+                                   device.right + step + device.press + "\nwait 1.5\nscreenshot deleted.png\n";
+        const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 1600);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
+        const auto lines = testsupport::LogLines(folder);
+        std::string missing;
+        FindInOrder(lines, {{"Popup show.", "ChangeProfilePopup"}, {"Button clicked", "DeleteProfileButton_2"},
+                            {"Popup show.", "ChangeProfilePopup"}, {"Button clicked", "confirmButton"}},
+                    missing);
+        EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing;
+
+        // The frame is on the popup's OK button (its start), none over the places (where the
+        // menu's Play button lies hidden: 488..792 x 236..334).
+        const testsupport::PngImage shot(folder / "save" / "deleted.png");
+        ASSERT_TRUE(shot.Loaded());
+        EXPECT_GT(shot.CountNear(kFrameGold, kTolerance, 672, 420, 888, 494), 200);
+        EXPECT_EQ(shot.CountNear(kFrameGold, kTolerance, 280, 190, 880, 400), 0) << "a frame across the profile places";
+        fs::remove_all(folder);
+    }
+}
+
 }  // namespace

@@ -13,9 +13,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Canvas.h"
 #include "ui/InputField.h"
 #include "ui/InputManager.h"
 #include "ui/InputView.h"
+#include "ui/Menu.h"
+#include "ui/Popup.h"
 #include "ui/ROOT_PlayerUIController.h"
 #include "ui/SelectableObject.h"
 
@@ -274,6 +277,39 @@ TEST_F(InputManagerTest, ViewReturnsOnlyWhenItIsTheCurrentOne) {
 }
 
 // A UI button that took the press keeps it from the controllers for that frame only.
+// A menu shown again while a popup above it has the controllers (the main menu after a profile
+// changed under the profiles popup) goes under the popup: the keys stay on the popup's buttons
+// instead of walking the menu's hidden ones, and the popup's close hands them to the menu.
+TEST_F(InputManagerTest, AMenuShownAgainUnderAnOpenPopupGoesUnderItUntilThePopupCloses) {
+    auto* menu = MakeView<Root::Menu>("Menu", 2);
+    menu->StartSlot.Reset(Slot(menu, 0));
+    menu->Enable();
+    ASSERT_EQ(input_->CurrentView.Get(), menu);
+    world_.CreateObject("Popup")->AddComponent<engine::Canvas>();
+    auto* popup = world_.FindByName("Popup")->AddComponent<Root::Popup>();
+    world_.CreateObject("Popup_0", &popup->GetGameObject())->AddComponent<SelectableObject>();
+    popup->Init();
+    popup->StartSlot.Reset(Slot(popup, 0));
+    popup->Open();
+    input_->SetView(popup);
+    ASSERT_EQ(Selected(), Slot(popup, 0));
+
+    menu->Enable();
+    EXPECT_EQ(input_->CurrentView.Get(), popup) << "the menu took the keys from the popup over it";
+    EXPECT_EQ(Selected(), Slot(popup, 0));
+    menu->Enable();  // again: the menu is kept once under the popup
+    popup->Close();
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+    EXPECT_EQ(Selected(), Slot(menu, 0));
+
+    // With the popup gone (or closing) a menu shown again takes the controllers as before.
+    input_->SetView(popup);
+    popup->Open();
+    popup->Close();
+    menu->Enable();
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+}
+
 TEST_F(InputManagerTest, PressTakenByTheUiSkipsTheControllersForOneFrame) {
     input_->SetView(MakeView("Menu", 1));
     const Root::ROOT_PlayerUIController& controller = *input_->GetAllControllers()[0];
