@@ -1,6 +1,7 @@
 // The road through the game on a 4:3 screen, a 16:9 one and a wide phone: at each stop nothing
 // of the shown UI is blank, clipped or on top of another control, every label's lines fit its
-// own rectangle and the plate under it, and a summary stands alone over the level it ends.
+// own rectangle and the plate under it, no selection frame shows after the clicks, and a summary
+// stands alone over the level it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "screens/ROOT_BriefingPopup.h"
 #include "screens/ROOT_HUD.h"
 #include "screens/RewardPlaceHolder.h"
+#include "ui/FlyingSelectionFrame.h"
 #include "ui/SkinableText.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_NavbarPopup.h"
@@ -58,6 +60,10 @@ protected:
                 issues.insert(issues.end(), fit.begin(), fit.end());
             }
         EXPECT_TRUE(issues.empty()) << stop << " at " << SizeName(screen_) << ":\n" << LayoutCheck::Describe(issues);
+        // The road is clicked: no selection frame stands anywhere.
+        for (const Root::FlyingSelectionFrame* frame : world_->FindObjectsOfType<Root::FlyingSelectionFrame>(true))
+            EXPECT_FALSE(frame->IsShown() && frame->GetGameObject().ActiveInHierarchy())
+                << stop << " at " << SizeName(screen_) << ": a selection frame after mouse clicks";
     }
 
     // What the last frame drew of the object itself, in screen pixels.
