@@ -70,7 +70,8 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
         const std::string script = "wait 8\nclick SettingsButton\nwait 1\n" + back + "click LanguageButton\nwait 1\n" + back +
                                    "click ChangeProfileButton\nwait 1\nkey Right\nwait 0.5\nscreenshot profiles.png\n" + back +
                                    "click PlayButton\nwait 4\nscreenshot map.png\nclick SettingsButton\nwait 1\n" + back +
-                                   "click AchievementsButton\nwait 2\n" + back + "click StoryJournalButton\nwait 1\n" + back;
+                                   "click AchievementsButton\nwait 2\n" + back + "click StoryJournalButton\nwait 1\n" + back +
+                                   "click LevelButton_4_1\nwait 1.5\n" + back;
         const testsupport::GameRun run = PlayFromTheMapSave(folder, script, 2400);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Input script failed"), std::string::npos) << run.output;
@@ -82,7 +83,8 @@ TEST(PadEndToEnd, TheBackKeyOrThePadsBackClosesEveryPopupOfTheMenuAndTheMap) {
                             {"Menu shown", "MapMenu"},
                             {"Popup show.", "SettingsPopup"}, {"Popup hide.", "SettingsPopup"},
                             {"Popup show.", "AchievementsPopup"}, {"Popup hide.", "AchievementsPopup"},
-                            {"Popup show.", "StoryJournalPopup"}, {"Popup hide.", "StoryJournalPopup"}},
+                            {"Popup show.", "StoryJournalPopup"}, {"Popup hide.", "StoryJournalPopup"},
+                            {"Popup show.", "BriefingPopup"}, {"Popup hide.", "BriefingPopup"}},
                     missing);
         EXPECT_TRUE(missing.empty()) << "missing, in order: " << missing;
         // Each back closed a popup and nothing more: the map is still up, its navigation bar too.
