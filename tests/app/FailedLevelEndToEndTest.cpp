@@ -146,4 +146,36 @@ TEST(FailedLevelEndToEnd, TheBackKeyInALevelAsksNoStaysAndYesLeavesForTheMap) {
     EXPECT_EQ(level.value("completed", true), false) << level.dump();
 }
 
+// In the level, the key's back and the pad's back close the popups a player meets: the pause
+// menu closes and the level goes on; the failed level's popup gives the level up for the map,
+// its back road. (During the template mechanic's play the back key itself opens nothing: the
+// mechanic takes the gameplay's input.)
+TEST(FailedLevelEndToEnd, TheBackKeyOrThePadsBackClosesThePauseMenuAndGivesTheFailedLevelUp) {
+    for (const char* back : {"key back", "pad back"}) {
+        SCOPED_TRACE(back);
+        testsupport::TempFolder folder(std::string("back-popups-") + (back[0] == 'k' ? "key" : "pad"));
+        const std::string press = std::string(back) + "\nwait 1\n";
+        const testsupport::Played played = testsupport::PlayInto(
+            folder.Path(), std::string(kLevel4_2) + " --frames 2400",
+            ToLevel4_2() + "wait 2\nclick MenuButton\nwait 1\n" + press + "wait 1\nclick softFailButton\nwait 2\n" + press + "wait 3\n");
+        ASSERT_EQ(played.run.status, 0) << played.run.output;
+        EXPECT_EQ(played.run.output.find("Input script failed"), std::string::npos) << played.run.output;
+        const auto& lines = played.lines;
+        const size_t paused = testsupport::FindLine(lines, {"Popup show.", "SettingsPopup"});
+        ASSERT_LT(paused, lines.size());
+        const size_t resumed = testsupport::FindLine(lines, {"Popup hide.", "SettingsPopup"}, paused);
+        ASSERT_LT(resumed, lines.size()) << "the back did not close the pause menu";
+        // The level went on after the pause: the fail button still failed it.
+        const size_t failed = testsupport::FindLine(lines, {"Popup show.", "LevelFailedPopup"}, resumed);
+        ASSERT_LT(failed, lines.size());
+        EXPECT_EQ(testsupport::FindLine(lines, {"Menu shown", "MapMenu"}, resumed), testsupport::FindLine(lines, {"Menu shown", "MapMenu"}, failed));
+        const size_t gaveUp = testsupport::FindLine(lines, {"Popup hide.", "LevelFailedPopup"}, failed);
+        ASSERT_LT(gaveUp, lines.size()) << "the back did not close the failed level's popup";
+        EXPECT_LT(testsupport::FindLine(lines, {"Menu shown", "MapMenu"}, gaveUp), lines.size());
+        const nlohmann::json level = SavedLevel(played.slot, "4_2");
+        ASSERT_TRUE(level.is_object()) << played.slot.dump();
+        EXPECT_EQ(level.value("completed", true), false) << level.dump();
+    }
+}
+
 }  // namespace
