@@ -40,8 +40,10 @@ protected:
             game->targets.push_back(target);
         }
         game->targets[0].minigamePopup.Reset(pump);
-
-        // Started as a script row's run starts: nested into the level's gameplay.
+        Launch();
+    }
+    // Started as a script row's run starts: nested into the level's gameplay.
+    void Launch() {
         game->Init(Root::MinigameParameters{});
         ASSERT_EQ(levelManager->CurrGameplay(), game);
         ASSERT_TRUE(popup->IsOpen());
@@ -60,35 +62,44 @@ using Kinds = ::testing::Types<TimeManagement::TM_MinigameGoTo, MinigameGoTo>;
 TYPED_TEST_SUITE(GoToHandOverTest, Kinds);
 
 TYPED_TEST(GoToHandOverTest, TheFurtherRunTakesThePopupAndTheTickAndGivesBothBackToTheGoTo) {
-    this->Reach(0);
-    this->Frames(2);
-    ASSERT_TRUE(this->pump->IsActive);
-    EXPECT_EQ(this->levelManager->CurrGameplay(), this->pump);
-    EXPECT_TRUE(this->popup->IsOpen());
-    EXPECT_FLOAT_EQ(this->CameraX(), 40) << "the popup shows the further minigame";
-    EXPECT_EQ(this->input->CurrentView.Get(), this->pump);
-    const int ticks = this->pump->ticks;
-    this->Frames(5);
-    EXPECT_GT(this->pump->ticks, ticks) << "the level ticks the further minigame";
-    EXPECT_FALSE(this->game->finished);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) this->Launch();
+        this->Reach(0);
+        this->Frames(2);
+        ASSERT_TRUE(this->pump->IsActive);
+        EXPECT_EQ(this->levelManager->CurrGameplay(), this->pump);
+        EXPECT_TRUE(this->popup->IsOpen());
+        EXPECT_FLOAT_EQ(this->CameraX(), 40) << "the popup shows the further minigame";
+        EXPECT_EQ(this->input->CurrentView.Get(), this->pump);
+        const int ticks = this->pump->ticks;
+        this->Frames(5);
+        EXPECT_GT(this->pump->ticks, ticks) << "the level ticks the further minigame";
+        EXPECT_FALSE(this->game->finished);
 
-    this->pump->OnMinigameFinish(false);
-    this->Frames(2);
-    EXPECT_FALSE(this->game->finished);
-    EXPECT_EQ(this->levelManager->CurrGameplay(), this->game);
-    EXPECT_TRUE(this->popup->IsOpen()) << "the go-to plays in the popup again";
-    EXPECT_TRUE(this->camera->GetGameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(this->CameraX(), 10);
-    EXPECT_EQ(this->input->CurrentView.Get(), this->game);
-    EXPECT_TRUE(this->game->targets[1].button.Get()->GetGameObject().ActiveInHierarchy()) << "the open place can still be sent to";
+        this->pump->OnMinigameFinish(false);
+        this->Frames(2);
+        EXPECT_FALSE(this->game->finished);
+        EXPECT_EQ(this->levelManager->CurrGameplay(), this->game);
+        EXPECT_TRUE(this->popup->IsOpen()) << "the go-to plays in the popup again";
+        EXPECT_TRUE(this->camera->GetGameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(this->CameraX(), 10);
+        EXPECT_EQ(this->input->CurrentView.Get(), this->game);
+        EXPECT_TRUE(this->game->targets[1].button.Get()->GetGameObject().ActiveInHierarchy())
+            << "the open place can still be sent to";
 
-    this->Reach(1);
-    this->Frames(2);
-    EXPECT_TRUE(this->game->finished);
-    EXPECT_FALSE(this->game->Interrupted());
-    EXPECT_FALSE(this->popup->IsOpen());
-    EXPECT_EQ(this->levelManager->CurrGameplay(), this->core);
-    EXPECT_EQ(this->told, (std::vector<std::string>{"started Errands", "started Pump", "finished Pump", "finished Errands"}));
+        this->Reach(1);
+        this->Frames(2);
+        EXPECT_TRUE(this->game->finished);
+        EXPECT_FALSE(this->game->Interrupted());
+        EXPECT_FALSE(this->popup->IsOpen());
+        EXPECT_EQ(this->levelManager->CurrGameplay(), this->core);
+    }
+    // Each run is told once, the further one inside the go-to's.
+    const std::vector<std::string> once{"started Errands", "started Pump", "finished Pump", "finished Errands"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(this->told, twice);
 }
 
 TYPED_TEST(GoToHandOverTest, ASkipWhileTheFurtherRunPlaysBreaksItOffAndGivesTheLevelItsTickBack) {
