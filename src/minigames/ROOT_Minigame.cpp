@@ -127,19 +127,10 @@ void ROOT_Minigame::Init(const MinigameParameters& parameters) {
     if (!minigameWithoutPopup) {
         popup_.Reset(shared);
         minigameSlider.Reset(shared ? shared->progressSlider.Get() : nullptr);
-        if (engine::Camera* camera = UsedCamera()) {
-            engine::Transform& cameraTransform = camera->GetTransform();
-            const engine::Vec3 at = GetTransform().Position();
-            cameraTransform.SetPosition({at.x, at.y, cameraTransform.Position().z});
-        }
         basedOnTimeMinigame = reward && reward->BasedOnTime() && parameters.te == nullptr;
+        if (MinigamePopup* popup = GetMinigamePopup()) popup->SetInitialStarsIcons();
+        DressPopup();
         if (MinigamePopup* popup = GetMinigamePopup()) {
-            popup->SetInitialStarsIcons();
-            ToggleFrame(true);
-            ToggleCloseButton(IsClosable);
-            ToggleScoreSceneObject(basedOnTimeMinigame);
-            popup->ToggleStars(reward && reward->ToggleStars());
-            popup->ToggleSpecialCurrency(reward && reward->ToggleSpecialCurrency());
             ConnectPopupButtons();
             starProgress = {popup->star1Progress, popup->star2Progress, popup->star3Progress};
             progresIndex = 2;
@@ -166,12 +157,7 @@ void ROOT_Minigame::OnStart() {
     notPlayed_ = false;
     if (!minigameWithoutPopup) {
         if (MinigamePopup* popup = GetMinigamePopup()) {
-            engine::Weak<ROOT_Minigame> self(this);
-            popup->Open(
-                [self] {
-                    if (ROOT_Minigame* m = self.Get()) m->OnButtonUp(nullptr);
-                },
-                this);
+            OpenPopup(*popup);
         } else {
             ROOT_DebugManager::PromptError("Could not find chosen popup for minigame: " + GetGameObject().Name());
             notPlayed_ = true;
@@ -191,6 +177,41 @@ void ROOT_Minigame::OnStart() {
         starsReached = 0;
         OnMinigameFinish(false);
     }
+}
+
+void ROOT_Minigame::DressPopup() {
+    if (engine::Camera* camera = UsedCamera()) {
+        engine::Transform& cameraTransform = camera->GetTransform();
+        const engine::Vec3 at = GetTransform().Position();
+        cameraTransform.SetPosition({at.x, at.y, cameraTransform.Position().z});
+    }
+    MinigamePopup* popup = GetMinigamePopup();
+    if (!popup) return;
+    ROOT_MinigameReward* reward = Reward();
+    ToggleFrame(true);
+    ToggleCloseButton(IsClosable);
+    ToggleScoreSceneObject(basedOnTimeMinigame);
+    popup->ToggleStars(reward && reward->ToggleStars());
+    popup->ToggleSpecialCurrency(reward && reward->ToggleSpecialCurrency());
+}
+
+void ROOT_Minigame::ReopenPopup() {
+    if (minigameWithoutPopup || finished || !IsActive) return;
+    MinigamePopup* popup = GetMinigamePopup();
+    if (!popup) return;
+    DressPopup();
+    OpenPopup(*popup);
+    if (InputManager* input = InputManager::Current()) input->SetView(this);
+}
+
+void ROOT_Minigame::OpenPopup(MinigamePopup& popup) {
+    // The popup's own close (its close button) reaches the run as a release of no button.
+    engine::Weak<ROOT_Minigame> self(this);
+    popup.Open(
+        [self] {
+            if (ROOT_Minigame* m = self.Get()) m->OnButtonUp(nullptr);
+        },
+        this);
 }
 
 void ROOT_Minigame::OnUpdate(float /*deltaTime*/) {

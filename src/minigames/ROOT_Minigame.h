@@ -209,6 +209,10 @@ public:
     void LogError(const std::string& message) const;
 
 protected:
+    // Shows this running run in the shared popup again, after a minigame it started there
+    // closed the popup at its own end: the camera over this minigame, its frame, its close
+    // buttons and stars, and the input. Nothing for an ended run or one without a popup.
+    void ReopenPopup();
     // A gameplay that skips the minigame set-up still keeps the reward its run was launched with.
     void KeepRunReward(ROOT_MinigameReward* reward);
     // The frame time the star timer drains by: the engine's (scaled) frame time.
@@ -217,6 +221,10 @@ protected:
     virtual bool PrimaryPointerReleased() const;
 
 private:
+    // The popup camera over this minigame, and the popup's frame, close buttons and stars
+    // as this run shows them.
+    void DressPopup();
+    void OpenPopup(MinigamePopup& popup);
     void PlayClickSound(engine::GameObject* clicked);
     void ConnectPopupButtons();
     void DisconnectPopupButtons();

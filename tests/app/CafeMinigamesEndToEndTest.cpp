@@ -57,7 +57,9 @@ const Level kLevels[] = {
     {"1_2",
      &kCafe1_2,
      {"Minigame_SortItems", "Minigame_QTE", "Minigame_BuildPath", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
-      "Minigame_Gears", "Minigame_RotatePuzzle"},
+      "Minigame_Gears", "Minigame_RotatePuzzle",
+      // The go-to kind outside the mechanic, before the first guest.
+      "Minigame_GoToErrand"},
      {},
      {"Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"},
      {"MinigameSORTITEMS", "MinigameBuildPath", "MinigameRotatePuzzle"},

@@ -16,7 +16,9 @@ twice changes nothing. It owns:
   location connector, and the gameplay core with the "All Clean" label's speaker;
 - the minigames the levels play ("Minigames", each from its kind's template with its coin
   reward) and the order items that launch one ("OrderMinigames");
-- the go-to minigame "Minigame_GoTo" over the bar, with its three places and their buttons;
+- the go-to minigame "Minigame_GoTo" over the bar, with its three places and their buttons (the
+  coffee machine's opens the pump), and 1_2's "Minigame_GoToErrand" of the kind outside the
+  mechanic, with two;
 - the café's camera configuration "CameraConfig": its own in-game views, framed for the HUD
   at the bottom.
 Names of order targets, items and critters are the ones the gameplay document's sheets use.
@@ -364,7 +366,7 @@ def oven():
 MINIGAMES = ["Minigame_Trace", "Minigame_ClickButton", "Minigame_CorrectColorOrder", "Minigame_ButtonSequence",
              "Minigame_QTE", "Minigame_STRUGGLE", "Minigame_Slide", "Minigame_Gears", "Minigame_Aim", "Minigame_Slider",
              "Minigame_Search", "Minigame_SearchDifferences", "Minigame_Choose", "Minigame_SortItems",
-             "Minigame_BuildPath", "Minigame_RotatePuzzle", "Minigame_DragAndDrop"]
+             "Minigame_BuildPath", "Minigame_RotatePuzzle", "Minigame_DragAndDrop", "Minigame_PUMP"]
 MINIGAMES_AT = (100.0, 0.0)
 MINIGAME_SPACING = 20.0
 # The popup's opening, 1024 x 768 at the popup camera's 100 pixels a unit: a backdrop behind
@@ -437,15 +439,20 @@ def order_minigames():
 
 GOTO_AT = (-1.6, -1.2)
 GOTO_PLACES = [("Register", "RegisterNode"), ("Coffee", "CoffeeNode"), ("Fridge", "FridgeNode")]
+# At the coffee machine Mia primes its pump before she goes on: the pump plays in the popup,
+# and the go-to has the popup back for the places still open.
+GOTO_FURTHER = {"Coffee": "Minigame_PUMP"}
+# 1_2's errand, the go-to kind outside the mechanic: the oven and the bar, at the room's left.
+GLOBAL_GOTO_AT = (-4.0, -1.2)
+GLOBAL_GOTO_PLACES = [("Oven", "OvenNode"), ("Bar", "BarNode")]
 GOTO_BUTTON_RISE = 2.4
 MINIGAME_LAYER = 9
 
 
-def goto_minigame():
-    gx, gy = GOTO_AT
-    path = "Minigame_GoTo"
+def goto_minigame(path="Minigame_GoTo", kind="TM_MinigameGoTo", at=GOTO_AT, places=GOTO_PLACES, further=GOTO_FURTHER):
+    gx, gy = at
     children, targets = [], []
-    for name, node in GOTO_PLACES:
+    for name, node in places:
         x, y = NODES[node]
         children.append(obj(name + "Place", (round(x - gx, 3), round(y - gy, 3), 0),
                             [path_target("OperativeTarget", node, N, operativeRole=0)]))
@@ -454,14 +461,21 @@ def goto_minigame():
             {"type": "BoxCollider2D", "size": [0.8, 0.8]}, {"type": "ClickCallback"}, {"type": "MinigameElementButton"}])
         button["layer"] = MINIGAME_LAYER
         children.append(button)
-        targets.append({"button": ref(path + "/" + name + "Button", "MinigameElementButton"),
-                        "operativeTarget": ref(path + "/" + name + "Place", "OperativeTarget"), "onReachDelay": 1.0})
+        target = {"button": ref(path + "/" + name + "Button", "MinigameElementButton"),
+                  "operativeTarget": ref(path + "/" + name + "Place", "OperativeTarget"), "onReachDelay": 1.0}
+        if name in further:
+            target["minigamePopup"] = ref("Minigames/" + further[name], "ROOT_Minigame")
+        targets.append(target)
     return obj(path, (gx, gy, 0), [
-        {"type": "TM_MinigameGoTo", "finishDelay": 1.0, "targets": targets,
-         "_minigameTutorialData": {"Sprite": "Art/MinigamePreviews/TM_MinigameGoTo.png",
+        {"type": kind, "finishDelay": 1.0, "targets": targets,
+         "_minigameTutorialData": {"Sprite": "Art/MinigamePreviews/" + kind + ".png",
                                    "TutorialTextId": "minigame_hint_go_to"}},
         {"type": "ROOT_CoinReward"},
     ], children)
+
+
+def global_goto_minigame():
+    return goto_minigame("Minigame_GoToErrand", "MinigameGoTo", GLOBAL_GOTO_AT, GLOBAL_GOTO_PLACES, {})
 
 
 # --- Worker, critters, parents ----------------------------------------------------------------
@@ -560,7 +574,7 @@ def layer():
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
         hint_points(), camera_config(), minigames(), order_minigames(),
-        goto_minigame(),
+        goto_minigame(), global_goto_minigame(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall
         # back to, the "All Clean" label shows over the room's middle.

@@ -1,6 +1,7 @@
 // The café's go-to minigame as its scene file holds it: it plays on the floor itself, so the
 // popup camera, moved to it, must show each of its buttons whole, and each button must be one
-// of its elements on the minigame layer that the popup's pointer reaches.
+// of its elements on the minigame layer that the popup's pointer reaches. One place opens the
+// pump, which stands with the café's other minigames.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +44,7 @@ TEST_F(CafeGoToSceneTest, EveryPlaceHasAButtonThePopupShowsAndAWorkPlaceOnTheFlo
     constexpr float kHalfWidth = 5.12f, kHalfHeight = 3.84f, kMinigameLayer = 9;
     const engine::Vec3 centre = object->GetTransform().Position();
     std::set<const void*> places, buttons;
+    int pumps = 0;
     for (const TM_MinigameGoToTarget& target : game->targets) {
         Root::MinigameElementButton* button = target.button.Get();
         OperativeTarget* place = target.operativeTarget.Get();
@@ -51,6 +53,11 @@ TEST_F(CafeGoToSceneTest, EveryPlaceHasAButtonThePopupShowsAndAWorkPlaceOnTheFlo
         const std::string name = button->GetGameObject().Name();
         buttons.insert(button);
         places.insert(place);
+        if (Root::ROOT_Minigame* further = target.minigamePopup.Get()) {
+            EXPECT_EQ(further->Name(), "MinigamePUMP") << name;
+            EXPECT_EQ(further->GetGameObject().Parent()->Name(), "Minigames") << name << ": the registry must know it";
+            ++pumps;
+        }
 
         EXPECT_EQ(button->GetGameObject().Layer(), kMinigameLayer) << name;
         EXPECT_NE(button->GetGameObject().GetComponent<Root::ClickCallback>(), nullptr) << name;
@@ -71,6 +78,7 @@ TEST_F(CafeGoToSceneTest, EveryPlaceHasAButtonThePopupShowsAndAWorkPlaceOnTheFlo
     }
     EXPECT_EQ(buttons.size(), 3u) << "one button per place";
     EXPECT_EQ(places.size(), 3u) << "three places";
+    EXPECT_EQ(pumps, 1) << "one place opens the pump";
 }
 
 }  // namespace

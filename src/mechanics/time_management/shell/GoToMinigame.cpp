@@ -4,6 +4,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "engine/core/Transform.h"
+#include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_LevelContext.h"
@@ -75,7 +76,7 @@ void ShowProgress(size_t reached, size_t total) {
     if (panel && total > 0) panel->SetProgress(static_cast<float>(reached) / static_cast<float>(total));
 }
 
-engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation) {
+engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation, std::function<void()> reopen) {
     TM_Operative* worker = Worker(target);
     engine::Weak<Root::BubbleSpeaker> speaker = worker ? worker->bubbleSpeaker : engine::Weak<Root::BubbleSpeaker>();
     engine::Weak<Root::Actor> actor(worker ? worker->GetActor() : nullptr);
@@ -90,8 +91,13 @@ engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation) {
     if (Root::Actor* a = actor.Get()) a->PlayAnimation(Root::Actor::SkeletonType::Default, target.onReachAnimation, true, false, 1, false);
     if (Root::ROOT_Minigame* further = target.minigamePopup.Get()) {
         engine::Weak<Root::ROOT_Minigame> shown(further);
-        further->OnStart();
+        // Started bare it would have no popup, elements or input, and no tick: prepared as any
+        // run (paying nothing of its own), it nests into the go-to in a level, which starts it.
+        further->Init(Root::MinigameParameters{});
+        if (!Mechanics::MechanicsConnector::CurrentLevelManager()) further->OnStart();
         for (Root::ROOT_Minigame* m = shown.Get(); m && m->GetGameObject().ActiveSelf(); m = shown.Get()) co_await engine::NextFrame{};
+        // Its end closed the popup the go-to plays in.
+        if (reopen) reopen();
     }
     if (Root::BubbleSpeaker* s = speaker.Get(); s && !target.bubbleText.empty()) {
         if (Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main())

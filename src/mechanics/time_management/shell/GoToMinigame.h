@@ -48,7 +48,11 @@ public:
     void OnButtonUp(Root::MinigameElementButton* button) override;
     void OnUpdate(float deltaTime) override;
     void OnMinigameSkip() override { ROOT_Minigame::OnMinigameSkip(); }
-    void HandleNestedGameplayFinish() override {}
+    // A further minigame still running at the go-to's end (a skip) is broken off with it:
+    // left running, it would hold the tick and the input with nothing shown.
+    void OnMinigameFinish(bool interrupted) override;
+    // The base's: a further minigame nested into this run hands the tick back at its end, so
+    // the walks of the other errands go on.
     void CheckMinigameFinish(bool skip);
     engine::Routine OnReachTarget(size_t targetIndex, bool skip);
 
@@ -66,7 +70,9 @@ void Send(Root::ROOT_Minigame& game, TM_Operative& worker, const GoToTargetField
 void TickActors();
 void ShowProgress(size_t reached, size_t total);
 // Steps 3 to 9 of an arrival, after the place is counted.
-engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation);
+// A further minigame is prepared and nested as any run is, and reopen gives the go-to its
+// popup back after it.
+engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation, std::function<void()> reopen);
 }  // namespace GoTo
 
 template <class TargetT>
@@ -101,6 +107,13 @@ void GoToMinigame<TargetT>::OnUpdate(float /*deltaTime*/) {
 }
 
 template <class TargetT>
+void GoToMinigame<TargetT>::OnMinigameFinish(bool interrupted) {
+    if (Root::ROOT_Minigame* further = nestedGameplay.Get(); further && further->IsActive && !finished)
+        further->OnMinigameFinish(true);
+    ROOT_Minigame::OnMinigameFinish(interrupted);
+}
+
+template <class TargetT>
 void GoToMinigame<TargetT>::CheckMinigameFinish(bool /*skip*/) {
     if (_reachedTargets.size() == targets.size()) OnMinigameFinish(false);
 }
@@ -112,7 +125,12 @@ engine::Routine GoToMinigame<TargetT>::OnReachTarget(size_t targetIndex, bool /*
     GoTo::ShowButton(target, false);
     _reachedTargets.push_back(&target);
     if (displayProgress) GoTo::ShowProgress(_reachedTargets.size(), targets.size());
-    co_await GoTo::Arrive(target, OnFinishAnimationName);
+    engine::Weak<GoToMinigame> self(this);
+    // A named local, not a temporary of the co_await: the compiler ends such temporaries twice.
+    std::function<void()> reopen = [self] {
+        if (GoToMinigame* game = self.Get()) game->ReopenPopup();
+    };
+    co_await GoTo::Arrive(target, OnFinishAnimationName, reopen);
     if (TM_Operative* worker = GoTo::Worker(target)) worker->targetLock = false;
     CheckMinigameFinish(false);
 }

@@ -1,10 +1,16 @@
-// One frame of the aim and the slider minigames as shipped, each started by itself (no
-// popup): the world's step (contacts included) and the minigame's tick, drawing left out (the
-// camera, which the bullets and the token fly out of, culls every layer). The aim's gun keeps
+// One frame of every minigame kind as its template ships, each started by itself (no popup):
+// the world's step (contacts included) and the minigame's tick, drawing left out (the camera,
+// which the bullets and the token fly out of, culls every layer). Every kind is measured left
+// waiting for the player; a run that ends by itself in the loop (a timer) is started again
+// outside the timing. The aim and the slider are measured in play too: the aim's gun keeps
 // bullets in flight (a shot every fifth frame, unlimited shots) while the circle turns; the
 // slider's token slides up from its start, and each time it stops it is sent back and up
-// again (a ray every slide). Aim: under 0.1 ms a frame for each.
+// again (a ray every slide). Not here: the go-to, which has no template of its own and ticks
+// the level's actors, and the hack-and-slash, whose template has no operative until a level
+// lends it one (minigame_search_frame plays its fight). Aim: under 0.1 ms a frame for each.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "boot/CoreComponents.h"
 #include "engine/app/EngineComponents.h"
@@ -18,6 +24,7 @@
 #include "minigames/MinigameAim.h"
 #include "minigames/MinigameSlider.h"
 #include "minigames/ObjectToCreate.h"
+#include "minigames/ROOT_Minigame.h"
 
 namespace {
 
@@ -27,7 +34,7 @@ struct Stage {
     engine::World world;
     engine::GameObject* object = nullptr;
 
-    explicit Stage(const char* templateName) {
+    explicit Stage(const std::string& templateName) {
         engine::RegisterEngineComponents();
         Root::RegisterCoreComponents();
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_BENCH_DATA_DIR) + "/templates");
@@ -39,7 +46,7 @@ struct Stage {
         camera->orthographicSize = 3.84f;
         camera->cullingMask = 0;
         object = engine::SceneLoader::InstantiateTemplate(world, templateName);
-        object->SetActive(false);
+        if (object) object->SetActive(false);
         world.Step(kFrame);
     }
     template <class T>
@@ -92,5 +99,48 @@ void BM_SliderFrame(benchmark::State& state) {
     state.counters["slides"] = slides;
 }
 BENCHMARK(BM_SliderFrame)->Unit(benchmark::kMicrosecond);
+
+const char* const kTemplates[] = {
+    "Minigame_Trace",        "Minigame_DragAndDrop",       "Minigame_SortItems",      "Minigame_ClickButton",
+    "Minigame_PUMP",         "Minigame_QTE",               "Minigame_STRUGGLE",       "Minigame_Slide",
+    "Minigame_CorrectColorOrder", "Minigame_ButtonSequence", "Minigame_Aim",          "Minigame_Slider",
+    "Minigame_Gears",        "Minigame_BuildPath",         "Minigame_RotatePuzzle",   "Minigame_Search",
+    "Minigame_SearchDifferences", "Minigame_Choose",
+};
+
+void StartBare(Root::ROOT_Minigame& game) {
+    game.Init(Root::MinigameParameters{});
+    if (!game.IsActive) game.OnStart();
+}
+
+void BM_MinigameFrame(benchmark::State& state, const std::string& templateName) {
+    Stage stage(templateName);
+    auto* game = stage.object ? stage.object->GetComponent<Root::ROOT_Minigame>() : nullptr;
+    if (!game) {
+        state.SkipWithError(("no minigame template " + templateName).c_str());
+        return;
+    }
+    game->minigameWithoutPopup = true;
+    StartBare(*game);
+    int restarts = 0;
+    for (auto _ : state) {
+        stage.world.Step(kFrame);
+        game->OnUpdate(kFrame);
+        if (game->finished) {
+            state.PauseTiming();
+            StartBare(*game);
+            ++restarts;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["restarts"] = restarts;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const char* name : kTemplates)
+        benchmark::RegisterBenchmark((std::string("BM_MinigameFrame/") + name).c_str(), BM_MinigameFrame, std::string(name))
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
