@@ -473,6 +473,30 @@ TEST(Rendering, AnUnknownInputActionIsReportedOnce) {
     EXPECT_TRUE(log.Contains("Unknown input action 'Jump Twice'", LogLevel::Error));
 }
 
+// Keys asked for by name, as the debug keys are every frame: each name reads its own key
+// whatever string holds it, and a name no key has is reported once and reads as up.
+TEST(Input, KeysAskedByNameReadTheirOwnKeyFrameAfterFrame) {
+    LogCapture log;
+    SceneWorld s;
+    Input& in = Input::Of(s.world);
+    const std::vector<std::string> names = {"F1", "F2", "Return", "Escape", "Left Shift", "A", "PageDown"};
+    in.Script().KeyDown("Return").KeyUp("Return");
+    for (int frame = 0; frame < 3; ++frame) {
+        s.world.Step(1.0f / 60.0f);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + ", frame " + std::to_string(frame));
+            const std::string copy = name;  // another buffer, the same name
+            const bool pressed = name == "Return" && frame == 0, released = name == "Return" && frame == 1;
+            EXPECT_EQ(in.GetKeyDown(copy), pressed);
+            EXPECT_EQ(in.GetKey(std::string_view(copy)), pressed);
+            EXPECT_EQ(in.GetKeyUp(name), released);
+        }
+        EXPECT_FALSE(in.GetKeyDown("No Such Key Anywhere"));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Unknown key name 'No Such Key Anywhere'", LogLevel::Warning));
+}
+
 TEST(Input, MapReadsActionsAxesAndControllersThroughTheScript) {
     SceneWorld s;
     InputMap& map = InputMap::Of(s.world);
