@@ -216,3 +216,14 @@ void BM_HeadlessIdleMap(benchmark::State& state) {
 BENCHMARK(BM_HeadlessIdleMap)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The game's registries are statics too: a road kept to the end of the process (the idle map
+// filtered out) is torn down here, while they still stand, not among them at exit.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    LastRoad().reset();
+    benchmark::Shutdown();
+    return 0;
+}

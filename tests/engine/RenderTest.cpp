@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "UiTestWorld.h"
 #include "engine/render/Camera.h"
@@ -138,6 +139,63 @@ TEST(Rendering, HitsFollowGraphicsReplacedBetweenFrames) {
     ui.Step();
     EXPECT_EQ(rs.Raycast({640, 320}), nullptr);
     EXPECT_EQ(rs.Raycast({940, 320}), under);
+}
+
+// A canvas keeps what it draws as of a state of the tree; switching an object, a graphic or
+// an inner canvas off or on, or destroying one, between still frames must show in that
+// frame's hits and draws, drawn or not.
+struct CanvasChange {
+    const char* name;
+    std::function<void(UiWorld&)> before;  // before the still frames
+    std::function<void(UiWorld&)> change;
+    std::vector<std::string> hits;  // topmost first
+};
+
+TEST(Rendering, CanvasHitsAndDrawsFollowWhatIsSwitchedOnOffOrDestroyed) {
+    auto find = [](UiWorld& ui, const char* path) { return ui.canvas->Find(path); };
+    auto image = [&](UiWorld& ui, const char* path) { return find(ui, path)->GetComponent<Image>(); };
+    auto innerCanvas = [&](UiWorld& ui) { return find(ui, "panel/inner")->GetComponent<Canvas>(); };
+    const auto none = [](UiWorld&) {};
+    const CanvasChange cases[] = {
+        {"nothing", none, none, {"b", "a", "panel"}},
+        {"object off", none, [&](UiWorld& ui) { find(ui, "panel/a")->SetActive(false); }, {"b", "panel"}},
+        {"parent off", none, [&](UiWorld& ui) { find(ui, "panel")->SetActive(false); }, {}},
+        {"object on", [&](UiWorld& ui) { find(ui, "panel/a")->SetActive(false); },
+         [&](UiWorld& ui) { find(ui, "panel/a")->SetActive(true); }, {"b", "a", "panel"}},
+        {"graphic off", none, [&](UiWorld& ui) { image(ui, "panel/a")->SetEnabled(false); }, {"b", "panel"}},
+        {"graphic on", [&](UiWorld& ui) { image(ui, "panel/a")->SetEnabled(false); },
+         [&](UiWorld& ui) { image(ui, "panel/a")->SetEnabled(true); }, {"b", "a", "panel"}},
+        {"inner canvas off", none, [&](UiWorld& ui) { innerCanvas(ui)->SetEnabled(false); }, {"a", "panel"}},
+        {"inner canvas on", [&](UiWorld& ui) { innerCanvas(ui)->SetEnabled(false); },
+         [&](UiWorld& ui) { innerCanvas(ui)->SetEnabled(true); }, {"b", "a", "panel"}},
+        {"object destroyed", none, [&](UiWorld& ui) { ui.world.Destroy(find(ui, "panel/a")); }, {"b", "panel"}},
+        {"graphic destroyed", none, [&](UiWorld& ui) { ui.world.Destroy(image(ui, "panel/inner/b")); }, {"a", "panel"}},
+    };
+    for (const bool drawn : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (drawn ? ", drawn" : ", undrawn"));
+            UiWorld ui;
+            RenderSystem& rs = RenderSystem::Of(ui.world);
+            if (!drawn) rs.DrawOnlyWhen([] { return false; });
+            GameObject* panel = ui.Picture("panel", {0, 0}, {300, 300})->gameObject();
+            ui.Picture("a", {0, 0}, {200, 200}, panel);
+            GameObject* inner = ui.Box("inner", {0, 0}, {300, 300}, panel);
+            inner->AddComponent<Canvas>();
+            ui.Picture("b", {0, 0}, {100, 100}, inner);
+            c.before(ui);
+            ui.Step(2);
+            c.change(ui);
+            for (int frame = 0; frame < 2; ++frame) {
+                ui.Step();
+                std::vector<std::string> hits, draws;
+                for (Component* hit : rs.RaycastAll({640, 320})) hits.push_back(hit->gameObject()->Name());
+                EXPECT_EQ(hits, c.hits) << "frame " << frame;
+                for (const DrawItem& item : rs.GetDrawList().items)
+                    draws.insert(draws.begin(), static_cast<GameObject*>(ui.world.FindByInstanceId(item.object))->Name());
+                EXPECT_EQ(draws, drawn ? c.hits : std::vector<std::string>{}) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST(Rendering, CamerasCullByLayerAndDrawIntoTheirViewport) {
@@ -413,6 +471,30 @@ TEST(Rendering, AnUnknownInputActionIsReportedOnce) {
     EXPECT_FLOAT_EQ(p->GetAxis("Spin"), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("Unknown input action 'Jump Twice'", LogLevel::Error));
+}
+
+// Keys asked for by name, as the debug keys are every frame: each name reads its own key
+// whatever string holds it, and a name no key has is reported once and reads as up.
+TEST(Input, KeysAskedByNameReadTheirOwnKeyFrameAfterFrame) {
+    LogCapture log;
+    SceneWorld s;
+    Input& in = Input::Of(s.world);
+    const std::vector<std::string> names = {"F1", "F2", "Return", "Escape", "Left Shift", "A", "PageDown"};
+    in.Script().KeyDown("Return").KeyUp("Return");
+    for (int frame = 0; frame < 3; ++frame) {
+        s.world.Step(1.0f / 60.0f);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + ", frame " + std::to_string(frame));
+            const std::string copy = name;  // another buffer, the same name
+            const bool pressed = name == "Return" && frame == 0, released = name == "Return" && frame == 1;
+            EXPECT_EQ(in.GetKeyDown(copy), pressed);
+            EXPECT_EQ(in.GetKey(std::string_view(copy)), pressed);
+            EXPECT_EQ(in.GetKeyUp(name), released);
+        }
+        EXPECT_FALSE(in.GetKeyDown("No Such Key Anywhere"));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Unknown key name 'No Such Key Anywhere'", LogLevel::Warning));
 }
 
 TEST(Input, MapReadsActionsAxesAndControllersThroughTheScript) {

@@ -58,10 +58,9 @@ bool Input::GetKey(int code) const { return code >= 0 && code < static_cast<int>
 bool Input::GetKeyDown(int code) const { return code >= 0 && code < static_cast<int>(keys_.size()) && keysDown_[static_cast<size_t>(code)]; }
 bool Input::GetKeyUp(int code) const { return code >= 0 && code < static_cast<int>(keys_.size()) && keysUp_[static_cast<size_t>(code)]; }
 int Input::NameCodes::Find(std::string_view name, int (*resolve)(std::string_view)) {
-    for (const auto& [known, code] : known)
-        if (known == name) return code;
+    if (auto it = known.find(name); it != known.end()) return it->second;
     const int code = resolve(name);  // an unknown name is reported here, once
-    known.emplace_back(std::string(name), code);
+    known.emplace(std::string(name), code);
     return code;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -131,8 +132,13 @@ private:
     };
     void PumpWindowEvents();
     // Names asked for by value, resolved once each: SDL's lookups compare every name it knows.
+    // Hashed: the debug keys alone ask for some forty names a frame.
     struct NameCodes {
-        std::vector<std::pair<std::string, int>> known;
+        struct Hash {
+            using is_transparent = void;
+            size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+        };
+        std::unordered_map<std::string, int, Hash, std::equal_to<>> known;
         int Find(std::string_view name, int (*resolve)(std::string_view));
     };
 

@@ -131,7 +131,6 @@ struct Drawer {
         bool placed = false;
         for (uint32_t k = 0; k < count; ++k) {
             auto* g = static_cast<Graphic*>(graphics[k]);
-            if (!g->IsAlive() || !g->Enabled()) continue;
             if (!placed) {
                 ctx.matrix = rt.LocalToWorld();
                 ctx.object = o.InstanceId();
@@ -161,23 +160,28 @@ struct Drawer {
 }  // namespace
 
 void Canvas::AddToPlan(GameObject& o, int parent) {
-    const int at = static_cast<int>(plan_.size());
-    PlanEntry entry{&o, o.GetRectTransform(), parent, 0, static_cast<uint32_t>(planParts_.size()), 0, 0};
+    // What is switched off, destroyed or hidden by a switched-off canvas stays out: each of
+    // those changes moves the canvas's tree stamp, so the plan is made again first.
+    if (!o.ActiveSelf() || !o.IsAlive()) return;
     const auto& components = o.Components();
+    if (parent >= 0)
+        for (auto& c : components)
+            if ((c->KindBits() & kUiCanvas) && c->IsAlive() && !c->Enabled()) return;
+    const int at = static_cast<int>(plan_.size());
+    PlanEntry entry{&o, o.GetRectTransform(), parent, static_cast<uint32_t>(planParts_.size()), 0, 0};
     for (auto& c : components)
-        if (c->KindBits() & (kUiCanvas | kUiCanvasGroup | kUiRectMask)) {
+        if ((c->KindBits() & (kUiCanvasGroup | kUiRectMask)) && c->IsAlive() && c->Enabled()) {
             planParts_.push_back(c.get());
             ++entry.modifiers;
         }
     if (entry.rect)
         for (auto& c : components)
-            if (c->KindBits() & kUiGraphic) {
+            if ((c->KindBits() & kUiGraphic) && c->IsAlive() && c->Enabled()) {
                 planParts_.push_back(c.get());
                 ++entry.graphics;
             }
     plan_.push_back(entry);
     for (size_t i = 0; i < o.ChildCount(); ++i) AddToPlan(*o.Child(i), at);
-    plan_[static_cast<size_t>(at)].end = static_cast<uint32_t>(plan_.size());
 }
 
 void Canvas::KnowDrawPlan() {
@@ -196,38 +200,23 @@ void Canvas::Collect(DrawContext& context, RenderSystem& system, int pass) {
     KnowDrawPlan();
     Drawer w{context, system, pass, EventCamera()};
     const engine::Rect screenClip = context.clip;
-    for (size_t i = 0; i < plan_.size();) {
+    for (size_t i = 0; i < plan_.size(); ++i) {
         const PlanEntry& e = plan_[i];
-        GameObject& o = *e.object;
-        if (!o.ActiveSelf() || !o.IsAlive()) {
-            i = e.end;
-            continue;
-        }
         PlanState state = e.parent < 0 ? PlanState{1.0f, true, screenClip} : planStates_[static_cast<size_t>(e.parent)];
-        bool hidden = false;
         Component* const* parts = planParts_.data() + e.firstPart;
-        for (uint32_t k = 0; k < e.modifiers && !hidden; ++k) {
+        for (uint32_t k = 0; k < e.modifiers; ++k) {
             Component* c = parts[k];
-            const uint32_t kind = c->KindBits();
-            // A switched-off canvas inside another hides its subtree: nothing drawn, no hits.
-            if ((kind & kUiCanvas) && e.parent >= 0 && c->IsAlive() && !c->Enabled()) hidden = true;
-            else if (!(kind & (kUiCanvasGroup | kUiRectMask)) || !c->IsAlive() || !c->Enabled()) continue;
-            else if (kind & kUiCanvasGroup) {
+            if (c->KindBits() & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(c);
                 const bool alone = group->IgnoresParentGroups();
                 state.alpha = alone ? group->alpha : state.alpha * group->alpha;
                 state.blocks = alone ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
-            } else if (e.rect && (kind & kUiRectMask)) {
+            } else if (e.rect) {
                 state.clip = Drawer::Intersect(state.clip, w.ScreenRect(*e.rect));
             }
         }
-        if (hidden) {
-            i = e.end;
-            continue;
-        }
         planStates_[i] = state;
-        if (e.rect) w.Draw(o, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
-        ++i;
+        if (e.rect) w.Draw(*e.object, *e.rect, parts + e.modifiers, e.graphics, state.alpha, state.blocks, state.clip);
     }
 }
 

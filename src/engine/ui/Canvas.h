@@ -69,13 +69,12 @@ private:
     // canvas every frame, they change only with the tree (parents, enabling, components).
     void KnowTree() const;
     // The subtree in drawing order, kept as of a state of the world's tree, so that a frame
-    // reads a list instead of walking children and component lists. Liveness, activity and
-    // enabling are still read per frame: they can change between two frames.
+    // reads a list instead of walking children and component lists. It holds only what is
+    // alive, active and enabled: a change of any of them is a change of the tree.
     struct PlanEntry {
         GameObject* object;
         RectTransform* rect;  // null for an object without one: it draws nothing
         int parent;           // entry of the parent object, -1 for the canvas's own
-        uint32_t end;         // entry after its subtree
         uint32_t firstPart, modifiers, graphics;  // in planParts_: groups, masks and canvases, then graphics
     };
     struct PlanState {
