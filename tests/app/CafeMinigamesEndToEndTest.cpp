@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -40,9 +41,8 @@ struct Level {
     // one starts once more than its script row starts it, and its run is paid.
     std::vector<std::string> drawn;
     std::vector<std::string> drawnKinds;
-    // The autoplay alone reaches the first star. In 1_3 it does not, with or without the
-    // minigames: its score stays under the goal's (707 of 1000 at this seed; the day holds
-    // eight orders), and the level is recorded as a forced completion.
+    // The autoplay alone reaches the first star (1_3 since its table guests are no longer sent
+    // away mid-visit: 1079 of the goal's 1000 at this seed, from 707).
     bool won;
 };
 
@@ -75,7 +75,7 @@ const Level kLevels[] = {
      {},
      {},
      {},
-     false},
+     true},
 };
 
 // The shipped master value of that name, 0 when there is none.
@@ -184,6 +184,32 @@ TEST_P(CafeMinigamesEndToEnd, TheSavedLevelIsCompletedWithItsMinigamesRewards) {
         rewards += 3 * least;
     }
     EXPECT_GE(record.value("bestScore", -1), rewards) << record.dump();
+}
+
+// A guest who was served fails a later order only by running out of patience: a table guest's
+// next order at its own table, and a newcomer while both tables were taken, sent the seated
+// guest away ("Order complete." False after a True, with no "Customer timeout." between).
+TEST_P(CafeMinigamesEndToEnd, AServedGuestFailsALaterOrderOnlyByTimingOut) {
+    struct Guest {
+        std::string servedAt;  // empty until an order of it is served
+        bool timedOutSince = false;
+    };
+    std::map<std::string, Guest> guests;  // by customer id
+    size_t served = 0;
+    for (const LogLine& line : played_.lines) {
+        if (line.size() > 5 && line[2] == "Customer timeout.</color>") guests[line[5]].timedOutSince = true;
+        if (line.size() < 7 || line[2] != "Order complete.") continue;
+        Guest& guest = guests[line[5]];
+        if (line[6] == "True") {
+            ++served;
+            guest.servedAt = line[0];
+            guest.timedOutSince = false;
+        } else {
+            EXPECT_TRUE(guest.servedAt.empty() || guest.timedOutSince)
+                << line[4] << " was sent away at " << line[0] << " after being served at " << guest.servedAt;
+        }
+    }
+    EXPECT_GT(served, 0u) << played_.run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CafeMinigamesEndToEnd, ::testing::ValuesIn(kLevels),

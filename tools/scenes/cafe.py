@@ -94,6 +94,7 @@ NODES = {
     "Counter2Node": (-1.6, -3.3), "GapNode": (0.4, -3.3), "AisleNode": (2.0, -3.3), "TableNode": (4.0, -3.3),
     "Table1RightNode": (6.4, -3.3), "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
     "Table2Node": (2.0, -2.45), "Table2RightNode": (3.5, -2.45),
+    "TableQueueNode": (2.0, -4.4), "TableQueueFriendNode": (3.0, -4.4),
     "OvenNode": (-6.3, -1.5), "RegisterNode": (-5.1, -1.5), "CoffeeNode": (-3.3, -1.5), "BarNode": (-1.6, -1.5),
     "BarEndNode": (0.4, -1.5), "FridgeNode": (2.1, -1.5), "CrateNode": (5.9, -1.5),
 }
@@ -105,6 +106,7 @@ LINKS = [
     ("AisleNode", E, "TableNode"), ("TableNode", E, "Table1RightNode"),
     ("Counter1Node", S, "Queue1Node"), ("Counter2Node", S, "Queue2Node"),
     ("AisleNode", N, "Table2Node"), ("Table2Node", E, "Table2RightNode"),
+    ("AisleNode", S, "TableQueueNode"), ("TableQueueNode", E, "TableQueueFriendNode"),
     ("OvenNode", E, "RegisterNode"), ("RegisterNode", E, "CoffeeNode"), ("CoffeeNode", E, "BarNode"),
     ("BarNode", E, "BarEndNode"), ("BarEndNode", E, "FridgeNode"), ("FridgeNode", E, "CrateNode"),
     ("BarEndNode", S, "GapNode"),
@@ -231,7 +233,14 @@ def counter_spot(name, node, serve_node, queue, queue_node):
     ])
 
 
-def table_spot(name, node, companion_node, serve_node, chairs, area):
+def table_queue():
+    # Room for a table's group of two: the guest's spot and the companion's beside it.
+    spot = queue_spot("TableQueue", "TableQueueNode")
+    spot["components"].append(path_target("FollowerTarget", "TableQueueFriendNode", N))
+    return spot
+
+
+def table_spot(name, node, companion_node, serve_node, chairs, area, queue=()):
     # A table for two: the guest sits on the first chair, the companion's follower spot leads to
     # the second; tables get dirty after use and are cleaned by the worker. A tap on the table
     # and its chairs sends the worker to serve or clean there; area is (x from, x to, y to) in
@@ -241,8 +250,8 @@ def table_spot(name, node, companion_node, serve_node, chairs, area):
     tap = {"type": "BoxCollider2D", "size": [round(x1 - x0, 3), round(y1 - y, 3)],
            "offset": [round((x0 + x1) / 2 - x, 3), round((y1 - y) / 2, 3)]}
     return obj(name + "_Place", (0, 0, 0), children=[
-        obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, cleanable=True,
-                                          chairs=[ref(chair, "Chair") for chair in chairs]),
+        obj(name, at(node), [order_target("OrderTargetTable", node, TABLE, AT_DESK, queue, cleanable=True,
+                                          queueDestination=bool(queue), chairs=[ref(chair, "Chair") for chair in chairs]),
                              path_target("FollowerTarget", companion_node, N),
                              path_target("TM_ServicePoint", serve_node, N), tap]),
     ])
@@ -254,9 +263,14 @@ def order_targets():
     return obj("OrderTargets", (0, 0, 0), children=[
         counter_spot("Counter_1", "Counter1Node", "RegisterNode", "Queue_1", "Queue1Node"),
         counter_spot("Counter_2", "Counter2Node", "BarNode", "Queue_2", "Queue2Node"),
-        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"], (3.8, 7.0, -2.3)),
+        # Both tables share one waiting spot: a group that comes while both are taken waits
+        # there to be seated. Without it the only place to clear for the newcomer was a table,
+        # and the guest seated there was sent away mid-order.
+        table_queue(),
+        table_spot("Table_1", "TableNode", "Table1RightNode", "TableNode", ["TableChair", "TableChairRight"], (3.8, 7.0, -2.3),
+                   ["TableQueue"]),
         table_spot("Table_2", "Table2Node", "Table2RightNode", "Table2Node", ["BackTableChairLeft", "BackTableChairRight"],
-                   (0.9, 3.7, -1.35)),
+                   (0.9, 3.7, -1.35), ["TableQueue"]),
         # A tap on the register sends the worker to take the waiting guests' money.
         obj("CheckoutRegister", at("RegisterNode"), [
             path_target("CheckoutRegister", "RegisterNode", S), tap_area((1.2, 1.6)),

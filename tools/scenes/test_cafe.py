@@ -103,5 +103,39 @@ class TapAreaTest(unittest.TestCase):
                     self.assertFalse(ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1)
 
 
+class TableQueueTest(unittest.TestCase):
+    """A group that comes while every table is taken needs a waiting spot: a table without one
+    can only make room by sending away the guest seated at it."""
+
+    @staticmethod
+    def objects():
+        found = {}
+
+        def walk(objects, parent):
+            for o in objects:
+                path = parent + "/" + o["name"] if parent else o["name"]
+                found[path] = o
+                walk(o.get("children", []), path)
+        walk(cafe.layer(), "")
+        return found
+
+    def test_every_table_has_a_numbered_waiting_spot_with_room_for_its_group(self):
+        objects = self.objects()
+        tables = {path: o for path, o in objects.items()
+                  if any(c["type"] == "OrderTargetTable" for c in o["components"])}
+        self.assertEqual({path.split("/")[-1] for path in tables}, {"Table_1", "Table_2"})
+        for path, o in tables.items():
+            with self.subTest(path):
+                table = next(c for c in o["components"] if c["type"] == "OrderTargetTable")
+                self.assertTrue(table.get("queueDestination"), "its queue's depths are numbered, so it calls the spot's guest")
+                self.assertTrue(table["queueTargets"])
+                seats = sum(c["type"] == "FollowerTarget" for c in o["components"]) + 1
+                for queue in table["queueTargets"]:
+                    spot = objects[queue["ref"].split("/", 1)[1]]
+                    kinds = [c["type"] for c in spot["components"]]
+                    self.assertIn("QueueTarget", kinds)
+                    self.assertGreaterEqual(kinds.count("FollowerTarget") + 1, seats)
+
+
 if __name__ == "__main__":
     unittest.main()

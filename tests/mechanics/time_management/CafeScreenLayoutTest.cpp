@@ -113,7 +113,7 @@ protected:
 // are the room's backdrop.
 const std::vector<std::string> kPlaces = {
     "Door",       "Oven",           "Register",      "CoffeeMachine",      "CakeStand",           "JuiceFridge",
-    "JuiceCrate", "Counter",       "Counter_1",      "Counter_2",     "Queue_1",            "Queue_2",             "Table",
+    "JuiceCrate", "Counter",       "Counter_1",      "Counter_2",     "Queue_1",            "Queue_2",             "TableQueue", "Table",
     "TableChair", "TableChairRight", "BackTable",    "BackTableChairLeft", "BackTableChairRight", "Plant",
 };
 

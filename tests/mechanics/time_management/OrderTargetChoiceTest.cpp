@@ -231,6 +231,31 @@ TEST_F(OrderTargetChoiceTest, AFullTargetSendsAwayTheCustomerOnItsLastPlace) {
     EXPECT_TRUE(next->madeRoom.empty());
 }
 
+// A guest with a second order at the table it sits at asks for that table again: it is the
+// guest's own place, so nobody is sent away to make room, least of all the guest itself.
+TEST_F(OrderTargetChoiceTest, TheCustomersOwnFullTargetMakesNoRoom) {
+    struct Case {
+        const char* name;
+        bool holds;  // else it has only reserved the table
+    };
+    for (const Case& c : {Case{"seated there", true}, Case{"reserved it", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* table = AddTarget<OrderTargetTable>(std::string("Table_") + c.name);
+        TM_Customer* guest = AddCustomer("guest");
+        if (c.holds) table->Reserve(guest);
+        else table->virtualCustomer.Reset(guest);
+        auto* order = stage->AddComponent<TimelineEventORDER>();
+        order->Init("guest", "TABLE", {}, {"tea", "&", "cake"}, "", "");
+        order->customer.Reset(guest);
+
+        EXPECT_EQ(order->GetOrderTarget("TABLE", 1), table);
+        EXPECT_FALSE(guest->IsLeaving());
+        EXPECT_EQ(table->customer.Get(), c.holds ? guest : nullptr);
+        EXPECT_EQ(table->virtualCustomer.Get(), c.holds ? nullptr : guest);
+        table->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(OrderTargetChoiceTest, NoTargetAtAllGivesNone) {
     EXPECT_EQ(Order(1)->GetOrderTarget("TABLE", 1), nullptr);
     EXPECT_EQ(Order(1)->GetOrderTarget("NOWHERE", 1), nullptr);

@@ -57,7 +57,10 @@ TM_OrderTarget* TimelineEventORDER::GetOrderTarget(const std::string& category, 
         Root::ROOT_DebugManager::Log("Target is null.");
         return nullptr;
     }
-    if (!DescribeTarget(*chosen).hasFreePlace) MakeRoom(*chosen);
+    // The customer's own place (a next order at the same table) is full only with the customer
+    // itself: making room there would send that very customer away.
+    const TM_OrderTargetChoice::Candidate picked = DescribeTarget(*chosen);
+    if (!picked.hasFreePlace && !picked.heldByCustomer && !picked.reservedByCustomer) MakeRoom(*chosen);
     return chosen;
 }
 
