@@ -2,6 +2,7 @@
 
 #include "core/IAppRoot.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "ui/InputEnums.h"
 
 namespace Root {
@@ -12,6 +13,15 @@ void StoryAchievementsButton::Awake() {
     if (ClickCallback* callback = _clickCallback.Get()) {
         action_ = ClickCallback::MakeAction([this] { OnClick(); });
         callback->AddAction(ActionButtonEventType::ButtonUp, action_);
+        // On a canvas no collider takes the tap: the object's own button hands its click on as
+        // a press and a release, as a tap on a world object would.
+        if (engine::Button* button = GetComponent<engine::Button>()) {
+            engine::Weak<ClickCallback> target(callback);
+            button->onClick.Add(this, [target] {
+                if (ClickCallback* c = target.Get()) c->Click(ActionButtonEventType::ButtonDown, {});
+                if (ClickCallback* c = target.Get()) c->Click(ActionButtonEventType::ButtonUp, {});
+            });
+        }
     }
 }
 

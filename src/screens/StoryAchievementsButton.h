@@ -7,7 +7,8 @@
 namespace Root {
 
 // A world object that opens the story achievements screen when released (the collectibles
-// scene has them). ButtonClicked lets that scene block its own taps first.
+// scene has them). ButtonClicked lets that scene block its own taps first. On a canvas the
+// object's button, when it has one, is what is tapped.
 class StoryAchievementsButton : public engine::Component {
 public:
     engine::Event<> ButtonClicked;

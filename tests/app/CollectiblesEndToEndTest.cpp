@@ -29,12 +29,12 @@ TEST(CollectiblesEndToEnd, WinningLevel4_1OnAFreshSaveStoresItsStarsPremiumRewar
     const testsupport::Played played = testsupport::kFreshStartRun.Read();
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     ASSERT_TRUE(played.slot.is_object()) << played.run.output;
-    // The sheet's 5 to start with and 1 for each of the three stars won on Medium.
-    EXPECT_EQ(StoredPremium(played.slot), 8) << played.slot.dump();
+    // The sheet's 5 to start with and 3 for each of the three stars won on Medium.
+    EXPECT_EQ(StoredPremium(played.slot), 14) << played.slot.dump();
     const auto& lines = played.lines;
     size_t at = 0;
     for (int star = 0; star < 3; ++star) {
-        at = FindLine(lines, {"Premium Currency Earned", "1", "NewStarReward_4_1", "LevelComplete"}, at);
+        at = FindLine(lines, {"Premium Currency Earned", "3", "NewStarReward_4_1", "LevelComplete"}, at);
         ASSERT_LT(at, lines.size()) << "star " << star << " paid nothing";
         ++at;
     }
@@ -52,11 +52,11 @@ TEST(CollectiblesEndToEnd, TheRewardBuysTheLanternOnTheCollectiblesScreen) {
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     const nlohmann::json& slot = played.slot;
     ASSERT_TRUE(slot.is_object()) << played.run.output;
-    EXPECT_EQ(StoredPremium(slot), 0) << slot.dump();
+    EXPECT_EQ(StoredPremium(slot), 8) << slot.dump();
     const nlohmann::json bought = slot.value("purchasedCollectibles", nlohmann::json::array());
     EXPECT_EQ(bought, nlohmann::json::array({"lantern"})) << slot.dump();
     const auto& lines = played.lines;
-    const size_t spent = FindLine(lines, {"Premium Currency Spent", "8", "lantern", "Collectible"});
+    const size_t spent = FindLine(lines, {"Premium Currency Spent", "6", "lantern", "Collectible"});
     ASSERT_LT(spent, lines.size());
     EXPECT_LT(FindLine(lines, {"Collectible purchased", "collectible_lantern", "False", "collectibles"}, spent), lines.size());
     EXPECT_LT(FindLine(lines, {"Collectible unoked", "tea_table"}, spent), lines.size());

@@ -107,8 +107,8 @@ TEST(FailedLevelEndToEnd, RetryPlaysTheLevelAgainAndGivingUpLeavesItUnwonForTheM
     ASSERT_TRUE(level.is_object()) << played.slot.dump();
     EXPECT_EQ(level.value("completed", true), false) << level.dump();
     EXPECT_EQ(level.value("stars", nlohmann::json()), nlohmann::json::array({-1, -1, -1})) << level.dump();
-    // The sheet's 5 to start with and 4_1's three stars' diamonds; none from 4_2.
-    EXPECT_EQ(StoredPremium(played.slot), 8);
+    // The sheet's 5 to start with and 4_1's three stars' 3 diamonds each; none from 4_2.
+    EXPECT_EQ(StoredPremium(played.slot), 14);
 }
 
 // The back key in the level asks before leaving: no goes on with the level, yes leaves it for

@@ -57,7 +57,7 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
     EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
-    EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 2);
+    EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 5);
     float combo = 0;
     EXPECT_TRUE(main->GameMasterValuesSheet()->TryGetValue("ComboBonusMultiplier", combo, 0));
     EXPECT_FLOAT_EQ(combo, 1.5f);

@@ -184,8 +184,8 @@ TEST_F(CollectiblesSceneTest, AFreshProfileOffersTheTopItemsAndTheCheapestOfferO
     ASSERT_EQ(parent->Children().size(), 2u);
     ExpectStates(*this, {{"garden_bench", State::Unlocked}, {"flower_bed", State::Locked}, {"fountain", State::Locked},
                          {"lantern", State::Unlocked}, {"tea_table", State::Locked}, {"awning", State::Locked}});
-    // The second branch's lantern (8) is cheaper than the first's bench (10).
-    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 8);
+    // The second branch's lantern (6) is cheaper than the first's bench (7).
+    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 6);
     EXPECT_FALSE(parent->AllCollectiblesPurchased());
 }
 
@@ -193,18 +193,18 @@ TEST_F(CollectiblesSceneTest, BuyingAnItemSpendsItsPriceRecordsItAndPutsItsChild
     SetPremium(30);
     LoadScreen();
     Buy("lantern");
-    EXPECT_EQ(Premium(), 22);
+    EXPECT_EQ(Premium(), 24);
     EXPECT_TRUE(profile->GetPurchasedCollectibles().Contains("lantern"));
     EXPECT_EQ(purchased, std::vector<std::string>{"lantern some collectibles"});
     EXPECT_EQ(unlocked, std::vector<std::string>{"tea_table"});
     ExpectStates(*this, {{"lantern", State::Purchased}, {"tea_table", State::Unlocked}, {"awning", State::Locked},
                          {"garden_bench", State::Unlocked}});
-    // The bench (10) is now the cheapest offer: the tea table costs 12.
-    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 10);
+    // The bench (7) is now the cheapest offer: the tea table costs 8.
+    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 7);
     Buy("garden_bench");
-    // Counted with the bought item's state refreshed: the tea table (12) beats the flower bed (15).
-    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 12);
-    EXPECT_EQ(Premium(), 12);
+    // Counted with the bought item's state refreshed: the tea table (8) beats the flower bed (9).
+    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 8);
+    EXPECT_EQ(Premium(), 17);
 
     // What was bought stays bought when the screen is built again from the profile.
     Rebuild();
@@ -228,17 +228,17 @@ TEST_F(CollectiblesSceneTest, AChildNeedingAnUnfinishedLevelShowsItsLockAndCanno
     EXPECT_EQ(popup->okText->text, "ui_collectibles_levelLocked");  // no translations loaded: the key
     Confirm();
     EXPECT_FALSE(profile->GetPurchasedCollectibles().Contains("flower_bed"));
-    EXPECT_EQ(Premium(), 90);
+    EXPECT_EQ(Premium(), 93);
     static_cast<Root::Popup*>(popup)->Close(true);
 
     CompleteLevel("4_2");
     Rebuild();
     EXPECT_FALSE(bed->lockIcon->gameObject()->ActiveSelf());
     EXPECT_TRUE(bed->priceLabel->gameObject()->ActiveSelf());
-    EXPECT_EQ(bed->priceLabel->text, "15");
+    EXPECT_EQ(bed->priceLabel->text, "9");
     Buy("flower_bed");
     EXPECT_TRUE(profile->GetPurchasedCollectibles().Contains("flower_bed"));
-    EXPECT_EQ(Premium(), 75);
+    EXPECT_EQ(Premium(), 84);
 }
 
 TEST_F(CollectiblesSceneTest, ThePriceSignTellsWhetherTheBalanceCoversThePrice) {
@@ -247,7 +247,7 @@ TEST_F(CollectiblesSceneTest, ThePriceSignTellsWhetherTheBalanceCoversThePrice) 
         bool affordable;
     };
     LoadScreen();
-    for (const Case& c : {Case{10, true}, Case{9, false}, Case{11, true}, Case{0, false}}) {
+    for (const Case& c : {Case{7, true}, Case{6, false}, Case{8, true}, Case{0, false}}) {
         SetPremium(c.balance);
         parent->UpdatePriceLabels();
         Collectible* bench = Item("garden_bench");
@@ -262,19 +262,19 @@ TEST_F(CollectiblesSceneTest, ThePriceSignTellsWhetherTheBalanceCoversThePrice) 
         Tap("garden_bench");
         ASSERT_TRUE(popup->IsOpen()) << c.balance;
         EXPECT_EQ(popup->confirmButton->interactable, c.affordable) << c.balance;
-        EXPECT_EQ(popup->costLabel->text, "10");
+        EXPECT_EQ(popup->costLabel->text, "7");
         static_cast<Root::Popup*>(popup)->Close(true);
     }
 }
 
 TEST_F(CollectiblesSceneTest, TooLittleCurrencyBuysNothingEvenWhenConfirmIsForced) {
-    SetPremium(9);
+    SetPremium(6);
     LoadScreen();
     Tap("garden_bench");
     ASSERT_TRUE(popup->IsOpen());
     popup->OnConfirm();  // as if the button had been pressed anyway
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(Premium(), 9);
+    EXPECT_EQ(Premium(), 6);
     EXPECT_FALSE(profile->GetPurchasedCollectibles().Contains("garden_bench"));
     EXPECT_TRUE(purchased.empty());
     EXPECT_EQ(Item("garden_bench")->state(), State::Unlocked);
@@ -287,7 +287,7 @@ TEST_F(CollectiblesSceneTest, BuyingTheLastItemSaysEverythingIsBoughtAndNothingI
     for (const char* id : {"garden_bench", "flower_bed", "fountain", "lantern", "tea_table"}) profile->PurchaseCollectible(id);
     LoadScreen();
     ExpectStates(*this, {{"awning", State::Unlocked}});
-    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 20);
+    EXPECT_EQ(profile->GetCheapestCollectiblePrice(), 10);
     Buy("awning");
     EXPECT_EQ(purchased, std::vector<std::string>{"awning all collectibles"});
     EXPECT_TRUE(parent->AllCollectiblesPurchased());
@@ -327,7 +327,7 @@ TEST_F(CollectiblesSceneTest, DoubleTapsAndDoubleConfirmsBuyOnce) {
     popup->confirmButton->onClick.Raise();
     popup->confirmButton->onClick.Raise();
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(Premium(), 40);
+    EXPECT_EQ(Premium(), 43);
     EXPECT_EQ(purchased.size(), 1u);
     // A bought item's tap area is gone; a tap on it, or on one still locked, opens nothing.
     Tap("garden_bench");
@@ -339,7 +339,7 @@ TEST_F(CollectiblesSceneTest, DoubleTapsAndDoubleConfirmsBuyOnce) {
     popup->declineButton->onClick.Raise();
     popup->declineButton->onClick.Raise();
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(Premium(), 40);
+    EXPECT_EQ(Premium(), 43);
     EXPECT_FALSE(profile->GetPurchasedCollectibles().Contains("lantern"));
 }
 
@@ -359,7 +359,7 @@ TEST_F(CollectiblesSceneTest, RebuildingNeverDoublesAChildOrATapAction) {
     EXPECT_TRUE(popup->IsOpen());
     static_cast<Root::Popup*>(popup)->Close(true);
     Buy("garden_bench");
-    EXPECT_EQ(Premium(), 40);
+    EXPECT_EQ(Premium(), 43);
 }
 
 TEST_F(CollectiblesSceneTest, AnItemOutsideTheTreeIsReportedAndLeftOutAndUnknownPurchasesAreKept) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "progress/IAchievementNotice.h"
 #include "progress/StoryAchievementsConfig.h"
@@ -199,6 +200,20 @@ TEST_F(StoryAchievementsScreenTest, TheStoryButtonOpensTheScreen) {
     EXPECT_EQ(loadsWhenTold, (std::vector<int>{0, 1})) << "the scene hears of each release before the screen is asked";
     EXPECT_EQ(app->Count("LoadStoryAchievements"), 2);
     EXPECT_EQ(click->GetActions(Root::ActionButtonEventType::ButtonUp).size(), 1u) << "registered once";
+}
+
+// The collectibles scene is a canvas: the tap reaches the object's button, not a collider.
+TEST_F(StoryAchievementsScreenTest, OnACanvasTheButtonsClickOpensTheScreenOnce) {
+    engine::GameObject* object = Object("StoryButton");
+    auto* ui = object->AddComponent<engine::Button>();
+    object->AddComponent<Root::ClickCallback>();
+    auto* button = object->AddComponent<Root::StoryAchievementsButton>();
+    int told = 0;
+    button->ButtonClicked.Add([&told] { ++told; });
+    Steps(1);
+    ui->onClick.Raise();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(app->Count("LoadStoryAchievements"), 1);
 }
 
 }  // namespace

@@ -141,6 +141,23 @@ def background():
         {"type": "Root.Image", "color": "#BFD9ECFF", "raycastTarget": True}], "children": tiles}
 
 
+STORY_ART = "art/story_achievements/"
+
+
+def story_achievements_button():
+    """The way from the garden to the story posters, in the corner the menu leaves free."""
+    path = ROOT + "/StoryAchievementsButton"
+    return {"name": "StoryAchievementsButton", "rect": rect([1, 0], [1, 0], [300, 360], [-190, 220]), "components": [
+        {"type": "Image", "color": "#F3EAD7FF", "sprite": {"texture": "art/ui/panel.png", "border": [12, 12, 12, 12]},
+         "imageType": 1},
+        {"type": "Root.Button"},
+        {"type": "SelectableButton", "FrameTargetRect": ref(path, "RectTransform"), "DontRequireVisibility": True},
+        {"type": "ClickCallback"},
+        {"type": "StoryAchievementsButton"}], "children": [
+        picture("Poster", STORY_ART + "poster_festival.png", rect(size=[180, 240], pos=[0, 40])),
+        label("Label", "ui_story_achievements_header", 34, rect(size=[280, 80], pos=[0, -130]), translated=True)]}
+
+
 def collectibles_scene(rows):
     children = tree(rows)
     place = {"name": "Place", "rect": FILL, "components": [{"type": "ROOT_CollectiblesParent"}],
@@ -151,7 +168,8 @@ def collectibles_scene(rows):
         {"type": "CanvasCameraSetter"},
         {"type": "ROOT_CollectiblesSceneManager"}], "children": [
         background(),
-        place]}
+        place,
+        story_achievements_button()]}
     return {"objects": [root]}
 
 

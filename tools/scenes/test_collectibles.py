@@ -53,5 +53,36 @@ class TreeTest(unittest.TestCase):
         self.assertEqual(top[0]["children"][1]["rect"]["anchoredPosition"], [120.0, -80.0])
 
 
+DATA = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data")
+# The mechanics whose level summaries pay the story levels' star diamonds; the others pay coins.
+STAR_PAYING_TYPES = {"E", "TM"}
+
+
+def sheet(folder, name):
+    import json
+    with open(os.path.join(DATA, folder, name + ".json"), encoding="utf-8") as f:
+        values = json.load(f)["values"]
+    return [dict(zip(values[0], cells + [""] * (len(values[0]) - len(cells)))) for cells in values[1:]]
+
+
+class SampleBalanceTest(unittest.TestCase):
+    """A player who wins every story level with three stars on Medium can buy the whole garden
+    and reaches the last goal of the diamond achievement."""
+
+    def earned_on_medium(self):
+        types = {row["#scene"].split("_")[0]: row["#type"] for row in sheet("main", "Locations")}
+        levels = [row for row in sheet("main", "StoryLevels") if row["#PCM"]]
+        return sum(3 * int(row["#PCM"]) for row in levels if types.get(row["#level"].split("_")[0]) in STAR_PAYING_TYPES)
+
+    def test_the_garden_costs_no_more_than_the_start_and_the_stars_give(self):
+        start = next(int(row["#initial_value"]) for row in sheet("main", "Resources") if row["#code_name"] == "premium_currency")
+        prices = sum(int(row["#price"]) for row in sheet("main", "Collectibles"))
+        self.assertLessEqual(prices, start + self.earned_on_medium())
+
+    def test_the_stars_alone_reach_the_diamond_achievements_last_goal(self):
+        goals = next(row["#goals"] for row in sheet("main", "Achievements") if row["#kind"] == "AchievementGetDiamonds")
+        self.assertGreaterEqual(self.earned_on_medium(), int(goals.split()[-1]))
+
+
 if __name__ == "__main__":
     unittest.main()
