@@ -10,18 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/TextHash.h"
+
 namespace Root {
 
 namespace detail {
 
-// Text keys are looked up by string, string_view or literal without a copy.
-struct TextKeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
-
 template <class Key>
-using KeyHash = std::conditional_t<std::is_same_v<Key, std::string>, TextKeyHash, std::hash<Key>>;
+using KeyHash = std::conditional_t<std::is_same_v<Key, std::string>, engine::TextHash, std::hash<Key>>;
 template <class Key>
 using KeyEqual = std::conditional_t<std::is_same_v<Key, std::string>, std::equal_to<>, std::equal_to<Key>>;
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextHash.h"
 
 namespace engine {
 
@@ -134,11 +135,7 @@ private:
     // Names asked for by value, resolved once each: SDL's lookups compare every name it knows.
     // Hashed: the debug keys alone ask for some forty names a frame.
     struct NameCodes {
-        struct Hash {
-            using is_transparent = void;
-            size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-        };
-        std::unordered_map<std::string, int, Hash, std::equal_to<>> known;
+        TextMap<int> known;
         int Find(std::string_view name, int (*resolve)(std::string_view));
     };
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/TextHash.h"
 
 namespace engine {
 
@@ -94,12 +95,8 @@ private:
     Input& input_;
     std::vector<Player> players_;
     // Looked up by name several times a frame: hashed, and found by a string_view as it is.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, std::vector<Binding>, NameHash, std::equal_to<>> actions_;
-    std::unordered_map<std::string, AxisDef, NameHash, std::equal_to<>> axes_;
+    TextMap<std::vector<Binding>> actions_;
+    TextMap<AxisDef> axes_;
     mutable std::set<std::string> reported_;
 };
 

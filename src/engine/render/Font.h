@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TextHash.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -128,10 +129,6 @@ private:
 
     // One open face, and the texts measured in it: a language switch lays the same words out
     // again and again, and shaping them is most of a layout's cost.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
     struct Measured {
         Vec2 size;
         bool sized = false;
@@ -140,7 +137,7 @@ private:
     };
     struct Face {
         TTF_Font* font = nullptr;
-        std::unordered_map<std::string, Measured, TextHash, std::equal_to<>> texts;
+        TextMap<Measured> texts;
     };
     Face& FaceOf(const FontKey& key);
     TTF_Font* OpenFace(const FontKey& key);
