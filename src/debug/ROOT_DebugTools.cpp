@@ -18,6 +18,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutNow.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/IIngameMenu.h"
@@ -124,15 +125,28 @@ void ROOT_DebugTools::OnDebugPopupClose() {
     if (ConfirmationPopup* popup = debugPopup.Get()) popup->Close();
 }
 
+namespace {
+
+// Laid out at once, so what reads the panel's rows later in this frame finds them in place.
+void LayOutPanel(engine::GameObject& panel) {
+    if (engine::RectTransform* rect = panel.GetRectTransform()) engine::LayoutNow(*rect);
+}
+
+}  // namespace
+
 void ROOT_DebugTools::TurnDebugControl() {
-    // The canvas lays the panel out before it draws, in this same frame.
-    if (ROOT_CommonDebugPanel* panel = debugControl.Get()) panel->GetGameObject().SetActive(!panel->GetGameObject().ActiveSelf());
+    ROOT_CommonDebugPanel* panel = debugControl.Get();
+    if (!panel) return;
+    panel->GetGameObject().SetActive(!panel->GetGameObject().ActiveSelf());
+    LayOutPanel(panel->GetGameObject());
 }
 
 void ROOT_DebugTools::TurnLevelControl() {
     ROOT_CommonDebugPanel* panel = debugControl.Get();
     engine::Button* tab = panel ? panel->timelineDebugPanelButton.Get() : nullptr;
-    if (tab) tab->onClick.Raise();
+    if (!tab) return;
+    tab->onClick.Raise();
+    if (ROOT_DebugPanel* level = rootLevelControl.Get()) LayOutPanel(level->GetGameObject());
 }
 
 void ROOT_DebugTools::ToggleSceneFrame() {

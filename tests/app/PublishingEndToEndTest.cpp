@@ -15,23 +15,12 @@ namespace {
 
 using testsupport::FindLine;
 using testsupport::LogLine;
+using testsupport::Calls;
+using testsupport::FindCall;
 using testsupport::Played;
 
 TEST(SharedRun, PublishingLevel1_1) {
     ASSERT_FALSE(testsupport::kPublishingLevel1_1.Play().lines.empty()) << "the game logged nothing";
-}
-
-std::vector<nlohmann::json> Calls(const std::string& runName) {
-    std::vector<nlohmann::json> calls;
-    std::ifstream in(testsupport::SharedRunFolder(runName) / "save" / "publishing.jsonl");
-    for (std::string line; std::getline(in, line);) calls.push_back(nlohmann::json::parse(line, nullptr, false));
-    return calls;
-}
-
-size_t FindCall(const std::vector<nlohmann::json>& calls, const std::string& call, size_t from = 0) {
-    for (size_t i = from; i < calls.size(); ++i)
-        if (calls[i].is_object() && calls[i].value("call", "") == call) return i;
-    return calls.size();
 }
 
 class PublishingEndToEnd : public ::testing::Test {

@@ -59,6 +59,21 @@ inline std::vector<const nlohmann::ordered_json*> EventsNamed(const std::vector<
     return found;
 }
 
+// What the stand-in SDKs were asked in a run (its save folder's publishing.jsonl), a value per line.
+inline std::vector<nlohmann::json> Calls(const std::string& runName) {
+    std::vector<nlohmann::json> calls;
+    std::ifstream in(SharedRunFolder(runName) / "save" / "publishing.jsonl");
+    for (std::string line; std::getline(in, line);) calls.push_back(nlohmann::json::parse(line, nullptr, false));
+    return calls;
+}
+
+// The first call of that name at or after `from`; calls.size() when none.
+inline size_t FindCall(const std::vector<nlohmann::json>& calls, const std::string& call, size_t from = 0) {
+    for (size_t i = from; i < calls.size(); ++i)
+        if (calls[i].is_object() && calls[i].value("call", "") == call) return i;
+    return calls.size();
+}
+
 // The café's 1_1 (story number 3) played by the autoplay from the main menu, on a fresh save
 // whose privacy policy and first profile the script answers: the services start on the
 // acceptance, and the interstitial follows the level's summary. (A level named with --level
@@ -76,5 +91,12 @@ inline const PublishingScenario kPublishingLevels1To5{
     "PublishingLevels1To5", "--autoplay-levels 1-5 --seed 11 --fixed-dt 0.05 --frames 16000",
     "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 400\n",
     R"({"delays": {"onAdClosed": 0.1}})"};
+
+// 1_1 as above on a stand-in that answers the interstitial with NoFill: the failed show is
+// reported and the game goes on to the map with its clock running.
+inline const PublishingScenario kPublishingNoFill1_1{
+    "PublishingNoFill1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
+    R"({"answers": {"showInterstitialAd": "NoFill"}})"};
 
 }  // namespace testsupport

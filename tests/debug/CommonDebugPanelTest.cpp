@@ -103,6 +103,31 @@ TEST_F(CommonDebugPanelTest, TheTimelineTabShowsAndHidesTheLevelPanelAndItsColou
     EXPECT_EQ(tab->highlightedColor, panel->panelOffColor);
 }
 
+// Key D and key T lay their panel out at once: code later in the same frame (and a panel
+// without a canvas to lay it out, as here) finds the rows where the column puts them.
+TEST_F(CommonDebugPanelTest, ShowingAPanelLaysItOutAtOnce) {
+    auto y = [](engine::GameObject& parent, const char* name) { return parent.Find(name)->GetRectTransform()->AnchoredPosition().y; };
+    engine::GameObject& control = panel->GetGameObject();
+    ASSERT_FALSE(PanelShown());
+    ASSERT_EQ(y(control, "targetLevelName"), y(control, "autoplayLevelsTarget")) << "not laid out yet";
+    tools->TurnDebugControl();
+    ASSERT_TRUE(PanelShown());
+    // Rows of the panel's height (60), the spacing (20) between them, one under the other.
+    EXPECT_FLOAT_EQ(y(control, "targetLevelName") - y(control, "autoplayLevelsTarget"), 80);
+    EXPECT_FLOAT_EQ(y(control, "autoplayLevelsTarget") - y(control, "autoplayGameSpeed"), 80);
+
+    engine::GameObject& levelPanel = level->GetGameObject();
+    auto* column = levelPanel.AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 5;
+    column->childForceExpandHeight = false;
+    for (const char* name : {"first", "second"})
+        Object(name, &levelPanel)->GetRectTransform()->SetSizeDelta({100, 30});
+    ASSERT_EQ(y(levelPanel, "first"), y(levelPanel, "second"));
+    tools->TurnLevelControl();
+    ASSERT_TRUE(levelPanel.ActiveSelf());
+    EXPECT_FLOAT_EQ(y(levelPanel, "first") - y(levelPanel, "second"), 35);
+}
+
 TEST_F(CommonDebugPanelTest, MarkedChildPanelsGetTabsBeforeTheTimelineTab) {
     TearDown();
     initTools = false;

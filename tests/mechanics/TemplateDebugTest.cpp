@@ -181,6 +181,32 @@ TEST_F(TemplateDebugTest, AConnectedPageJoinsTheLevelDebugPanel) {
     }
 }
 
+// The scene keeps the page hidden, so it has not started when the first gameplay asks for it:
+// it joins the level panel then and shows only with it, never where the scene kept it.
+TEST_F(TemplateDebugTest, APageShownBeforeItStartedShowsOnlyWithTheLevelPanel) {
+    engine::GameObject* levelObject = world->CreateObject("LevelPanel");
+    auto* level = levelObject->AddComponent<Root::ROOT_DebugPanel>();
+    levelObject->SetActive(false);
+    tools->levelPanel = level;
+    Example::E_DebugPanel* page = MakePanel(true, true);
+    page->GetGameObject().SetActive(false);
+    Frames(1);
+    ASSERT_EQ(debugManager->debugPanel.Get(), nullptr) << "a hidden page has not connected";
+    debugManager->ShowDebugPanel();
+    EXPECT_EQ(debugManager->debugPanel.Get(), page);
+    EXPECT_EQ(page->GetGameObject().Parent(), levelObject);
+    EXPECT_TRUE(page->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(page->GetGameObject().ActiveInHierarchy()) << "the level panel is closed";
+    ASSERT_EQ(level->subPanels.size(), 1u);
+    EXPECT_TRUE(page->Initialized());
+    // Opened, the level panel shows it; the page's own start then joins nothing twice.
+    levelObject->SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(page->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(page->GetGameObject().Parent(), levelObject);
+    EXPECT_EQ(level->subPanels.size(), 1u);
+}
+
 TEST_F(TemplateDebugTest, TheLevelRecordKeepsItsTestValue) {
     Example::E_LevelData written;
     written.testValue = 7;

@@ -8,7 +8,9 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_ConfigManager.h"
 #include "progress/ProgressFixture.h"
+#include "publishing/IOSCanOpenURL.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
+#include "publishing/RateUs.h"
 
 namespace {
 
@@ -115,6 +117,28 @@ TEST_F(DefaultPublishingManagerTest, TheMobileManagerStartsUpAsTheDefault) {
     profile->SetCurrentLevelWithoutLogic("1_1");
     hub->OnMapLoaded();
     EXPECT_EQ(Count(), 1);
+}
+
+// Without the publisher there is no rate-us dialog: the dialog's steps leave the store and the
+// count alone, and only the manager's map loads count occasions.
+TEST_F(DefaultPublishingManagerTest, TheRateUsDialogShowsNothingAndStoresNothing) {
+    manager->rateUsAfterLevels = {{"1_1", 0}};
+    manager->Init();
+    const auto before = Store().All();
+    Root::RateUs dialog;
+    dialog.Show();
+    dialog.OnConfirm();
+    EXPECT_EQ(Store().All(), before);
+    profile->SetCurrentLevelWithoutLogic("1_1");
+    hub->OnMapLoaded();
+    EXPECT_EQ(Count(), 1) << "the occasion still counts once";
+}
+
+TEST(IOSCanOpenURL, NoAddressCountsAsOpenable) {
+    for (const char* url : {"", "https://example.com", "fb://profile/1", "veld2://open", "not an address"}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(Root::IOSCanOpenURL::CheckUrl(url));
+    }
 }
 
 }  // namespace

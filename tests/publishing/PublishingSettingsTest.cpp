@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "publishing/CrosspromotionData.h"
+#include "publishing/PreviouslyGameData.h"
 #include "publishing/ROOT_DefaultPublishingManager.h"
 
 namespace {
@@ -60,6 +61,43 @@ TEST(PublishingSettings, UnknownFieldsAndWrongShapesAreReported) {
         EXPECT_FALSE(engine::FieldCodec<Root::RateUsLevel>::Read(c.rateUs, level, load));
         EXPECT_FALSE(engine::FieldCodec<Root::CrosspromotionData>::Read(c.game, game, load));
         EXPECT_GE(load.errors, 2);
+    }
+}
+
+TEST(PublishingSettings, AGameOfTheFamilyReadsBackAsWrittenAndKeepsWhatIsLeftOut) {
+    const nlohmann::json data = {{"AndroidGameStoreID", "com.example.veld1"}, {"IosGameStoreID", "id1234"},
+                                 {"DisplayDescription", "The first journey"}, {"Icon", "ui/veld1_icon.png"}};
+    engine::LoadContext load;
+    Root::PreviouslyGameData game;
+    ASSERT_TRUE(engine::FieldCodec<Root::PreviouslyGameData>::Read(data, game, load));
+    EXPECT_EQ(game.AndroidGameStoreID, "com.example.veld1");
+    EXPECT_EQ(game.IosGameStoreID, "id1234");
+    EXPECT_EQ(game.DisplayDescription, "The first journey");
+    EXPECT_EQ(game.Icon.texture, "ui/veld1_icon.png");
+    engine::SaveContext save;
+    Root::PreviouslyGameData again;
+    ASSERT_TRUE(engine::FieldCodec<Root::PreviouslyGameData>::Read(engine::FieldCodec<Root::PreviouslyGameData>::Write(game, save), again, load));
+    EXPECT_EQ(again.AndroidGameStoreID, game.AndroidGameStoreID);
+    EXPECT_EQ(again.IosGameStoreID, game.IosGameStoreID);
+    EXPECT_EQ(again.DisplayDescription, game.DisplayDescription);
+    EXPECT_EQ(again.Icon, game.Icon);
+    Root::PreviouslyGameData partial;
+    ASSERT_TRUE(engine::FieldCodec<Root::PreviouslyGameData>::Read(nlohmann::json{{"IosGameStoreID", "id9"}}, partial, load));
+    EXPECT_EQ(partial.AndroidGameStoreID, "");
+    EXPECT_TRUE(partial.Icon.Empty());
+    EXPECT_EQ(load.errors, 0);
+
+    struct Case {
+        const char* name;
+        nlohmann::json data;
+    };
+    for (const Case& c : {Case{"not an object", nlohmann::json("veld1")}, Case{"a misspelt field", nlohmann::json{{"AndroidStoreID", "x"}}},
+                          Case{"a wrong kind", nlohmann::json{{"DisplayDescription", 3}}}}) {
+        SCOPED_TRACE(c.name);
+        engine::LoadContext bad;
+        Root::PreviouslyGameData ignored;
+        EXPECT_FALSE(engine::FieldCodec<Root::PreviouslyGameData>::Read(c.data, ignored, bad));
+        EXPECT_EQ(bad.errors, 1);
     }
 }
 

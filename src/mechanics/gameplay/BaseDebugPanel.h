@@ -16,11 +16,13 @@ public:
     // Follows the namespace of the panel's run-time class.
     MechanicsEnum MechanicKey() const;
 
+    // A sub-panel of the debug tools' level panel, moved under its object; nothing without one.
+    // Also the way in for a page its manager shows before it ever started.
+    void JoinRootLevelControl();
+
 private:
     IDebugManager* OwnDebugManager() const;
     engine::Routine Connect();
-    // A sub-panel of the debug tools' level panel, moved under its object; nothing without one.
-    void JoinRootLevelControl();
 };
 
 }  // namespace Mechanics

@@ -22,8 +22,15 @@ void BaseDebugManager::ConnectDebugPanel(BaseDebugPanel* panel) { debugPanel.Res
 
 void BaseDebugManager::ShowDebugPanel() {
     // A panel that was never shown has not started, so it has not connected yet: one kept
-    // under the manager's own object is taken.
-    if (!debugPanel) debugPanel.Reset(GetGameObject().GetComponentInChildren<BaseDebugPanel>(true));
+    // under the manager's own object is taken, and joins the level panel before it shows.
+    // Shown where the scene keeps it, it would stand over the game (and over any popup)
+    // whether the level panel is open or not.
+    if (!debugPanel) {
+        if (BaseDebugPanel* kept = GetGameObject().GetComponentInChildren<BaseDebugPanel>(true)) {
+            ConnectDebugPanel(kept);
+            kept->JoinRootLevelControl();
+        }
+    }
     if (BaseDebugPanel* panel = debugPanel.Get()) {
         panel->Show();
         return;

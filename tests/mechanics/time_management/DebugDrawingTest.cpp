@@ -10,6 +10,7 @@
 #include "ModelFixture.h"
 #include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
+#include "core/ROOT_MaterialManager.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ using namespace TimeManagement;
 
 namespace {
 
-constexpr engine::Color kBlack{0, 0, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
 
 class DebugDrawingTest : public tmtest::ModelFixture {
@@ -33,10 +34,10 @@ protected:
         component->GetTransform().SetPosition({x, y, 0});
         return component;
     }
-    // The mesh of the point's drawing child, or null when it has none.
-    static const engine::MeshRenderer* Drawing(const engine::Component& point) {
+    // The mesh of the point's drawing child (the links, or the disc), or null when it has none.
+    static const engine::MeshRenderer* Drawing(const engine::Component& point, const std::string& name = "DebugDrawing") {
         for (const auto& child : point.GetGameObject().Children())
-            if (child->Name() == "DebugDrawing") return child->GetComponent<engine::MeshRenderer>();
+            if (child->Name() == name) return child->GetComponent<engine::MeshRenderer>();
         return nullptr;
     }
     // Corner c of triangle t, in world space.
@@ -47,14 +48,16 @@ protected:
     static engine::Color CornerColour(const engine::MeshRenderer& mesh, size_t t, size_t c) {
         return mesh.colors[static_cast<size_t>(mesh.triangles[t * 3 + c])];
     }
-    // Triangle t is a black link from (x, y) out to tip: its base 0.2 tall on the point.
+    // Triangle t is a black link from (x, y) out to tip: its base 0.2 tall on the point, white
+    // corners under the shared black material, so it draws black over whatever is below.
     static void ExpectLink(const engine::MeshRenderer& mesh, size_t t, engine::Vec2 from, engine::Vec2 tip) {
         SCOPED_TRACE("link " + std::to_string(t));
+        EXPECT_EQ(mesh.material, Root::ROOT_MaterialManager::BLACK());
         const engine::Vec2 corners[] = {{from.x, from.y - 0.1f}, {from.x, from.y + 0.1f}, tip};
         for (size_t c = 0; c < 3; ++c) {
             EXPECT_NEAR(Corner(mesh, t, c).x, corners[c].x, 1e-4f) << c;
             EXPECT_NEAR(Corner(mesh, t, c).y, corners[c].y, 1e-4f) << c;
-            EXPECT_EQ(CornerColour(mesh, t, c), kBlack) << c;
+            EXPECT_EQ(CornerColour(mesh, t, c), kWhite) << c;
         }
     }
 };
@@ -68,18 +71,24 @@ TEST_F(DebugDrawingTest, ASpawnPointLinksToItsSpawnNodesAndMarksItsSpotWithADisc
     const engine::MeshRenderer* mesh = Drawing(*point);
     ASSERT_NE(mesh, nullptr);
     EXPECT_GT(mesh->sortingOrder, 30000) << "drawn over the scene";
-    // Two links (the missing follower node is left out), then the disc's fan.
-    ASSERT_EQ(mesh->triangles.size() % 3, 0u);
-    const size_t triangles = mesh->triangles.size() / 3;
-    ASSERT_GT(triangles, 2u);
+    // Two links: the missing follower node is left out.
+    ASSERT_EQ(mesh->triangles.size(), 6u);
     ExpectLink(*mesh, 0, {1, 2}, {4, 2});
     ExpectLink(*mesh, 1, {1, 2}, {1, -3});
-    for (size_t t = 2; t < triangles; ++t)
+    // The disc's fan, on a mesh of its own in its own colour.
+    const engine::MeshRenderer* disc = Drawing(*point, "DebugDisc");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->material, nullptr);
+    EXPECT_GT(disc->sortingOrder, 30000);
+    ASSERT_EQ(disc->triangles.size() % 3, 0u);
+    const size_t triangles = disc->triangles.size() / 3;
+    ASSERT_GT(triangles, 2u);
+    for (size_t t = 0; t < triangles; ++t)
         for (size_t c = 0; c < 3; ++c) {
-            const engine::Vec2 p = Corner(*mesh, t, c);
+            const engine::Vec2 p = Corner(*disc, t, c);
             const float distance = std::hypot(p.x - 1, p.y - 2);
             EXPECT_TRUE(distance < 1e-4f || std::abs(distance - 0.15f) < 1e-4f) << t << "/" << c << " at " << distance;
-            EXPECT_EQ(CornerColour(*mesh, t, c), kYellow);
+            EXPECT_EQ(CornerColour(*disc, t, c), kYellow);
         }
 }
 
@@ -93,6 +102,7 @@ TEST_F(DebugDrawingTest, ATargetPointLinksToItsTargetsWithoutADisc) {
     ASSERT_EQ(mesh->triangles.size(), 6u);
     ExpectLink(*mesh, 0, {-2, 0}, {3, 1});
     ExpectLink(*mesh, 1, {-2, 0}, {-2, 5});
+    EXPECT_EQ(Drawing(*point, "DebugDisc"), nullptr);
 }
 
 // A level designer's point as a scene writes it: its target and further targets by reference.

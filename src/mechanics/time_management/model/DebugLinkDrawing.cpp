@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ROOT_MaterialManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,44 +11,57 @@
 
 namespace TimeManagement {
 
-engine::MeshRenderer& DebugLinkDrawing::Draw(engine::GameObject& owner, const std::vector<const engine::Component*>& places, bool disc) {
+namespace {
+
+// owner's child of that name with an emptied mesh over the scene, made when missing.
+engine::MeshRenderer& EmptyMesh(engine::GameObject& owner, const std::string& name) {
     engine::GameObject* child = nullptr;
     for (const auto& candidate : owner.Children())
-        if (candidate->Name() == kObjectName) child = candidate.get();
-    if (!child) child = owner.GetWorld().CreateObject(kObjectName, &owner);
+        if (candidate->Name() == name) child = candidate.get();
+    if (!child) child = owner.GetWorld().CreateObject(name, &owner);
     auto* mesh = child->GetComponent<engine::MeshRenderer>();
     if (!mesh) mesh = child->AddComponent<engine::MeshRenderer>();
-    mesh->sortingOrder = kSortingOrder;
+    mesh->sortingOrder = DebugLinkDrawing::kSortingOrder;
     mesh->vertices.clear();
     mesh->colors.clear();
     mesh->triangles.clear();
+    return *mesh;
+}
 
-    const engine::Transform& local = child->GetTransform();
+int AddVertex(engine::MeshRenderer& mesh, engine::Vec2 world, engine::Color color) {
+    mesh.vertices.push_back(mesh.GetTransform().InverseTransformPoint(world));
+    mesh.colors.push_back(color);
+    return static_cast<int>(mesh.vertices.size()) - 1;
+}
+
+}  // namespace
+
+engine::MeshRenderer& DebugLinkDrawing::Draw(engine::GameObject& owner, const std::vector<const engine::Component*>& places, bool disc) {
     const engine::Vec3 at = owner.GetTransform().Position();
     const engine::Vec2 origin{at.x, at.y};
-    auto add = [&](engine::Vec2 world, engine::Color color) {
-        mesh->vertices.push_back(local.InverseTransformPoint(world));
-        mesh->colors.push_back(color);
-        return static_cast<int>(mesh->vertices.size()) - 1;
-    };
+
+    // The material gives the colour and covers what is below; white corners keep it as it is.
+    engine::MeshRenderer& links = EmptyMesh(owner, kObjectName);
+    links.material = Root::ROOT_MaterialManager::BLACK();
     for (const engine::Component* place : places) {
         if (!place) continue;
         const engine::Vec3 to = place->GetTransform().Position();
-        const int a = add({origin.x, origin.y - kHalfWidth}, kLinkColor);
-        const int b = add({origin.x, origin.y + kHalfWidth}, kLinkColor);
-        const int tip = add({to.x, to.y}, kLinkColor);
-        mesh->triangles.insert(mesh->triangles.end(), {a, b, tip});
+        const int a = AddVertex(links, {origin.x, origin.y - kHalfWidth}, engine::Color::White());
+        const int b = AddVertex(links, {origin.x, origin.y + kHalfWidth}, engine::Color::White());
+        const int tip = AddVertex(links, {to.x, to.y}, engine::Color::White());
+        links.triangles.insert(links.triangles.end(), {a, b, tip});
     }
     if (disc) {
-        const int centre = add(origin, kDiscColor);
+        engine::MeshRenderer& spot = EmptyMesh(owner, kDiscObjectName);
+        const int centre = AddVertex(spot, origin, kDiscColor);
         for (int i = 0; i < kDiscSegments; ++i) {
             const float angle = 2 * engine::kPi * static_cast<float>(i) / kDiscSegments;
-            add({origin.x + kDiscRadius * std::cos(angle), origin.y + kDiscRadius * std::sin(angle)}, kDiscColor);
+            AddVertex(spot, {origin.x + kDiscRadius * std::cos(angle), origin.y + kDiscRadius * std::sin(angle)}, kDiscColor);
         }
         for (int i = 0; i < kDiscSegments; ++i)
-            mesh->triangles.insert(mesh->triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % kDiscSegments});
+            spot.triangles.insert(spot.triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % kDiscSegments});
     }
-    return *mesh;
+    return links;
 }
 
 }  // namespace TimeManagement
