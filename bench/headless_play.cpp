@@ -70,7 +70,7 @@ struct Game {
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileRequest::SetSynchronous(true);
-        engine::Random::Global().Seed(21);
+        engine::Random::Of(engine::World::Current()).Seed(21);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
