@@ -24,8 +24,8 @@ constexpr double kSearchAimMs = 0.2;
 constexpr double kChoiceAimMs = 5.0;
 
 void BM_Match3FindAllPossibleMoves12x12(benchmark::State& state) {
-    engine::Random::Of(engine::World::Current()).Seed(3);
     Scene scene;
+    engine::Random::Of(scene.world).Seed(3);
     auto* core = scene.world.CreateObject("Gameplay")->AddComponent<M3_GameplayCore>();
     scene.board->SetLayout(nullptr);
     scene.Lay();
