@@ -60,7 +60,7 @@ struct Board {
 
 void BM_DragAndDropRandomPlacement20(benchmark::State& state) {
     Board board;
-    engine::Random::Global().Seed(7);
+    engine::Random::Of(engine::World::Current()).Seed(7);
     for (auto _ : state) {
         board.game->MoveElementsRandomly();
         benchmark::DoNotOptimize(board.game->_elements.front()->OriginalPosition);

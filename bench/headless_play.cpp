@@ -70,10 +70,10 @@ struct Game {
         fs::create_directories(save);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileRequest::SetSynchronous(true);
-        engine::Random::Global().Seed(21);
         Root::RegisterCoreComponents();
         Mechanics::MechanicsConnector::Init();
         world = std::make_unique<engine::World>();
+        engine::Random::Of(*world).Seed(21);
         engine::Paths& paths = engine::Paths::Of(*world);
         paths.SetDataFolder(GAME_BENCH_DATA_DIR);
         paths.SetSaveFolder(save);

@@ -62,14 +62,14 @@ struct Screen {
         }
         Switch(1);
     }
-    ~Screen() { FontLibrary::Global().SetDefaultFamily(""); }
+    ~Screen() { FontLibrary::Of(engine::World::Current()).SetDefaultFamily(""); }
 
     void Switch(int side, const std::vector<std::string>* newTexts = nullptr) {
         const LanguageSide& language = sides[side];
         // The handlers follow (their texts keep the default font), then the default font becomes
         // the language's, as the language manager hands it on.
         manager->ChangeLanguageFont(side == 0 ? Root::CONSTANTS::SupportedLanguages::ja : Root::CONSTANTS::SupportedLanguages::ru);
-        FontLibrary::Global().SetDefaultFamily(language.font);
+        FontLibrary::Of(engine::World::Current()).SetDefaultFamily(language.font);
         const std::vector<std::string>& shown = newTexts ? *newTexts : language.texts;
         for (size_t i = 0; i < texts.size(); ++i) texts[i]->text = shown[i];
         float height = 0;

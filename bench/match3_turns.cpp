@@ -11,6 +11,7 @@
 
 #include "Match3BoardScene.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 
@@ -23,8 +24,8 @@ constexpr double kSearchAimMs = 0.2;
 constexpr double kChoiceAimMs = 5.0;
 
 void BM_Match3FindAllPossibleMoves12x12(benchmark::State& state) {
-    engine::Random::Global().Seed(3);
     Scene scene;
+    engine::Random::Of(scene.world).Seed(3);
     auto* core = scene.world.CreateObject("Gameplay")->AddComponent<M3_GameplayCore>();
     scene.board->SetLayout(nullptr);
     scene.Lay();

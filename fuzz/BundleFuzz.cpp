@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (auto t = bundle->LoadTemplate(a.path)) engine::SceneLoader::Instantiate(world, t);
             break;
         case engine::AssetKind::Scene: engine::SceneFiles::Of(world).LoadScene(a.path); break;
-        case engine::AssetKind::Font: engine::FontLibrary::Global().Measure(engine::FontLibrary::Global().Key(a.name, 12), "Ab"); break;
+        case engine::AssetKind::Font: engine::FontLibrary::Of(engine::World::Current()).Measure(engine::FontLibrary::Of(engine::World::Current()).Key(a.name, 12), "Ab"); break;
         default: break;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "support/TempFolder.h"
 
 // Shared by every fuzz target: each target defines LLVMFuzzerTestOneInput, which both
@@ -17,14 +18,14 @@ inline std::string_view Text(const uint8_t* data, size_t size) { return {reinter
 
 // Called at the start of every input. The readers report each fault they meet, and fuzzed
 // input is nothing but faults: the console would drown the fuzzer's own output. A fixed seed
-// keeps inputs reproducible.
+// keeps inputs reproducible (a world made for one input starts from the default seed).
 inline void StartInput() {
     static const bool muted = [] {
         engine::Log::SetConsoleEnabled(false);
         return true;
     }();
     (void)muted;
-    engine::Random::Global().Seed(1);
+    if (engine::World* world = engine::World::CurrentOrNull()) engine::Random::Of(*world).Seed(1);
 }
 
 // This process's own scratch folder, so parallel fuzzing jobs never share files.

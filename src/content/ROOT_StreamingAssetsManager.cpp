@@ -23,7 +23,7 @@ std::string NoFileError(const std::string& fileName, const std::string& director
 // pivot at the bottom-left corner.
 std::optional<engine::Sprite> SpriteOfImage(const std::string& relative, const std::string& fileName,
                                             const std::string& directoryPath) {
-    engine::TextureCache& cache = engine::TextureCache::Global();
+    engine::TextureCache& cache = engine::TextureCache::Of(engine::World::Current());
     const engine::TextureCache::Entry& entry = cache.Get(cache.Load(relative));
     if (!entry.ok()) {
         ROOT_DebugManager::PromptError(NoFileError(fileName, directoryPath, "the image could not be decoded"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Root {
 
@@ -25,7 +26,7 @@ void RandomExpr::Normalize(float sum) {
 std::optional<std::string> RandomExpr::Random() const {
     if (!isGroup_) return value_;
     if (members_.empty()) return std::nullopt;
-    const float r = engine::Random::Global().Range(0.0f, 1.0f);
+    const float r = engine::Random::Of(engine::World::Current()).Range(0.0f, 1.0f);
     float running = 0;
     for (auto& m : members_) {
         running += m->Weight;

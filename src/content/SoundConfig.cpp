@@ -5,6 +5,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/CONSTANTS.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Root {
 
@@ -18,7 +19,7 @@ engine::AudioClipPtr Pick(const std::map<Marker, std::vector<engine::AudioClipPt
     if (it == lookup.end() || it->second.empty()) return nullptr;
     const auto& clips = it->second;
     if (clips.size() == 1) return clips.front();
-    return clips[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(clips.size())))];
 }
 
 // The first entry of a marker wins; later ones are ignored.

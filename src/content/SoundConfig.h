@@ -33,7 +33,7 @@ public:
     void TranslateConfig();
 
     // Null for no list or an empty one; one clip gives it; otherwise one chosen uniformly
-    // at random (engine::Random::Global()).
+    // at random (the world's engine::Random).
     engine::AudioClipPtr GetUISound(UISoundMarker marker) const;
     engine::AudioClipPtr GetAudio(GameSoundMarker marker) const;
     engine::AudioClipPtr GetMinigameAudio(MinigameSoundMarker marker) const;

@@ -10,6 +10,7 @@
 #include "core/IRewardFlight.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 
@@ -88,13 +89,13 @@ public:
     template <class T>
     static const T& GetRandom(const std::vector<T>& list) {
         const int count = static_cast<int>(list.size());
-        return list[static_cast<size_t>(engine::Random::Global().Range(0, count))];
+        return list[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, count))];
     }
     // False for an empty list; else removes a random element and hands it out.
     template <class T>
     static bool TryToPopRandom(std::vector<T>& list, T& value) {
         if (list.empty()) return false;
-        const size_t ix = static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(list.size())));
+        const size_t ix = static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(list.size())));
         value = list[ix];
         list.erase(std::find(list.begin(), list.end(), value));
         return true;

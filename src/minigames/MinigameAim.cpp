@@ -107,7 +107,7 @@ engine::GameObject* MinigameAim::GetRandomBullet() {
     GunScript* gun = gunScript.Get();
     if (!gun || gun->templates.empty()) return nullptr;
     const int kinds = std::min(kLoadedKinds, static_cast<int>(gun->templates.size()));
-    return gun->templates[static_cast<size_t>(engine::Random::Global().Range(0, kinds))].Get();
+    return gun->templates[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, kinds))].Get();
 }
 
 void MinigameAim::OnUpdate(float deltaTime) {

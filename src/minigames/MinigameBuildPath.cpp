@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/MinigameElementButton.h"
@@ -109,7 +110,7 @@ void MinigameBuildPath::OnStart() {
     _allowRotation = true;
     _minigameComplete = false;
     availableCorrectAngles = 0;
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     auto pick = [&] { return availableAngles[static_cast<size_t>(random.Range(0, static_cast<int>(availableAngles.size())))]; };
     if (availableAngles.empty()) return;
     for (BuildPathElement& e : elements) {

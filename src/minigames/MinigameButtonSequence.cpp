@@ -252,7 +252,7 @@ ButtonSequenceObjectPlacer::ButtonSequenceObjectPlacer(int count, engine::Image*
 void ButtonSequenceObjectPlacer::PlaceObjectsOnRandomSpots(const std::vector<engine::GameObject*>& objects,
                                                            engine::Rect spawnBounds, const engine::GameObject& minigame,
                                                            const std::vector<engine::Rect>& bounds, engine::Vec2 offset) {
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     const engine::Vec2 e{spawnBounds.width / 2, spawnBounds.height / 2};
     const float rx = e.x + offset.x, ry = e.y + offset.y;
     const int n = objectsToSpawnCount;

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "minigames/HiddenDifference.h"
@@ -57,7 +58,7 @@ void MinigameChoose::RandomizeDifferencesToBeHidden() {
         else LogWarning(entry->GetGameObject().Name() + " does not grow and is never chosen");
     }
     const size_t draws = remaining.size();
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     engine::Weak<MinigameChoose> self(this);
     for (size_t draw = 0; draw < draws && chosenCount < shownDifferencesCount; ++draw) {
         const size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(remaining.size())));
@@ -74,7 +75,7 @@ void MinigameChoose::RandomizeDifferencesToBeHidden() {
 }
 
 void MinigameChoose::RandomizeGrowingObjectsStates() {
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     for (const engine::Weak<HiddenDifference>& entry : differencesToHide) {
         auto* growing = dynamic_cast<GrowingObject*>(entry.Get());
         if (!growing || !growing->isActive) continue;
@@ -95,7 +96,7 @@ void MinigameChoose::AutoplayTaps() {
         const auto* box = background->GetComponent<engine::BoxCollider2D>();
         auto* click = background->GetComponent<ClickCallback>();
         if (box && click) {
-            engine::Random& random = engine::Random::Global();
+            engine::Random& random = engine::Random::Of(engine::World::Current());
             const engine::Rect bounds = box->Bounds();
             for (int tap = 0; tap < 3; ++tap) {
                 const engine::Vec3 at{random.Range(bounds.xMin(), bounds.xMax()), random.Range(bounds.yMin(), bounds.yMax()), 0};

@@ -35,7 +35,7 @@ void MinigameRotatePuzzle::SetInitRotation() {
 void MinigameRotatePuzzle::RandomizeRotation(engine::Transform& tr, std::vector<int>& randomizedPositionsCount,
                                              std::vector<int>& availablePositions) {
     if (availablePositions.empty()) return;
-    const int index = engine::Random::Global().Range(0, static_cast<int>(availablePositions.size()));
+    const int index = engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(availablePositions.size()));
     const int step = availablePositions[static_cast<size_t>(index)];
     SetRotation(tr, rotationIncrement * static_cast<float>(step));
     int& count = randomizedPositionsCount[static_cast<size_t>(step)];

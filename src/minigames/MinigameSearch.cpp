@@ -3,6 +3,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "minigames/HiddenDifference.h"
 
@@ -44,7 +45,7 @@ void MinigameSearch::RandomizeDifferencesToBeHidden() {
     for (const engine::Weak<HiddenDifference>& entry : differencesToHide)
         if (HiddenDifference* difference = entry.Get()) remaining.push_back(difference);
     const size_t draws = remaining.size();
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     for (size_t draw = 0; draw < draws && shownCount < shownDifferencesCount; ++draw) {
         const size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(remaining.size())));
         HiddenDifference* candidate = remaining[pick];

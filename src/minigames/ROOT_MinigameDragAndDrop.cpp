@@ -6,6 +6,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -194,7 +195,7 @@ std::vector<ROOT_MinigameDragAndDrop::ElementPair> ROOT_MinigameDragAndDrop::Spa
         auto shuffle = [](std::vector<engine::Weak<engine::Transform>>& list) {
             const int n = static_cast<int>(list.size());
             for (int i = 0; i < n; ++i) {
-                const int r = engine::Random::Global().Range(0, n - i);
+                const int r = engine::Random::Of(engine::World::Current()).Range(0, n - i);
                 engine::Weak<engine::Transform> item = list[static_cast<size_t>(r)];
                 list.erase(list.begin() + r);
                 list.push_back(item);
@@ -208,7 +209,7 @@ std::vector<ROOT_MinigameDragAndDrop::ElementPair> ROOT_MinigameDragAndDrop::Spa
     // Only the pairs there are are drawn: one per spawn point while any are left.
     std::vector<ElementPair> remaining = pairs, selected;
     for (size_t i = 0; i < prepared.size() && !remaining.empty(); ++i) {
-        const int ix = engine::Random::Global().Range(0, static_cast<int>(remaining.size()));
+        const int ix = engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(remaining.size()));
         selected.push_back(remaining[static_cast<size_t>(ix)]);
         remaining.erase(remaining.begin() + ix);
     }
@@ -227,7 +228,7 @@ std::vector<ROOT_MinigameDragAndDrop::ElementPair> ROOT_MinigameDragAndDrop::Use
     } else if (objectsCount >= 1) {
         std::vector<ElementPair> remaining = candidates;
         for (int i = 0; i < objectsCount; ++i) {
-            const int ix = engine::Random::Global().Range(0, static_cast<int>(remaining.size()));
+            const int ix = engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(remaining.size()));
             used.push_back(remaining[static_cast<size_t>(ix)]);
             remaining.erase(remaining.begin() + ix);
         }
@@ -305,7 +306,7 @@ void ROOT_MinigameDragAndDrop::MoveElementsRandomly() {
         return;
     }
     const float cd = CollisionDistance();
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     for (const auto& element : _elements) {
         float ix = 0, iy = 0;
         if (const engine::BoxCollider2D* collider = element->BoxCollider.Get()) {

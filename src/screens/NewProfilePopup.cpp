@@ -122,7 +122,7 @@ bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validati
     if (CountCodePoints(withoutBlanks) < minCharacters) reason = "player_name_too_short";
     else if (HasControlCharacter(name) || HasMarkup(name)) reason = "player_name_invalid_characters";
     // A letter no shipped font holds would show as a box in every greeting.
-    else if (!engine::FontLibrary::Global().CanDraw(name)) reason = "player_name_unsupported_characters";
+    else if (!engine::FontLibrary::Of(engine::World::Current()).CanDraw(name)) reason = "player_name_unsupported_characters";
     else if (name == CONSTANTS::DEFAULT_PLAYER_NAME) reason = "player_name_reserved";
     else if (NameLimit() > 0 && CountCodePoints(name) > NameLimit()) reason = "player_name_too_long";
     else if (const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {

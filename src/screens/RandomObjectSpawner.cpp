@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Root {
 
@@ -11,7 +12,7 @@ std::vector<RandomObjectSpawner::RandomObject> RandomObjectSpawner::GetRandomObj
     for (RandomObject& entry : randomObjects) {
         if (std::find(forbiddenObjects.begin(), forbiddenObjects.end(), entry.name) != forbiddenObjects.end()) continue;
         entry.chance = std::clamp(entry.chance, 0.0f, 1.0f);
-        const float roll = engine::Random::Global().Value();
+        const float roll = engine::Random::Of(engine::World::Current()).Value();
         if (entry.chance >= 1.0f || entry.chance > roll) {
             forbiddenObjects.push_back(entry.name);
             picked.push_back(entry);

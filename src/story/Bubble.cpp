@@ -421,7 +421,7 @@ void Bubble::FitText() {
     const engine::RichTextFit fit = engine::FitRichText(t->text, t->Settings(), static_cast<float>(textRectWidth));
     t->wrap = fit.wrapped;
     textRT->SetSizeDelta(fit.size);
-    _handledFontGeneration = engine::FontLibrary::Global().Generation();
+    _handledFontGeneration = engine::FontLibrary::Of(engine::World::Current()).Generation();
 }
 
 void Bubble::SetSprites(BubbleSprites sprites) {
@@ -731,7 +731,7 @@ void Bubble::Update() {
     }
     if (engine::Text* t = textT.Get(); t && (t->font != _handledFont || t->fontSize != _handledFontSize)) UpdateSize();
     // The language's font changed under the same font name: measured again in the new face.
-    if (!text_.empty() && _handledFontGeneration != engine::FontLibrary::Global().Generation()) {
+    if (!text_.empty() && _handledFontGeneration != engine::FontLibrary::Of(engine::World::Current()).Generation()) {
         FitText();
         UpdateByType();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Root {
 
@@ -20,7 +21,7 @@ void Fader::Start() {
     engine::Animator* animation = _animation.Get();
     if (!animation) return;
     const bool drawn = minTime > 0 && minTime < maxTime;
-    animation->speed = SpeedFor(minTime, maxTime, drawn ? engine::Random::Global().Value() : 0);
+    animation->speed = SpeedFor(minTime, maxTime, drawn ? engine::Random::Of(engine::World::Current()).Value() : 0);
 }
 
 }  // namespace Root

@@ -45,7 +45,7 @@ std::shared_ptr<const engine::SkeletonData> SkeletonOfTemplate(const engine::Obj
                 break;
             }
     if (skeleton.empty()) return nullptr;
-    std::shared_ptr<engine::AssetBundle> bundle = engine::OpenBundles::Find(character.Bundle()->Name());
+    std::shared_ptr<engine::AssetBundle> bundle = engine::OpenBundles::Of(engine::World::Current()).Find(character.Bundle()->Name());
     const std::string path = "skeletons/" + skeleton + ".skeleton.json";
     if (!bundle || !bundle->FindAsset(path, engine::AssetKind::Data)) {
         ROOT_DebugManager::LogWarning("The loading character's skeleton " + path + " is not in its bundle");

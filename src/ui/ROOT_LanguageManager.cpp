@@ -106,7 +106,7 @@ engine::Routine ROOT_LanguageManager::LoadFallbackFonts() {
     if (!self) co_return;
     fallbackFonts_ = std::move(fallbacks);
     // Texts on show lay themselves out again with them.
-    engine::FontLibrary::Global().SetFallbackFamilies(fallbackFonts_);
+    engine::FontLibrary::Of(engine::World::Current()).SetFallbackFamilies(fallbackFonts_);
     ownsFallbacks_ = !fallbackFonts_.empty();
 }
 
@@ -202,7 +202,7 @@ void ROOT_LanguageManager::ChangeLanguageSprites() {
 void ROOT_LanguageManager::ChangeLanguageFont(Language language) {
     // Texts in the default font follow the language without a handler of their own: scenes
     // loaded later get it too.
-    engine::FontLibrary::Global().SetDefaultFamily(languageFont_);
+    engine::FontLibrary::Of(engine::World::Current()).SetDefaultFamily(languageFont_);
     ownsDefaultFamily_ = !languageFont_.empty();
     std::erase_if(fontHandlers_, [](const engine::Weak<LanguageFontHandler>& handler) { return !handler; });
     const auto handlers = fontHandlers_;
@@ -233,8 +233,8 @@ engine::Sprite ROOT_LanguageManager::GetSpriteByType(LanguageSpriteType type, La
 
 void ROOT_LanguageManager::OnDestroy() {
     // The next run of scenes starts in the engine's own default font.
-    if (ownsDefaultFamily_) engine::FontLibrary::Global().SetDefaultFamily("");
-    if (ownsFallbacks_) engine::FontLibrary::Global().SetFallbackFamilies({});
+    if (ownsDefaultFamily_) engine::FontLibrary::Of(engine::World::Current()).SetDefaultFamily("");
+    if (ownsFallbacks_) engine::FontLibrary::Of(engine::World::Current()).SetFallbackFamilies({});
 }
 
 std::vector<Language> SupportedLanguagesExtention::GetFlags(Language modKey) {

@@ -102,7 +102,7 @@ TEST(ContentCheck, EveryFileUnderDataParses) {
         if (ext == ".json") {
             EXPECT_FALSE(nlohmann::json::parse(ReadText(file), nullptr, false).is_discarded()) << file << " is not valid JSON";
         } else if (ext == ".png") {
-            engine::TextureCache& textures = engine::TextureCache::Global();
+            engine::TextureCache& textures = engine::TextureCache::Of(engine::World::Current());
             EXPECT_TRUE(textures.Get(textures.Load(name)).ok()) << file << " is not a readable image";
         } else if (ext == ".wav" || ext == ".ogg") {
             engine::AudioClipPtr clip = engine::AudioClip::Load(name);

@@ -450,7 +450,7 @@ TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheG
     EXPECT_TRUE(shown[0].starts_with("bundle:ab_splash")) << shown[0];
     EXPECT_TRUE(shown[0].ends_with("/resources/SplashScreens/01_studio.png")) << shown[0];
     EXPECT_TRUE(shown[1].ends_with("/resources/SplashScreens/02_title.png")) << shown[1];
-    EXPECT_EQ(engine::OpenBundles::Find("ab_splash"), nullptr);
+    EXPECT_EQ(engine::OpenBundles::Of(*world_).Find("ab_splash"), nullptr);
     EXPECT_FLOAT_EQ(highestAlpha, 1);
     EXPECT_TRUE(configBeforeFirstImage);  // start-up did not wait for the images
     EXPECT_LT(loadedAt, 60);

@@ -11,6 +11,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 
 using audiotest::AudioFixture;
@@ -73,7 +74,7 @@ TEST_F(AudioManagerTest, OneClipAlwaysPlaysAndTwoClipsAreChosenAboutEquallyWithA
     const AudioClipPtr only = Clip("only", 0.25), left = Clip("left", 0.5), right = Clip("right", 0.75);
     AddConfig<Root::SoundConfig>(*world_, "SoundConfig",
                                  {{UISoundMarker::buttonClick, {only}}, {UISoundMarker::popupShow, {left, right}}});
-    engine::Random::Global().Seed(7);
+    engine::Random::Of(engine::World::Current()).Seed(7);
     std::map<float, int> seen;
     constexpr int kPlays = 400;
     for (int i = 0; i < kPlays; ++i) {

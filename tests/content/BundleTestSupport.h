@@ -94,12 +94,6 @@ public:
         : data(host.World(), name), delivery(std::make_shared<testsupport::FakePackDelivery>(data.Root() / "packs")) {
         hub = host.World().CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
     }
-    // Bundles are open process-wide, one per name: what a test left open goes with it.
-    ~BundleWorld() {
-        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
-        for (const auto& bundle : open) bundle->Unload(true);
-    }
-
     RoutineHost host;
     ScratchData data;
     Reports reports;

@@ -75,9 +75,6 @@ protected:
         contentHost_.actorObjects = {"mia", "tom", "cook"};
     }
     void TearDown() override {
-        // Bundles are open process-wide, one per name: what a test left open goes with it.
-        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
-        for (const auto& bundle : open) bundle->Unload(true);
         CONSTANTS::LOADING_SCREEN_MIN_TIME() = minTime_;
         CONSTANTS::IF_DEBUG_MODE(false);
     }

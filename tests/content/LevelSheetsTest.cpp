@@ -92,7 +92,8 @@ TEST(ChanceSheet, WithoutItsLevelColumnNamesStandForThemselves) {
 }
 
 TEST(ChanceSheet, RandomDrawsByWeight) {
-    engine::Random::Global().Seed(7);
+    engine::World world;
+    engine::Random::Of(world).Seed(7);
     ChanceSheet sheet(R"({"values": [["#object", "#1_1"], ["a", "9*g"], ["b", "1*g"], ["z1", "0*zero"], ["z2", "0*zero"]]})", "1_1",
                       "Orders");
     int a = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
+#include "engine/core/World.h"
 
 namespace content_test {
 namespace {
@@ -33,7 +34,7 @@ protected:
 TEST_F(StreamingAssets, AnImageFileGivesTheWholeImageWithItsPivotBottomLeft) {
     const auto sprite = manager->LoadSpriteFromFileBytes("Achievements", "icon.png", {4, 4});
     ASSERT_TRUE(sprite);
-    const auto& texture = engine::TextureCache::Global().Get(engine::TextureCache::Global().Load(sprite->texture));
+    const auto& texture = engine::TextureCache::Of(engine::World::Current()).Get(engine::TextureCache::Of(engine::World::Current()).Load(sprite->texture));
     ASSERT_TRUE(texture.ok());
     EXPECT_EQ(sprite->rect.x, 0);
     EXPECT_EQ(sprite->rect.y, 0);

@@ -249,13 +249,13 @@ TEST_F(TranslationContent, ConditionalTextsLeadToTextsOfTheirLanguageInBothCases
 // when it gives none; a letter it lacks (another language's name in the language list) comes
 // from the fallback fonts of "ab_font_fallback". Every glyph of every text must be in one of them.
 TEST_F(TranslationContent, EveryTextUsesOnlyGlyphsItsLanguagesFontOrTheFallbacksHold) {
-    engine::FontLibrary& fonts = engine::FontLibrary::Global();
+    engine::FontLibrary& fonts = engine::FontLibrary::Of(engine::World::Current());
     // The font library serves the whole test binary: put it back however this test ends.
     struct Restore {
-        std::string family = engine::FontLibrary::Global().DefaultFamily();
+        std::string family = engine::FontLibrary::Of(engine::World::Current()).DefaultFamily();
         ~Restore() {
-            engine::FontLibrary::Global().SetDefaultFamily(family);
-            engine::FontLibrary::Global().SetFallbackFamilies({});
+            engine::FontLibrary::Of(engine::World::Current()).SetDefaultFamily(family);
+            engine::FontLibrary::Of(engine::World::Current()).SetFallbackFamilies({});
         }
     } restore;
     engine::Paths::Of(*world_).SetDataFolder(kData);

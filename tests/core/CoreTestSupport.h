@@ -41,9 +41,6 @@ protected:
     }
     void TearDown() override {
         world_.reset();
-        // Bundles are open for the whole process; one a test left open would serve the next.
-        const std::vector<std::shared_ptr<engine::AssetBundle>> open = engine::OpenBundles::All();
-        for (const auto& bundle : open) bundle->Unload(true);
         engine::FileRequest::SetSynchronous(false);
         ResetGlobals();
         std::error_code ec;

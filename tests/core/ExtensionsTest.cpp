@@ -94,6 +94,7 @@ TEST(RangeHelpers, CollisionCrossSectionAndCorners) {
 }
 
 TEST(CollectionHelpers, KeysRandomAndLast) {
+    engine::World world;  // the random picks draw from its generator
     const std::vector<std::pair<std::string, int>> ordered = {{"b", 1}, {"a", 2}};
     EXPECT_EQ(Extensions::IndexOfKey(ordered, std::string("b")), 0);
     EXPECT_EQ(Extensions::IndexOfKey(ordered, std::string("a")), 1);

@@ -116,13 +116,12 @@ protected:
     void TearDown() override {
         Frames(1);  // deferred destroys
         testsupport::DisconnectTemplateMechanic();
-        GameplayWorld::TearDown();
-        // Open bundles are the process's: none of this test's may stay for the next.
+        // The world's bundles end with it; the viewer must have closed its own as it went.
         std::vector<std::shared_ptr<engine::AssetBundle>> ours;
-        for (const auto& bundle : engine::OpenBundles::All())
+        for (const auto& bundle : engine::OpenBundles::Of(*world).All())
             if (bundle->File().string().rfind(folder.Path().string(), 0) == 0) ours.push_back(bundle);
-        EXPECT_TRUE(ours.empty()) << "the viewer leaves no bundle of its own open";
-        for (const auto& bundle : ours) bundle->Unload(true);
+        GameplayWorld::TearDown();
+        for (const auto& bundle : ours) EXPECT_FALSE(bundle->IsLoaded()) << "the viewer leaves no bundle of its own open: " << bundle->Name();
     }
 
     void UsePaths() {

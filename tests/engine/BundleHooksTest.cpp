@@ -26,7 +26,6 @@ using testsupport::BundleFileWriter;
 // A data folder with loose files, and a bundle holding files of the same names that differ.
 class BundleHooks : public enginetest::BundleFixture {
 protected:
-    engine::World world;
     std::filesystem::path data;
 
     void SetUp() override {
@@ -56,35 +55,35 @@ protected:
         return w;
     }
 
-    const TextureCache::Entry& Texture(std::string_view name) { return TextureCache::Global().Get(TextureCache::Global().Load(name)); }
+    const TextureCache::Entry& Texture(std::string_view name) { return TextureCache::Of(world).Get(TextureCache::Of(world).Load(name)); }
 };
 
 TEST_F(BundleHooks, TexturesComeFromTheBundleWhileItIsOpen) {
     EXPECT_EQ(Texture("art/pic.png").width, 2);
-    const size_t before = TextureCache::Global().Count();
+    const size_t before = TextureCache::Of(world).Count();
     auto b = Open(Write(Kitchen()));
     ASSERT_TRUE(b);
-    EXPECT_EQ(TextureCache::Global().Count(), before) << "opening decodes nothing";
-    const int fromBundle = TextureCache::Global().Load("art/pic.png");
-    EXPECT_EQ(TextureCache::Global().Count(), before + 1) << "only the picture asked for";
-    EXPECT_EQ(TextureCache::Global().Get(fromBundle).width, 3);
-    EXPECT_EQ(TextureCache::Global().Get(fromBundle).height, 5);
-    EXPECT_EQ(TextureCache::Global().Get(fromBundle).bundle, b->Serial());
-    EXPECT_EQ(TextureCache::Global().Load("art/pic.png"), fromBundle) << "decoded once";
+    EXPECT_EQ(TextureCache::Of(world).Count(), before) << "opening decodes nothing";
+    const int fromBundle = TextureCache::Of(world).Load("art/pic.png");
+    EXPECT_EQ(TextureCache::Of(world).Count(), before + 1) << "only the picture asked for";
+    EXPECT_EQ(TextureCache::Of(world).Get(fromBundle).width, 3);
+    EXPECT_EQ(TextureCache::Of(world).Get(fromBundle).height, 5);
+    EXPECT_EQ(TextureCache::Of(world).Get(fromBundle).bundle, b->Serial());
+    EXPECT_EQ(TextureCache::Of(world).Load("art/pic.png"), fromBundle) << "decoded once";
 
     // Without its objects: what was decoded stays, new lookups go to the disk again.
     b->Unload(false);
-    EXPECT_TRUE(TextureCache::Global().Get(fromBundle).ok());
+    EXPECT_TRUE(TextureCache::Of(world).Get(fromBundle).ok());
     EXPECT_EQ(Texture("art/pic.png").width, 2);
 }
 
 TEST_F(BundleHooks, UnloadingWithObjectsTakesTheTexturesAlong) {
     auto b = Open(Write(Kitchen()));
     ASSERT_TRUE(b);
-    const int id = TextureCache::Global().Load("art/pic.png");
-    ASSERT_TRUE(TextureCache::Global().Get(id).ok());
+    const int id = TextureCache::Of(world).Load("art/pic.png");
+    ASSERT_TRUE(TextureCache::Of(world).Get(id).ok());
     b->Unload(true);
-    EXPECT_FALSE(TextureCache::Global().Get(id).ok()) << "objects holding it now draw the stand-in";
+    EXPECT_FALSE(TextureCache::Of(world).Get(id).ok()) << "objects holding it now draw the stand-in";
     EXPECT_EQ(Texture("art/pic.png").width, 2) << "the loose file is found again";
 }
 
@@ -253,7 +252,7 @@ TEST_F(BundleHooks, FontsOfAnOpenBundleAreFamiliesByFileStem) {
     BundleFileWriter w;
     w.name = "ab_font_serifish";
     w.Add("fonts/Serifish.ttf", "font", face);
-    auto& fonts = engine::FontLibrary::Global();
+    auto& fonts = engine::FontLibrary::Of(world);
     EXPECT_EQ(fonts.Key("Serifish", 20).file, fonts.Key(engine::FontLibrary::kDefaultFont, 20).file)
         << "unknown before the bundle opens";
     auto b = Open(Write(w));
@@ -272,7 +271,7 @@ TEST_F(BundleHooks, FontsOfAnOpenBundleAreFamiliesByFileStem) {
 // Measured widths are kept with their face: a family that comes back in a bundle with other
 // bytes is measured in the new face, not with the widths of the one it replaced.
 TEST_F(BundleHooks, AFontBundleOpenedAgainWithOtherBytesIsMeasuredInItsNewFace) {
-    auto& fonts = engine::FontLibrary::Global();
+    auto& fonts = engine::FontLibrary::Of(world);
     auto widthIn = [&](const std::string& family) {
         const std::string face = enginetest::FileBytes("/usr/share/fonts/truetype/dejavu/" + family + ".ttf");
         EXPECT_FALSE(face.empty()) << family;

@@ -41,7 +41,7 @@ TEST_F(BundleOpen, AsyncOpenReadsTheManifestAndFinishesOnThePoll) {
     const AssetBundle& b = *request->assetBundle;
     EXPECT_EQ(b.Name(), "ab_sample");
     EXPECT_TRUE(b.IsLoaded());
-    EXPECT_EQ(OpenBundles::Find("ab_sample"), request->assetBundle);
+    EXPECT_EQ(OpenBundles::Of(world).Find("ab_sample"), request->assetBundle);
     ASSERT_EQ(b.Assets().size(), 5u);
     EXPECT_EQ(b.Assets()[1].path, "templates/Baker.json");
     EXPECT_EQ(b.Assets()[1].name, "Baker");
@@ -56,17 +56,17 @@ TEST_F(BundleOpen, TheBundleJoinsTheLookupsOnlyWhenTheMainThreadPolls) {
     engine::FileRequest::SetSynchronous(true);
     auto request = AssetBundle::LoadFromFileAsync(Write(Sample()));
     EXPECT_FLOAT_EQ(request->Progress(), 0.5f);
-    EXPECT_FALSE(OpenBundles::Any());
+    EXPECT_FALSE(OpenBundles::Of(world).Any());
     EXPECT_FALSE(request->assetBundle);
     ASSERT_TRUE(request->IsDone());
-    EXPECT_TRUE(OpenBundles::Find("ab_sample"));
+    EXPECT_TRUE(OpenBundles::Of(world).Find("ab_sample"));
     EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
 }
 
 TEST_F(BundleOpen, ARequestDroppedBeforeItsPollOpensNothing) {
     auto request = AssetBundle::LoadFromFileAsync(Write(Sample()));
     request.reset();  // waits for the worker
-    EXPECT_FALSE(OpenBundles::Any());
+    EXPECT_FALSE(OpenBundles::Of(world).Any());
 }
 
 TEST_F(BundleOpen, RequestsInFlightTogetherOpenOnlyWhatIsStillAskedFor) {
@@ -84,8 +84,8 @@ TEST_F(BundleOpen, RequestsInFlightTogetherOpenOnlyWhatIsStillAskedFor) {
     // The dropped ones' opens may still run; they never join the lookups.
     requests.push_back(AssetBundle::LoadFromFileAsync(Write(Sample(), "last")));
     WaitDone(*requests.back());
-    ASSERT_EQ(OpenBundles::All().size(), 5u);
-    for (size_t i = 1; i < 8; i += 2) EXPECT_FALSE(OpenBundles::Find("ab_many_" + std::to_string(i))) << i;
+    ASSERT_EQ(OpenBundles::Of(world).All().size(), 5u);
+    for (size_t i = 1; i < 8; i += 2) EXPECT_FALSE(OpenBundles::Of(world).Find("ab_many_" + std::to_string(i))) << i;
 }
 
 TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {
@@ -98,7 +98,7 @@ TEST_F(BundleOpen, ABundleOfANameAlreadyOpenIsRefusedUntilThatOneIsUnloaded) {
     EXPECT_NE(second->error.find("is open already"), std::string::npos) << second->error;
     first->Unload(true);
     EXPECT_FALSE(first->IsLoaded());
-    EXPECT_FALSE(OpenBundles::Any());
+    EXPECT_FALSE(OpenBundles::Of(world).Any());
     auto again = Open(file);
     ASSERT_TRUE(again);
     EXPECT_NE(again->Serial(), first->Serial());
@@ -135,14 +135,14 @@ TEST_F(BundleOpen, LookupsByPathAndByName) {
         }
         ASSERT_NE(a, nullptr) << c.query;
         EXPECT_EQ(a->path, c.found) << c.query;
-        EXPECT_EQ(OpenBundles::FindAsset(c.query, c.kind).asset, a) << c.query;
+        EXPECT_EQ(OpenBundles::Of(world).FindAsset(c.query, c.kind).asset, a) << c.query;
     }
     EXPECT_TRUE(b->Contains("Baker"));
     EXPECT_TRUE(b->Contains("data/table.csv"));
     EXPECT_FALSE(b->Contains("Cook"));
     // Loaders looking by path find only the exact path.
-    EXPECT_FALSE(OpenBundles::FindPath("Baker", AssetKind::Image));
-    EXPECT_TRUE(OpenBundles::FindPath("art/ui/Baker.png", AssetKind::Image));
+    EXPECT_FALSE(OpenBundles::Of(world).FindPath("Baker", AssetKind::Image));
+    EXPECT_TRUE(OpenBundles::Of(world).FindPath("art/ui/Baker.png", AssetKind::Image));
 }
 
 TEST_F(BundleOpen, ANewerBundleWinsForAPathBothHold) {
@@ -153,9 +153,9 @@ TEST_F(BundleOpen, ANewerBundleWinsForAPathBothHold) {
     auto a = Open(Write(older));
     auto b = Open(Write(newer));
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(OpenBundles::FindAsset("Baker", AssetKind::Template).bundle, b);
+    EXPECT_EQ(OpenBundles::Of(world).FindAsset("Baker", AssetKind::Template).bundle, b);
     b->Unload(true);
-    EXPECT_EQ(OpenBundles::FindAsset("Baker", AssetKind::Template).bundle, a);
+    EXPECT_EQ(OpenBundles::Of(world).FindAsset("Baker", AssetKind::Template).bundle, a);
 }
 
 using BundleBytes = BundleFixture;
@@ -250,7 +250,7 @@ TEST_F(BundleBadInput, RefusedWithTheReason) {
         EXPECT_FALSE(request->assetBundle) << c.label;
         EXPECT_NE(request->error.find(c.reason), std::string::npos) << c.label << ": " << request->error;
         EXPECT_TRUE(log.Contains(request->error, engine::LogLevel::Error)) << c.label;
-        EXPECT_FALSE(OpenBundles::Any()) << c.label;
+        EXPECT_FALSE(OpenBundles::Of(world).Any()) << c.label;
     }
 }
 

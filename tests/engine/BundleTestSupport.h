@@ -17,6 +17,7 @@
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/FileRequest.h"
 #include "support/BundleFileWriter.h"
 #include "support/TempFolder.h"
@@ -72,13 +73,10 @@ class BundleFixture : public ::testing::Test {
 protected:
     testsupport::TempFolder dir{"bundle-test"};
     engine::LogCapture log;
+    // Bundles open in this world and close with it.
+    engine::World world;
 
-    void TearDown() override {
-        // Lookups are process-wide: leave none open for the next test.
-        auto open = engine::OpenBundles::All();
-        for (auto& b : open) b->Unload(true);
-        engine::FileRequest::SetSynchronous(false);
-    }
+    void TearDown() override { engine::FileRequest::SetSynchronous(false); }
 
     std::filesystem::path Write(const testsupport::BundleFileWriter& w, const std::string& file = "") {
         auto path = dir.Path() / (file.empty() ? w.name : file);

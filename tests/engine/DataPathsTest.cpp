@@ -16,6 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/core/World.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -92,7 +93,7 @@ protected:
     std::vector<Kind> Kinds() {
         return {
             {"texture", "art/" + stem + ".png", stem + ".png", 1, "",
-             [](const std::string& n) { return TextureCache::Global().Get(TextureCache::Global().Load(n)).ok(); }},
+             [](const std::string& n) { return TextureCache::Of(engine::World::Current()).Get(TextureCache::Of(engine::World::Current()).Load(n)).ok(); }},
             {"audio clip", "audio/" + stem + ".wav", stem + ".wav", 1, "", [](const std::string& n) { return !AudioClip::Load(n)->Empty(); }},
             {"music", "audio/" + stem + "_music.wav", stem + "_music.wav", 1, "",
              [this](const std::string& n) {
@@ -101,7 +102,7 @@ protected:
              }},
             {"font", stem, stem + ".ttf", 1, "",
              [this](const std::string& n) {
-                 const std::string file(FontLibrary::Global().Key(n, 12).file);
+                 const std::string file(FontLibrary::Of(engine::World::Current()).Key(n, 12).file);
                  return file == (data / "fonts" / (stem + ".ttf")).string() || file == (outside / (stem + ".ttf")).string();
              }},
             {"scene", stem, stem + ".json", 2, ".json", [this](const std::string& n) { return engine::SceneFiles::Of(world.world).LoadScene(n) != nullptr; }},
@@ -142,7 +143,7 @@ TEST_F(DataPathsTest, FontNamesCannotClimbOutOfTheSystemFontFolders) {
     // From /usr/share/fonts/truetype/dejavu, five levels up is the file system's root.
     const std::string name = "../../../../.." + (outside / (stem + ".ttf")).string();
     LogCapture log;
-    EXPECT_NE(FontLibrary::Global().Key(name, 12).file, (outside / (stem + ".ttf")).string());
+    EXPECT_NE(FontLibrary::Of(engine::World::Current()).Key(name, 12).file, (outside / (stem + ".ttf")).string());
     EXPECT_TRUE(log.Contains("is outside the font folders", LogLevel::Error));
 }
 

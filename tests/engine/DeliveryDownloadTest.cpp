@@ -106,6 +106,7 @@ TEST_F(DeliveryDownloadTest, WhileFileReadsAreSynchronousABatchIsDoneWhenReturne
 // A downloaded bundle opens from where the pack put it; a bundle the pack lacks, or one of a
 // pack that failed, gives a load that fails with its reason, never a crash.
 TEST_F(DeliveryDownloadTest, ACompletedPackOpensItsBundlesFromTheSaveFolder) {
+    engine::World world;  // the bundles open in it
     testsupport::BundleFileWriter writer;
     writer.name = "ab_delivered";
     writer.Add("data/note.json", "data", R"({"delivered": true})");

@@ -30,7 +30,7 @@ TEST(FontCoverage, ScriptsThatShapingChangesAreTaggedOnTheirText) {
 
 TEST(FontCoverage, GlyphsTheFaceLacksAreCountedAndEachReportedOnce) {
     engine::World world;  // fonts are looked for in its data folder
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     const engine::FontKey dejaVu = fonts.Key(FontLibrary::kDefaultFont, 20);
     struct Case {
         std::string text;
@@ -62,7 +62,7 @@ TEST(FontCoverage, GlyphsTheFaceLacksAreCountedAndEachReportedOnce) {
 
 TEST(FontCoverage, ADefaultFamilyLaysKeptTextsOutAgainInIt) {
     engine::World world;  // fonts are looked for in its data folder
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     engine::TextBlock block;
     engine::TextSettings settings;  // the default font
     engine::TextSettings explicitFont;
@@ -87,8 +87,8 @@ TEST(FontCoverage, ADefaultFamilyLaysKeptTextsOutAgainInIt) {
 
 // Restores the library's fallbacks when a test ends, passed or not.
 struct FallbackFamilies {
-    explicit FallbackFamilies(std::vector<std::string> families) { FontLibrary::Global().SetFallbackFamilies(std::move(families)); }
-    ~FallbackFamilies() { FontLibrary::Global().SetFallbackFamilies({}); }
+    explicit FallbackFamilies(std::vector<std::string> families) { FontLibrary::Of(engine::World::Current()).SetFallbackFamilies(std::move(families)); }
+    ~FallbackFamilies() { FontLibrary::Of(engine::World::Current()).SetFallbackFamilies({}); }
 };
 
 // The file stem a run is drawn with.
@@ -100,7 +100,7 @@ std::string Face(const engine::TextRun& run) {
 
 TEST(FontCoverage, LettersTheFaceLacksAreDrawnByTheFirstFallbackThatHoldsThem) {
     engine::World world;  // fonts are looked for in its data folder
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     // Thai in Loma, Han in the system's fallback; a family that names no font is skipped.
     const FallbackFamilies fallbacks({"NoSuchFont", "Loma", "DroidSansFallbackFull"});
     ASSERT_EQ(fonts.FallbackKeys(24).size(), 2u);
@@ -143,7 +143,7 @@ TEST(FontCoverage, LettersTheFaceLacksAreDrawnByTheFirstFallbackThatHoldsThem) {
 
 TEST(FontCoverage, WithoutFallbacksTheFaceAloneDrawsAndLacksAreCounted) {
     engine::World world;
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     const FallbackFamilies none({});
     fonts.ResetMissingGlyphs();
     const engine::TextLayout layout = engine::LayOutText("Hi 李", engine::TextSettings{}, 0);
@@ -154,7 +154,7 @@ TEST(FontCoverage, WithoutFallbacksTheFaceAloneDrawsAndLacksAreCounted) {
 
 TEST(FontCoverage, OnlyTextEveryCharacterOfWhichAFaceHoldsCanBeDrawn) {
     engine::World world;
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     const FallbackFamilies fallbacks({"Loma", "DroidSansFallbackFull"});
     struct Case {
         std::string text;

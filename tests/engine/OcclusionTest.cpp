@@ -27,7 +27,7 @@ int Picture(World& world, const testsupport::TempFolder& data, const std::string
     IMG_SavePNG(s, (data.Path() / name).string().c_str());
     SDL_FreeSurface(s);
     Paths::Of(world).SetDataFolder(data.Path());
-    return TextureCache::Global().Load(name);
+    return TextureCache::Of(engine::World::Current()).Load(name);
 }
 
 ResolvedSprite Sprite(int texture, Rect source) {
@@ -51,7 +51,7 @@ TEST(Occlusion, HidesOnlyWhatALaterOpaqueRectangleCoversWhole) {
     testsupport::TempFolder data("occlusion");
     World world;
     const int opaque = Picture(world, data, "opaque.png", false), holed = Picture(world, data, "holed.png", true);
-    ASSERT_TRUE(TextureCache::Global().Get(opaque).ok());
+    ASSERT_TRUE(TextureCache::Of(engine::World::Current()).Get(opaque).ok());
     const Rect inside{50, 50, 100, 100}, cover{40, 40, 120, 120};
     const std::vector<Case> cases = {
         {"an opaque solid hides what lies under it, not what comes after",

@@ -14,6 +14,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -373,31 +374,32 @@ public:
 // that names none draws nothing, one whose texture was freed the missing-art placeholder, and
 // each object's is reported once, by name, on drawn frames or not.
 TEST(Rendering, ASpriteWithoutALiveTextureIsReportedOnceAndNeverAPlainQuad) {
-    TextureCache& textures = TextureCache::Global();
-    const int live = textures.Create("live-for-the-render-test", 4, 4);
-    const int freed = textures.Create("freed-for-the-render-test", 4, 4);
-    textures.Release(freed);
+    enum class Held { None, Freed, Live };
     struct Case {
         const char* object;
-        int texture;
+        Held texture;
         std::vector<DrawKind> drawn;
         const char* report;  // nullptr: nothing said
     };
     const Case cases[] = {
-        {"Slot picture", 0, {}, "The sprite of 'Slot picture' names no texture; it is not drawn"},
-        {"Released picture", freed, {DrawKind::Placeholder},
+        {"Slot picture", Held::None, {}, "The sprite of 'Slot picture' names no texture; it is not drawn"},
+        {"Released picture", Held::Freed, {DrawKind::Placeholder},
          "The sprite of 'Released picture' shows a texture that is gone (made:freed-for-the-render-test); it draws as "
          "the missing-art placeholder"},
-        {"Live picture", live, {DrawKind::Sprite}, nullptr},
+        {"Live picture", Held::Live, {DrawKind::Sprite}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         LogCapture log;
         SceneWorld s;
         s.AddCamera();
+        TextureCache& textures = TextureCache::Of(s.world);
+        const int live = textures.Create("live-for-the-render-test", 4, 4);
+        const int freed = textures.Create("freed-for-the-render-test", 4, 4);
+        textures.Release(freed);
         GameObject* o = s.world.CreateObject(c.object);
         auto* held = o->AddComponent<HeldSprite>();
-        held->sprite.texture = c.texture;
+        held->sprite.texture = c.texture == Held::Live ? live : c.texture == Held::Freed ? freed : 0;
         held->sprite.source = {0, 0, 4, 4};
         held->sprite.size = {4, 4};
         RenderSystem& render = RenderSystem::Of(s.world);
@@ -422,7 +424,6 @@ TEST(Rendering, ASpriteWithoutALiveTextureIsReportedOnceAndNeverAPlainQuad) {
         EXPECT_EQ(log.Count(LogLevel::Error), 2);
         EXPECT_TRUE(log.Contains("'Second'", LogLevel::Error));
     }
-    textures.Release(live);
 }
 
 TEST(Rendering, AMissingFontIsReportedOnceAndTheDefaultFaceDraws) {
@@ -455,7 +456,7 @@ TEST(Rendering, AKeptTextSharesItsCharactersWithEveryFrameUntilItChanges) {
     EXPECT_EQ(first.use_count(), 1);  // the old text is held by nothing else now
 
     // One stored name per font file, whatever the size.
-    FontLibrary& fonts = FontLibrary::Global();
+    FontLibrary& fonts = FontLibrary::Of(engine::World::Current());
     EXPECT_EQ(fonts.Key("DejaVuSans", 12).file.data(), fonts.Key("DejaVuSans", 40).file.data());
     EXPECT_NE(fonts.Key("DejaVuSans", 12).file.data(), fonts.Key("DejaVuSans", 12, kFontBold).file.data());
 }

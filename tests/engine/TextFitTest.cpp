@@ -8,6 +8,7 @@
 #include "UiTestWorld.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -132,7 +133,7 @@ TEST(TextBestFitChanges, FollowsTheRectangleAndTheText) {
     ui.Step();
     EXPECT_EQ(t->DrawnFontSize(), 34);
     // Preferred sizes are those of the full size: the fit never feeds back into a layout.
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     EXPECT_FLOAT_EQ(t->PreferredWidth(), fonts.Measure(fonts.Key("DejaVuSans", 34), "Shop").x);
     t->text = "Tinker's Workshop";
     plate->GetRectTransform()->SetSizeDelta({290, 20});

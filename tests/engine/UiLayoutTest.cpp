@@ -6,6 +6,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Layout.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -156,7 +157,7 @@ TEST(UiLayout, ContentSizeFitterTakesTheTextsPreferredSize) {
     fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     ui.Step();
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(engine::World::Current());
     FontKey key = fonts.Key("DejaVuSans", 30);
     Vec2 size = label->GetRectTransform()->Size();
     EXPECT_FLOAT_EQ(size.x, fonts.Measure(key, "Hello there").x);

@@ -9,6 +9,7 @@
 #include "UiTestWorld.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -37,9 +38,9 @@ struct Screen : UiWorld {
 
 TEST(UndrawnFrames, MakeNoItemsYetKeepHitsLayoutsAndLoads) {
     LogCapture log;
-    FontLibrary& fonts = FontLibrary::Global();
-    const long long missingBefore = fonts.MissingGlyphs();
     Screen s("art/ui/undrawn-missing-looked-for.png");
+    FontLibrary& fonts = FontLibrary::Of(s.world);
+    const long long missingBefore = fonts.MissingGlyphs();
     RenderSystem& render = RenderSystem::Of(s.world);
     render.DrawOnlyWhen([] { return false; });
     s.Step(3);

@@ -19,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/core/World.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -64,7 +65,7 @@ TEST_F(VideoPlayerTest, PicturesFollowTheGameClockFrameByFrameAndStopWithTheTime
     EXPECT_EQ(player->FrameCount(), 1);
     const int texture = player->Texture();
     ASSERT_GT(texture, 0);
-    const auto& entry = TextureCache::Global().Get(texture);
+    const auto& entry = TextureCache::Of(engine::World::Current()).Get(texture);
     ASSERT_TRUE(entry.ok());
     EXPECT_EQ(entry.width, 160);
     EXPECT_EQ(entry.height, 90);
@@ -72,8 +73,8 @@ TEST_F(VideoPlayerTest, PicturesFollowTheGameClockFrameByFrameAndStopWithTheTime
     for (int frame = 1; frame <= 10; ++frame) {
         Step(1);
         EXPECT_EQ(player->FrameCount(), PicturesBy(frame * kDt)) << "frame " << frame;
-        EXPECT_GT(TextureCache::Global().Get(texture).revision, revision) << "a new picture each frame, frame " << frame;
-        revision = TextureCache::Global().Get(texture).revision;
+        EXPECT_GT(TextureCache::Of(engine::World::Current()).Get(texture).revision, revision) << "a new picture each frame, frame " << frame;
+        revision = TextureCache::Of(engine::World::Current()).Get(texture).revision;
     }
     const int64_t shown = player->FrameCount();
     tw.world.GetTime().SetTimeScale(0);
@@ -86,7 +87,7 @@ TEST_F(VideoPlayerTest, PicturesAreTheClipsOwnAndChangeAsItPlays) {
     ASSERT_TRUE(player->Play());
     const int texture = player->Texture();
     auto pixels = [&] {
-        const uint8_t* p = TextureCache::Global().Pixels(texture);
+        const uint8_t* p = TextureCache::Of(engine::World::Current()).Pixels(texture);
         return std::vector<uint8_t>(p, p + 160 * 90 * 4);
     };
     const std::vector<uint8_t> first = pixels();

@@ -120,7 +120,8 @@ TEST(WindowRenderer, DrawsTheGalleryInAWindowUnderXvfb) {
 // right and bottom edges. (The rasteriser's own stretch showed three of four columns and read
 // past the picture's pixels: a crash at 1920x1080.)
 TEST(WindowRenderer, AStretchedPictureShowsAllOfItselfOffscreen) {
-    TextureCache& cache = TextureCache::Global();
+    engine::World world;
+    TextureCache& cache = TextureCache::Of(world);
     const int id = cache.Create("stretch-test", 4, 4);
     ASSERT_GT(id, 0);
     uint8_t* px = cache.Pixels(id);

@@ -7,6 +7,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/physics/Collider2D.h"
@@ -67,7 +68,7 @@ protected:
         circle = aim->baseCircle->GetComponent<Root::ObjectClockWiseRotator>();
         circle->ToRotate = 0;  // still holders, so a test aims where they stand
         aim->angleToIncreas = 0;
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
         // Star times long enough that no test runs out of them.
         reward->minigameStar1Threshold = 600;
         reward->minigameStar2Threshold = 400;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/MinigameBuildPath.h"
@@ -153,7 +154,7 @@ TEST_F(BuildPathTest, OnlyFivePiecesMayStartRightAndLaterOnesAreRolledOnceMore) 
     for (int i = 0; i < 8; ++i) Pipe({-4.0f + i, 2}, {});  // right whichever way they face
     std::vector<Direction> first;
     for (int run = 0; run < 2; ++run) {
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
         Play(*path);
         EXPECT_EQ(path->availableCorrectAngles, Root::MinigameBuildPath::kMaxCorrectAtStart) << run;
         std::vector<Direction> now;

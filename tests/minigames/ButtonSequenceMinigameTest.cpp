@@ -7,6 +7,7 @@
 #include "boot/CoreComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneFiles.h"
@@ -56,7 +57,7 @@ protected:
         sequence->validButtonToPressColor = {0, 1, 0, 1};
         sequence->nonValidButtonToPressColor = {0.5f, 0.5f, 0.5f, 1};
         for (int i = 0; i < 3; ++i) Entry("Key", 1);
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
     }
 
     void Entry(const std::string& templateName, int amount) {

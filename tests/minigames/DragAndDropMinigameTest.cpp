@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/MinigamePointerWorld.h"
 #include "minigames/ROOT_DraggedAndDropped.h"
@@ -25,7 +26,7 @@ class DragAndDropTest : public MinigamePointerWorld {
 protected:
     void SetUp() override {
         MinigamePointerWorld::SetUp();
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
         root = world->CreateObject("Puzzle");
         game = root->AddComponent<DnD>();
         game->finishDelay = 0.25f;

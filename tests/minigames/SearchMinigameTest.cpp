@@ -5,6 +5,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -32,7 +33,7 @@ protected:
         popup->counter.Reset(counter);
         popup->counterText.Reset(counterText);
         counter->SetActive(false);
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
     }
 
     template <class T>

@@ -11,6 +11,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/core/World.h"
 #include "screens/AreYouSurePopup.h"
 #include "screens/ChangeProfilePopup.h"
 #include "screens/NewProfilePopup.h"
@@ -103,7 +104,7 @@ private:
 
 TEST_F(ProfilePopupsTest, ANameInAnyScriptTheFontsHoldIsTakenAndOneTheyLackIsRefused) {
     UseProfile({"Mia"});
-    auto& fonts = engine::FontLibrary::Global();
+    auto& fonts = engine::FontLibrary::Of(engine::World::Current());
     struct Case {
         std::string typed;
         bool withFallbacks;

@@ -91,7 +91,7 @@ TEST(BubbleLanguages, EveryLanguagesTextSizesItsBubbleInItsOwnFont) {
     canvasObject->GetRectTransform()->SetSizeDelta({1280, 640});
     auto* canvas = canvasObject->AddComponent<Root::BubbleCanvas>();
 
-    auto& library = engine::FontLibrary::Global();
+    auto& library = engine::FontLibrary::Of(engine::World::Current());
     for (const LanguageFont& f : fonts) {
         SCOPED_TRACE(f.code);
         world.Run(manager->SetLanguageAssets(f.language));

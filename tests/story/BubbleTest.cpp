@@ -12,6 +12,7 @@
 #include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "story/BubbleComponentHearts.h"
 #include "story/BubbleItem.h"
 #include "story/BubbleOrderSource.h"
@@ -654,7 +655,7 @@ namespace {
 
 TEST(Bubble, ANewLanguageFontResizesTheShownBubble) {
     storytest::BubbleWorld w;
-    auto& fonts = engine::FontLibrary::Global();
+    auto& fonts = engine::FontLibrary::Of(engine::World::Current());
     Bubble* bubble = w.Show(nullptr, std::string("Hello there"));
     w.Step();
     const Vec2 before = bubble->TextRT()->SizeDelta();

@@ -297,7 +297,7 @@ TEST(LanguageSwitch, TextsInTheDefaultFontAreLaidOutAgainInTheNewLanguagesFont) 
     manager->AddFontHandler(sized);
     const std::string ownFile(own->CurrentLayout().runs.at(0).font.file);
 
-    auto& library = engine::FontLibrary::Global();
+    auto& library = engine::FontLibrary::Of(engine::World::Current());
     for (const LanguageFont& f : fonts) {
         SCOPED_TRACE(f.family);
         plain->text = f.text;

@@ -65,10 +65,10 @@ bool DisplayAvailable() {
 }  // namespace
 
 int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterFactory& presenters) {
-    if (options.seed) Random::Global().Seed(*options.seed);
     const StopSignals stopSignals;
 
     World world;
+    if (options.seed) Random::Of(world).Seed(*options.seed);
     ContentAddress::SetCommandLine(world, options.contentUrl);
     Paths& paths = Paths::Of(world);
     if (!options.dataDir.empty()) paths.SetDataFolder(options.dataDir);
@@ -192,7 +192,7 @@ int Runner::Run(const LaunchOptions& options, const Boot& boot, const PresenterF
         }
     }
     // Letters drawn as boxes are a content fault the run's log names.
-    if (headless) Log::Info(FontLibrary::Global().MissingGlyphsReport());
+    if (headless) Log::Info(FontLibrary::Of(World::Current()).MissingGlyphsReport());
     world.NotifyQuit();
     SettingsStore::Of(world).Save();
     return world.ExitCode();

@@ -91,7 +91,7 @@ SDL_Texture* WindowRenderer::TextureFor(int id) {
     if (id <= 0) return nullptr;
     if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1, nullptr);
     SDL_Texture*& t = textures_[static_cast<size_t>(id)];
-    const auto& e = TextureCache::Global().Get(id);
+    const auto& e = TextureCache::Of(World::Current()).Get(id);
     if (!e.ok()) {
         // Freed since it was made (its bundle was unloaded with its objects).
         if (t) SDL_DestroyTexture(t);
@@ -117,7 +117,7 @@ SDL_Texture* WindowRenderer::TextFor(const DrawItem& item, float& w, float& h) {
                           "|" + std::to_string(item.font.outline) + "|" + *item.text;
         it = texts_.find(key);
         if (it == texts_.end()) {
-            TTF_Font* font = FontLibrary::Global().Open(item.font);
+            TTF_Font* font = FontLibrary::Of(World::Current()).Open(item.font);
             if (!font) return nullptr;
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.text->c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) return nullptr;

@@ -22,21 +22,45 @@
 
 namespace engine {
 
-namespace {
-
 using ClipCache = std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>;
 
-// Keeps every clip ever asked for, so a bad file is reported only the first time.
-ClipCache& Cache() {
-    static ClipCache cache;
-    return cache;
-}
-// Names that would leave the data folder, kept apart: such a name may spell a real
-// file's path and must not find that file's clip.
-ClipCache& Refused() {
-    static ClipCache refused;
-    return refused;
-}
+// A world's clips: every clip ever asked for, so a bad file is reported only the first time.
+// Names that would leave the data folder are kept apart: such a name may spell a real file's
+// path and must not find that file's clip. The registry is made first, so it outlives them.
+struct WorldClips {
+    explicit WorldClips(World& world) : world(world), bundles(OpenBundles::Of(world)) {
+        OpenBundles::Listener listener;
+        // A bundle's clips are kept under its key: those of a bundle unloaded with its objects
+        // turn empty (holders keep an empty clip); unheld ones go in a sweep.
+        listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
+            if (!droppedObjects) return;
+            for (auto it = cache.begin(); it != cache.end();) {
+                if (it->second->bundle_ != bundle.Serial()) {
+                    ++it;
+                    continue;
+                }
+                it->second->Release();
+                it = cache.erase(it);
+            }
+        };
+        listener.sweepUnused = [this] {
+            for (auto it = cache.begin(); it != cache.end();)
+                it = it->second->bundle_ != 0 && it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+        };
+        listenerId = bundles.AddListener(std::move(listener));
+    }
+    ~WorldClips() { bundles.RemoveListener(listenerId); }
+    WorldClips(const WorldClips&) = delete;
+    WorldClips& operator=(const WorldClips&) = delete;
+
+    World& world;
+    OpenBundles& bundles;
+    int listenerId = 0;
+    ClipCache cache;
+    ClipCache refused;
+};
+
+namespace {
 
 uint32_t Le(const unsigned char* b, int bytes) {
     uint32_t v = 0;
@@ -48,11 +72,13 @@ uint32_t Le(const unsigned char* b, int bytes) {
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
-    if (OpenBundles::Any())
-        if (auto clip = LoadFromBundle(path)) return clip;
-    auto joined = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), path);
+    World& world = World::Current();
+    WorldClips& clips = world.Module<WorldClips>();
+    if (clips.bundles.Any())
+        if (auto clip = LoadFromBundle(clips, path)) return clip;
+    auto joined = Paths::JoinInside(Paths::Of(world).DataFolder(), path);
     const std::string file = joined ? joined->string() : std::string();
-    auto& cache = joined ? Cache() : Refused();
+    auto& cache = joined ? clips.cache : clips.refused;
     const std::string key = joined ? file : std::string(path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto clip = std::make_shared<AudioClip>(std::string(path), file);
@@ -61,35 +87,11 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     return clip;
 }
 
-AudioClipPtr AudioClip::LoadFromBundle(std::string_view path) {
-    static std::once_flag listening;
-    std::call_once(listening, [] {
-        OpenBundles::Listener listener;
-        // A bundle's clips are kept under its key: those of a bundle unloaded with its objects
-        // turn empty (holders keep an empty clip); unheld ones go in a sweep.
-        listener.closed = [](const AssetBundle& bundle, bool droppedObjects) {
-            if (!droppedObjects) return;
-            auto& cache = Cache();
-            for (auto it = cache.begin(); it != cache.end();) {
-                if (it->second->bundle_ != bundle.Serial()) {
-                    ++it;
-                    continue;
-                }
-                it->second->Release();
-                it = cache.erase(it);
-            }
-        };
-        listener.sweepUnused = [] {
-            auto& cache = Cache();
-            for (auto it = cache.begin(); it != cache.end();)
-                it = it->second->bundle_ != 0 && it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
-        };
-        OpenBundles::AddListener(std::move(listener));
-    });
-    OpenBundles::Hit hit = OpenBundles::FindPath(path, AssetKind::Sound);
+AudioClipPtr AudioClip::LoadFromBundle(WorldClips& clips, std::string_view path) {
+    OpenBundles::Hit hit = clips.bundles.FindPath(path, AssetKind::Sound);
     if (!hit) return nullptr;
     const std::string key = hit.bundle->AssetKey(hit.asset->path);
-    auto& cache = Cache();
+    auto& cache = clips.cache;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto bytes = hit.bundle->ReadBytes(hit.asset->path);
     auto clip = std::make_shared<AudioClip>(std::string(path), hit.bundle->Serial(), bytes);
@@ -117,13 +119,18 @@ void AudioClip::Release() {
 }
 
 void AudioClip::ReleaseDecoded() {
-    for (auto& [key, clip] : Cache()) {
-        clip->DropPending();
-        if (clip->chunk_) {
-            Mix_FreeChunk(clip->chunk_);
-            clip->chunk_ = nullptr;
+    // The mixer is the process's one device: every live world's clips lose their sound.
+    World::VisitLive([](World& world) {
+        WorldClips* clips = world.FindModule<WorldClips>();
+        if (!clips) return;
+        for (auto& [key, clip] : clips->cache) {
+            clip->DropPending();
+            if (clip->chunk_) {
+                Mix_FreeChunk(clip->chunk_);
+                clip->chunk_ = nullptr;
+            }
         }
-    }
+    });
 }
 
 AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {

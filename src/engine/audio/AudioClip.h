@@ -11,6 +11,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioClip;
+struct WorldClips;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // A sound file (WAV or OGG) under the data folder, shared through a cache for the whole
@@ -65,7 +66,8 @@ public:
     uint64_t Bundle() const { return bundle_; }
 
 private:
-    static AudioClipPtr LoadFromBundle(std::string_view path);
+    friend struct WorldClips;
+    static AudioClipPtr LoadFromBundle(WorldClips& clips, std::string_view path);
     void Open();
     void Release();
     void ReadWavHeader(std::istream& in, uintmax_t fileSize);

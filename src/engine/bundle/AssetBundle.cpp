@@ -9,6 +9,7 @@
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Sha256.h"
@@ -217,7 +218,7 @@ std::shared_ptr<BundleLoadRequest> AssetBundle::LoadFromFileAsync(std::filesyste
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file, std::string* error) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     std::string why;
-    if (!bundle->Open(file, why) || !OpenBundles::Add(bundle, why)) {
+    if (!bundle->Open(file, why) || !OpenBundles::Of(World::Current()).Add(bundle, why)) {
         Log::Error(why);
         if (error) *error = why;
         return nullptr;
@@ -225,7 +226,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     return bundle;
 }
 
-void AssetBundle::UnloadUnusedAssets() { OpenBundles::Sweep(); }
+void AssetBundle::UnloadUnusedAssets() { OpenBundles::Of(World::Current()).Sweep(); }
 
 const BundleAsset* AssetBundle::FindAsset(std::string_view nameOrPath, AssetKind kind) const {
     const std::string key(nameOrPath);
@@ -328,7 +329,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         dropped_ = true;
         templates_.clear();
     }
-    OpenBundles::Remove(*this, unloadAllLoadedObjects);
+    if (openIn_) openIn_->Remove(*this, unloadAllLoadedObjects);
 }
 
 }  // namespace engine

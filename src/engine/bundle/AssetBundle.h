@@ -21,6 +21,7 @@
 namespace engine {
 
 class BundleLoadRequest;
+class OpenBundles;
 
 // An opened bundle. Used from the main thread only (the archive handle is not shared).
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
@@ -29,12 +30,13 @@ public:
     // the worker is through, holding the bundle (now open and found by lookups) or an error.
     static std::shared_ptr<BundleLoadRequest> LoadFromFileAsync(std::filesystem::path file);
     // The same at once (tools, tests); null after filling *error (when given) and a report.
+    // Both open the bundle in the current world (OpenBundles::Of).
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file, std::string* error = nullptr);
     // Frees decoded assets that nothing outside the bundle machinery holds: templates and
     // sound clips whose shared handles are held by their bundle's cache alone (use count 1),
     // in open bundles and in bundles closed with Unload(false). Textures and fonts carry no
     // counts (objects hold texture ids and font keys), so they are never freed here: they go
-    // with Unload(true).
+    // with Unload(true). In the current world.
     static void UnloadUnusedAssets();
 
     ~AssetBundle();
@@ -95,6 +97,7 @@ private:
     std::filesystem::path file_;
     std::string name_;
     uint64_t serial_ = 0;
+    OpenBundles* openIn_ = nullptr;  // the registry of the world it is open in
     std::unique_ptr<Archive> archive_;
     std::vector<BundleAsset> assets_;
     std::unordered_map<std::string, size_t> byPath_;

@@ -10,6 +10,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -116,7 +117,7 @@ void BundleLoadRequest::Complete() {
         opened = std::move(job_->opened);
         why = std::move(job_->error);
     }
-    if (opened && OpenBundles::Add(opened, why)) assetBundle = std::move(opened);
+    if (opened && OpenBundles::Of(World::Current()).Add(opened, why)) assetBundle = std::move(opened);
     if (!assetBundle) {
         error = why;
         Log::Error(error);

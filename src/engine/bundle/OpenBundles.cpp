@@ -3,39 +3,27 @@
 #include <algorithm>
 
 #include "engine/bundle/AssetBundle.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-namespace {
+OpenBundles::OpenBundles(World&) {}
 
-struct Registry {
-    std::vector<std::shared_ptr<AssetBundle>> open;
-    // Closed without their objects and still held somewhere: their kept templates are swept.
-    std::vector<std::weak_ptr<AssetBundle>> closed;
-    std::vector<std::pair<int, OpenBundles::Listener>> listeners;
-    int nextListener = 1;
-};
-
-Registry& Reg() {
-    static Registry registry;
-    return registry;
+OpenBundles::~OpenBundles() {
+    // Bundles still held elsewhere outlive the world: they must not reach back into it.
+    for (auto& b : open_) b->openIn_ = nullptr;
 }
 
-}  // namespace
+OpenBundles& OpenBundles::Of(World& world) { return world.Module<OpenBundles>(); }
 
-bool OpenBundles::Any() { return !Reg().open.empty(); }
-
-const std::vector<std::shared_ptr<AssetBundle>>& OpenBundles::All() { return Reg().open; }
-
-std::shared_ptr<AssetBundle> OpenBundles::Find(std::string_view bundleName) {
-    for (auto& b : Reg().open)
+std::shared_ptr<AssetBundle> OpenBundles::Find(std::string_view bundleName) const {
+    for (auto& b : open_)
         if (b->Name() == bundleName) return b;
     return nullptr;
 }
 
-OpenBundles::Hit OpenBundles::FindPath(std::string_view path, AssetKind kind) {
-    auto& open = Reg().open;
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+OpenBundles::Hit OpenBundles::FindPath(std::string_view path, AssetKind kind) const {
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
         auto found = (*it)->byPath_.find(std::string(path));
         if (found != (*it)->byPath_.end() && (*it)->assets_[found->second].kind == kind)
             return {*it, &(*it)->assets_[found->second]};
@@ -43,67 +31,61 @@ OpenBundles::Hit OpenBundles::FindPath(std::string_view path, AssetKind kind) {
     return {};
 }
 
-OpenBundles::Hit OpenBundles::FindAsset(std::string_view nameOrPath, AssetKind kind) {
-    auto& open = Reg().open;
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
+OpenBundles::Hit OpenBundles::FindAsset(std::string_view nameOrPath, AssetKind kind) const {
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
         if (const BundleAsset* a = (*it)->FindAsset(nameOrPath, kind)) return {*it, a};
     return {};
 }
 
 int OpenBundles::AddListener(Listener listener) {
-    Registry& r = Reg();
-    r.listeners.emplace_back(r.nextListener, std::move(listener));
-    return r.nextListener++;
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
 }
 
 void OpenBundles::RemoveListener(int id) {
-    auto& l = Reg().listeners;
-    l.erase(std::remove_if(l.begin(), l.end(), [id](auto& e) { return e.first == id; }), l.end());
+    std::erase_if(listeners_, [id](auto& e) { return e.first == id; });
 }
 
 bool OpenBundles::Add(std::shared_ptr<AssetBundle> bundle, std::string& error) {
-    Registry& r = Reg();
     if (Find(bundle->Name())) {
         error = "Bundle '" + bundle->Name() + "' (" + bundle->File().string() + ") is open already; unload it first";
         return false;
     }
-    r.open.push_back(bundle);
+    open_.push_back(bundle);
+    bundle->openIn_ = this;
     // Copies: a listener may add or remove listeners.
-    auto listeners = r.listeners;
+    auto listeners = listeners_;
     for (auto& [id, l] : listeners)
         if (l.opened) l.opened(*bundle);
     return true;
 }
 
 void OpenBundles::Remove(const AssetBundle& bundle, bool droppedObjects) {
-    Registry& r = Reg();
-    auto it = std::find_if(r.open.begin(), r.open.end(), [&](auto& b) { return b.get() == &bundle; });
-    if (it == r.open.end()) return;
+    auto it = std::find_if(open_.begin(), open_.end(), [&](auto& b) { return b.get() == &bundle; });
+    if (it == open_.end()) return;
     // Held until the listeners are through with it.
     std::shared_ptr<AssetBundle> keep = *it;
-    r.open.erase(it);
-    if (!droppedObjects) r.closed.push_back(keep);
-    auto listeners = r.listeners;
+    open_.erase(it);
+    keep->openIn_ = nullptr;
+    if (!droppedObjects) closed_.push_back(keep);
+    auto listeners = listeners_;
     for (auto& [id, l] : listeners)
         if (l.closed) l.closed(*keep, droppedObjects);
 }
 
 void OpenBundles::Sweep() {
-    Registry& r = Reg();
     auto sweepTemplates = [](AssetBundle& b) {
         for (auto it = b.templates_.begin(); it != b.templates_.end();)
             it = it->second.use_count() == 1 ? b.templates_.erase(it) : std::next(it);
     };
-    for (auto& b : r.open) sweepTemplates(*b);
-    r.closed.erase(std::remove_if(r.closed.begin(), r.closed.end(),
-                                  [&](std::weak_ptr<AssetBundle>& w) {
-                                      auto b = w.lock();
-                                      if (!b) return true;
-                                      sweepTemplates(*b);
-                                      return false;
-                                  }),
-                   r.closed.end());
-    auto listeners = r.listeners;
+    for (auto& b : open_) sweepTemplates(*b);
+    std::erase_if(closed_, [&](std::weak_ptr<AssetBundle>& w) {
+        auto b = w.lock();
+        if (!b) return true;
+        sweepTemplates(*b);
+        return false;
+    });
+    auto listeners = listeners_;
     for (auto& [id, l] : listeners)
         if (l.sweepUnused) l.sweepUnused();
 }

@@ -1,11 +1,10 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
-Random& Random::Global() {
-    static Random r;
-    return r;
-}
+Random& Random::Of(World& world) { return world.Module<Random>(); }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-// The one seedable random generator of the game.
+class World;
+
+// A world's seedable random generator: each world draws from its own, made on first use with
+// the default seed and gone with the world, so a seeded run replays whatever else runs in
+// the process.
 class Random {
 public:
-    static Random& Global();
+    Random() = default;
+    explicit Random(World&) {}
+    static Random& Of(World& world);
     void Seed(uint64_t seed) { engine_.seed(seed); seed_ = seed; }
     uint64_t SeedValue() const { return seed_; }
     // [min, max) for integers; returns min when max <= min.

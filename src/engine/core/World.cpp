@@ -58,6 +58,10 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+void World::VisitLive(const std::function<void(World&)>& visit) {
+    for (World* w = g_current; w; w = w->previous_) visit(*w);
+}
+
 // --- Hook lists ---
 
 // --- Lifecycle ---

@@ -35,6 +35,9 @@ public:
 
     static World& Current();
     static World* CurrentOrNull();
+    // Every live world, newest first: for what only the process has one of (the sound
+    // device), whose loss each world's state must hear of.
+    static void VisitLive(const std::function<void(World&)>& visit);
 
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }

@@ -1,6 +1,7 @@
 #include "engine/render/BundleSprites.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ std::vector<Sprite> LoadAllSprites(const AssetBundle& bundle) {
         // Named by this bundle's key, so the sprite keeps to this bundle's picture even when a
         // newer bundle holds the same path.
         const std::string key = bundle.AssetKey(a.path);
-        if (!TextureCache::Global().Get(TextureCache::Global().Load(key)).ok()) continue;
+        if (!TextureCache::Of(World::Current()).Get(TextureCache::Of(World::Current()).Load(key)).ok()) continue;
         Sprite s;
         s.texture = key;
         sprites.push_back(std::move(s));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -93,14 +94,14 @@ void MissingTextureReports::Report(uint64_t object, int texture) {
         Log::Error(who + " names no texture; it is not drawn");
         return;
     }
-    const std::string& path = TextureCache::Global().Get(texture).path;
+    const std::string& path = TextureCache::Of(World::Current()).Get(texture).path;
     Log::Error(who + " shows a texture that is gone (" + (path.empty() ? std::to_string(texture) : path) +
                "); it draws as the missing-art placeholder");
 }
 
 void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const Rect& src, Color color, bool flipX, bool flipY) {
     // Checked on frames nobody sees too, so a run reports the same whatever it draws.
-    const bool gone = !sprite.placeholder && sprite.texture != 0 && !TextureCache::Global().Get(sprite.texture).ok();
+    const bool gone = !sprite.placeholder && sprite.texture != 0 && !TextureCache::Of(World::Current()).Get(sprite.texture).ok();
     if (!sprite.placeholder && (sprite.texture == 0 || gone) && missing_) missing_->Report(object, sprite.texture);
     if (!draws_ || (!sprite.placeholder && sprite.texture == 0)) return;
     if (sprite.placeholder || gone) {
@@ -109,7 +110,7 @@ void DrawContext::AddSprite(const ResolvedSprite& sprite, const Rect& r, const R
         PushQuad(item, r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, item.color);
         return;
     }
-    const auto& tex = TextureCache::Global().Get(sprite.texture);
+    const auto& tex = TextureCache::Of(World::Current()).Get(sprite.texture);
     DrawItem& item = NewItem(DrawKind::Sprite, color);
     item.texture = sprite.texture;
     item.source = src;

@@ -190,41 +190,40 @@ std::string FontLibrary::MissingGlyphsReport() const {
     return out;
 }
 
-FontLibrary& FontLibrary::Global() {
-    static FontLibrary library;
-    return library;
+FontLibrary& FontLibrary::Of(World& world) { return world.Module<FontLibrary>(); }
+
+// The registry is made first, so it outlives the library that listens to it.
+FontLibrary::FontLibrary(World& world) : world_(world), bundles_(OpenBundles::Of(world)) {
+    // Which file a name means changes as bundles open and close.
+    OpenBundles::Listener listener;
+    listener.opened = [this](const AssetBundle&) {
+        resolved_.clear();
+        styledKeys_.clear();
+        ++generation_;
+    };
+    listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
+        resolved_.clear();
+        styledKeys_.clear();
+        ++generation_;
+        if (droppedObjects) ReleaseBundle(bundle.Serial());
+    };
+    listener_ = bundles_.AddListener(std::move(listener));
 }
 
 FontLibrary::~FontLibrary() {
+    bundles_.RemoveListener(listener_);
     for (auto& [key, face] : open_)
         if (face.font) TTF_CloseFont(face.font);
     if (ttfReady_) TTF_Quit();
 }
 
 std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
-    if (!listening_) {
-        // Which file a name means changes as bundles open and close.
-        listening_ = true;
-        OpenBundles::Listener listener;
-        listener.opened = [this](const AssetBundle&) {
-            resolved_.clear();
-            styledKeys_.clear();
-            ++generation_;
-        };
-        listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
-            resolved_.clear();
-            styledKeys_.clear();
-            ++generation_;
-            if (droppedObjects) ReleaseBundle(bundle.Serial());
-        };
-        OpenBundles::AddListener(std::move(listener));
-    }
     if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
-    if (OpenBundles::Any()) {
+    if (bundles_.Any()) {
         // A family is its font file's stem; "Name.ttf" means the same family.
         const std::string family = fs::path(std::string(name)).has_extension() ? fs::path(std::string(name)).stem().string()
                                                                               : std::string(name);
-        if (OpenBundles::Hit hit = OpenBundles::FindAsset(family, AssetKind::Font)) {
+        if (OpenBundles::Hit hit = bundles_.FindAsset(family, AssetKind::Font)) {
             std::string key = hit.bundle->AssetKey(hit.asset->path);
             auto known = bundleFonts_.find(key);
             if (known == bundleFonts_.end())
@@ -239,7 +238,7 @@ std::optional<std::string> FontLibrary::Resolve(std::string_view name) {
     const std::string withExt = fs::path(std::string(name)).has_extension() ? std::string(name) : std::string(name) + ".ttf";
     std::optional<std::string> found;
     // Whether a name may be joined does not depend on the folder: one check refuses it for all.
-    const fs::path data = Paths::Of(World::Current()).DataFolder();
+    const fs::path data = Paths::Of(world_).DataFolder();
     if (Paths::JoinInside(data, withExt)) {
         found.emplace();
         auto tryIn = [&](const fs::path& folder) {

@@ -21,6 +21,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class OpenBundles;
+class World;
+
 enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
 // One face at one pixel size. style holds what the file itself lacks and SDL_ttf must
@@ -40,7 +43,7 @@ struct FontKey {
     }
 };
 
-// Fonts through SDL_ttf, shared by the process. Works without a window, so headless
+// A world's fonts through SDL_ttf, made on first use and closed with the world. Works without a window, so headless
 // layout measures with the same faces as the window. Names resolve to
 // <data>/fonts/NAME(.ttf) first (the game's override), then the system's DejaVu folder,
 // then any folder of /usr/share/fonts/truetype. A name is joined to each folder as any data
@@ -53,8 +56,12 @@ class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
 
-    static FontLibrary& Global();
+    explicit FontLibrary(World& world);
     ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    static FontLibrary& Of(World& world);
 
     // The key for a family name, a size and a style (bold and italic files preferred). The
     // default family (and an empty name) means DefaultFamily().
@@ -102,7 +109,6 @@ public:
     float Ascent(const FontKey& key);
 
 private:
-    FontLibrary() = default;
     // The file of a family name, "" when none was found, nullopt for a name that would leave
     // the font folders.
     std::optional<std::string> Resolve(std::string_view name);
@@ -116,7 +122,9 @@ private:
         std::shared_ptr<const std::string> bytes;
     };
     std::map<std::string, BundleFont, std::less<>> bundleFonts_;  // by asset key
-    bool listening_ = false;
+    World& world_;
+    OpenBundles& bundles_;
+    int listener_ = 0;
 
     std::map<std::string, std::optional<std::string>, std::less<>> resolved_;
     // A family name's file and synthesised style, by requested style; reset with resolved_.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/TextureCache.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ bool Occlusion::ScreenCovered(int width, int height) const { return Covered({0, 
 bool Occlusion::OpaqueTexels(int texture, const Box& texels) {
     const TexelsKey key{texture, texels};
     if (auto it = opaque_.find(key); it != opaque_.end()) return it->second;
-    const TextureCache::Entry& e = TextureCache::Global().Get(texture);
+    const TextureCache::Entry& e = TextureCache::Of(World::Current()).Get(texture);
     bool opaque = e.surface && e.surface->format->format == SDL_PIXELFORMAT_RGBA32 && texels.x1 > texels.x0 && texels.y1 > texels.y0;
     for (int y = texels.y0; opaque && y < texels.y1; ++y) {
         const auto* row = static_cast<const uint8_t*>(e.surface->pixels) + static_cast<ptrdiff_t>(y) * e.surface->pitch;
@@ -94,7 +95,7 @@ void Occlusion::Find(const DrawList& list, std::vector<char>& hidden, std::vecto
         if (!FullAlpha(v[0].color) || !FullAlpha(v[1].color) || !FullAlpha(v[2].color) || !FullAlpha(v[3].color)) continue;
         if (item.kind == DrawKind::Sprite) {
             if (item.texture <= 0) continue;
-            TextureCache& cache = TextureCache::Global();
+            TextureCache& cache = TextureCache::Of(World::Current());
             const TextureCache::Entry& e = cache.Get(item.texture);
             // Pictures the program fills (videos) change every frame: never counted on.
             if (!e.ok() || cache.Pixels(item.texture) || e.width <= 0 || e.height <= 0) continue;

@@ -6,14 +6,15 @@
 #include "engine/io/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 ResolvedSprite ResolveSprite(const Sprite& sprite) {
     ResolvedSprite r;
     if (sprite.texture.empty()) return r;
-    r.texture = TextureCache::Global().Load(sprite.texture);
-    const auto& tex = TextureCache::Global().Get(r.texture);
+    r.texture = TextureCache::Of(World::Current()).Load(sprite.texture);
+    const auto& tex = TextureCache::Of(World::Current()).Get(r.texture);
     if (!tex.ok()) {
         r.placeholder = true;
         r.source = sprite.rect;
@@ -37,7 +38,7 @@ ResolvedSprite ResolveSprite(const Sprite& sprite) {
 }
 
 bool TextureFreed(const ResolvedSprite& resolved) {
-    return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Global().Get(resolved.texture).ok();
+    return resolved.texture != 0 && !resolved.placeholder && !TextureCache::Of(World::Current()).Get(resolved.texture).ok();
 }
 
 namespace {

@@ -30,7 +30,7 @@ void LineRenderer::Collect(DrawContext& ctx) {
 
 void MeshRenderer::Collect(DrawContext& ctx) {
     if (loadedFor_ != texture) {
-        textureId_ = TextureCache::Global().Load(texture);
+        textureId_ = TextureCache::Of(GetWorld()).Load(texture);
         loadedFor_ = texture;
     }
     if (!ctx.Draws()) return;
@@ -51,7 +51,7 @@ void MeshRenderer::Collect(DrawContext& ctx) {
         ctx.blend = before;
         return;
     }
-    const bool ok = textureId_ == 0 || TextureCache::Global().Get(textureId_).ok();
+    const bool ok = textureId_ == 0 || TextureCache::Of(GetWorld()).Get(textureId_).ok();
     if (!ok)  // a missing texture shows as the magenta stand-in
         for (auto& v : verts) v.color = kPlaceholderColor;
     ctx.AddMesh(ok ? textureId_ : 0, verts, idx);

@@ -1,10 +1,11 @@
 #include "engine/render/TextBlock.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 const TextLayout& TextBlock::Layout(const StampedString& text, const TextSettings& settings, float width, uint64_t settingsStamp) {
     const bool sameSettings = settingsStamp ? settingsStamp == stamp_ : settings == settings_;
-    const uint64_t fonts = FontLibrary::Global().Generation();
+    const uint64_t fonts = FontLibrary::Of(World::Current()).Generation();
     if (!valid_ || width != width_ || !sameSettings || fonts != fontGeneration_ || text.Stamp() != textStamp_) {
         layout_ = LayOutText(text, settings, width);
         fontGeneration_ = fonts;

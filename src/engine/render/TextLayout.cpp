@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/RichText.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ std::string StripRichText(std::string_view text) {
 }
 
 TextLayout LayOutText(std::string_view text, const TextSettings& s, float width) {
-    auto& fonts = FontLibrary::Global();
+    auto& fonts = FontLibrary::Of(World::Current());
     TextLayout out;
     std::vector<Span> spans = ParseSpans(text, s);
     // One script for the whole text: its runs are shaped alike.

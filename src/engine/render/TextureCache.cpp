@@ -14,10 +14,7 @@
 
 namespace engine {
 
-TextureCache& TextureCache::Global() {
-    static TextureCache cache;
-    return cache;
-}
+TextureCache& TextureCache::Of(World& world) { return world.Module<TextureCache>(); }
 
 namespace {
 
@@ -38,25 +35,27 @@ SDL_Surface* Convert(SDL_Surface* loaded) {
 
 }  // namespace
 
-TextureCache::TextureCache() {
+// The registry is made first, so it outlives the cache that listens to it.
+TextureCache::TextureCache(World& world) : world_(world), bundles_(OpenBundles::Of(world)) {
     entries_.emplace_back();
     OpenBundles::Listener listener;
     listener.closed = [this](const AssetBundle& bundle, bool droppedObjects) {
         if (droppedObjects) ReleaseBundle(bundle.Serial());
     };
-    OpenBundles::AddListener(std::move(listener));
+    listener_ = bundles_.AddListener(std::move(listener));
 }
 
 TextureCache::~TextureCache() {
+    bundles_.RemoveListener(listener_);
     for (auto& e : entries_)
         if (e.surface) SDL_FreeSurface(e.surface);
 }
 
 int TextureCache::Load(std::string_view name) {
     if (name.empty()) return 0;
-    if (name.starts_with(kBundleKey) || OpenBundles::Any())
+    if (name.starts_with(kBundleKey) || bundles_.Any())
         if (int id = LoadFromBundle(name)) return id;
-    auto file = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), name);
+    auto file = Paths::JoinInside(Paths::Of(world_).DataFolder(), name);
     if (!file) {
         auto [it, added] = refused_.try_emplace(std::string(name), static_cast<int>(entries_.size()));
         if (added) {
@@ -90,7 +89,7 @@ int TextureCache::LoadFromBundle(std::string_view name) {
     if (name.starts_with(kBundleKey)) {
         key = std::string(name);
         if (auto it = byPath_.find(key); it != byPath_.end()) return it->second;
-        for (auto& b : OpenBundles::All()) {
+        for (auto& b : bundles_.All()) {
             const std::string prefix = b->AssetKey("");
             if (name.starts_with(prefix)) {
                 bundle = b;
@@ -107,7 +106,7 @@ int TextureCache::LoadFromBundle(std::string_view name) {
             return it->second;
         }
     } else {
-        OpenBundles::Hit hit = OpenBundles::FindPath(name, AssetKind::Image);
+        OpenBundles::Hit hit = bundles_.FindPath(name, AssetKind::Image);
         if (!hit) return 0;
         bundle = hit.bundle;
         path = hit.asset->path;

@@ -9,7 +9,10 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Images loaded from data files, shared by every world of the process. Loading needs no
+class OpenBundles;
+class World;
+
+// Images loaded from a world's data files, made on first use and freed with the world. Loading needs no
 // window, so headless runs know texture sizes; window renderers make their own textures
 // from the kept surfaces. A file that cannot be read is reported once. An image of an open
 // bundle wins over the file of the same name; it is kept under the bundle's key and freed
@@ -26,8 +29,12 @@ public:
         bool ok() const { return surface != nullptr; }
     };
 
-    static TextureCache& Global();
+    explicit TextureCache(World& world);
     ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    static TextureCache& Of(World& world);
 
     // Id of the image at a path relative to the data folder; 0 for an empty name. An
     // unreadable file, or a name that would leave the data folder (see Paths::JoinInside),
@@ -46,10 +53,12 @@ public:
     size_t Count() const { return entries_.size(); }
 
 private:
-    TextureCache();
     int LoadFromBundle(std::string_view name);
     void ReleaseBundle(uint64_t serial);
 
+    World& world_;
+    OpenBundles& bundles_;
+    int listener_ = 0;
     std::vector<Entry> entries_;  // [0] is "no texture"
     std::unordered_map<std::string, int> byPath_;     // resolved path to id
     std::unordered_map<std::string, int> refused_;    // names that leave the data folder

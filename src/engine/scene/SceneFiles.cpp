@@ -109,8 +109,9 @@ Scene* SceneFiles::LoadScene(std::string name, LoadSceneMode mode) {
 std::shared_ptr<SceneDocument> SceneFiles::ReadScene(const std::string& name, std::string& label, JsonProblem& problem,
                                                      std::string& sceneName) const {
     label.clear();
-    if (OpenBundles::Any())
-        if (OpenBundles::Hit hit = OpenBundles::FindAsset(name, AssetKind::Scene)) {
+    const OpenBundles& bundles = OpenBundles::Of(world_);
+    if (bundles.Any())
+        if (OpenBundles::Hit hit = bundles.FindAsset(name, AssetKind::Scene)) {
             // A scene asked for by its asset path is still named by its file name.
             sceneName = hit.asset->name;
             label = hit.bundle->AssetKey(hit.asset->path);
@@ -164,8 +165,9 @@ Scene* SceneFiles::LoadSceneFromJson(std::string name, const nlohmann::json& doc
 
 const nlohmann::json* SceneFiles::TemplateJson(std::string_view name) {
     std::string key(name);
-    if (OpenBundles::Any())
-        if (OpenBundles::Hit hit = OpenBundles::FindAsset(key, AssetKind::Template)) {
+    const OpenBundles& bundles = OpenBundles::Of(world_);
+    if (bundles.Any())
+        if (OpenBundles::Hit hit = bundles.FindAsset(key, AssetKind::Template)) {
             // A broken bundle template was reported by its bundle; no file stands in for it.
             auto node = hit.bundle->TemplateNode(hit.asset->path);
             return node ? node.get() : nullptr;

@@ -214,7 +214,7 @@ void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const Resol
         for (size_t j = i; j > 1 && angles[j] < angles[j - 1]; --j) std::swap(angles[j], angles[j - 1]);
     angles[angleCount++] = a1;
 
-    const auto& tex = TextureCache::Global().Get(rs.texture);
+    const auto& tex = TextureCache::Of(GetWorld()).Get(rs.texture);
     auto uvOf = [&](Vec2 p) {
         if (!rs.texture || tex.width == 0) return Vec2{0, 0};
         float fx = rect.width > 0 ? (p.x - rect.x) / rect.width : 0, fy = rect.height > 0 ? (p.y - rect.y) / rect.height : 0;
@@ -241,11 +241,11 @@ void Image::DrawFilled(DrawContext& ctx, const engine::Rect& rectIn, const Resol
 void RawImage::Populate(DrawContext& ctx, const engine::Rect& rect) {
     ResolvedSprite rs;
     if (loadedFor_ != texture) {
-        textureId_ = TextureCache::Global().Load(texture);
+        textureId_ = TextureCache::Of(GetWorld()).Load(texture);
         loadedFor_ = texture;
     }
     rs.texture = textureId_;
-    const auto& tex = TextureCache::Global().Get(rs.texture);
+    const auto& tex = TextureCache::Of(GetWorld()).Get(rs.texture);
     if (texture.empty()) {
         ctx.AddSolid(rect, DrawColor());
         return;

@@ -181,7 +181,7 @@ void InputField::PlaceCaret() {
     float all = LayOutText(text, s, 0).size.x;
     float width = textRect->GetRect().width;
     float start = (width - all) * 0.5f * static_cast<float>(static_cast<int>(t->alignment) % 3);
-    float height = FontLibrary::Global().LineSkip(FontLibrary::Global().Key(s.font, s.size, s.style));
+    float height = FontLibrary::Of(GetWorld()).LineSkip(FontLibrary::Of(GetWorld()).Key(s.font, s.size, s.style));
     rt->SetAnchorMin({0, 0.5f});
     rt->SetAnchorMax({0, 0.5f});
     rt->SetPivot({0, 0.5f});

@@ -41,7 +41,7 @@ void Text::KeepSettings() {
 }
 
 int Text::FitSize(float width, float height) {
-    const FitKey key{text.Stamp(), settingsStamp_, FontLibrary::Global().Generation(), width, height};
+    const FitKey key{text.Stamp(), settingsStamp_, FontLibrary::Of(GetWorld()).Generation(), width, height};
     if (key == fitKey_) return fittedSize_;
     fitKey_ = key;
     TextSettings probe = settings_;

@@ -13,29 +13,28 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, VideoClipPtr>& Cache() {
-    static std::map<std::string, VideoClipPtr> cache;
-    return cache;
-}
-
-std::mutex& CacheLock() {
-    static std::mutex lock;
-    return lock;
-}
+// A world's clips by file, each probed once; gone with the world.
+struct WorldVideoClips {
+    explicit WorldVideoClips(World&) {}
+    std::mutex lock;
+    std::map<std::string, VideoClipPtr> cache;
+};
 
 }  // namespace
 
 VideoClipPtr VideoClip::Load(std::string_view path) {
     if (path.empty()) return nullptr;
-    auto joined = Paths::JoinInside(Paths::Of(World::Current()).DataFolder(), path);
+    World& world = World::Current();
+    auto joined = Paths::JoinInside(Paths::Of(world).DataFolder(), path);
     const std::string file = joined ? joined->string() : std::string();
     const std::string key = joined ? file : "refused:" + std::string(path);
-    std::lock_guard lock(CacheLock());
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    WorldVideoClips& clips = world.Module<WorldVideoClips>();
+    std::lock_guard lock(clips.lock);
+    if (auto it = clips.cache.find(key); it != clips.cache.end()) return it->second;
     auto clip = std::make_shared<VideoClip>(std::string(path), file);
     clip->Probe();
     if (!clip->Ok()) Log::Error("Video clip '" + clip->path_ + "' " + clip->problem_);
-    Cache().emplace(key, clip);
+    clips.cache.emplace(key, clip);
     return clip;
 }
 

@@ -12,7 +12,7 @@ using VideoClipPtr = std::shared_ptr<const VideoClip>;
 // libraries read), probed once when loaded: its size, length, frame rate and whether it has
 // sound. A file that is missing or does not decode still gives a clip, one that is not Ok()
 // and says why; it is reported once and plays nothing. Clips are shared through a cache
-// for the whole process.
+// of the world's, gone with it.
 class VideoClip {
 public:
     // Path relative to the data folder; null for an empty path.

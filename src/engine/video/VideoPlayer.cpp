@@ -51,7 +51,7 @@ std::shared_ptr<const std::string> WavBytes(const VideoDecoder::Sound& sound) {
 VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() {
-    if (texture_) TextureCache::Global().Release(texture_);
+    if (texture_) textures_->Release(texture_);
 }
 
 int VideoPlayer::AudioTrackCount() const { return clip && clip->HasAudio() ? 1 : 0; }
@@ -97,7 +97,8 @@ bool VideoPlayer::Open() {
         Fail(decoder_->Problem());
         return false;
     }
-    TextureCache& cache = TextureCache::Global();
+    TextureCache& cache = TextureCache::Of(GetWorld());
+    textures_ = &cache;
     const auto& entry = texture_ ? cache.Get(texture_) : TextureCache::Entry{};
     if (!texture_ || !entry.ok() || entry.width != decoder_->Width() || entry.height != decoder_->Height()) {
         if (texture_) cache.Release(texture_);
@@ -167,7 +168,7 @@ void VideoPlayer::Stop() {
     framesShown_ = 0;
     ended_ = false;
     if (texture_) {
-        TextureCache::Global().Release(texture_);
+        textures_->Release(texture_);
         texture_ = 0;
     }
 }
@@ -190,7 +191,7 @@ void VideoPlayer::PlaceSurface() {
 // Shows every picture whose time has come; the newest of them stays on the texture.
 void VideoPlayer::ShowFrame() {
     if (!decoder_ || !decoder_->IsOpen()) return;
-    TextureCache& cache = TextureCache::Global();
+    TextureCache& cache = TextureCache::Of(GetWorld());
     bool shown = false, more = true;
     while (true) {
         if (!pendingValid_) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class TextureCache;
+
 class AudioSource;
 class Camera;
 class VideoDecoder;
@@ -81,6 +83,9 @@ private:
     std::unique_ptr<VideoDecoder> decoder_;
     VideoClipPtr opened_;
     int texture_ = 0;
+    // Its world's cache, which outlives the player: a player ending with an older world
+    // must not release its id in whichever world is current then.
+    TextureCache* textures_ = nullptr;
     bool playing_ = false, paused_ = false, ended_ = false;
     double time_ = 0;
     int64_t framesShown_ = 0;

@@ -42,7 +42,7 @@ void VideoSurface::Collect(DrawContext& context) {
     context.AddSolid(local, Color{0, 0, 0, 1});
     const int texture = video->Texture();
     if (texture <= 0) return;
-    const auto& entry = TextureCache::Global().Get(texture);
+    const auto& entry = TextureCache::Of(World::Current()).Get(texture);
     if (!entry.ok() || entry.height <= 0 || local.height <= 0) return;
     const float pictureAspect = static_cast<float>(entry.width) / static_cast<float>(entry.height);
     const float viewAspect = local.width / local.height;

@@ -113,7 +113,7 @@ void M3_BoardManager::FillValueRandomList() {
 
 M3_NodeTypeEnum M3_BoardManager::FillRandomPiece() const {
     if (_valueRandomList.empty()) return M3_NodeTypeEnum::None;
-    return _valueRandomList[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(_valueRandomList.size())))];
+    return _valueRandomList[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(_valueRandomList.size())))];
 }
 
 M3_NodeTypeEnum M3_BoardManager::FillRandomPieceExcept(const std::vector<M3_NodeTypeEnum>& excluded) const {
@@ -127,7 +127,7 @@ M3_NodeTypeEnum M3_BoardManager::FillRandomPieceExcept(const std::vector<M3_Node
             if (allowed(static_cast<M3_NodeTypeEnum>(value))) candidates.push_back(static_cast<M3_NodeTypeEnum>(value));
     }
     if (candidates.empty()) return M3_NodeTypeEnum::None;
-    return candidates[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(candidates.size())))];
 }
 
 void M3_BoardManager::InitBoard() { Mechanics::BoardManager::InitBoard(); }

@@ -7,6 +7,7 @@
 #include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3_CONSTANTS.h"
 #include "mechanics/match3/M3_ConfigManager.h"
@@ -227,7 +228,7 @@ void M3_Character::ChooseMove(const std::vector<CharacterMove>& potentialMoves) 
     const M3_MainConfig* config = MainConfig();
     const int min = config ? config->MinGameDifficulty() : 0;
     const int max = config ? config->MaxGameDifficulty() : 100;
-    const int roll = max > min ? engine::Random::Global().Range(min, max) : min;
+    const int roll = max > min ? engine::Random::Of(engine::World::Current()).Range(min, max) : min;
     const float difficulty = match3Manager_ ? match3Manager_->GameDifficulty : 0.0f;
     if (difficulty < static_cast<float>(roll) && !potentialMoves.empty()) {
         std::optional<CharacterMove> best;
@@ -330,7 +331,7 @@ void M3_Character::MakeARandomMove(const std::vector<CharacterMove>& potentialMo
     // Every candidate can be drawn, the last one too.
     const CharacterMove* move = nullptr;
     if (!potentialMoves.empty())
-        move = &potentialMoves[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(potentialMoves.size())))];
+        move = &potentialMoves[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(potentialMoves.size())))];
     if (!move || !move->Move) {
         Root::ROOT_DebugManager::LogError("Failed to retrieve action from potential moves!");
         if (endTurnCallback_) endTurnCallback_();

@@ -30,7 +30,7 @@ void M3_DestroyedPiece::Fly(const engine::Sprite& sprite, engine::Vec2 size, eng
     // The target is a world point: the flight runs in the parent's coordinates.
     const engine::Transform* parent = GetTransform().Parent();
     _targetPosition = parent ? parent->InverseTransformPoint(targetWorld) : targetWorld;
-    _moveDirection = {engine::Random::Global().Range(-1.0f, 1.0f), 2};
+    _moveDirection = {engine::Random::Of(engine::World::Current()).Range(-1.0f, 1.0f), 2};
     StartRoutine(Flight(start));
 }
 

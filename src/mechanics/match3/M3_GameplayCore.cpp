@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Weak.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_ConfigManager.h"
@@ -346,7 +347,7 @@ M3_NodeTypeEnum M3_GameplayCore::NewValue(const std::vector<M3_NodeTypeEnum>& re
             candidates.push_back(type);
     }
     if (candidates.empty()) return M3_NodeTypeEnum::None;
-    return candidates[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(candidates.size())))];
 }
 
 void M3_GameplayCore::DebugLevelCompletion() {

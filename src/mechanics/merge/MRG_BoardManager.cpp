@@ -412,7 +412,7 @@ engine::Vec2 MRG_BoardManager::FindNearestNode(engine::Vec2 position) const {
 engine::Vec2 MRG_BoardManager::GetRandomPositionOutsideBoard() const {
     Root::BoardBordersController* borders = Borders();
     if (!borders) return {};
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     return {random.Range(borders->LeftBorder, borders->RightBorder), random.Range(borders->BottomBorder, borders->TopBorder)};
 }
 

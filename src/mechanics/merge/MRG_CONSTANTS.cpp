@@ -6,6 +6,7 @@
 
 #include "content/SheetReader.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Merge {
 
@@ -23,7 +24,7 @@ int MRG_CONSTANTS::RandomizeRange(std::string_view amount) {
     // The draw takes an end past the range: the top value stays one short of the int's end.
     const int high = std::min(std::max(a, b), std::numeric_limits<int>::max() - 1);
     if (low == high) return low;
-    return engine::Random::Global().Range(low, high + 1);
+    return engine::Random::Of(engine::World::Current()).Range(low, high + 1);
 }
 
 

@@ -5,6 +5,7 @@
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
@@ -119,7 +120,7 @@ void MRG_FlyingManager::CreateFlyingObjects() {
     const int count = MRG_CONSTANTS::RandomizeRange(flyingData.amount);
     const engine::Vec2 l = borders->TopLeftScreen;
     const float s = borders->SizeOfPiece;
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
     for (int i = 0; i < count; ++i) {
         // Left of and above the screen, spread wider the more there are.

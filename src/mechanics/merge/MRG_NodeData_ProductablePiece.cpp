@@ -5,6 +5,7 @@
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
@@ -101,7 +102,7 @@ std::string MRG_NodeData_ProductablePiece::ItemForDraw(int r) const {
 }
 
 std::string MRG_NodeData_ProductablePiece::RandomizeItem() const {
-    return ItemForDraw(engine::Random::Global().Range(0, TotalWeight()));
+    return ItemForDraw(engine::Random::Of(engine::World::Current()).Range(0, TotalWeight()));
 }
 
 bool MRG_NodeData_ProductablePiece::HasLifes() const { return isInvincible || Lifes() > 0; }

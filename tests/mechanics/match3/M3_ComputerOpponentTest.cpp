@@ -11,6 +11,7 @@
 #include "core/CONSTANTS.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/match3/M3_DuelFixture.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_Spell.h"
@@ -38,7 +39,7 @@ protected:
         computer.Init("crow_1", 100, 100, 30, 30, 30, 30, &player, core, {spell}, M3_CharacterType::AI);
         player.Init("hero_1", 100, 100, 30, 30, 30, 30, &computer, core, {}, M3_CharacterType::PlayerOne);
         computer.SetEndTurnCallback([this] { ++turnsEnded; });
-        engine::Random::Global().Seed(11);
+        engine::Random::Of(engine::World::Current()).Seed(11);
     }
     void TearDown() override { Root::CONSTANTS::IF_DEBUG_MODE(debugMode); }
 
@@ -158,7 +159,7 @@ TEST_F(M3ComputerOpponent, ThePrunedSearchValuesEveryPositionAsTheFullOne) {
         const int n = 2 + round % 7;
         for (int i = 0; i < n; ++i) {
             candidates.push_back(
-                Swap(kinds[engine::Random::Global().Range(0, 5)], 3 + engine::Random::Global().Range(0, 4)));
+                Swap(kinds[engine::Random::Of(engine::World::Current()).Range(0, 5)], 3 + engine::Random::Of(engine::World::Current()).Range(0, 4)));
             priorities.push_back(computer.GetPriorityFromPieces(candidates.back()));
         }
         std::vector<float> taken;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3BoardFixture.h"
 #include "mechanics/match3/M3_Character.h"
@@ -23,7 +24,7 @@ class DuelBoardFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
         engine::GameObject* holder = world->CreateObject("Mechanic_M3");
         bus = holder->AddComponent<Match3::M3_EventManager>();
         holder->AddComponent<Match3::M3_ConfigManager>();

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/World.h"
 #include "mechanics/match3/M3_DuelBoardFixture.h"
 
 namespace Match3Test {
@@ -52,7 +53,7 @@ TEST_F(M3Turns, ASwapMatchingBothWaysGivesTwoMovesTheTileComingIntoTheFirstCellF
 TEST_F(M3Turns, TheSearchFindsExactlyTheSwapsThatMatch) {
     // Checked against the rule written out plainly, on random boards of three kinds.
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-        engine::Random::Global().Seed(seed);
+        engine::Random::Of(engine::World::Current()).Seed(seed);
         DrawOnly({M3_NodeTypeEnum::Skull, M3_NodeTypeEnum::Fire, M3_NodeTypeEnum::Coin});
         Lay(std::vector<std::vector<std::string>>(7, std::vector<std::string>(8, "")));
         Meet();

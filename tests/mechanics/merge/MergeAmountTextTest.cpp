@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
 
 namespace {
@@ -16,7 +17,8 @@ struct AmountCase {
 };
 
 TEST(MergeAmountText, GivesEveryValueOfItsRangeAndNothingElse) {
-    engine::Random::Global().Seed(1);
+    engine::World world;
+    engine::Random::Of(world).Seed(1);
     const AmountCase cases[] = {
         {"3", {3}},
         {"2-4", {2, 3, 4}},

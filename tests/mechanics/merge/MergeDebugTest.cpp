@@ -9,6 +9,7 @@
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "mechanics/merge/MRG_DebugManager.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
@@ -51,7 +52,7 @@ protected:
         MergeTest::MergeModel().ConfigSpreadsheet = config;
         borders->TopLeftScreen = {-4, 4};
         borders->BottomRightScreen = {4, -4};
-        engine::Random::Global().Seed(1);
+        engine::Random::Of(engine::World::Current()).Seed(1);
         // The game clock stands still: the flying objects wait where they appear.
         world->GetTime().SetTimeScale(0);
 

@@ -8,6 +8,7 @@
 #include "content/ROOT_LevelSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
@@ -46,7 +47,7 @@ protected:
         flying = managers->AddComponent<MRG_FlyingManager>();
         mover = managers->AddComponent<MRG_MoveOnScreenManager>();
         caughtSub = bus->CatchFlyingObject.Add([this](MRG_NodeData* piece) { caught.push_back(piece); });
-        engine::Random::Global().Seed(1);
+        engine::Random::Of(engine::World::Current()).Seed(1);
     }
 
     void TearDown() override {
@@ -198,7 +199,7 @@ TEST_F(Flying, AWaveComesAtOnceThenOneEveryFrequencyInRealTimeLeftOfAndAboveTheS
 
 TEST_F(Flying, TheSameSeedGivesTheSameWaves) {
     auto run = [this] {
-        engine::Random::Global().Seed(42);
+        engine::Random::Of(engine::World::Current()).Seed(42);
         Root::ROOT_LevelSettings settings = FeatherSettings("1-3", "2-4");
         // The objects stand still, so none is lost before it is counted.
         world->GetTime().SetTimeScale(0);

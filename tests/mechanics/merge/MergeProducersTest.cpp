@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MRG_NodeData_ProductablePiece.h"
 #include "mechanics/merge/MRG_ProductablePiecesSheet.h"
@@ -60,7 +61,7 @@ protected:
         producedSub = bus->ProducePiece.Add([this](MRG_NodeData* piece) { produced.push_back(Id(piece)); });
         harvestSub = bus->HarvestFromPiece.Add([this](MRG_NodeData*) { ++harvests; });
         crateSub = bus->OpenCrate.Add([this](MRG_NodeData*) { ++crates; });
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
     }
 
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/shell/Critter.h"
@@ -30,7 +31,7 @@ protected:
         ProgressFixture::SetUp();
         Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
-        engine::Random::Global().Seed(7);
+        engine::Random::Of(engine::World::Current()).Seed(7);
         level = world->CreateObject("critters");
     }
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Item.h"
@@ -158,7 +159,7 @@ TEST_F(TmLevelManagerTest, OrderItemsComeOnlyFromAvailableItems) {
     EXPECT_EQ(levelManager->availableItems.size(), 2u);
     EXPECT_EQ(levelManager->newItems, std::vector<std::string>{"pie"});
 
-    engine::Random::Global().Seed(11);
+    engine::Random::Of(engine::World::Current()).Seed(11);
     std::map<std::string, int> drawn;
     for (int i = 0; i < 400; ++i) {
         Item* item = levelManager->GetOrderItem("drinks");

@@ -163,7 +163,7 @@ engine::Routine TM_BriefingManager::LoadPreviewInto(std::string fileName, engine
     co_await request;
     if (!request->Succeeded()) co_return;
     const std::string relative = file->lexically_relative(data).generic_string();
-    engine::TextureCache& cache = engine::TextureCache::Global();
+    engine::TextureCache& cache = engine::TextureCache::Of(engine::World::Current());
     const engine::TextureCache::Entry& entry = cache.Get(cache.Load(relative));
     engine::Image* image = target.Get();
     if (!entry.ok() || !image) co_return;

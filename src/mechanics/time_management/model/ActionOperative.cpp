@@ -147,7 +147,7 @@ engine::Routine ActionOperative::IdleAnimation() {
     const float min = _idleMinTreshold, max = _idleMaxTreshold;
     if (!GameplayTimelinePlays() || min == max) co_return;
     float timer = 0;
-    float roll = engine::Random::Global().Range(0.0f, 1.0f);
+    float roll = engine::Random::Of(engine::World::Current()).Range(0.0f, 1.0f);
     while (GameplayTimelinePlays()) {
         if (timer > min && roll <= (timer - min) / (max - min)) {
             Root::Actor* actor = ActorOf(*this);
@@ -157,7 +157,7 @@ engine::Routine ActionOperative::IdleAnimation() {
             }
             co_await engine::WaitSeconds{duration};
             timer = 0;
-            roll = engine::Random::Global().Range(0.0f, 1.0f);
+            roll = engine::Random::Of(engine::World::Current()).Range(0.0f, 1.0f);
             continue;
         }
         timer += GetWorld().GetTime().DeltaTime();

@@ -6,6 +6,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/Scene.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -82,7 +83,7 @@ Root::ROOT_Minigame* MinigameLauncher::RandomMinigame() const {
         if (Root::ROOT_Minigame* m = entry.Get(); m && std::find(candidates.begin(), candidates.end(), m) == candidates.end())
             candidates.push_back(m);
     if (candidates.empty()) return nullptr;
-    const int index = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));
+    const int index = engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(candidates.size()));
     return candidates[static_cast<size_t>(index)];
 }
 

@@ -642,7 +642,7 @@ void TM_Operative::StopIdleAnimation() {
 }
 
 engine::Routine TM_Operative::IdleAnimationRoutine() {
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = engine::Random::Of(engine::World::Current());
     float timer = 0;
     float roll = random.Value();
     while (true) {

@@ -515,7 +515,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
         for (const auto& weak : cleaningItems)
             if (Item* item = weak.Get()) candidates.push_back(item);
         if (!candidates.empty())
-            cleaningItem.Reset(candidates[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size())))]);
+            cleaningItem.Reset(candidates[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(candidates.size())))]);
     } else {
         ResetObjectsSetByItems();
         cleaningItem.Reset();

@@ -102,7 +102,7 @@ bool TM_Critters::ChooseCurrent() {
         if (Critter* critter = weak.Get()) alive.push_back(critter);
     // With none enabled the current critter stays.
     if (alive.empty()) return false;
-    _currentCritter.Reset(alive[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(alive.size())))]);
+    _currentCritter.Reset(alive[static_cast<size_t>(engine::Random::Of(engine::World::Current()).Range(0, static_cast<int>(alive.size())))]);
     return true;
 }
 
