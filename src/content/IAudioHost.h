@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Services.h"
+
 namespace Root {
 
 class ROOT_AudioManager;
@@ -32,11 +34,8 @@ public:
     };
     virtual std::optional<LevelPlace> CurrentLevelPlace() const = 0;
 
-    static IAudioHost* Current() { return current_; }
-    static void SetCurrent(IAudioHost* host) { current_ = host; }
-
-private:
-    static inline IAudioHost* current_ = nullptr;
+    static IAudioHost* Current() { return Provider<IAudioHost>(); }
+    static void SetCurrent(IAudioHost* host) { Provide<IAudioHost>(host); }
 };
 
 }  // namespace Root

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "core/Reach.h"
 
 namespace engine {
 class Component;
@@ -101,5 +102,9 @@ public:
     // The app root of the loaded scenes, kept until it is destroyed; null when none.
     static IAppRoot* Current();
 };
+
+// The app root of the loaded scenes, kept until it is destroyed; null when none.
+template <>
+struct Lookup<IAppRoot> : FoundInScenes<IAppRoot> {};
 
 }  // namespace Root

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/Reach.h"
+
 namespace Root {
 
 // The font the UI uses for the current language (ui's ROOT_LanguageManager, above core and
@@ -15,5 +17,9 @@ public:
     // The language manager of the loaded scenes; null when none.
     static ILanguageFont* Current();
 };
+
+// The language manager of the loaded scenes; null when none.
+template <>
+struct Lookup<ILanguageFont> : FoundInScenes<ILanguageFont> {};
 
 }  // namespace Root

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -16,5 +17,9 @@ public:
     // The translations of the loaded scenes, kept until they are destroyed; null when none.
     static ILanguageSwitch* Current();
 };
+
+// The translations of the loaded scenes, kept until they are destroyed; null when none.
+template <>
+struct Lookup<ILanguageSwitch> : FoundInScenes<ILanguageSwitch> {};
 
 }  // namespace Root

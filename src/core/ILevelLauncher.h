@@ -4,6 +4,7 @@
 
 #include "core/LevelSession.h"
 #include "engine/core/Routine.h"
+#include "core/Reach.h"
 
 namespace engine {
 class Component;
@@ -165,5 +166,9 @@ public:
     // The launcher of the loaded scenes, kept until it is destroyed; null when none.
     static ILevelLauncher* Current();
 };
+
+// The launcher of the loaded scenes, kept until it is destroyed; null when none.
+template <>
+struct Lookup<ILevelLauncher> : FoundInScenes<ILevelLauncher> {};
 
 }  // namespace Root

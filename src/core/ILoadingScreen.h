@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -12,5 +13,9 @@ public:
     // The UI manager of the loaded scenes; null when none.
     static ILoadingScreen* Current();
 };
+
+// The UI manager of the loaded scenes; null when none.
+template <>
+struct Lookup<ILoadingScreen> : FoundInScenes<ILoadingScreen> {};
 
 }  // namespace Root

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -12,5 +13,9 @@ public:
     // The input manager of the loaded scenes; null when none.
     static ITextTyping* Current();
 };
+
+// The input manager of the loaded scenes; null when none.
+template <>
+struct Lookup<ITextTyping> : FoundInScenes<ITextTyping> {};
 
 }  // namespace Root

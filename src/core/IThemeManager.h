@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -14,5 +15,9 @@ public:
     // The theme manager of the loaded scenes, kept until it is destroyed; null when none.
     static IThemeManager* Current();
 };
+
+// The theme manager of the loaded scenes, kept until it is destroyed; null when none.
+template <>
+struct Lookup<IThemeManager> : FoundInScenes<IThemeManager> {};
 
 }  // namespace Root

@@ -6,18 +6,21 @@
 #include "core/LinkButtonParams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 
 namespace Root {
 
 // The main configuration, a component of the "config" scene. Its fields come with the scene;
-// Init makes it ROOT_MainConfig::Current() and copies its switches into CONSTANTS.
+// Init makes it the one in use (Reach<ROOT_MainConfig>()) and copies its switches into CONSTANTS.
 class ROOT_MainConfig : public engine::Component {
+public:
+    // The world's configuration in use; it outlives the component.
     struct InUse {
         engine::Weak<ROOT_MainConfig> config;
     };
-
-public:
+    // Makes config the world's configuration in use (null: none).
+    static void Use(ROOT_MainConfig* config) { Service<InUse>().config.Reset(config); }
     // The world's configuration in use; it outlives the component.
     static engine::Weak<ROOT_MainConfig>& Current() { return Service<InUse>().config; }
     // Some episode (chapter) of the app root's level hierarchy has this id.
@@ -94,6 +97,12 @@ public:
     float BonusScoreShowDelay() const { return _bonusScoreShowDelay; }
 
     virtual void Init();
+};
+
+// The world's configuration in use; null before one is used or once it is destroyed.
+template <>
+struct Lookup<ROOT_MainConfig> {
+    static ROOT_MainConfig* Find() { return Service<ROOT_MainConfig::InUse>().config.Get(); }
 };
 
 }  // namespace Root

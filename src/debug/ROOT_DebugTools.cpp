@@ -36,7 +36,7 @@
 
 namespace Root {
 
-ROOT_DebugTools* ROOT_DebugTools::Current() { return dynamic_cast<ROOT_DebugTools*>(ROOT_DebugManager::Current()); }
+ROOT_DebugTools* ROOT_DebugTools::Current() { return Root::Reach<ROOT_DebugTools>(); }
 
 namespace {
 
@@ -268,6 +268,10 @@ engine::Transform* ROOT_DebugTools::NewHorizontalControllPanel(const std::string
     row->childForceExpandHeight = false;
     object->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     return &object->GetTransform();
+}
+
+ROOT_DebugTools* Lookup<ROOT_DebugTools>::Find() {
+    return dynamic_cast<ROOT_DebugTools*>(ROOT_DebugManager::Current());
 }
 
 }  // namespace Root

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "core/Reach.h"
 
 namespace engine {
 class Button;
@@ -182,6 +183,13 @@ public:
 protected:
     // While the viewer shows, only its own key passes.
     bool AnimationViewerOpen() const override;
+};
+
+// The tools of the loaded scenes, the debug manager when it is one; null when the scene holds
+// only the core's facade.
+template <>
+struct Lookup<ROOT_DebugTools> {
+    static ROOT_DebugTools* Find();
 };
 
 }  // namespace Root

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/Reach.h"
+
 namespace Root {
 
 class Achievement;
@@ -26,5 +28,10 @@ public:
     // (an unlock then shows no message).
     static IAchievementNotice* Current();
 };
+
+// The notice of the loaded scenes, kept until it is destroyed; null when there is none (an
+// unlock then shows no message).
+template <>
+struct Lookup<IAchievementNotice> : FoundInScenes<IAchievementNotice> {};
 
 }  // namespace Root

@@ -9,6 +9,7 @@
 #include "core/IHintsOption.h"
 #include "core/LevelSession.h"
 #include "framework/LevelResult.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "progress/ROOT_Slot.h"
 #include "progress/SaveDateTime.h"
@@ -25,15 +26,19 @@ class ROOT_LevelsSheet;
 class ROOT_Resources;
 class ROOT_TimelineData;
 
+class ROOT_PlayerProfile;
+// The profile the app root handed over to the current world; null before.
+template <>
+struct Lookup<ROOT_PlayerProfile> {
+    static ROOT_PlayerProfile* Find();
+};
+
 // The one player profile: up to four save slots in the settings store, the selected one, and
 // every progress question about it. Created once at start-up and handed over with SetCurrent.
 class ROOT_PlayerProfile : public IPlayerProgress, public IHintsOption {
 public:
     // The profile the app root handed over to the current world; null before.
-    static ROOT_PlayerProfile* Current() {
-        const Handover* handover = FindHandover();
-        return handover ? handover->profile.get() : nullptr;
-    }
+    static ROOT_PlayerProfile* Current() { return Reach<ROOT_PlayerProfile>(); }
     // The first hand-over wins: once IsPPInitialized() is set, later ones are ignored.
     static void SetCurrent(std::shared_ptr<ROOT_PlayerProfile> profile) {
         Handover& handover = Service<Handover>();
@@ -260,6 +265,7 @@ public:
                                       int lastStepNumber);
 
 private:
+    friend struct Lookup<ROOT_PlayerProfile>;
     // The current world's profile, kept by the world.
     struct Handover {
         std::shared_ptr<ROOT_PlayerProfile> profile;
@@ -296,5 +302,10 @@ private:
     std::optional<std::string> lastLevel_;
     bool readGapInSlotKeys_ = false;
 };
+
+inline ROOT_PlayerProfile* Lookup<ROOT_PlayerProfile>::Find() {
+    const ROOT_PlayerProfile::Handover* handover = ROOT_PlayerProfile::FindHandover();
+    return handover ? handover->profile.get() : nullptr;
+}
 
 }  // namespace Root

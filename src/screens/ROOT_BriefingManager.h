@@ -7,6 +7,7 @@
 #include "engine/core/Weak.h"
 #include "framework/MechanicsEnum.h"
 #include "ui/LevelRewardUIData.h"
+#include "core/Reach.h"
 
 namespace Mechanics {
 class IBriefingManager;
@@ -72,5 +73,10 @@ private:
     // The briefing manager of the mechanic; null for NONE or a mechanic without one.
     static Mechanics::IBriefingManager* MechanicBriefing(Mechanics::MechanicsEnum mechanicsKey);
 };
+
+// Found in the loaded scenes; every new find is initialised, so a manager found again after its
+// scene reloaded is ready.
+template <>
+struct Lookup<ROOT_BriefingManager> : FoundAndReady<ROOT_BriefingManager> {};
 
 }  // namespace Root

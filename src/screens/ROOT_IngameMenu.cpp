@@ -49,10 +49,7 @@ void CollectMechanicMenus(const engine::GameObject& object, std::vector<Mechanic
 
 }  // namespace
 
-ROOT_IngameMenu* ROOT_IngameMenu::Current() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
-    return ui ? dynamic_cast<ROOT_IngameMenu*>(ui->gamePlayMenu.Get()) : nullptr;
-}
+ROOT_IngameMenu* ROOT_IngameMenu::Current() { return Root::Reach<ROOT_IngameMenu>(); }
 
 ROOT_ScoreBased_HUD* ROOT_IngameMenu::currentHUD() const {
     Mechanics::IIngameMenu* menu = MechanicMenu();
@@ -288,6 +285,11 @@ void ROOT_IngameMenu::StartClock() {
 void ROOT_IngameMenu::StopClock() {
     ROOT_ScoreBased_HUD* hud = currentHUD();
     if (Root::Clock* clock = hud ? hud->Clock() : nullptr) clock->StopClock();
+}
+
+ROOT_IngameMenu* Lookup<ROOT_IngameMenu>::Find() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    return ui ? dynamic_cast<ROOT_IngameMenu*>(ui->gamePlayMenu.Get()) : nullptr;
 }
 
 }  // namespace Root

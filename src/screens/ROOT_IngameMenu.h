@@ -9,6 +9,7 @@
 #include "engine/core/Weak.h"
 #include "ui/IIngameHud.h"
 #include "ui/Menu.h"
+#include "core/Reach.h"
 
 namespace engine {
 class Animator;
@@ -109,6 +110,12 @@ private:
     engine::Weak<engine::Transform> _menuButtonDefaultParent;
     engine::Subscription minigameStarted_, minigameFinished_;
     bool subscribed_ = false;
+};
+
+// The menu of the loaded scenes (the UI manager's gamePlayMenu); none when none.
+template <>
+struct Lookup<ROOT_IngameMenu> {
+    static ROOT_IngameMenu* Find();
 };
 
 }  // namespace Root

@@ -9,6 +9,7 @@
 #include "engine/core/Weak.h"
 #include "engine/render/Sprite.h"
 #include "progress/LevelRewardData.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -95,5 +96,10 @@ private:
 
     bool leaving_ = false;
 };
+
+// Found in the loaded scenes; every new find is initialised, so a manager found again after its
+// scene reloaded is ready.
+template <>
+struct Lookup<ROOT_SummaryManager> : FoundAndReady<ROOT_SummaryManager> {};
 
 }  // namespace Root

@@ -23,13 +23,7 @@ engine::Sprite FreshCopy(const engine::Sprite& chosen) {
 
 }  // namespace
 
-ROOT_SkinableManager* ROOT_SkinableManager::Current() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
-    if (!ui) return nullptr;
-    if (ROOT_SkinableManager* kept = ui->SkinableManager()) return kept;
-    // Before the UI manager has looked for its registry, it is still the one on its object.
-    return ui->GetComponent<ROOT_SkinableManager>();
-}
+ROOT_SkinableManager* ROOT_SkinableManager::Current() { return Root::Reach<ROOT_SkinableManager>(); }
 
 void ROOT_SkinableManager::Start() {
     BuildTables();
@@ -122,6 +116,14 @@ const std::vector<engine::Sprite>* ROOT_SkinableManager::GetAnimationFrames(Anim
     }
     auto builtIn = _animations.find(type);
     return builtIn != _animations.end() ? &builtIn->second : nullptr;
+}
+
+ROOT_SkinableManager* Lookup<ROOT_SkinableManager>::Find() {
+    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (!ui) return nullptr;
+    if (ROOT_SkinableManager* kept = ui->SkinableManager()) return kept;
+    // Before the UI manager has looked for its registry, it is still the one on its object.
+    return ui->GetComponent<ROOT_SkinableManager>();
 }
 
 }  // namespace Root

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "ui/ImageSkin.h"
 #include "ui/SkinTypes.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -74,6 +75,12 @@ private:
     std::map<ImageSkinType, ImageSkin> _images;
     std::map<AnimationSkinType, std::vector<engine::Sprite>> _animations;
     std::vector<ISkinableObject*> _skinableObjects;
+};
+
+// The UI manager's skin registry; null without a UI manager.
+template <>
+struct Lookup<ROOT_SkinableManager> {
+    static ROOT_SkinableManager* Find();
 };
 
 }  // namespace Root

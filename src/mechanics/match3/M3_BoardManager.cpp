@@ -27,10 +27,7 @@
 
 namespace Match3 {
 
-M3_BoardManager* M3_BoardManager::Current() {
-    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3);
-    return model ? dynamic_cast<M3_BoardManager*>(model->BoardManager.Get()) : nullptr;
-}
+M3_BoardManager* M3_BoardManager::Current() { return Root::Reach<M3_BoardManager>(); }
 
 const M3_BoardRules& M3_BoardManager::CurrentRules() {
     static const M3_BoardRules defaults;
@@ -298,3 +295,12 @@ void M3_BoardManager::ClearBoard() {
 }
 
 }  // namespace Match3
+
+namespace Root {
+
+Match3::M3_BoardManager* Lookup<Match3::M3_BoardManager>::Find() {
+    Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::MATCH_3);
+    return model ? dynamic_cast<Match3::M3_BoardManager*>(model->BoardManager.Get()) : nullptr;
+}
+
+}  // namespace Root

@@ -12,6 +12,7 @@
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/match3/M3_NodeTypeEnum.h"
 #include "mechanics/match3/M3_Point.h"
+#include "core/Reach.h"
 
 namespace Common {
 class BoardLevelDataSheet;
@@ -112,3 +113,13 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// The match-3 board of this world's mechanics, or null.
+template <>
+struct Lookup<Match3::M3_BoardManager> {
+    static Match3::M3_BoardManager* Find();
+};
+
+}  // namespace Root

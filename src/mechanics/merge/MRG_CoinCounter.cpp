@@ -13,12 +13,7 @@
 
 namespace Merge {
 
-MRG_CoinCounter* MRG_CoinCounter::Current() {
-    if (MRG_HUD* hud = CurrentMergeHud())
-        if (MRG_CoinCounter* counter = hud->GetGameObject().GetComponentInChildren<MRG_CoinCounter>(false)) return counter;
-    engine::World* world = engine::World::CurrentOrNull();
-    return world ? world->FindObjectOfType<MRG_CoinCounter>(false) : nullptr;
-}
+MRG_CoinCounter* MRG_CoinCounter::Current() { return Root::Reach<MRG_CoinCounter>(); }
 
 void MRG_CoinCounter::Init() {
     if (Root::SkinableText* text = coinsCounterText.Get()) text->text = "0";
@@ -31,3 +26,14 @@ void MRG_CoinCounter::Refresh() {
 }
 
 }  // namespace Merge
+
+namespace Root {
+
+Merge::MRG_CoinCounter* Lookup<Merge::MRG_CoinCounter>::Find() {
+    if (Merge::MRG_HUD* hud = Merge::CurrentMergeHud())
+        if (Merge::MRG_CoinCounter* counter = hud->GetGameObject().GetComponentInChildren<Merge::MRG_CoinCounter>(false)) return counter;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<Merge::MRG_CoinCounter>(false) : nullptr;
+}
+
+}  // namespace Root

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "core/Reach.h"
 
 namespace Root {
 class SkinableImage;
@@ -27,3 +28,13 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// The counter of the HUD on screen; without a merge HUD, the first active one.
+template <>
+struct Lookup<Merge::MRG_CoinCounter> {
+    static Merge::MRG_CoinCounter* Find();
+};
+
+}  // namespace Root

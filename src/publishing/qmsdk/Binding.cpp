@@ -37,15 +37,7 @@ Binding::~Binding() {
     if (dispatcher_) dispatcher_->owner_ = nullptr;
 }
 
-Binding& Binding::Current() {
-    Binding& binding = Root::Service<Binding>();
-    // Only the main thread writes gAttached, so reading it here needs no lock.
-    if (gAttached != &binding) {
-        std::lock_guard lock(gLock);
-        gAttached = &binding;
-    }
-    return binding;
-}
+Binding& Binding::Current() { return Root::Reach<Binding>(); }
 
 std::mutex& Binding::Lock() { return gLock; }
 
@@ -157,3 +149,17 @@ void Binding::ForgetDispatcherLocked(QuillmoorSDK::Dispatcher& dispatcher) {
 }
 
 }  // namespace qmsdk
+
+namespace Root {
+
+qmsdk::Binding& Lookup<qmsdk::Binding>::Find() {
+    qmsdk::Binding& binding = Service<qmsdk::Binding>();
+    // Only the main thread writes gAttached, so reading it here needs no lock.
+    if (qmsdk::gAttached != &binding) {
+        std::lock_guard lock(qmsdk::gLock);
+        qmsdk::gAttached = &binding;
+    }
+    return binding;
+}
+
+}  // namespace Root

@@ -6,6 +6,7 @@
 #include "publishing/qmsdk/LibWrapperHelper.h"
 #include "publishing/qmsdk/NativeTypes.h"
 #include "publishing/qmsdk/QuillmoorSDK.h"
+#include "core/Reach.h"
 
 namespace engine {
 class World;
@@ -91,3 +92,13 @@ private:
 };
 
 }  // namespace qmsdk
+
+namespace Root {
+
+// The current world's, made on first use and attached. Main thread only.
+template <>
+struct Lookup<qmsdk::Binding> {
+    static qmsdk::Binding& Find();
+};
+
+}  // namespace Root
