@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "boot/CoreComponents.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Reach.h"
 #include "engine/io/Paths.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -33,7 +33,7 @@ void BM_StartUpToGameLoaded(benchmark::State& state) {
             // Sheet files are read on worker threads; a frame that finds them pending yields.
             for (; frames < 100000 && !(main && main->GameLoaded); ++frames) {
                 world.Step(1.0f / 60.0f);
-                main = Root::Managers::MainManager();
+                main = Root::Reach<Root::ROOT_MainManager>();
                 if (!(main && main->MainSheetsLoaded)) std::this_thread::yield();
             }
             if (!main || !main->GameLoaded) state.SkipWithError("start-up did not reach GameLoaded");

@@ -13,6 +13,7 @@
 #include "boot/CoreComponents.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/GameObject.h"
@@ -56,8 +57,8 @@ void BM_FrameWithTheControlPanelOpen(benchmark::State& state) {
         return;
     }
     Root::CONSTANTS::IF_DEBUG_MODE(true);
-    Root::ROOT_DebugTools* tools = Root::ROOT_DebugTools::Current();
-    Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+    Root::ROOT_DebugTools* tools = Root::Reach<Root::ROOT_DebugTools>();
+    Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
     if (!tools || !hub || !tools->debugControl) {
         state.SkipWithError("no debug tools, hub or control panel");
         return;

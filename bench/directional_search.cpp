@@ -33,7 +33,7 @@ struct Grid {
         engine::Paths::Of(world).SetDataFolder(GAME_BENCH_DATA_DIR);
         auto* config = world.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
         config->useController = true;
-        Root::ROOT_MainConfig::Current().Reset(config);
+        Root::ROOT_MainConfig::Use(config);
         auto* manager = world.CreateObject("InputManager")->AddComponent<Root::InputManager>();
         view = world.CreateObject("View")->AddComponent<Root::InputView>();
         manager->CurrentView.Reset(view);
@@ -51,7 +51,7 @@ struct Grid {
         // The middle of the grid.
         controller->SetSelectableObject(view->SelectableObjects[262].Get());
     }
-    ~Grid() { Root::ROOT_MainConfig::Current().Reset(nullptr); }
+    ~Grid() { Root::ROOT_MainConfig::Use(nullptr); }
 };
 
 void BM_DirectionalSearchOver500Selectables(benchmark::State& state) {

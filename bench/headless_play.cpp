@@ -21,6 +21,7 @@
 #include "core/AutoplayMinigamePlayer.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/InputScriptPlayer.h"
@@ -104,7 +105,7 @@ struct Game {
 
     void Fail(benchmark::State& state, const std::string& why) {
         const auto& lines = log.Entries();
-        const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+        const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
         std::fprintf(stderr, "%s after %d frames (map %d, popups %d); the log's last lines:\n", why.c_str(), frames,
                      ui && ui->IsCurrentMapMenu() ? 1 : 0, ui ? ui->OpenedPopupsCount() : -1);
         for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
@@ -129,13 +130,13 @@ struct Game {
 
 // The map is up and nothing loads (popups over it, such as a level's unlock, may stay).
 bool OnMap() {
-    const Root::IAppRoot* app = Root::IAppRoot::Current();
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     return app && app->AreMainSheetsLoaded() && !app->LoadingScene() && ui && ui->IsCurrentMapMenu();
 }
 
 bool AutoplayOn() {
-    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     return debug && debug->autoplay;
 }
 
@@ -151,7 +152,7 @@ void Report(benchmark::State& state, double gameSeconds, double wallSeconds, int
 std::unique_ptr<Game> PlayCafeRoad(benchmark::State& state, double& wall, int& frames) {
     auto game = std::make_unique<Game>("cafe", kFreshSave, "3-5");
     const auto loading = [] {
-        const Root::IAppRoot* app = Root::IAppRoot::Current();
+        const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
         return AutoplayOn() && app && app->LoadingScene();
     };
     if (!game->StepUntil(loading, kSetUpFrames)) {

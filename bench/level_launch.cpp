@@ -9,9 +9,9 @@
 
 #include "core/ROOT_EventManager.h"
 #include "boot/CoreComponents.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/Paths.h"
@@ -39,9 +39,9 @@ void BM_PlayLevelToGameplayStarted(benchmark::State& state) {
         Root::ROOT_MainManager* main = nullptr;
         for (int frames = 0; frames < 100000 && !(main && main->GameLoaded); ++frames) {
             world.Step(1.0f / 60.0f);
-            main = Root::Managers::MainManager();
+            main = Root::Reach<Root::ROOT_MainManager>();
         }
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         if (!main || !main->GameLoaded || !hub) {
             state.SkipWithError("start-up did not reach GameLoaded");
         } else {

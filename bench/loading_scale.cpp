@@ -20,7 +20,6 @@
 #include "content/NavbarSheet.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_ResourcesSheet.h"
-#include "boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "boot/ROOT_MainManager.h"
@@ -174,7 +173,7 @@ void BM_ProfileLevelRecords(benchmark::State& state) {
         Root::ROOT_PlayerProfile::IsPPInitialized() = true;
         Root::ROOT_ProgressServices::Get().storyLevels = list;
         auto* config = world.CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current().Reset(config);
+        Root::ROOT_MainConfig::Use(config);
         world.CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         std::string saved;
         {

@@ -12,7 +12,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_EventManager.h"
 #include "boot/CoreComponents.h"
-#include "boot/Managers.h"
+#include "core/Reach.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/io/FileRequest.h"
@@ -50,13 +50,13 @@ struct MapScreen {
         engine::SceneFiles::Of(w).SetTemplateFolder(std::filesystem::path(GAME_BENCH_DATA_DIR) / "templates");
         engine::SettingsStore::Of(w).Open(save);
         if (!engine::SceneFiles::Of(w).LoadScene("base", engine::LoadSceneMode::Single)) return "the base scene did not load";
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         if (!hub) return "no event hub";
         hub->MainMenuLoaded.Add([this] { ++mainMenus; });
         hub->MapLoaded.Add([this] { ++maps; });
         // A fresh save asks for the player's name first.
         auto name = [] {
-            Root::ROOT_UIManager* ui = Root::Managers::UIManager();
+            Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
             auto* popup = ui ? dynamic_cast<Root::NewProfilePopup*>(ui->newProfilePopup.Get()) : nullptr;
             if (!popup || !popup->IsOpen()) return;
             popup->OnNameChanged("Mia");
@@ -68,13 +68,13 @@ struct MapScreen {
             }))
             return "the main menu did not show";
         StepUntil([] { return false; }, 60);
-        Root::IAppRoot* root = Root::IAppRoot::Current();
+        Root::IAppRoot* root = Root::Reach<Root::IAppRoot>();
         if (!root) return "no app root";
         root->LoadMap();
         if (!StepUntil([this] { return maps > 0; })) return "the map did not load";
         // Into the steady run: the fades, the markers' looks and the bar's opening have played.
         StepUntil([] { return false; }, 240);
-        Root::Popup* bar = Root::Managers::UIManager()->navbarPopup.Get();
+        Root::Popup* bar = Root::Reach<Root::ROOT_UIManager>()->navbarPopup.Get();
         if (!bar || !bar->IsOpen()) return "the navigation bar is not open";
         return "";
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boot/CoreComponents.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -52,7 +53,7 @@ void BM_SummaryFrameWith30Flights(benchmark::State& state) {
         return;
     }
     world.Step(kDt);
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     auto* popup = ui ? dynamic_cast<Root::ROOT_SummaryPopup*>(ui->summaryPopup.Get()) : nullptr;
     auto* manager = world.FindObjectOfType<Root::ROOT_SummaryManager>();
     if (!popup || !manager) {

@@ -2,8 +2,8 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_EventManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
@@ -22,14 +22,14 @@ namespace {
 engine::GameObject* ObjectOf(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 bool Restarting() {
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    const ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     return launcher && launcher->IsRestarting;
 }
 
 }  // namespace
 
 void AudioWiring::SubscribeEventSounds(ROOT_AudioManager& audio) {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) return;
     ROOT_AudioManager* self = &audio;
     hub->ButtonClick.Add(self, [self](Button* button) { self->OnPlayUISoundDelegate(UISoundMarker::buttonClick, ObjectOf(button)); });
@@ -73,15 +73,15 @@ bool AudioWiring::GameSoundsAllowed() const {
 bool AudioWiring::LevelRestarting() const { return Restarting(); }
 
 void AudioWiring::StorePlayMusic(bool on) {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentPlayMusic(on);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentPlayMusic(on);
 }
 
 void AudioWiring::StorePlaySound(bool on) {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentPlaySound(on);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentPlaySound(on);
 }
 
 std::optional<IAudioHost::LevelPlace> AudioWiring::CurrentLevelPlace() const {
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    const ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) return std::nullopt;
     return LevelPlace{launcher->ContentID(), launcher->LocationNo, launcher->LevelName()};
 }

@@ -2,11 +2,11 @@
 
 #include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/ThemeConfig.h"
 #include "core/ROOT_EventManager.h"
 #include "core/StateManager.h"
 #include "content/ROOT_ScenesManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
@@ -27,34 +27,34 @@ ROOT_CollectiblesSceneManager* SceneManager() {
 }  // namespace
 
 engine::Routine CollectiblesState::Init() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         // The map's navigation bar would stay over the screen.
         if (Popup* navbar = ui->navbarPopup.Get(); navbar && navbar->IsOpen()) navbar->Close(true);
         ui->HideMenus();
     }
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
-        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) co_await scenes->LoadSceneWithoutBar(COLLECTIBLES_SCENE_NAME);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
+        ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
         hub->OnContentLoaded(launcher ? launcher->ContentID() : std::string());
         hub->OnCollectiblesLoaded();
     }
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         ui->ShowCollectiblesMenu();
         // The map's background comes back when the screen is left (MapState::OnResume).
         ui->HideBackgrounds();
     }
     // The screen's own music.
-    if (ROOT_ThemeManager* themes = Managers::ThemeManager())
+    if (ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>())
         if (const ThemeConfig* config = themes->themeConfig.Get()) themes->SetTheme(config->CollectibleTheme(), -1);
     if (!SceneManager()) ROOT_DebugManager::LogError("The collectibles scene has no ROOT_CollectiblesSceneManager.");
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeIn(0.5f);
     co_await engine::WaitRealSeconds{0.5f};
 }
 
 void CollectiblesState::Clear() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ForcedSave(false);
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) scenes->UnloadTemporaryScene(COLLECTIBLES_SCENE_NAME);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideMenus();
 }
 
 void CollectiblesState::OnPause() {
@@ -63,16 +63,16 @@ void CollectiblesState::OnPause() {
 
 void CollectiblesState::OnResume() {
     if (ROOT_CollectiblesSceneManager* scene = SceneManager()) scene->Show();
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->ShowCollectiblesMenu();
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeIn(0.5f);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCollectiblesLoaded();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->ShowCollectiblesMenu();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeIn(0.5f);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnCollectiblesLoaded();
 }
 
 void CollectiblesState::OnTransition() {
     StateManager* machine = stateManager.Get();
     float escape = 0;
     if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
-    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->PopWithFadeOut();
 }
 
 }  // namespace Root

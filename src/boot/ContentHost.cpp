@@ -1,7 +1,7 @@
 #include "boot/ContentHost.h"
 
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicConfigSpreadsheet.h"
@@ -18,24 +18,24 @@ namespace Root {
 namespace {
 
 LoadingMenu* Loading() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->loadingMenu.Get() : nullptr;
 }
 
 }  // namespace
 
 std::string ContentHost::CurrentContentID() const {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     return launcher ? launcher->ContentID() : "";
 }
 
 const TimelineSheet* ContentHost::IntroSheet() const {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     return launcher ? launcher->IntroSheet.get() : nullptr;
 }
 
 const TimelineSheet* ContentHost::OutroSheet() const {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     return launcher ? launcher->OutroSheet.get() : nullptr;
 }
 
@@ -62,7 +62,7 @@ const LocationsSheet* ContentHost::MechanicLocations() const {
 }
 
 std::string ContentHost::CurrentEpisode() const {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile ? profile->CurrentEpisode() : "";
 }
 

@@ -1,6 +1,7 @@
 #include "boot/GameCreditsState.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/MainMenuState.h"
 #include "boot/MapState.h"
@@ -9,7 +10,7 @@ namespace Root {
 
 engine::Routine GameCreditsState::Init() {
     co_await GameCutsceneState::Init();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCreditsStarted(!returnToMap && !standalone, standalone);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnCreditsStarted(!returnToMap && !standalone, standalone);
     co_await PlayContent("Credits");
 }
 
@@ -22,7 +23,7 @@ engine::Routine GameCreditsState::Run() {
 }
 
 void GameCreditsState::Clear() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCreditsFinished(standalone);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnCreditsFinished(standalone);
     GameCutsceneState::Clear();
 }
 

@@ -1,8 +1,8 @@
 #include "boot/GameCutsceneState.h"
 
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
@@ -15,29 +15,29 @@ engine::Routine GameCutsceneState::Init() {
         float note = 0;
         if (machine->TransitionInformation()->TryGetInformation("returnToMap", note)) returnToMap = note > 0;
     }
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) standalone = launcher->IsCutsceneStandalone;
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) standalone = launcher->IsCutsceneStandalone;
     co_await engine::NextFrame{};
 }
 
 void GameCutsceneState::Clear() {
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->CutsceneRunning = false;
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->CutsceneRunning = false;
 }
 
 void GameCutsceneState::OnTransition() {
     StateManager* machine = stateManager.Get();
     float escape = 0;
     if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
-    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMainMenu();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->LoadMainMenu();
 }
 
 engine::Routine GameCutsceneState::PlayContent(std::string contentID) {
     engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, contentID);
-    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->PushLevel(contentID);
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) co_await main->PushLevel(contentID);
 }
 
 engine::Routine GameCutsceneState::WaitForCutscene() {
     co_await engine::WaitWhile([] {
-        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
         return launcher && launcher->CutsceneRunning;
     });
 }

@@ -1,9 +1,9 @@
 #include "boot/GameOutroState.h"
 
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/GameCreditsState.h"
 #include "boot/MapState.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -11,7 +11,7 @@ namespace Root {
 
 engine::Routine GameOutroState::Init() {
     co_await GameCutsceneState::Init();
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->SetStandaloneCutscene();
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->SetStandaloneCutscene();
     co_await PlayContent("Outro");
 }
 
@@ -24,7 +24,7 @@ engine::Routine GameOutroState::Run() {
 }
 
 void GameOutroState::Clear() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) {
         if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isOutroWatched <= 0) slot->isOutroWatched = 1;
         profile->Save(false);
     }

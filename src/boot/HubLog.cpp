@@ -8,6 +8,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/TypeNames.h"
 #include "core/ThemeConfig.h"
@@ -79,7 +80,7 @@ std::string CoinsText(const std::vector<bool>& coins) {
 // and a debug level leave the music to others.
 void SetContentTheme(const std::string& contentID) {
     if (!StringExtension::IsBlank(ROOT_MainManager::DebugLevel()) || StringExtension::IsBlank(contentID)) return;
-    ROOT_ThemeManager* themes = ROOT_ThemeManager::Current();
+    ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>();
     if (!themes) return;
     int location = -1;
     std::string level, suffix;
@@ -88,7 +89,7 @@ void SetContentTheme(const std::string& contentID) {
 }
 
 void SetScreenTheme(Theme* (ThemeConfig::*screen)() const) {
-    ROOT_ThemeManager* themes = ROOT_ThemeManager::Current();
+    ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>();
     if (!themes) return;
     if (const ThemeConfig* config = themes->themeConfig.Get()) themes->SetTheme((config->*screen)(), -1);
 }

@@ -1,12 +1,12 @@
 #include "boot/LevelInitState.h"
 
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 engine::Routine LevelInitState::Init() {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) co_return;
     launcher->StateTransitionClear();
     launcher->EnableScoreAnimation(false);

@@ -1,7 +1,7 @@
 #include "boot/LevelOutroState.h"
 
 #include "core/ROOT_EventManager.h"
-#include "boot/Managers.h"
+#include "core/Reach.h"
 #include "ui/InputManager.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "framework/ILevelManager.h"
@@ -10,7 +10,7 @@
 namespace Root {
 
 engine::Routine LevelOutroState::Init() {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) co_return;
     launcher->StateTransitionClear();
     launcher->GameplayIsActive = false;
@@ -18,15 +18,15 @@ engine::Routine LevelOutroState::Init() {
     Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager();
     const float delay = levelManager ? levelManager->OutroDelay() : 0.0f;
     if (delay > 0) co_await engine::WaitSeconds{delay};
-    launcher = Managers::LevelLauncher();
+    launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) co_return;
     levelManager = ROOT_LevelLauncher::LevelManager();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const bool noRecord = !profile || !profile->GetLevelData(launcher->LevelID());
     const bool completed = levelManager && levelManager->IsLevelCompleted();
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (launcher->IsOutroUsable() && (launcher->ShouldPlayOutro() || noRecord || completed)) {
-        if (InputManager* input = Managers::InputManager()) input->controlAllowed = false;
+        if (InputManager* input = Reach<InputManager>()) input->controlAllowed = false;
         launcher->PlayOutro();
         if (hub) {
             hub->OnCutsceneStarted(launcher->ContentID());
@@ -39,13 +39,13 @@ engine::Routine LevelOutroState::Init() {
 }
 
 void LevelOutroState::OnTransition() {
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->LoadClearState();
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->LoadClearState();
 }
 
 void LevelOutroState::Clear() {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCutsceneFinished(launcher->ContentID());
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnCutsceneFinished(launcher->ContentID());
     launcher->SetCurrentTimeline(nullptr);
 }
 

@@ -4,10 +4,10 @@
 #include "core/IPublishingManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/GameCreditsState.h"
 #include "boot/GameOutroState.h"
-#include "boot/Managers.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
@@ -22,7 +22,7 @@
 namespace Root {
 
 engine::Routine LevelState::Init() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) ui->FadeOut(0.5f, 1);
     // The map's level buttons are made again when the map comes back.
     if (auto* navbar = ui ? dynamic_cast<ROOT_NavbarPopup*>(ui->navbarPopup.Get()) : nullptr) navbar->ClearLevelButtons();
@@ -30,13 +30,13 @@ engine::Routine LevelState::Init() {
     if (ui) ui->ShowGameplayMenu();
     co_await engine::NextFrame{};
     // The content's scenes are loaded now: their sounds follow the player's volume.
-    if (ROOT_AudioManager* audio = Managers::AudioManager()) audio->UpdateAudioSources();
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Init();
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->UpdateAudioSources();
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->Init();
 }
 
 void LevelState::OnTransition() {
     StateManager* machine = stateManager.Get();
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!machine || !launcher) return;
     float escape = 0;
     if (machine->TransitionInformation()->TryGetInformation("escapeClicked", escape)) {
@@ -47,14 +47,14 @@ void LevelState::OnTransition() {
         machine->Pop();
         return;
     }
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    const ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     const std::optional<std::string> storyLast = profile ? profile->LastLevel() : std::nullopt;
     if (!EndsTheGame(launcher->LevelID(), storyLast, config ? config->PublishingManager.Get() : nullptr)) {
         machine->Set<MapState>(false);
         return;
     }
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (main && main->IsGameOutroAvailable()) machine->Set<GameOutroState>(true);
     else machine->Set<GameCreditsState>(true);
 }
@@ -69,7 +69,7 @@ bool LevelState::EndsTheGame(const std::string& levelId, const std::optional<std
 }
 
 void LevelState::AskToLeave() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     // Without the question the back key does not leave a level: one press throws no progress away.
     if (!popup) {
@@ -77,8 +77,8 @@ void LevelState::AskToLeave() {
         return;
     }
     const auto leave = [] {
-        ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
+        ROOT_MainManager* main = Reach<ROOT_MainManager>();
         if (!main) return;
         // A level left in its gameplay is interrupted, not finished: nothing of it is recorded.
         if (launcher) launcher->SkipGameplay = true;
@@ -92,7 +92,7 @@ void LevelState::AskToLeave() {
 }
 
 void LevelState::Clear() {
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) return;
     launcher->ClearCurrentContentIDs();
     if (Mechanics::MechanicsConnector::IsMechanicConnected()) {

@@ -5,10 +5,10 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/GameIntroState.h"
 #include "boot/MapState.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/Weak.h"
 #include "engine/core/World.h"
@@ -26,7 +26,7 @@ namespace Root {
 namespace {
 
 MenuBackground* FindMainMenuBackground() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return nullptr;
     for (MenuBackground* background : ui->Backgrounds())
         if (dynamic_cast<MainMenuBackground*>(background)) return background;
@@ -36,26 +36,26 @@ MenuBackground* FindMainMenuBackground() {
 }  // namespace
 
 engine::Routine MainMenuState::Init() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !subscribed_) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !subscribed_) {
         profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { ReloadMainMenu(); });
         subscribed_ = true;
     }
-    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->EnterMainScene();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) co_await main->EnterMainScene();
     ShowMainMenu();
     // A freshly loaded background registers itself when it starts, the frame after it loads.
     for (int frame = 0; frame < 3 && !FindMainMenuBackground(); ++frame) co_await engine::NextFrame{};
     PrepareBackground();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMainMenuLoaded();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMainMenuLoaded();
     co_await engine::WaitRealSeconds{FADE_IN_DELAY};
     // A script's fade-out (the credits end on one) must not keep the menu covered.
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         ui->UnlockCurtain();
         ui->FadeIn(FADE_IN_TIME);
     }
 }
 
 void MainMenuState::PrepareBackground() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     if (MenuBackground* background = FindMainMenuBackground()) ui->PrepareBackground(background, false);
     else ROOT_DebugManager::LogError("MainMenuBackground not found! Remember to add it to main scene!");
@@ -64,7 +64,7 @@ void MainMenuState::PrepareBackground() {
 void MainMenuState::Clear() {
     quitAsked_ = false;
     if (!subscribed_) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->PlayerProfileChanged.Remove(profileChanged_);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->PlayerProfileChanged.Remove(profileChanged_);
     subscribed_ = false;
 }
 
@@ -72,12 +72,12 @@ void MainMenuState::ReloadMainMenu() { StartRoutine(Reload()); }
 
 engine::Routine MainMenuState::Reload() {
     Clear();
-    if (ROOT_MainManager* main = Managers::MainManager()) co_await main->ClearBeforeLoad(true);
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) co_await main->ClearBeforeLoad(true);
     co_await Init();
 }
 
 void MainMenuState::OnTransition() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     StateManager* machine = stateManager.Get();
     if (!machine) return;
     float escape = 0;
@@ -91,13 +91,13 @@ void MainMenuState::OnTransition() {
         }
         return;
     }
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (slot && slot->isIntroWatched == 0) {
         machine->Push<GameIntroState>(true);
         return;
     }
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     const ROOT_Level* first = main && main->LevelsHierarchy ? main->LevelsHierarchy->FirstLevel() : nullptr;
     if (profile && first && profile->CurrentLevel() == first->ID() && !profile->IsLevelCompleted(first->ID())) {
         LaunchFirstLevel(first->ID());
@@ -107,7 +107,7 @@ void MainMenuState::OnTransition() {
 }
 
 void MainMenuState::ShowMainMenu() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     // The main scene's menu root carries no screen class of its own yet: it becomes a plain
     // menu, so that input has a current view and the back key reaches the popups and states.
@@ -129,7 +129,7 @@ engine::Routine MainMenuState::AskToQuitAfterFade() {
 }
 
 void MainMenuState::AskToQuit() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     // The base scene holds the question; without it the back key only fades the menu out and in.
     if (!popup) {
@@ -144,7 +144,7 @@ void MainMenuState::AskToQuit() {
                 [popup, self] {
                     popup->Close();
                     if (MainMenuState* state = self.Get()) state->quitAsked_ = false;
-                    if (ROOT_UIManager* manager = Managers::UIManager()) manager->FadeIn(FADE_OUT_TIME);
+                    if (ROOT_UIManager* manager = Reach<ROOT_UIManager>()) manager->FadeIn(FADE_OUT_TIME);
                 },
                 ROOT_LangManager::Translate("escape_main_title"), ROOT_LangManager::Translate("escape_main_message"),
                 ROOT_LangManager::Translate("ui_yes"), ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{},
@@ -161,7 +161,7 @@ void MainMenuState::AskToQuit() {
 void MainMenuState::LaunchFirstLevel(const std::string& levelID) {
     engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
     // The app root runs the load: it outlives every state.
-    if (ROOT_MainManager* main = Managers::MainManager()) main->StartRoutine(main->PushLevel(levelID));
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->StartRoutine(main->PushLevel(levelID));
 }
 
 }  // namespace Root

@@ -3,8 +3,8 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +20,7 @@
 namespace Root {
 
 MapBackground* MapState::FindBackground() const {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return nullptr;
     for (MenuBackground* background : ui->Backgrounds())
         if (auto* map = dynamic_cast<MapBackground*>(background)) return map;
@@ -30,17 +30,17 @@ MapBackground* MapState::FindBackground() const {
 engine::Routine MapState::Init() {
     // The map shares its scene with the main menu: from the moment the map is the state, the
     // main menu is no longer the shown menu, or the back key would find it already current.
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideMenus();
     co_await engine::WaitSeconds{0.5f};
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    ROOT_MainManager* main = Managers::MainManager();
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ForcedSave(false);
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (main) co_await main->EnterMainScene();
     // A freshly loaded background registers itself when it starts, the frame after it loads.
     for (int frame = 0; frame < 3 && !FindBackground(); ++frame) co_await engine::NextFrame{};
     if (!FindBackground()) ROOT_DebugManager::LogError("MapBackground not found! Remember to add it to main scene!");
     // Entering the main scene has raised ContentLoaded("").
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMapLoaded();
-    ROOT_UIManager* ui = Managers::UIManager();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMapLoaded();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // Both menus are in the main scene, which the base scene cannot name; a freshly loaded main
     // scene brings its main menu shown, so it has to be known to be hidden.
     if (ui && !ui->mapMenu) ui->mapMenu.Reset(GetWorld().FindObjectOfType<ROOT_MapMenu>(true));
@@ -55,27 +55,27 @@ engine::Routine MapState::Init() {
         ui->FadeIn(FADE_IN_TIME);
     }
     co_await engine::WaitSeconds{0.5f};
-    ui = Managers::UIManager();
+    ui = Reach<ROOT_UIManager>();
     if (ui && (background = FindBackground())) ui->ShowBackground(background);
-    const ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    const ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (ui && launcher && launcher->IsCutsceneStandalone) ui->OpenAfterIsCutsceneStandalone();
 }
 
 void MapState::Clear() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         ui->HideCurrencyCanvas();
         ui->FadeOut(0.1f, 1);
     }
     // No player keeps a map button selected into the next screen.
-    if (InputManager* input = InputManager::Current()) input->DeselectSelectedObjects();
+    if (InputManager* input = Reach<InputManager>()) input->DeselectSelectedObjects();
 }
 
 void MapState::OnResume() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The background a screen pushed above the map hid comes back.
     if (ui) ui->RestorePrevBackground(false);
     if (ui) ui->ShowMapMenu();
-    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->ShowNavbar();
+    if (ROOT_MapManager* map = Reach<ROOT_MapManager>()) map->ShowNavbar();
     if (ui) ui->FadeIn(0.5f);
 }
 
@@ -83,7 +83,7 @@ void MapState::OnTransition() {
     StateManager* machine = stateManager.Get();
     float escape = 0;
     if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
-    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMainMenu();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->LoadMainMenu();
 }
 
 }  // namespace Root

@@ -1,13 +1,13 @@
 #include "boot/ROOT_BaseSceneLauncher.h"
 
 #include "core/FUNCTIONS.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 void ROOT_BaseSceneLauncher::Awake() {
-    if (Managers::MainManager()) return;  // loaded by the running game
+    if (Reach<ROOT_MainManager>()) return;  // loaded by the running game
     if (useDebugLevel) {
         int locationNo = -1;
         ROOT_MainManager::SplitLocationName(gameObject()->Name(), locationNo);

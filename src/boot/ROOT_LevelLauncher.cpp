@@ -1,4 +1,5 @@
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "boot/LevelInitState.h"
 #include "boot/LevelIntroState.h"
 #include "boot/LevelOutroState.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -176,7 +176,7 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentId, bool asSto
         co_return;
     }
     TakeChosenSession();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     std::string key;
     if (const ROOT_LevelData* data = profile ? profile->GetLevelData(session_.levelId) : nullptr) key = data->levelType;
     else if (ROOT_MainManager::IsDuringDebugLevel()) key = ROOT_PlayerProfile::GetLevelType(session_.levelId, true);
@@ -190,12 +190,12 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentId, bool asSto
     Mechanics::ILevelManager* levelManager = LevelManager();
     if (!levelManager) co_return;
     levelManager->UpdateData(session_);
-    if (ROOT_BalanceManager* balance = Managers::BalanceManager()) balance->ResetParameters();
+    if (ROOT_BalanceManager* balance = Reach<ROOT_BalanceManager>()) balance->ResetParameters();
     if (Mechanics::IMainManager* main = CurrentModel()->MainManager.Get()) co_await main->LoadLocation();
 }
 
 std::string ROOT_LevelLauncher::GetCutscenesSpreadsheetID(const std::string& location) const {
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     std::string id = sheets && sheets->LocationsSheet() ? sheets->LocationsSheet()->GetStorySheet(location) : "";
     if (id.empty() && IsMechanicConnected())
@@ -205,7 +205,7 @@ std::string ROOT_LevelLauncher::GetCutscenesSpreadsheetID(const std::string& loc
 }
 
 engine::Routine ROOT_LevelLauncher::LoadLevelSheets(bool asStoryLevel) {
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     std::string location;
     if (asStoryLevel) {
@@ -247,14 +247,14 @@ engine::Routine ROOT_LevelLauncher::ReloadData(ROOT_Timeline* timeline) {
     } else if (Mechanics::ILevelManager* levelManager = LevelManager()) {
         co_await levelManager->ReloadData();
     }
-    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) co_await assets->ReloadData();
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) co_await assets->ReloadData();
 }
 
 // --- Starting the level ---
 
 void ROOT_LevelLauncher::Init() {
     const StoryLevelSheetData* row = nullptr;
-    if (ROOT_MainManager* main = Managers::MainManager())
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>())
         if (ROOT_MainSpreadSheet* sheets = main->MainSpreadSheet(); sheets && sheets->StoryLevelsSheet)
             if (auto it = sheets->StoryLevelsSheet->rows.find(session_.levelId); it != sheets->StoryLevelsSheet->rows.end())
                 row = &it->second;
@@ -266,7 +266,7 @@ void ROOT_LevelLauncher::FinishLevel() {
     levelFinished_ = true;
     const std::string levelId = LevelIDLeft();
     leftLevelId_.clear();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(levelId);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelFinished(levelId);
 }
 
 void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
@@ -276,7 +276,7 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
     LevelStateManager.Reset(machine);
     machine->Init();
     // Script rows find their minigames by name from here on.
-    if (ROOT_MinigameManager* minigames = ROOT_MinigameManager::Current()) minigames->Init();
+    if (ROOT_MinigameManager* minigames = Reach<ROOT_MinigameManager>()) minigames->Init();
     PrepareTogglables();
     PrepareActors();
     PreparePathTargets();
@@ -285,12 +285,12 @@ void ROOT_LevelLauncher::Init(const StoryLevelSheetData* levelSheetData) {
         static const StoryLevelSheetData kNoRow{};
         levelManager->Init(levelSheetData ? *levelSheetData : kNoRow);
         // Days played count from level starts, so a day's first level opens the day.
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
-            const ROOT_TimeManager* clock = Managers::TimeManager();
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) {
+            const ROOT_TimeManager* clock = Reach<ROOT_TimeManager>();
             const auto now = clock ? clock->DayClockNow() : ROOT_TimeManager::DeviceLocalNow();
             profile->RecordLevelPlayed(session_.levelId, std::chrono::floor<std::chrono::seconds>(now));
         }
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelStarted(session_.levelId);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelStarted(session_.levelId);
     }
     // After the level manager, whose set-up may have toggled some.
     InitTogglables();
@@ -393,7 +393,7 @@ const engine::ObjectTemplate* ROOT_LevelLauncher::GetActorPrefab(const std::stri
     const std::string key = FUNCTIONS::GetActorPrefabName(actorName);
     auto it = ActorPrefabs.find(key);
     if (it == ActorPrefabs.end())
-        if (const ROOT_AssetsManager* assets = ROOT_AssetsManager::Current())
+        if (const ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>())
             if (const auto& actors = assets->CurrentLoadedData().actors) {
                 ActorPrefabs = *actors;
                 it = ActorPrefabs.find(key);
@@ -512,7 +512,7 @@ void ROOT_LevelLauncher::DoGameplayComplete() {
     if (!levelManager) return;
     GameplayStarted = true;
     levelManager->SkipGameplay();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* data = profile ? profile->GetLevelData(session_.levelId) : nullptr;
     levelManager->CompleteLevel(session_.levelId, data && data->levelType == "ML");
 }
@@ -557,16 +557,16 @@ engine::Routine ROOT_LevelLauncher::PrepareDataForOutro(bool completeGameplay) {
 void ROOT_LevelLauncher::PlayGameplay() {
     GameplayStarted = true;
     gameplayPlayed_ = true;
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Init();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->Init();
     Mechanics::ILevelManager* levelManager = LevelManager();
     // The game menu hides its buttons and forwards to the mechanic's; without one the
     // mechanic's menu is told directly.
-    if (ROOT_IngameMenu* game = ROOT_IngameMenu::Current()) game->StartGameplay(false);
+    if (ROOT_IngameMenu* game = Reach<ROOT_IngameMenu>()) game->StartGameplay(false);
     else if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)
         menu->StartGameplay(false);
     if (levelManager) levelManager->PrepareGameplay();
     // The player controllers interpret taps for the mechanic this content plays.
-    if (InputManager* input = Managers::InputManager()) input->RefreshPlayerControllerMechanic(CurrentContentType());
+    if (InputManager* input = Reach<InputManager>()) input->RefreshPlayerControllerMechanic(CurrentContentType());
     StartMainGameplay();
     if (levelManager) levelManager->StartGameplay();
 }
@@ -576,7 +576,7 @@ void ROOT_LevelLauncher::CompleteLevel() {
     std::shared_ptr<LevelRewardData> rewards = levelManager ? levelManager->CollectRewards() : nullptr;
     if (rewards) {
         // The summary's continue moves the level on.
-        if (ROOT_SummaryManager* summary = Managers::SummaryManager()) {
+        if (ROOT_SummaryManager* summary = Reach<ROOT_SummaryManager>()) {
             summary->ShowSummaryPopup(*rewards);
             return;
         }
@@ -589,7 +589,7 @@ void ROOT_LevelLauncher::CompleteLevel() {
 }
 
 void ROOT_LevelLauncher::FailLevel() {
-    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     if (debug && debug->autoplay) {
         ROOT_DebugManager::Log("<color=orange>Autoplay: </color>Finish mission with status - fail, score: " +
                                std::to_string(MainGameplayScore()));
@@ -598,7 +598,7 @@ void ROOT_LevelLauncher::FailLevel() {
         CompleteLevel();
         return;
     }
-    LevelFailedPopup* popup = Managers::FailedLevelPopup();
+    LevelFailedPopup* popup = Reach<LevelFailedPopup>();
     if (!popup) {
         // A scene set without the question: the level is given up, a frame later so that the
         // clear sub-state has finished starting. A retry would replay a level that fails by
@@ -608,7 +608,7 @@ void ROOT_LevelLauncher::FailLevel() {
         return;
     }
     // A tutorial of the play that ended would point past the question and block its buttons.
-    if (ROOT_TutorialManager* tutorials = Managers::TutorialManager()) tutorials->ForceFinishCurrentTutorial();
+    if (ROOT_TutorialManager* tutorials = Reach<ROOT_TutorialManager>()) tutorials->ForceFinishCurrentTutorial();
     // Only the level that failed is answered for: one left or rebuilt meanwhile is not.
     engine::Weak<StateManager> machine = LevelStateManager;
     const auto stillHere = [this, machine] { return machine.Get() && machine.Get() == LevelStateManager.Get(); };
@@ -624,9 +624,9 @@ engine::Routine ROOT_LevelLauncher::GiveUpAfterFrame() {
 
 void ROOT_LevelLauncher::SoftFailLevel() {
     const std::string id = session_.levelId;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(id);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelEnded(id);
     if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->OnLevelSoftFailed();
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (!main) return;
     if (ROOT_MainManager::IsDuringDebugLevel()) main->ReplayDebugLevel();
     else main->ReplayContent();
@@ -634,9 +634,9 @@ void ROOT_LevelLauncher::SoftFailLevel() {
 
 void ROOT_LevelLauncher::HardFailLevel() {
     const std::string id = session_.levelId;
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnLevelEnded(id);
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (ROOT_MainManager::IsDuringDebugLevel()) {
         if (main) main->OnTransition();
         return;
@@ -648,12 +648,12 @@ void ROOT_LevelLauncher::HardFailLevel() {
 }
 
 void ROOT_LevelLauncher::OnLevelFailedOnDeclineDelegate() {
-    if (ROOT_MainManager* main = Managers::MainManager()) main->LoadMap();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->LoadMap();
     // Setting the map cleared the level state, which raised LevelFinished with the level's id;
     // a level played in the story (not watched on its own) says so once more, with the id of
     // now: none, the level was left.
     if (!IsCutsceneStandalone)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelFinished(LevelID());
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelFinished(LevelID());
 }
 
 void ROOT_LevelLauncher::Restart() {
@@ -668,14 +668,14 @@ void ROOT_LevelLauncher::SoftRestart(const StoryLevelSheetData& levelData) {
 }
 
 void ROOT_LevelLauncher::Exit() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelEnded(session_.levelId);
-    if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelEnded(session_.levelId);
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->OnTransition();
     Cleanup();
     CutsceneRunning = false;
 }
 
 bool ROOT_LevelLauncher::SummaryShowing() const {
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     const Popup* summary = ui ? ui->summaryPopup.Get() : nullptr;
     return summary && summary->IsVisible();
 }
@@ -687,12 +687,12 @@ void ROOT_LevelLauncher::StateTransitionClear() {
     // by its own time leaves its tap-to-continue popup open, and the next part's first tap
     // would only close it.
     if (BubbleCanvas* bubbles = BubbleCanvas::Main()) bubbles->HideAllBubbles();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         for (Popup* popup : {ui->clickToContinuePopup.Get(), ui->clickToContinueTutorialPopup.Get()})
             if (popup && popup->IsOpen()) popup->Close();
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Clear();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->Clear();
     // The start-of-gameplay banner never outlives the gameplay sub-state.
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->ResetStartGameplayInfo();
+    if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) menu->ResetStartGameplayInfo();
     DestroyCurrentTimeline();
     // The mechanic's in-game briefing; its objectives panel stays, a side objective shows there.
     if (Mechanics::IIngameMenu* menu = IsMechanicConnected() ? CurrentModel()->IngameMenu.Get() : nullptr)

@@ -8,8 +8,8 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -58,7 +58,7 @@ engine::Routine ROOT_LevelLauncher::LoadOutroSheet(std::string spreadsheetID, st
 engine::Routine ROOT_LevelLauncher::LoadCutsceneSheets(int cutsceneType) {
     IntroSheet.reset();
     OutroSheet.reset();
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     const CutscenesSpreadSheet* cutscenes = sheets ? sheets->CutscenesSpreadSheet() : nullptr;
     // A copy: the cutscenes document is read anew when the sheets are reloaded.
@@ -75,7 +75,7 @@ namespace {
 
 // The game's own cutscenes show only the skip button; a level's shows both buttons.
 void ShowCutsceneMenu(const std::string& contentId) {
-    ROOT_IngameMenu* menu = ROOT_IngameMenu::Current();
+    ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>();
     if (!menu) return;
     if (ROOT_LevelLauncher::IsContentCutscene(contentId)) menu->StartGameCutscene(true);
     else menu->StartLevelCutscene(true, true, true);
@@ -88,7 +88,7 @@ void ROOT_LevelLauncher::PlayIntro() {
     ShowCutsceneMenu(ContentID());
     ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Intro, IntroSheet);
     if (IsCutsceneStandalone)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayingCutsceneIsolated(LevelID(), timeline);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayingCutsceneIsolated(LevelID(), timeline);
 }
 
 void ROOT_LevelLauncher::PlayOutro() {
@@ -96,7 +96,7 @@ void ROOT_LevelLauncher::PlayOutro() {
     ROOT_Timeline* timeline = CreateAndAttachTimeline(ROOT_Timeline::TimelineType::Outro, OutroSheet);
     forceOutro = false;
     if (IsCutsceneStandalone)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayingCutsceneIsolated(LevelID(), timeline);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayingCutsceneIsolated(LevelID(), timeline);
 }
 
 ROOT_Timeline* ROOT_LevelLauncher::CreateAndAttachTimeline(ROOT_Timeline::TimelineType type,
@@ -131,7 +131,7 @@ void ROOT_LevelLauncher::DestroyCurrentTimeline() {
 
 void ROOT_LevelLauncher::SkipCurrentTimeline(bool startNextTimeline, bool ignoreBreaks) {
     if (ROOT_Timeline* timeline = CurrentTimeline()) {
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimelineSkipped(timeline);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTimelineSkipped(timeline);
         timeline->SkipToBreak(startNextTimeline, ignoreBreaks);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "core/Reach.h"
 #include "progress/ROOT_ResourcesManager.h"
 
 #include <ctime>
@@ -18,7 +19,6 @@
 
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
@@ -55,6 +55,7 @@
 #include "ui/NoticeWindow.h"
 #include "ui/ROOT_LangManager.h"
 #include "ui/ROOT_LanguageManager.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
@@ -92,51 +93,51 @@ SlotPreparationHost& SlotPreparation() {
 
 ROOT_MainManager::ROOT_MainManager() = default;
 ROOT_MainManager::~ROOT_MainManager() {
-    if (IContentHost::Current() == &contentHost_) IContentHost::SetCurrent(nullptr);
-    if (IAudioHost::Current() == &audioWiring_) IAudioHost::SetCurrent(nullptr);
-    if (IStoryGameplay::Current() == &storyGameplay_) IStoryGameplay::SetCurrent(nullptr);
-    if (ISlotPreparation::Current() == &SlotPreparation()) ISlotPreparation::SetCurrent(nullptr);
-    if (IAchievementsHost::Current() == &Achievements()) IAchievementsHost::SetCurrent(nullptr);
+    Withdraw<IContentHost>(&contentHost_);
+    Withdraw<IAudioHost>(&audioWiring_);
+    Withdraw<IStoryGameplay>(&storyGameplay_);
+    Withdraw<ISlotPreparation>(&SlotPreparation());
+    Withdraw<IAchievementsHost>(&Achievements());
 }
 
 void ROOT_MainManager::Start() {
     InitializeMechanicsConnector();
     stateManager_.Reset(gameObject()->AddComponent<Root::StateManager>());
     IsLoadingScene = false;
-    if (Managers::MainManager() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
-    IContentHost::SetCurrent(&contentHost_);
-    IAudioHost::SetCurrent(&audioWiring_);
-    IStoryGameplay::SetCurrent(&storyGameplay_);
-    ISlotPreparation::SetCurrent(&SlotPreparation());
-    IAchievementsHost::SetCurrent(&Achievements());
+    if (Reach<ROOT_MainManager>() != this) throw std::runtime_error("ROOT_MainManager is not set properly! Game will not start!");
+    Provide<IContentHost>(&contentHost_);
+    Provide<IAudioHost>(&audioWiring_);
+    Provide<IStoryGameplay>(&storyGameplay_);
+    Provide<ISlotPreparation>(&SlotPreparation());
+    Provide<IAchievementsHost>(&Achievements());
     // Content comes from bundles: a scene or template that no open bundle holds is refused,
     // the app's own scene aside, so a missing bundle asset never silently falls back to a file.
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) engine::SceneFiles::Of(GetWorld()).RefuseLooseFiles({"base"});
     // The store was opened before the game ran; a failure met then is handed over here.
     engine::SettingsStore::Of(GetWorld()).SetNoticeHandler(ShowSaveProblem);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) HubLog::Subscribe(*hub);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) HubLog::Subscribe(*hub);
     else ROOT_DebugManager::PromptError("ROOT_EventManager is missing from the base scene", false);
     // Slots are read after this, so the converters must be in place first.
-    if (ROOT_SaveManager* saves = ROOT_SaveManager::Current()) saves->Init();
+    if (ROOT_SaveManager* saves = Reach<ROOT_SaveManager>()) saves->Init();
     else ROOT_DebugManager::PromptWarning("ROOT_SaveManager is missing from the base scene; saves are read unconverted.");
     ROOT_DebugManager::StartLogFile(LogFileNameNow());
     // Downloads show themselves through the UI's loading dim and popups.
     static DownloadViews downloadViews;
-    IDownloadViews::SetCurrent(&downloadViews);
+    Provide<IDownloadViews>(&downloadViews);
     StartRoutine(StartUp());
 }
 
 void ROOT_MainManager::OnApplicationQuit() {
     // A run that failed to start leaves the stored profile as it found it.
     if (!startUpError_.empty()) return;
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ForcedSave(false);
 }
 
 void ROOT_MainManager::InitializeMechanicsConnector() { Mechanics::MechanicsConnector::Init(); }
 
 engine::Routine ROOT_MainManager::StartUp() {
     StateManager()->Init();
-    ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     // The run's delivery service: install-time packs, or downloads from --content-url (the
     // configuration is not loaded yet, so it names no address here). Tests set their own.
     if (!engine::PackDelivery::Current(GetWorld())) engine::DesktopPackDelivery::MakeCurrent(GetWorld(), "");
@@ -173,7 +174,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitChapters();
     co_await CheckInternetConnection();
     InitNotifications();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnApplicationStarted();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnApplicationStarted();
     GameLoaded = true;
     if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel().empty()) co_await PlayDebugLevel();
 }
@@ -235,7 +236,7 @@ void ROOT_MainManager::ReadBuildInfo() {
 }
 
 bool ROOT_MainManager::InitConfigs() {
-    ROOT_ConfigManager* configManager = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* configManager = Reach<ROOT_ConfigManager>();
     if (!configManager) {
         StartUpFailed("ROOT_ConfigManager is missing from the scene \"" + ConfigSceneName() + "\". Game will not start!");
         return false;
@@ -246,12 +247,12 @@ bool ROOT_MainManager::InitConfigs() {
         return false;
     }
     // The configuration manager (core) cannot name progress's story achievements.
-    if (StoryAchievementsConfig* story = StoryAchievementsConfig::Current()) story->Init();
+    if (StoryAchievementsConfig* story = Reach<StoryAchievementsConfig>()) story->Init();
     return true;
 }
 
 engine::Routine ROOT_MainManager::LoadConfigSceneAndWait() {
-    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     if (!scenes) {
         StartUpFailed("ROOT_ScenesManager is missing from the base scene. Game will not start!");
         co_return;
@@ -263,7 +264,7 @@ engine::Routine ROOT_MainManager::LoadConfigSceneAndWait() {
 }
 
 engine::Routine ROOT_MainManager::LoadSpawnedObjectsSceneAndWait() {
-    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     if (!scenes) {
         StartUpFailed("ROOT_ScenesManager is missing from the base scene. Game will not start!");
         co_return;
@@ -275,7 +276,7 @@ engine::Routine ROOT_MainManager::LoadSpawnedObjectsSceneAndWait() {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSheets() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     if (config && config->onlineMode) {
         const std::string text = "Online mode is active in " + config->gameObject()->Name() +
                                  ", but ONLINE_SHEETS_ALLOWED directive is not defined! Game will try to find sheets on this device.";
@@ -319,7 +320,7 @@ engine::Routine ROOT_MainManager::LoadMainSheets() {
     }
     PublishStoryLevels();
     if (!ROOT_PlayerProfile::IsPPInitialized()) PreparePlayerProfile();
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
         mainSpreadSheet->StoryLevelsSheet->LoadLevelNumbers(
             [profile](const std::string& level) { return profile->GetLevelNumber(level, false); });
     co_await engine::NextFrame{};
@@ -330,7 +331,7 @@ bool ROOT_MainManager::MainSpreadSheetReady() const { return mainSpreadSheet && 
 
 engine::Routine ROOT_MainManager::LoadLangSheets() {
     const std::string language = FUNCTIONS::GetLanguageName(CONSTANTS::LANGUAGE());
-    ROOT_ConfigManager* configManager = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* configManager = Reach<ROOT_ConfigManager>();
     LanguageConfig* languageConfig = configManager ? configManager->languageConfig.Get() : nullptr;
     if (!languageConfig) co_return;
     SheetRequestPoll::Requests requests = {
@@ -342,7 +343,7 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
     CommonLangSheet = std::make_unique<DictionarySheet>(requests[1]->Data(), "CommonLangDocument/" + language);
     for (auto& r : requests) r->Dispose();
 
-    if (ROOT_LangManager* lang = Managers::LangManager()) {
+    if (ROOT_LangManager* lang = Reach<ROOT_LangManager>()) {
         std::map<std::string, std::string> project, common;
         for (const auto& [key, text] : ProjectLangSheet->rows) project[std::string(key)] = text;
         for (const auto& [key, text] : CommonLangSheet->rows) common[std::string(key)] = text;
@@ -352,14 +353,14 @@ engine::Routine ROOT_MainManager::LoadLangSheets() {
 }
 
 engine::Routine ROOT_MainManager::LoadMainSpreadSheet() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     if (!config) co_return;
     mainSpreadSheet = std::make_unique<ROOT_MainSpreadSheet>(config->mainSpreadSheetId, config);
     co_await mainSpreadSheet->Load();
 }
 
 void ROOT_MainManager::ValidateSheets() {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     static const ROOT_MainConfig defaults;
     const ROOT_MainConfig& names = config ? *config : defaults;
     if (!LevelsValidation::Validate(*LevelsHierarchy, *mainSpreadSheet->StoryLevelsSheet, names.StoryLevelsSheetName,
@@ -369,7 +370,7 @@ void ROOT_MainManager::ValidateSheets() {
 
 void ROOT_MainManager::PublishStoryLevels() {
     auto list = std::make_shared<ROOT_StoryLevelList>();
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     list->mainSpreadsheetName = mainSpreadSheet->Name();
     if (config) list->locationsSheetName = config->LocationsSheetName;
     for (const auto& [scene, row] : mainSpreadSheet->LocationsSheet()->rows)
@@ -390,7 +391,7 @@ void ROOT_MainManager::PreparePlayerProfile() {
     if (ROOT_PlayerProfile::IsPPInitialized()) return;
     CreateNewPlayerProfile();
     ROOT_PlayerProfile::IsPPInitialized() = true;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     // Without a game intro (no intro sheet, or one without rows) there is none to watch; a
     // watched state only grows.
@@ -410,22 +411,22 @@ void ROOT_MainManager::CreateNewPlayerProfile() {
 }
 
 void ROOT_MainManager::InitManagers() {
-    if (auto* time = Managers::TimeManager()) time->Init();
-    if (auto* language = Managers::LanguageManager()) language->Init();
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->Init();
-    if (auto* input = Managers::InputManager()) input->Init();
-    if (auto* audio = Managers::AudioManager()) audio->Init();
-    if (auto* tutorials = Managers::TutorialManager()) tutorials->Init();
-    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->Init();
+    if (auto* time = Reach<ROOT_TimeManager>()) time->Init();
+    if (auto* language = Reach<ROOT_LanguageManager>()) language->Init();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->Init();
+    if (auto* input = Reach<InputManager>()) input->Init();
+    if (auto* audio = Reach<ROOT_AudioManager>()) audio->Init();
+    if (auto* tutorials = Reach<ROOT_TutorialManager>()) tutorials->Init();
+    if (ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>()) resources->Init();
     ManagersLoaded = true;
 }
 
 engine::Routine ROOT_MainManager::ReloadTutorials() {
     co_await engine::WaitUntil([] {
-        ROOT_LangManager* lang = Managers::LangManager();
+        ROOT_LangManager* lang = Reach<ROOT_LangManager>();
         return !lang || !lang->isReloadingLanguage;
     });
-    if (auto* tutorials = Managers::TutorialManager()) tutorials->ResetTutorials();
+    if (auto* tutorials = Reach<ROOT_TutorialManager>()) tutorials->ResetTutorials();
 }
 
 void ROOT_MainManager::OnTransition() {
@@ -462,7 +463,7 @@ void ROOT_MainManager::LoadBaseScene(engine::World& world, const std::string& na
 engine::Routine ROOT_MainManager::CheckInternetConnection() { co_await engine::NextFrame{}; }
 
 engine::Routine ROOT_MainManager::FadeOutAndWait(float duration) {
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(duration, 1);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeOut(duration, 1);
     co_await WaitForRealSeconds(duration);
 }
 

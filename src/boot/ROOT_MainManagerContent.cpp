@@ -1,5 +1,6 @@
 // The app root's operations that move the player between content and screens.
 #include "boot/ROOT_MainManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 
 #include <charconv>
@@ -25,7 +26,6 @@
 #include "boot/GameOutroState.h"
 #include "boot/LevelState.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "story/ROOT_TutorialManager.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
@@ -50,7 +50,7 @@ namespace Root {
 namespace {
 
 const LocationsSheet* MainLocations() {
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     return sheets ? sheets->LocationsSheet() : nullptr;
 }
@@ -60,18 +60,18 @@ const LocationsSheet* MainLocations() {
 void ROOT_MainManager::TryPlayLevel(const std::string& level) { StartRoutine(PlayLevel(level)); }
 
 void ROOT_MainManager::PlayCurrentLevel() {
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->IsCutsceneStandalone = false;
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) TryPlayLevel(profile->CurrentLevel());
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->IsCutsceneStandalone = false;
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) TryPlayLevel(profile->CurrentLevel());
 }
 
 std::string ROOT_MainManager::CurrentLevel() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile ? profile->CurrentLevel() : std::string();
 }
 
 void ROOT_MainManager::Play(const std::string& levelId, Difficulty difficulty, bool onSkipIntro) {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(difficulty);
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(difficulty);
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         LevelSession session{.contentId = levelId, .levelId = levelId, .difficulty = difficulty, .skips = launcher->GetSkips()};
         session.skips.intro = onSkipIntro;
         launcher->Choose(session);
@@ -108,7 +108,7 @@ void ROOT_MainManager::ReplayContent() {
         ReplayDebugLevel();
         return;
     }
-    ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>();
     if (!launcher) return;
     // The same level again, with the skips as they are now.
     LevelSession again = launcher->Session();
@@ -129,8 +129,8 @@ engine::Routine ROOT_MainManager::PlayDebugLevel() {
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         launcher->Choose({.contentId = level,
                           .levelId = level,
                           .difficulty = DebugLevelDifficulty(),
@@ -154,7 +154,7 @@ void ROOT_MainManager::PlayGameOutro() {
 
 void ROOT_MainManager::PlayGameCredits() {
     if (IsDuringMap()) StateManager()->TransitionInformation()->AddInformation("returnToMap", 1);
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->IsCutsceneStandalone = false;
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->IsCutsceneStandalone = false;
     StateManager()->Set<GameCreditsState>(true);
 }
 
@@ -162,7 +162,7 @@ void ROOT_MainManager::LoadCollectibles() {
     if (transitionToAdditionalSceneActive) return;
     transitionToAdditionalSceneActive = true;
     // The bar goes before the fade, not with the map under it.
-    if (ROOT_UIManager* ui = Managers::UIManager())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (Popup* bar = ui->navbarPopup.Get(); bar && bar->IsOpen() && !bar->IsClosing()) bar->Close();
     StartRoutine(TransitionToStateWithFadeOut<CollectiblesState>(false, 0.5f, [this] { ResetTransitionToAdditionalScene(); }));
 }
@@ -182,100 +182,100 @@ void ROOT_MainManager::PopWithFadeOut() {
 
 engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     IsLoadingScene = true;
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) {
         ui->CloseAll();
         ui->FadeOut(0.5f, 1);
     }
     co_await WaitForRealSeconds(0.5f);
     // A story script's fade-out must not keep the new content covered.
-    if ((ui = Managers::UIManager())) ui->UnlockCurtain();
+    if ((ui = Reach<ROOT_UIManager>())) ui->UnlockCurtain();
     co_await ClearBeforeLoad(true);
 
     engine::Weak<LoadingMenu> loading;
-    if ((ui = Managers::UIManager())) loading.Reset(ui->loadingMenu.Get());
+    if ((ui = Reach<ROOT_UIManager>())) loading.Reset(ui->loadingMenu.Get());
     if (LoadingMenu* menu = loading.Get(); menu && !menu->Initialized()) {
         ui->ShowLoadingMenu();
         co_await engine::WaitUntil{[&loading] { return !loading.Get() || loading->Initialized(); }};
     }
     if (LoadingMenu* menu = loading.Get()) menu->ShowLoadingVisuals();
     ClearBeforePlay();
-    if ((ui = Managers::UIManager())) ui->HideCurrencyCanvas();
+    if ((ui = Reach<ROOT_UIManager>())) ui->HideCurrencyCanvas();
 
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())
         co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel()));
-    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) {
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) {
         co_await assets->PrepareAssetsForContent(contentId);
-        if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher())
+        if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())
             launcher->ActorPrefabs = assets->CurrentLoadedData().actors.value_or(ROOT_AssetsManager::ActorTable{});
     } else {
         ROOT_DebugManager::LogError("ROOT_AssetsManager is missing from the base scene: content " + contentId + " plays unprepared");
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded(contentId);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnContentLoaded(contentId);
     // The time scale was reset by ClearBeforePlay.
     co_await engine::WaitSeconds{0.5f};
     if (LoadingMenu* menu = loading.Get()) menu->HideLoadingVisuals();
-    if ((ui = Managers::UIManager())) ui->FadeIn(0.5f);
+    if ((ui = Reach<ROOT_UIManager>())) ui->FadeIn(0.5f);
     IsLoadingScene = false;
 }
 
 engine::Routine ROOT_MainManager::ClearBeforeLoad(bool withScenesUnload) {
-    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->ClearAssets();
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) launcher->Clear(false);
-    if (ROOT_UIManager* ui = Managers::UIManager())
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) assets->ClearAssets();
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) launcher->Clear(false);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (ROOT_ButtonBlocker* blocker = ui->buttonBlocker.Get()) blocker->Hide();
     // Renewing the spawned-objects scene removes the previous content object and whatever
     // else was made at run time.
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) {
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) {
         co_await scenes->UnloadSpawnedObjectsScene();
         co_await scenes->LoadSpawnedObjectsScene();
         if (withScenesUnload) co_await scenes->UnloadCurrentTemporaryScenesCoroutine();
     }
-    if (ROOT_UIManager* ui = Managers::UIManager()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         ui->Clear();
         ui->HideMenus();
         ui->HideCurrencyCanvas();
         ui->OnLoadGameContent();
     }
-    if (ROOT_AssetsManager* assets = Managers::AssetsManager()) assets->UnloadAssetBundles();
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) assets->UnloadAssetBundles();
 }
 
 engine::Routine ROOT_MainManager::EnterMainScene() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ForcedSave(false);
-    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ForcedSave(false);
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     const bool loaded = scenes && scenes->IsSceneInLoadedList(CONSTANTS::MainSceneName);
     co_await ClearBeforeLoad(!loaded);
     engine::SettingsStore::Of(GetWorld()).SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
     if (!loaded)
-        if ((scenes = Managers::ScenesManager())) co_await scenes->LoadSceneWithoutBar(CONSTANTS::MainSceneName);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnContentLoaded("");
+        if ((scenes = Reach<ROOT_ScenesManager>())) co_await scenes->LoadSceneWithoutBar(CONSTANTS::MainSceneName);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnContentLoaded("");
 }
 
 void ROOT_MainManager::ClearBeforePlay() {
-    if (ROOT_LevelLauncher* launcher = Managers::LevelLauncher()) {
+    if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         launcher->ForceTimelineFinish();
         launcher->Cleanup();
     }
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->CloseOpenPopups(false, true);
     engine::World& world = GetWorld();
-    ROOT_TimeManager* time = Managers::TimeManager();
+    ROOT_TimeManager* time = Reach<ROOT_TimeManager>();
     if (time) time->ClearTimeFlags();
-    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     const float scale = debug && debug->autoplay ? debug->autoplayGameSpeed : 1.0f;
     world.GetTime().SetTimeScale(scale);
     if (time) time->TimeScaleDebugSet(scale);
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->HandledScoreForLevel(false);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->HandledScoreForLevel(false);
 }
 
 void ROOT_MainManager::LoadMainMenu() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) ui->CloseOpenPopups(false, true);
     if (ui && ui->IsCurrentMainMenu()) return;
     if (!IsDuringMainMenu()) StateManager()->Set<MainMenuState>(false);
 }
 
 void ROOT_MainManager::LoadMap() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->CloseOpenPopups(false, true);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->CloseOpenPopups(false, true);
     if (!IsDuringMap()) StateManager()->Set<MapState>(false);
 }
 
@@ -299,7 +299,7 @@ bool ROOT_MainManager::CameFromGameplay() const {
 
 void ROOT_MainManager::EscapeContent() {
     if (IsLoadingScene) return;
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     // What the publisher shows over the game owns the key.
     if (publishing && publishing->IsShowingExternalPopup()) return;
@@ -308,10 +308,10 @@ void ROOT_MainManager::EscapeContent() {
         return;
     }
     // Open popups take the key first, newest first; only an unhandled key reaches the state.
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui && ui->TryHandlingEscapeByOpenedPopups()) return;
     // A tutorial waiting to show or showing keeps the key.
-    if (ROOT_TutorialManager* tutorials = Managers::TutorialManager(); tutorials && tutorials->IsTutorialActive()) return;
+    if (ROOT_TutorialManager* tutorials = Reach<ROOT_TutorialManager>(); tutorials && tutorials->IsTutorialActive()) return;
     // The first profile must be named before anything else.
     if (const auto* naming = ui ? dynamic_cast<const NewProfilePopup*>(ui->newProfilePopup.Get()) : nullptr;
         naming && naming->EditingFirstProfile)
@@ -330,7 +330,7 @@ void ROOT_MainManager::OpenApplicationStore() {
 }
 
 void ROOT_MainManager::ShowUpdateDialog() {
-    ROOT_UIManager* ui = Managers::UIManager();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogError("ShowUpdateDialog: the UI manager has no confirmation popup");
@@ -350,7 +350,7 @@ void ROOT_MainManager::ShowUpdateDialog() {
 
 bool ROOT_MainManager::IsLevelML(const std::string& levelId) const {
     const LocationsSheet* locations = MainLocations();
-    ROOT_ScenesManager* scenes = Managers::ScenesManager();
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     if (!locations || !scenes) return false;
     const std::string scene = scenes->GetSceneForContent(levelId);
     if (scene.empty()) return false;

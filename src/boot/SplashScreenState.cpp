@@ -11,10 +11,10 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
+#include "core/Reach.h"
 #include "core/Ref.h"
 #include "core/StateManager.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/World.h"
@@ -50,9 +50,9 @@ engine::Routine SplashScreenState::Init() {
     engine::World& world = GetWorld();
     const std::string& name = CONSTANTS::SplashScreenSceneName;
     if (!world.GetSceneByName(name))
-        if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadScene(name);
+        if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) co_await scenes->LoadScene(name);
     // Nothing but the splash shows while it plays.
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->HideMenus();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideMenus();
     co_await engine::NextFrame{};
     Log("Splash scene loaded: " + Bool(world.GetSceneByName(name) != nullptr));
     _splashScreenSettings.Reset(world.FindObjectOfType<ROOT_SplashScreenSettings>(true));
@@ -91,7 +91,7 @@ engine::Routine SplashScreenState::Display() {
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         Log("Trying to load from AssetBundles.");
         Ref<ROOT_AssetBundlesManager::BundlePtr> bundle;
-        if (ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager())
+        if (ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>())
             co_await bundles->RequestAssetBundle(CONSTANTS::ASSET_BUNDLE_PREFIX + CONSTANTS::SplashScreenSceneName, bundle,
                                                  CONSTANTS::IF_FORCE_STREAMING_ASSETS, false);
         _splashScreenAssetBundle = bundle.Value;
@@ -114,21 +114,21 @@ engine::Routine SplashScreenState::Display() {
     SplashAssetsReady = true;
     co_await engine::WaitSeconds{1};
     co_await engine::WaitUntil([] {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Reach<ROOT_MainManager>();
         return main && main->InitialDownloadDone;
     });
     for (const engine::Sprite& sprite : _sprites) co_await ShowImage(sprite);
     co_await engine::WaitUntil([] {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Reach<ROOT_MainManager>();
         return main && main->GameLoaded;
     });
-    if (ROOT_MainManager* main = Managers::MainManager()) main->OnTransition();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->OnTransition();
     ReleaseSplashBundle();
 }
 
 void SplashScreenState::ReleaseSplashBundle() {
     if (!_splashScreenAssetBundle) return;
-    if (ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager()) bundles->UnloadAssetBundle(_splashScreenAssetBundle);
+    if (ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>()) bundles->UnloadAssetBundle(_splashScreenAssetBundle);
     _splashScreenAssetBundle = nullptr;
 }
 
@@ -155,11 +155,11 @@ engine::Routine SplashScreenState::Fade(float source, float destination, float o
 }
 
 void SplashScreenState::Clear() {
-    if (ROOT_UIManager* ui = Managers::UIManager()) ui->FadeOut(0, 1);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeOut(0, 1);
 }
 
 void SplashScreenState::OnTransition() {
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (!main || !main->GameLoaded) {
         // Read the back key's note so that it does not wait for the next state.
         float ignored = 0;
@@ -168,8 +168,8 @@ void SplashScreenState::OnTransition() {
         return;
     }
     // Nobody waits for the splash scene to go.
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->StartRoutine(scenes->UnloadScene(CONSTANTS::SplashScreenSceneName));
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) scenes->StartRoutine(scenes->UnloadScene(CONSTANTS::SplashScreenSceneName));
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && (!publishing->IfRequirePrivacyPolicy() || CONSTANTS::PRIVACY_POLICY_ACCEPTED())) publishing->Init();
     if (StateManager* machine = stateManager.Get()) machine->Set<MainMenuState>(false);

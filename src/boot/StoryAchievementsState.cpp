@@ -1,9 +1,9 @@
 #include "boot/StoryAchievementsState.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "content/ROOT_ScenesManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_MainManager.h"
 #include "engine/core/World.h"
 #include "screens/StoryAchievementsMenu.h"
@@ -12,9 +12,9 @@
 namespace Root {
 
 engine::Routine StoryAchievementsState::Init() {
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) co_await scenes->LoadSceneWithoutBar(STORY_ACHIEVEMENTS_SCENE_NAME);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnStoryAchievementsLoaded();
-    ROOT_UIManager* ui = Managers::UIManager();
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) co_await scenes->LoadSceneWithoutBar(STORY_ACHIEVEMENTS_SCENE_NAME);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnStoryAchievementsLoaded();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The menu comes with the screen's scene, which the base scene cannot name: each load
     // brings a new one.
     if (ui) {
@@ -26,14 +26,14 @@ engine::Routine StoryAchievementsState::Init() {
 }
 
 void StoryAchievementsState::Clear() {
-    if (ROOT_ScenesManager* scenes = Managers::ScenesManager()) scenes->UnloadTemporaryScene(STORY_ACHIEVEMENTS_SCENE_NAME);
+    if (ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>()) scenes->UnloadTemporaryScene(STORY_ACHIEVEMENTS_SCENE_NAME);
 }
 
 void StoryAchievementsState::OnTransition() {
     StateManager* machine = stateManager.Get();
     float escape = 0;
     if (!machine || !machine->TransitionInformation()->TryGetInformation("escapeClicked", escape) || escape <= 0) return;
-    if (ROOT_MainManager* main = Managers::MainManager()) main->PopWithFadeOut();
+    if (ROOT_MainManager* main = Reach<ROOT_MainManager>()) main->PopWithFadeOut();
 }
 
 }  // namespace Root

@@ -10,6 +10,7 @@
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_DownloadManager.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
@@ -26,7 +27,7 @@ std::string Joined(const std::vector<std::string>& names, const std::string& sep
 }
 
 std::string Translated(const std::string& key) {
-    const IDownloadViews* views = IDownloadViews::Current();
+    const IDownloadViews* views = Reach<IDownloadViews>();
     return views ? views->Translate(key) : key;
 }
 
@@ -85,7 +86,7 @@ AndroidAssetBundlesProvider::BatchPtr AndroidAssetBundlesProvider::PrepareDownlo
     AssetBundlesLog("Preloading request async. Used tags: " + Joined(odrTags, ","));
     BatchPtr batch = delivery_->RetrieveBatch(odrTags);
     targetDownloadProgress = Settings() ? Settings()->GetDownloadSizeInMb(nonSceneBundleId) : 0;
-    IDownloadViews* views = IDownloadViews::Current();
+    IDownloadViews* views = Reach<IDownloadViews>();
     if (!views) return batch;
     if (downloadVisualization == DownloadVisualization::LoadingDim) {
         views->SetLoadingDim(true, "");
@@ -101,7 +102,7 @@ engine::Routine AndroidAssetBundlesProvider::LoadAssetPackBatch(BatchPtr batchRe
     bool answered = false;
     const size_t count = batchRequest->Requests().size();
     float previousProgress = 0;
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const std::string dimText =
         app && app->AreMainSheetsLoaded() ? Translated("ui_downloading_assets_body") : "Downloading assets...";
     while (true) {
@@ -135,7 +136,7 @@ engine::Routine AndroidAssetBundlesProvider::LoadAssetPackBatch(BatchPtr batchRe
             for (const auto& [tag, request] : batchRequest->Requests()) sum += request ? request->DownloadProgress() : 0.0f;
             const float progress = sum / static_cast<float>(count);
             if (progress != previousProgress) {
-                IDownloadViews* views = IDownloadViews::Current();
+                IDownloadViews* views = Reach<IDownloadViews>();
                 if (views && downloadVisualization == DownloadVisualization::LoadingDim) {
                     const double shown = std::round(static_cast<double>(progress) * targetDownloadProgress * 100.0) / 100.0;
                     views->SetLoadingDimMessage(dimText + " " + StringExtension::NumberText(shown) + " / " +
@@ -223,7 +224,7 @@ engine::Routine AndroidAssetBundlesProvider::DownloadAssetBundlesForNonScene(
     }
     if (keptError) {
         const std::string errorName(engine::PackErrorName(*keptError));
-        if (ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current())
+        if (ROOT_DownloadManager* downloads = Reach<ROOT_DownloadManager>())
             downloads->HandleError(ErrorType::Download, nullptr, errorName, 30);
         AssetBundlesLogError("Error in AssetBundles request for " + nonSceneId + ": " + errorName);
         // The player sees the error's name; why it happened is for whoever reads the log.

@@ -4,6 +4,7 @@
 
 #include "content/ROOT_AssetBundlesManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
 
@@ -12,7 +13,7 @@ namespace Root {
 namespace {
 
 void Release(const AssetBundlesExtensions::BundlePtr& bundle) {
-    if (ROOT_AssetBundlesManager* manager = ROOT_AssetBundlesManager::Current()) manager->UnloadAssetBundle(bundle);
+    if (ROOT_AssetBundlesManager* manager = Reach<ROOT_AssetBundlesManager>()) manager->UnloadAssetBundle(bundle);
     else ROOT_AssetBundlesManager::UnloadAssetBundleWithoutUsingCache(bundle);
 }
 

@@ -7,6 +7,7 @@
 #include "content/ROOT_AssetBundlesManager.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
 #include "engine/core/World.h"
@@ -197,7 +198,7 @@ void AssetBundlesProvider::AddDownloadedAssetPath(const AssetBundleData& assetBu
 }
 
 void AssetBundlesProvider::HideDownloadVisualization(DownloadVisualization downloadVisualization) {
-    IDownloadViews* views = IDownloadViews::Current();
+    IDownloadViews* views = Reach<IDownloadViews>();
     if (!views) return;
     if (downloadVisualization == DownloadVisualization::LoadingDim) views->SetLoadingDim(false, "");
     else if (downloadVisualization == DownloadVisualization::DownloadPopup) views->CloseDownloadPopup();

@@ -33,9 +33,6 @@ public:
         std::string level;
     };
     virtual std::optional<LevelPlace> CurrentLevelPlace() const = 0;
-
-    static IAudioHost* Current() { return Provider<IAudioHost>(); }
-    static void SetCurrent(IAudioHost* host) { Provide<IAudioHost>(host); }
 };
 
 }  // namespace Root

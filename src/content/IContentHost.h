@@ -48,9 +48,6 @@ public:
 
     // Gives a scene's wrapper its story togglable, switched on at reset exactly when initState.
     virtual void AddSceneTogglable(engine::GameObject& wrapper, bool initState) = 0;
-
-    static IContentHost* Current() { return Provider<IContentHost>(); }
-    static void SetCurrent(IContentHost* host) { Provide<IContentHost>(host); }
 };
 
 }  // namespace Root

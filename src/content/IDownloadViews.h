@@ -23,10 +23,6 @@ public:
     // The one-button form; onConfirm may be empty.
     virtual void OpenConfirmationPopup(std::function<void()> onConfirm, const std::string& title, const std::string& message,
                                        const std::string& confirm, bool setOnTop, bool setLast) = 0;
-
-    // The views the app root set up; null before (downloads then show nothing).
-    static IDownloadViews* Current() { return Provider<IDownloadViews>(); }
-    static void SetCurrent(IDownloadViews* views) { Provide<IDownloadViews>(views); }
 };
 
 }  // namespace Root

@@ -15,11 +15,6 @@ public:
     virtual Difficulty PlayerDifficulty() const = 0;
     // Whether the selected slot has the level open.
     virtual bool IsLevelOpen(const std::string& levelId) const = 0;
-
-    // The profile the app root handed over; null before.
-    static IPlayerProgress* Current() { return Provider<IPlayerProgress>(); }
-    // Set by the profile when it is handed over.
-    static void SetCurrent(IPlayerProgress* progress) { Provide<IPlayerProgress>(progress); }
 };
 
 }  // namespace Root

@@ -6,9 +6,9 @@
 #include "content/AssetBundlesSettings.h"
 #include "content/IContentHost.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleLoadRequest.h"
@@ -38,10 +38,6 @@ ROOT_AssetBundlesManager::~ROOT_AssetBundlesManager() {
     }
 }
 
-ROOT_AssetBundlesManager* ROOT_AssetBundlesManager::Current() {
-    return FindCachedOnce<ROOT_AssetBundlesManager>();
-}
-
 void ROOT_AssetBundlesManager::Init() { Init(engine::PackDelivery::Current(GetWorld())); }
 
 void ROOT_AssetBundlesManager::Init(std::shared_ptr<engine::PackDelivery> delivery) {
@@ -49,7 +45,7 @@ void ROOT_AssetBundlesManager::Init(std::shared_ptr<engine::PackDelivery> delive
     initialized_ = true;
     settings_ = AssetBundlesSettings::Load();
     provider_ = std::make_unique<AndroidAssetBundlesProvider>(*this, std::move(delivery));
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->MapLoaded.Add(this, [this] { OnMapLoaded(); });
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->MapLoaded.Add(this, [this] { OnMapLoaded(); });
 }
 
 bool ROOT_AssetBundlesManager::IsSafeBundleName(std::string_view bundleName) {
@@ -304,7 +300,7 @@ void ROOT_AssetBundlesManager::LogError(std::string_view message) const {
 
 void ROOT_AssetBundlesManager::OnMapLoaded() {
     if (!settings_) return;
-    const IContentHost* host = IContentHost::Current();
+    const IContentHost* host = Reach<IContentHost>();
     if (!host) return;
     const std::string episode = host->CurrentEpisode();
     if (HasDownloadedAssetsForNonScene(episode) || !settings_->HasAnyBundleForNonScene(episode)) return;

@@ -37,8 +37,6 @@ public:
 
     ROOT_AssetBundlesManager();
     ~ROOT_AssetBundlesManager() override;
-    // The bundle manager of the loaded scenes (the registry's); null when none.
-    static ROOT_AssetBundlesManager* Current();
 
     // Once: loads the settings, makes the delivery-pack provider over the world's delivery
     // service and subscribes the map trigger.

@@ -14,8 +14,8 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ClipSet.h"
+#include "core/Reach.h"
 #include "core/ThemeConfig.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
@@ -52,7 +52,7 @@ void LogNames(const std::string& what, const std::vector<std::string>& names) {
 template <class Scan, class Mechanic>
 std::vector<std::string> CollectNames(Scan scan, Mechanic mechanic) {
     std::vector<std::string> names;
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     if (!host) return names;
     for (const TimelineSheet* sheet : {host->IntroSheet(), host->OutroSheet()})
         if (sheet) {
@@ -96,7 +96,7 @@ float TimeProgress(double startTime) {
 }
 
 std::optional<StoryLevelSheetData> StoryLevelRow(const std::string& contentID) {
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = root ? root->MainSpreadSheet() : nullptr;
     const ROOT_StoryLevelsSheet* levels = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     if (!levels) return std::nullopt;
@@ -115,18 +115,18 @@ engine::Routine WaitFor(BundleRequestPtr request) {
 engine::Routine ROOT_AssetsManager::PrepareAssetsForContent(std::string contentID) { co_await PrepareAssets(contentID); }
 
 std::string ROOT_AssetsManager::CurrentEpisode() {
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     return host ? host->CurrentEpisode() : "";
 }
 
 bool ROOT_AssetsManager::EpisodeHasBundle(const std::string& episode) {
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     return bundles && bundles->AssetBundlesSettingsProvided() && bundles->Settings()->HasAnyBundleForNonScene(episode);
 }
 
 engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
-    ROOT_ScenesManager* scenes = ROOT_ScenesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     engine::World& world = GetWorld();
 
     // 1. The previous content's theme bundles stay open until now.
@@ -177,7 +177,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
     bool actorsDone = false, themesDone = false, scenesLoaded = false, episodeDone = false, defaultDone = false,
          themeBundleDone = false;
     float timeProgress = 0, shownProgress = 0;
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     if (host) host->ResetProgressBar();
     ROOT_DebugManager::Log("PrepareAssets - requests loading.");
     float statusTimer = 0;
@@ -207,7 +207,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
         const float sum = GetProgress(actorLoads) + GetProgress(themeLoads.Value) + GetProgress(sceneLoads);
         timeProgress = TimeProgress(startTime);
         shownProgress = std::min(sum / targetProgress, timeProgress);
-        if ((host = IContentHost::Current())) host->SetProgress(shownProgress);
+        if ((host = Reach<IContentHost>())) host->SetProgress(shownProgress);
         actorsDone = AllDone(actorLoads);
         themesDone = AllDone(themeLoads.Value);
         scenesLoaded = AllDone(sceneLoads);
@@ -244,10 +244,10 @@ engine::Routine ROOT_AssetsManager::PrepareAssets(std::string contentID) {
     currentLoadedData.levelRow = std::move(levelRow);
 
     // 18.
-    if ((host = IContentHost::Current())) {
+    if ((host = Reach<IContentHost>())) {
         host->SetProgress(1.0f);
         co_await engine::WaitWhile{[] {
-            IContentHost* current = IContentHost::Current();
+            IContentHost* current = Reach<IContentHost>();
             return current && current->LoadingBarInProgress();
         }};
     }
@@ -265,7 +265,7 @@ ROOT_AssetsManager::BundlePtr ROOT_AssetsManager::SourceBundleFor(const std::str
                                                                   const BundleRequestPtr& episodeRequest,
                                                                   const BundleRequestPtr& defaultAssetsRequest) const {
     if (episodeHasBundle) {
-        ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+        ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
         const NonSceneBundleSetting* entry =
             bundles && bundles->AssetBundlesSettingsProvided() ? bundles->Settings()->GetNonSceneBundle(CurrentEpisode())
                                                                : nullptr;
@@ -308,7 +308,7 @@ ActorTemplate ROOT_AssetsManager::TakeContentTemplate(const std::string& content
 engine::Routine ROOT_AssetsManager::LoadThemes(std::vector<std::string> themeNames, Ref<BundleRequestPtr>& themeRequest,
                                                Ref<BundleRequestList>& themeLoads) {
     if (themeNames.empty()) co_return;
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     if (!bundles) co_return;
     co_await bundles->GetBundleRequestForNonScene(AssetBundlesSettings::DefaultThemeAbName, themeRequest);
     themeLoads.Value.push_back(themeRequest.Value);
@@ -341,7 +341,7 @@ void ROOT_AssetsManager::PrepareThemes(const std::vector<std::string>& themeName
 }
 
 engine::GameObject* ROOT_AssetsManager::ThemesParent() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     ThemeConfig* themes = config ? config->themeConfig.Get() : nullptr;
     return themes ? &themes->GetGameObject() : nullptr;
 }
@@ -359,11 +359,11 @@ engine::Routine ROOT_AssetsManager::PreloadActors(ActorTable actors, float progr
     for (const auto& [name, actorTemplate] : actors) {
         if (actorTemplate && world) {
             engine::GameObject* instance = engine::SceneLoader::Instantiate(*world, actorTemplate, nullptr);
-            IContentHost* host = IContentHost::Current();
+            IContentHost* host = Reach<IContentHost>();
             if (instance && host && host->InitActor(*instance)) {
                 // Two skeletons a frame.
                 for (int skeleton = 0; skeleton <= 5; ++skeleton) {
-                    if ((host = IContentHost::Current())) host->SetActorSkeleton(*instance, skeleton);
+                    if ((host = Reach<IContentHost>())) host->SetActorSkeleton(*instance, skeleton);
                     if (skeleton % 2 == 1) co_await engine::NextFrame{};
                 }
             }
@@ -371,7 +371,7 @@ engine::Routine ROOT_AssetsManager::PreloadActors(ActorTable actors, float progr
         }
         co_await engine::NextFrame{};
         ++k;
-        if (IContentHost* host = IContentHost::Current())
+        if (IContentHost* host = Reach<IContentHost>())
             host->SetProgress(static_cast<float>(k) / static_cast<float>(count) + progressAtStart);
     }
 }
@@ -432,7 +432,7 @@ float ROOT_AssetsManager::GetProgress(const BundleRequestList& requests) {
 // --- Debug reload ---
 
 engine::Routine ROOT_AssetsManager::ReloadData() {
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     const std::string contentID = host ? host->CurrentContentID() : "";
     co_await LoadAdditionalScenes(contentID);
     co_await ReloadThemes();
@@ -440,7 +440,7 @@ engine::Routine ROOT_AssetsManager::ReloadData() {
 }
 
 engine::Routine ROOT_AssetsManager::LoadAdditionalScenes(std::string contentID) {
-    ROOT_ScenesManager* scenes = ROOT_ScenesManager::Current();
+    ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
     engine::World& world = GetWorld();
     std::vector<std::string> toAdd;
     for (const std::string& name : GetScenesForCurrentContent())
@@ -451,7 +451,7 @@ engine::Routine ROOT_AssetsManager::LoadAdditionalScenes(std::string contentID) 
     const double startTime = GameTime();
     const std::string episode = CurrentEpisode();
     const bool episodeHasBundle = EpisodeHasBundle(episode);
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     Ref<BundleRequestList> sceneRequests;
     Ref<BundleRequestPtr> defaultAssets, episodeRequest;
     if (bundles) {
@@ -494,7 +494,7 @@ engine::Routine ROOT_AssetsManager::PrepareAssetsActors(std::string contentID) {
     const double startTime = GameTime();
     const std::string episode = CurrentEpisode();
     const bool episodeHasBundle = EpisodeHasBundle(episode);
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     Ref<BundleRequestPtr> defaultAssets, episodeRequest;
     BundleRequestList actorLoads;
     if (bundles) co_await bundles->GetBundleRequestForNonScene(AssetBundlesSettings::DefaultAssetsAbName, defaultAssets);
@@ -516,10 +516,6 @@ engine::Routine ROOT_AssetsManager::PrepareAssetsActors(std::string contentID) {
     if (BundlePtr bundle = SourceBundleFor(contentID, episodeHasBundle, episodeRequest.Value, defaultAssets.Value))
         if (!Contains(_levelsAssetBundles, bundle)) _levelsAssetBundles.push_back(bundle);
     currentLoadedData.actors = std::move(actors);
-}
-
-ROOT_AssetsManager* ROOT_AssetsManager::Current() {
-    return FindCachedOnce<ROOT_AssetsManager>();
 }
 
 }  // namespace Root

@@ -113,9 +113,6 @@ public:
     void UnloadLevelMiniaturesAssetBundle();
     static engine::Routine GetLoadingCharacterPrefab(std::function<void(engine::ObjectTemplate)> setter);
 
-    // The assets manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_AssetsManager* Current();
-
 private:
     // The actor or content template's source: the episode bundle when it lists the name (without
     // folder and extension), else the default assets.

@@ -13,6 +13,7 @@
 #include "core/LanguageConfig.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/ObjectTemplate.h"
@@ -36,7 +37,7 @@ bool IsSafeName(const std::string& bundleName) {
 // The bundle, or none, in holder: through the bundle manager's cache, none without a manager.
 engine::Routine RequestBundle(std::string bundleName, Ref<BundlePtr>& holder) {
     holder.Value = nullptr;
-    ROOT_AssetBundlesManager* manager = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* manager = Reach<ROOT_AssetBundlesManager>();
     if (!manager) {
         ROOT_DebugManager::LogWarning("No bundle manager to open " + bundleName);
         co_return;
@@ -46,7 +47,7 @@ engine::Routine RequestBundle(std::string bundleName, Ref<BundlePtr>& holder) {
 
 // One use of the bundle less, through the bundle manager when there is one.
 void Release(const BundlePtr& bundle) {
-    if (ROOT_AssetBundlesManager* manager = ROOT_AssetBundlesManager::Current()) manager->UnloadAssetBundle(bundle);
+    if (ROOT_AssetBundlesManager* manager = Reach<ROOT_AssetBundlesManager>()) manager->UnloadAssetBundle(bundle);
     else if (bundle) ROOT_AssetBundlesManager::UnloadAssetBundleWithoutUsingCache(bundle);
 }
 
@@ -79,7 +80,7 @@ engine::Routine ROOT_AssetsManager::GetLanguageFontCoroutine(CONSTANTS::Supporte
                                                              std::function<void(std::optional<std::string>)> setter) {
     engine::Weak<ROOT_AssetsManager> self(this);
     std::string fontName;
-    if (ROOT_ConfigManager* config = ROOT_ConfigManager::Current())
+    if (ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>())
         if (const LanguageConfig* languages = config->languageConfig.Get()) fontName = languages->GetFontNameByLanguage(language);
     _previousFontAssetBundle = _fontAssetBundle;
     if (fontName.empty()) {
@@ -91,7 +92,7 @@ engine::Routine ROOT_AssetsManager::GetLanguageFontCoroutine(CONSTANTS::Supporte
     if (_fontAssetBundle && _fontAssetBundle->Name() == bundleName) {
         // The font is open already: the language manager keeps using the one it has.
         std::optional<std::string> current;
-        if (const ILanguageFont* languageFont = ILanguageFont::Current()) current = languageFont->LanguageFont();
+        if (const ILanguageFont* languageFont = Reach<ILanguageFont>()) current = languageFont->LanguageFont();
         if (setter) setter(std::move(current));
         co_return;
     }

@@ -9,12 +9,12 @@
 #include "content/SoundConfig.h"
 #include "core/ClipSet.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "core/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +22,6 @@
 #include "engine/io/SettingsStore.h"
 
 namespace Root {
-
-ROOT_AudioManager* ROOT_AudioManager::Current() {
-    return FindCachedOnce<ROOT_AudioManager>();
-}
 
 // --- Start-up ---
 
@@ -63,8 +59,8 @@ void ROOT_AudioManager::Init() {
     _mainAudioSources = {music1, music2, ambient, sound};
 
     InitSounds();
-    if (IAudioHost* host = IAudioHost::Current()) host->SubscribeEventSounds(*this);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_)
+    if (IAudioHost* host = Reach<IAudioHost>()) host->SubscribeEventSounds(*this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !contentLoaded_)
         contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { PrepareLoadedSounds(true); });
     PrepareLoadedSounds(false);
 }
@@ -103,7 +99,7 @@ void ROOT_AudioManager::ToggleMusic(bool play) {
     musicEnabled = play;
     if (!IsCrossFading() && _fadeOutMusic) _fadeOutMusic->SetEnabled(play);
     if (!wasEnabled && play) RestartMusic();
-    if (IAudioHost* host = IAudioHost::Current()) host->StorePlayMusic(play);
+    if (IAudioHost* host = Reach<IAudioHost>()) host->StorePlayMusic(play);
 }
 
 void ROOT_AudioManager::ToggleSound(bool play) {
@@ -111,7 +107,7 @@ void ROOT_AudioManager::ToggleSound(bool play) {
     soundEnabled = play;
     if (sound) sound->SetEnabled(play);
     if (ambient) ambient->SetEnabled(play);
-    if (IAudioHost* host = IAudioHost::Current()) host->StorePlaySound(play);
+    if (IAudioHost* host = Reach<IAudioHost>()) host->StorePlaySound(play);
 }
 
 void ROOT_AudioManager::ToggleAudio(bool toggle) {
@@ -164,12 +160,12 @@ void ROOT_AudioManager::OnPlayUISoundDelegate(UISoundMarker soundMarker, engine:
 }
 
 void ROOT_AudioManager::OnPlayGameSoundDelegate(GameSoundMarker soundMarker, engine::GameObject* object) {
-    const IAudioHost* host = IAudioHost::Current();
+    const IAudioHost* host = Reach<IAudioHost>();
     if (host && host->GameSoundsAllowed()) PlaySound(soundMarker, object);
 }
 
 void ROOT_AudioManager::OnPlayAnimationSoundDelegate(const std::string& animationName, engine::GameObject* actor) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || !launcher->IsPlayingGameplay()) return;
     if (const ROOT_TimelineData* timeline = launcher->PlayingTimeline(); timeline && timeline->IsCutscene()) return;
     if (engine::AudioClipPtr clip = AnimationClip(animationName, actor)) PlaySound(clip);
@@ -180,11 +176,11 @@ engine::AudioClipPtr ROOT_AudioManager::AnimationClip(const std::string& animati
     if (actor)
         if (const ClipSet* own = actor->GetComponent<ClipSet>())
             if (auto clip = own->GetAudio(animationName, actorName)) return clip;
-    if (const ROOT_AssetsManager* assets = ROOT_AssetsManager::Current())
+    if (const ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>())
         if (const engine::GameObject* content = assets->ContentObject())
             if (const ClipSet* loaded = content->GetComponent<ClipSet>())
                 if (auto clip = loaded->GetAudio(animationName, actorName)) return clip;
-    if (const ROOT_ConfigManager* config = ROOT_ConfigManager::Current())
+    if (const ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>())
         if (const ClipSet* shared = config->animationSoundConfig.Get()) {
             if (auto clip = shared->GetAudio(animationName, actorName)) return clip;
             return shared->GetAudio(animationName, "");

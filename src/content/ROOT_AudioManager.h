@@ -32,9 +32,6 @@ public:
     static inline const std::string MUSIC_VOLUME_KEY = "MUSIC_VOLUME_KEY";
     static inline const std::string SOUND_VOLUME_KEY = "SOUND_VOLUME_KEY";
 
-    // The audio manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_AudioManager* Current();
-
     float crossFadeMusicDuration = 3;
     float fadeInMusicDuration = 2;
     // Left empty, Init takes the object's sources in order (music1, ambient, sound, music2)

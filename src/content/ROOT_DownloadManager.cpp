@@ -1,15 +1,11 @@
 #include "content/ROOT_DownloadManager.h"
 
 #include "content/IDownloadViews.h"
-#include "core/FindCached.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/delivery/NetworkReachability.h"
 
 namespace Root {
-
-ROOT_DownloadManager* ROOT_DownloadManager::Current() {
-    return FindCachedOnce<ROOT_DownloadManager>();
-}
 
 engine::Reachability ROOT_DownloadManager::ReachabilityNow() const {
     const std::shared_ptr<engine::NetworkReachability> reachability = engine::NetworkReachability::Current(GetWorld());
@@ -40,12 +36,12 @@ void ROOT_DownloadManager::Update() {
     const bool offline = NoConnectionDetected();
     if (offline == currentStatus) return;
     currentStatus = offline;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConnectionChanged(!offline);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnConnectionChanged(!offline);
 }
 
 void ROOT_DownloadManager::HandleError(ErrorType errorType, std::function<void()> onConfirm, const std::string& planeErrorMessage,
                                        int stringSize) {
-    IDownloadViews* views = IDownloadViews::Current();
+    IDownloadViews* views = Reach<IDownloadViews>();
     const auto translate = [views](const std::string& key) { return views ? views->Translate(key) : key; };
     std::string text;
     switch (errorType) {

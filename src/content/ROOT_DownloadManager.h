@@ -15,9 +15,6 @@ namespace Root {
 // and shows the download error popups.
 class ROOT_DownloadManager : public engine::Component {
 public:
-    // The registry's download manager of the loaded scenes; null when none.
-    static ROOT_DownloadManager* Current();
-
     bool currentStatus = false;  // no reachability at the last check
 
     bool NoConnectionDetected() const;

@@ -5,6 +5,7 @@
 #include "content/IPlayerProgress.h"
 #include "content/NavbarSheet.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -88,7 +89,7 @@ ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(
 }
 
 ROOT_Level* ROOT_LevelsHierarchy::GetLastUnlockedLevelOnLocations(const std::vector<std::string>& locations) const {
-    const IPlayerProgress* progress = IPlayerProgress::Current();
+    const IPlayerProgress* progress = Reach<IPlayerProgress>();
     if (!progress) return nullptr;
     return GetLastUnlockedLevelOnLocations(locations, [progress](const std::string& id) { return progress->IsLevelOpen(id); });
 }

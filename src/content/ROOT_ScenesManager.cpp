@@ -9,10 +9,10 @@
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "content/AssetBundlesSettings.h"
 #include "engine/bundle/AssetBundle.h"
@@ -65,11 +65,11 @@ std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID,
 
 std::string ROOT_ScenesManager::GetSceneForContent(const std::string& contentID) const {
     const LocationsSheet* main = nullptr;
-    if (IAppRoot* root = IAppRoot::Current())
+    if (IAppRoot* root = Reach<IAppRoot>())
         if (const ROOT_MainSpreadSheet* sheets = root->MainSpreadSheet()) main = sheets->LocationsSheet();
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     const LocationsSheet* mechanic = host && host->IsMechanicConnected() ? host->MechanicLocations() : nullptr;
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     return GetSceneForContent(contentID, main, mechanic,
                               config ? config->CutscenesSceneName() : ROOT_MainConfig::DefaultCutscenesSceneName);
 }
@@ -79,7 +79,7 @@ std::string ROOT_ScenesManager::GetMainScene(const std::string& contentID) const
 }
 
 engine::Routine ROOT_ScenesManager::LoadConfigScene() {
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     const std::string name = root ? root->ConfigSceneName() : "config";
     co_await LoadScene(name);
     isConfigSceneLoaded_ = IsSceneLoaded(name);
@@ -90,7 +90,7 @@ engine::Routine ROOT_ScenesManager::LoadServicesScene() { co_await LoadScene("se
 engine::Routine ROOT_ScenesManager::LoadScene(std::string sceneName) {
     Ref<std::string> newName(sceneName);
     if (BundleMode())
-        if (ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current())
+        if (ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>())
             co_await bundles->PrepareAssetsForScene(sceneName, newName);
     auto op = engine::SceneFiles::Of(GetWorld()).LoadSceneAsync(newName.Value, engine::LoadSceneMode::Additive);
     if (!op) co_return;
@@ -108,7 +108,7 @@ engine::Routine ROOT_ScenesManager::UnloadScene(std::string sceneName) {
 
 engine::Routine ROOT_ScenesManager::LoadSpawnedObjectsScene() {
     const std::string name = CONSTANTS::SpawnedObjectsSceneName;
-    ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current();
+    ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>();
     if (bundles && bundles->AssetBundlesProvidingActive()) {
         bundles->Log("Loading " + name + " scene.");
         Ref<std::vector<std::shared_ptr<engine::BundleLoadRequest>>> requests;
@@ -141,12 +141,12 @@ engine::Routine ROOT_ScenesManager::UnloadSpawnedObjectsScene() {
 
 engine::Routine ROOT_ScenesManager::LoadSceneWithoutBar(std::string sceneName) {
     if (BundleMode())
-        if (ROOT_AssetBundlesManager* bundles = ROOT_AssetBundlesManager::Current()) {
+        if (ROOT_AssetBundlesManager* bundles = Reach<ROOT_AssetBundlesManager>()) {
             const std::string bundleName = CONSTANTS::ASSET_BUNDLE_SCENE_PREFIX + StringExtension::ToLowerInvariant(sceneName);
             Ref<std::shared_ptr<engine::AssetBundle>> bundleRef;
             co_await bundles->RequestAssetBundle(bundleName, bundleRef, CONSTANTS::IF_FORCE_STREAMING_ASSETS, false);
             if (bundleRef.Value)
-                if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current())
+                if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>())
                     assets->AddSceneLoadedAssetBundle(bundleRef.Value);
         }
     const SceneOperations operations = LoadTemporaryScenes(sceneName);
@@ -170,7 +170,7 @@ ROOT_ScenesManager::SceneOperations ROOT_ScenesManager::LoadTemporaryScenes(cons
 
 std::string ROOT_ScenesManager::ScenePathInOpenedBundle(const std::string& sceneName) const {
     if (!BundleMode()) return sceneName;
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     if (!assets) return sceneName;
     // Only content preparation's own bundles count; a scene whose bundle is not open loads by
     // its name (the engine then finds it in whichever bundle holds it, or refuses it).
@@ -264,7 +264,7 @@ bool ROOT_ScenesManager::AllDone(const SceneOperations& operations) {
 
 void ROOT_ScenesManager::MakeScenesTogglable(engine::World& world, const std::string& mainScene,
                                              const std::vector<std::string>& sceneNames) {
-    IContentHost* host = IContentHost::Current();
+    IContentHost* host = Reach<IContentHost>();
     for (const std::string& name : sceneNames) {
         engine::Scene* scene = FindLoaded(world, name);
         if (!scene) continue;
@@ -276,10 +276,6 @@ void ROOT_ScenesManager::MakeScenesTogglable(engine::World& world, const std::st
         world.MoveObjectToScene(wrapper, *scene);
         for (engine::GameObject* root : roots) root->SetParent(wrapper, true);
     }
-}
-
-ROOT_ScenesManager* ROOT_ScenesManager::Current() {
-    return FindCachedOnce<ROOT_ScenesManager>();
 }
 
 }  // namespace Root

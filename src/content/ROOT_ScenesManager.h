@@ -77,9 +77,6 @@ public:
     static void MakeScenesTogglable(engine::World& world, const std::string& mainScene,
                                     const std::vector<std::string>& sceneNames);
 
-    // The scenes manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_ScenesManager* Current();
-
 private:
     // In bundle mode: the first scene path of the scene's opened bundle, else the name itself.
     std::string ScenePathInOpenedBundle(const std::string& sceneName) const;

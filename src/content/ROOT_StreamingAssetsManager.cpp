@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/World.h"
@@ -46,10 +45,6 @@ std::optional<std::string> RelativeImagePath(const std::string& directoryPath, c
 }
 
 }  // namespace
-
-ROOT_StreamingAssetsManager* ROOT_StreamingAssetsManager::Current() {
-    return FindCachedOnce<ROOT_StreamingAssetsManager>();
-}
 
 std::optional<engine::Sprite> ROOT_StreamingAssetsManager::LoadSpriteFromFileBytes(const std::string& directoryPath,
                                                                                    const std::string& fileName, engine::Vec2) {

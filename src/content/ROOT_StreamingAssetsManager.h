@@ -18,9 +18,6 @@ namespace Root {
 // achievement icons, minigame previews.
 class ROOT_StreamingAssetsManager : public engine::Component {
 public:
-    // The manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_StreamingAssetsManager* Current();
-
     // The whole image with its pivot at the bottom-left corner; none, with the error logged,
     // for a missing folder, a missing file or an image that does not decode. `size` is the
     // texture's size before decoding, which replaces it.

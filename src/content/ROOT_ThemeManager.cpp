@@ -2,8 +2,8 @@
 
 #include "content/IAudioHost.h"
 #include "content/ROOT_AudioManager.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/Theme.h"
 #include "core/ThemeConfig.h"
 #include "engine/core/GameObject.h"
@@ -11,17 +11,13 @@
 
 namespace Root {
 
-ROOT_ThemeManager* ROOT_ThemeManager::Current() {
-    return FindCachedOnce<ROOT_ThemeManager>();
-}
-
 void ROOT_ThemeManager::SetThemeConfig(ThemeConfig* config) { themeConfig.Reset(config); }
 
 void ROOT_ThemeManager::SetTheme(Theme* theme, float duration) {
     _currentTheme.Reset(theme);
     // The theme's own list, so the audio manager's removals reach the theme.
     MusicList playlist = theme && theme->musicList ? theme->musicList : std::make_shared<std::vector<engine::AudioClipPtr>>();
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->SetMusicList(std::move(playlist), duration);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->SetMusicList(std::move(playlist), duration);
 }
 
 void ROOT_ThemeManager::SetTheme(const std::string& name, float duration) {
@@ -47,7 +43,7 @@ void ROOT_ThemeManager::SetContentTheme(const std::string& contentID, int locati
 }
 
 void ROOT_ThemeManager::SetCurrentTheme(float duration) {
-    const IAudioHost* host = IAudioHost::Current();
+    const IAudioHost* host = Reach<IAudioHost>();
     const std::optional<IAudioHost::LevelPlace> place = host ? host->CurrentLevelPlace() : std::nullopt;
     if (!place) return;
     SetContentTheme(place->contentID, place->location, place->level, duration);

@@ -14,9 +14,6 @@ class ThemeConfig;
 // cross-fades to it.
 class ROOT_ThemeManager : public engine::Component, public IThemeManager {
 public:
-    // The theme manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_ThemeManager* Current();
-
     engine::Weak<ThemeConfig> themeConfig;
     void SetThemeConfig(ThemeConfig* config) override;
 

@@ -2,6 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 
 namespace Root {
@@ -44,7 +45,7 @@ void Sheet::BindColumns(SheetRow columnNames, std::span<const SheetColumn> colum
 
 void Sheet::LogWarning(const std::string& msg) const {
     const std::string text = sheetName + " - " + msg;
-    if (ROOT_DebugManager::Current()) ROOT_DebugManager::LogWarning(text);
+    if (Reach<ROOT_DebugManager>()) ROOT_DebugManager::LogWarning(text);
     else engine::Log::Warning(text);
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -526,7 +527,7 @@ void SheetReader::ReloadSheet(const std::string& sheetName) {
 }
 
 void SheetReader::TryToLog(const std::string& message) {
-    if (ROOT_DebugManager::Current()) ROOT_DebugManager::Log(message);
+    if (Reach<ROOT_DebugManager>()) ROOT_DebugManager::Log(message);
     else engine::Log::Info(message);
 }
 

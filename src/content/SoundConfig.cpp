@@ -4,6 +4,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -40,12 +41,12 @@ void SoundConfig::Awake() {
 }
 
 void SoundConfig::SetConfigToManager() {
-    if (ROOT_AudioManager* manager = ROOT_AudioManager::Current()) manager->SetSoundConfig(this);
+    if (ROOT_AudioManager* manager = Reach<ROOT_AudioManager>()) manager->SetSoundConfig(this);
     else NoManagerNote();
 }
 
 void LocationSoundConfig::SetConfigToManager() {
-    if (ROOT_AudioManager* manager = ROOT_AudioManager::Current()) manager->SetLocationSoundConfig(this);
+    if (ROOT_AudioManager* manager = Reach<ROOT_AudioManager>()) manager->SetLocationSoundConfig(this);
     else NoManagerNote();
 }
 

@@ -4,6 +4,7 @@
 #include "core/ILanguageSwitch.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -34,13 +35,13 @@ Switches& State() { return Service<Switches>(); }
 // Without a world it reads as its default.
 bool Mirrored(bool Switches::*store, bool ROOT_MainConfig::*field) {
     if (!engine::World::CurrentOrNull()) return Switches{}.*store;
-    if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get()) State().*store = config->*field;
+    if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>()) State().*store = config->*field;
     return State().*store;
 }
 
 void SetMirrored(bool Switches::*store, bool ROOT_MainConfig::*field, bool value) {
     State().*store = value;
-    if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get()) config->*field = value;
+    if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>()) config->*field = value;
 }
 
 std::string InSaveFolder(const char* folder) { return (engine::Paths::Of(engine::World::Current()).SaveFolder() / folder).string(); }
@@ -73,7 +74,7 @@ CONSTANTS::SupportedLanguages CONSTANTS::LANGUAGE() {
 }
 
 void CONSTANTS::LANGUAGE(SupportedLanguages value) {
-    ILanguageSwitch* lang = ILanguageSwitch::Current();
+    ILanguageSwitch* lang = Reach<ILanguageSwitch>();
     if (lang) lang->BeginLanguageReload();
     const SupportedLanguages previous = State().language;
     State().language = value;
@@ -82,7 +83,7 @@ void CONSTANTS::LANGUAGE(SupportedLanguages value) {
 }
 
 bool CONSTANTS::PRIVACY_POLICY_ACCEPTED() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr;
     if (publishing && !publishing->IfRequirePrivacyPolicy()) return true;
     engine::World* world = engine::World::CurrentOrNull();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -123,7 +124,7 @@ engine::Routine Extensions::PlayRewardAnimation(engine::GameObject* flyingTempla
     // The template may go while the coins are still being launched.
     const engine::Weak<engine::GameObject> keptTemplate(flyingTemplate);
     for (int i = 0; i < rewardsCount; ++i) {
-        if (IRewardFlight* flight = IRewardFlight::Current())
+        if (IRewardFlight* flight = Reach<IRewardFlight>())
             flight->FlyRewardOnTop(keptTemplate.Get(), from, to, callback, image, scaleImage, fadeType);
         co_await engine::WaitRealSeconds{delay};
     }
@@ -166,7 +167,7 @@ bool Extensions::IsFullyVisibleFrom(const engine::RectTransform& rect, const eng
 }
 
 bool Extensions::IsFullyVisibleFromGameplayCamera(const engine::RectTransform* rect) {
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
     return rect && camera && IsFullyVisibleFrom(*rect, *camera);
 }

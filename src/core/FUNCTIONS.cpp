@@ -14,6 +14,7 @@
 
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/SettingsStore.h"
@@ -97,7 +98,7 @@ FUNCTIONS::ParamTable FUNCTIONS::GetTimelineParams(const std::string* argString,
 void FUNCTIONS::OpenBaseScene() { OpenSceneInGame("base"); }
 
 void FUNCTIONS::EscapeContent() {
-    if (IAppRoot* root = IAppRoot::Current()) root->EscapeContent();
+    if (IAppRoot* root = Reach<IAppRoot>()) root->EscapeContent();
 }
 
 bool FUNCTIONS::OpenSceneInGame(const std::string& mainPartOfSceneName) {
@@ -145,7 +146,7 @@ CONSTANTS::SupportedLanguages FUNCTIONS::GetLanguageByName(const std::string& la
         auto language = static_cast<CONSTANTS::SupportedLanguages>(i);
         if (GetLanguageName(language) == languageName) return language;
     }
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     LanguageConfig* languageConfig = config ? config->languageConfig.Get() : nullptr;
     return languageConfig ? languageConfig->DefaultLanguage() : CONSTANTS::SupportedLanguages::en;
 }

@@ -1,6 +1,5 @@
 #include "core/IAppRoot.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Component.h"
 
@@ -30,10 +29,6 @@ engine::Routine IAppRoot::LoadLangSheets() {
 engine::Routine IAppRoot::ReloadSheets() {
     ROOT_DebugManager::LogError("ReloadSheets: this app root loads no sheets");
     co_return;
-}
-
-IAppRoot* IAppRoot::Current() {
-    return FindInterfaceOnce<IAppRoot>();
 }
 
 }  // namespace Root

@@ -98,9 +98,6 @@ public:
     virtual std::string BuildVersionText() const { return {}; }
     // The screen resolution recorded at start (width, height); zeros when unknown.
     virtual std::pair<int, int> StartResolution() const { return {0, 0}; }
-
-    // The app root of the loaded scenes, kept until it is destroyed; null when none.
-    static IAppRoot* Current();
 };
 
 // The app root of the loaded scenes, kept until it is destroyed; null when none.

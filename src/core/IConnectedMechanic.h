@@ -13,10 +13,6 @@ public:
     virtual ~IConnectedMechanic() = default;
     // The mechanic's key ("TM", "E", ...).
     virtual const std::string& MechanicKey() const = 0;
-
-    // Null while no mechanic is connected.
-    static IConnectedMechanic* Current() { return Provider<IConnectedMechanic>(); }
-    static void SetCurrent(IConnectedMechanic* mechanic) { Provide<IConnectedMechanic>(mechanic); }
 };
 
 }  // namespace Root

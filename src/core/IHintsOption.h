@@ -10,10 +10,6 @@ public:
     virtual bool GetCurrentShowHints() const = 0;
     // Stores the option in the selected slot and saves the profile.
     virtual void SetCurrentShowHints(bool on) = 0;
-
-    // The profile the app root handed over; null before.
-    static IHintsOption* Current() { return Provider<IHintsOption>(); }
-    static void SetCurrent(IHintsOption* option) { Provide<IHintsOption>(option); }
 };
 
 }  // namespace Root

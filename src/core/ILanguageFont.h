@@ -13,9 +13,6 @@ public:
 
     // A font family name usable by texts; empty for the default font.
     virtual std::string LanguageFont() const = 0;
-
-    // The language manager of the loaded scenes; null when none.
-    static ILanguageFont* Current();
 };
 
 // The language manager of the loaded scenes; null when none.

@@ -13,9 +13,6 @@ public:
     // Marks the translations as reloading, before the language value changes.
     virtual void BeginLanguageReload() = 0;
     virtual void ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) = 0;
-
-    // The translations of the loaded scenes, kept until they are destroyed; null when none.
-    static ILanguageSwitch* Current();
 };
 
 // The translations of the loaded scenes, kept until they are destroyed; null when none.

@@ -1,6 +1,5 @@
 #include "core/ILevelLauncher.h"
 
-#include "core/FindCached.h"
 #include "engine/core/Component.h"
 
 namespace Root {
@@ -9,9 +8,5 @@ engine::Routine ILevelLauncher::PrepareDataForGameplay() { co_return; }
 engine::Routine ILevelLauncher::PrepareDataForOutro(bool) { co_return; }
 engine::Routine ILevelLauncher::UpdateData(std::string, bool) { co_return; }
 engine::Routine ILevelLauncher::ReloadData(ROOT_Timeline*) { co_return; }
-
-ILevelLauncher* ILevelLauncher::Current() {
-    return FindInterfaceOnce<ILevelLauncher>();
-}
 
 }  // namespace Root

@@ -162,9 +162,6 @@ public:
     virtual void ForceOutro() {}
     virtual void DoGameplayComplete() {}
     virtual void DoOutroSkip() {}
-
-    // The launcher of the loaded scenes, kept until it is destroyed; null when none.
-    static ILevelLauncher* Current();
 };
 
 // The launcher of the loaded scenes, kept until it is destroyed; null when none.

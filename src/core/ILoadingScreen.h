@@ -9,9 +9,6 @@ class ILoadingScreen {
 public:
     virtual ~ILoadingScreen() = default;
     virtual bool LoadingScreenVisible() const = 0;
-
-    // The UI manager of the loaded scenes; null when none.
-    static ILoadingScreen* Current();
 };
 
 // The UI manager of the loaded scenes; null when none.

@@ -27,9 +27,6 @@ public:
     virtual bool FlyRewardOnTop(engine::GameObject* flyingTemplate, engine::Vec3 from, engine::Vec3 to,
                                 std::function<void()> callback, const engine::Sprite& image, bool scaleImage,
                                 FlyingFadeType fade) = 0;
-
-    static IRewardFlight* Current() { return Provider<IRewardFlight>(); }
-    static void SetCurrent(IRewardFlight* flight) { Provide<IRewardFlight>(flight); }
 };
 
 }  // namespace Root

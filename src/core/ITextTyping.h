@@ -9,9 +9,6 @@ class ITextTyping {
 public:
     virtual ~ITextTyping() = default;
     virtual bool TextFieldTakesTyping() const = 0;
-
-    // The input manager of the loaded scenes; null when none.
-    static ITextTyping* Current();
 };
 
 // The input manager of the loaded scenes; null when none.

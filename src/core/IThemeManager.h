@@ -11,9 +11,6 @@ class IThemeManager {
 public:
     virtual ~IThemeManager() = default;
     virtual void SetThemeConfig(ThemeConfig* config) = 0;
-
-    // The theme manager of the loaded scenes, kept until it is destroyed; null when none.
-    static IThemeManager* Current();
 };
 
 // The theme manager of the loaded scenes, kept until it is destroyed; null when none.

@@ -10,6 +10,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -55,13 +56,13 @@ void ROOT_CameraConfig::SortSettings() {
 
 void ROOT_CameraConfig::Init() {
     SortSettings();
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) cameras->SetGlobalCameraConfig(this);
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) cameras->SetGlobalCameraConfig(this);
 }
 
 void ROOT_LocationCameraConfig::OnEnable() { Init(); }
 
 void ROOT_LocationCameraConfig::Init() {
-    ROOT_ConfigManager* configManager = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* configManager = Reach<ROOT_ConfigManager>();
     if (const ROOT_CameraConfig* global = configManager ? configManager->cameraConfig.Get() : nullptr) {
         if (!overrideGlobalGameplayAspect) {
             maxGameplayAspect = global->maxGameplayAspect;
@@ -81,16 +82,12 @@ void ROOT_LocationCameraConfig::Init() {
         _sorted = false;
     }
     SortSettings();
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) cameras->SetLocationCameraConfig(this);
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) cameras->SetLocationCameraConfig(this);
     lastMinCutsceneAspectCamPos = minCutsceneAspect.cameraPosition;
     lastMaxCutsceneAspectCamPos = maxCutsceneAspect.cameraPosition;
 }
 
 // --- ROOT_CameraManager ---
-
-ROOT_CameraManager* ROOT_CameraManager::Current() {
-    return FindCachedOnce<ROOT_CameraManager>();
-}
 
 engine::Vec2 ROOT_CameraManager::ScreenSize() const {
     auto* render = GetWorld().FindModule<engine::RenderSystem>();
@@ -157,7 +154,7 @@ void ROOT_CameraManager::InitCalculation(bool instant, std::function<void()> cal
     const engine::Vec2 screen = ScreenSize();
     CurrentAspect = screen.y > 0 ? screen.x / screen.y : 0;
     RunCalculation();
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const bool playing = launcher && launcher->IsPlayingGameplay();
     if (instant || !playing) {
         MoveCamera(instant ? 0.0f : 1.0f, std::move(callback));
@@ -423,7 +420,7 @@ void ROOT_CameraManager::ApplyNewLocalConfig(bool forced) {
     // A change in the middle of a move carries the move on toward the new target.
     MoveCamera(_cameraTargetTime, nullptr);
     lastAppliedCameraConfig.Reset(config);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnScreenSizeChanged();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnScreenSizeChanged();
 }
 
 void ROOT_CameraManager::FollowGameplayCamera(engine::Camera* follower) {

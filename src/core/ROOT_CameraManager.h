@@ -41,9 +41,6 @@ public:
     };
     enum class Calculation { Base, Menu, Ingame, Cutscene };
 
-    // The camera manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_CameraManager* Current();
-
     engine::Weak<engine::Camera> UICamera, gameplayCamera, onTopCamera, ingamePopupsCamera,
         minigamePopupCamera1024x768, toolsCamera, staticCamera;
 

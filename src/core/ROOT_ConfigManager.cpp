@@ -1,6 +1,5 @@
 #include "core/ROOT_ConfigManager.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/core/GameObject.h"
@@ -53,10 +52,6 @@ IPublishingManager* ChoosePublishing(engine::GameObject& object) {
 }  // namespace
 
 std::string& ROOT_ConfigManager::PublishingAtLaunch() { return Service<PublishingChoice>().typeName; }
-
-ROOT_ConfigManager* ROOT_ConfigManager::Current() {
-    return FindCachedOnce<ROOT_ConfigManager>();
-}
 
 bool ROOT_ConfigManager::Init() {
     // The main, language and publishing configurations are required; a missing one is

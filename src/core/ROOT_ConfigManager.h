@@ -18,9 +18,6 @@ class PlatformImageGetter;
 // The "config" scene's component that finds and initialises the configuration components.
 class ROOT_ConfigManager : public engine::Component {
 public:
-    // The configuration manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_ConfigManager* Current();
-
     engine::Weak<ROOT_MainConfig> MainConfig;
     engine::Weak<IPublishingManager> PublishingManager;
     engine::Weak<LanguageConfig> languageConfig;

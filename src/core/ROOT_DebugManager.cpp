@@ -7,13 +7,13 @@
 #include "core/AutoplayMinigamePlayer.h"
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/ILoadingScreen.h"
 #include "core/ILevelLauncher.h"
 #include "core/ITextTyping.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "core/Services.h"
 #include "engine/core/Log.h"
@@ -34,15 +34,11 @@ struct PendingLog {
 std::vector<std::string>& PendingLines() { return Service<PendingLog>().lines; }
 
 bool ConfigReady() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
-    return ROOT_DebugManager::Current() && config && config->Initialised;
+    ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
+    return Reach<ROOT_DebugManager>() && config && config->Initialised;
 }
 
 }  // namespace
-
-ROOT_DebugManager* ROOT_DebugManager::Current() {
-    return FindCachedOnce<ROOT_DebugManager>();
-}
 
 const char* ROOT_DebugManager::LogTypeName(LogType type) {
     switch (type) {
@@ -91,14 +87,14 @@ void ROOT_DebugManager::NoConfigLogError(std::string_view mess, std::string_view
 void ROOT_DebugManager::PromptWarning(const std::string& message, bool showDebugScreen) {
     warningLog().push_back(message);
     if (showDebugScreen)
-        if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
+        if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->ShowDebugScreen(false);
     SaveLogFile(LogType::Warning, message, "");
     LogWarning(message);
 }
 
 void ROOT_DebugManager::PromptError(const std::string& message, bool withException) {
     errorLog().push_back(message);
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->ShowDebugScreen(false);
     SaveLogFile(LogType::Error, message, "");
     if (withException) throw std::runtime_error(message);
     engine::Log::Error(message);
@@ -107,7 +103,7 @@ void ROOT_DebugManager::PromptError(const std::string& message, bool withExcepti
 void ROOT_DebugManager::LogTimelineError(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
     if (!CONSTANTS::IF_DEBUG_MODE()) return;
     timelineErrorLog().push_back(CurrentTimelineMessage(name, value, timelineEvent));
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->ShowDebugScreen(false);
 }
 
 void ROOT_DebugManager::LogTimelineWarning(const std::string& name, const std::string& value, const TimelineEvent* timelineEvent) {
@@ -231,24 +227,24 @@ std::vector<std::string>& ROOT_DebugManager::errorLog() { return Logs().errors; 
 
 void ROOT_DebugManager::Init() {
     initialized_ = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !contentLoaded_) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !contentLoaded_) {
         contentLoaded_ = hub->ContentLoaded.Add(this, [this](const std::string&) { _debugMode = CONSTANTS::IF_DEBUG_MODE(); });
         levelFinished_ = hub->LevelFinished.Add(this, [this](const std::string&) {
             IsShowingStoryGrid = false;
             IsShowingPathwayGrid = false;
         });
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !timelineStarted_)
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !timelineStarted_)
         timelineStarted_ = hub->TimelineStarted.Add(this, [this](ROOT_TimelineData* timeline) {
             _debugMode = CONSTANTS::IF_DEBUG_MODE();
             if (_debugMode) OnTimelineStartedForSkip(timeline);
         });
     // The gameplay-skip completion works in every build.
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !levelStateSkipped_)
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !levelStateSkipped_)
         levelStateSkipped_ = hub->LevelStateSkipped.Add(
             this, [this](bool isGameplay, bool levelWithCutscenes) { OnLevelStateSkipped(isGameplay, levelWithCutscenes); });
     AutoplayMinigamePlayer& minigames = Service<AutoplayMinigamePlayer>();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !minigames.started)
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !minigames.started)
         minigames.started = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) {
             if (!autoplay || !minigame) return;
             if (AutoplayMinigamePlayer::Player play = AutoplayMinigamePlayer::PlayOnAutoplay()) play(*minigame);
@@ -298,7 +294,7 @@ void ROOT_DebugManager::SetAutoplaySettings(int repeatTimes, float gameSpeed, bo
 }
 
 void ROOT_DebugManager::ToggleGridView() {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!AreDebugActionsAvailable() || !launcher || launcher->ContentID().empty()) return;
     if (IsShowingPathwayGrid) {
         IsShowingStoryGrid = false;
@@ -313,17 +309,17 @@ void ROOT_DebugManager::ToggleGridView() {
 void ROOT_DebugManager::ToggleAutoplay() {
     if (!autoplay) {
         MarkAutoplayOn();
-        if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Autoplay();
+        if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->Autoplay();
         return;
     }
     autoplay = false;
     Log("Autoplay off");
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->AutoplayOff();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->AutoplayOff();
 }
 
 void ROOT_DebugManager::SwitchAutoplayOn() {
     if (autoplay) return;
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->PrepareAutoplay();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->PrepareAutoplay();
     // Without a hint manager, or one that answers to another debug component.
     if (!autoplay) MarkAutoplayOn();
 }
@@ -370,7 +366,7 @@ void ROOT_DebugManager::RemoveDebugShortcut(DebugKey key) {
 }
 
 bool ROOT_DebugManager::AreDebugActionsAvailable() const {
-    const ILoadingScreen* loading = ILoadingScreen::Current();
+    const ILoadingScreen* loading = Reach<ILoadingScreen>();
     return !loading || !loading->LoadingScreenVisible();
 }
 
@@ -386,7 +382,7 @@ void ROOT_DebugManager::UpdatePendingSkip() {
     // While a phase jump rebuilds the level the timeline playing is the old one: the skip
     // (and a forced completion asked with it) is for the one the jump starts.
     if (autoSkip < 0 || isReloading) return;
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     if (!timeline || static_cast<int>(timeline->timelineType) != _reloadTimelineType) return;
     ApplyPendingSkip(timeline, true);
@@ -396,7 +392,7 @@ void ROOT_DebugManager::Update() {
     if (!_debugMode || _reloading) return;
     UpdatePendingSkip();
     const engine::Input& input = engine::Input::Of(GetWorld());
-    const ITextTyping* typing = ITextTyping::Current();
+    const ITextTyping* typing = Reach<ITextTyping>();
     if (AreDebugActionsAvailable() && !(typing && typing->TextFieldTakesTyping())) {
         const bool viewerOnly = AnimationViewerOpen();
         // Taken first: an action may add or drop shortcuts.

@@ -25,8 +25,6 @@ public:
     enum class LogType { Default = 0, Root = 1, Gameplay = 2, Warning = 3, Error = 4, Services = 5 };
     enum class User { ALL = 0 };
     static const char* LogTypeName(LogType type);
-    // The debug component of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_DebugManager* Current();
 
     // --- Console only ---
     // Debug mode only.

@@ -1,13 +1,8 @@
 #include "core/ROOT_EventManager.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 
 namespace Root {
-
-ROOT_EventManager* ROOT_EventManager::Current() {
-    return FindCachedOnce<ROOT_EventManager>();
-}
 
 void ROOT_EventManager::LogLevelEvent(const std::string& msg, const std::string& paramsNames, const std::vector<std::string>& values) {
     ROOT_DebugManager::SaveLogFile(ROOT_DebugManager::LogType::Gameplay, msg, paramsNames, values);

@@ -43,8 +43,6 @@ class ROOT_EventManager : public engine::Component {
     };
 
 public:
-    // The hub of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_EventManager* Current();
     // Whether the hub's own handlers (the CSV log lines and the RefreshUI re-raise on every
     // ContentLoaded) are subscribed; the start-up's HubLog does that once per hub, since the
     // lines name objects of every subsystem.

@@ -1,6 +1,5 @@
 #include "core/ROOT_HintManager.h"
 
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/IConnectedMechanic.h"
 #include "core/IHintPointer.h"
@@ -9,15 +8,12 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Root {
-
-ROOT_HintManager* ROOT_HintManager::Current() {
-    return FindCachedOnce<ROOT_HintManager>();
-}
 
 IHintPointer* ROOT_HintManager::HintPointer() const { return dynamic_cast<IHintPointer*>(_hintPointer.Get()); }
 
@@ -37,7 +33,7 @@ void ROOT_HintManager::Init() {
     }
     HideHint();
     hintPoints.clear();
-    if (IHintsOption* option = IHintsOption::Current()) _hintsEnabled = option->GetCurrentShowHints();
+    if (IHintsOption* option = Reach<IHintsOption>()) _hintsEnabled = option->GetCurrentShowHints();
     _initialized = true;
 }
 
@@ -81,7 +77,7 @@ bool ROOT_HintManager::UpdateTimer(std::shared_ptr<Timer>& timer, float delta) {
 
 void ROOT_HintManager::ToggleHints(bool value) {
     _hintsEnabled = value;
-    if (IHintsOption* option = IHintsOption::Current()) option->SetCurrentShowHints(value);
+    if (IHintsOption* option = Reach<IHintsOption>()) option->SetCurrentShowHints(value);
 }
 
 void ROOT_HintManager::DisableCurrentHint() {
@@ -102,7 +98,7 @@ HintPoint* ROOT_HintManager::GetHintPoint(const engine::GameObject* target) cons
 }
 
 void ROOT_HintManager::Start() {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) return;
     hub->TimelineStarted.Add(this, [this](ROOT_TimelineData* timeline) { OnTimelineStarted(timeline); });
     hub->ContentLoaded.Add(this, [this](const std::string& level) { OnContentLoaded(level); });
@@ -111,14 +107,14 @@ void ROOT_HintManager::Start() {
 namespace {
 
 bool AutoplaySwitchOn() {
-    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     return debug && debug->autoplay;
 }
 
 }  // namespace
 
 void ROOT_HintManager::PrepareAutoplay() {
-    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     // The switch alone: the debug toggle would start playing from here on top of the level
     // the caller is about to start.
     if (debug && !debug->autoplay) debug->MarkAutoplayOn();
@@ -144,12 +140,12 @@ void ROOT_HintManager::AutoplayOff() {
 
 void ROOT_HintManager::Autoplay() {
     PrepareAutoplay();
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) {
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) {
         debug->autoplayLevelsToPlay = -1;
         debug->autoplayLevelsRange = -1;
         debug->playNextLevels = true;
     }
-    if (ILevelLauncher* launcher = ILevelLauncher::Current(); launcher && !launcher->LevelID().empty()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>(); launcher && !launcher->LevelID().empty()) {
         if (const ROOT_TimelineData* timeline = launcher->PlayingTimeline(); timeline && !timeline->IsOutro())
             launcher->SkipCurrentTimeline(true, true);
         // The level plays on by itself; only its summary waits for the next one.
@@ -160,11 +156,11 @@ void ROOT_HintManager::Autoplay() {
 
 void ROOT_HintManager::AutoplaySkipTimeline() {
     if (!AutoplaySwitchOn()) return;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SkipCurrentTimeline(true, true);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SkipCurrentTimeline(true, true);
 }
 
 void ROOT_HintManager::AutoplayLoadCurrentLevel() {
-    if (IAppRoot* app = IAppRoot::Current()) app->PlayCurrentLevel();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->PlayCurrentLevel();
 }
 
 void ROOT_HintManager::OnTimelineStarted(ROOT_TimelineData* timeline) {
@@ -178,16 +174,16 @@ engine::Routine ROOT_HintManager::SkipTimelineLater(engine::Weak<ROOT_TimelineDa
     co_await engine::WaitSeconds{AUTOPLAY_SKIP_DELAY};
     // A cutscene that ended meanwhile is not this skip's to end: the launcher's current
     // timeline may be the gameplay's by now.
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!timeline || !launcher || launcher->PlayingTimeline() != timeline.Get()) co_return;
     AutoplaySkipTimeline();
 }
 
 void ROOT_HintManager::OnContentLoaded(const std::string& level) {
-    if (!AutoplaySwitchOn() || IConnectedMechanic::Current() || level.empty()) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    if (!AutoplaySwitchOn() || Reach<IConnectedMechanic>() || level.empty()) return;
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (launcher && launcher->IsCutsceneRunning()) return;
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!app) return;
     const std::string current = app->CurrentLevel();
     if (current == _autoplayLevel) return;
@@ -197,12 +193,12 @@ void ROOT_HintManager::OnContentLoaded(const std::string& level) {
 }
 
 void HintPoint::Update() {
-    ROOT_HintManager* hints = ROOT_HintManager::Current();
+    ROOT_HintManager* hints = Reach<ROOT_HintManager>();
     if (hints && hints->Initialized()) Register();
 }
 
 void HintPoint::Register() {
-    ROOT_HintManager* hints = ROOT_HintManager::Current();
+    ROOT_HintManager* hints = Reach<ROOT_HintManager>();
     if (!hints) return;
     if (engine::GameObject* target = _targetSceneObject.Get()) {
         hints->RegisterHintPoint(target, this);

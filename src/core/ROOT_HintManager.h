@@ -26,9 +26,6 @@ public:
     static constexpr int HINT_SCORE_STEP = 1;
     static constexpr int HINT_SCORE_VIRTUAL_CONTINUATION = 100;
 
-    // The current hint manager, kept until it is destroyed; null when none.
-    static ROOT_HintManager* Current();
-
     // The pointer's template, instantiated on the first Init.
     std::string hintPointerPrefab;
     float hintTimeCooldown = 0.5f;

@@ -4,16 +4,17 @@
 #include "core/FUNCTIONS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 void ROOT_MainConfig::Init() {
     // A configuration scene opened without the base scene hands over to it.
-    if (!IAppRoot::Current()) {
+    if (!Reach<IAppRoot>()) {
         FUNCTIONS::OpenBaseScene();
         return;
     }
-    ROOT_MainConfig::Current().Reset(this);
+    ROOT_MainConfig::Use(this);
     CONSTANTS::IF_ENABLE_ACHIEVEMENTS() = _enableAchievements;
     CONSTANTS::IF_ENABLE_COLLECTIBLES() = _enableCollectibles;
     CONSTANTS::IF_ENABLE_SCENE_PREVIEW() = _enableScenePreview;
@@ -26,17 +27,17 @@ void ROOT_MainConfig::Init() {
     CONSTANTS::IF_DEBUG_MODE(debugMode);
     CONSTANTS::IF_ONLINE_MODE(onlineMode);
     CONSTANTS::LOADING_SCREEN_MIN_TIME() = loadingScreenMinTime;
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->Init();
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->Init();
     Initialised = true;
 }
 
 bool ROOT_MainConfig::EpisodeExists(const std::string& episodeID) const {
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     return root && root->EpisodeExists(episodeID);
 }
 
 bool ROOT_MainConfig::ChapterExists(const std::string& chapterID) {
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     return root && root->ChapterExists(chapterID);
 }
 

@@ -21,8 +21,6 @@ public:
     };
     // Makes config the world's configuration in use (null: none).
     static void Use(ROOT_MainConfig* config) { Service<InUse>().config.Reset(config); }
-    // The world's configuration in use; it outlives the component.
-    static engine::Weak<ROOT_MainConfig>& Current() { return Service<InUse>().config; }
     // Some episode (chapter) of the app root's level hierarchy has this id.
     bool EpisodeExists(const std::string& episodeID) const;
     static bool ChapterExists(const std::string& chapterID);

@@ -7,6 +7,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/io/FileRequest.h"
 #include "engine/io/JsonFile.h"
 #include "engine/core/World.h"
@@ -110,7 +111,7 @@ void ROOT_TimeManager::ReceiveDate(const std::optional<std::string>& answer, con
     dateTimeOnAwake = parsed ? *parsed : NoConnectionDate();
     unscaledTimeOnAwake = UnscaledNow();
     if (onCheckDate) onCheckDate();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimeRefreshed();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTimeRefreshed();
 }
 
 engine::Routine ROOT_TimeManager::CheckInternetConnection(std::function<void()> onCheckDate) {

@@ -1,11 +1,12 @@
 #include "core/ThemeConfig.h"
 
 #include "core/IThemeManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 void ThemeConfig::Init() {
-    if (IThemeManager* manager = IThemeManager::Current()) manager->SetThemeConfig(this);
+    if (IThemeManager* manager = Reach<IThemeManager>()) manager->SetThemeConfig(this);
     _gameplayThemes.clear();
     for (const auto& item : gameplayThemes) _gameplayThemes[item.levelOrLocationID] = item.theme;
 }

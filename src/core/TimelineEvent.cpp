@@ -2,6 +2,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -18,7 +19,7 @@ void TimelineEvent::Skip() {
 void TimelineEvent::TryPlaying() {
     Finished = false;
     Started = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTimelineEventStarted(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTimelineEventStarted(this);
     if (TryPrepareForPlay()) {
         Play();
         return;

@@ -9,6 +9,7 @@
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "debug/AnimationViewerList.h"
 #include "debug/AnimationViewerSlot.h"
@@ -64,7 +65,7 @@ void AnimationViewer::OnDestroy() {
 }
 
 void AnimationViewer::Start() {
-    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) actorsUsedInSceneAssetBundles = assets->ActorsAssetBundles();
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) actorsUsedInSceneAssetBundles = assets->ActorsAssetBundles();
     if (engine::InputField* filter = animationFilter.Get()) filter->onValueChanged.Add(this, [this](const std::string&) { FilterAnimations(); });
     if (engine::Button* button = populateButton.Get())
         button->onClick.Add(this, [this] {
@@ -106,13 +107,13 @@ void AnimationViewer::RestoreStrips() {
 }
 
 void AnimationViewer::Show() {
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     GetGameObject().SetActive(true);
     if (Mechanics::ILevelManager* level = RunningLevel()) level->PauseGame(false);
 }
 
 void AnimationViewer::Hide() {
-    if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
+    if (InputManager* input = Reach<InputManager>()) input->ReturnToPreviousView();
     GetGameObject().SetActive(false);
     if (Mechanics::ILevelManager* level = RunningLevel()) level->PauseGame(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "debug/AnimationViewer.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ void AnimationViewerList::Start() {
     _scrollRect.Reset(GetComponent<engine::ScrollRect>());
     if (Button* close = closeButton.Get())
         close->onClick.Add(this, [this] {
-            ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+            ROOT_DebugTools* tools = Reach<ROOT_DebugTools>();
             if (AnimationViewer* viewer = tools ? tools->animationViewer.Get() : nullptr) viewer->DestroyViewerList(this);
         });
 }

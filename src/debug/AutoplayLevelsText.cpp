@@ -3,6 +3,7 @@
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "progress/NumberedAutoplay.h"
 
@@ -40,8 +41,8 @@ bool AutoplayLevelsText::Start(std::string_view text) {
         return false;
     }
     if (levels->kind == Kind::FromCurrent) return false;
-    ROOT_HintManager* hints = ROOT_HintManager::Current();
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) {
+    ROOT_HintManager* hints = Reach<ROOT_HintManager>();
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) {
         // A text names the levels; only an empty one plays on level after level.
         debug->playNextLevels = false;
     }

@@ -1,6 +1,7 @@
 #include "debug/AutoplayMinigames.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "minigames/ROOT_Minigame.h"
 
@@ -14,7 +15,7 @@ engine::Routine AutoplayMinigames::PlayAfterDelay(ROOT_Minigame* minigame) {
     ROOT_Minigame* game = run.Get();
     if (!game || game->finished) co_return;
     // The switch may have gone off during the wait: the player takes over then.
-    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     if (!debug || !debug->autoplay) co_return;
     ROOT_DebugManager::Log("Autoplay: playing minigame " + game->Name());
     game->ShowMinigameResultAndFinish();

@@ -6,6 +6,7 @@
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "core/StringExtension.h"
 #include "debug/AutoplayLevelsText.h"
@@ -22,8 +23,8 @@ namespace {
 
 // The first menu is up with nothing over it: where a developer would start the autoplay.
 bool ReadyForAutoplay() {
-    const IAppRoot* app = IAppRoot::Current();
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return app && app->AreMainSheetsLoaded() && !app->LoadingScene() && ui && ui->IsMapOrMainMenu(ui->CurrentMenu()) &&
            ui->OpenedPopups().empty();
 }
@@ -34,7 +35,7 @@ struct FirstRunAnswers {
 
 // Listed and fully open: a popup still opening or already closing is not asked yet.
 bool Asking(const Popup* popup) {
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui || !popup || !popup->IsOpen() || popup->IsClosing()) return false;
     const std::vector<Popup*> listed = ui->OpenedPopups();
     return std::find(listed.begin(), listed.end(), popup) != listed.end();
@@ -47,7 +48,7 @@ engine::Routine AutoplayLevelsWhenReady(std::string levels) {
     });
     if (AutoplayLevelsText::Start(levels)) co_return;
     // Nothing to play: the switch made for it goes off again.
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current(); debug && debug->autoplay) debug->ToggleAutoplay();
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>(); debug && debug->autoplay) debug->ToggleAutoplay();
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ engine::Routine AutoplayLevelsWhenReady(std::string levels) {
 bool& LaunchAutoplay::FirstRunPopupsLeftToScript() { return Service<FirstRunAnswers>().leftToScript; }
 
 bool LaunchAutoplay::AnswerFirstRunPopups() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return false;
     if (auto* policy = dynamic_cast<PrivacyPolicyPopup*>(ui->privacyPolicyPopup.Get()); Asking(policy)) {
         ROOT_DebugManager::Log("Autoplay: accepting the privacy policy");
@@ -63,7 +64,7 @@ bool LaunchAutoplay::AnswerFirstRunPopups() {
         return true;
     }
     auto* naming = dynamic_cast<NewProfilePopup*>(ui->newProfilePopup.Get());
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     // Only the first profile's question: a naming the player started stays theirs.
     if (Asking(naming) && profile && profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
         ROOT_DebugManager::Log("Autoplay: naming the first profile " + naming->DefaultName());
@@ -85,7 +86,7 @@ void LaunchAutoplay::Start(ROOT_DebugManager& tools, const std::string& levels) 
         ROOT_DebugManager::Log(AutoplayLevelsText::ErrorLine(error));
         return;
     }
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!app) return;
     tools.SwitchAutoplayOn();
     app->RoutineHost().StartRoutine(AutoplayLevelsWhenReady(levels));

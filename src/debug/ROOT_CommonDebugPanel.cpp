@@ -9,6 +9,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "debug/AutoplayLevelsText.h"
 #include "debug/ROOT_DebugButtonsPanel.h"
@@ -36,7 +37,7 @@ namespace Root {
 namespace {
 
 const std::vector<Achievement*>* ConfiguredAchievements() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     auto* achievements = config ? dynamic_cast<AchievementsConfig*>(config->AchievementsConfig.Get()) : nullptr;
     return achievements ? &achievements->Achievements() : nullptr;
 }
@@ -84,58 +85,58 @@ void ROOT_CommonDebugPanel::Init() {
     AddButtonWithListener(timescaleOneButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(1, 0); });
     AddButtonWithListener(timescaleDoubbleButton.Get(), [] { ROOT_DebugTools::DebugTimeScale(0, 2); });
     AddButtonWithListener(mainMenuButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->LoadMainMenu();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMainMenu();
     });
     AddButtonWithListener(mapMenuButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->LoadMap();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMap();
     });
     AddButtonWithListener(journalButton.Get(), [] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (Popup* journal = ui ? ui->storyJournalPopup.Get() : nullptr) journal->Open();
     });
     AddButtonWithListener(introButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->PlayGameIntro();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->PlayGameIntro();
     });
     AddButtonWithListener(outroButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->PlayGameOutro();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->PlayGameOutro();
     });
     AddButtonWithListener(creditsButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->PlayGameCredits();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->PlayGameCredits();
     });
     if (engine::Button* online = toggleOnlineButton.Get()) {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->UpdateOnlineToggleLabel(online);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->UpdateOnlineToggleLabel(online);
         AddButtonWithListener(online, [this] {
-            if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->ToggleOnlineMode(toggleOnlineButton));
+            if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) StartRoutine(tools->ToggleOnlineMode(toggleOnlineButton));
         });
     }
     AddButtonWithListener(openLogButton.Get(), [] {
-        if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->ShowDebugScreen(true);
+        if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->ShowDebugScreen(true);
     });
     if (engine::InputField* field = targetLevelName.Get())
         field->onEndEdit.Add(this, [this](const std::string& text) { ReturnTargetLevelName(text); });
     AddButtonWithListener(completeLevelsButton.Get(), [this] { UnlockLevels(FieldText(targetLevelName), false); });
     AddButtonWithListener(debugPlayButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->DebugPlay();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->DebugPlay();
     });
     // Wired apart from _buttons: the autoplay may be started while the loading screen shows.
     if (engine::Button* autoplay = autoplayButton.Get()) autoplay->onClick.Add(this, [this] { StartAutoplay(); });
     AddButtonWithListener(testPushNotification.Get(), [this] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) ShowOutputText(tools->TestPushNotification());
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) ShowOutputText(tools->TestPushNotification());
     });
     AddButtonWithListener(resetAllAchievementsButton.Get(), [] {
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ResetAchievements();
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ResetAchievements();
     });
     AddButtonWithListener(resetSpecificAchievementButton.Get(), [this] {
         const std::string id = FieldText(achievementIDInputField);
         if (!CheckExistsAchievement(id)) return;
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->ResetAchievement(AchievementTitled(id));
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->ResetAchievement(AchievementTitled(id));
     });
     AddButtonWithListener(unlockAchievementButton.Get(), [this] {
         const std::string id = FieldText(achievementIDInputField);
         if (!CheckExistsAchievement(id)) return;
         Achievement* achievement = AchievementTitled(id);
         if (!achievement->stages.empty()) achievement->count = achievement->stages.back().Goal();
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementUnlocked(achievement);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAchievementUnlocked(achievement);
     });
 }
 
@@ -214,17 +215,17 @@ void ROOT_CommonDebugPanel::AdjustSpacingAndScale(float panelHeight, float spaci
 }
 
 void ROOT_CommonDebugPanel::UnlockLevels(const std::string& levelId, bool unlockAll) {
-    ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+    ROOT_DebugTools* tools = Reach<ROOT_DebugTools>();
     if (tools && tools->CompleteLevels(levelId, unlockAll)) ReloadMap();
 }
 
 void ROOT_CommonDebugPanel::ReloadMap() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
         if (ROOT_Slot* slot = profile->SelectedSlot(); slot && slot->isIntroWatched == 0) slot->isIntroWatched = 2;
-    if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->TurnDebugControl();
-    IAppRoot* app = IAppRoot::Current();
+    if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->TurnDebugControl();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!app) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui || !ui->IsCurrentMapMenu()) {
         app->LoadMap();
         return;
@@ -233,10 +234,10 @@ void ROOT_CommonDebugPanel::ReloadMap() {
     app->LoadMainMenu();
     app->RoutineHost().StartRoutine([]() -> engine::Routine {
         co_await engine::WaitUntil([] {
-            const ROOT_UIManager* menus = ROOT_UIManager::Current();
+            const ROOT_UIManager* menus = Reach<ROOT_UIManager>();
             return !menus || menus->IsCurrentMainMenu();
         });
-        if (IAppRoot* root = IAppRoot::Current()) root->LoadMap();
+        if (IAppRoot* root = Reach<IAppRoot>()) root->LoadMap();
     }());
 }
 
@@ -270,7 +271,7 @@ bool ROOT_CommonDebugPanel::CheckExistsAchievement(const std::string& id) {
 }
 
 void ROOT_CommonDebugPanel::StartAutoplay() {
-    ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     if (!debug) return;
     auto parsed = [](const std::string& text, auto parse, auto fallback) {
         if (text.empty()) return fallback;
@@ -287,7 +288,7 @@ void ROOT_CommonDebugPanel::StartAutoplay() {
     debug->SetAutoplaySettings(repeats, speed, levels.empty());
     if (levels.empty()) {
         if (!debug->autoplay) debug->ToggleAutoplay();
-        else if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->Autoplay();
+        else if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->Autoplay();
         return;
     }
     AutoplayLevelsText::Start(levels);
@@ -299,7 +300,7 @@ void ROOT_CommonDebugPanel::SetButtonsState(bool enabled) {
 }
 
 void ROOT_CommonDebugPanel::Update() {
-    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     SetButtonsState(debug && debug->AreDebugActionsAvailable());
 }
 

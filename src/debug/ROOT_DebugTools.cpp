@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "debug/ROOT_CommonDebugPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,8 +36,6 @@
 
 namespace Root {
 
-ROOT_DebugTools* ROOT_DebugTools::Current() { return Root::Reach<ROOT_DebugTools>(); }
-
 namespace {
 
 void ToggleBoardBorders() {
@@ -54,7 +52,7 @@ engine::Text* FirstText(engine::GameObject& object) { return object.GetComponent
 }  // namespace
 
 void ROOT_DebugTools::DebugTimeScale(float set, float multiply) {
-    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
+    ROOT_TimeManager* time = Reach<ROOT_TimeManager>();
     if (!time) return;
     if (multiply > 0) time->TimeScaleDebugMultiply(multiply);
     else time->TimeScaleDebugSet(set);
@@ -170,7 +168,7 @@ void ROOT_DebugTools::UpdateOnlineToggleLabel(engine::Button* button) {
 }
 
 void ROOT_DebugTools::UnlockAchievementTest() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     auto* achievements = config ? dynamic_cast<AchievementsConfig*>(config->AchievementsConfig.Get()) : nullptr;
     if (!achievements || achievements->Achievements().size() < 6) return;
     const std::vector<Achievement*>& list = achievements->Achievements();
@@ -181,7 +179,7 @@ void ROOT_DebugTools::UnlockAchievementTest() {
 }
 
 void ROOT_DebugTools::ShowTestCloudSaveChoosePopup() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) return;
     popup->OpenWithCloudButtons([] { Log("facebook"); }, [] { Log("apple"); }, ROOT_LangManager::Translate("ui_cloud_save"),
@@ -271,7 +269,7 @@ engine::Transform* ROOT_DebugTools::NewHorizontalControllPanel(const std::string
 }
 
 ROOT_DebugTools* Lookup<ROOT_DebugTools>::Find() {
-    return dynamic_cast<ROOT_DebugTools*>(ROOT_DebugManager::Current());
+    return dynamic_cast<ROOT_DebugTools*>(Reach<ROOT_DebugManager>());
 }
 
 }  // namespace Root

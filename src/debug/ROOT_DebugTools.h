@@ -31,9 +31,6 @@ class ROOT_Timeline;
 
 class ROOT_DebugTools : public ROOT_DebugManager {
 public:
-    // The tools of the loaded scenes; null when the scene holds only the core's facade.
-    static ROOT_DebugTools* Current();
-
     // --- Shortcuts, debug screen, "LOG" popup and the control panel (ROOT_DebugTools.cpp) ---
     // Scene references; each may be absent, and what needs it then does nothing.
     engine::Weak<ROOT_DebugPanel> rootLevelControl;

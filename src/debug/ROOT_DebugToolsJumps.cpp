@@ -5,6 +5,7 @@
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/World.h"
@@ -35,7 +36,7 @@ void DestroyAllBubbles() {
 }
 
 void UnlockCurtain() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->UnlockCurtain();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->UnlockCurtain();
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void UnlockCurtain() {
 ROOT_DebugManager::ShortcutAction ROOT_DebugTools::JumpShortcutAction(DebugKey key) {
     // A jump tears a level down: on the map or in a menu there is none.
     const auto inLevel = [] {
-        const ILevelLauncher* launcher = ILevelLauncher::Current();
+        const ILevelLauncher* launcher = Reach<ILevelLauncher>();
         return launcher && launcher->IsDuringLevel();
     };
     switch (key) {
@@ -79,7 +80,7 @@ void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {
     _pauseAfterReload = true;
     ClearLogs();
     DestroyAllBubbles();
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (Mechanics::IDebugManager* debug = MechanicDebug(); debug && launcher && launcher->IsPlayingGameplay()) debug->OnRewind();
     GoToProperState(timeline, {});
 }
@@ -87,7 +88,7 @@ void ROOT_DebugTools::Rewind(ROOT_Timeline* timeline, int steps) {
 void ROOT_DebugTools::Reload(ROOT_TimelineData* data, int offset, bool restart, bool forceComplete) {
     auto* timeline = dynamic_cast<ROOT_Timeline*>(data);
     if (!timeline || SkipPending()) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) ui->ShowLoadingDimOnTop();
     _reloadTimelineType = static_cast<int>(timeline->timelineType);
     autoSkip = restart ? 0 : std::max(0, timeline->CurrentBlockIndex() - offset);
@@ -110,9 +111,9 @@ void ROOT_DebugTools::Reload() {
 }
 
 engine::Routine ROOT_DebugTools::ReloadDataAndStartProperState(engine::Weak<ROOT_Timeline> timeline, JumpCallback callback) {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher) co_return;
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const bool asStoryLevel = !app || StringExtension::IsBlank(app->PlayingDebugLevel());
     // For a game cutscene this reads the cutscenes spreadsheet again.
     const std::string contentId = launcher->ContentID();
@@ -165,9 +166,9 @@ void ROOT_DebugTools::FinishJump(const JumpCallback& callback) {
 
 engine::Routine ROOT_DebugTools::GoToIntroAction(JumpCallback callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->LeaveStateAndClear(true);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->LeaveStateAndClear(true);
     co_await engine::NextFrame{};
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         ILevelLauncher::Skips skips = launcher->GetSkips();
         skips.intro = false;
         launcher->SetSkips(skips);
@@ -179,14 +180,14 @@ engine::Routine ROOT_DebugTools::GoToIntroAction(JumpCallback callback) {
 
 engine::Routine ROOT_DebugTools::GoToGameplayAction(JumpCallback callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         launcher->SetSkipGameplay(true);
         co_await launcher->PrepareDataForGameplay();
     }
     co_await engine::NextFrame{};
     if (Mechanics::MechanicsModel* model = ConnectedModel())
         if (Mechanics::ILevelManager* level = model->LevelManager.Get()) co_await level->ReloadData();
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         launcher->SetSkipGameplay(false);
         UnlockCurtain();
         launcher->LoadGameplayState();
@@ -197,9 +198,9 @@ engine::Routine ROOT_DebugTools::GoToGameplayAction(JumpCallback callback) {
 engine::Routine ROOT_DebugTools::GoToOutroAction(JumpCallback callback) {
     CONSTANTS::RUN_METHOD_FROM_DEBUG() = true;
     ForceComplete();
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) co_await launcher->PrepareDataForOutro(true);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) co_await launcher->PrepareDataForOutro(true);
     co_await engine::NextFrame{};
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         ILevelLauncher::Skips skips = launcher->GetSkips();
         skips.outro = false;
         launcher->SetSkips(skips);
@@ -240,10 +241,10 @@ void ROOT_DebugTools::OnLevelStateSkipped(bool isGameplay, bool) {
 
 engine::Routine ROOT_DebugTools::ReloadMainSheets() {
     ClearLogs();
-    if (IAppRoot* app = IAppRoot::Current()) {
+    if (IAppRoot* app = Reach<IAppRoot>()) {
         co_await app->ReloadSheets();
         // The reload may end with the app root gone (the run is closing).
-        if (IAppRoot* after = IAppRoot::Current()) after->LoadMap();
+        if (IAppRoot* after = Reach<IAppRoot>()) after->LoadMap();
     }
     ClearLogs();
 }
@@ -260,7 +261,7 @@ void ROOT_DebugTools::ForceComplete() {
 }
 
 void ROOT_DebugTools::ForceLevelFinish() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || launcher->ContentID().empty()) return;
     launcher->SkipCurrentTimeline(false, true);
     if (Mechanics::IDebugManager* debug = MechanicDebug()) debug->OnDebugFinish();

@@ -9,10 +9,10 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_ScenesManager.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,13 +45,13 @@ std::vector<std::string> SheetLevelIds() {
 }
 
 std::string StoryLevelsSheetName() {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     return config ? config->StoryLevelsSheetName : std::string("StoryLevels");
 }
 
 // The level hierarchy knows the id; before start-up has built it, the loaded story does.
 bool LevelExists(const std::string& levelId) {
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     if (const ROOT_LevelsHierarchy* hierarchy = app ? app->Hierarchy() : nullptr) return hierarchy->DoesLevelExist(levelId);
     const auto& list = ROOT_ProgressServices::Get().storyLevels;
     return list && list->FindLevel(levelId) != nullptr;
@@ -81,7 +81,7 @@ std::string LocationAndNumber(const std::string& levelId) {
 std::string LevelPart(const std::string& levelId) {
     const size_t first = levelId.find('_');
     if (first == std::string::npos) {
-        const ILevelLauncher* launcher = ILevelLauncher::Current();
+        const ILevelLauncher* launcher = Reach<ILevelLauncher>();
         return launcher ? launcher->LevelID() : std::string();
     }
     const std::string rest = levelId.substr(first + 1);
@@ -108,7 +108,7 @@ ROOT_Timeline* ROOT_DebugTools::CutsceneKindCarrier() {
 }
 
 void ROOT_DebugTools::SetLevelCutscenesAsWatched(const std::string& levelID, ROOT_Timeline* timeline) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!timeline || !profile) return;
     timeline->timelineType = ROOT_TimelineData::TimelineType::Intro;
     profile->SetCutsceneAsWatched(levelID, timeline, 1, 1);
@@ -117,7 +117,7 @@ void ROOT_DebugTools::SetLevelCutscenesAsWatched(const std::string& levelID, ROO
 }
 
 bool ROOT_DebugTools::CompleteLevels(const std::string& nextLevelName, bool unlockAll) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return false;
     ROOT_Slot::LevelsMap& records = profile->AllLevelsDatas();
     std::vector<std::string> savedIds;
@@ -147,7 +147,7 @@ bool ROOT_DebugTools::CompleteLevels(const std::string& nextLevelName, bool unlo
         return false;
     }
 
-    if (ROOT_BalanceManager* balance = FindCachedOnce<ROOT_BalanceManager>(); balance && !balance->Initialized) balance->Init();
+    if (ROOT_BalanceManager* balance = Reach<ROOT_BalanceManager>(); balance && !balance->Initialized) balance->Init();
 
     const std::string previous = profile->GetPreviousLevel(target);
     auto unlockTarget = [&] {
@@ -202,8 +202,8 @@ bool ROOT_DebugTools::CompleteLevels(const std::string& nextLevelName, bool unlo
 
 void ROOT_DebugTools::SkipToLevel(const std::string& nextLevelName) {
     // The premium currency the player holds is not the tools' to take: it stays.
-    if (ROOT_BalanceManager* balance = FindCachedOnce<ROOT_BalanceManager>(); balance && !balance->Initialized) balance->Init();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    if (ROOT_BalanceManager* balance = Reach<ROOT_BalanceManager>(); balance && !balance->Initialized) balance->Init();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     for (const std::string& id : SheetLevelIds()) {
         if (id == nextLevelName) break;
@@ -215,8 +215,8 @@ void ROOT_DebugTools::SkipToLevel(const std::string& nextLevelName) {
 }
 
 void ROOT_DebugTools::LoadSpecificLevel(const std::string& levelId) {
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ResetStandaloneCutscene();
-    if (IAppRoot* app = IAppRoot::Current()) app->TryPlayLevel(levelId);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->ResetStandaloneCutscene();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->TryPlayLevel(levelId);
 }
 
 void ROOT_DebugTools::Level(const std::string& levelID) {
@@ -230,7 +230,7 @@ bool ROOT_DebugTools::CheckGivenLevelNumber(const std::string& levelId) {
 }
 
 std::string ROOT_DebugTools::GetLevelIdFromLevelNumberForDebugLoad(const std::string& levelNumber) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const int location = launcher ? ROOT_PlayerProfile::GetLocationNumberFromLevelName(launcher->LevelID()) : -1;
     return std::to_string(location) + "_" + levelNumber;
 }
@@ -241,14 +241,14 @@ void ROOT_DebugTools::CheckAndLoadSpecificLevel(const std::string& levelId) {
 }
 
 engine::Routine ROOT_DebugTools::LevelJump(std::string levelId) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) ui->ShowLoadingDimOnTop();
     if (CheckGivenLevelNumber(levelId)) {
-        if (ROOT_DebugTools* tools = Current()) tools->LoadSpecificLevel(levelId);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->LoadSpecificLevel(levelId);
         if (ui) ui->HideLoadingDim();
     } else {
         if (ui) ui->HideLoadingDim();
-        const ROOT_ScenesManager* scenes = ROOT_ScenesManager::Current();
+        const ROOT_ScenesManager* scenes = Reach<ROOT_ScenesManager>();
         const std::string location = scenes ? scenes->GetSceneForContent(levelId) : std::string();
         engine::Log::Error("Location " + location + " does not contains level " + LevelPart(levelId));
     }
@@ -266,8 +266,8 @@ void ROOT_DebugTools::ReturnTargetLevelName(const std::string& levelNumber) {
 }
 
 void ROOT_DebugTools::DisableAllTutorials() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const IAppRoot* app = IAppRoot::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    const IAppRoot* app = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* main = app ? app->MainSpreadSheet() : nullptr;
     if (!profile || !main) return;
     const TutorialsSheet sheet(main->TutorialsSheetText(), main->TutorialsSheetName());
@@ -275,10 +275,10 @@ void ROOT_DebugTools::DisableAllTutorials() {
 }
 
 void ROOT_DebugTools::DebugPlay() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (auto* settings = dynamic_cast<ROOT_SettingsPopup*>(ui->settingsPopup.Get())) settings->OnShowTutorialToggleChanged(false);
     if (CompleteLevels("", true))
-        if (IAppRoot* app = IAppRoot::Current()) app->LoadMap();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMap();
 }
 
 void ROOT_DebugTools::SwitchContinueOnRestart() {

@@ -4,6 +4,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "debug/ROOT_DebugTools.h"
 #include "debug/ROOT_TimelineDebugPanel.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ void ROOT_LevelDebugPanel::InitPanels() {
         timeline->Hide();
     }
     AddSubPanel(timelineControl.Get());
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         cutsceneStarted_ = hub->CutsceneStarted.Add(this, [this](const std::string& id) { ShowCutsceneDebugPanel(id); });
         gameplayStarted_ = hub->GameplayStarted.Add(this, [this](const std::string& id) { ShowGameplayDebugPanel(id); });
         cutsceneFinished_ = hub->CutsceneFinished.Add(this, [this](const std::string& id) { HideAllPanels(id); });
@@ -55,51 +56,51 @@ void ROOT_LevelDebugPanel::OnDestroy() {
 
 void ROOT_LevelDebugPanel::InitButtons() {
     AddButtonWithListener(restartLevelButton.Get(), [] {
-        if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->ReplayContent();
     });
     // The jumps run as routines of the panel.
     AddButtonWithListener(startIntroButton.Get(), [this] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToIntroAction({}));
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) StartRoutine(tools->GoToIntroAction({}));
     });
     AddButtonWithListener(startGameplayButton.Get(), [this] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToGameplayAction({}));
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) StartRoutine(tools->GoToGameplayAction({}));
     });
     AddButtonWithListener(startOutroButton.Get(), [this] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) StartRoutine(tools->GoToOutroAction({}));
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) StartRoutine(tools->GoToOutroAction({}));
     });
     AddButtonWithListener(gridButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleGridView();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ToggleGridView();
     });
     if (playPauseButton) AddButtonWithListenerAndShortcut(playPauseButton.Get(), [this] { PlayPause(); }, DebugKey::C);
     AddButtonWithListener(skipToNextLevelButton.Get(), [] {
-        ROOT_DebugTools* tools = ROOT_DebugTools::Current();
-        const ILevelLauncher* launcher = ILevelLauncher::Current();
-        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        ROOT_DebugTools* tools = Reach<ROOT_DebugTools>();
+        const ILevelLauncher* launcher = Reach<ILevelLauncher>();
+        const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         // After the story's last level the next id is empty, and the level start refuses it.
         if (tools && launcher && profile) tools->LoadSpecificLevel(profile->GetNextLevel(launcher->LevelID()));
     });
     AddButtonWithListener(toggleFrameButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleSceneFrame();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ToggleSceneFrame();
     });
     AddButtonWithListener(toggleAspectCommonFrameButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleAspectCommonFrame();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ToggleAspectCommonFrame();
     });
     AddButtonWithListener(toggleAnimationViewerButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ToggleAnimationViewer();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ToggleAnimationViewer();
     });
     AddButtonWithListener(completeLevelButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ForceLevelFinish();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ForceLevelFinish();
     });
     AddButtonWithListener(continueAfterRestartButton.Get(), [] {
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->SwitchContinueOnRestart();
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->SwitchContinueOnRestart();
     });
     AddButtonWithListener(targetLevelButton.Get(), [this] {
         const engine::InputField* field = targetLevelText.Get();
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->GoToTargetLevel(field ? std::string(field->text) : std::string());
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->GoToTargetLevel(field ? std::string(field->text) : std::string());
     });
     if (engine::InputField* field = targetLevelText.Get())
         field->onEndEdit.Add(this, [](const std::string& text) {
-            if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->ReturnTargetLevelName(text);
+            if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->ReturnTargetLevelName(text);
         });
     AdjustSpacingAndScale(mobileBuildPanelHeight, mobileBuildSpacing);
 }
@@ -169,8 +170,8 @@ void ROOT_LevelDebugPanel::UpdateContinueAfterRestartButton() {
 }
 
 void ROOT_LevelDebugPanel::Update() {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
-    const ROOT_DebugTools* tools = ROOT_DebugTools::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
+    const ROOT_DebugTools* tools = Reach<ROOT_DebugTools>();
     const bool available = tools ? tools->AreDebugActionsAvailable() : true;
     if (!launcher || !available || launcher->ContentID().empty()) {
         SetButtonsState(false);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -15,18 +16,18 @@
 namespace Root {
 
 ROOT_Timeline* ROOT_TimelineDebugPanel::CurrentTimeline() {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     return launcher ? dynamic_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
 }
 
 void ROOT_TimelineDebugPanel::Reload() {
     if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Reload(timeline, 0, false, false);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Reload(timeline, 0, false, false);
 }
 
 void ROOT_TimelineDebugPanel::ReloadMinusThree() {
     if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Reload(timeline, 3, false, false);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Reload(timeline, 3, false, false);
 }
 
 void ROOT_TimelineDebugPanel::UndoToBegin() {
@@ -35,12 +36,12 @@ void ROOT_TimelineDebugPanel::UndoToBegin() {
 
 void ROOT_TimelineDebugPanel::UndoThreeLines() {
     if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Rewind(timeline, 3);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Rewind(timeline, 3);
 }
 
 void ROOT_TimelineDebugPanel::UndoLine() {
     if (ROOT_Timeline* timeline = CurrentTimeline())
-        if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->Rewind(timeline, 1);
+        if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->Rewind(timeline, 1);
 }
 
 void ROOT_TimelineDebugPanel::SkipLine() {
@@ -74,11 +75,11 @@ void ROOT_TimelineDebugPanel::InitButtons() {
         // With no script running (a board's gameplay) the key is the mechanic's, if it has one:
         // the merge board's R plays its level again.
         const DebugKey shortcut = *key;
-        if (ROOT_DebugManager* debug = ROOT_DebugManager::Current())
+        if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>())
             debug->AddDebugShortcut(shortcut, [operation, shortcut] {
                 const ROOT_Timeline* timeline = CurrentTimeline();
                 if (timeline && !timeline->Finished) operation();
-                else if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->RunYieldedShortcut(shortcut);
+                else if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->RunYieldedShortcut(shortcut);
             });
     };
     add(reloadLineButton, [this] { Reload(); }, DebugKey::R);

@@ -1,5 +1,6 @@
 #include "debug/ROOT_TimelineErrorController.h"
 
+#include "core/Reach.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/ui/Selectable.h"
 
@@ -11,12 +12,12 @@ void ROOT_TimelineErrorController::Start() {
 }
 
 void ROOT_TimelineErrorController::ReloadLevel() {
-    if (ROOT_DebugManager* tools = ROOT_DebugManager::Current()) tools->Reload();
+    if (ROOT_DebugManager* tools = Reach<ROOT_DebugManager>()) tools->Reload();
 }
 
 void ROOT_TimelineErrorController::ReloadMainSheets() {
     // Run by the tools, whose object outlives the map load the reload ends with.
-    if (ROOT_DebugTools* tools = ROOT_DebugTools::Current()) tools->StartRoutine(tools->ReloadMainSheets());
+    if (ROOT_DebugTools* tools = Reach<ROOT_DebugTools>()) tools->StartRoutine(tools->ReloadMainSheets());
 }
 
 }  // namespace Root

@@ -4,6 +4,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/IConfigManager.h"
 #include "framework/IMainManager.h"
@@ -32,7 +33,7 @@ bool BaseBalanceConfig::ConnectToConfigManager() {
 
 engine::Routine BaseBalanceConfig::ApplyDefaultsWhenLoaded() {
     co_await engine::WaitUntil([this] {
-        Root::IAppRoot* main = Root::IAppRoot::Current();
+        Root::IAppRoot* main = Root::Reach<Root::IAppRoot>();
         if (!main || !main->AreMainSheetsLoaded()) return false;
         // A mechanic without a main manager has no sheets to wait for.
         MechanicsModel* model = Model();

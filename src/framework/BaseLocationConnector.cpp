@@ -6,6 +6,7 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsModel.h"
@@ -27,7 +28,7 @@ int LeadingNumber(const std::string& name) {
 }  // namespace
 
 int BaseLocationConnector::LocationNumberOfContent(const std::string& contentID) {
-    Root::IAppRoot* root = Root::IAppRoot::Current();
+    Root::IAppRoot* root = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = root ? root->MainSpreadSheet() : nullptr;
     if (!sheets || !sheets->LocationsSheet()) return -1;
     return LeadingNumber(sheets->LocationsSheet()->FindSceneForContent(contentID));
@@ -38,12 +39,12 @@ int BaseLocationConnector::LocationNumberOfName(const std::string& name) {
 }
 
 void BaseLocationConnector::OnEnable() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher) return;
     MechanicComponent::OnEnable();
     const std::string& name = gameObject()->Name();
     const int own = LocationNumberOfName(name);
-    Root::IAppRoot* root = Root::IAppRoot::Current();
+    Root::IAppRoot* root = Root::Reach<Root::IAppRoot>();
     const int current = root && root->AreMainSheetsLoaded() ? LocationNumberOfContent(launcher->LevelID()) : -1;
     if (own != current) return;
     if (MechanicsModel* model = Model())

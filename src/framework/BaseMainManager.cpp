@@ -10,6 +10,7 @@
 #include "content/SheetRequestPoll.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "framework/IPlayerController.h"
 #include "framework/IPlayerProfile.h"
 #include "framework/MechanicConfigSpreadsheet.h"
@@ -21,7 +22,7 @@ namespace {
 
 // The game's levels are the story levels: an "#unlockBy" naming anything else points nowhere.
 void ReportUnknownUnlocks(const Root::ROOT_LevelsSheet& levels) {
-    Root::IAppRoot* main = Root::IAppRoot::Current();
+    Root::IAppRoot* main = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     const Root::ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     if (!story) return;
@@ -80,10 +81,10 @@ engine::Routine BaseMainManager::ConnectPlainParts() {
 
 engine::Routine BaseMainManager::LoadConfigSpreadsheet() {
     co_await engine::WaitUntil([] {
-        Root::IAppRoot* main = Root::IAppRoot::Current();
+        Root::IAppRoot* main = Root::Reach<Root::IAppRoot>();
         return main && main->MainSpreadSheetReady();
     });
-    Root::IAppRoot* main = Root::IAppRoot::Current();
+    Root::IAppRoot* main = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     const MechanicsTypes* types = MechanicsConnector::GetMechanicTypes(MechanicKey());
     std::string id;

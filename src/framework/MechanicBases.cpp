@@ -2,6 +2,7 @@
 #include "content/LocationsSheet.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -38,7 +39,7 @@ void BaseBriefingManager::Start() {
 void BaseBriefingManager::PrepareMechanicBriefingData(const std::string& levelId) {
     // The main Locations sheet first, then the mechanic's own (a level known only to it).
     _location.clear();
-    if (Root::IAppRoot* app = Root::IAppRoot::Current())
+    if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>())
         if (const Root::ROOT_MainSpreadSheet* sheets = app->MainSpreadSheet(); sheets && sheets->LocationsSheet())
             _location = sheets->LocationsSheet()->FindSceneForContent(levelId);
     if (!_location.empty()) return;

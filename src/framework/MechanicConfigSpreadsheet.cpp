@@ -6,12 +6,13 @@
 #include "content/SheetRequestPoll.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 
 namespace Mechanics {
 
 engine::Routine MechanicConfigSpreadsheet::LoadSheets() {
     static const Root::ROOT_MainConfig defaults;
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     const Root::ROOT_MainConfig& c = config ? *config : defaults;
     const std::vector<std::string> names = {c.MasterValuesSheetName, c.BalanceSheetName, c.TutorialsSheetName,
                                             c.LocationsSheetName};

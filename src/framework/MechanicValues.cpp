@@ -4,6 +4,7 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "framework/MechanicConfigSpreadsheet.h"
 #include "framework/MechanicsConnector.h"
 
@@ -12,7 +13,7 @@ namespace Mechanics {
 void MechanicValues::SetDefaultValuesFromMasterValues(MechanicsEnum mechanic, MechanicValues* values,
                                                       RestOfMasterValuesMap* rest) {
     if (!values || !rest) return;
-    Root::IAppRoot* main = Root::IAppRoot::Current();
+    Root::IAppRoot* main = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* mainSheets = main ? main->MainSpreadSheet() : nullptr;
     if (const Root::MasterValuesSheet* game = mainSheets ? mainSheets->GameMasterValuesSheet() : nullptr)
         ApplyMasterValues(*game, *values, *rest);

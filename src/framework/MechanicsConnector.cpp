@@ -166,7 +166,7 @@ void MechanicsConnector::SetCurrentMechanic(MechanicsEnum type) {
     s.currentType = type;
     const MechanicsMetaData* meta = type == MechanicsEnum::NONE ? nullptr : FindMeta(type);
     s.connected.key = meta ? meta->mechanicKey : std::string(MechanicsEnumName(type));
-    Root::IConnectedMechanic::SetCurrent(type == MechanicsEnum::NONE ? nullptr : &s.connected);
+    Root::Provide<Root::IConnectedMechanic>(type == MechanicsEnum::NONE ? nullptr : &s.connected);
     if (type == MechanicsEnum::NONE) {
         s.currentModel = nullptr;
     } else {

@@ -8,6 +8,7 @@
 #include "content/BalanceSheet.h"
 #include "content/IPlayerProgress.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/BaseBalanceConfig.h"
 #include "framework/IBalanceManager.h"
@@ -169,7 +170,7 @@ bool ROOT_BalanceManager::TryGetParameter(const std::string& parameterName,
 }
 
 Root::Difficulty ROOT_BalanceManager::Difficulty() const {
-    const IPlayerProgress* progress = IPlayerProgress::Current();
+    const IPlayerProgress* progress = Reach<IPlayerProgress>();
     return progress ? progress->PlayerDifficulty() : Difficulty::Medium;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/CrushableObject.h"
 
 #include "content/ROOT_AudioManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 
@@ -16,7 +17,7 @@ void CrushableObject::Init(int crushes) {
 void CrushableObject::Crush() {
     if (currentStageOfCrush <= 0) return;
     if (engine::Animator* animator = crushableObjectAnimator.Get()) animator->SetTrigger("crush");
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
         audio->PlaySound(MinigameSoundMarker::sliderCrushableObjectHit, gameObject());
     hasCrushed = true;
     --currentStageOfCrush;

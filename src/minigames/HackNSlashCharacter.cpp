@@ -4,6 +4,7 @@
 
 #include "core/IAppRoot.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -193,7 +194,7 @@ void HackNSlashOperative::Init() {
 bool HackNSlashOperative::PositionIsValid(engine::Vec2 position) const {
     const MinigameHackNSlash* game = minigame.Get();
     engine::Camera* camera = game ? game->camera.Get() : nullptr;
-    const ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     if (!camera || !cameras) return true;
     const std::array<float, 4> c = cameras->GetCameraConstraints(camera);
     return position.x > c[0] && position.x < c[1] && position.y > c[2] && position.y < c[3];
@@ -202,17 +203,17 @@ bool HackNSlashOperative::PositionIsValid(engine::Vec2 position) const {
 void HackNSlashOperative::Die() {
     if (dead_) return;
     dead_ = true;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(ConfirmationPopup::Create());
     ConfirmationPopup* popup = ui->confirmationPopup.Get();
     if (!popup) return;
     popup->Open(
         [] {
-            if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
+            if (IAppRoot* app = Reach<IAppRoot>()) app->ReplayContent();
         },
         [] {
-            if (IAppRoot* app = IAppRoot::Current()) app->LoadMap();
+            if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMap();
         },
         ROOT_LangManager::Translate("ui_level_failed"), ROOT_LangManager::Translate("ui_try_again"),
         ROOT_LangManager::Translate("ui_yes"), ROOT_LangManager::Translate("ui_no"), engine::Sprite{}, engine::Sprite{},

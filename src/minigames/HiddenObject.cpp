@@ -1,6 +1,7 @@
 #include "minigames/HiddenObject.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "ui/InputEnums.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@ engine::Roster<HiddenObject>& RosterOf(engine::World& world) { return Services::
 
 void HiddenObject::OnFindObject() {
     gameObject()->SetActive(false);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnHiddenObjectFound(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnHiddenObjectFound(this);
 }
 
 const std::vector<HiddenObject*>& HiddenObject::Findable(engine::World& world) { return RosterOf(world).Members(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -202,7 +203,7 @@ void MinigameAim::OutOfBulletsEvent() {
     completed = true;
     StopSlider();
     DisableAllLeftObjectsItems();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     engine::Weak<MinigameAim> self(this);
     if (!popup) {

@@ -5,6 +5,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -161,7 +162,7 @@ void MinigameButtonSequence::OnButtonUp(MinigameElementButton* button) {
     if (buttonsPressedCount < lastEntry) ++buttonsPressedCount;
     Trigger(&button->GetGameObject(), "clicked");
     InvokeClick(&GetGameObject());
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
         audio->PlaySound(MinigameSoundMarker::buttonSequenceClick, &button->GetGameObject());
 
     if (AllButtonsPressed()) {

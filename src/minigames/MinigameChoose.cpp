@@ -1,6 +1,7 @@
 #include "minigames/MinigameChoose.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -34,7 +35,7 @@ void MinigameChoose::OnStart() {
     if (allGrowingObjectsShownMode) ShowGrowingObjectsOnFinalState();
     else RandomizeGrowingObjectsStates();
     ShowCounter();
-    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     if (debug && debug->autoplay) AutoplayTaps();
 }
 

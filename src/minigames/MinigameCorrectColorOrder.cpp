@@ -5,6 +5,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -84,7 +85,7 @@ void MinigameCorrectColorOrder::HandleButtonInput(MinigameElementButton* button)
         currentColorElement = *element;
         currentColorActive = true;
         InvokeClick(&button->GetGameObject());
-        if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+        if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
             audio->PlaySound(MinigameSoundMarker::colorPick, &button->GetGameObject());
     }
     if (currentRowColumn >= ammountOfCorrectColors || !currentColorActive) return;
@@ -240,7 +241,7 @@ MinigameElementButton* MinigameCorrectColorOrder::GetButtonByColorType(const std
 }
 
 void MinigameCorrectColorOrder::ThereIsNoCorrectColors() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (ConfirmationPopup* confirm = ui->confirmationPopup.Get())
             confirm->Open([] {}, "Protopype Error", "There are no correct colors asigned, or its size is lower then 4", "OK",
                           engine::Sprite{}, true, true);

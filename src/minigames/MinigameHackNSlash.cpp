@@ -5,6 +5,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,7 +26,7 @@ void MinigameHackNSlash::FindRooms() {
         rooms.emplace_back(room);
         room->Init(this);
     }
-    const ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     camera.Reset(cameras ? (cameras->gameplayCamera.Get() ? cameras->gameplayCamera.Get() : cameras->MainCamera()) : nullptr);
 }
 
@@ -58,7 +59,7 @@ void MinigameHackNSlash::Init(const MinigameParameters& parameters) {
 }
 
 void MinigameHackNSlash::InitOperative(const std::string& name) {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool listed = false;
     engine::GameObject* actor = launcher ? launcher->SpawnedActor(name, listed) : nullptr;
     if (!actor) return;
@@ -113,7 +114,7 @@ void MinigameHackNSlash::OnStart() {
 
 void MinigameHackNSlash::RememberTheLevel() {
     cameraMoved_ = false;
-    if (const ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) {
+    if (const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) {
         levelScenePosition_ = cameras->ScenePosition;
         levelSceneScale_ = cameras->SceneScale;
     }
@@ -127,7 +128,7 @@ void MinigameHackNSlash::GiveTheLevelBack() {
     SwitchLentColliders(false);
     if (!cameraMoved_) return;
     cameraMoved_ = false;
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
         cameras->MoveSceneCamera(levelScenePosition_, levelSceneScale_, 1, nullptr);
 }
 
@@ -167,7 +168,7 @@ void MinigameHackNSlash::HandleRoomActivation() {
 }
 
 void MinigameHackNSlash::LockCamera() {
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
         if (const HackNSlashRoom* room = currentRoom.Get()) {
             const engine::Vec3 at = room->GetTransform().Position();
             cameras->MoveSceneCamera({at.x, at.y}, cameras->SceneScale, 1, nullptr);

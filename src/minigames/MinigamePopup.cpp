@@ -1,6 +1,7 @@
 #include "minigames/MinigamePopup.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,7 @@ namespace Root {
 namespace {
 
 void ShowStoryDim(bool show) {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (engine::GameObject* dim = ui->storyPopupDim.Get()) dim->SetActive(show);
 }
 
@@ -41,13 +42,13 @@ void PutSprite(const engine::Weak<engine::Image>& image, const engine::Sprite& s
 }  // namespace
 
 MinigamePopup* MinigamePopup::Shared() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? dynamic_cast<MinigamePopup*>(ui->minigamePopup1024x768.Get()) : nullptr;
 }
 
 engine::Camera* MinigamePopup::GetMinigamePopupCamera() const {
     if (type != PopupType::Popup1024x768) return nullptr;
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->minigamePopupCamera1024x768.Get() : nullptr;
     if (camera) camera->cullingMask = -1;
     return camera;
@@ -61,13 +62,13 @@ void MinigamePopup::Start() {
 }
 
 void MinigamePopup::OnHintButtonClick() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (Popup* tutorial = ui->minigameTutorialPopup.Get()) tutorial->Open();
 }
 
 void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame) {
     _callback = std::move(callback);
-    if (InputManager* input = InputManager::Current()) input->PassInput(this, gameObject());
+    if (InputManager* input = Reach<InputManager>()) input->PassInput(this, gameObject());
     Popup::Open();
     ShowCamera(true);
     ShowStoryDim(true);
@@ -78,13 +79,13 @@ void MinigamePopup::Open(std::function<void()> callback, ROOT_Minigame* minigame
 }
 
 void MinigamePopup::Close() {
-    if (InputManager* input = InputManager::Current()) input->ReleaseInput();
+    if (InputManager* input = Reach<InputManager>()) input->ReleaseInput();
     if (_callback) _callback();
     Popup::Close();
 }
 
 void MinigamePopup::CloseWithoutCallback() {
-    if (InputManager* input = InputManager::Current()) input->ReleaseInput();
+    if (InputManager* input = Reach<InputManager>()) input->ReleaseInput();
     ShowStoryDim(false);
     Popup::Close();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,7 @@ void MinigameQTE::Update() {
 void MinigameQTE::Init(const MinigameParameters& parameters) {
     ROOT_Minigame::Init(parameters);
     _actors.clear();
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         for (const std::string& name : parameters.actors) {
             bool listed = false;
             engine::GameObject* object = launcher->SpawnedActor(name, listed);

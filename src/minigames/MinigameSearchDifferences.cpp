@@ -2,6 +2,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,7 +60,7 @@ void MinigameSearchDifferences::OnButtonDown(MinigameElementButton* button) {
         difference->ToggleChecks(true);
         activeDifference.Reset(difference);
         InvokeClick(gameObject());
-        if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+        if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
             audio->PlaySound(MinigameSoundMarker::differenceClick, difference->gameObject());
         AddPoint();
         CheckIfWin();

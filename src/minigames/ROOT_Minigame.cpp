@@ -6,6 +6,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -50,7 +51,7 @@ bool ActiveBelow(const engine::GameObject& object, const engine::GameObject& top
 }
 
 void ShowSkipButton(bool show) {
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) ShowButton(menu->skipButton, show);
+    if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) ShowButton(menu->skipButton, show);
 }
 
 // The bar falls over span in seconds; no step when the seconds leave no time to fall in.
@@ -68,7 +69,7 @@ engine::Camera* ROOT_Minigame::UsedCamera() const { return usedCamera_.Get(); }
 
 Difficulty ROOT_Minigame::CurrentDifficulty() const {
     if (difficultyOfPlay_) return *difficultyOfPlay_;
-    const IPlayerProgress* progress = IPlayerProgress::Current();
+    const IPlayerProgress* progress = Reach<IPlayerProgress>();
     return progress ? progress->PlayerDifficulty() : Difficulty::Medium;
 }
 
@@ -144,7 +145,7 @@ void ROOT_Minigame::Init(const MinigameParameters& parameters) {
 
     if (reward) reward->Init();
     text = parameters.txt;
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     if (Mechanics::ILevelManager* levelManager = CurrentLevelManager()) levelManager->NestGameplay(this);
 }
 
@@ -168,8 +169,8 @@ void ROOT_Minigame::OnStart() {
     // A level's own gameplay starting is no minigame start: the in-game menu would lift its
     // button above the level for a run whose end never comes (the level ends instead).
     if (!IsLevelGameplay()) {
-        if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameStart(this);
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameStart(this);
+        if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) menu->OnMinigameStart(this);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMinigameStart(this);
     }
     // Ended only after its start is told, so listeners hear the start before the finish.
     if (notPlayed_) {
@@ -201,7 +202,7 @@ void ROOT_Minigame::ReopenPopup() {
     if (!popup) return;
     DressPopup();
     OpenPopup(*popup);
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ROOT_Minigame::OpenPopup(MinigamePopup& popup) {
@@ -263,11 +264,11 @@ void ROOT_Minigame::OnMinigameFinish(bool interrupted) {
         _OnFinishFailAction();
     }
 
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMinigameFinish(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMinigameFinish(this);
     // The in-game menu gives the level its HUD back after a minigame; a level's own gameplay
     // ending is the level ending, whose HUD stays hidden under the summary.
     if (!IsLevelGameplay())
-        if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->OnMinigameFinish();
+        if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) menu->OnMinigameFinish();
     ReturnToPreviousView();
 }
 
@@ -509,11 +510,11 @@ void ROOT_Minigame::ShowMinigameResultAndFinish() { StartRoutine(AutoPlayToFinis
 
 void ROOT_Minigame::PlayClickSound(engine::GameObject* /*clicked*/) {
     if (!onClickAudioClip) return;
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->PlaySound(onClickAudioClip);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->PlaySound(onClickAudioClip);
 }
 
 void ROOT_Minigame::PlayMinigameSound(MinigameSoundMarker marker) {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->PlaySound(marker, gameObject());
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->PlaySound(marker, gameObject());
 }
 
 void ROOT_Minigame::PlayMinigameSound(engine::AudioSource* source) {

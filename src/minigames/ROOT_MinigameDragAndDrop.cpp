@@ -4,6 +4,7 @@
 
 #include "core/Extensions.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -115,7 +116,7 @@ void ROOT_MinigameDragAndDrop::FirstLaunchInitialization() {
 }
 
 std::array<float, 4> ROOT_MinigameDragAndDrop::CameraRectangle() const {
-    const ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     return cameras ? cameras->GetCameraBoundaries(UsedCamera(), CAMERA_PADDING) : std::array<float, 4>{0, 0, 0, 0};
 }
 
@@ -429,7 +430,7 @@ void ROOT_MinigameDragAndDrop::MoveActiveElement(float x, float y) {
         const engine::Vec2 along = Extensions::Rotate({x - _previousMousePosition.x, y - _previousMousePosition.y}, transform->Rotation());
         transform->Translate({along.x, along.y, 0});
     }
-    if (const ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+    if (const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
         cameras->ClampToBoundaries(*transform, UsedCamera(), CAMERA_PADDING, maxOutsidePercent);
     const engine::Vec3 now = transform->Position();
     _previousMousePosition = {now.x, now.y};

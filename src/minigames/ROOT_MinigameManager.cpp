@@ -1,6 +1,5 @@
 #include "minigames/ROOT_MinigameManager.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
@@ -8,10 +7,6 @@
 #include "minigames/ROOT_Minigame.h"
 
 namespace Root {
-
-ROOT_MinigameManager* ROOT_MinigameManager::Current() {
-    return FindCachedOnce<ROOT_MinigameManager>();
-}
 
 void ROOT_MinigameManager::Init() {
     minigames.clear();

@@ -15,7 +15,6 @@ class ROOT_MinigameManager : public engine::Component {
 public:
     std::map<std::string, engine::Weak<ROOT_Minigame>> minigames;
 
-    static ROOT_MinigameManager* Current();
     // Registers every active minigame of the loaded scenes (the first of a name stays), hides
     // those not visible before their start and reports incomplete hint data.
     void Init();

@@ -1,7 +1,7 @@
 #include "minigames/ROOT_MinigameReward.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -29,7 +29,7 @@ std::string ROOT_MinigameReward::StarTimesProblem(int t1, int t2, int t3) {
 }
 
 void ROOT_MinigameReward::Init(ROOT_Minigame& minigame) {
-    ROOT_BalanceManager* balance = FindCachedOnce<ROOT_BalanceManager>();
+    ROOT_BalanceManager* balance = Reach<ROOT_BalanceManager>();
     const std::string name = minigame.Name();
     minigameStar1Threshold = BalanceInt(balance, "star1Time", name);
     minigameStar2Threshold = BalanceInt(balance, "star2Time", name);

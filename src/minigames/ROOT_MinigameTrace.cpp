@@ -3,6 +3,7 @@
 #include "core/Extensions.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "minigames/ROOT_TracePainter.h"
@@ -150,7 +151,7 @@ void ROOT_MinigameTrace::MoveHeldElement(float x, float y) {
     engine::Transform* transform = _draggedPainter ? _draggedPainter->Transform.Get() : nullptr;
     if (!transform) return;
     transform->SetPosition({x, y, transform->Position().z});
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
         cameras->ClampToBoundaries(*transform, UsedCamera(), CAMERA_PADDING, maxOutsidePercent);
 }
 

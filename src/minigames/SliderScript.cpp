@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/ROOT_AudioManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -51,7 +52,7 @@ void SliderScript::OnUpdate(engine::Vec3 destination, SliderDirection /*directio
         Moving = false;
         CanCrush = true;
         if (!Reached(destination, targetPosition)) {
-            if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+            if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
                 audio->PlaySound(MinigameSoundMarker::sliderObstacleHit, gameObject());
             if (bumpEvent) bumpEvent->Raise(gameObject());
         }

@@ -5,6 +5,7 @@
 #include "content/ROOT_StreamingAssetsManager.h"
 #include "content/SheetReader.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -58,9 +59,9 @@ void Achievement::LoadState(int savedCount, bool seen) {
 
 bool Achievement::Score(int score, bool showPopup) {
     if (Complete()) return false;
-    if (IAchievementsHost* host = IAchievementsHost::Current(); host && host->ScoresDropped()) return false;
+    if (IAchievementsHost* host = Reach<IAchievementsHost>(); host && host->ScoresDropped()) return false;
     count += score;
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->AddAchievementScore(_type, score);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->AddAchievementScore(_type, score);
     UpdateState(showPopup);
     return true;
 }
@@ -78,19 +79,19 @@ void Achievement::UpdateState(bool showPopup) {
 
 void Achievement::Unlock(bool showPopup) {
     _unlocked = true;
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->UnlockAchievement(_type);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->UnlockAchievement(_type);
     if (showPopup) ShowMessagePopup();
     _seen = false;
     SendUnlockEvent();
-    if (IAchievementsHost* host = IAchievementsHost::Current()) host->RefreshMapBadge();
+    if (IAchievementsHost* host = Reach<IAchievementsHost>()) host->RefreshMapBadge();
 }
 
 void Achievement::SendUnlockEvent() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementUnlocked(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAchievementUnlocked(this);
 }
 
 void Achievement::ShowMessagePopup() {
-    if (IAchievementsHost* host = IAchievementsHost::Current()) host->ShowUnlockNotice(*this);
+    if (IAchievementsHost* host = Reach<IAchievementsHost>()) host->ShowUnlockNotice(*this);
 }
 
 void Achievement::Fix() { ScoreUntilFixed(GetExpectedValue()); }
@@ -132,7 +133,7 @@ int Achievement::GetStageIndex(const AchievementStage* stage) const {
 }
 
 bool Achievement::HasRewardToClaim() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const int next = (profile ? profile->GetStageRewardTakenOfAchievement(_type) : -1) + 1;
     return next >= 0 && next < static_cast<int>(stages.size()) && count >= stages[static_cast<size_t>(next)].goal;
 }
@@ -147,7 +148,7 @@ void Achievement::Reset() {
 int Achievement::ValidateStageIndex(int index) {
     const int size = static_cast<int>(stages.size());
     if (index >= 0 && index < size) return index;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (index >= size) {
         // Without stages there is no last index; 0 stays the least wrong answer.
         const int last = std::max(size - 1, 0);
@@ -178,7 +179,7 @@ void Achievement::RecomputeTargetStage() {
 
 void Achievement::ResetCount(bool save) {
     count = 0;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     profile->SetAchievementScore(_type, 0);
     if (save) profile->Save(false);
@@ -186,7 +187,7 @@ void Achievement::ResetCount(bool save) {
 
 void Achievement::ForEachStoryLevel(
     const std::function<void(const std::string& levelId, const ROOT_LevelData& record)>& visit) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_StoryLevelList* levels = ROOT_ProgressServices::Get().storyLevels.get();
     if (!profile || !levels) return;
     for (const ROOT_StoryLevelList::Level& level : levels->Levels())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
@@ -104,7 +105,7 @@ protected:
     // it while the hub lives. Nothing happens without a hub.
     template <class... A, class F>
     void Listen(engine::Event<A...> ROOT_EventManager::*event, F handler) {
-        ROOT_EventManager* hub = ROOT_EventManager::Current();
+        ROOT_EventManager* hub = Reach<ROOT_EventManager>();
         if (!hub) return;
         engine::Subscription s = (hub->*event).Add(this, std::move(handler));
         removers_.push_back([weak = engine::Weak<ROOT_EventManager>(hub), event, s] {

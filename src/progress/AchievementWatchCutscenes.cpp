@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "progress/AchievementsSheet.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -26,7 +27,7 @@ int AchievementWatchCutscenes::GetExpectedValue() const {
         expected += (record.introWatched == WatchedToTheEnd) + (record.outroWatched == WatchedToTheEnd);
     });
     // The game's own intro and outro count once, under "CS".
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (const ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr; slot && IsLevelConsidered("CS"))
         expected += (slot->isIntroWatched == WatchedToTheEnd) + (slot->isOutroWatched == WatchedToTheEnd);
     return expected;

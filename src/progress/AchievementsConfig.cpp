@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "content/SheetReader.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -72,10 +72,6 @@ void AchievementsConfig::AddKind(const std::string& name, KindFactory factory) {
 
 bool AchievementsConfig::HasKind(const std::string& name) { return Kinds().count(name) > 0; }
 
-AchievementsConfig* AchievementsConfig::Current() {
-    return FindCachedOnce<AchievementsConfig>();
-}
-
 void AchievementsConfig::Start() { Holder(); }
 
 engine::GameObject* AchievementsConfig::Holder() {
@@ -99,7 +95,7 @@ void AchievementsConfig::Init() {
 
 void AchievementsConfig::ReadSheet() {
     if (SheetReader::Trim(sheetName).empty()) return;
-    const ROOT_MainConfig* main = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* main = Reach<ROOT_MainConfig>();
     const std::string document = main ? main->mainSpreadSheetId : "";
     const std::string display = SheetReader::SheetName(document, sheetName);
     // Ids and names come from data: each must stay one plain name inside the data folder.
@@ -145,7 +141,7 @@ int AchievementsConfig::AddAchievementsFromSheet(const AchievementsSheet& sheet)
 }
 
 void AchievementsConfig::LoadAchievements() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     // Not started (switched off): no achievement to load, and every saved id would look unknown.
     if (!profile || !_initialized) return;
     const InsertionOrderedMap<std::string, int>& saved = profile->GetAchievements();

@@ -21,9 +21,6 @@ class AchievementsSheet;
 // screen opens.
 class AchievementsConfig : public engine::Component, public IAchievementsConfig {
 public:
-    // The configuration of the loaded scenes; null when none.
-    static AchievementsConfig* Current();
-
     // Builds one kind's component on the holder.
     using KindFactory = std::function<Achievement*(engine::GameObject& holder)>;
     // Makes a kind the sheet may name that this folder does not know (a mechanic's); a name

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_ProgressServices.h"
 #include "progress/ROOT_StoryLevelList.h"
@@ -15,13 +16,13 @@ void ConvertV1::Convert(ROOT_Slot& slot) {
 }
 
 void ConvertV1::UnlockNewLevels(ROOT_Slot& slot) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;  // LevelsToUnlock reported it
     profile->UnlockLevelsFromList(LevelsToUnlock(slot), &slot);
 }
 
 std::vector<std::string> ConvertV1::LevelsToUnlock(const ROOT_Slot& slot) const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_StoryLevelList* story = ROOT_ProgressServices::Get().storyLevels.get();
     if (!profile || !story) {
         ROOT_DebugManager::PromptWarning("ConvertV1: no profile or story levels to repair the unlocking against.");

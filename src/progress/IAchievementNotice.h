@@ -23,10 +23,6 @@ public:
     // as a plain notice ("InState"). Then the notice opens, unless one is showing already:
     // the queued one follows when that one has closed.
     virtual void Announce(Achievement& achievement, const std::string& titleKey, bool showOnTop) = 0;
-
-    // The notice of the loaded scenes, kept until it is destroyed; null when there is none
-    // (an unlock then shows no message).
-    static IAchievementNotice* Current();
 };
 
 // The notice of the loaded scenes, kept until it is destroyed; null when there is none (an

@@ -17,9 +17,6 @@ public:
     virtual void ShowUnlockNotice(Achievement& achievement) = 0;
     // When the map is the top application state, its menu refreshes the achievements badge.
     virtual void RefreshMapBadge() = 0;
-
-    static IAchievementsHost* Current() { return Provider<IAchievementsHost>(); }
-    static void SetCurrent(IAchievementsHost* host) { Provide<IAchievementsHost>(host); }
 };
 
 }  // namespace Root

@@ -11,8 +11,6 @@ namespace Root {
 class ISlotPreparation {
 public:
     virtual ~ISlotPreparation() = default;
-    static ISlotPreparation* Current() { return Provider<ISlotPreparation>(); }
-    static void SetCurrent(ISlotPreparation* host) { Provide<ISlotPreparation>(host); }
 
     virtual void LoadAchievements() = 0;
     virtual void ResetTutorials() = 0;

@@ -3,13 +3,14 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "progress/LevelRewardData.h"
 #include "progress/ROOT_ResourcesManager.h"
 
 namespace Root {
 
 int LevelRewardPayout::StarReward(const std::string& levelId, Difficulty difficulty) {
-    IAppRoot* main = IAppRoot::Current();
+    IAppRoot* main = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     const ROOT_StoryLevelsSheet* levels = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     return levels ? levels->GetPremiumCurrencyForDifficulty(levelId, difficulty) : 0;
@@ -21,7 +22,7 @@ int LevelRewardPayout::PayNewStar(const std::string& levelId, Difficulty difficu
     if (oldStar >= 0 || newStar < 0) return 0;
     const int amount = StarReward(levelId, difficulty);
     if (amount <= 0) return 0;
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     if (!resources) return 0;
     resources->AddValueToResource(ROOT_ResourcesManager::PREMIUM_CURRENCY, amount, SOURCE_TYPE, STAR_SOURCE_PREFIX + levelId);
     star.AddAdditionalReward({DIAMOND_ID, amount, true, false, nullptr});

@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "progress/ROOT_PlayerProfile.h"
 
 namespace Root {
@@ -13,18 +14,18 @@ namespace Root {
 namespace {
 
 std::optional<std::string> LevelNumbered(int number) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile ? profile->GetLevelByNumber(number) : std::nullopt;
 }
 
 // Counters as the summary's road reads them: levels left after the first, the range's length.
 bool StartNumbered(ROOT_HintManager& hints, int number, int levelsToPlay, int range) {
     const std::optional<std::string> level = LevelNumbered(number);
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     // Nothing to play: preparing would leave the autoplay on with no level to end it.
     if (!level || !app) return false;
     hints.PrepareAutoplay();
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) {
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) {
         debug->autoplayLevelsToPlay = levelsToPlay;
         debug->autoplayLevelsRange = range;
     }

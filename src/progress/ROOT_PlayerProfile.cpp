@@ -6,6 +6,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
 #include "progress/ISlotPreparation.h"
@@ -139,7 +140,7 @@ void ROOT_PlayerProfile::SelectSlot(int index) {
     DecodeSlotAtIndex(StoredSlotText(SlotKey(index)), index);
     selectedSlot = index;
     PrepareSelectedSlot();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileSelected(CurrentName());
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayerProfileSelected(CurrentName());
 }
 
 void ROOT_PlayerProfile::SelectLastSlot() { SelectSlot(SlotsCount() - 1); }
@@ -158,10 +159,10 @@ void ROOT_PlayerProfile::PrepareSelectedSlot() {
     if (!slot) return;
     // Achievements and tutorials read the slot, and the resources bind to it, before anything
     // shows: the blocker of the last slot's tutorial must not outlive it.
-    ISlotPreparation* above = ISlotPreparation::Current();
+    ISlotPreparation* above = Reach<ISlotPreparation>();
     if (above) above->LoadAchievements();
     if (above) above->ResetTutorials();
-    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current()) resources->ResetResourceManager();
+    if (ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>()) resources->ResetResourceManager();
     if (above) above->HideButtonBlocker();
     if (slot->levelsDatas.empty()) return;
     // The player continues from the last level opened but not yet finished.
@@ -208,7 +209,7 @@ void ROOT_PlayerProfile::DeleteSlot(int index) {
         // The one now in its place (or the last) is read back, prepared and announced.
         if (selectedWent) SelectSlot(selectedSlot);
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileChanged();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayerProfileChanged();
 }
 
 void ROOT_PlayerProfile::ResetAll() {

@@ -37,15 +37,13 @@ struct Lookup<ROOT_PlayerProfile> {
 // every progress question about it. Created once at start-up and handed over with SetCurrent.
 class ROOT_PlayerProfile : public IPlayerProgress, public IHintsOption {
 public:
-    // The profile the app root handed over to the current world; null before.
-    static ROOT_PlayerProfile* Current() { return Reach<ROOT_PlayerProfile>(); }
     // The first hand-over wins: once IsPPInitialized() is set, later ones are ignored.
     static void SetCurrent(std::shared_ptr<ROOT_PlayerProfile> profile) {
         Handover& handover = Service<Handover>();
         if (handover.initialized) return;
         handover.profile = std::move(profile);
-        IPlayerProgress::SetCurrent(handover.profile.get());
-        IHintsOption::SetCurrent(handover.profile.get());
+        Provide<IPlayerProgress>(handover.profile.get());
+        Provide<IHintsOption>(handover.profile.get());
     }
     // Set once the app root has prepared the profile of the current world.
     static bool& IsPPInitialized() { return Service<Handover>().initialized; }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
@@ -40,12 +41,12 @@ void ROOT_PlayerProfile::RecordLevelResult(const std::string& level, const Mecha
     UpdateLevelInformation(levelId);
     record->bestScore = std::max(record->bestScore, result.score);
 
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     if (firstComplete && config && config->DisableHintsAfterCertainLevel() && levelId == config->LastLevelWithHints())
         SetCurrentShowHints(false);
 
     const std::vector<bool> coins(result.coins.begin(), result.coins.end());
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLevelComplete(levelId, firstComplete, coins);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLevelComplete(levelId, firstComplete, coins);
     ForcedSave(false);
 }
 
@@ -118,7 +119,7 @@ void ROOT_PlayerProfile::RecordLevelPlayed(const std::string& levelId, SaveDateT
         record->lastPlayedDate = now;
     }
     if (newDay)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnNewDay(beenAway);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnNewDay(beenAway);
     Save(false);
 }
 
@@ -171,7 +172,7 @@ ROOT_Slot::LevelsMap& ROOT_PlayerProfile::AllLevelsDatas() {
 }
 
 bool ROOT_PlayerProfile::IsLevelAvailableInGame(const std::string& levelId) const {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     if (!config || StringExtension::IsBlank(config->LastLevel())) return true;
     const ROOT_StoryLevelList* levels = Levels();
     if (!levels || levels->IndexOf(levelId) < 0) return false;
@@ -287,7 +288,7 @@ Difficulty ROOT_PlayerProfile::CurrentDifficulty() const {
 }
 
 LevelSession ROOT_PlayerProfile::SessionFor(const std::string& contentId, const LevelSkips& skips) {
-    const ROOT_PlayerProfile* profile = Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return {.contentId = contentId,
             .levelId = contentId,
             .difficulty = profile ? profile->CurrentDifficulty() : Difficulty::Medium,
@@ -361,7 +362,7 @@ const std::string& ROOT_PlayerProfile::CurrentEpisode() {
 void ROOT_PlayerProfile::CurrentEpisode(const std::string& value) {
     if (value.empty()) return;
     currentEpisode = value;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnEpisodeChanged(value);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnEpisodeChanged(value);
 }
 
 }  // namespace Root

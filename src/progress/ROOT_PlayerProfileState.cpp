@@ -1,6 +1,7 @@
 // Player state of ROOT_PlayerProfile: achievements, things seen, locations, collectibles, switches.
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -75,11 +76,11 @@ void ROOT_PlayerProfile::ClearAchievement(Achievement& achievement) {
         slot->achievementsStageRewardsTaken.erase(key);
     }
     achievement.Reset();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAchievementReset(&achievement);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAchievementReset(&achievement);
 }
 
 void ROOT_PlayerProfile::ResetAchievements() {
-    AchievementsConfig* config = AchievementsConfig::Current();
+    AchievementsConfig* config = Reach<AchievementsConfig>();
     if (!config) return;
     for (Achievement* achievement : config->Achievements()) ClearAchievement(*achievement);
     Save(false);
@@ -237,7 +238,7 @@ void ROOT_PlayerProfile::SetCutsceneAsWatched(const std::string& levelId, const 
         if (record->outroWatched < state) record->outroWatched = state;
     }
     Save(false);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
         hub->OnCutsceneWatched(levelId, const_cast<ROOT_TimelineData*>(timeline), state, lastStepNumber);
 }
 

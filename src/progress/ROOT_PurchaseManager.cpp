@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "framework/ILevelManager.h"
@@ -13,10 +13,6 @@
 #include "progress/ROOT_ResourcesManager.h"
 
 namespace Root {
-
-ROOT_PurchaseManager* ROOT_PurchaseManager::Current() {
-    return FindCachedOnce<ROOT_PurchaseManager>();
-}
 
 bool ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const std::string& id, int cost,
                                                std::function<void()> successCallback,
@@ -27,7 +23,7 @@ bool ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const 
         if (failureCallback) failureCallback();
         return false;
     }
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     const int balance = GetData();
     if (!resources || balance < cost) {
         ROOT_DebugManager::LogWarning("Not enough premium currency for " + id + ": it costs " + std::to_string(cost) +
@@ -49,14 +45,14 @@ bool ROOT_PurchaseManager::PurchaseCollectible(const std::string& source, const 
 
 void ROOT_PurchaseManager::OnNotEnoughPremiumCurrency() {
     NotEnoughPremiumCurrency.Raise();
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || !launcher->IsDuringLevel()) return;
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     if (Mechanics::ILevelManager* levelManager = model ? model->LevelManager.Get() : nullptr) levelManager->PauseGame(false);
 }
 
 int ROOT_PurchaseManager::GetData() {
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     return resources ? resources->GetResourceValueByName(ROOT_ResourcesManager::PREMIUM_CURRENCY) : 0;
 }
 

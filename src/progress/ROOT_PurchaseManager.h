@@ -26,9 +26,6 @@ public:
     engine::Event<const std::string&, const std::string&, const std::string&, int, const std::string&, float>
         ItemPurchased;
 
-    // The purchase manager of the loaded scenes; null when none.
-    static ROOT_PurchaseManager* Current();
-
     // Spends cost of premium currency and runs success; with too little nothing is spent,
     // failure runs and the shortfall is reported. A cost of 0 buys without a spend; a negative
     // one is refused and reported. True when bought.

@@ -2,10 +2,10 @@
 
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_ResourcesSheet.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Resources.h"
 
@@ -14,14 +14,14 @@ namespace Root {
 namespace {
 
 const ROOT_ResourcesSheet* ResourcesSheet() {
-    IAppRoot* main = IAppRoot::Current();
+    IAppRoot* main = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = main ? main->MainSpreadSheet() : nullptr;
     return sheets ? sheets->ResourcesSheet() : nullptr;
 }
 
 // The selected slot as the profile holds it, so the binding notices when the slot is replaced.
 std::shared_ptr<ROOT_Slot> SelectedSlotShared() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return nullptr;
     ROOT_Slot* selected = profile->SelectedSlot();
     for (auto& slot : profile->Slots())
@@ -31,14 +31,10 @@ std::shared_ptr<ROOT_Slot> SelectedSlotShared() {
 
 }  // namespace
 
-ROOT_ResourcesManager* ROOT_ResourcesManager::Current() {
-    return FindCachedOnce<ROOT_ResourcesManager>();
-}
-
 void ROOT_ResourcesManager::Init() {
     if (initialized_) return;
     ResetResourceManager();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnResourceManagerInitialized();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnResourceManagerInitialized();
     initialized_ = true;
 }
 
@@ -167,7 +163,7 @@ bool ROOT_ResourcesManager::SpendResource(const std::string& name, int value, co
 
 void ROOT_ResourcesManager::CheckEventsForResource(const std::string& resourceName, int change,
                                                    const std::string& sourceType, const std::string& source) {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) return;
     const bool earned = change > 0;
     const int amount = earned ? change : -change;
@@ -183,13 +179,13 @@ void ROOT_ResourcesManager::CheckEventsForResource(const std::string& resourceNa
 void ROOT_ResourcesManager::SaveResourcesToPlayerProfile() {
     // The bound store is the selected slot's own, so its changes are already in the profile.
     // A binding left on another slot is dropped, never copied over the selected slot's resources.
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     std::shared_ptr<ROOT_Slot> slot = bound_.lock();
     if (!profile || !slot || profile->SelectedSlot() != slot.get()) bound_.reset();
 }
 
 void ROOT_ResourcesManager::SaveProfile() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->Save(false);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->Save(false);
 }
 
 void ROOT_ResourcesManager::ResetResources() { ResetResource(PREMIUM_CURRENCY); }

@@ -15,9 +15,6 @@ class ROOT_Slot;
 // defines, changes values, announces currency changes on the event hub and saves the profile.
 class ROOT_ResourcesManager : public engine::Component {
 public:
-    // The resources manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_ResourcesManager* Current();
-
     static inline const std::string PREMIUM_CURRENCY = "premium_currency";
     static inline const std::string VIRTUAL_CURRENCY = "virtual_currency";
     static inline const std::string CROWNS = "crowns";

@@ -4,7 +4,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "engine/core/Weak.h"
 #include "progress/ConvertV1.h"
@@ -13,10 +12,6 @@
 #include "progress/SlotJsonConverter.h"
 
 namespace Root {
-
-ROOT_SaveManager* ROOT_SaveManager::Current() {
-    return FindCachedOnce<ROOT_SaveManager>();
-}
 
 void ROOT_SaveManager::Init() {
     if (initialized_) return;

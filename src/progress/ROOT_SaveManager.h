@@ -26,9 +26,6 @@ public:
         std::string problem;  // what was reported; empty when converted
     };
 
-    // The save manager of the loaded scenes, kept until it is destroyed; null when none.
-    static ROOT_SaveManager* Current();
-
     static inline const std::string DefaultVersion = CONSTANTS::defaultSaveVersion;
 
     // Runs once: CreateConverters, PrepareConverters, then every slot the profile reads back

@@ -5,6 +5,7 @@
 
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Routine.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -55,7 +56,7 @@ std::shared_ptr<LevelData> ROOT_Slot::MakeLevelEntry(const std::string& levelId)
 }
 
 bool ROOT_Slot::AddNewStoryLevelToSave(const std::string& levelId) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (profile && profile->SlotsCount() > 0 && profile->IsLevelUnlocked(levelId))
         profile->SetCurrentLevelWithoutLogic(levelId);
 
@@ -101,7 +102,7 @@ void ROOT_Slot::UseConverters() {
         Convert(*this);
         return;
     }
-    IAppRoot* host = IAppRoot::Current();
+    IAppRoot* host = Reach<IAppRoot>();
     std::weak_ptr<ROOT_Slot> self = weak_from_this();
     if (!host || self.expired()) {
         ROOT_DebugManager::PromptWarning("Slot conversion could not wait for the profile: no main manager to run it.");

@@ -1,6 +1,7 @@
 #include "progress/StoryAchievement.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "progress/IAchievementNotice.h"
 
 namespace Root {
@@ -8,11 +9,11 @@ namespace Root {
 std::string StoryAchievement::MessageTitle() const { return IAchievementNotice::STORY_TITLE_KEY; }
 
 void StoryAchievement::SendUnlockEvent() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnStoryAchievementUnlocked(title);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnStoryAchievementUnlocked(title);
 }
 
 void StoryAchievement::ShowMessagePopup() {
-    if (IAchievementNotice* notice = IAchievementNotice::Current()) notice->Announce(*this, IAchievementNotice::STORY_TITLE_KEY, false);
+    if (IAchievementNotice* notice = Reach<IAchievementNotice>()) notice->Announce(*this, IAchievementNotice::STORY_TITLE_KEY, false);
 }
 
 std::string StoryAchievement::GetAchievementType() const { return CLASS_NAME + title; }

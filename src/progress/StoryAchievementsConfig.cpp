@@ -1,16 +1,12 @@
 #include "progress/StoryAchievementsConfig.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "progress/AchievementUnlockAllStoryAchievements.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/StoryAchievement.h"
 
 namespace Root {
-
-StoryAchievementsConfig* StoryAchievementsConfig::Current() {
-    return FindCachedOnce<StoryAchievementsConfig>();
-}
 
 void StoryAchievementsConfig::Init() {
     storyAchievements.clear();
@@ -21,13 +17,13 @@ void StoryAchievementsConfig::Init() {
     _initialized = true;
     // The achievement of every story achievement asks the loaded configuration each time.
     AchievementUnlockAllStoryAchievements::AllStoryAchievementsUnlocked = [] {
-        const StoryAchievementsConfig* config = Current();
+        const StoryAchievementsConfig* config = Reach<StoryAchievementsConfig>();
         return !config || config->AllStoryAchievementsUnlocked();
     };
 }
 
 void StoryAchievementsConfig::LoadAchievements() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     const InsertionOrderedMap<std::string, int>& counts = profile->GetAchievements();
     const InsertionOrderedSet<std::string> seen = profile->GetSeenAchievements(true);

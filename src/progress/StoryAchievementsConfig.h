@@ -16,9 +16,6 @@ class StoryAchievementsConfig : public engine::Component {
 public:
     std::vector<engine::Weak<StoryAchievement>> storyAchievements;
 
-    // The configuration of the loaded scenes, kept until it is destroyed; null when none.
-    static StoryAchievementsConfig* Current();
-
     // Start-up: collects the story achievements of this object, in component order, and
     // initialises each (its key; story achievements subscribe to nothing).
     void Init();

@@ -13,6 +13,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -38,12 +39,12 @@ namespace Root {
 namespace {
 
 LoadingDim* Dim() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->loadingDim.Get() : nullptr;
 }
 
 bool NoConnection() {
-    const ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current();
+    const ROOT_DownloadManager* downloads = Reach<ROOT_DownloadManager>();
     return downloads && downloads->NoConnectionDetected();
 }
 
@@ -167,7 +168,7 @@ void QuillmoorPublishingManager::CloseWebView() {
 }
 
 void QuillmoorPublishingManager::SubscribeToEvents() {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) {
         ROOT_DebugManager::LogWarning("Publishing: no event hub to subscribe to");
         return;
@@ -277,8 +278,8 @@ void QuillmoorPublishingManager::ThrowUncaughtException() {
 
 void QuillmoorPublishingManager::OnNavbarScoreAnimationEnd(const std::string& levelId) {
     if (levelId.empty()) return;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    ROOT_NavbarPopup* navbar = ROOT_NavbarPopup::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    ROOT_NavbarPopup* navbar = Reach<ROOT_NavbarPopup>();
     if (!profile || !navbar) return;
     const std::string next = profile->GetNextLevel(levelId);
     if (next.empty()) return;
@@ -287,11 +288,11 @@ void QuillmoorPublishingManager::OnNavbarScoreAnimationEnd(const std::string& le
 
 std::string QuillmoorPublishingManager::GetEpisode(const StoryLevelSheetData& levelSheetData) const {
     int position = levelSheetData.levelNumber;
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     const std::string level(levelSheetData.level);
     if (app && app->IsLevelML(level)) {
         // A mystery-location level counts in the episode of the level before it.
-        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         const std::string previous = profile ? profile->GetPreviousLevel(level) : std::string();
         const ROOT_MainSpreadSheet* sheets = app->MainSpreadSheet();
         const ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;

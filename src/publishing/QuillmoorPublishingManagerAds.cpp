@@ -7,6 +7,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -22,12 +23,12 @@ namespace Root {
 namespace {
 
 bool Offline() {
-    const ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current();
+    const ROOT_DownloadManager* downloads = Reach<ROOT_DownloadManager>();
     return downloads && downloads->NoConnectionDetected();
 }
 
 const StoryLevelSheetData* StoryRow(const std::string& levelId) {
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     if (!story || levelId.empty()) return nullptr;
@@ -49,7 +50,7 @@ void QuillmoorPublishingManager::OnSummaryPopupClosed() {
     if (!AdsActivated()) return;
     // One ad at a time: a second summary while one shows would pause over the pause.
     if (adShowing_) return;
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const StoryLevelSheetData* row = launcher ? StoryRow(launcher->LevelID()) : nullptr;
     if (!row) return;
     if (!qmsdk::AdManager::isInterstitialAdReady(interstitialPlacementId)) return;
@@ -57,7 +58,7 @@ void QuillmoorPublishingManager::OnSummaryPopupClosed() {
     engine::Time& time = GetWorld().GetTime();
     timeScaleBeforeAd_ = time.TimeScale();
     time.SetTimeScale(0);
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->ToggleAudio(false);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->ToggleAudio(false);
     adShowing_ = true;
     adShownAt_ = SdkNow();
     engine::Weak<QuillmoorPublishingManager> self(this);
@@ -105,13 +106,13 @@ void QuillmoorPublishingManager::RestoreAfterAd(const std::string& why) {
         engine::Log::Warning("Publishing: " + why + "; the game goes on");
     }
     if (Popup* cover = AdPlaceholder(); cover && cover->isOpen) cover->Close();
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->ToggleAudio(true);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->ToggleAudio(true);
     GetWorld().GetTime().SetTimeScale(timeScaleBeforeAd_);
 }
 
 void QuillmoorPublishingManager::ShowOfflinePopup(std::function<void()> retryCallback, const std::string& confirmationLabelKey,
                                                   bool showOnTop) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogWarning("Publishing: no confirmation popup for the offline notice");

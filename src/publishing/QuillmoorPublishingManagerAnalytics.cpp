@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "engine/published_sdks/PublishedSdks.h"
 #include "framework/ILevelManager.h"
@@ -26,7 +27,7 @@ std::string Capitalised(bool value) { return value ? "True" : "False"; }
 std::string LowerCase(bool value) { return value ? "true" : "false"; }
 
 bool IsMysteryLocation(const std::string& levelId) {
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     return app && app->IsLevelML(levelId);
 }
 
@@ -35,7 +36,7 @@ bool IsGameCutscene(const std::string& contentId) {
 }
 
 std::string DifficultyName() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     switch (profile ? profile->CurrentDifficulty() : Difficulty::Medium) {
         case Difficulty::Easy: return "easy";
         case Difficulty::Hard: return "hard";
@@ -52,7 +53,7 @@ void QuillmoorPublishingManager::SendAnalyticsEvent(const std::string& eventName
 
 bool QuillmoorPublishingManager::TryGetLevelSheetData(const std::string& levelName, const StoryLevelSheetData*& row) const {
     row = nullptr;
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     if (!story || levelName.empty()) return false;
@@ -64,7 +65,7 @@ bool QuillmoorPublishingManager::TryGetLevelSheetData(const std::string& levelNa
 
 std::string QuillmoorPublishingManager::GetCutscenePosition(const std::string& contentID) const {
     if (contentID == CONSTANTS::GAME_INTRO_NAME || contentID == CONSTANTS::GAME_OUTRO_NAME) return "before";
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const ROOT_TimelineData* playing = launcher && launcher->IsDuringLevel() ? launcher->PlayingTimeline() : nullptr;
     return playing && playing->IsIntro() ? "before" : "after";
 }
@@ -84,13 +85,13 @@ void QuillmoorPublishingManager::SendPlayerName(const std::string& /*profileName
 void QuillmoorPublishingManager::OnPlayingCutsceneIsolated(const std::string& levelName, ROOT_TimelineData* /*timeline*/) {
     const StoryLevelSheetData* row = nullptr;
     if (!TryGetLevelSheetData(levelName, row)) return;
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const std::string contentId = launcher ? launcher->ContentID() : std::string();
     SendAnalyticsEvent("story_clicked", {{"episode", GetEpisode(*row)}, {"level", std::string(row->number)}, {"position", GetCutscenePosition(contentId)}});
 }
 
 void QuillmoorPublishingManager::OnTutorialFinished(bool skipped) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || !launcher->IsDuringLevel()) return;
     const StoryLevelSheetData* row = nullptr;
     if (!TryGetLevelSheetData(launcher->LevelID(), row)) return;
@@ -108,7 +109,7 @@ void QuillmoorPublishingManager::OnCollectiblePurchased(Collectible* collectible
 }
 
 void QuillmoorPublishingManager::OnLevelStarted(const std::string& levelId) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (launcher && launcher->CutsceneStandalone()) return;
     const StoryLevelSheetData* row = nullptr;
     if (!TryGetLevelSheetData(levelId, row)) return;
@@ -120,7 +121,7 @@ void QuillmoorPublishingManager::OnLevelStarted(const std::string& levelId) {
 }
 
 void QuillmoorPublishingManager::OnLevelFinished(const std::string& levelId) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (launcher && launcher->CutsceneStandalone()) return;
     const StoryLevelSheetData* row = nullptr;
     if (!TryGetLevelSheetData(levelId, row)) return;
@@ -178,7 +179,7 @@ void QuillmoorPublishingManager::OnTimelineSkipped(ROOT_TimelineData* timeline) 
 }
 
 void QuillmoorPublishingManager::HandleStoryEvent(ROOT_TimelineData* /*timeline*/, int stepNumber, bool ifSkipped) {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const std::string contentId = launcher ? launcher->ContentID() : std::string();
     const std::string levelId = launcher ? launcher->LevelID() : std::string();
     const std::string position = GetCutscenePosition(contentId);

@@ -7,6 +7,7 @@
 #include "content/StoryLevelSheetData.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -42,12 +43,12 @@ using qmsdk::LevelType;
 using qmsdk::PromotionEvent;
 
 bool Offline() {
-    const ROOT_DownloadManager* download = ROOT_DownloadManager::Current();
+    const ROOT_DownloadManager* download = Reach<ROOT_DownloadManager>();
     return download && download->NoConnectionDetected();
 }
 
 ConfirmationPopup* Confirmation() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->confirmationPopup.Get() : nullptr;
 }
 
@@ -141,7 +142,7 @@ void QuillmoorPublishingManager::OnPromotionClosed() { _isOpenedWebView = false;
 
 void QuillmoorPublishingManager::OpenSupport() {
     if (Offline()) {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (Popup* settings = ui ? ui->settingsPopup.Get() : nullptr) settings->Close();
         if (ConfirmationPopup* popup = Confirmation())
             popup->Open(NoRetry, ROOT_LangManager::Translate("ui_download_error_header"),
@@ -187,7 +188,7 @@ void QuillmoorPublishingManager::OnMapLoaded() {
     else ToggleCrosspromotionButton(true);
     CheckCrosspromotionButtonsConditions();
 
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     if (contentId.empty() || !app || !app->CameFromGameplay()) return;
     const StoryLevelSheetData* row = nullptr;
     if (!TryGetLevelSheetData(contentId, row)) return;
@@ -228,7 +229,7 @@ void QuillmoorPublishingManager::OnPostPrefsCleared() {
 }
 
 void QuillmoorPublishingManager::CreateCrosspromotionButtons() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     const auto* map = ui ? dynamic_cast<const ROOT_MapMenu*>(ui->mapMenu.Get()) : nullptr;
     engine::GameObject* group = map ? map->ButtonsGroup() : nullptr;
     const engine::GameObject* prefab = crosspromotionButtonPrefab.Get();

@@ -3,6 +3,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "engine/io/AddressOpener.h"
 #include "engine/io/JsonFile.h"
@@ -14,14 +15,14 @@ namespace Root {
 
 namespace {
 
-const ROOT_MainConfig* Config() { return ROOT_MainConfig::Current().Get(); }
+const ROOT_MainConfig* Config() { return Reach<ROOT_MainConfig>(); }
 
 }  // namespace
 
 void ROOT_DefaultPublishingManager::Init() { SubscribeToEvents(); }
 
 void ROOT_DefaultPublishingManager::SubscribeToEvents() {
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     // Init may run twice (splash end, then the policy's acceptance): one count per map load.
     if (!hub || subscribed_) return;
     subscribed_ = true;
@@ -29,7 +30,7 @@ void ROOT_DefaultPublishingManager::SubscribeToEvents() {
 }
 
 void ROOT_DefaultPublishingManager::OnMapLoaded() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || !ShouldShowRateUs(profile->CurrentLevel())) return;
     engine::SettingsStore& store = engine::SettingsStore::Of(GetWorld());
     const int count = store.GetInt(SAVED_RATE_US_COUNT, 0);
@@ -37,7 +38,7 @@ void ROOT_DefaultPublishingManager::OnMapLoaded() {
 }
 
 bool ROOT_DefaultPublishingManager::ShouldShowRateUs(const std::string& levelId) const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     for (const RateUsLevel& entry : rateUsAfterLevels) {
         if (entry.levelId != levelId) continue;
         if (entry.requiredStars == 0) return true;

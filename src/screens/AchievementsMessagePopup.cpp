@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,14 +27,14 @@ void AchievementsMessagePopup::Init() {
     Popup::Init();
     if (engine::Animator* animator = Animator()) animator->SetEnabled(true);
     // Notices that waited for the summary come once it has gone.
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !waitsForSummary_) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !waitsForSummary_) {
         hub->SummaryPopupClosed.Add(this, [this] { Open(); });
         waitsForSummary_ = true;
     }
 }
 
 bool AchievementsMessagePopup::SummaryShown() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     const Popup* summary = ui ? ui->summaryPopup.Get() : nullptr;
     return summary && summary->IsOpen() && !summary->IsClosing();
 }
@@ -81,8 +82,8 @@ void AchievementsMessagePopup::Open() {
             animated = true;
         }
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupShow(this);
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RegisterPopupOpen(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPopupShow(this);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RegisterPopupOpen(this);
     if (ROOT_AchievementsPopupRow* row = achievementRow.Get()) {
         row->InitAchievemntUnlockNotification(next.achievement.Get(), _currentRowPopupTitle);
         row->UpdateState(true);
@@ -194,7 +195,7 @@ engine::Vec2 AchievementsMessagePopup::ChooseCentre(const engine::Rect& area, en
 
 std::vector<engine::Rect> AchievementsMessagePopup::KeepClearRects(const engine::Rect& area) {
     std::vector<engine::Rect> rects;
-    ROOT_IngameMenu* menu = ROOT_IngameMenu::Current();
+    ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>();
     if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return rects;
     if (ROOT_ScoreBased_HUD* hud = menu->currentHUD()) CollectDrawnParts(hud->GetGameObject(), area, 0, rects);
     if (engine::Component* briefing = menu->ingameBriefing()) CollectDrawnParts(briefing->GetGameObject(), area, 0, rects);

@@ -2,6 +2,7 @@
 
 #include "core/Extensions.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,7 @@ void AchievementsRectScroller::Init() { _achievementsPopup.Reset(GetComponent<RO
 bool AchievementsRectScroller::IfObjectFitsRect(engine::GameObject* object) const {
     engine::RectTransform* rect = object ? object->GetRectTransform() : nullptr;
     engine::RectTransform* container = _containerRect.Get();
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
     return rect && container && camera && Extensions::IsFullyVisibleFrom(*rect, *camera, *container);
 }

@@ -1,6 +1,7 @@
 #include "screens/AreYouSurePopup.h"
 
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@ namespace Root {
 namespace {
 
 void OpenChangeProfile() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Popup* change = ui ? ui->changeProfilePopup.Get() : nullptr) change->Open();
 }
 
@@ -54,7 +55,7 @@ void AreYouSurePopup::Open(InfoType type, int slotIndex) {
             title->alignment = engine::TextAnchor::UpperCenter;
         }
         if (profileName) {
-            const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+            const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
             const std::vector<std::string> names = profile ? profile->SlotsNames() : std::vector<std::string>{};
             std::string name = slotIndex >= 0 && slotIndex < static_cast<int>(names.size()) ? names[static_cast<size_t>(slotIndex)] : "";
             if (name == CONSTANTS::DEFAULT_PLAYER_NAME) name = ROOT_LangManager::Translate("default_player_name");
@@ -69,7 +70,7 @@ void AreYouSurePopup::OnYes() {
     // A second press while the popup closes asks nothing more of the profile.
     if (!isOpen || IsClosing()) return;
     Close();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     if (_type == InfoType::All) {
         profile->ResetAll();

@@ -5,6 +5,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,12 +24,12 @@ namespace Root {
 namespace {
 
 NewProfilePopup* NewProfile() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? dynamic_cast<NewProfilePopup*>(ui->newProfilePopup.Get()) : nullptr;
 }
 
 void RefreshMainMenuName() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_MainMenu*>(ui->mainMenu.Get()) : nullptr) menu->UpdateProfile();
 }
 
@@ -105,7 +106,7 @@ void ChangeProfilePopup::Open() {
     }
     _currentProfile = -1;
     selectedProfileIndex = -1;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const std::vector<std::string> names = profile ? profile->SlotsNames() : std::vector<std::string>{};
     const std::string current = profile ? profile->CurrentName() : std::string();
     for (int i = 0; i < std::min(places, static_cast<int>(names.size())); ++i) {
@@ -122,11 +123,11 @@ void ChangeProfilePopup::Open() {
     if (engine::Button* button = newProfileButton.Get()) button->interactable = profile && profile->AreThereAnyAvailableSlots();
     Popup::Open();
     // Keys and pads walk its places, not the menu's buttons hidden under it.
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ChangeProfilePopup::OnClickProfile(int index) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || index < 0 || index >= std::min(profile->SlotsCount(), static_cast<int>(_profileButtons.size()))) return;
     if (selectedProfileIndex >= 0 && selectedProfileIndex != index) SetPlace(selectedProfileIndex, ButtonSkinType::profile, false);
     selectedProfileIndex = index;
@@ -134,24 +135,24 @@ void ChangeProfilePopup::OnClickProfile(int index) {
 }
 
 void ChangeProfilePopup::OnClickOkButton() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || !isOpen || IsClosing()) return;
     if (selectedProfileIndex < 0 || selectedProfileIndex >= profile->SlotsCount() || selectedProfileIndex == _currentProfile) return;
     profile->SelectSlot(selectedProfileIndex);
     profile->Save(false);
     RefreshMainMenuName();
     Close();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileChanged();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayerProfileChanged();
 }
 
 void ChangeProfilePopup::OnClickDeleteProfile() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || !isOpen || IsClosing()) return;
     if (selectedProfileIndex < 0 || selectedProfileIndex >= profile->SlotsCount()) return;
     const int index = selectedProfileIndex;
     const std::string name = profile->SlotsNames()[static_cast<size_t>(index)];
     Close();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* confirmation = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!confirmation) {
         ROOT_DebugManager::LogError("ChangeProfilePopup: no confirmation popup to ask before deleting a profile");
@@ -160,7 +161,7 @@ void ChangeProfilePopup::OnClickDeleteProfile() {
     const std::string shown = name == CONSTANTS::DEFAULT_PLAYER_NAME ? ROOT_LangManager::Translate("default_player_name") : name;
     confirmation->Open(
         [this, index] {
-            ROOT_PlayerProfile* p = ROOT_PlayerProfile::Current();
+            ROOT_PlayerProfile* p = Reach<ROOT_PlayerProfile>();
             if (!p || index >= p->SlotsCount()) return;
             p->DeleteSlot(index);
             AfterProfileDeleted();
@@ -174,10 +175,10 @@ void ChangeProfilePopup::OnClickDeleteProfile() {
 }
 
 void ChangeProfilePopup::AfterProfileDeleted() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     RefreshMainMenuName();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The last profile went: its unnamed replacement asks for a name at once.
     if (profile->SlotsCount() == 1 && profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
         if (ui)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
@@ -68,7 +69,7 @@ void Clock::FreezeLeave() {
 }
 
 void Clock::OnClockFinish() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnClockFinished();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnClockFinished();
 }
 
 }  // namespace Root

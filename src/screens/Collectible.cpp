@@ -4,6 +4,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -57,7 +58,7 @@ std::string Collectible::Id() const { return gameObject()->Name(); }
 
 bool Collectible::RequiredLevelComplete() const {
     if (requiredLevel.empty()) return true;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(requiredLevel) : nullptr;
     return !record || record->completed;
 }
@@ -67,7 +68,7 @@ bool Collectible::IsAffordable() const { return ROOT_CurrencyCanvas::PremiumBala
 bool Collectible::CanBePurchased() const { return IsAffordable() && RequiredLevelComplete(); }
 
 bool Collectible::Purchased() const {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile && profile->GetPurchasedCollectibles().Contains(Id());
 }
 
@@ -300,7 +301,7 @@ void Collectible::OpenPurchasePopup() {
     if (scene && scene->CollectiblesButtonsBlocker()) return;
     // Only an item on offer is sold; a tap on one still locked or bought does nothing.
     if (state_ != State::Unlocked || Purchased()) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     auto* popup = ui ? dynamic_cast<ROOT_PurchasePopup*>(ui->PurchasePopup.Get()) : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogError("Collectible " + Id() + ": the UI manager has no purchase popup to offer it in.");
@@ -316,7 +317,7 @@ void Collectible::OpenPurchasePopup() {
         [self, offer, id, cost] {
             ClosePopup(offer.Get());
             // Input goes back to the screen, whose default selectable the purchase then selects.
-            if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
+            if (InputManager* input = Reach<InputManager>()) input->ReturnToPreviousView();
             // The popup's button is off for an item whose level is not done; a press that gets
             // through anyway still buys nothing.
             Collectible* item = self.Get();
@@ -324,7 +325,7 @@ void Collectible::OpenPurchasePopup() {
                 ROOT_DebugManager::LogWarning("Collectible " + id + " needs its level completed first; it is not bought.");
                 return;
             }
-            ROOT_PurchaseManager* purchases = ROOT_PurchaseManager::Current();
+            ROOT_PurchaseManager* purchases = Reach<ROOT_PurchaseManager>();
             if (!purchases) {
                 ROOT_DebugManager::LogError("Collectible " + id + ": there is no purchase manager to buy it with.");
                 return;
@@ -348,7 +349,7 @@ void Collectible::Purchase() {
     UnregisterTap();
     ROOT_CollectiblesSceneManager* scene = _collectiblesSceneManager.Get();
     if (CollectiblesMenu* menu = scene ? scene->Menu() : nullptr) menu->UpdateCoinsCountFromSave();
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->PurchaseCollectible(Id());
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->PurchaseCollectible(Id());
     ShowAdditionalObjects(false);
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(kPurchase);
     else OnPurchaseAnimationEnd();
@@ -358,7 +359,7 @@ void Collectible::Purchase() {
         root->UpdateCheapestUnlockedPrice();
         root->UpdatePriceLabels();
     }
-    if (InputManager* input = InputManager::Current())
+    if (InputManager* input = Reach<InputManager>())
         if (InputView* view = input->CurrentView.Get()) input->SetSelectableObject(view->GetDefaultSelectableObject());
 }
 
@@ -367,7 +368,7 @@ void Collectible::OnPurchaseAnimationEnd() {
         if (Collectible* c = child.Get()) c->Unlock();
     ROOT_CollectiblesParent* root = _root.Get();
     const engine::Scene* scene = GetGameObject().GetScene();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
         hub->OnCollectiblePurchased(this, root && root->AllCollectiblesPurchased(), scene ? scene->Name() : std::string());
     ShowAsPurchased(false);
 }
@@ -378,7 +379,7 @@ void Collectible::Unlock() {
 }
 
 void Collectible::OnUnlockAnimationEnd() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnCollectibleUnlocked(Id());
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnCollectibleUnlocked(Id());
     state_ = Purchased() ? State::Purchased : State::Unlocked;
     if (state_ == State::Unlocked) {
         UpdatePriceLabel();

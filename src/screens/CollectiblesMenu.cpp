@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "core/TransitionInformation.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@ void CollectiblesMenu::Init() {
 void CollectiblesMenu::Enable() {
     ROOT_CoinsLabelMenu::Enable();
     ROOT_CollectiblesParent* parent = CollectiblesParent();
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     InputView* view = input ? input->CurrentView.Get() : nullptr;
     if (!parent || !view) return;
     auto& slots = view->GetAllSelectableObjects();
@@ -48,7 +49,7 @@ void CollectiblesMenu::OnBackButtonClick() {
         parent->RefreshCollectiblesChildren();
         parent->UpdateState();
     }
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     StateManager* machine = app ? app->MainStateMachine() : nullptr;
     TransitionInformation* notes = machine ? machine->TransitionInformation() : nullptr;
     if (!notes) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_LevelButton.h"
@@ -15,8 +16,8 @@ namespace Root {
 namespace {
 
 const ROOT_LevelButton* CurrentLevelButton() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ROOT_NavbarPopup* navbar = ROOT_NavbarPopup::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    const ROOT_NavbarPopup* navbar = Reach<ROOT_NavbarPopup>();
     if (!profile || !navbar) return nullptr;
     try {
         return navbar->GetLevelButton(profile->CurrentLevel());

@@ -1,5 +1,6 @@
 #include "screens/CurrentLocationMarkerSelectableSlotGetter.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_LocationMarker.h"
@@ -10,8 +11,8 @@
 namespace Root {
 
 SelectableSlot* CurrentLocationMarkerSelectableSlotGetter::GetSlot(SelectableMap& map) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const ROOT_MapManager* mapManager = ROOT_MapManager::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    const ROOT_MapManager* mapManager = Reach<ROOT_MapManager>();
     if (!profile || !mapManager) return nullptr;
     const ROOT_LocationMarker* current = mapManager->GetLocationByLevelBySheet(profile->CurrentLevel(), 0);
     if (!current) return nullptr;

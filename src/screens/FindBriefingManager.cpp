@@ -1,11 +1,11 @@
 #include "screens/FindBriefingManager.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 ROOT_BriefingManager* FindBriefingManager() {
-    return FindCachedOnceAndInit<ROOT_BriefingManager>();
+    return Reach<ROOT_BriefingManager>();
 }
 
 }  // namespace Root

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -18,7 +19,7 @@ void HowToPlayPanel::Init() {
 void HowToPlayPanel::SpawnHints() {
     engine::GameObject* prefab = _hintPrefab.Get();
     engine::GameObject* parent = _hintsParent.Get();
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     const ROOT_MainConfig* main = config ? config->MainConfig.Get() : nullptr;
     if (!prefab || !parent || !main) return;
     for (const HowToPlayHint& hint : main->howToPlayHints) {

@@ -1,5 +1,6 @@
 #include "screens/LevelFailedPopup.h"
 
+#include "core/Reach.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/InputManager.h"
@@ -39,7 +40,7 @@ void LevelFailedPopup::Open(std::function<void()> onRetry, std::function<void()>
     SetText(giveUpText, "ui_give_up");
     Popup::Open();
     SetOnTop();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void LevelFailedPopup::Retry() {

@@ -1,6 +1,7 @@
 #include "screens/LevelPopup.h"
 
 #include "core/Extensions.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Layout.h"
@@ -21,7 +22,7 @@ void LevelPopup::Init() {
 void LevelPopup::Open() {
     Popup::Open();
     Fill();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void LevelPopup::Close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,7 +19,7 @@ namespace {
 
 ROOT_MapManager* MapManagerOf(const MapBackground& background) {
     if (ROOT_MapManager* own = background.GetComponent<ROOT_MapManager>()) return own;
-    return ROOT_MapManager::Current();
+    return Reach<ROOT_MapManager>();
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ ROOT_MapManager* MapManagerOf(const MapBackground& background) {
 void MapBackground::Init(bool cameFromGameplay) {
     MenuBackground::Init(cameFromGameplay);
     if (ROOT_MapManager* map = MapManagerOf(*this)) map->Init(cameFromGameplay);
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The markers are reached with a controller through the map menu's view.
     if (Menu* menu = ui ? ui->mapMenu.Get() : nullptr)
         for (SelectableObject* slot : GetGameObject().GetComponentsInChildren<SelectableObject>(true))

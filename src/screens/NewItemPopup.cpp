@@ -1,6 +1,7 @@
 #include "screens/NewItemPopup.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,13 +11,13 @@ namespace Root {
 void NewItemPopup::Awake() {
     engine::AnimEventReceivers::On(GetGameObject())
         .Add(this, "OnShowAnimationEnd", [this](const engine::AnimationEvent&) { OnShowAnimationEnd(); });
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
         clear_ = hub->LevelGameplayClear.Add(this, [this] { OnShowAnimationEnd(); });
 }
 
 void NewItemPopup::OnDestroy() {
     if (clear_)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->LevelGameplayClear.Remove(clear_);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->LevelGameplayClear.Remove(clear_);
     clear_ = {};
 }
 

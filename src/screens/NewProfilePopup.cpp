@@ -4,6 +4,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -52,19 +53,19 @@ bool HasControlCharacter(const std::string& text) {
 bool HasMarkup(const std::string& text) { return text.find_first_of("<>") != std::string::npos; }
 
 ChangeProfilePopup* ChangeProfile() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? dynamic_cast<ChangeProfilePopup*>(ui->changeProfilePopup.Get()) : nullptr;
 }
 
 void RefreshMainMenuName() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_MainMenu*>(ui->mainMenu.Get()) : nullptr) menu->UpdateProfile();
 }
 
 constexpr const char* kDefaultNameKey = "ui_default_profile_name";
 
 bool SettingsPopupShown() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* settings = ui ? ui->settingsPopup.Get() : nullptr;
     if (!settings) return false;
     auto* popup = dynamic_cast<ROOT_SettingsPopup*>(settings);
@@ -125,7 +126,7 @@ bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validati
     else if (!engine::FontLibrary::Of(engine::World::Current()).CanDraw(name)) reason = "player_name_unsupported_characters";
     else if (name == CONSTANTS::DEFAULT_PLAYER_NAME) reason = "player_name_reserved";
     else if (NameLimit() > 0 && CountCodePoints(name) > NameLimit()) reason = "player_name_too_long";
-    else if (const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) {
+    else if (const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) {
         // Exact and case-sensitive; the current profile's own name counts too.
         const std::vector<std::string> names = profile->SlotsNames();
         if (std::find(names.begin(), names.end(), name) != names.end()) reason = "player_name_already_taken";
@@ -169,7 +170,7 @@ void NewProfilePopup::Open(ProfilePopupType type, std::function<void()> callback
     backAction_ = nullptr;
     if (type != ProfilePopupType::CREATE && type != ProfilePopupType::EDIT) return;
     callback_ = std::move(callback);
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const std::string current = profile ? profile->CurrentName() : std::string();
     engine::InputField* input = nameInput.Get();
     // The default name stands in the empty field as its placeholder, so typing replaces it.
@@ -239,7 +240,7 @@ void NewProfilePopup::OnEndEdit() {
 
 void NewProfilePopup::ApplyName(const std::string& name) {
     if (ChangeProfilePopup* change = ChangeProfile(); change && change->IsOpen() && !change->IsClosing()) change->Close();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     if (profile->CurrentName() == CONSTANTS::DEFAULT_PLAYER_NAME) {
         profile->CurrentName(name);
@@ -257,7 +258,7 @@ void NewProfilePopup::ApplyName(const std::string& name) {
         profile->Save(false);
         profile->SelectLastSlot();
         if (!EditingFirstProfile)
-            if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPlayerProfileChanged();
+            if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPlayerProfileChanged();
     }
     EditingFirstProfile = false;
     RefreshMainMenuName();
@@ -292,7 +293,7 @@ void NewProfilePopup::TakeInputView() {
     // the selected button of the menu behind it. A pad answers with the accept button.
     if (engine::Button* accept = acceptButton.Get())
         if (auto* selectable = accept->GetGameObject().GetComponent<SelectableObject>()) OverrideStartSlot(selectable);
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void NewProfilePopup::OnClose() {

@@ -1,5 +1,6 @@
 #include "screens/OutroScenePreviewSlot.h"
 
+#include "core/Reach.h"
 #include "engine/ui/Text.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "ui/ROOT_LangManager.h"
@@ -8,7 +9,7 @@ namespace Root {
 
 void OutroScenePreviewSlot::UpdateState(const std::vector<engine::Sprite>& sceneMiniatures) {
     playing_ = false;  // a new opening may replay again
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     const int watched = slot ? slot->isOutroWatched : 0;
     // The epilogue's half is the intro side of the slot, like the prologue's; it never shows

@@ -5,6 +5,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -68,9 +69,9 @@ void PrivacyPolicyPopup::OnAcceptButtonClicked() {
     // A second click before the popup is gone only closes.
     if (!CONSTANTS::PRIVACY_POLICY_ACCEPTED()) {
         CONSTANTS::PRIVACY_POLICY_ACCEPTED(true);
-        ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+        ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
         if (IPublishingManager* publishing = config ? config->PublishingManager.Get() : nullptr) publishing->Init();
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAllPoliciesAccepted();
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAllPoliciesAccepted();
     }
     Close();
 }
@@ -78,7 +79,7 @@ void PrivacyPolicyPopup::OnAcceptButtonClicked() {
 void PrivacyPolicyPopup::OnAnimationFinish() {
     Popup::OnAnimationFinish();
     if (!CONSTANTS::PRIVACY_POLICY_ACCEPTED()) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_MainMenu*>(ui->mainMenu.Get()) : nullptr) menu->StartRefreshWithFade();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Extensions.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -32,7 +33,7 @@ SelectableObject* SelectableOf(ROOT_AchievementsPopupRow* row) {
 }
 
 void ShowLoadingDim(bool shown) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (LoadingDim* dim = ui ? ui->loadingDim.Get() : nullptr) dim->SetActive(shown, "");
 }
 
@@ -42,14 +43,14 @@ void ROOT_AchievementsPopup::Init() { Popup::Init(); }
 
 void ROOT_AchievementsPopup::Open() {
     Popup::Open();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     if (engine::RectTransform* parent = achievementRowParent.Get())
         if (auto* layout = parent->GetComponent<engine::VerticalLayoutGroup>()) rowSpacing = layout->spacing;
     if (auto* scroller = GetComponent<AchievementsRectScroller>()) {
         _rectScroller = scroller;
         _rectScroller->Init();
     }
-    if (AchievementsConfig* config = AchievementsConfig::Current()) config->FixAchievements();
+    if (AchievementsConfig* config = Reach<AchievementsConfig>()) config->FixAchievements();
     InitiateOpenRoutine();
 }
 
@@ -59,7 +60,7 @@ void ROOT_AchievementsPopup::InitiateOpenRoutine() {
 }
 
 std::vector<Achievement*> ROOT_AchievementsPopup::GetAllAchievements() const {
-    const AchievementsConfig* config = AchievementsConfig::Current();
+    const AchievementsConfig* config = Reach<AchievementsConfig>();
     return config ? config->Achievements() : std::vector<Achievement*>{};
 }
 
@@ -115,7 +116,7 @@ engine::Routine ROOT_AchievementsPopup::UpdateRows() {
 engine::Routine ROOT_AchievementsPopup::StartAutoScroll() {
     autoScrolling_ = true;
     Control = ControlType::None;
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (input && input->CurrentView.Get() == this) SetPlayersHanlders();
     SetScrollRect(true);
     std::vector<engine::Weak<ROOT_AchievementsPopupRow>> unseen;
@@ -128,7 +129,7 @@ engine::Routine ROOT_AchievementsPopup::StartAutoScroll() {
     SetScrollRect(false);
     Control = ControlType::Singleplayer;
     autoScrolling_ = false;
-    input = InputManager::Current();
+    input = Reach<InputManager>();
     if (input && input->CurrentView.Get() == this) SetPlayersHanlders();
     CollectSelectableObjectsFromChildren();
     ROOT_AchievementsPopupRow* toSelect = !unseen.empty() ? unseen.back().Get() : (_rows.empty() ? nullptr : _rows.front().Get());

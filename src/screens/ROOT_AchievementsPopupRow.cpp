@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ROOT_StreamingAssetsManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -137,7 +138,7 @@ void ROOT_AchievementsPopupRow::UpdateIcons() {
     if (!achievement) return;
     // Without an earlier stage the previous icon is the current one's dark outline.
     Tint(previousStageIcon, hasPreviousStage ? engine::Color::White() : engine::Color::Black());
-    ROOT_StreamingAssetsManager* assets = ROOT_StreamingAssetsManager::Current();
+    ROOT_StreamingAssetsManager* assets = Reach<ROOT_StreamingAssetsManager>();
     if (!assets) return;
     const engine::Vec2 size{static_cast<float>(Achievement::AchievementStage::AchievementIconSize),
                             static_cast<float>(Achievement::AchievementStage::AchievementIconSize)};
@@ -209,7 +210,7 @@ void ROOT_AchievementsPopupRow::Unlock() {
 void ROOT_AchievementsPopupRow::OnUnlockAnimationEnd() {
     if (Achievement* achievement = _achievement.Get()) {
         achievement->Seen(true);
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->OnAchievementSeen(achievement->Type());
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->OnAchievementSeen(achievement->Type());
     }
     Tint(currentStageIcon, engine::Color::White());
     Tint(previousStageIcon, transparentColor);
@@ -241,7 +242,7 @@ void ROOT_AchievementsPopupRow::OnClaimButtonClick() {
     SetShown(progressSlider.Get(), true);
     SetShown(button, false);
     const Achievement* achievement = _achievement.Get();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!achievement || !profile) return;
     profile->IncreaseStageRewardTakenOfAchievement(achievement->Type());
     profile->Save(false);

@@ -5,6 +5,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -23,7 +24,7 @@
 namespace Root {
 
 void ROOT_BriefingManager::Init() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     briefingPopup = ui ? dynamic_cast<ROOT_BriefingPopup*>(ui->briefingPopup.Get()) : nullptr;
 }
 
@@ -56,7 +57,7 @@ void ROOT_BriefingManager::OpenBriefingForLevel(const std::string& levelID, Diff
     std::function<void()> closeAction;
     if (key != Mechanics::MechanicsEnum::NONE) {
         PrepareBriefingData(key, levelID);
-        ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         const LevelData* pair = profile ? profile->GetAllLevelData(levelID) : nullptr;
         const ROOT_LevelData* record = pair ? &pair->RootData() : nullptr;
         PrepareAndSpawnMainRewards(key, record, difficulty, levelID);
@@ -77,7 +78,7 @@ void ROOT_BriefingManager::OpenBriefingForLevel(const std::string& levelID, Diff
     }
     popup->Open(levelID, onClickCallback, onBackCallback, closeAction);
     if (key != Mechanics::MechanicsEnum::NONE) OnBriefingOpenAction(key, levelID);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnBriefingPopupOpen(levelID);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnBriefingPopupOpen(levelID);
 }
 
 void ROOT_BriefingManager::InitPlayButton(std::function<void()> onClickCallback, const std::string&) {
@@ -85,7 +86,7 @@ void ROOT_BriefingManager::InitPlayButton(std::function<void()> onClickCallback,
 }
 
 Mechanics::MechanicsEnum ROOT_BriefingManager::GetMechanicTypeByLevelID(const std::string& levelID) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(levelID) : nullptr;
     if (!record) {
         ROOT_DebugManager::LogError("Couldn't get Mechanics type because LevelData is null!");
@@ -113,7 +114,7 @@ void ROOT_BriefingManager::PrepareExternalPanel(const ROOT_LevelData* rootLevelD
 }
 
 const LevelRewardUIData& ROOT_BriefingManager::GetRewardUIDataByName(const std::string& name) const {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     const auto* ui = config ? dynamic_cast<const ROOT_UIConfig*>(config->UIConfig.Get()) : nullptr;
     if (ui)
         for (const LevelRewardUIData& entry : ui->LevelRewardUIs())

@@ -23,7 +23,7 @@ class ScorePanel;
 
 // Opens the level briefing: clears the popup, has the level's mechanic place its reward
 // icons and captions, wires the play button and the score panel, then opens it. One scene
-// component, reached through Managers::BriefingManager.
+// component, reached through Reach<ROOT_BriefingManager>().
 class ROOT_BriefingManager : public engine::Component {
 public:
     // --- Scene fields ---

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -45,7 +46,7 @@ void ROOT_BriefingPopup::OnViewReturn() {
 }
 
 void ROOT_BriefingPopup::Refresh() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ROOT_CurrencyCanvas* currency = ui ? ui->currencyCanvas.Get() : nullptr) currency->OnCurrencyChange();
 }
 
@@ -81,7 +82,7 @@ void ROOT_BriefingPopup::Open(const std::string& levelID, std::function<void()>,
     // Keys and pads land on Play: the briefing is one press from the level.
     if (engine::Button* play = playButton.Get())
         if (auto* selectable = play->GetGameObject().GetComponent<SelectableObject>()) OverrideStartSlot(selectable);
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     RebuildRowsLayout();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/ROOT_COMMON_LevelMenuRow.h"
 
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ void ROOT_COMMON_LevelMenuRow::Start() {
 }
 
 Difficulty ROOT_COMMON_LevelMenuRow::CurrentDifficulty() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile ? profile->CurrentDifficulty() : Difficulty::Medium;
 }
 
@@ -49,7 +50,7 @@ void ROOT_COMMON_LevelMenuRow::OpenBriefing(Difficulty difficulty, bool onSkipIn
     }
     const std::string level = _levelName;
     briefing->OpenBriefingForLevel(level, difficulty, [level, difficulty, onSkipIntro, onSkipGameplay] {
-        if (ROOT_MapManager* map = ROOT_MapManager::Current())
+        if (ROOT_MapManager* map = Reach<ROOT_MapManager>())
             map->OnPlayClick(level, static_cast<int>(difficulty), onSkipIntro, onSkipGameplay);
     });
 }

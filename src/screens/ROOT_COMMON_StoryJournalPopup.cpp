@@ -2,6 +2,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -31,11 +32,11 @@ void ROOT_COMMON_StoryJournalPopup::OpenScenePreview() {
 }
 
 void ROOT_COMMON_StoryJournalPopup::Open(const std::string& episodeId) {
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ResetStandaloneCutscene();
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->ResetStandaloneCutscene();
     Fill(episodeId);
     if (engine::RectTransform* content = contentLayoutRectTransform.Get()) content->SetLocalPosition({0, -1000, 0});
     Popup::Open();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ROOT_COMMON_StoryJournalPopup::Fill(const std::string& episodeId) {
@@ -69,7 +70,7 @@ ROOT_StoryJournalRow* ROOT_COMMON_StoryJournalPopup::AddRow(const ROOT_StoryJour
     _rowList.emplace_back(row);
     std::optional<LevelData> record;
     if (!levelName.empty())
-        if (const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
+        if (const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
             if (const LevelData* data = profile->GetAllLevelData(levelName)) record = *data;
     row->Init(number, levelName, std::move(record));
     if (engine::RectTransform* area = row->ButtonsParent())

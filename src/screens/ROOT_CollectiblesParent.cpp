@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -15,7 +16,7 @@ void ROOT_CollectiblesParent::Awake() {
     if (engine::GameObject* parent = GetGameObject().Parent()) parent->SetActive(true);
     if (engine::World* world = engine::World::CurrentOrNull())
         _collectiblesSceneManager.Reset(world->FindObjectOfType<ROOT_CollectiblesSceneManager>(true));
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) cameras->InitMenuCalculation(true);
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) cameras->InitMenuCalculation(true);
     rolledRandomObjects.clear();
 }
 
@@ -54,7 +55,7 @@ void ROOT_CollectiblesParent::UpdateCheapestUnlockedPrice() {
     int cheapest = Collectible::NOTHING_ON_OFFER;
     for (const auto& child : _childrenCollectibles)
         if (Collectible* c = child.Get()) cheapest = std::min(cheapest, c->CheapestUnlockedInBranch());
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCheapestCollectiblePrice(cheapest);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCheapestCollectiblePrice(cheapest);
 }
 
 void ROOT_CollectiblesParent::UpdatePriceLabels() {

@@ -1,5 +1,6 @@
 #include "screens/ROOT_CollectiblesSceneManager.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "screens/CollectiblesMenu.h"
@@ -9,7 +10,7 @@
 namespace Root {
 
 void ROOT_CollectiblesSceneManager::Awake() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     _collectiblesMenu.Reset(ui ? dynamic_cast<CollectiblesMenu*>(ui->collectiblesMenu.Get()) : nullptr);
     for (const auto& weak : _storyAchievementsButtons)
         if (engine::Button* button = weak.Get())

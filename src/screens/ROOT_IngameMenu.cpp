@@ -6,6 +6,7 @@
 #include "core/ROOT_CameraConfig.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,8 +50,6 @@ void CollectMechanicMenus(const engine::GameObject& object, std::vector<Mechanic
 
 }  // namespace
 
-ROOT_IngameMenu* ROOT_IngameMenu::Current() { return Root::Reach<ROOT_IngameMenu>(); }
-
 ROOT_ScoreBased_HUD* ROOT_IngameMenu::currentHUD() const {
     Mechanics::IIngameMenu* menu = MechanicMenu();
     return menu ? dynamic_cast<ROOT_ScoreBased_HUD*>(menu->currentHUD()) : nullptr;
@@ -68,13 +67,13 @@ void ROOT_IngameMenu::Start() {
     if (engine::Button* menu = menuButton.Get()) {
         // An open popup is left as it is, so a double tap opens it once.
         menu->onClick.Add(this, [] {
-            ROOT_UIManager* ui = ROOT_UIManager::Current();
+            ROOT_UIManager* ui = Reach<ROOT_UIManager>();
             Popup* popup = ui ? ui->settingsPopup.Get() : nullptr;
             if (popup && !popup->IsOpen()) popup->Open();
         });
         _menuButtonDefaultParent.Reset(menu->GetTransform().Parent());
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current(); hub && !subscribed_) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>(); hub && !subscribed_) {
         minigameFinished_ = hub->MinigameFinished.Add(this, [this](ROOT_Minigame* minigame) { OnMinigamePlayFinish(minigame); });
         minigameStarted_ = hub->MinigameStarted.Add(this, [this](ROOT_Minigame* minigame) { OnStoryMinigameStart(minigame); });
         subscribed_ = true;
@@ -83,7 +82,7 @@ void ROOT_IngameMenu::Start() {
 
 void ROOT_IngameMenu::OnDestroy() {
     if (!subscribed_) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         hub->MinigameFinished.Remove(minigameFinished_);
         hub->MinigameStarted.Remove(minigameStarted_);
     }
@@ -93,7 +92,7 @@ void ROOT_IngameMenu::OnDestroy() {
 void ROOT_IngameMenu::Init() {
     _currentVisibilityHUD = true;
     Menu::Init();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Popup* summary = ui ? ui->summaryPopup.Get() : nullptr) summary->Close(true);
     for (auto& object : objectsToActivateOnSwitch)
         if (engine::GameObject* o = object.Get()) o->SetActive(false);
@@ -131,7 +130,7 @@ void ROOT_IngameMenu::OnSkipClick() {
     engine::Button* skip = skipButton.Get();
     // The first press hides the button: a second one in the same moment skips nothing more.
     if (skip && !skip->GetGameObject().ActiveSelf()) return;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SkipCurrentTimeline(true, false);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SkipCurrentTimeline(true, false);
     SetButtonActive(skip, false);
 }
 
@@ -140,12 +139,12 @@ void ROOT_IngameMenu::OnSkipClick() {
 namespace {
 
 void AfterCutsceneCamera() {
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->SetVisibleHUD(false);
+    if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) menu->SetVisibleHUD(false);
     if (Mechanics::IIngameMenu* mechanic = MechanicMenu()) mechanic->SetVisibleObjective(false);
 }
 
 void CutsceneCamera(bool instant, bool resetCamera) {
-    if (ROOT_CameraManager* camera = ROOT_CameraManager::Current())
+    if (ROOT_CameraManager* camera = Reach<ROOT_CameraManager>())
         camera->InitCutsceneCalculation(instant, AfterCutsceneCamera, resetCamera);
     else
         AfterCutsceneCamera();
@@ -161,7 +160,7 @@ void ROOT_IngameMenu::StartLevelCutscene(bool instant, bool showCutsceneUI, bool
         SetButtonActive(menuButton.Get(), true);
     }
     if (Mechanics::IIngameMenu* menu = MechanicMenu()) menu->StartLevelCutscene(instant, showCutsceneUI, resetCamera);
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ROOT_IngameMenu::StartGameCutscene(bool instant) {
@@ -247,7 +246,7 @@ engine::Routine ROOT_IngameMenu::ShowStartGameplayText(std::function<bool()> con
 
 void ROOT_IngameMenu::OnStoryMinigameStart(ROOT_Minigame* /*minigame*/) {
     engine::Button* menu = menuButton.Get();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* tutorialCanvas = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     engine::Transform* top = tutorialCanvas ? tutorialCanvas->GetTransform().Parent() : nullptr;
     if (menu && top) menu->GetGameObject().SetParent(top->gameObject(), true);
@@ -288,7 +287,7 @@ void ROOT_IngameMenu::StopClock() {
 }
 
 ROOT_IngameMenu* Lookup<ROOT_IngameMenu>::Find() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? dynamic_cast<ROOT_IngameMenu*>(ui->gamePlayMenu.Get()) : nullptr;
 }
 

@@ -99,9 +99,6 @@ public:
     void StartClock() override;
     void StopClock() override;
 
-    // The menu of the loaded scenes (the UI manager's gamePlayMenu); none when none.
-    static ROOT_IngameMenu* Current();
-
 private:
     engine::Routine SwitchMechanicsMenus();
 

@@ -1,6 +1,7 @@
 #include "screens/ROOT_IntroStoryJournalRow.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,7 @@ namespace Root {
 namespace {
 
 int IntroWatched() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     return slot ? slot->isIntroWatched : 0;
 }
@@ -30,7 +31,7 @@ void ROOT_IntroStoryJournalRow::Init(int levelNumber, const std::string& /*level
 }
 
 void ROOT_IntroStoryJournalRow::PlayTimeline() {
-    if (IAppRoot* app = IAppRoot::Current()) app->PlayGameIntro();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->PlayGameIntro();
 }
 
 void ROOT_IntroStoryJournalRow::Refresh() {

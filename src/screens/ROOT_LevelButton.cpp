@@ -5,6 +5,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/Difficulty.h"
 #include "core/ROOT_ConfigManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -47,7 +48,7 @@ void ROOT_LevelButton::Init(const std::string& levelName, const LevelData& data,
                             std::function<void()> onScoreAnimationEnd, std::function<void()> onScoreAnimation, float increaseValue,
                             float decreaseValue, const std::string& levelNumber, bool /*onEpisodeChanged*/) {
     _starsList = data.RootData().stars;
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     starSprite = ui && !_starsList.empty() ? ui->GetDifficultyStarSprite(static_cast<Difficulty>(_starsList.front()), true)
                                            : engine::Sprite{};
     // A button built while its object is inactive has not been awoken yet.
@@ -81,13 +82,13 @@ void ROOT_LevelButton::BindClick(std::function<void()> onClick) {
 bool ROOT_LevelButton::IsLevelUnlocked() const { return levelData.RootData().unlocked; }
 
 float ROOT_LevelButton::GettDefaultButtonScale() const {
-    const ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    const ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     const auto* ui = config ? dynamic_cast<const ROOT_UIConfig*>(config->UIConfig.Get()) : nullptr;
     return ui ? ui->LevelButtonsDefaultScale() : 0.8f;
 }
 
 void ROOT_LevelButton::SetCurrentLevel(const std::string& levelName) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     _isCurrent = profile && !levelName.empty() && profile->CurrentLevel() == levelName;
 }
 
@@ -134,9 +135,9 @@ void ROOT_LevelButton::ChangeButtonScale(float scaleValue) {
 void ROOT_LevelButton::HandleUnlock(std::function<void()> onButtonUnlockCallback) {
     engine::Animator* animator = _animator.Get();
     if (animator) animator->SetTrigger("unlock");
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current(); audio && audio->Initialized())
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>(); audio && audio->Initialized())
         audio->OnPlayUISoundDelegate(UISoundMarker::levelButtonUnlock, &audio->GetGameObject());
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetUnlockAnimationPlayed(_levelName);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetUnlockAnimationPlayed(_levelName);
     _onButtonUnlockCallback = std::move(onButtonUnlockCallback);
     // Without a clip nothing would ever end the unlock: it ends at once.
     if (!animator || !animator->HasController()) OnUnlockAnimationEnd();

@@ -5,6 +5,7 @@
 
 #include "core/IAppRoot.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -54,10 +55,10 @@ void ROOT_LocationMarker::ShowState(State newState) {
     GetGameObject().SetActive(true);
     SetAnimator(newState);
     RefreshMysteryIcon();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLocationMarkerStateShown(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLocationMarkerStateShown(this);
     ShowLocationButton(!hideButton_);
     if (SkinableButton* button = _locationButton.Get()) {
-        const ROOT_UIManager* ui = ROOT_UIManager::Current();
+        const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         button->skinType = ui ? ui->GetButtonSkinType(std::string("locationMarker") + StateName(newState)) : ButtonSkinType{};
         button->UIGameSkin();
     }
@@ -66,7 +67,7 @@ void ROOT_LocationMarker::ShowState(State newState) {
 }
 
 void ROOT_LocationMarker::Activate() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->DiscoverLocations(locations);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->DiscoverLocations(locations);
     ShowState(State::Current);
 }
 
@@ -93,7 +94,7 @@ void ROOT_LocationMarker::SetAnimator(State newState) {
         case State::Unlocked: trigger = "show_small"; break;
         case State::Current: {
             // With the bar open, only the selection wears the big look.
-            const ROOT_MapManager* map = ROOT_MapManager::Current();
+            const ROOT_MapManager* map = Reach<ROOT_MapManager>();
             const bool barOpen = map && map->IsNavbarOpen();
             if (!barOpen || map->SelectedLocationMarker() == this) trigger = HasCurrentClip() ? "show_current" : "show_big";
             else trigger = "show_small";
@@ -145,7 +146,7 @@ void ROOT_LocationMarker::ShowLocationButton(bool show) {
 void ROOT_LocationMarker::RefreshMysteryIcon() {
     engine::GameObject* ml = MLIcon.Get();
     if (!ml) return;
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const bool mystery = !_levelName.empty() && app && app->IsLevelML(_levelName);
     ml->SetActive(mystery);
     if (SkinableButton* button = _locationButton.Get())

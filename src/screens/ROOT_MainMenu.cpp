@@ -8,6 +8,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
@@ -41,13 +42,13 @@ void SetShown(engine::Component* component, bool shown) {
 }
 
 IPublishingManager* Publishing() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     return config ? config->PublishingManager.Get() : nullptr;
 }
 
 // The UI manager's popup held in that field; a scene without it is reported.
 Popup* PopupOf(engine::Weak<Popup> ROOT_UIManager::* field, const char* fieldName) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* popup = ui ? (ui->*field).Get() : nullptr;
     if (!popup) ROOT_DebugManager::LogWarning(std::string("Main menu: no ") + fieldName + " to open");
     return popup;
@@ -91,7 +92,7 @@ void ROOT_MainMenu::Start() {
     receivers.Add(this, "OnClickNewProfile", [this](const engine::AnimationEvent&) { OnClickNewProfile(); });
     receivers.Add(this, "OnClickOpenSettings", [this](const engine::AnimationEvent&) { OnClickOpenSettings(); });
     receivers.Add(this, "TryToForceLaunchEpisodeZero", [this](const engine::AnimationEvent&) { TryToForceLaunchEpisodeZero(); });
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         policiesAccepted_ = hub->AllPoliciesAccepted.Add(this, [this] { OnAllPoliciesAccepted(); });
         // The name line is written by code, not by a translator: it follows the language itself.
         hub->LanguageChanged.Add(this, [this](CONSTANTS::SupportedLanguages, CONSTANTS::SupportedLanguages) { UpdateProfile(); });
@@ -102,10 +103,10 @@ void ROOT_MainMenu::Enable() {
     Menu::Enable();
     // Menu::Enable made the menu the input view after Init opened the privacy popup: the
     // controllers belong to the popup while it asks.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* privacy = ui ? ui->privacyPolicyPopup.Get() : nullptr;
     if (privacy && privacy->IsOpen() && !privacy->IsClosing())
-        if (InputManager* input = InputManager::Current()) input->SetView(privacy);
+        if (InputManager* input = Reach<InputManager>()) input->SetView(privacy);
     HandleProfilePopup();
 }
 
@@ -126,7 +127,7 @@ void ROOT_MainMenu::Init() {
 void ROOT_MainMenu::UpdateProfile() {
     engine::Text* line = playerName.Get();
     if (!line) return;
-    std::string name = ROOT_PlayerProfile::Current() ? ROOT_PlayerProfile::Current()->CurrentName() : kBlankSlotName;
+    std::string name = Reach<ROOT_PlayerProfile>() ? Reach<ROOT_PlayerProfile>()->CurrentName() : kBlankSlotName;
     if (name == kBlankSlotName) name = ROOT_LangManager::Translate("default_player_name");
     line->text = ROOT_LangManager::ReplaceInText(ROOT_LangManager::Translate("ui_name"), "[name]", name);
 }
@@ -146,7 +147,7 @@ void ROOT_MainMenu::RefreshUI() {
     }
     if (engine::GameObject* shownLogo = logo.Get()) shownLogo->SetActive(true);
     if (accepted) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     auto* privacy = ui ? dynamic_cast<PrivacyPolicyPopup*>(ui->privacyPolicyPopup.Get()) : nullptr;
     if (!privacy) {
         ROOT_DebugManager::LogError("Main menu: the policy is not accepted and there is no privacy policy popup");
@@ -157,7 +158,7 @@ void ROOT_MainMenu::RefreshUI() {
 }
 
 void ROOT_MainMenu::HandleProfilePopup() {
-    if (!PolicyAccepted() || !IsUnnamed(ROOT_PlayerProfile::Current())) return;
+    if (!PolicyAccepted() || !IsUnnamed(Reach<ROOT_PlayerProfile>())) return;
     Popup* popup = PopupOf(&ROOT_UIManager::newProfilePopup, "newProfilePopup");
     // Enable and the policy's acceptance may both ask in one frame: one opening.
     if (!popup || (popup->IsOpen() && !popup->IsClosing())) return;
@@ -171,17 +172,17 @@ void ROOT_MainMenu::StartRefreshWithFade() {
 }
 
 engine::Routine ROOT_MainMenu::RefreshWithFade() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) ui->FadeOut(FadeTime, 1);
     co_await engine::WaitRealSeconds{FadeTime};
-    ui = ROOT_UIManager::Current();
+    ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_MainMenu*>(ui->mainMenu.Get()) : nullptr) menu->RefreshUI();
     co_await engine::WaitRealSeconds{FadeTime};
-    if ((ui = ROOT_UIManager::Current())) ui->FadeIn(FadeTime);
+    if ((ui = Reach<ROOT_UIManager>())) ui->FadeIn(FadeTime);
 }
 
 void ROOT_MainMenu::OnPlayButtonClicked() {
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (StateManager* machine = app ? app->MainStateMachine() : nullptr) machine->OnTransition();
 }
 
@@ -205,7 +206,7 @@ engine::Routine ROOT_MainMenu::PlayTransition() {
         SetShown(languageButton.Get(), false);
         SetShown(publisherServicesButton.Get(), false);
         SetShown(otherGamesButton.Get(), false);
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
             for (MenuBackground* background : ui->Backgrounds())
                 if (engine::Animator* animator = background ? background->transitionAnimator.Get() : nullptr) {
                     animator->SetTrigger("transition_trigger");
@@ -213,7 +214,7 @@ engine::Routine ROOT_MainMenu::PlayTransition() {
                 }
         co_await engine::WaitRealSeconds{duration};
     }
-    if (IAppRoot* app = IAppRoot::Current()) app->LoadMap();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMap();
 }
 
 void ROOT_MainMenu::OnClickOpenProfile() { OpenPopup(&ROOT_UIManager::changeProfilePopup, "changeProfilePopup"); }
@@ -225,8 +226,8 @@ void ROOT_MainMenu::OnClickNewProfile() {
 void ROOT_MainMenu::OnClickOpenSettings() { OpenPopup(&ROOT_UIManager::settingsPopup, "settingsPopup"); }
 
 void ROOT_MainMenu::TryToForceLaunchEpisodeZero() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    IAppRoot* app = IAppRoot::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!profile || !app) return;
     // Before the hierarchy is built there is no first level: only an empty current one matches.
     const ROOT_LevelsHierarchy* hierarchy = app->Hierarchy();

@@ -5,10 +5,10 @@
 #include "content/ROOT_Episode.h"
 #include "content/ROOT_Level.h"
 #include "content/ROOT_LevelsHierarchy.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
@@ -34,7 +34,7 @@ namespace {
 using State = ROOT_LocationMarker::State;
 
 const ROOT_LevelsHierarchy* Hierarchy() {
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     return app ? app->Hierarchy() : nullptr;
 }
 
@@ -66,12 +66,8 @@ std::string Join(const std::vector<std::string>& names) {
 ROOT_MapManager::ROOT_MapManager() = default;
 ROOT_MapManager::~ROOT_MapManager() = default;
 
-ROOT_MapManager* ROOT_MapManager::Current() {
-    return FindCachedOnce<ROOT_MapManager>();
-}
-
 void ROOT_MapManager::Awake() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     ui->MapManager.Reset(this);
     if (!ui->newItemPopupPrefab && newLocationLabelTemplate) ui->newItemPopupPrefab = newLocationLabelTemplate;
@@ -100,7 +96,7 @@ std::vector<ROOT_LocationMarker*> ROOT_MapManager::Markers() const {
 void ROOT_MapManager::InitLocationsMarkers() {
     const std::vector<ROOT_LocationMarker*> found = MarkersFromChildren();
     const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
 
     std::vector<std::string> all;
     if (hierarchy)
@@ -172,8 +168,8 @@ void ROOT_MapManager::Init(bool cameFromGameplayArg) {
                 if (ROOT_MapManager* map = self.Get()) map->OnNavBarPageChanged(page);
             });
     }
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     cameFromGameplay = cameFromGameplayArg && !(launcher && launcher->CutsceneStandalone());
 
     std::string lastLevel = launcher ? launcher->LevelID() : "";
@@ -199,7 +195,7 @@ void ROOT_MapManager::Init(bool cameFromGameplayArg) {
 
 bool ROOT_MapManager::ShouldMoveToNextLocation(const std::string& lastLocation, const std::string& lastLevelID) {
     if (nextLocation.empty() || nextLocation == lastLocation) return false;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(lastLevelID) : nullptr;
     return record && record->completed;
 }
@@ -207,7 +203,7 @@ bool ROOT_MapManager::ShouldMoveToNextLocation(const std::string& lastLocation, 
 void ROOT_MapManager::SetLocationMarkers(const std::string& lastLocation, const std::string& nextLocationArg,
                                          bool moveToNextLocation) {
     selectedLocationMarker_.Reset();
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     engine::Weak<ROOT_MapManager> self(this);
     for (ROOT_LocationMarker* marker : Markers()) {
         engine::Weak<ROOT_LocationMarker> weak(marker);
@@ -252,7 +248,7 @@ void ROOT_MapManager::PrepareNavbarPopup(const std::string& lastLocation, const 
     std::string last = lastLevelID;
     std::string next = nextLevelID;
     if (!cameFromGameplay) {
-        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         if (Available(profile, last)) {
             if (profile && profile->GetNextLevel(last) != next) next = last;
         } else {
@@ -280,7 +276,7 @@ void ROOT_MapManager::ShowNavbar() {
 void ROOT_MapManager::SelectNewLocationMarker(ROOT_LocationMarker* marker, bool withNavbarUpdate) {
     if (!marker || !marker->Initialized()) return;
     if (IMapNavbar* navbar = withNavbarUpdate ? Navbar() : nullptr) {
-        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         const std::string current = profile ? profile->CurrentLevel() : "";
         std::string level = current;
         if (!Lists(marker, LocationOfLevel(current))) {
@@ -324,10 +320,10 @@ void ROOT_MapManager::OnMarkerClick(ROOT_LocationMarker* marker) {
         ROOT_DebugManager::LogError("World map: no briefing manager to open " + levelId);
         return;
     }
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const Difficulty difficulty = profile ? profile->CurrentDifficulty() : Difficulty::Medium;
     briefing->OpenBriefingForLevel(levelId, difficulty, [levelId, difficulty] {
-        if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->OnPlayClick(levelId, static_cast<int>(difficulty), false, false);
+        if (ROOT_MapManager* map = Reach<ROOT_MapManager>()) map->OnPlayClick(levelId, static_cast<int>(difficulty), false, false);
     });
 }
 
@@ -337,7 +333,7 @@ void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {
         SelectNewLocationMarker(marker, true);
         return;
     }
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogError("World map: the UI manager has no confirmationPopup for the locked-location notice");
@@ -354,17 +350,17 @@ void ROOT_MapManager::OnLockedMarkerClicked(ROOT_LocationMarker* marker) {
 
 void ROOT_MapManager::OnPlayClick(const std::string& levelId, int difficulty, bool onSkipIntro, bool onSkipGameplay) {
     const auto chosen = static_cast<Difficulty>(difficulty);
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentDifficulty(chosen);
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(chosen);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         LevelSession session{.contentId = levelId, .levelId = levelId, .difficulty = chosen, .skips = launcher->GetSkips()};
         session.skips.intro = onSkipIntro;
         session.skips.gameplay = onSkipGameplay;
         launcher->Choose(session);
         launcher->ResetStandaloneCutscene();
     }
-    if (IAppRoot* app = IAppRoot::Current()) app->TryPlayLevel(levelId);
+    if (IAppRoot* app = Reach<IAppRoot>()) app->TryPlayLevel(levelId);
     // No further click reaches the map while the level loads.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr) blocker->Show(static_cast<engine::Button*>(nullptr));
 }
 
@@ -380,7 +376,7 @@ void ROOT_MapManager::OnNavBarPageStartChanging(int page) {
 }
 
 void ROOT_MapManager::OnNavBarPageChanged(int curPage) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || !profile->IsLevelAvailableInGame(profile->CurrentLevel())) return;
     const std::string current = profile->CurrentLevel();
     IMapNavbar* navbar = Navbar();
@@ -392,7 +388,7 @@ void ROOT_MapManager::OnNavBarPageChanged(int curPage) {
 
 void ROOT_MapManager::DiscoverNewLocation() {
     ROOT_LocationMarker* pending = _nextLocationMarker.Get();
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!pending || (profile && profile->IsAnyLocationDiscovered(pending->locations))) return;
     DiscoverLocation(pending);
     SelectNewLocationMarker(pending, false);
@@ -401,7 +397,7 @@ void ROOT_MapManager::DiscoverNewLocation() {
 
 void ROOT_MapManager::DiscoverLocation(ROOT_LocationMarker* discoveredLocation) {
     if (!discoveredLocation) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (engine::GameObject* prefab = ui ? ui->newItemPopupPrefab.Get() : nullptr) {
         engine::GameObject* label =
             engine::SceneLoader::Clone(GetWorld(), *prefab, discoveredLocation->GetGameObject().Parent());
@@ -437,7 +433,7 @@ ROOT_LocationMarker* ROOT_MapManager::GetLocationMarkerByLevelID(const std::stri
 }
 
 ROOT_LocationMarker* ROOT_MapManager::GetLocationByLevelBySheet(const std::string& levelName, int offset) const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return nullptr;
     const std::string level = profile->GetOffsetLevel(levelName, offset);
     if (level.empty()) return nullptr;
@@ -448,7 +444,7 @@ std::vector<std::pair<std::string, LevelData*>> ROOT_MapManager::GetAllLevelsOnL
     std::vector<std::pair<std::string, LevelData*>> levels;
     const ROOT_LevelsHierarchy* hierarchy = Hierarchy();
     if (!marker || !hierarchy) return levels;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     for (const ROOT_Level* level : hierarchy->Levels())
         if (Lists(marker, level->Location())) levels.emplace_back(level->ID(), profile ? profile->GetAllLevelData(level->ID()) : nullptr);
     return levels;
@@ -461,7 +457,7 @@ bool ROOT_MapManager::HasAnyLevelUnlockedOnLocation(const ROOT_LocationMarker* m
 }
 
 bool ROOT_MapManager::AnyLevelAvailable(const ROOT_LocationMarker* marker) const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     for (const auto& [id, record] : GetAllLevelsOnLocation(marker))
         if (Available(profile, id)) return true;
     return false;
@@ -485,7 +481,7 @@ void ROOT_MapManager::DeactivateActiveLocationMarker() {
 }
 
 std::string ROOT_MapManager::GetLastLocation() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return profile ? LocationOfLevel(profile->CurrentLevel()) : "";
 }
 
@@ -496,9 +492,9 @@ void ROOT_MapManager::ClearSelectedLocationMarker() { selectedLocationMarker_.Re
 IMapNavbar* ROOT_MapManager::Navbar() const {
     if (navbarOverride_) return navbarOverride_;
     // The bar may load after the map: looked up on every call.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* bar = ui ? dynamic_cast<ROOT_NavbarPopup*>(ui->navbarPopup.Get()) : nullptr) return bar;
-    return ROOT_NavbarPopup::Current();
+    return Reach<ROOT_NavbarPopup>();
 }
 
 bool ROOT_MapManager::IsNavbarOpen() const {

@@ -26,8 +26,6 @@ class ROOT_LocationMarker;
 // map. Mechanics customise the map only through their marker and level-button subclasses.
 class ROOT_MapManager : public engine::Component {
 public:
-    static ROOT_MapManager* Current();
-
     // The active markers among the children, reduced by InitLocationsMarkers to those that
     // show a playable location.
     std::vector<engine::Weak<ROOT_LocationMarker>> locationMarkers;

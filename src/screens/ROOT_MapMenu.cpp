@@ -3,6 +3,7 @@
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -25,9 +26,9 @@ void SetShown(const engine::Weak<engine::Button>& button, bool shown) {
 }
 
 IMapNavbar* MapNavbar() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     auto* map = ui ? dynamic_cast<ROOT_MapManager*>(ui->MapManager.Get()) : nullptr;
-    if (!map) map = ROOT_MapManager::Current();
+    if (!map) map = Reach<ROOT_MapManager>();
     return map ? map->Navbar() : nullptr;
 }
 
@@ -42,22 +43,22 @@ void ROOT_MapMenu::Start() {
     if (buttonsBound_) return;
     buttonsBound_ = true;
     Bind(mainMenuButton, [] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (Popup* settings = ui ? ui->settingsPopup.Get() : nullptr) settings->Open();
     });
     Bind(_backButton, [this] {
         if (leaving_) return;
         leaving_ = true;
-        if (IAppRoot* app = IAppRoot::Current()) app->LoadMainMenu();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMainMenu();
     });
     Bind(collectiblesButton, [this] {
         StopNotification(collectiblesButton.Get(), _collectiblesNotification.Get());
         if (leaving_) return;
         leaving_ = true;
-        if (IAppRoot* app = IAppRoot::Current()) app->LoadCollectibles();
+        if (IAppRoot* app = Reach<IAppRoot>()) app->LoadCollectibles();
     });
     Bind(achievementsButton, [this] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (Popup* achievements = ui ? ui->achievementsPopup.Get() : nullptr) {
             if (achievements->IsOpen()) achievements->Close();
             else achievements->Open();
@@ -66,10 +67,10 @@ void ROOT_MapMenu::Start() {
     });
     Bind(_storyJournalButton, [] {
         // The journal opens on no episode, as it does after a replayed cutscene.
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->OpenAfterIsCutsceneStandalone();
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->OpenAfterIsCutsceneStandalone();
     });
     Bind(_levelListButton, [] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         Popup* list = ui ? ui->journalPopup.Get() : nullptr;
         // A second click while it is open would build its rows again under the player's finger.
         if (list && !list->IsOpen()) list->Open();
@@ -77,13 +78,13 @@ void ROOT_MapMenu::Start() {
 }
 
 bool ROOT_MapMenu::IsReadyToInit() const {
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui && ui->MapManager.Get();
 }
 
 void ROOT_MapMenu::Init() {
     Menu::Init();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Popup* briefing = ui ? ui->briefingPopup.Get() : nullptr) briefing->Init();
     if (IMapNavbar* navbar = MapNavbar()) navbar->Refresh(false);
     SetPlusMinusSwitchIcon();
@@ -91,20 +92,20 @@ void ROOT_MapMenu::Init() {
 
 void ROOT_MapMenu::Enable() {
     leaving_ = false;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     SetShown(achievementsButton,
              CONSTANTS::IF_ENABLE_ACHIEVEMENTS() && profile && !profile->GetUnlockedAchievements(false).Empty());
     ActivateObjects();
     SetShown(_levelListButton, CONSTANTS::IF_DEBUG_MODE());
     if (engine::GameObject* adds = multiplayerAdds.Get()) adds->SetActive(false);
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) {
         if (Popup* journal = ui->journalPopup.Get()) journal->Close(true);
         if (Popup* briefing = ui->briefingPopup.Get()) briefing->Close(true);
     }
     Menu::Enable();
     HandleNotifications();
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || !launcher->IsDuringLevel()) RefreshCurrentEpisode();
     UpdateEpisodeLabels();
     if (ui) ui->HideCurrencyCanvas();
@@ -112,12 +113,12 @@ void ROOT_MapMenu::Enable() {
 
 void ROOT_MapMenu::Disable(std::function<void()> onFinish) {
     Menu::Disable(std::move(onFinish));
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->HideCurrencyCanvas();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideCurrencyCanvas();
 }
 
 bool ROOT_MapMenu::CollectiblesOffered() const {
     if (!CONSTANTS::IF_ENABLE_COLLECTIBLES()) return false;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(CONSTANTS::COLLECTIBLES_REQUIRED_LEVEL()) : nullptr;
     return !record || record->completed;
 }
@@ -132,11 +133,11 @@ void ROOT_MapMenu::HandleNotifications() {
 }
 
 void ROOT_MapMenu::HandleAchievementNotification() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!CONSTANTS::IF_ENABLE_ACHIEVEMENTS() || !profile || profile->GetUnlockedAchievements(true).Empty()) return;
     // Story achievements have a screen of their own: only the others count here.
     const bool unseen = profile->GetUnlockedAchievements(false).Size() > profile->GetSeenAchievements(false).Size();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         engine::Button* button = achievementsButton.Get();
         ui->HandleButtonNotification(button ? button->gameObject() : nullptr, _achievementsNotification.Get(), unseen);
     }
@@ -144,11 +145,11 @@ void ROOT_MapMenu::HandleAchievementNotification() {
 
 void ROOT_MapMenu::HandleCollectiblesNotification() {
     if (!CollectiblesOffered()) return;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     const int premium = resources ? resources->GetResourceValueByName("premium_currency") : 0;
     const bool affordable = profile && premium >= profile->GetCheapestCollectiblePrice();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         engine::Button* button = collectiblesButton.Get();
         ui->HandleButtonNotification(button ? button->gameObject() : nullptr, _collectiblesNotification.Get(), affordable);
     }
@@ -156,14 +157,14 @@ void ROOT_MapMenu::HandleCollectiblesNotification() {
 
 void ROOT_MapMenu::UpdateEpisodeLabels() {
     engine::Text* title = episodeTitleText.Get();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!title || !profile) return;
     title->text =
         ROOT_LangManager::Translate("Episode " + std::to_string(ROOT_PlayerProfile::GetEpisodeNumberFromName(profile->CurrentEpisode())));
 }
 
 void ROOT_MapMenu::RefreshCurrentEpisode() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
         profile->CurrentEpisode(profile->LastUnlockedEpisodeName());
 }
 

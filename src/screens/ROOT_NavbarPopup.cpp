@@ -8,11 +8,11 @@
 #include "content/ROOT_LevelsHierarchy.h"
 #include "content/ROOT_LevelsPack.h"
 #include "content/ROOT_MainSpreadSheet.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -74,10 +74,6 @@ std::string RepresentativeLevel(const std::vector<std::string>& levels, const RO
 
 }  // namespace
 
-ROOT_NavbarPopup* ROOT_NavbarPopup::Current() {
-    return FindCachedOnce<ROOT_NavbarPopup>();
-}
-
 // --- Popup ---
 
 void ROOT_NavbarPopup::Init() {
@@ -101,7 +97,7 @@ void ROOT_NavbarPopup::Init() {
 void ROOT_NavbarPopup::Escape(bool& escapeHandled) { escapeHandled = false; }
 
 void ROOT_NavbarPopup::OnPopupShow() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const bool fromGameplay = EnteredFromGameplay();
     for (const auto& [levelID, entry] : levelButtons) {
         ROOT_LevelButton* button = entry.Get();
@@ -113,7 +109,7 @@ void ROOT_NavbarPopup::OnPopupShow() {
     }
     // The bar is not an input view of its own: its level buttons (and its arrows) are reached
     // with keys and pads through the map menu's view, as the markers are.
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
         if (Menu* menu = ui->mapMenu.Get()) {
             menu->RefreshView();
             for (SelectableObject* slot : GetGameObject().GetComponentsInChildren<SelectableObject>(false))
@@ -244,7 +240,7 @@ void ROOT_NavbarPopup::OnCreateNavbarButton(const ROOT_LevelsPack& pack, const s
 
 void ROOT_NavbarPopup::SetNavbarButton(int levelCount, const ROOT_LevelsPack& pack, const std::string& levelID,
                                        ROOT_LevelButton& button, bool /*onEpisodeChanged*/) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     LevelData* data = profile ? profile->GetAllLevelData(levelID) : nullptr;
     if (!data) {
         // Left as created: no click action, no state.
@@ -267,7 +263,7 @@ void ROOT_NavbarPopup::SetNavbarButton(int levelCount, const ROOT_LevelsPack& pa
 }
 
 void ROOT_NavbarPopup::InitButton(ROOT_LevelButton& button, const std::string& levelID, const LevelData& data, int index) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     engine::Weak<ROOT_NavbarPopup> self(this);
     button.Init(
         levelID, data, index,
@@ -347,7 +343,7 @@ void ROOT_NavbarPopup::ShowNextPageButton(bool show) {
 // --- Pages ---
 
 void ROOT_NavbarPopup::SetPageFromLevelName(const std::string& levelName) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const int target = profile && profile->IsLevelAvailableInGame(levelName) ? GetPageFromLevelID(levelName) : 0;
     const int current = CurrentPage();
     ROOT_DebugManager::Log("SetPageFromLevelName changing page from " + std::to_string(current) + " to " + std::to_string(target) +
@@ -396,7 +392,7 @@ std::string ROOT_NavbarPopup::GetLocationNameFromPage(int page) const {
 }
 
 std::string ROOT_NavbarPopup::GetLocationNameFromLevelPack(const ROOT_LevelsPack& pack) const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (pack.Levels().empty()) return "";
     if (profile && PackHolds(pack, profile->CurrentLevel())) return ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel());
     if (profile)
@@ -407,7 +403,7 @@ std::string ROOT_NavbarPopup::GetLocationNameFromLevelPack(const ROOT_LevelsPack
 
 void ROOT_NavbarPopup::OnSelectionPageChangeEnd(int page) {
     if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     auto it = levelButtonPages.find(page);
     if (!profile || it == levelButtonPages.end()) return;
     const std::string level = RepresentativeLevel(it->second, *profile);
@@ -451,7 +447,7 @@ int ROOT_NavbarPopup::CurrentPage() const {
 }
 
 void ROOT_NavbarPopup::SetIsAnyButtonUnlockedOnNextPage() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     auto it = levelButtonPages.find(CurrentPage() + 1);
     const bool any = it != levelButtonPages.end() &&
@@ -485,10 +481,10 @@ bool ROOT_NavbarPopup::OnLevelButtonClickCancel(const std::string& /*levelName*/
 
 void ROOT_NavbarPopup::OnLevelButtonClick(const std::string& levelName) {
     if (OnLevelButtonClickCancel(levelName)) return;
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // A second click that reaches the bar while the briefing is up changes nothing.
     if (const Popup* briefing = ui ? ui->briefingPopup.Get() : nullptr; briefing && briefing->IsOpen()) return;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
     if (profile->IsLevelUnlocked(levelName)) {
         SelectLocationMarkerOfLevel(levelName);
@@ -499,7 +495,7 @@ void ROOT_NavbarPopup::OnLevelButtonClick(const std::string& levelName) {
 }
 
 void ROOT_NavbarPopup::ShowLockedLevelMessage() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogError("Navbar: the UI manager has no confirmationPopup for the locked level message");
@@ -520,7 +516,7 @@ void ROOT_NavbarPopup::UnlockLevel(const std::string& levelName) {
         ROOT_DebugManager::LogError("Cant find level button for " + levelName);
         return;
     }
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || !profile->IsLevelAvailableInGame(levelName)) return;
     if (button->IsNextLevel) return;
     button->HandleUnlock(onButtonUnlockCallback);
@@ -547,11 +543,11 @@ void ROOT_NavbarPopup::OnScoreAnimationEnd(const std::string& levelName) {
     ROOT_DebugManager::Log("OnScoreAnimationEnd called for " + levelName);
     scoreAnimated_ = true;
     if (onBoosterUnlockInputBlock) {
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current())
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>())
             if (ROOT_ButtonBlocker* blocker = ui->buttonBlocker.Get()) blocker->Hide();
         onBoosterUnlockInputBlock = false;
     }
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const std::string next = profile ? profile->GetNextLevel(levelName) : "";
     if (!next.empty() && profile->IsLevelAvailableInGame(next) && !profile->IsLevelCompleted(next)) {
         LevelData* data = profile->GetAllLevelData(next);
@@ -574,7 +570,7 @@ void ROOT_NavbarPopup::OnScoreAnimationEnd(const std::string& levelName) {
             UnlockLevel(next);
         }
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnNavbarScoreAnimationEnd(levelName);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnNavbarScoreAnimationEnd(levelName);
 }
 
 void ROOT_NavbarPopup::OnLastEpisodeLevelCompleted(const std::string& /*levelName*/) {}
@@ -583,7 +579,7 @@ void ROOT_NavbarPopup::OnLastEpisodeLevelCompleted(const std::string& /*levelNam
 
 ROOT_NavbarPopup::LocationStars ROOT_NavbarPopup::CountLocationStars(const ROOT_LocationMarker* marker) const {
     LocationStars stars;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!marker || !profile) return stars;
     const std::string episode = profile->CurrentEpisode();
     std::string lastWalked;
@@ -607,7 +603,7 @@ int ROOT_NavbarPopup::GetStartsAmount(const LevelData& levelData) const {
 }
 
 bool ROOT_NavbarPopup::IsLevelLastInEpisode(const std::string& levelName) const {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return false;
     const std::string last = profile->GetLastEpisodeLevel(profile->CurrentEpisode());
     return !last.empty() && last == levelName && profile->IsLevelCompleted(levelName);
@@ -616,12 +612,12 @@ bool ROOT_NavbarPopup::IsLevelLastInEpisode(const std::string& levelName) const 
 // --- Neighbours ---
 
 const ROOT_LevelsHierarchy* ROOT_NavbarPopup::Hierarchy() const {
-    const IAppRoot* root = IAppRoot::Current();
+    const IAppRoot* root = Reach<IAppRoot>();
     return root ? root->Hierarchy() : nullptr;
 }
 
 std::string ROOT_NavbarPopup::PageTitleKey(int page) const {
-    const IAppRoot* root = IAppRoot::Current();
+    const IAppRoot* root = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* sheets = root ? root->MainSpreadSheet() : nullptr;
     const NavbarSheet* navbar = sheets ? sheets->NavbarSheet() : nullptr;
     if (!navbar || page < 0 || static_cast<size_t>(page) >= navbar->Titles.size()) return "";
@@ -629,18 +625,18 @@ std::string ROOT_NavbarPopup::PageTitleKey(int page) const {
 }
 
 bool ROOT_NavbarPopup::EnteredFromGameplay() const {
-    const IAppRoot* root = IAppRoot::Current();
+    const IAppRoot* root = Reach<IAppRoot>();
     return root && root->CameFromGameplay();
 }
 
 bool ROOT_NavbarPopup::LauncherAllowsScoreAnimation() const {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     return launcher && launcher->ScoreAnimationAllowed();
 }
 
 void ROOT_NavbarPopup::SetLocationInfoPanel(ROOT_LocationMarker* marker, const engine::Sprite& sprite, bool /*locationUnlocked*/) {
     ROOT_LocationInfoPanel* panel = _locationinfoPanel.Get();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!panel) return;
     const LocationStars stars = CountLocationStars(marker);
     // The locked-location objects are always hidden here.
@@ -658,7 +654,7 @@ void ROOT_NavbarPopup::RefreshLocationInfoButtonReward(const std::string& id, co
 }
 
 void ROOT_NavbarPopup::SelectLocationMarkerOfLevel(const std::string& levelName) {
-    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->SelectNewLocationMarker(map->GetLocationMarkerByLevelID(levelName), false);
+    if (ROOT_MapManager* map = Reach<ROOT_MapManager>()) map->SelectNewLocationMarker(map->GetLocationMarkerByLevelID(levelName), false);
 }
 
 void ROOT_NavbarPopup::OpenBriefing(const std::string& levelName, Difficulty difficulty) {
@@ -671,7 +667,7 @@ void ROOT_NavbarPopup::OpenBriefing(const std::string& levelName, Difficulty dif
     briefing->OpenBriefingForLevel(
         levelName, difficulty,
         [levelName, difficulty] {
-            if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->OnPlayClick(levelName, static_cast<int>(difficulty), false, false);
+            if (ROOT_MapManager* map = Reach<ROOT_MapManager>()) map->OnPlayClick(levelName, static_cast<int>(difficulty), false, false);
         },
         [self] {
             if (ROOT_NavbarPopup* bar = self.Get()) bar->ReturnLevelButtonToPreviousState();
@@ -679,7 +675,7 @@ void ROOT_NavbarPopup::OpenBriefing(const std::string& levelName, Difficulty dif
 }
 
 void ROOT_NavbarPopup::UpdateEpisodeLabels() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_MapMenu*>(ui->mapMenu.Get()) : nullptr) menu->UpdateEpisodeLabels();
 }
 

@@ -34,8 +34,6 @@ class ROOT_LocationMarker;
 // buttons' animation events pace each step.
 class ROOT_NavbarPopup : public Popup, public IMapNavbar {
 public:
-    static ROOT_NavbarPopup* Current();
-
     // --- Scene fields ---
     engine::Weak<ROOT_LocationInfoPanel> _locationinfoPanel;
     float _activeLvlButtonIncreaseScaleValue = 1.3f;

@@ -1,6 +1,7 @@
 #include "screens/ROOT_OutroStoryJournalRow.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,7 @@ namespace Root {
 namespace {
 
 int OutroWatched() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     return slot ? slot->isOutroWatched : 0;
 }
@@ -31,7 +32,7 @@ void ROOT_OutroStoryJournalRow::Init(int levelNumber, const std::string& /*level
 }
 
 void ROOT_OutroStoryJournalRow::PlayTimeline() {
-    if (IAppRoot* app = IAppRoot::Current()) app->PlayGameOutro();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->PlayGameOutro();
 }
 
 void ROOT_OutroStoryJournalRow::Refresh() {

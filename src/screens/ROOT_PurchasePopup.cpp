@@ -1,5 +1,6 @@
 #include "screens/ROOT_PurchasePopup.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,7 @@ void ROOT_PurchasePopup::Open(Collectible* collectible, std::function<void()> on
     std::string confirm = ROOT_LangManager::Translate("PURCHASE");
     const std::string cancel = ROOT_LangManager::Translate("CANCEL");
     if (!collectible->RequiredLevelComplete()) {
-        ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         const std::string number = profile ? profile->GetLevelVisibleNumber(collectible->RequiredLevel()) : collectible->RequiredLevel();
         confirm = ROOT_LangManager::ReplaceInText(ROOT_LangManager::Translate("ui_collectibles_levelLocked"), "[levelName]", number);
     }
@@ -64,7 +65,7 @@ void ROOT_PurchasePopup::Open(Collectible* collectible, std::function<void()> on
                             ROOT_LangManager::Translate(collectible->CollectibleDescription()), confirm, cancel, {}, {},
                             ButtonSkinType::confirmation, ButtonSkinType::cancel, setOnTop, false);
     if (engine::Button* button = confirmButton.Get()) button->interactable = collectible->CanBePurchased();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 }  // namespace Root

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/ui/Selectable.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "progress/ROOT_Slot.h"
@@ -37,7 +38,7 @@ void ROOT_SaveChoicePopup::Open(const ROOT_Slot* deviceSaveData, const ROOT_Slot
 }
 
 void ROOT_SaveChoicePopup::OpenPanels(const ROOT_Slot* deviceSaveData, const ROOT_Slot* cloudSaveData) {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const std::string current = profile ? profile->CurrentLevel() : std::string();
     const int levelNumber = profile && !current.empty() ? std::max(profile->GetLevelNumber(current), 0) : 0;
     if (ROOT_SaveInfoPanel* panel = deviceSaveInfoPanel.Get())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Reach.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ROOT_LangManager.h"
@@ -12,7 +13,7 @@ namespace Root {
 
 void ROOT_SaveInfoPanel::Init() {
     engine::Image* image = premiumCurrencyImage.Get();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!image || !ui) return;
     // The skin's premium-currency picture; a skin without one leaves the scene's image.
     if (engine::Sprite sprite = ui->Image(ImageSkinType::F2PPremiumCurrency); !sprite.Empty()) image->sprite = sprite;

@@ -12,6 +12,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,7 @@ constexpr float kFreezeFadeSeconds = 0.5f;
 const std::string kLevelOrderMarker = "[level_order]";
 
 ROOT_UIConfig* UIConfig() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     return config ? dynamic_cast<ROOT_UIConfig*>(config->UIConfig.Get()) : nullptr;
 }
 
@@ -89,7 +90,7 @@ Mechanics::IGameplayScore* ROOT_ScoreBased_HUD::MainGameplay() {
 
 void ROOT_ScoreBased_HUD::Subscribe() {
     if (subscribed_) return;
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) return;
     sideObjectiveSubscription_ =
         hub->SideObjectiveComplete.Add(this, [this](ROOT_Objective* objective, bool success) { OnSideObjectiveComplete(objective, success); });
@@ -98,7 +99,7 @@ void ROOT_ScoreBased_HUD::Subscribe() {
 
 void ROOT_ScoreBased_HUD::OnDestroy() {
     if (!subscribed_) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->SideObjectiveComplete.Remove(sideObjectiveSubscription_);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->SideObjectiveComplete.Remove(sideObjectiveSubscription_);
     subscribed_ = false;
 }
 
@@ -172,14 +173,14 @@ void ROOT_ScoreBased_HUD::PrepareHUDOnEnable() {
             UpdateProgressBar(score);
         }
     }
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     if (!sheets || !sheets->StoryLevelsSheet) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     engine::Text* label = levelLabel.Get();
     if (launcher && !launcher->LevelID().empty() && label) {
         std::string caption = ROOT_LangManager::Translate("hud_level_name");
-        const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
         const std::string number = profile ? profile->GetLevelVisibleNumber(launcher->LevelID()) : std::string();
         if (auto at = caption.find(kLevelOrderMarker); at != std::string::npos) caption.replace(at, kLevelOrderMarker.size(), number);
         label->text = caption;
@@ -199,8 +200,8 @@ void ROOT_ScoreBased_HUD::DisplayStar(int starNumber) {
     if (!Mechanics::MechanicsConnector::IsMechanicConnected() || !image) return;
     Difficulty difficulty = Difficulty::Medium;
     if (Mechanics::IGameplayScore* main = MainGameplay()) difficulty = main->GameplayDifficulty();
-    else if (const IPlayerProgress* progress = IPlayerProgress::Current()) difficulty = progress->PlayerDifficulty();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) image->sprite = ui->GetDifficultyStarSprite(difficulty, true);
+    else if (const IPlayerProgress* progress = Reach<IPlayerProgress>()) difficulty = progress->PlayerDifficulty();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) image->sprite = ui->GetDifficultyStarSprite(difficulty, true);
     if (animator) animator->SetTrigger(Unlock);
 }
 
@@ -235,7 +236,7 @@ void ROOT_ScoreBased_HUD::Start() {
     if (!button) return;
     // An open popup is left as it is, so a double tap opens it once.
     button->onClick.Add(this, [] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         Popup* popup = ui ? ui->settingsPopup.Get() : nullptr;
         if (popup && !popup->IsOpen()) popup->Open();
     });
@@ -282,9 +283,9 @@ void ROOT_ScoreBased_HUD::ResetScoreView() {
 void ROOT_ScoreBased_HUD::OnSideObjectiveComplete(ROOT_Objective* /*objective*/, bool success) {
     engine::Image* diamond = diamondRawImage.Get();
     if (!diamond) return;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const Difficulty difficulty = profile ? profile->CurrentDifficulty() : Difficulty::Medium;
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) diamond->sprite = ui->GetDifficultyDiamondSprite(difficulty, true);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) diamond->sprite = ui->GetDifficultyDiamondSprite(difficulty, true);
     diamond->SetEnabled(success);
 }
 
@@ -341,7 +342,7 @@ engine::Routine ROOT_ScoreBased_HUD::FadeFreezeImage(float targetAlpha) {
 
 engine::Vec3 ROOT_ScoreBased_HUD::GetProgressBarEndPosition() const {
     engine::Slider* slider = progressSlider.Get();
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->gameplayCamera.Get() : nullptr;
     if (!slider || !camera) return GetTransform().Position();
     const engine::Canvas* canvas = slider->GetGameObject().GetComponentInParent<engine::Canvas>(true);

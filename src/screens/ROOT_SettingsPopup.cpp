@@ -15,6 +15,7 @@
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -47,30 +48,30 @@ namespace Root {
 namespace {
 
 bool DuringLevel() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     return launcher && launcher->IsDuringLevel();
 }
 
 // A story or gameplay script plays now: changes that alter the level ask and restart it.
 bool TimelineRuns() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     return launcher && launcher->PlayingTimeline();
 }
 
 bool DuringMap() {
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     return root && root->IsDuringMap();
 }
 
 // An empty how-to-play panel is no help: its button shows only with hints to show.
 bool HasHowToPlayHints() {
-    const ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    const ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     const ROOT_MainConfig* main = config ? config->MainConfig.Get() : nullptr;
     return main && !main->howToPlayHints.empty();
 }
 
 IPublishingManager* Publishing() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     return config ? config->PublishingManager.Get() : nullptr;
 }
 
@@ -83,7 +84,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 
 ConfirmationPopup* Confirmation() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->confirmationPopup.Get() : nullptr;
 }
 
@@ -95,7 +96,7 @@ void AddSelectablesUnder(InputView& view, engine::GameObject* root) {
 
 // The menu button goes back under its own parent before the level is left or restarted.
 void ResetIngameMenu() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* menu = ui ? dynamic_cast<ROOT_IngameMenu*>(ui->gamePlayMenu.Get()) : nullptr) menu->ResetMenuUI();
 }
 
@@ -122,12 +123,12 @@ void ROOT_SettingsPopup::Init() {
         engine::AnimEventReceivers::On(GetGameObject()).Add(this, "OnPanelClosed", [this](const engine::AnimationEvent&) { OnPanelClosed(); });
     }
     if (engine::Text* label = versionLabel.Get()) {
-        IAppRoot* root = IAppRoot::Current();
+        IAppRoot* root = Reach<IAppRoot>();
         label->text = root ? root->BuildVersionText() : std::string();
     }
     // There is no separate application version: the popup shows the build's.
     if (engine::Text* label = versionLabelOnPopup.Get()) {
-        IAppRoot* root = IAppRoot::Current();
+        IAppRoot* root = Reach<IAppRoot>();
         label->text = root ? root->BuildVersionText() : std::string();
     }
     if (engine::Toggle* toggle = fullscreenToggle.Get()) {
@@ -167,14 +168,14 @@ void ROOT_SettingsPopup::BindButtons() {
     };
     bind(mapButton.Get(), [this] { OnMapButtonClick(); });
     bind(mainMenuButton.Get(), [] {
-        if (IAppRoot* root = IAppRoot::Current()) root->LoadMainMenu();
+        if (IAppRoot* root = Reach<IAppRoot>()) root->LoadMainMenu();
     });
     bind(restartButton.Get(), [this] { OnRestartButtonClick(); });
     bind(howToPlayButton.Get(), [this] {
         ShowHowToPlay();
         HideSettings();
         Open();
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnHowToPlayClicked();
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnHowToPlayClicked();
     });
     bind(settingsButton.Get(), [this] {
         HideHowToPlay();
@@ -189,14 +190,14 @@ void ROOT_SettingsPopup::BindButtons() {
     });
     bind(creditsButton.Get(), [this] {
         Close();
-        if (IAppRoot* root = IAppRoot::Current()) root->PlayGameCredits();
+        if (IAppRoot* root = Reach<IAppRoot>()) root->PlayGameCredits();
     });
     bind(quitButton.Get(), [this] { OnQuitGameButtonClick(); });
     // The language list takes the settings' place (it sits below the layer the settings move
     // to while open); the continue button is one of the close buttons.
     bind(languageButton.Get(), [this] {
         Close();
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (Popup* languages = ui ? ui->languagePopup.Get() : nullptr) languages->Open();
     });
     bind(copyUserIdButton.Get(), [this] { CopyUserId(); });
@@ -225,7 +226,7 @@ void ROOT_SettingsPopup::SetDifficultyPanel() {
             toggle->SetGroup(group);
         }
     }
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const int difficulty = profile && profile->SelectedSlotIndex() >= 0 && profile->SlotsCount() > 0
                                ? static_cast<int>(profile->CurrentDifficulty())
                                : 0;
@@ -256,8 +257,8 @@ void ROOT_SettingsPopup::OnPanelClosed() {
 
 void ROOT_SettingsPopup::Open() {
     if (isClosedPopup) return;
-    if (IAppRoot* root = IAppRoot::Current(); root && root->LoadingScene()) return;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current(); launcher && launcher->IsCutsceneRunning()) return;
+    if (IAppRoot* root = Reach<IAppRoot>(); root && root->LoadingScene()) return;
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>(); launcher && launcher->IsCutsceneRunning()) return;
     ROOT_DebugManager::Log("SettingsPopup: opening");
     const bool wasClosed = !isOpen;
     const bool wasHalfOpen = isHalfOpen_;
@@ -277,15 +278,15 @@ void ROOT_SettingsPopup::Open() {
         PlayTrigger(InState);
     }
     if (wasClosed) SyncTogglesWithSlot();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (wasClosed) {
         isOpen = true;
-        if (InputManager* input = InputManager::Current())
+        if (InputManager* input = Reach<InputManager>())
             if (ControllerCursor* cursor = input->controllerCursor.Get()) cursor->SetActive(false);
         MoveAboveButtonBlocker();
         if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get()) blocker->Show(static_cast<engine::Button*>(nullptr));
         if (ui) ui->RegisterPopupOpen(this);
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupShow(this);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPopupShow(this);
         if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) {
             level->PauseGame(false);
             levelPaused_ = true;
@@ -293,12 +294,12 @@ void ROOT_SettingsPopup::Open() {
     }
     if (showPopupDim) ShowPopupDim();
     RefreshButtons();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     isHalfOpen_ = wasClosed;
 }
 
 void ROOT_SettingsPopup::SyncTogglesWithSlot() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || profile->SlotsCount() == 0) return;
     if (engine::Toggle* toggle = showHintToggle.Get()) ToggleHelper::SetIsOnValue(*toggle, profile->GetCurrentShowHints());
     if (engine::Toggle* toggle = showTutorialsToggle.Get())
@@ -306,7 +307,7 @@ void ROOT_SettingsPopup::SyncTogglesWithSlot() {
 }
 
 void ROOT_SettingsPopup::MoveAboveButtonBlocker() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* marker = ui ? ui->buttonsAboveButtonBlockerParent.Get() : nullptr;
     engine::GameObject* layer = marker ? marker->Parent() : nullptr;
     if (!layer) return;
@@ -323,7 +324,7 @@ void ROOT_SettingsPopup::MoveAboveButtonBlocker() {
 }
 
 void ROOT_SettingsPopup::MoveBackToOriginalParent() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The dim first: the popup's old place counts the dim among its siblings.
     if (ui) ui->RestorePopupDimPlace();
     engine::GameObject& self = GetGameObject();
@@ -409,13 +410,13 @@ void ROOT_SettingsPopup::HalfClose() {
 void ROOT_SettingsPopup::Close() {
     isClosedPopup = true;
     ROOT_DebugManager::Log("SettingsPopup: closing");
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     const bool wasOpen = isOpen;
     if (wasOpen) {
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->Save(false);
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->Save(false);
         isOpen = false;
         PlayTrigger(OutState);
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupHide(this);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPopupHide(this);
     }
     isHalfOpen_ = false;
     if (engine::Text* label = versionLabel.Get()) label->GetGameObject().SetActive(false);
@@ -475,7 +476,7 @@ void ROOT_SettingsPopup::HideHowToPlay() {
 }
 
 void ROOT_SettingsPopup::OpenDifficultySetup() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile || profile->SlotsCount() == 0) return;
     int difficulty = static_cast<int>(profile->CurrentDifficulty());
     if (difficulty < 0 || difficulty > 2) {
@@ -518,10 +519,10 @@ void ROOT_SettingsPopup::SetupShowHintsConfirmationPopup(bool value) {
     AskConfirmation(
         [this, value] {
             engine::Toggle* toggle = showHintToggle.Get();
-            if (ROOT_AudioManager* audio = ROOT_AudioManager::Current())
+            if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>())
                 audio->PlaySound(UISoundMarker::buttonClick, toggle ? &toggle->GetGameObject() : nullptr);
-            if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->ToggleHints(value);
-            else if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentShowHints(value);
+            if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->ToggleHints(value);
+            else if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentShowHints(value);
             if (toggle) ToggleHelper::SetIsOnValue(*toggle, value);
         },
         nullptr, "escape_gameplay_title", ROOT_LangManager::Translate(value ? "ui_turn_on_hints" : "ui_turn_off_hints"));
@@ -541,11 +542,11 @@ void ROOT_SettingsPopup::OnShowTutorialToggleChanged(bool value) {
 
 void ROOT_SettingsPopup::ConfirmChangeTutorialsToggle(bool value) {
     if (engine::Toggle* toggle = showTutorialsToggle.Get()) ToggleHelper::SetIsOnValue(*toggle, value);
-    if (ROOT_TutorialManager* tutorials = ROOT_TutorialManager::Current()) tutorials->ToggleTutorials(value);
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetCurrentShowEventTutorials(value);
+    if (ROOT_TutorialManager* tutorials = Reach<ROOT_TutorialManager>()) tutorials->ToggleTutorials(value);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentShowEventTutorials(value);
     if (TimelineRuns()) {
         if (ConfirmationPopup* confirmation = Confirmation()) confirmation->Close();
-        if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->Restart();
+        if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->Restart();
     }
 }
 
@@ -554,7 +555,7 @@ void ROOT_SettingsPopup::OnChangeDifficulty(int diff, bool value) {
     if (!value) return;
     if (diff < 0 || diff > 2) return;
     if (!TimelineRuns()) {
-        if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current(); profile && profile->SlotsCount() > 0)
+        if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>(); profile && profile->SlotsCount() > 0)
             profile->SetCurrentDifficulty(static_cast<Difficulty>(diff));
         return;
     }
@@ -565,17 +566,17 @@ void ROOT_SettingsPopup::OnChangeDifficulty(int diff, bool value) {
 }
 
 void ROOT_SettingsPopup::ConfirmChangeDifficulty(int diff) {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current(); profile && profile->SlotsCount() > 0)
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>(); profile && profile->SlotsCount() > 0)
         profile->SetCurrentDifficulty(static_cast<Difficulty>(diff));
     if (TimelineRuns()) {
         if (ConfirmationPopup* confirmation = Confirmation()) confirmation->Close();
-        if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->Restart();
+        if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->Restart();
     }
 }
 
 void ROOT_SettingsPopup::OnMapButtonClick() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (launcher && profile && profile->IsLevelWithoutMap(launcher->LevelID())) {
         ShowLeaveBlockedMessage();
         return;
@@ -589,16 +590,16 @@ void ROOT_SettingsPopup::OnMapButtonClick() {
 
 void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
     ResetIngameMenu();
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     // Kept before leaving: loading the map clears the launcher's level.
     const std::string levelID = launcher ? launcher->LevelID() : std::string();
     const bool standalone = launcher && launcher->CutsceneStandalone();
     if (launcher) launcher->SetSkipGameplay(true);
     Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (level) level->BackToMainMenu();
-    else if (IAppRoot* root = IAppRoot::Current()) root->LoadMap();
+    else if (IAppRoot* root = Reach<IAppRoot>()) root->LoadMap();
     if (launcher) launcher->SetSkipGameplay(false);
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!levelFinished) {
         if (hub) hub->OnLevelFailed(levelID);
     } else if (!standalone) {
@@ -609,7 +610,7 @@ void ROOT_SettingsPopup::OnConfirmMapButton(bool levelFinished) {
 }
 
 void ROOT_SettingsPopup::OnRestartButtonClick() {
-    ROOT_TutorialManager* tutorials = ROOT_TutorialManager::Current();
+    ROOT_TutorialManager* tutorials = Reach<ROOT_TutorialManager>();
     if (tutorials && tutorials->TutorialChainActive) {
         ShowLeaveBlockedMessage();
         return;
@@ -621,7 +622,7 @@ void ROOT_SettingsPopup::SetupRestartConfirmationPopup() {
     AskConfirmation(
         [] {
             ResetIngameMenu();
-            if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->Restart();
+            if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->Restart();
         },
         nullptr, "ui_restart", ROOT_LangManager::Translate("ui_try_again"));
 }
@@ -633,14 +634,14 @@ void ROOT_SettingsPopup::OnQuitGameButtonClick() {
 }
 
 void ROOT_SettingsPopup::OnQuitTouchEnd() {
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->Save(false);
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->Save(false);
     GetWorld().RequestQuit();
 }
 
 // --- Controls ---
 
 void ROOT_SettingsPopup::SaveGame() {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const bool saved = profile && profile->Save(false);
     ConfirmationPopup* confirmation = Confirmation();
     if (!confirmation) return;
@@ -657,7 +658,7 @@ void ROOT_SettingsPopup::SaveGame() {
 
 void ROOT_SettingsPopup::OnFullScreenChanged(bool value) {
     engine::RenderSystem& render = engine::RenderSystem::Of(GetWorld());
-    IAppRoot* root = IAppRoot::Current();
+    IAppRoot* root = Reach<IAppRoot>();
     const auto [width, height] = root ? root->StartResolution() : std::pair<int, int>{0, 0};
     render.SetFullScreen(value);
     if (width > 0 && height > 0) {
@@ -668,11 +669,11 @@ void ROOT_SettingsPopup::OnFullScreenChanged(bool value) {
 }
 
 void ROOT_SettingsPopup::OnMusicSliderChanged(float value) {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->SetMusicVolume(value);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->SetMusicVolume(value);
 }
 
 void ROOT_SettingsPopup::OnSoundSliderChanged(float value) {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->SetSoundVolume(value);
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->SetSoundVolume(value);
 }
 
 void ROOT_SettingsPopup::CopyUserId() {

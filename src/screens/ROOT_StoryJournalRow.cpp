@@ -3,6 +3,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ void ROOT_StoryJournalRow::SetEye(SkinableImage* eye, bool watched) {
 }
 
 void ROOT_StoryJournalRow::ShowLockedMessage() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ConfirmationPopup* popup = ui ? ui->confirmationPopup.Get() : nullptr;
     if (!popup) {
         ROOT_DebugManager::LogWarning("Story journal: no confirmation popup for the locked message");
@@ -35,12 +36,12 @@ void ROOT_StoryJournalRow::ShowLockedMessage() {
 }
 
 bool ROOT_StoryJournalRow::IntroReplayable() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return _levelData && profile && profile->IsLevelUnlocked(_levelName) && _levelData->RootData().introWatched > 0;
 }
 
 bool ROOT_StoryJournalRow::OutroReplayable() const {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     return _levelData && profile && profile->IsLevelUnlocked(_levelName) && _levelData->RootData().outroWatched > 0;
 }
 
@@ -56,7 +57,7 @@ void ROOT_StoryJournalRow::Replay(engine::Button* clicked, bool skipIntro, bool 
     // The replay is on its way: a second click would start the level twice.
     if (clicked_) return;
     clicked_ = true;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({skipIntro, false, skipOutro});
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SetSkips({skipIntro, false, skipOutro});
     HandleClick(clicked);
 }
 
@@ -67,7 +68,7 @@ void ROOT_StoryJournalRow::Init(int levelNumber, const std::string& levelName, s
     clicked_ = false;
     BindButton(introButton.Get(), introClick_, IntroReplayable(), false, true);
     BindButton(outroButton.Get(), outroClick_, OutroReplayable(), true, false);
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const bool ml = app && app->IsLevelML(_levelName);
     if (engine::Button* outro = outroButton.Get()) outro->GetGameObject().SetActive(_levelData && !ml);
     Refresh();
@@ -75,18 +76,18 @@ void ROOT_StoryJournalRow::Init(int levelNumber, const std::string& levelName, s
 
 void ROOT_StoryJournalRow::HandleClick(engine::Button* /*clickedButton*/) {
     // The map opens its navigation bar on this level when it is entered again.
-    if (ROOT_MapManager* map = ROOT_MapManager::Current()) map->DataCameFromGameplay.lastLevelID = _levelName;
+    if (ROOT_MapManager* map = Reach<ROOT_MapManager>()) map->DataCameFromGameplay.lastLevelID = _levelName;
     PlayTimeline();
     Refresh();
 }
 
 void ROOT_StoryJournalRow::PlayTimeline() {
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!app) {
         ROOT_DebugManager::LogError("Story journal: nothing can replay " + _levelName);
         return;
     }
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) {
         launcher->SetStandaloneCutscene();
         LevelSession session = ROOT_PlayerProfile::SessionFor(_levelName, launcher->GetSkips());
         session.skips.gameplay = true;
@@ -96,8 +97,8 @@ void ROOT_StoryJournalRow::PlayTimeline() {
 }
 
 void ROOT_StoryJournalRow::Refresh() {
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
-    const IAppRoot* app = IAppRoot::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
+    const IAppRoot* app = Reach<IAppRoot>();
     const std::string number = profile ? profile->GetLevelVisibleNumber(_levelName) : std::string();
     const bool introOpen = IntroReplayable();
     SetShown(introButtonText.Get(), introOpen);

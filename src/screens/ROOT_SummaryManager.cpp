@@ -6,6 +6,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "framework/IGameplayScore.h"
 #include "framework/ILevelManager.h"
@@ -38,7 +39,7 @@ Mechanics::IGameplayScore* MainGameplay() {
 
 void ROOT_SummaryManager::Init() {
     ++initCount;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (auto* popup = ui ? dynamic_cast<ROOT_SummaryPopup*>(ui->summaryPopup.Get()) : nullptr) summaryPopup.Reset(popup);
 }
 
@@ -66,7 +67,7 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
     PrepareCurrencyUIForAnimations(rewardData.CoinsGathered);
     // The summary stands over the level, not over the black an outro's last fade left: that
     // curtain is lifted at once (a fade would stall, the open popup stops the game clock).
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current(); ui && ui->curtainShown) ui->SheetFadeIn(0);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>(); ui && ui->curtainShown) ui->SheetFadeIn(0);
     StandAloneOverTheLevel();
     // The popup's actions reach this manager through its virtual slots, and never after it is gone.
     const engine::Weak<ROOT_SummaryManager> self(this);
@@ -86,13 +87,13 @@ void ROOT_SummaryManager::ShowSummaryPopup(const LevelRewardData& rewardData) {
 // counter the paused clock stops short of the summary's. The HUD comes back when gameplay
 // starts again.
 void ROOT_SummaryManager::StandAloneOverTheLevel() {
-    if (ROOT_IngameMenu* menu = ROOT_IngameMenu::Current()) menu->SetVisibleHUD(false);
+    if (ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>()) menu->SetVisibleHUD(false);
 }
 
 void ROOT_SummaryManager::PrepareCurrencyUIForAnimations(int coinsGathered) {
     ROOT_SummaryPopup* popup = summaryPopup.Get();
     if (!popup) return;
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     const int balance = resources ? resources->GetResourceValueByName(kPremiumCurrency) : 0;
     // The drop counts the gathered ones up again.
     popup->SetPremiumCurrencyLabelCount(balance - coinsGathered);
@@ -137,7 +138,7 @@ void ROOT_SummaryManager::PrepareStarsInOrder(const std::vector<LevelRewardEntit
 }
 
 void ROOT_SummaryManager::SetFillStarSpriteType(SummaryStar& star, Difficulty difficulty) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     switch (difficulty) {
         case Difficulty::Easy:
@@ -191,20 +192,20 @@ void ROOT_SummaryManager::OnReplayButtonClicked() {
 }
 
 engine::Routine ROOT_SummaryManager::FadedPlayContentAfterLevel() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->FadeOut(kLeaveFadeSeconds, 1);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeOut(kLeaveFadeSeconds, 1);
     // The next script applies the current theme again.
     ROOT_Timeline::ThemeChanged() = false;
     // Real time: the open popup holds the game clock.
     co_await engine::WaitRealSeconds{kLeaveFadeSeconds};
     if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->Close();
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->OnTransition();
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->OnTransition();
 }
 
 engine::Routine ROOT_SummaryManager::OnReplayButtonClickedRoutine() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->FadeOut(kLeaveFadeSeconds, 1);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeOut(kLeaveFadeSeconds, 1);
     co_await engine::WaitRealSeconds{kLeaveFadeSeconds};
     if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->Close();
-    if (IAppRoot* app = IAppRoot::Current()) app->ReplayContent();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->ReplayContent();
 }
 
 // --- Reward placeholders and flights ---
@@ -249,7 +250,7 @@ void ROOT_SummaryManager::PrepareAdditionalRewards(const LevelRewardData& reward
 }
 
 const LevelRewardUIData* ROOT_SummaryManager::GetRewardUIDataByName(const std::string& rewardName) const {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     auto* ui = config ? dynamic_cast<ROOT_UIConfig*>(config->UIConfig.Get()) : nullptr;
     if (!ui) return nullptr;
     for (const LevelRewardUIData& data : ui->LevelRewardUIs())
@@ -291,13 +292,13 @@ ROOT_SummaryManager::Action ROOT_SummaryManager::GetFlyToCurrencyCanvas(const Re
 
 ROOT_SummaryManager::Action ROOT_SummaryManager::OnFlyEndAction(const std::string& id) {
     return [id] {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr) canvas->AnimateCurrency(id);
     };
 }
 
 engine::Vec3 ROOT_SummaryManager::GetCurrencyPositionFromCanvas(const std::string& id) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr;
     return canvas ? canvas->GetCurrencyPositionByID(id) : engine::Vec3{};
 }
@@ -310,7 +311,7 @@ void ROOT_SummaryManager::StartRewardFlight(const RewardFlight& flight) {
 
 void ROOT_SummaryManager::AnimatePremiumCurrencyLabel() {
     if (ROOT_SummaryPopup* popup = summaryPopup.Get()) popup->IncrementCoinCountOnLabel();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr) canvas->AnimatePremiumCurrency();
 }
 

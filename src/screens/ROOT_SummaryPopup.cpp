@@ -8,6 +8,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,7 @@ float DelayOf(const engine::AnimationEvent& event) {
 }
 
 void PlayUISound(UISoundMarker marker) {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) audio->PlaySound(marker, audio->gameObject());
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->PlaySound(marker, audio->gameObject());
 }
 
 void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
@@ -90,7 +91,7 @@ void ROOT_SummaryPopup::Close() {
     // Only a close that happens raises the event: the publishing services act on it.
     if (!isOpen || IsClosing()) return;
     Popup::Close();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnSummaryPopupClosed();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnSummaryPopupClosed();
 }
 
 void ROOT_SummaryPopup::OnOpenAnimationFinish() {
@@ -260,7 +261,7 @@ engine::Routine ROOT_SummaryPopup::VirtualCurrency(Action onEnd) {
 }
 
 void ROOT_SummaryPopup::Confirmation() {
-    if (IAppRoot* app = IAppRoot::Current()) app->LoadMap();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->LoadMap();
     Close();
 }
 
@@ -356,7 +357,7 @@ void ROOT_SummaryPopup::Trigger(const std::string& trigger) {
 }
 
 void ROOT_SummaryPopup::MakeCurrentView() {
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ROOT_SummaryPopup::ShowAgainAfterLag() {

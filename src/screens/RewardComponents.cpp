@@ -1,3 +1,4 @@
+#include "core/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -34,7 +35,7 @@ namespace Root {
 void RegisterRewardComponents() {
     // The core's shared reward flight flies on the UI manager's top flying canvas.
     static FlyingCanvasRewardFlight rewardFlight;
-    IRewardFlight::SetCurrent(&rewardFlight);
+    Provide<IRewardFlight>(&rewardFlight);
 
     auto& r = engine::ComponentRegistry::Global();
     if (r.Find("ROOT_FlyingObject")) return;

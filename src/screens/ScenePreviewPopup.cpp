@@ -4,6 +4,7 @@
 #include "core/CONSTANTS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneLoader.h"
@@ -80,9 +81,9 @@ void ScenePreviewPopup::AddSlot(engine::GameObject* slotTemplateObject, const st
 }
 
 void ScenePreviewPopup::Populate() {
-    const IAppRoot* story = IAppRoot::Current();
+    const IAppRoot* story = Reach<IAppRoot>();
     if (story && story->IsGameIntroAvailable()) AddSlot(introSlotTemplate.Get(), "");
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current())
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
         for (const auto& entry : profile->AllLevelsDatas()) AddSlot(slotTemplate.Get(), entry.first);
     if (story && story->IsGameOutroAvailable()) AddSlot(outroSlotTemplate.Get(), "");
     populated = true;
@@ -94,7 +95,7 @@ void ScenePreviewPopup::Populate() {
 }
 
 engine::Routine ScenePreviewPopup::LoadMiniatures() {
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     if (!assets || !CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) co_return;
     std::optional<std::vector<engine::Sprite>> loaded;
     co_await assets->LoadLevelMiniaturesCoroutine([&loaded](std::optional<std::vector<engine::Sprite>> sprites) { loaded = std::move(sprites); });
@@ -103,7 +104,7 @@ engine::Routine ScenePreviewPopup::LoadMiniatures() {
 
 void ScenePreviewPopup::ReleaseMiniatures() {
     if (!CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) return;
-    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) assets->UnloadLevelMiniaturesAssetBundle();
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) assets->UnloadLevelMiniaturesAssetBundle();
 }
 
 engine::Routine ScenePreviewPopup::OpenRoutine() {
@@ -111,7 +112,7 @@ engine::Routine ScenePreviewPopup::OpenRoutine() {
     co_await LoadMiniatures();
     for (const engine::Weak<ScenePreviewSlot>& entry : _slots)
         if (ScenePreviewSlot* slot = entry.Get()) slot->UpdateState(sceneMiniatures);
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
     co_await engine::NextFrame{};
     ResetScrollRect();
 }

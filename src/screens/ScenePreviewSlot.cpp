@@ -7,6 +7,7 @@
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -48,7 +49,7 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
         if (introClick_) intro->onClick.Remove(introClick_);
         introClick_ = intro->onClick.Add(this, [this, intro] {
             if (playing_) return;
-            if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({false, false, true});
+            if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SetSkips({false, false, true});
             HandleClick(intro);
             PlayTimeline();
         });
@@ -57,7 +58,7 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
         if (outroClick_) outro->onClick.Remove(outroClick_);
         outroClick_ = outro->onClick.Add(this, [this, outro] {
             if (playing_) return;
-            if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSkips({true, false, false});
+            if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SetSkips({true, false, false});
             HandleClick(outro);
             PlayTimeline();
         });
@@ -66,7 +67,7 @@ void ScenePreviewSlot::Init(const std::string& levelName) {
 
 void ScenePreviewSlot::HandleClick(engine::Button* clickedButton) {
     clicked_.Reset(clickedButton);
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher) return;
     ILevelLauncher::Skips skips = launcher->GetSkips();
     skips.gameplay = true;
@@ -75,7 +76,7 @@ void ScenePreviewSlot::HandleClick(engine::Button* clickedButton) {
 
 void ScenePreviewSlot::PlayTimeline() {
     if (playing_) return;
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (!app) {
         ROOT_DebugManager::LogError("Scene preview: nothing can replay " + _levelName);
         return;
@@ -85,7 +86,7 @@ void ScenePreviewSlot::PlayTimeline() {
     if (dynamic_cast<IntroScenePreviewSlot*>(this)) app->PlayGameIntro();
     else if (dynamic_cast<OutroScenePreviewSlot*>(this)) app->PlayGameOutro();
     else {
-        if (ILevelLauncher* launcher = ILevelLauncher::Current())
+        if (ILevelLauncher* launcher = Reach<ILevelLauncher>())
             launcher->Choose(ROOT_PlayerProfile::SessionFor(_levelName, launcher->GetSkips()));
         app->TryPlayLevel(_levelName);
     }
@@ -126,9 +127,9 @@ void ScenePreviewSlot::SetText(engine::Text* text, const std::string& value) {
 
 void ScenePreviewSlot::UpdateState(const std::vector<engine::Sprite>& sceneMiniatures) {
     playing_ = false;  // a new opening may replay again
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* record = profile ? profile->GetLevelData(_levelName) : nullptr;
-    const IAppRoot* app = IAppRoot::Current();
+    const IAppRoot* app = Reach<IAppRoot>();
     const bool ml = app && app->IsLevelML(_levelName);
     const int introWatched = record ? record->introWatched : 0;
     const int outroWatched = record ? record->outroWatched : 0;

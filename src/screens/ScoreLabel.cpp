@@ -5,6 +5,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -24,7 +25,7 @@ const char* const kMoveTween = "ScoreLabelMove";
 float HalfHeight(const engine::RectTransform* canvasRT) { return canvasRT ? canvasRT->Size().y / 2 : 0; }
 
 float TopMargin() {
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     return cameras ? cameras->GetMinBonusLabelCanvasOffset() : 0;
 }
 
@@ -89,7 +90,7 @@ void ScoreLabel::Show(const std::string& score, engine::RectTransform* canvasRT,
     if (isBonusScoreLabel && points) {
         // The title first, the points a moment later.
         points->GetGameObject().SetActive(false);
-        const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+        const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
         StartRoutine(ShowScoreTextWithDelay(config ? config->BonusScoreShowDelay() : 0.2f));
     }
     StartFade(1, lifeTime);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -73,7 +74,7 @@ void ScoreLabelCanvas::Insert(ScoreLabel& label, float extraOffset) {
 }
 
 engine::Vec3 ScoreLabelCanvas::GetLocalPointByWorldPoint(engine::Vec3 point) const {
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     engine::RectTransform* rect = canvasRT.Get();
     if (!camera || !rect) return {point.x, point.y, 0};

@@ -1,5 +1,6 @@
 #include "screens/StoryAchievementDisplay.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,7 @@ void StoryAchievementDisplay::Start() {
     if (engine::Text* text = labelText.Get()) text->text = ROOT_LangManager::Translate(achievementTitle);
     SetShown(lockedIcon.Get(), true);
     SetShown(unlockedIcon.Get(), false);
-    const StoryAchievementsConfig* config = StoryAchievementsConfig::Current();
+    const StoryAchievementsConfig* config = Reach<StoryAchievementsConfig>();
     StoryAchievement* achievement = config ? config->FindByTitle(achievementTitle) : nullptr;
     if (!achievement) {
         if (engine::GameObject* plate = label.Get()) plate->SetActive(false);
@@ -39,7 +40,7 @@ engine::Routine StoryAchievementDisplay::SetAchievementAsSeen(StoryAchievement* 
     const engine::Weak<StoryAchievement> kept(storyAchievement);
     co_await engine::WaitRealSeconds{kSeenAfterSeconds};
     const StoryAchievement* achievement = kept.Get();
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!achievement || !profile || !achievement->Complete()) co_return;
     if (profile->GetSeenAchievements(true).Contains(achievement->Type())) co_return;
     profile->OnAchievementSeen(achievement->Type());

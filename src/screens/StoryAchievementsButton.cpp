@@ -1,6 +1,7 @@
 #include "screens/StoryAchievementsButton.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "ui/InputEnums.h"
@@ -28,7 +29,7 @@ void StoryAchievementsButton::Awake() {
 void StoryAchievementsButton::OnClick() {
     ButtonClicked.Raise();
     // A second release while the screen change runs is dropped by the app root.
-    if (IAppRoot* app = IAppRoot::Current()) app->LoadStoryAchievements();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->LoadStoryAchievements();
 }
 
 }  // namespace Root

@@ -1,6 +1,7 @@
 #include "screens/StoryAchievementsMenu.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -10,7 +11,7 @@ void StoryAchievementsMenu::Init() {
 }
 
 void StoryAchievementsMenu::OnBackButtonClick() {
-    if (IAppRoot* app = IAppRoot::Current()) app->PopWithFadeOut();
+    if (IAppRoot* app = Reach<IAppRoot>()) app->PopWithFadeOut();
 }
 
 }  // namespace Root

@@ -9,6 +9,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Animator.h"
@@ -44,7 +45,7 @@ const std::string* Param(const FUNCTIONS::ParamTable& params, const std::string&
 void Actor::Init(const std::string& initAnimationName, const std::string& initGenericName) {
     initialized_ = true;
     genericName_ = initGenericName;
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->ValidateActorName(*this);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->ValidateActorName(*this);
     _speechVisualizer.Reset(GetComponent<SpeechVisualizer>());
     // Taken first: an actor whose skeleton data is missing still walks.
     _movement.Reset(GetComponent<ROOT_Movement>());
@@ -65,7 +66,7 @@ void Actor::Init(const std::string& initAnimationName, const std::string& initGe
         ListenToStarts();
     }
     if (engine::SpriteRenderer* legs = sitLegs.Get()) legs->SetEnabled(false);
-    ROOT_ActorStateManager& states = ROOT_ActorStateManager::Current();
+    ROOT_ActorStateManager& states = Service<ROOT_ActorStateManager>();
     if (states.ActorContainsAnimationAttachment(initGenericName))
         ToggleAnimationAttachment(states.GetActorsAnimationAttachment(initGenericName));
     if (ClipSet* clips = GetComponent<ClipSet>()) clips->Init();
@@ -179,7 +180,7 @@ std::string Actor::FindAnimation(const std::string& name) const {
 
 void Actor::ReportMissing(const std::string& name) {
     missingAnimation = name;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAnimationMissing(this, name);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAnimationMissing(this, name);
     ROOT_DebugManager::Log("Missing animation - " + gameObject()->Name() + ": " + name);
 }
 
@@ -259,7 +260,7 @@ void Actor::PlaySequence(std::deque<std::string> animationNames, float& duration
         if (engine::Animator* animator = GetComponent<engine::Animator>()) {
             if (animationNames.empty()) return;
             animator->SetTrigger(animationNames.back());
-            if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAnimationStarted(this, animationNames.back());
+            if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAnimationStarted(this, animationNames.back());
             return;
         }
         ROOT_DebugManager::PromptWarning("Actor " + gameObject()->Name() + " has neither Animator nor SkeletonAnimation component");
@@ -380,11 +381,11 @@ const engine::Sprite* Actor::GetSpeechVisualsSprite(const std::string& name) con
 void Actor::SetPathWalker(PathWalker* walker) { _pathWalker.Reset(walker); }
 
 void Actor::OnAnimationStarted(engine::SkeletonTrackEntry& entry) {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAnimationStarted(this, entry.animation);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAnimationStarted(this, entry.animation);
 }
 
 void Actor::OnAnimationEnded(engine::SkeletonTrackEntry& entry) {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAnimationEnded(this, entry.animation);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAnimationEnded(this, entry.animation);
 }
 
 }  // namespace Root

@@ -5,6 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ std::string Joined(const std::vector<std::string>& items) {
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 ROOT_PathTarget* ActivePathTarget(const std::string& name) {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     return launcher && !name.empty() ? launcher->FindActivePathTarget(name) : nullptr;
 }
 

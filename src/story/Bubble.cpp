@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -680,13 +681,13 @@ void Bubble::RefreshScaleMinMax() {
 
 void Bubble::Remove() {
     const bool holdsFocus = [&] {
-        InputManager* input = InputManager::Current();
+        InputManager* input = Reach<InputManager>();
         return input && input->CurrentView.Get() == this;
     }();
     Deactivate();
     if (BubbleCanvas* main = BubbleCanvas::Main()) main->AlignBubbles(false);
     if (holdsFocus)
-        if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
+        if (InputManager* input = Reach<InputManager>()) input->ReturnToPreviousView();
 }
 
 void Bubble::Deactivate() {

@@ -7,6 +7,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -41,7 +42,7 @@ float Top(const engine::Rect& r) { return r.y + r.height; }
 float CenterX(const engine::Rect& r) { return r.x + r.width / 2; }
 
 bool TutorialActive() {
-    const ROOT_TutorialManager* tutorials = ROOT_TutorialManager::Current();
+    const ROOT_TutorialManager* tutorials = Reach<ROOT_TutorialManager>();
     return tutorials && tutorials->IsTutorialActive();
 }
 
@@ -53,7 +54,7 @@ BubbleCanvas* BubbleCanvas::Main() {
 }
 
 BubbleCanvas* BubbleCanvas::Tutorial() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* object = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     return object ? object->GetComponent<BubbleCanvas>() : nullptr;
 }
@@ -73,14 +74,14 @@ void BubbleCanvas::Start() {
     setUp_ = true;
     canvasRT.Reset(gameObject()->GetRectTransform());
     RefreshCanvas();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         screenSub_ = hub->ScreenSizeChange.Add(this, [this] { OnScreenSizeChange(); });
         openedSub_ = hub->PopupOpened.Add(this, [this](Popup* p) { OnPopupOpened(p); });
         closedSub_ = hub->PopupClosed.Add(this, [this](Popup* p) { OnPopupClosed(p); });
     }
     // Bubbles follow the camera while it moves.
     if (isMainCanvas)
-        if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+        if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
             cameras->AlignBubbles.Add(this, [this](bool defer) { AlignBubbles(defer); });
 }
 
@@ -109,7 +110,7 @@ void BubbleCanvas::LateUpdate() {
 }
 
 engine::Vec3 BubbleCanvas::GetLocalPointByWorldPoint(engine::Vec3 world) const {
-    const ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    const ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     const engine::RectTransform* rt = canvasRT.Get() ? canvasRT.Get() : gameObject()->GetRectTransform();
     if (!camera || !rt) return {world.x, world.y, 0};  // no camera: the world is the canvas
@@ -236,8 +237,8 @@ void BubbleCanvas::ListSpeaker(BubbleSpeaker* speaker) {
 
 Bubble* BubbleCanvas::ShowStoryBubble(BubbleSpeaker* speaker, const BubbleContent& content, Bubble::BubbleType type,
                                       Bubble::TipType tip, bool flipH, bool flipV) {
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->MarkStoryBubbleShown();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) {
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->MarkStoryBubbleShown();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) {
         Popup* minigame = ui->minigamePopup1024x768.Get();
         Popup* clickToContinue = ui->clickToContinuePopup.Get();
         if (clickToContinue && !(minigame && minigame->IsOpen())) clickToContinue->Open();

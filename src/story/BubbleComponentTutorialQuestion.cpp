@@ -1,5 +1,6 @@
 #include "story/BubbleComponentTutorialQuestion.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -54,7 +55,7 @@ void BubbleComponentTutorialQuestion::SetBubble(Bubble* owner) {
         wired_ = true;
         tutorialButtonYes->onClick.Add(this, [] {
             if (BubbleCanvas* main = BubbleCanvas::Main()) main->TutorialYes();
-            if (InputManager* input = InputManager::Current()) input->ReturnToPreviousView();
+            if (InputManager* input = Reach<InputManager>()) input->ReturnToPreviousView();
         });
         // The focus returns when the bubble is removed.
         tutorialButtonNo->onClick.Add(this, [] {
@@ -86,7 +87,7 @@ void BubbleComponentTutorialQuestion::ComponentSpecificUpdate() {
     owner->SetMasksEnabled(false);
     owner->Init();
     if (auto* yes = tutorialButtonYes ? tutorialButtonYes->GetComponent<SelectableObject>() : nullptr) owner->OverrideStartSlot(yes);
-    if (InputManager* input = InputManager::Current()) input->SetView(owner);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(owner);
 }
 
 void BubbleComponentTutorialQuestion::ManageTips() {

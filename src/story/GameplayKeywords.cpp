@@ -5,6 +5,7 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "story/IStoryGameplay.h"
@@ -65,7 +66,7 @@ TimelineEvent* BuildMinigame(ROOT_Timeline& timeline, TimelineSheetRow& row, int
         return nullptr;
     }
     const std::string name = TakeFirstArg(row);
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     engine::Component* minigame = host ? host->FindMinigame(name) : nullptr;
     if (!minigame) {
         ROOT_DebugManager::LogTimelineWarning(row.ev + " cannot find QTE, skipping", "");

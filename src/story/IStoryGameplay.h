@@ -39,8 +39,6 @@ public:
     };
 
     virtual ~IStoryGameplay() = default;
-    static IStoryGameplay* Current() { return Provider<IStoryGameplay>(); }
-    static void SetCurrent(IStoryGameplay* host) { Provide<IStoryGameplay>(host); }
 
     // --- Minigames, by their object names ---
     virtual engine::Component* FindMinigame(const std::string& name) = 0;

@@ -1,5 +1,6 @@
 #include "story/LevelFinishedCondition.h"
 
+#include "core/Reach.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -7,7 +8,7 @@
 namespace Root {
 
 bool LevelFinishedCondition::Check() const {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return false;
     if (Argument() == AllLevels) {
         // "levComp([all])": every known level completed; "levNotComp([all])": at least one is

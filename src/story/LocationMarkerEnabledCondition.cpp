@@ -1,5 +1,6 @@
 #include "story/LocationMarkerEnabledCondition.h"
 
+#include "core/Reach.h"
 #include "story/IStoryGameplay.h"
 
 namespace Root {
@@ -10,7 +11,7 @@ constexpr int kCurrent = 2, kSelected = 3;
 }  // namespace
 
 bool LocationMarkerEnabledCondition::Check() const {
-    IStoryGameplay* game = IStoryGameplay::Current();
+    IStoryGameplay* game = Reach<IStoryGameplay>();
     if (!game || !game->MapLoaded()) return !ExpectedValue();
     const std::optional<int> state = game->LocationMarkerState(Argument());
     const bool enabled = state && (*state == kCurrent || *state == kSelected);

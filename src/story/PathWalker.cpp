@@ -3,6 +3,7 @@
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "story/Actor.h"
@@ -96,7 +97,7 @@ void PathWalker::StepFrom(Node* current) {
     ROOT_PathTarget* target = _currTarget.Get();
     if (!target) return;
     if (current == target->node.Get()) {
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPathWalkerReachedTarget(this, target);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPathWalkerReachedTarget(this, target);
         auto onSuccess = std::move(_onSuccess);
         _currTarget.Reset();
         _onSuccess = nullptr;

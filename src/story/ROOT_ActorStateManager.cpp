@@ -5,10 +5,6 @@
 
 namespace Root {
 
-ROOT_ActorStateManager& ROOT_ActorStateManager::Current() {
-    return Service<ROOT_ActorStateManager>();
-}
-
 std::string ROOT_ActorStateManager::GetActorsAnimationAttachment(const std::string& name) const {
     auto it = actorsAttachments.find(name);
     return it == actorsAttachments.end() ? std::string() : it->second;

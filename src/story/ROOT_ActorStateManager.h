@@ -8,8 +8,6 @@ namespace Root {
 // One for the whole run, made on first use.
 class ROOT_ActorStateManager {
 public:
-    static ROOT_ActorStateManager& Current();
-
     void Init() { actorsAttachments.clear(); }
     bool ActorContainsAnimationAttachment(const std::string& name) const { return actorsAttachments.count(name) > 0; }
     void AddActorsAttachment(const std::string& name, const std::string& attachment) { actorsAttachments[name] = attachment; }

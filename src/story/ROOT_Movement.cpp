@@ -5,7 +5,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -85,7 +85,7 @@ void ROOT_Movement::GoTo(engine::Vec3 target, Node::Dir direction, std::function
 void ROOT_Movement::GoToNotUseStorySpeed() {
     _currentSpeed = gameplaySpeed;
     if (ROOT_BalanceManager* balance = [] {
-            return FindCachedOnce<ROOT_BalanceManager>();
+            return Reach<ROOT_BalanceManager>();
         }())
         _currentSpeed += balance->GetValueForObject("gameplaySpeed", GetGameObject());
 }

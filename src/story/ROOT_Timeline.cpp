@@ -6,10 +6,10 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/IIngameMenu.h"
@@ -42,17 +42,17 @@ Mechanics::ILevelManager* MechanicLevelManager() {
 }
 
 ROOT_UIManager* UIManager() {
-    return FindCachedOnce<ROOT_UIManager>();
+    return Reach<ROOT_UIManager>();
 }
 
 InputManager* Input() {
-    return FindCachedOnce<InputManager>();
+    return Reach<InputManager>();
 }
 
 // The level moves on when its timeline ends; without a level to tell, say so rather than
 // leave a run standing still without a word.
 void AskForTransition() {
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->OnTransition();
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->OnTransition();
     else ROOT_DebugManager::LogWarning("A timeline ended with no level to move on.");
 }
 
@@ -83,7 +83,7 @@ ROOT_Timeline::ROOT_Timeline() = default;
 ROOT_Timeline::~ROOT_Timeline() = default;
 
 ROOT_Timeline* ROOT_Timeline::Playing() {
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     // Every timeline data is a story timeline (its constructor is for this class only).
     return launcher ? static_cast<ROOT_Timeline*>(launcher->PlayingTimeline()) : nullptr;
 }
@@ -139,19 +139,19 @@ void ROOT_Timeline::Play(bool onCustsceneSkiped) {
     levelEventsFinished = false;
     _onSkipCutsceneTriggerActive = onCustsceneSkiped;
     if (IsGameplay())
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->InitClock();
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->InitClock();
     Resume();
 }
 
 // The HUD clock stands still while the script does.
 void ROOT_Timeline::Pause() {
     IsPaused = true;
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->StopClock();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->StopClock();
 }
 
 void ROOT_Timeline::Resume() {
     IsPaused = false;
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->StartClock();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->StartClock();
 }
 
 void ROOT_Timeline::Update() {
@@ -193,7 +193,7 @@ void ROOT_Timeline::LateUpdate() {
         }
         if (!mechanic || mechanic->Finished()) {
             if (IsGameplay() && mechanic) mechanic->OnFinish();
-            ILevelLauncher* launcher = ILevelLauncher::Current();
+            ILevelLauncher* launcher = Reach<ILevelLauncher>();
             ROOT_TimelineData* launcherTimeline = launcher ? launcher->PlayingTimeline() : nullptr;
             if (!launcherTimeline || !launcherTimeline->IsGameplay()) {
                 FinishTimeline();
@@ -202,7 +202,7 @@ void ROOT_Timeline::LateUpdate() {
             if (IsGameplay())
                 if (Mechanics::ILevelManager* levelManager = MechanicLevelManager()) levelManager->CompleteSideObjectiveAtScriptEnd();
             if (!levelEventsFinished)
-                if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnAllEventsFinished();
+                if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnAllEventsFinished();
             // OnLateUpdateEndLevel destroys this component at the end of the frame only.
             levelEventsFinished = true;
             OnLateUpdateEndLevel();
@@ -245,7 +245,7 @@ void ROOT_Timeline::InitialActions() {
         _initialFadeInDone = true;
     }
     if (!ThemeChanged()) {
-        if (ROOT_ThemeManager* themes = ROOT_ThemeManager::Current()) themes->SetCurrentTheme(0.5f);
+        if (ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>()) themes->SetCurrentTheme(0.5f);
         ThemeChanged() = true;
     }
 }
@@ -259,7 +259,7 @@ void ROOT_Timeline::ManageBrakes() {
 
 void ROOT_Timeline::UpdateTutorialSetup(TimelineEvent* event) {
     InputManager* input = Input();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (event == _tutorialEvent.Get()) {
         if (ui) ui->StopClock();
         if (input) input->_tutorialBlockActive = true;
@@ -274,7 +274,7 @@ void ROOT_Timeline::UpdateTutorialSetup(TimelineEvent* event) {
     if (ui) ui->StartClock();
     if (input) input->_tutorialBlockActive = false;
     if (shown)
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialFinished(false);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTutorialFinished(false);
 }
 
 // --- Skipping ---
@@ -352,7 +352,7 @@ void ROOT_Timeline::TutorialSkip(int count) {
         for (; currentBlock_ < static_cast<int>(blocks.size()) - 1; ++currentBlock_) SkipCurrentBlock();
         SkipCurrentBlock();
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialFinished(true);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTutorialFinished(true);
 }
 
 void ROOT_Timeline::ForceFinish() { Finished = true; }
@@ -366,7 +366,7 @@ void ROOT_Timeline::FinishTimeline() {
     Finished = true;
     if (Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel())
         if (Mechanics::IIngameMenu* menu = model->IngameMenu.Get()) menu->LandObjectivesCrown();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
         hub->OnTimelineFinished(this, CurrentStepNumber == _lastSkippedStep);
     if (Mechanics::ITimeline* mechanic = MechanicTimeline()) mechanic->OnClear(false);
     DestroyEvents();
@@ -376,9 +376,9 @@ void ROOT_Timeline::FinishTimeline() {
 
 void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {
     const int state = skipped ? 1 : 2;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return;
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     Mechanics::ILevelManager* levelManager = MechanicLevelManager();
     const std::string levelId = levelManager ? levelManager->LevelID() : "";
     ROOT_LevelData* levelData =
@@ -393,7 +393,7 @@ void ROOT_Timeline::SetCutsceneAsWatched(bool skipped) {
     }
     ROOT_Slot* slot = profile->SelectedSlot();
     if (!slot) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const std::string contentId = launcher ? launcher->ContentID() : "";
     // Each game cutscene marks only itself: the outro its own flag, the credits none, and
     // the intro (or a script played without any content) the intro's. A level's script that

@@ -6,6 +6,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "framework/IGameplayScore.h"
@@ -26,15 +27,15 @@ namespace {
 // the menu destroys it.
 void GiveUp(engine::Weak<engine::GameObject> panel, engine::Weak<engine::GameObject> formerParent) {
     if (engine::GameObject* lifted = panel.Get()) lifted->SetParent(formerParent.Get(), false);
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const std::string levelId = launcher ? launcher->LevelID() : std::string();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         hub->OnLevelFailed(levelId);
         hub->OnLevelFinished(levelId);
     }
     Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager();
     if (levelManager) levelManager->BackToMainMenu();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->HideCurrencyCanvas();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideCurrencyCanvas();
     if ((levelManager = Mechanics::MechanicsConnector::CurrentLevelManager())) levelManager->BlockGameplay(false);
 }
 
@@ -60,8 +61,8 @@ engine::Routine ROOT_Timeline::FailLevelByObjective(std::string gainedScore, std
                                                     bool showFailAnimation) {
     if (Mechanics::ILevelManager* levelManager = Mechanics::MechanicsConnector::CurrentLevelManager())
         levelManager->BlockGameplay(true);
-    IStoryGameplay* gameplay = IStoryGameplay::Current();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    IStoryGameplay* gameplay = Reach<IStoryGameplay>();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::Weak<engine::GameObject> panel(gameplay ? gameplay->ObjectivesPanel() : nullptr);
     engine::Weak<engine::GameObject> formerParent;
     // Above the dim of the popup to come, where the tutorial bubbles are.
@@ -76,11 +77,11 @@ engine::Routine ROOT_Timeline::FailLevelByObjective(std::string gainedScore, std
     co_await engine::WaitRealSeconds{FAIL_FADE_TIME};
 
     if (showFailAnimation) {
-        if ((gameplay = IStoryGameplay::Current())) gameplay->ShowObjectiveFailed();
+        if ((gameplay = Reach<IStoryGameplay>())) gameplay->ShowObjectiveFailed();
         co_await engine::WaitRealSeconds{FAIL_ANIMATION_TIME};
     }
 
-    ui = ROOT_UIManager::Current();
+    ui = Reach<ROOT_UIManager>();
     auto* popup = ui ? dynamic_cast<ROOT_COMMON_PaymentPopup*>(ui->paymentPopup.Get()) : nullptr;
     if (!popup) {
         // Without the popup there is no choice to offer: the level is given up as the button would.
@@ -88,7 +89,7 @@ engine::Routine ROOT_Timeline::FailLevelByObjective(std::string gainedScore, std
         giveUp.onClick();
         co_return;
     }
-    ROOT_PurchaseManager* purchases = ROOT_PurchaseManager::Current();
+    ROOT_PurchaseManager* purchases = Reach<ROOT_PurchaseManager>();
     const engine::Sprite premium = purchases ? purchases->GetSpriteForCurrency(PriceCurrency::Premium) : engine::Sprite{};
     popup->Open(ROOT_LangManager::Translate("objectiveFailed_Header"), ROOT_LangManager::Translate("objectiveFailed_Message"),
                 giveUp, nullptr, gainedScore, premium, goals);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/FindCached.h"
 #include "core/Extensions.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -28,16 +28,16 @@ namespace Root {
 namespace {
 
 ROOT_TimeManager* Clock() {
-    return FindCachedOnce<ROOT_TimeManager>();
+    return Reach<ROOT_TimeManager>();
 }
 
 ROOT_ButtonBlocker* Blocker() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->buttonBlocker.Get() : nullptr;
 }
 
 bool ProfileHasSeen(const std::string& id) {
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (!profile) return false;
     const auto& seen = profile->GetSeenUITutorials();
     return std::ranges::find(seen, id) != seen.end();
@@ -107,7 +107,7 @@ void ROOT_Tutorial::HandleAction() {
 
 void ROOT_Tutorial::Activate() {
     SetTutorialBubbles();
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->DisableCurrentHint();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->DisableCurrentHint();
     if (!_data.ObjectsToSpotlight.empty()) {
         if (CheckForTutorialAction(SkipClickAction)) {
             std::vector<engine::Weak<engine::GameObject>> shown;
@@ -155,7 +155,7 @@ void ROOT_Tutorial::SetSpotlightToSceneObjects(const std::vector<TutorialObjectT
 }
 
 void ROOT_Tutorial::InitiateClickToContinueTutorial() {
-    if (InputManager* input = InputManager::Current()) input->TutorialBlockActive(true);
+    if (InputManager* input = Reach<InputManager>()) input->TutorialBlockActive(true);
     ShowClickToContinuePopup();
     if (ROOT_ButtonBlocker* blocker = Blocker()) {
         if (engine::Button* button = blocker->Button()) {
@@ -176,7 +176,7 @@ void ROOT_Tutorial::SetTutorialBubbles() {
 void ROOT_Tutorial::ShowClickToContinuePopup() {
     Bubble* first = _tutorialBubbles.empty() ? nullptr : _tutorialBubbles.front().Get();
     if (!first) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* popup = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr;
     if (!popup) return;
     popup->Open();
@@ -208,13 +208,13 @@ engine::GameObject* ROOT_Tutorial::TryGetCloseSceneObjectFromName(engine::GameOb
 void ROOT_Tutorial::FinishCurrentEvent() {
     if (_triggerEvent) _triggerEvent->UnassignEvent();
     CloseTutorial();
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (input) input->TutorialBlockActive(false);
     if (CheckForTutorialAction(BlockMovementAction) && input) {
         ROOT_TutorialManager* manager = Manager();
         input->SetTutorialBlocker(manager ? manager->DummyObject() : nullptr, {});
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialEventFinished(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTutorialEventFinished(this);
     PreparedForActivation = false;
 }
 
@@ -225,7 +225,7 @@ void ROOT_Tutorial::CloseTutorial() {
         if (engine::GameObject* spot = manager->SpotLight.Get()) spot->SetActive(false);
         manager->ResetSpotlights();
     }
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Popup* popup = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr; popup && popup->IsOpen()) popup->Close();
     if (ROOT_ButtonBlocker* blocker = Blocker()) {
         if (blocker->blockerShown) {
@@ -234,7 +234,7 @@ void ROOT_Tutorial::CloseTutorial() {
         }
         if (engine::Button* button = blocker->Button()) DropButtonClick(button);
     }
-    if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(static_cast<engine::GameObject*>(nullptr), {});
+    if (InputManager* input = Reach<InputManager>()) input->SetTutorialBlocker(static_cast<engine::GameObject*>(nullptr), {});
     if (!_data.ObjectsToSpotlight.empty() && !CheckForTutorialAction(SkipClickAction)) {
         for (auto& object : objectsToSelect)
             if (engine::GameObject* go = object.Get()) HandeSceneObjectActionClear(go);
@@ -288,6 +288,6 @@ bool ROOT_Tutorial::DropButtonClick(engine::Button* button) {
     return dropped;
 }
 
-ROOT_TutorialManager* ROOT_Tutorial::Manager() { return ROOT_TutorialManager::Current(); }
+ROOT_TutorialManager* ROOT_Tutorial::Manager() { return Reach<ROOT_TutorialManager>(); }
 
 }  // namespace Root

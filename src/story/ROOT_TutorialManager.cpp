@@ -4,12 +4,12 @@
 
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
-#include "core/FindCached.h"
 #include "core/FUNCTIONS.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,7 +46,7 @@ namespace Root {
 namespace {
 
 ROOT_TimeManager* Clock() {
-    return FindCachedOnce<ROOT_TimeManager>();
+    return Reach<ROOT_TimeManager>();
 }
 
 // The cell split at every "(" and ")": the piece at index, or "" when there is none.
@@ -77,18 +77,14 @@ ROOT_TutorialManager::ROOT_TutorialManager() : TriggerEventManager(std::make_uni
 
 ROOT_TutorialManager::~ROOT_TutorialManager() = default;
 
-ROOT_TutorialManager* ROOT_TutorialManager::Current() {
-    return FindCachedOnce<ROOT_TutorialManager>();
-}
-
 void ROOT_TutorialManager::Init() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
         Unsubscribe();
         hub_ = hub;
         levelFinished_ = hub->LevelFinished.Add(this, [this](const std::string& id) { OnLevelFinished(id); });
         tutorialFinished_ = hub->TutorialEventFinished.Add(this, [this](ROOT_Tutorial* t) { OnTutorialEventFinished(t); });
     }
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) AllowTutorials = profile->GetCurrentShowEventTutorials();
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) AllowTutorials = profile->GetCurrentShowEventTutorials();
     if (engine::GameObject* spot = SpotLight.Get()) _spotlightDefaultParent = spot->Parent();
     AvailableSpotLights.clear();
     AvailableSpotLights.emplace_back(SearchLight.Get());
@@ -138,7 +134,7 @@ void ROOT_TutorialManager::ResetTutorials() {
 }
 
 void ROOT_TutorialManager::InitTutorials() {
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     if (ROOT_MainSpreadSheet* main = app ? app->MainSpreadSheet() : nullptr) {
         TutorialsSheet sheet(main->TutorialsSheetText(), main->TutorialsSheetName());
         InitTutorials(sheet, nullptr);
@@ -161,7 +157,7 @@ struct ReportedTutorialSheets {
 
 void ReportReferencesOnce(const TutorialsSheet& sheet) {
     if (!engine::World::CurrentOrNull() || !Service<ReportedTutorialSheets>().names.insert(sheet.sheetName).second) return;
-    IAppRoot* app = IAppRoot::Current();
+    IAppRoot* app = Reach<IAppRoot>();
     const ROOT_MainSpreadSheet* main = app ? app->MainSpreadSheet() : nullptr;
     const ROOT_StoryLevelsSheet* story = main ? main->StoryLevelsSheet.get() : nullptr;
     if (!story) return;
@@ -330,7 +326,7 @@ void ROOT_TutorialManager::OnActivateTutorialEvent(ROOT_Tutorial* tutorial) {
 
 engine::Routine ROOT_TutorialManager::ActivationRoutine(ROOT_Tutorial* tutorial, uint64_t token) {
     if (tutorial->IsTutorialChainStart()) TutorialChainActive = true;
-    if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(DummyObject(), {});
+    if (InputManager* input = Reach<InputManager>()) input->SetTutorialBlocker(DummyObject(), {});
     float elapsed = 0;
     const float delay = tutorial->TriggerDelay();
     // A refresh during the delay ends the wait at once.
@@ -372,7 +368,7 @@ void ROOT_TutorialManager::ForceFinishCurrentTutorial() {
 
 void ROOT_TutorialManager::OnTutorialEventFinished(ROOT_Tutorial* tutorial) {
     if (!tutorial) return;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     if (tutorial->IsTutorialChainFinish()) {
         TutorialChainActive = false;
         if (profile) profile->SetSeenChainOfUITutorials(FinishedTutorialsOnLevel);
@@ -396,7 +392,7 @@ void ROOT_TutorialManager::TutorialClosed(ROOT_Tutorial* tutorial) {
 
 void ROOT_TutorialManager::SetSpotlightOnTop(bool setLast) {
     engine::GameObject* spot = SpotLight.Get();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* canvas = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     if (!spot || !canvas || !canvas->Parent()) return;
     spot->SetParent(canvas->Parent());
@@ -427,7 +423,7 @@ void ROOT_TutorialManager::ResetSpotlights() {
 
 void ROOT_TutorialManager::HandleObjectAction(ROOT_Tutorial* tutorial, engine::GameObject* object) {
     if (!tutorial || !object) return;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr;
     if (auto* button = object->GetComponent<engine::Button>()) {
         tutorial->DropButtonClick(button);
@@ -461,7 +457,7 @@ void ROOT_TutorialManager::HandleObjectClear(ROOT_Tutorial* tutorial, engine::Ga
         callback->RemoveAction(ActionButtonEventType::ButtonUp, tutorial->finishCurrentEventClickAction);
         return;
     }
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_ButtonBlocker* blocker = ui ? ui->buttonBlocker.Get() : nullptr;
     if (engine::Button* own = blocker ? blocker->Button() : nullptr) tutorial->DropButtonClick(own);
 }

@@ -59,8 +59,6 @@ public:
     std::unique_ptr<ROOT_TutorialTriggerEventManager> TriggerEventManager;
 
     engine::GameObject* DummyObject() const { return dummyObject.Get(); }
-    // The manager of the loaded scenes; null when there is none.
-    static ROOT_TutorialManager* Current();
 
     // Once, at start-up: hub subscriptions, the show-tutorials setting, the spotlight's home.
     virtual void Init();

@@ -2,6 +2,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/Extensions.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -267,7 +268,7 @@ void Factory::PopupShowTutorialTriggerEvent::OnTargetPopupShow(Popup* popup) {
 
 void Factory::TogglableEnabledTutorialTriggerEvent::OnTogglableEnabled(engine::GameObject* toggled) {
     if (!toggled) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const bool playing = launcher && launcher->IsPlayingGameplay();
     for (const TutorialObjectToSpotlight& target : tutorialData.ObjectsToSpotlight) {
         if (playing && toggled->Name() == target.ObjectToSelect) {

@@ -5,6 +5,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "framework/IDebugManager.h"
 #include "framework/MechanicsConnector.h"
@@ -39,7 +40,7 @@ void ScriptReplay::Reload(ROOT_DebugManager& tools, ROOT_Timeline* timeline, int
 
 void ScriptReplay::Rewind(ROOT_Timeline* timeline, int steps) {
     if (!timeline) return;
-    const ILevelLauncher* launcher = ILevelLauncher::Current();
+    const ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const bool duringGameplay = launcher && launcher->IsPlayingGameplay();
     ReplayUpTo(*timeline, TargetBlock(*timeline, steps), [duringGameplay](Mechanics::IDebugManager& mechanic) {
         if (duringGameplay) mechanic.OnRewind();

@@ -2,6 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 
 namespace Root {
@@ -17,7 +18,7 @@ void SimpleTogglable::Toggle(const std::string& newState) {
         if (!SheetReader::TryParseInt(newState, value)) value = 0;
         object.SetActive(value != 0);
     }
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTogglableEnabled(&object);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTogglableEnabled(&object);
 }
 
 }  // namespace Root

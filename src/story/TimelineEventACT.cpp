@@ -3,6 +3,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "story/Actor.h"
@@ -50,7 +51,7 @@ FUNCTIONS::ParamTable TimelineEventACT::GetTextParams(const std::string& textMod
 }
 
 bool TimelineEventACT::ResolveActor(bool forgetWithoutComponent) {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool listed = false;
     engine::GameObject* object = launcher ? launcher->SpawnedActor(_actorName, listed) : nullptr;
     if (!listed) {
@@ -182,7 +183,7 @@ void TimelineEventACT::OnUpdate() {
         _animationsFinished = true;
     }
     // Read after showing: the bubble just shown is open, so it cannot count as dismissed in its own frame.
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     const bool storyBubbleOpen = launcher && launcher->StoryBubbleShown();
     if (_hasText && !_autoCloseBubble) {
         if (_animationsFinished && !storyBubbleOpen) Finish();
@@ -222,7 +223,7 @@ void TimelineEventACT::PlaceAtLastTarget() {
 
 void TimelineEventACT::Skip() {
     Started = true;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool listed = false;
     engine::GameObject* object = launcher ? launcher->SpawnedActor(_actorName, listed) : nullptr;
     Actor* actor = object ? object->GetComponent<Actor>() : nullptr;

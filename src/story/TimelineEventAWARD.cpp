@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "ui/ROOT_LangManager.h"
 
@@ -9,7 +10,7 @@ namespace Root {
 
 void TimelineEventAWARD::Init(const std::vector<std::string>& itemObtained, const std::string& obtainedItemName) {
     rewards_.clear();
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     for (const std::string& name : itemObtained) {
         if (name.empty()) continue;
         const bool named = std::any_of(rewards_.begin(), rewards_.end(), [&](const IStoryGameplay::Reward& r) { return r.picture == name; });
@@ -20,7 +21,7 @@ void TimelineEventAWARD::Init(const std::vector<std::string>& itemObtained, cons
 
 void TimelineEventAWARD::Play() {
     Started = true;
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     if (!host) {
         Finish();
         return;

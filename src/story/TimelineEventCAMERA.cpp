@@ -1,6 +1,7 @@
 #include "story/TimelineEventCAMERA.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
@@ -11,7 +12,7 @@ void TimelineEventCAMERA::Init(float x, float y, float scale, float duration) {
 }
 
 void TimelineEventCAMERA::Play() {
-    ROOT_CameraManager* camera = ROOT_CameraManager::Current();
+    ROOT_CameraManager* camera = Reach<ROOT_CameraManager>();
     if (!camera) {
         Finish();
         return;
@@ -29,7 +30,7 @@ void TimelineEventCAMERA::NotPlay() { Finish(); }
 
 void TimelineEventCAMERA::Skip() {
     ++_moveSerial;
-    if (ROOT_CameraManager* camera = ROOT_CameraManager::Current()) camera->MoveSceneCamera(_position, _scale, 0, nullptr);
+    if (ROOT_CameraManager* camera = Reach<ROOT_CameraManager>()) camera->MoveSceneCamera(_position, _scale, 0, nullptr);
     TimelineEvent::Skip();
 }
 

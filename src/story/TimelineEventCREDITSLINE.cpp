@@ -2,6 +2,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,7 +17,7 @@ namespace Root {
 namespace {
 
 engine::GameObject* LineTemplate() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->creditsLinePrefab.Get() : nullptr;
 }
 
@@ -54,7 +55,7 @@ bool TimelineEventCREDITSLINE::TryPrepareForPlay() {
         return false;
     }
     canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) canvas->worldCamera = cameras->gameplayCamera;
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) canvas->worldCamera = cameras->gameplayCamera;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "story/TimelineEventCUTSCENETEXT.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,7 +26,7 @@ engine::Canvas* FindOrMakeCanvas(engine::World& world) {
 
 engine::GameObject* FindOrMakeTextObject(engine::World& world, engine::Canvas& canvas) {
     if (engine::GameObject* found = world.FindByName(TimelineEventCUTSCENETEXT::TextObjectName, true)) return found;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* prefab = ui ? ui->cutscenesTextPrefab.Get() : nullptr;
     if (!prefab) return nullptr;
     engine::GameObject* made = engine::SceneLoader::Clone(world, *prefab, &canvas.GetGameObject());

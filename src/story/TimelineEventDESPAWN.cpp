@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ void TimelineEventDESPAWN::Init(const std::string& actorName, std::vector<ActTar
 }
 
 bool TimelineEventDESPAWN::TryPrepareForPlay() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool listed = false;
     engine::GameObject* object = launcher ? launcher->SpawnedActor(_actorName, listed) : nullptr;
     if (!listed) {
@@ -64,7 +65,7 @@ void TimelineEventDESPAWN::Play() {
 }
 
 void TimelineEventDESPAWN::Skip() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool known = false;
     engine::GameObject* object = launcher ? launcher->SpawnedActor(_actorName, known) : nullptr;
     if (!object) object = _actorObject.Get();
@@ -106,7 +107,7 @@ void TimelineEventDESPAWN::Remove() {
         auto& names = timeline->SpawnedActors;
         names.erase(std::remove(names.begin(), names.end(), _actorName), names.end());
     }
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->SetSpawnedActor(_actorName, nullptr);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->SetSpawnedActor(_actorName, nullptr);
 }
 
 }  // namespace Root

@@ -1,16 +1,17 @@
 #include "story/TimelineEventFADEOUT.h"
 
+#include "core/Reach.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 void TimelineEventFADEOUT::StartFade(float duration) {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->SheetFadeOut(duration);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->SheetFadeOut(duration);
 }
 
 void TimelineEventFADEOUT::Skip() {
     EndWaiting();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->SheetFadeOut(0);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->SheetFadeOut(0);
     TimelineEvent::Skip();
 }
 

@@ -1,5 +1,6 @@
 #include "story/TimelineEventMINIGAME.h"
 
+#include "core/Reach.h"
 #include "engine/core/World.h"
 
 namespace Root {
@@ -21,7 +22,7 @@ void TimelineEventMINIGAME::Init(engine::Component* mg, const std::vector<std::s
 
 void TimelineEventMINIGAME::Play() {
     engine::Component* minigame = _minigame.Get();
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     if (!minigame || !host) return;
     IStoryGameplay::MinigameStart start = minigameParameters;
     start.closeOnClick = closeOnClick;
@@ -37,14 +38,14 @@ void TimelineEventMINIGAME::Play() {
 void TimelineEventMINIGAME::OnUpdate() {
     if (!_updateFromTimeline) return;
     engine::Component* minigame = _minigame.Get();
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     if (minigame && host) host->UpdateMinigame(*minigame, GetWorld().GetTime().DeltaTime());
 }
 
 void TimelineEventMINIGAME::Skip() {
     if (!Started) TryPlaying();
     engine::Component* minigame = _minigame.Get();
-    IStoryGameplay* host = IStoryGameplay::Current();
+    IStoryGameplay* host = Reach<IStoryGameplay>();
     if (minigame && host) host->SkipMinigame(*minigame);
     // Without a minigame to end it, the skip ends it.
     if (!Finished && (!minigame || !host)) Finish();

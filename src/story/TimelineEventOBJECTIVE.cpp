@@ -1,6 +1,7 @@
 #include "story/TimelineEventOBJECTIVE.h"
 
 #include "content/SheetReader.h"
+#include "core/Reach.h"
 #include "story/IStoryGameplay.h"
 
 namespace Root {
@@ -12,7 +13,7 @@ void TimelineEventOBJECTIVE::Init(const std::string& txt, const std::string& arg
 
 void TimelineEventOBJECTIVE::Play() {
     Started = true;
-    if (IStoryGameplay* host = IStoryGameplay::Current()) {
+    if (IStoryGameplay* host = Reach<IStoryGameplay>()) {
         if (_text.empty()) {
             host->HideObjective();
         } else {

@@ -4,13 +4,14 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/ClipSet.h"
 #include "core/FUNCTIONS.h"
+#include "core/Reach.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
 namespace Root {
 
 void TimelineEventSOUND::Init(const std::string& soundName) {
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     engine::GameObject* content = assets ? assets->ContentObject() : nullptr;
     if (!content) return;
     const FUNCTIONS::ParamTable params = FUNCTIONS::GetTimelineParams(soundName, "name");
@@ -22,7 +23,7 @@ void TimelineEventSOUND::Init(const std::string& soundName) {
 }
 
 void TimelineEventSOUND::Play() {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) {
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) {
         engine::AudioSource* ambient = audio->ambient.Get();
         if (_stop) {
             if (ambient) ambient->Stop();
@@ -42,7 +43,7 @@ void TimelineEventSOUND::Play() {
 void TimelineEventSOUND::NotPlay() { Finish(); }
 
 void TimelineEventSOUND::Skip() {
-    if (ROOT_AudioManager* audio = ROOT_AudioManager::Current()) {
+    if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) {
         engine::AudioSource* source = _ambient || _stop ? audio->ambient.Get() : audio->sound.Get();
         if (source) source->Stop();
     }

@@ -4,6 +4,7 @@
 
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ void TimelineEventSPAWN::Init(const std::string& actorName, ROOT_PathTarget* pat
 }
 
 bool TimelineEventSPAWN::TryPrepareForPlay() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     _ready.assign(_entries.size(), 0);
     bool any = false;
     for (size_t i = 0; i < _entries.size(); ++i) {
@@ -78,7 +79,7 @@ void TimelineEventSPAWN::Spawn() {
 }
 
 void TimelineEventSPAWN::SpawnOne(const Entry& entry) {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher) return;
     engine::World& world = GetWorld();
     engine::GameObject* object = world.FindByName(entry.actor);

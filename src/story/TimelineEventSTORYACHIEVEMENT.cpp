@@ -1,5 +1,6 @@
 #include "story/TimelineEventSTORYACHIEVEMENT.h"
 
+#include "core/Reach.h"
 #include "story/IStoryGameplay.h"
 
 namespace Root {
@@ -11,7 +12,7 @@ void TimelineEventSTORYACHIEVEMENT::Init(const std::string& achievementTitle) {
 
 void TimelineEventSTORYACHIEVEMENT::Play() {
     Started = true;
-    if (IStoryGameplay* host = IStoryGameplay::Current())
+    if (IStoryGameplay* host = Reach<IStoryGameplay>())
         host->ScoreStoryAchievement(_achievementTitle, achievementParams.count("pop") != 0);
     Finish();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "story/Actor.h"
 #include "story/ActorPlaces.h"
@@ -22,7 +23,7 @@ void TimelineEventTELEPORT::Init(const std::string& actorName, float x, float y,
 }
 
 bool TimelineEventTELEPORT::TryPrepareForPlay() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     bool listed = false;
     engine::GameObject* object = launcher ? launcher->SpawnedActor(_actor, listed) : nullptr;
     if (!listed) {

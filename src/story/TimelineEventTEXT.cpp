@@ -1,12 +1,13 @@
 #include "story/TimelineEventTEXT.h"
 
+#include "core/Reach.h"
 #include "story/StoryTextPopup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
 
 void TimelineEventTEXT::Play() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* popup = ui ? ui->storyTextPopup.Get() : nullptr;
     if (popup) {
         if (_text.empty()) popup->Close();

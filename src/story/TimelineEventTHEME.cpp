@@ -1,6 +1,7 @@
 #include "story/TimelineEventTHEME.h"
 
 #include "content/ROOT_ThemeManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 
 namespace Root {
@@ -12,7 +13,7 @@ void TimelineEventTHEME::Init(const std::string& name, float duration) {
 
 void TimelineEventTHEME::Play() {
     if (!_name.empty()) {
-        if (ROOT_ThemeManager* themes = ROOT_ThemeManager::Current()) themes->SetTheme(_name, _duration);
+        if (ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>()) themes->SetTheme(_name, _duration);
         ROOT_Timeline::ThemeChanged() = true;
     }
     Finish();
@@ -21,7 +22,7 @@ void TimelineEventTHEME::Play() {
 void TimelineEventTHEME::NotPlay() { Finish(); }
 
 void TimelineEventTHEME::Skip() {
-    if (ROOT_ThemeManager* themes = ROOT_ThemeManager::Current()) {
+    if (ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>()) {
         if (!_name.empty()) themes->SetTheme(_name, _duration);
         else themes->SetCurrentTheme(-1);
     }

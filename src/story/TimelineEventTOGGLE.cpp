@@ -5,6 +5,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -59,7 +60,7 @@ void TimelineEventTOGGLE::Play() {
     bool lastOffered = false;
     for (const std::string& state : _states) lastOffered = OfferToActor(state);
     if (_states.empty() || !lastOffered) ToggleTogglable();
-    if (ROOT_CameraManager* camera = ROOT_CameraManager::Current()) camera->ApplyNewLocalConfig(false);
+    if (ROOT_CameraManager* camera = Reach<ROOT_CameraManager>()) camera->ApplyNewLocalConfig(false);
     Finish();
 }
 
@@ -80,7 +81,7 @@ void TimelineEventTOGGLE::ToggleTogglable() {
         if (std::none_of(used.begin(), used.end(), [&](const auto& t) { return t.Get() == togglable; }))
             used.emplace_back(togglable);
     }
-    if (ILevelLauncher* launcher = ILevelLauncher::Current()) launcher->AddUsedTogglable(togglable);
+    if (ILevelLauncher* launcher = Reach<ILevelLauncher>()) launcher->AddUsedTogglable(togglable);
     if (_states.empty()) {
         togglable->Toggle("");
         return;

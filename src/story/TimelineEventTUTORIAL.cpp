@@ -3,6 +3,7 @@
 #include "content/SheetReader.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -39,7 +40,7 @@ void TimelineEventTUTORIAL::Init(const std::string& text, ROOT_Timeline* t, cons
 }
 
 bool TimelineEventTUTORIAL::TryPrepareForPlay() {
-    const ROOT_DebugManager* debug = ROOT_DebugManager::Current();
+    const ROOT_DebugManager* debug = Reach<ROOT_DebugManager>();
     return !(debug && debug->autoplay);
 }
 

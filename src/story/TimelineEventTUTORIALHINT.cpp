@@ -1,10 +1,10 @@
 #include "story/TimelineEventTUTORIALHINT.h"
 
 #include "content/TimelineSheet.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -27,7 +27,7 @@ engine::GameObject* FindInLoadedScenes(const std::string& name) {
 }
 
 ROOT_TimeManager* TimeManager() {
-    return FindCachedOnce<ROOT_TimeManager>();
+    return Reach<ROOT_TimeManager>();
 }
 
 }  // namespace
@@ -69,13 +69,13 @@ void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, engine::Ga
 
 void TimelineEventTUTORIALHINT::ShowTutorial(const std::string& text, BubbleSpeaker* speaker, engine::GameObject* clickableObject,
                                              bool noTip) {
-    if (InputManager* input = InputManager::Current()) input->SetTutorialBlocker(this, clickableObject);
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    if (InputManager* input = Reach<InputManager>()) input->SetTutorialBlocker(this, clickableObject);
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* clickToContinue = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr;
     if (!clickableObject && clickToContinue) clickToContinue->Open();
 
     engine::GameObject* target = _arrowTargetObject.Get() ? _arrowTargetObject.Get() : _hintedObject.Get();
-    const ROOT_HintManager* hints = ROOT_HintManager::Current();
+    const ROOT_HintManager* hints = Reach<ROOT_HintManager>();
     if (target && hints && !hints->hintPointerPrefab.empty()) {
         if (engine::GameObject* pointer = engine::SceneLoader::InstantiateTemplate(GetWorld(), hints->hintPointerPrefab)) {
             const engine::Vec3 at = target->GetTransform().Position();
@@ -109,7 +109,7 @@ void TimelineEventTUTORIALHINT::CloseHint() {
     HideBubble();
     if (engine::GameObject* pointer = _arrowObject.Get()) GetWorld().Destroy(pointer);
     _arrowObject.Reset();
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (_prevBlockerTE || _prevBlockerGO) {
         if (input) input->SetTutorialBlocker(_prevBlockerTE.Get(), _prevBlockerGO.Get());
         _prevBlockerTE.Reset();
@@ -130,7 +130,7 @@ void TimelineEventTUTORIALHINT::ShowBubble(const std::string& text, BubbleSpeake
     _bubble.Reset(canvas->ShowTutorialBubble(speaker, text,
                                              noTip ? Bubble::BubbleType::SimpleNoTip : Bubble::BubbleType::Simple, nullptr));
     // The tap that ends the hint lands where the bubble is.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Popup* popup = ui ? ui->clickToContinueTutorialPopup.Get() : nullptr)
         if (Bubble* bubble = _bubble.Get()) popup->GetTransform().SetPosition(bubble->GetTransform().Position());
 }

@@ -7,6 +7,7 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -20,7 +21,7 @@ namespace Root {
 namespace {
 
 engine::Camera* GameplayCamera() {
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     return cameras ? cameras->gameplayCamera.Get() : nullptr;
 }
 
@@ -52,7 +53,7 @@ bool TimelineEventVIDEO::TryPrepareForPlay() {
     _videoToPlay.reset();
     if (CONSTANTS::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         _videoToPlay = GetVideoFromResources(_arg);
-    } else if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get()) {
+    } else if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>()) {
         for (const std::string& path : config->videoClips)
             if (std::filesystem::path(path).stem().string() == _arg) {
                 _videoToPlay = engine::VideoClip::Load(path);
@@ -112,7 +113,7 @@ void TimelineEventVIDEO::Play() {
             event->Skip();
         }
     });
-    const ROOT_AudioManager* manager = ROOT_AudioManager::Current();
+    const ROOT_AudioManager* manager = Reach<ROOT_AudioManager>();
     for (int track = 0; track < player->AudioTrackCount(); ++track)
         player->SetDirectAudioVolume(track, manager ? manager->SoundVolume() : 1.0f);
     if (!player->Play() && _playing) Skip();
@@ -121,7 +122,7 @@ void TimelineEventVIDEO::Play() {
 void TimelineEventVIDEO::Restore() {
     if (engine::Camera* camera = GameplayCamera()) camera->cullingMask = cullingMaskBeforeVideo;
     engine::AudioSystem::Of(GetWorld()).SetMasterVolume(engine::AudioGroup::Music, musicVolumeBeforeVideo);
-    if (ROOT_AudioManager* manager = ROOT_AudioManager::Current()) manager->RestartMusic();
+    if (ROOT_AudioManager* manager = Reach<ROOT_AudioManager>()) manager->RestartMusic();
 }
 
 void TimelineEventVIDEO::Skip() {

@@ -1,5 +1,6 @@
 #include "story/TutorialButtonBlocker.h"
 
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -10,7 +11,7 @@ namespace Root {
 void TutorialButtonBlocker::Activate() {
     engine::Log::Info("buttonblocker show " + ID());
     InitiateClickToContinueTutorial();
-    if (ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current()) profile->SetSeenUITutorial(ID());
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetSeenUITutorial(ID());
 }
 
 }  // namespace Root

@@ -1,5 +1,6 @@
 #include "story/TutorialCondition.h"
 
+#include "core/Reach.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 
@@ -10,7 +11,7 @@ bool TutorialCondition::Check() const {
     if (conditionType_ == ConditionType::LevelCompletedTwoTimes) entry = 1;
     else if (conditionType_ == ConditionType::LevelCompletedThreeTimes) entry = 2;
     else return false;
-    ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     const ROOT_LevelData* level = profile ? profile->GetLevelData(argument_) : nullptr;
     return level && level->stars.size() > entry && level->stars[entry] >= 0;
 }

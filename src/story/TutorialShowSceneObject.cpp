@@ -1,6 +1,7 @@
 #include "story/TutorialShowSceneObject.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "story/TutorialTriggerEvent.h"
@@ -13,7 +14,7 @@ namespace Root {
 namespace {
 
 ROOT_ButtonBlocker* Blocker() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     return ui ? ui->buttonBlocker.Get() : nullptr;
 }
 
@@ -22,7 +23,7 @@ ROOT_ButtonBlocker* Blocker() {
 void TutorialShowSceneObject::Init(const TutorialData& data, std::unique_ptr<TutorialTriggerEvent> trigger,
                                    std::function<void()> onActivation, ObjectAction handleAction, ObjectAction clearAction) {
     ROOT_Tutorial::Init(data, std::move(trigger), std::move(onActivation), std::move(handleAction), std::move(clearAction));
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Menu* map = ui ? ui->mapMenu.Get() : nullptr;
     engine::GameObject* parent = map ? map->GetGameObject().Find(TutorialObjectsParentName) : nullptr;
     const std::string name = _data.ObjectsToSpotlight.empty() ? std::string() : _data.ObjectsToSpotlight.front().ObjectToSelect;

@@ -1,5 +1,7 @@
 #include "story/TutorialTriggerEvent.h"
 
+#include "core/Reach.h"
+
 namespace Root {
 
 TutorialTriggerEvent::~TutorialTriggerEvent() { UnassignEvent(); }
@@ -31,6 +33,6 @@ std::string TutorialTriggerEvent::GetTriggerEventParam(const std::string& paramN
     return it == tutorialData.TriggerEventParams.end() ? std::string() : it->second;
 }
 
-ROOT_EventManager* TutorialTriggerEvent::Hub() { return ROOT_EventManager::Current(); }
+ROOT_EventManager* TutorialTriggerEvent::Hub() { return Reach<ROOT_EventManager>(); }
 
 }  // namespace Root

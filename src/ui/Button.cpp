@@ -4,6 +4,7 @@
 #include "content/UISoundMarker.h"
 #include "core/Extensions.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "ui/ButtonSkin.h"
@@ -36,12 +37,12 @@ void Button::Start() {
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     engine::Button::Press();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnButtonClicked(this);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnButtonClicked(this);
     LockGameplayClick();
 }
 
 void Button::PlayHoverSound() {
-    ROOT_AudioManager* audio = ROOT_AudioManager::Current();
+    ROOT_AudioManager* audio = Reach<ROOT_AudioManager>();
     if (IsInteractable() && audio && audio->Initialized())
         audio->OnPlayUISoundDelegate(UISoundMarker::buttonHover, gameObject());
 }
@@ -79,7 +80,7 @@ void Button::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void Button::LockGameplayClick() {
-    if (InputManager* input = InputManager::Current()) input->SetInputServedUI(gameObject());
+    if (InputManager* input = Reach<InputManager>()) input->SetInputServedUI(gameObject());
 }
 
 void Button::Translate() {

@@ -1,6 +1,7 @@
 #include "ui/CanvasCameraSetter.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -8,7 +9,7 @@ namespace Root {
 
 void CanvasCameraSetter::Start() {
     engine::Canvas* canvas = GetComponent<engine::Canvas>();
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     if (canvas && cameras) canvas->worldCamera = cameras->gameplayCamera;
 }
 

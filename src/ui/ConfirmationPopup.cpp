@@ -1,6 +1,7 @@
 #include "ui/ConfirmationPopup.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -116,7 +117,7 @@ void ConfirmationPopup::Open(std::function<void()> onConfirm, std::function<void
     ShowReturnButton(false);
     Popup::Open();
     if (setOnTop) {
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConfirmationPopupSetTop(setLast);
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnConfirmationPopupSetTop(setLast);
         SetOnTop(setLast);
     }
     SetButtonsSkins(confirmSkin, cancelSkin);
@@ -181,7 +182,7 @@ void ConfirmationPopup::OpenWithCloudButtons(std::function<void()> facebookButto
 
 void ConfirmationPopup::SetOnTop(bool setLast) {
     Popup::SetOnTop();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* bubbles = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     engine::GameObject* layer = bubbles ? bubbles->Parent() : nullptr;
     if (!layer) return;
@@ -206,14 +207,14 @@ void ConfirmationPopup::SetOnTop(bool setLast) {
 void ConfirmationPopup::Close() {
     Popup::Close();
     // The dim first: the popup's old place counts the dim among its siblings.
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RestorePopupDimPlace();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RestorePopupDimPlace();
     engine::GameObject& self = GetGameObject();
     if (parentKnown_ && self.Parent() != _originalParent.Get()) {
         self.SetParent(_originalParent.Get(), false);
         if (siblingIndexBeforeTop_ >= 0) self.SetSiblingIndex(siblingIndexBeforeTop_);
     }
     siblingIndexBeforeTop_ = -1;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnConfirmationPopupClose();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnConfirmationPopupClose();
 }
 
 void ConfirmationPopup::Escape(bool& escapeHandled) {
@@ -281,7 +282,7 @@ void ConfirmationPopup::SetInteractable(bool interactable) {
 }
 
 void ConfirmationPopup::BecomeCurrentView() {
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 }  // namespace Root

@@ -1,6 +1,7 @@
 #include "ui/ControllerCursor.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -12,7 +13,7 @@
 namespace Root {
 
 void ControllerCursor::SetActive(bool value) {
-    if (InputManager* input = InputManager::Current()) {
+    if (InputManager* input = Reach<InputManager>()) {
         // Either the ordinary pointer or the cursor drives the UI, never both.
         if (auto* standalone = input->standaloneInputModule.Get()) standalone->SetEnabled(!value);
         if (auto* reticle = input->reticleCursorInputModule.Get()) reticle->SetEnabled(value);
@@ -26,7 +27,7 @@ void ControllerCursor::Move(engine::Vec2 axis) {
     // Unscaled: the cursor works while the game clock stands still.
     const float step = speed * GetWorld().GetTime().UnscaledDeltaTime();
     transform.Translate({axis.x * step, axis.y * step, 0});
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current())
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>())
         cameras->ClampToBoundaries(transform, cameras->gameplayCamera.Get(), 0, 0);
 }
 

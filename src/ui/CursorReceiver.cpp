@@ -1,5 +1,6 @@
 #include "ui/CursorReceiver.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -14,7 +15,7 @@ bool CursorReceiver::IsActive() const {
 }
 
 void CursorReceiver::Start() {
-    if (InputManager* input = InputManager::Current()) _cursor = input->controllerCursor;
+    if (InputManager* input = Reach<InputManager>()) _cursor = input->controllerCursor;
     _collider.Reset(GetComponent<engine::Collider2D>());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -23,7 +24,7 @@ void AspectCommonFrame::Visit(const AspectRatioSettings& setting, float sceneSca
 }
 
 void AspectCommonFrame::Update() {
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     ROOT_CameraConfig* config = cameras ? cameras->CameraConfig() : nullptr;
     if (!config) return;
     if (lastCameraConfig.Get() != config) {

@@ -5,6 +5,7 @@
 
 #include "content/ROOT_DownloadManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ namespace Root {
 namespace {
 
 std::string ConnectionTypeNow() {
-    const ROOT_DownloadManager* downloads = ROOT_DownloadManager::Current();
+    const ROOT_DownloadManager* downloads = Reach<ROOT_DownloadManager>();
     return downloads ? downloads->ConnectionType() : "none";
 }
 
@@ -112,18 +113,18 @@ void DownloadManagerPopup::SetTargetProgress(float absoluteValue) {
 }
 
 void DownloadManagerPopup::OnAccept() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnDownloadPopupClosed("progress", ConnectionTypeNow(), false);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnDownloadPopupClosed("progress", ConnectionTypeNow(), false);
     Close();
 }
 
 void DownloadManagerPopup::OnCancel() {
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnDownloadPopupClosed("progress", ConnectionTypeNow(), true);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnDownloadPopupClosed("progress", ConnectionTypeNow(), true);
 }
 
 void DownloadManagerPopup::SetOnTop() {
     Popup::SetOnTop();
     // First under the tutorial bubbles' parent, so the bubbles stay above it.
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* bubbles = ui ? ui->UITutorialBubbleCanvas.Get() : nullptr;
     if (!bubbles) return;
     gameObject()->SetParent(bubbles->Parent(), false);

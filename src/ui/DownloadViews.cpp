@@ -1,5 +1,6 @@
 #include "ui/DownloadViews.h"
 
+#include "core/Reach.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/DownloadManagerPopup.h"
 #include "ui/LoadingDim.h"
@@ -10,7 +11,7 @@ namespace Root {
 
 namespace {
 
-ROOT_UIManager* UI() { return ROOT_UIManager::Current(); }
+ROOT_UIManager* UI() { return Reach<ROOT_UIManager>(); }
 
 DownloadManagerPopup* DownloadPopup() {
     ROOT_UIManager* ui = UI();

@@ -1,5 +1,6 @@
 #include "ui/FlyingCanvasRewardFlight.h"
 
+#include "core/Reach.h"
 #include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -8,7 +9,7 @@ namespace Root {
 bool FlyingCanvasRewardFlight::FlyRewardOnTop(engine::GameObject* flyingTemplate, engine::Vec3 from, engine::Vec3 to,
                                               std::function<void()> callback, const engine::Sprite& image,
                                               bool scaleImage, FlyingFadeType fade) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_FlyingCanvas* canvas = ui ? ui->flyingCanvasOnTop.Get() : nullptr;
     if (!canvas) return false;
     // No picture keeps the template's own.

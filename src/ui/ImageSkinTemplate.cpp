@@ -1,5 +1,6 @@
 #include "ui/ImageSkinTemplate.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 
 #include "core/CONSTANTS.h"
@@ -41,7 +42,7 @@ void ImageSkinTemplate::Capture(ImageSkin& record) const {
         record.type = image->type;
     }
     if (!languageDependent) return;
-    ROOT_LanguageManager* languages = ROOT_LanguageManager::Current();
+    ROOT_LanguageManager* languages = Reach<ROOT_LanguageManager>();
     if (!languages || !languages->Initialized()) return;
     engine::Sprite sprite = languages->GetSpriteByType(languageSpriteType, CONSTANTS::LANGUAGE());
     if (sprite.Empty()) return;

@@ -1,11 +1,12 @@
 #include "ui/InputField.h"
 
+#include "core/Reach.h"
 #include "ui/InputManager.h"
 
 namespace Root {
 
 void InputField::OnSelect(engine::BaseEventData& e) {
-    if (InputManager* input = InputManager::Current()) input->activeInputField.Reset(this);
+    if (InputManager* input = Reach<InputManager>()) input->activeInputField.Reset(this);
     engine::InputField::OnSelect(e);
 }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/FindCached.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,10 +25,6 @@
 
 namespace Root {
 
-InputManager* InputManager::Current() {
-    return FindCachedOnce<InputManager>();
-}
-
 InputManager::InputManager() = default;
 InputManager::~InputManager() = default;
 
@@ -42,7 +38,7 @@ bool InputManager::TextFieldTakesTyping() const {
 
 namespace {
 bool UseController() {
-    const ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    const ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     return config && config->useController;
 }
 }  // namespace
@@ -293,7 +289,7 @@ InputManager::AxisDirection InputManager::GetPreviousDirection(AxisDirection dir
 
 engine::Vec3 InputManager::MousePosition() const {
     const engine::Vec2 screen = engine::Input::Of(GetWorld()).MousePosition();
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     if (!camera) camera = engine::Camera::Main(GetWorld());
     if (!camera) return {screen.x, screen.y, 0};
@@ -355,7 +351,7 @@ void InputManager::ForceTutorialClick() {
     _tutorialGO.Reset();
     tutorialEvent->Finish();
     if (!target) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnTutorialClickForced(target);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnTutorialClickForced(target);
 }
 
 engine::Routine InputManager::DebugRay(engine::Vec2 start, engine::Vec2 endA, engine::Vec2 endB) {

@@ -46,9 +46,6 @@ public:
     using PlatfromControllerButton = Root::PlatfromControllerButton;
     static constexpr int kMaxViewStack = 4;
 
-    // The input manager of the loaded scenes, kept until it is destroyed; null when none.
-    static InputManager* Current();
-
     // Index = player index. Shared so this header needs no controller definition.
     std::vector<std::shared_ptr<ROOT_PlayerUIController>> currentPlayerControllers;
     // Null until the first view is set.

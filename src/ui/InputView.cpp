@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "ui/InputManager.h"
 #include "ui/SelectableObject.h"
@@ -90,14 +91,14 @@ void InputView::ProcessDirectionInputForDontRequireSelectButtons(AxisDirection d
 }
 
 void InputView::ReturnToPreviousView() {
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (input && input->CurrentView.Get() == this) input->ReturnToPreviousView();
 }
 
 void InputView::OnViewActivate() { SetPlayersHanlders(); }
 
 void InputView::SetPlayersHanlders() {
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (!input) return;
     input->DeactivateAll();
     // The multiplayer type also activates player 0 only; it differs in which controllers

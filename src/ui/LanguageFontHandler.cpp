@@ -1,6 +1,7 @@
 #include "ui/LanguageFontHandler.h"
 
 #include "core/ROOT_ConfigManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/ROOT_LanguageManager.h"
@@ -10,7 +11,7 @@ namespace Root {
 
 void LanguageFontHandler::Start() {
     if (initialized_) return;
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     if (config && config->languageConfig) Init();
 }
 
@@ -22,7 +23,7 @@ void LanguageFontHandler::Init() {
         originalFontSize_ = text->fontSize;
         originalFontStyle_ = text->fontStyle;
     }
-    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->RegisterFontHandler(this);
+    if (ROOT_LanguageManager* language = Reach<ROOT_LanguageManager>()) language->RegisterFontHandler(this);
     ChangeFont(CONSTANTS::LANGUAGE());
     initialized_ = true;
 }
@@ -36,7 +37,7 @@ void LanguageFontHandler::ChangeFont(CONSTANTS::SupportedLanguages language) {
     }
     engine::Text* text = text_.Get();
     if (!text) return;
-    const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();
+    const ROOT_LanguageManager* manager = Reach<ROOT_LanguageManager>();
     const std::string font = manager ? manager->LanguageFont() : std::string();
     if (!font.empty()) text->font = font;
     else if (!originalFont_.empty()) text->font = originalFont_;

@@ -5,6 +5,7 @@
 #include "core/LanguageConfig.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -35,7 +36,7 @@ std::vector<Language> LanguagePopup::OfferedLanguages(const std::vector<Language
 
 void LanguagePopup::Init() {
     std::vector<Language> configured;
-    if (ROOT_ConfigManager* config = ROOT_ConfigManager::Current())
+    if (ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>())
         if (const LanguageConfig* languages = config->languageConfig.Get()) configured = languages->SupportedLanguages();
     const std::vector<Language> offered = OfferedLanguages(configured);
     // Buttons are made once, at the first Init.
@@ -69,11 +70,11 @@ void LanguagePopup::CreateButtonForLanguage(Language language, int index) {
 }
 
 void LanguagePopup::Open() {
-    if (const ROOT_LangManager* lang = ROOT_LangManager::Current(); lang && lang->isReloadingLanguage) return;
+    if (const ROOT_LangManager* lang = Reach<ROOT_LangManager>(); lang && lang->isReloadingLanguage) return;
     Popup::Open();
     newLanguage = CONSTANTS::LANGUAGE();
     if (engine::Scrollbar* bar = selectableSlider.Get()) bar->value = 1;
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void LanguagePopup::Close() {

@@ -1,6 +1,7 @@
 #include "ui/LanguageSpriteHandler.h"
 
 #include "core/ROOT_ConfigManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "ui/SkinableImage.h"
@@ -12,7 +13,7 @@ void LanguageSpriteHandler::LateUpdate() {
         engine::Component::LateUpdate();  // nothing more to do each frame
         return;
     }
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     if (config && config->languageConfig) Init();
 }
 
@@ -20,7 +21,7 @@ void LanguageSpriteHandler::Init() {
     skinableImage_.Reset(gameObject()->GetComponent<SkinableImage>());
     image_.Reset(gameObject()->GetComponent<engine::Image>());
     if (engine::Image* image = image_.Get()) originalSprite_ = image->sprite;
-    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->RegisterSpriteHandler(this);
+    if (ROOT_LanguageManager* language = Reach<ROOT_LanguageManager>()) language->RegisterSpriteHandler(this);
     ChangeSprite();
     initialized_ = true;
 }
@@ -33,7 +34,7 @@ void LanguageSpriteHandler::ChangeSprite() {
     }
     engine::Image* image = image_.Get();
     if (!image) return;
-    const ROOT_LanguageManager* manager = ROOT_LanguageManager::Current();
+    const ROOT_LanguageManager* manager = Reach<ROOT_LanguageManager>();
     const engine::Sprite sprite = manager ? manager->GetSpriteByType(spriteType, CONSTANTS::LANGUAGE()) : engine::Sprite{};
     if (!sprite.Empty()) image->sprite = sprite;
     else if (!originalSprite_.Empty()) image->sprite = originalSprite_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Reach.h"
 #include "ui/Image.h"
 #include "ui/ROOT_SkinableManager.h"
 #include "ui/SkinTypes.h"
@@ -10,7 +11,7 @@
 namespace Root {
 
 void LevelMenuButtonSkin::SetButtonState(const std::string& type, const std::string& state) {
-    ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+    ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>();
     const std::pair<Image*, const char*> parts[] = {
         {background.Get(), "Background"}, {frame.Get(), "Frame"},         {shadow.Get(), "Shadow"},
         {shine.Get(), "Shine"},           {highlight.Get(), "Highlight"}, {icon.Get(), "Icon"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,7 +14,7 @@ namespace Root {
 void LoadingDim::SetActive(bool active, const std::string& text) {
     GetGameObject().SetActive(active);
     if (!active) return;
-    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->AddFontHandler(message.Get());
+    if (ROOT_LanguageManager* language = Reach<ROOT_LanguageManager>()) language->AddFontHandler(message.Get());
     if (engine::Transform* icon = loadingIcon.Get()) icon->SetLocalRotation(0);
     SetMessage(text);
 }

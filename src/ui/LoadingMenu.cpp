@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
@@ -59,7 +60,7 @@ std::shared_ptr<const engine::SkeletonData> SkeletonOfTemplate(const engine::Obj
 
 engine::Component& LoadingMenu::RoutineHost() {
     // The bar and the character go on while this menu is hidden by another one.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui && ui->gameObject()->ActiveInHierarchy()) return *ui;
     return *this;
 }
@@ -69,13 +70,13 @@ void LoadingMenu::Init() {
     if (initialized_) return;
     initialized_ = true;
     // Hints in languages with a font of their own need it.
-    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) language->AddFontHandler(loadingHint.Get());
+    if (ROOT_LanguageManager* language = Reach<ROOT_LanguageManager>()) language->AddFontHandler(loadingHint.Get());
     HideLoadingVisuals();
     RoutineHost().StartRoutine(LoadCharacterPrefab());
 }
 
 void LoadingMenu::ShowLoadingVisuals() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (ui) {
         ui->HideMenus();
         ui->HideCurrencyCanvas();
@@ -91,7 +92,7 @@ void LoadingMenu::HideLoadingVisuals() {
     SetVisualsVisibility(false);
     actualProgress_ = 0;
     ResetProgressBar();
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->FadeOut(0, 1);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->FadeOut(0, 1);
 }
 
 void LoadingMenu::SetVisualsVisibility(bool visible) {
@@ -115,7 +116,7 @@ void LoadingMenu::SetRandomAnimation() {
 
 std::string LoadingMenu::GetRandomLoadingHint() {
     std::vector<std::string> keys = genericLoadingScreenHints;
-    if (ROOT_MainConfig* config = ROOT_MainConfig::Current().Get())
+    if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>())
         keys.insert(keys.end(), config->projectLoadingScreenHints.begin(), config->projectLoadingScreenHints.end());
     if (keys.empty()) return "";
     std::uniform_int_distribution<size_t> pick(0, keys.size() - 1);

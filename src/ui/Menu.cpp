@@ -1,6 +1,7 @@
 #include "ui/Menu.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "ui/InputManager.h"
 #include "ui/Popup.h"
@@ -17,9 +18,9 @@ void Menu::Init() {
 }
 
 void Menu::InitCamera() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_CameraManager* cameras = ui ? ui->cameraManager.Get() : nullptr;
-    if (!cameras) cameras = ROOT_CameraManager::Current();
+    if (!cameras) cameras = Reach<ROOT_CameraManager>();
     if (cameras) cameras->InitMenuCalculation(true);
 }
 
@@ -39,7 +40,7 @@ void Menu::Enable() {
 engine::Routine Menu::InitRoutine() {
     while (!IsReadyToInit()) co_await engine::NextFrame{};
     Init();
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (!input) co_return;
     // A menu shown again under an open popup (the main menu after a profile changed) goes
     // under it: the popup keeps the keys and pads, and gives them to the menu when it closes.

@@ -2,6 +2,7 @@
 
 #include "core/FUNCTIONS.h"
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "ui/Menu.h"
@@ -11,20 +12,20 @@ namespace Root {
 
 void MenuBackground::Start() {
     // Opened on its own (in a tool or a test scene): the game starts from its base scene.
-    if (!IAppRoot::Current()) {
+    if (!Reach<IAppRoot>()) {
         FUNCTIONS::OpenBaseScene();
         return;
     }
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->AddBackground(this);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->AddBackground(this);
     GetGameObject().SetActive(false);
 }
 
 void MenuBackground::OnDestroy() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RemoveBackground(this);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RemoveBackground(this);
 }
 
 void MenuBackground::Init(bool) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Menu* mainMenu = ui ? ui->mainMenu.Get() : nullptr;
     engine::Animator* animator = transitionAnimator.Get();
     if (mainMenu && mainMenu->GetGameObject().ActiveInHierarchy() && animator) animator->SetTrigger("set_scale");

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kOnTopSortingOrder = 31000;
 
 void HideHints() {
-    if (ROOT_HintManager* hints = ROOT_HintManager::Current()) hints->DisableHints();
+    if (ROOT_HintManager* hints = Reach<ROOT_HintManager>()) hints->DisableHints();
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void Popup::Init() {
     closing_ = false;
     pausedLevel_ = false;
     if (wasClosing)
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->ClosingEnded(this);
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->ClosingEnded(this);
     if (engine::Animator* animator = animator_.Get()) {
         if (IsVisible()) {
             animator->Rebind();
@@ -89,7 +90,7 @@ void Popup::Init() {
 }
 
 void Popup::OnViewReturn() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->UpdatePopupDim();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->UpdatePopupDim();
 }
 
 bool Popup::IsVisible() const {
@@ -136,7 +137,7 @@ void Popup::Open() {
         }
         if (!animated) OnOpenAnimationFinish();
     }
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnPopupShow(this);
     if (pauseGame) {
         if (Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager()) {
@@ -144,14 +145,14 @@ void Popup::Open() {
             pausedLevel_ = true;
         }
     }
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RegisterPopupOpen(this);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RegisterPopupOpen(this);
     // The UI manager raises PopupOpened; without one the hub still hears of it.
     else if (hub) hub->OnPopupOpened(this);
     if (showPopupDim) ShowPopupDim();
 }
 
 void Popup::ShowPopupDim() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return;
     ui->UpdatePopupDim();
     if (engine::GameObject* dim = ui->popupDim.Get()) dim->SetActive(true);
@@ -168,8 +169,8 @@ void Popup::Close() {
         closing_ = true;
         animated = PlayTrigger("OutState");
     }
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnPopupHide(this);
     // The level resumes whoever paused it, once no other listed popup wants it paused.
     pausedLevel_ = false;
@@ -199,11 +200,11 @@ void Popup::OnAnimationFinish() {
     closing_ = false;
     Hide();
     if (wasClosing)
-        if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->ClosingEnded(this);
+        if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->ClosingEnded(this);
 }
 
 void Popup::RemoveFromOpenPopups() {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RegisterPopupClose(this);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RegisterPopupClose(this);
 }
 
 void Popup::Return() {
@@ -219,7 +220,7 @@ void Popup::Escape(bool& escapeHandled) {
 void Popup::SetOnTop() {
     if (!initialized) GetRequiredComponents();
     if (engine::Canvas* canvas = _canvas.Get(); canvas && !GetGameObject().Parent()) canvas->sortingOrder = kOnTopSortingOrder;
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui || ui->OpenedPopupsCount() <= 0) return;
     const int index = ui->MaxOpenedPopupIndex();
     if (index > 0 && GetGameObject().SiblingIndex() < index) GetGameObject().SetSiblingIndex(index);
@@ -231,7 +232,7 @@ void Popup::OnClose() {
         onNextClose = nullptr;
         action();
     }
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->RefreshOpenedPopups();
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->RefreshOpenedPopups();
 }
 
 void Popup::OnPopupClosed() {

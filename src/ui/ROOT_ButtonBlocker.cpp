@@ -1,6 +1,7 @@
 #include "ui/ROOT_ButtonBlocker.h"
 
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -21,13 +22,13 @@ namespace {
 constexpr const char* kPointerOnlyException = "TutorialEpisode1Click";
 
 bool UseController() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     return config && config->useController;
 }
 
 // Objects under the parent of the UI manager's marker stay clickable above the blocker.
 bool AboveBlocker(const engine::GameObject& object) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     engine::GameObject* marker = ui ? ui->buttonsAboveButtonBlockerParent.Get() : nullptr;
     engine::GameObject* layer = marker ? marker->Parent() : nullptr;
     return layer && object.IsChildOf(layer);
@@ -109,7 +110,7 @@ void ROOT_ButtonBlocker::Hide() {
 void ROOT_ButtonBlocker::Update() {
     engine::Button* exception = _exceptionButton.Get();
     if (!exception && !_exceptionClickCallback) return;
-    const InputManager* input = InputManager::Current();
+    const InputManager* input = Reach<InputManager>();
     const engine::Vec3 pointer = input ? input->MousePosition() : engine::Vec3{};
     _mouseOverExcpetion = input && _buttonBlockerExceptionRect.Contains({pointer.x, pointer.y});
     if (!exception) return;

@@ -1,5 +1,6 @@
 #include "ui/ROOT_COMMON_PaymentPopup.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -88,7 +89,7 @@ void ROOT_COMMON_PaymentPopup::OpenWithButtons(const PaymentButtonData& cancelBu
     if (engine::Button* b = cancelButton.Get()) b->interactable = true;
     SetShown(infoPanel, false);
     SetOnTop();
-    if (InputManager* input = InputManager::Current()) input->SetView(this);
+    if (InputManager* input = Reach<InputManager>()) input->SetView(this);
 }
 
 void ROOT_COMMON_PaymentPopup::InitializeButtons(const PaymentButtonData& cancelButtonData,

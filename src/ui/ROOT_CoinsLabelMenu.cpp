@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "core/Reach.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "ui/Text.h"
 
 namespace Root {
 
 void ROOT_CoinsLabelMenu::UpdateCoinsCountFromSave() {
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     UpdateCoinsCount(resources ? resources->GetResourceValueByName(ROOT_ResourcesManager::PREMIUM_CURRENCY) : 0);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,12 +30,12 @@ void ROOT_CurrencyCanvas::Start() {
     if (!_premiumCurrencyCountText.Get())
         if (engine::GameObject* counter = _premiumCurrencyObject.Get())
             _premiumCurrencyCountText = counter->GetComponentInChildren<engine::Text>(true);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->TimeRefreshed.Add(this, [this] { RefreshFullPanel(); });
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->TimeRefreshed.Add(this, [this] { RefreshFullPanel(); });
 }
 
 int ROOT_CurrencyCanvas::PremiumBalance() {
-    if (ROOT_PurchaseManager* purchases = ROOT_PurchaseManager::Current()) return purchases->GetData();
-    ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current();
+    if (ROOT_PurchaseManager* purchases = Reach<ROOT_PurchaseManager>()) return purchases->GetData();
+    ROOT_ResourcesManager* resources = Reach<ROOT_ResourcesManager>();
     return resources ? resources->GetResourceValueByName(ROOT_ResourcesManager::PREMIUM_CURRENCY) : 0;
 }
 

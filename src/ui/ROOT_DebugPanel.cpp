@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
@@ -12,7 +13,7 @@ void ROOT_DebugPanel::Start() { Init(); }
 
 void ROOT_DebugPanel::Init() {
     // Without the tools there is no registry for the panel's keys.
-    if (initialized_ || !ROOT_DebugManager::Current()) return;
+    if (initialized_ || !Reach<ROOT_DebugManager>()) return;
     initialized_ = true;
     InitPanels();
     InitButtons();
@@ -51,7 +52,7 @@ void ROOT_DebugPanel::AddButtonWithListener(engine::Button* button, std::functio
 void ROOT_DebugPanel::AddButtonWithListenerAndShortcut(engine::Button* button, std::function<void()> action, DebugKey key) {
     if (!button) return;
     AddButtonWithListener(button, action);
-    if (ROOT_DebugManager* debug = ROOT_DebugManager::Current()) debug->AddDebugShortcut(key, std::move(action));
+    if (ROOT_DebugManager* debug = Reach<ROOT_DebugManager>()) debug->AddDebugShortcut(key, std::move(action));
 }
 
 void ROOT_DebugPanel::AddButton(engine::Button* button) {

@@ -2,6 +2,7 @@
 
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ void ROOT_FlyingCanvas::SetFlyingObjectParams(ROOT_FlyingObject& flyingObject, F
 
 engine::Vec3 ROOT_FlyingCanvas::GetLocalPointFromWorld(engine::Vec3 point) const {
     engine::Camera* main = nullptr;
-    if (ROOT_CameraManager* cameras = ROOT_CameraManager::Current()) main = cameras->MainCamera();
+    if (ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>()) main = cameras->MainCamera();
     if (!main) main = engine::Camera::Main(GetWorld());
     const engine::Vec2 screen = main ? main->WorldToScreenPoint(point) : engine::Vec2{point.x, point.y};
     engine::Vec2 local{};

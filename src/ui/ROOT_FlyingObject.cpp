@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -106,7 +107,7 @@ float ROOT_FlyingObject::HalfSize(bool peakInX) const {
 }
 
 float ROOT_FlyingObject::CanvasEdge(bool peakInX) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_FlyingCanvas* canvas = ui ? ui->flyingCanvas.Get() : nullptr;
     const engine::RectTransform* rect = canvas ? canvas->Rect() : nullptr;
     if (!rect) return std::numeric_limits<float>::infinity();
@@ -198,7 +199,7 @@ engine::Routine ROOT_FlyingObject::AnimateFlyingObject() {
     watchRunning_ = true;
     switch (_flyingAnimationType) {
         case FlyingAnimationType::PURCHASE: {
-            ROOT_UIManager* ui = ROOT_UIManager::Current();
+            ROOT_UIManager* ui = Reach<ROOT_UIManager>();
             ROOT_CurrencyCanvas* counter = ui ? ui->currencyCanvas.Get() : nullptr;
             const bool premium = counter && counter->_premiumCurrencyObject.Get() &&
                                  engine::Vec3::Distance(_to, counter->GetPremiumCurrencyObjectPosition()) <=
@@ -213,7 +214,7 @@ engine::Routine ROOT_FlyingObject::AnimateFlyingObject() {
             PlayState("Shrink");
             co_await engine::WaitUntil([this] { return WatchElapsed() >= _newFlyingTime; });
             PlayState("Hide");
-            ui = ROOT_UIManager::Current();
+            ui = Reach<ROOT_UIManager>();
             if ((counter = ui ? ui->currencyCanvas.Get() : nullptr)) counter->AnimateFlyingObjects(currency);
             break;
         }

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "ui/ROOT_LanguageManager.h"
 
 namespace Root {
@@ -92,12 +92,8 @@ std::string ROOT_LangManager::operator[](const std::string& key) const {
     }
 }
 
-ROOT_LangManager* ROOT_LangManager::Current() {
-    return FindCachedOnce<ROOT_LangManager>();
-}
-
 std::string ROOT_LangManager::Translate(const std::string& key) {
-    if (const ROOT_LangManager* lang = Current()) return (*lang)[key];
+    if (const ROOT_LangManager* lang = Reach<ROOT_LangManager>()) return (*lang)[key];
     return key;
 }
 
@@ -170,10 +166,10 @@ void ROOT_LangManager::ChangeLanguage(CONSTANTS::SupportedLanguages oldLanguage,
 
 engine::Routine ROOT_LangManager::ChangeLanguageRoutine(CONSTANTS::SupportedLanguages oldLanguage,
                                                        CONSTANTS::SupportedLanguages newLanguage) {
-    if (IAppRoot* root = IAppRoot::Current()) co_await root->LoadLangSheets();
+    if (IAppRoot* root = Reach<IAppRoot>()) co_await root->LoadLangSheets();
     // The texts change on the announcement: their font is there first.
-    if (ROOT_LanguageManager* language = ROOT_LanguageManager::Current()) co_await language->PrepareLanguageFont(newLanguage);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageChanged(oldLanguage, newLanguage);
+    if (ROOT_LanguageManager* language = Reach<ROOT_LanguageManager>()) co_await language->PrepareLanguageFont(newLanguage);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLanguageChanged(oldLanguage, newLanguage);
     isReloadingLanguage = false;
 }
 

@@ -58,8 +58,6 @@ public:
     std::string Item(const std::string& id) const { return (*this)[id]; }
     // The lookup of the loaded scenes' translations; the key itself when there are none.
     static std::string Translate(const std::string& key);
-    // The translations of the loaded scenes; null when none.
-    static ROOT_LangManager* Current();
 
     // source with every occurrence of marker replaced (exact, case-sensitive); unchanged for
     // an empty marker.

@@ -8,11 +8,11 @@
 #include "content/ROOT_AssetsManager.h"
 #include "core/CONSTANTS.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/LanguageConfig.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -30,7 +30,7 @@ namespace {
 using Language = CONSTANTS::SupportedLanguages;
 
 LanguageConfig* Config() {
-    ROOT_ConfigManager* config = ROOT_ConfigManager::Current();
+    ROOT_ConfigManager* config = Reach<ROOT_ConfigManager>();
     return config ? config->languageConfig.Get() : nullptr;
 }
 
@@ -40,10 +40,6 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-ROOT_LanguageManager* ROOT_LanguageManager::Current() {
-    return FindCachedOnce<ROOT_LanguageManager>();
-}
 
 Language ROOT_LanguageManager::ChooseStartLanguage(Language defaultLanguage, const std::string& stored,
                                                    const std::function<bool(Language)>& sheetExists) {
@@ -80,7 +76,7 @@ bool ROOT_LanguageManager::ExistLangSheetForLanguage(Language language) const {
 
 void ROOT_LanguageManager::Init() {
     if (!subscribed_) {
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
             hub->LanguageChanged.Add(this, [this](Language oldLanguage, Language newLanguage) { OnLanguageChanged(oldLanguage, newLanguage); });
             subscribed_ = true;
         }
@@ -98,7 +94,7 @@ void ROOT_LanguageManager::Init() {
 }
 
 engine::Routine ROOT_LanguageManager::LoadFallbackFonts() {
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     if (!assets) co_return;
     engine::Weak<ROOT_LanguageManager> self(this);
     std::vector<std::string> fallbacks;
@@ -121,7 +117,7 @@ void ROOT_LanguageManager::StartSettingLanguageAssets(Language language) {
 }
 
 engine::Routine ROOT_LanguageManager::GetLanguageFont(Language language) {
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     if (!assets) {
         languageFont_.clear();
         co_return;
@@ -133,7 +129,7 @@ engine::Routine ROOT_LanguageManager::GetLanguageFont(Language language) {
 }
 
 engine::Routine ROOT_LanguageManager::GetLanguageSprites(std::string languageName) {
-    ROOT_AssetsManager* assets = ROOT_AssetsManager::Current();
+    ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>();
     if (!assets) {
         languageSprites.clear();
         co_return;
@@ -158,12 +154,12 @@ engine::Routine ROOT_LanguageManager::SetLanguageAssets(Language language) {
     preparedFont_.reset();
     co_await GetLanguageSprites(FUNCTIONS::GetLanguageName(language));
     co_await engine::NextFrame{};
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnLanguageSpritesLoaded();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnLanguageSpritesLoaded();
     co_await engine::NextFrame{};
     ChangeLanguageSprites();
     ChangeLanguageFont(language);
     // The previous language's bundles go only now that nothing shows them any more.
-    if (ROOT_AssetsManager* assets = ROOT_AssetsManager::Current()) {
+    if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) {
         assets->UnloadLanguageAssetBundle();
         assets->UnloadFontAssetBundle();
     }

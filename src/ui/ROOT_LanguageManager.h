@@ -35,8 +35,6 @@ public:
     // reloaded) and follows LanguageChanged with the language's assets.
     virtual void Init();
     bool Initialized() const { return initialized_; }
-    // The language manager of the loaded scenes; null when none.
-    static ROOT_LanguageManager* Current();
 
     // The start language: with nothing stored and no sheet for the default, the first
     // language in value order that has one (else the default); otherwise the stored name's

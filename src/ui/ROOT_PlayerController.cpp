@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -39,17 +39,17 @@ namespace {
 constexpr int kPrimaryMouseButton = 0;
 
 const engine::Input* Mouse() {
-    if (InputManager* manager = InputManager::Current(); manager && manager->mouse) return manager->mouse;
+    if (InputManager* manager = Reach<InputManager>(); manager && manager->mouse) return manager->mouse;
     engine::World* world = engine::World::CurrentOrNull();
     return world ? &engine::Input::Of(*world) : nullptr;
 }
 
 ROOT_ButtonBlocker* Blocker() {
-    return FindCachedOnce<ROOT_ButtonBlocker>();
+    return Reach<ROOT_ButtonBlocker>();
 }
 
 ControllerCursor* Cursor() {
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     return manager ? manager->controllerCursor.Get() : nullptr;
 }
 
@@ -71,14 +71,14 @@ int ROOT_PlayerController::PlayerId() const { return _inputPlayer ? _inputPlayer
 
 bool ROOT_PlayerController::IsActive() const {
     if (!_isActive) return false;
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     InputView* view = manager ? manager->CurrentView.Get() : nullptr;
     if (!view || view->Control == ControlType::None) return false;
     return PlayerId() == 0 || view->Control == ControlType::Multiplayer;
 }
 
 engine::Vec3 ROOT_PlayerController::MousePosition() const {
-    if (InputManager* manager = InputManager::Current()) return manager->MousePosition();
+    if (InputManager* manager = Reach<InputManager>()) return manager->MousePosition();
     engine::World* world = engine::World::CurrentOrNull();
     const engine::Input* mouse = Mouse();
     engine::Camera* camera = world ? engine::Camera::Main(*world) : nullptr;
@@ -150,7 +150,7 @@ bool ROOT_PlayerController::GetMenuInput() const {
 void ROOT_PlayerController::HandleBackKey() {
     if (!GetEscapeInput()) return;
     ROOT_ButtonBlocker* blocker = Blocker();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     // The blocker keeps the key while a tutorial waits; a popup standing above it takes it.
     if (blocker && blocker->blockerShown && !(ui && ui->IsNewestPopupAboveButtonBlocker())) return;
     FUNCTIONS::EscapeContent();
@@ -158,8 +158,8 @@ void ROOT_PlayerController::HandleBackKey() {
 
 void ROOT_PlayerController::HandleMenuKey() {
     if (!GetMenuInput()) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (launcher && launcher->IsDuringLevel()) {
         Popup* pause = ui ? ui->settingsPopup.Get() : nullptr;
         if (!pause) return;
@@ -182,7 +182,7 @@ void ROOT_PlayerController::HandleMenuKey() {
 
 void ROOT_PlayerController::GetInput() {
     _axisVector = GetAxisVector();
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     _axisDirection = manager ? manager->GetAxisDirection(_axisVector) : AxisDirection::None;
     _buttonType = GetButton();
 }
@@ -190,12 +190,12 @@ void ROOT_PlayerController::GetInput() {
 void ROOT_PlayerController::HandleInput(float deltaTime) {
     GetInput();
     HandleMenuKey();
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
     const bool minigame = model && model->LevelManager && model->LevelManager->MinigameIsActive();
     // A pausing popup over gameplay (the pause menu among them) is played as any menu is:
     // the level stands still under it, and a pad walks its buttons.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     const bool paused = ui && ui->IsAnyPausingPopupOpen();
     if (!launcher || !launcher->IsGameplayActive() || minigame || paused) {
         InterpreteInput(deltaTime);
@@ -247,7 +247,7 @@ engine::Collider2D* ROOT_PlayerController::GetBestTarget(engine::Vec3 point,
 void ROOT_PlayerController::CallMouseEvent(engine::GameObject* target, ActionButtonEventType eventType) {
     ClickCallback* callback = target ? target->GetComponent<ClickCallback>() : nullptr;
     if (!callback) return;
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     if (callback->gameplayOnly && !(manager && manager->controlAllowed)) return;
     ClickOnCallback(callback, eventType);
 }
@@ -269,7 +269,7 @@ void ROOT_PlayerController::ClickOnCallback(ClickCallback* callback, ActionButto
 
 void ROOT_PlayerController::SubscribeToEvents() {
     UnsubscribeFromEvents();
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub) return;
     auto forward = [this](engine::GameObject* target, bool tutorial) {
         Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();

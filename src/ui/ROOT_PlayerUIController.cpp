@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -44,25 +44,25 @@ float UnscaledFrameTime() {
 }
 
 FlyingSelectionFrame* FrameOf(int playerId) {
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     if (!manager || playerId < 0 || playerId >= static_cast<int>(manager->playerConfigs.size())) return nullptr;
     return manager->playerConfigs[static_cast<size_t>(playerId)].selectionFrame.Get();
 }
 
 ControllerCursor* Cursor() {
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     return manager ? manager->controllerCursor.Get() : nullptr;
 }
 
 bool ClockPaused() {
-    ROOT_TimeManager* time = FindCachedOnce<ROOT_TimeManager>();
+    ROOT_TimeManager* time = Reach<ROOT_TimeManager>();
     return time && time->IsPaused;
 }
 
 }  // namespace
 
 InputView* ROOT_PlayerUIController::CurrentView() const {
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     return manager ? manager->CurrentView.Get() : nullptr;
 }
 
@@ -78,7 +78,7 @@ void ROOT_PlayerUIController::Activate() {
     if (!IfUseController()) return;
     if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) {
         frame->TurnFrameOn();
-        frame->Color(InputManager::Current()->playerConfigs[static_cast<size_t>(PlayerId())].color);
+        frame->Color(Reach<InputManager>()->playerConfigs[static_cast<size_t>(PlayerId())].color);
     }
 }
 
@@ -104,7 +104,7 @@ void ROOT_PlayerUIController::SetSelectableObject(SelectableObject* selectable) 
     _curSelectedObject.Reset(selectable);
     selectable->OnHover(PlayerId());
     if (FlyingSelectionFrame* frame = FrameOf(PlayerId())) frame->SetTarget(selectable);
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     if (!manager || !manager->PointerInUse()) RevealInScrollView(*selectable);
 }
 
@@ -130,12 +130,12 @@ void ROOT_PlayerUIController::ClearCurSelectedObject() {
 
 bool ROOT_PlayerUIController::CanBeSelected(const SelectableObject* selectable) const {
     if (!selectable || !selectable->CanBeSelected() || selectable == CurSelectedObject()) return false;
-    InputManager* manager = InputManager::Current();
+    InputManager* manager = Reach<InputManager>();
     return !(manager && manager->CheckIfOccupy(selectable));
 }
 
 bool ROOT_PlayerUIController::IfUseController() {
-    ROOT_MainConfig* config = ROOT_MainConfig::Current().Get();
+    ROOT_MainConfig* config = Reach<ROOT_MainConfig>();
     return config && config->useController;
 }
 
@@ -200,9 +200,9 @@ void ROOT_PlayerUIController::InterpreteInput(float deltaTime) {
         ProcessInputInPopup(_actionButtonEventType);
         return;
     }
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current(); ui && ui->AreOpenedPopupsBlockingInput()) return;
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>(); ui && ui->AreOpenedPopupsBlockingInput()) return;
     if (_actionButtonEventType == ActionButtonEventType::ButtonDown) {
-        if (ILevelLauncher* launcher = ILevelLauncher::Current(); launcher && launcher->StoryBubbleShown()) {
+        if (ILevelLauncher* launcher = Reach<ILevelLauncher>(); launcher && launcher->StoryBubbleShown()) {
             launcher->ClearStoryBubble();
             return;
         }
@@ -214,7 +214,7 @@ void ROOT_PlayerUIController::InterpreteInput(float deltaTime) {
 void ROOT_PlayerUIController::HandleCursorVisibility() {
     ControllerCursor* cursor = Cursor();
     if (ClockPaused() || !cursor) return;
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     if (GetRightBumperDown() && timeline && timeline->IsCutscene()) {
         if (cursor->IsActive()) return;
@@ -244,9 +244,9 @@ void ROOT_PlayerUIController::PassInput(MinigamePopup* popup, engine::GameObject
     if (!popup || !popupObject) return;
     if (popupObject->ChildCount() > 0) _popupImageRectTransform.Reset(popupObject->Children().front()->GetRectTransform());
     // Only the 1024x768 popup has a camera of its own.
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* sized = ui ? ui->minigamePopup1024x768.Get() : nullptr;
-    ROOT_CameraManager* cameras = ROOT_CameraManager::Current();
+    ROOT_CameraManager* cameras = Reach<ROOT_CameraManager>();
     if (sized && sized->gameObject() == popupObject && cameras) _popupCamera.Reset(cameras->minigamePopupCamera1024x768.Get());
 }
 
@@ -258,7 +258,7 @@ void ROOT_PlayerUIController::ProcessInputInPopup(ActionButtonEventType eventTyp
     if (!picture || !camera || !world) return;
     const engine::Vec3 point = PictureToWorld(*picture, *camera, engine::Input::Of(*world).MousePosition());
     const std::vector<engine::Collider2D*> hits = engine::Physics2D::Get().OverlapPointAll(point.xy());
-    if (InputManager* manager = InputManager::Current()) {
+    if (InputManager* manager = Reach<InputManager>()) {
         std::function<void()> action;
         engine::GameObject* target = nullptr;
         manager->GetTutorialBlocker(action, target);
@@ -282,7 +282,7 @@ bool ROOT_PlayerUIController::TryHandleCurrentSelectableObject() {
     if (ControllerCursor* cursor = Cursor(); cursor && cursor->IsActive()) {
         cursor->Move(axis);
     } else {
-        InputManager* manager = InputManager::Current();
+        InputManager* manager = Reach<InputManager>();
         const AxisDirection direction = manager ? manager->GetAxisDirection(axis) : AxisDirection::None;
         if (direction == AxisDirection::None) {
             _currRepeatTime = 0;

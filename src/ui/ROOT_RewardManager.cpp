@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/Extensions.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "progress/ROOT_PurchaseManager.h"
 #include "ui/ROOT_CurrencyCanvas.h"
@@ -25,8 +26,8 @@ int ROOT_RewardManager::GetFlyingObjectsToSpawnLimit(RewardType /*rewardType*/) 
 
 std::vector<PlayerReward> ROOT_RewardManager::GetRewardsByPremiumContent(const std::map<std::string, int>& content) {
     std::vector<PlayerReward> rewards;
-    ROOT_PurchaseManager* purchases = ROOT_PurchaseManager::Current();
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_PurchaseManager* purchases = Reach<ROOT_PurchaseManager>();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     ROOT_CurrencyCanvas* canvas = ui ? ui->currencyCanvas.Get() : nullptr;
     for (const auto& [code, count] : content) {
         if (code != ROOT_PurchaseManager::PREMIUM_CURRENCY_CODE) continue;

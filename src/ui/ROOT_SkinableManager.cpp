@@ -1,5 +1,6 @@
 #include "ui/ROOT_SkinableManager.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 
 #include "ui/ROOT_UIConfig.h"
@@ -22,8 +23,6 @@ engine::Sprite FreshCopy(const engine::Sprite& chosen) {
 }
 
 }  // namespace
-
-ROOT_SkinableManager* ROOT_SkinableManager::Current() { return Root::Reach<ROOT_SkinableManager>(); }
 
 void ROOT_SkinableManager::Start() {
     BuildTables();
@@ -119,7 +118,7 @@ const std::vector<engine::Sprite>* ROOT_SkinableManager::GetAnimationFrames(Anim
 }
 
 ROOT_SkinableManager* Lookup<ROOT_SkinableManager>::Find() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui) return nullptr;
     if (ROOT_SkinableManager* kept = ui->SkinableManager()) return kept;
     // Before the UI manager has looked for its registry, it is still the one on its object.

@@ -43,9 +43,6 @@ public:
     engine::Sprite transparentSprite;
     std::vector<engine::Sprite> objectiveProgressFrames;
 
-    // The UI manager's skin registry; null without a UI manager.
-    static ROOT_SkinableManager* Current();
-
     // Builds the built-in tables from the fields above.
     void Start() override;
     void BuildTables();

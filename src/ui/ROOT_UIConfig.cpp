@@ -1,6 +1,7 @@
 #include "ui/ROOT_UIConfig.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "ui/ROOT_SkinableManager.h"
@@ -22,12 +23,12 @@ bool UnderLocationSkin(const engine::GameObject* object) {
 }  // namespace
 
 void ROOT_UIConfig::Init() {
-    if (ROOT_SkinableManager* skins = ROOT_SkinableManager::Current()) skins->gameSkin.Reset(this);
+    if (ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>()) skins->gameSkin.Reset(this);
     std::vector<SkinTemplate*> found;
     for (SkinTemplate* t : engine::World::Current().FindObjectsOfType<SkinTemplate>())
         if (!UnderLocationSkin(t->gameObject())) found.push_back(t);
     Capture(found, true);
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub && !listening_) {
         hub->LanguageSpritesLoaded.Add(this, [this] { RefreshTemplates(); });
         listening_ = true;

@@ -6,11 +6,10 @@
 
 #include "core/Difficulty.h"
 #include "core/Extensions.h"
-#include "core/FindCached.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
-#include "core/Services.h"
+#include "core/Reach.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "engine/core/GameObject.h"
@@ -102,10 +101,6 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-ROOT_UIManager* ROOT_UIManager::Current() {
-    return FindCachedOnce<ROOT_UIManager>();
-}
-
 void ROOT_UIManager::Awake() {
     ChangeCurtainAlpha(1);
     DeactivateCurtain();
@@ -178,7 +173,7 @@ std::vector<engine::Weak<Menu>> ROOT_UIManager::Menus() const {
 
 void ROOT_UIManager::Init() {
     ROOT_CameraManager* cameras = cameraManager.Get();
-    if (!cameras) cameras = ROOT_CameraManager::Current();
+    if (!cameras) cameras = Reach<ROOT_CameraManager>();
     // The cameras start in the base view with the UI.
     if (cameras) cameras->Init();
     for (const engine::Weak<Popup>& entry : UiPopups())
@@ -187,7 +182,7 @@ void ROOT_UIManager::Init() {
         if (Popup* popup = entry.Get()) popup->Init();
     if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get()) blocker->Init();
     initialized_ = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnUIInitialized();
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnUIInitialized();
     if (engine::GameObject* dim = popupDim.Get()) {
         popupDimParent_.Reset(dim->Parent());
         popupDimSiblingIndex_ = dim->SiblingIndex();
@@ -215,7 +210,7 @@ void ROOT_UIManager::ShowMenu(Menu* menuToShow) {
     }
     currentMenu_.Reset(menuToShow);
     menuToShow->Enable();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMenuShown(menuToShow);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMenuShown(menuToShow);
 }
 
 void ROOT_UIManager::ShowMainMenu() {
@@ -279,14 +274,14 @@ void ROOT_UIManager::RegisterPopupOpen(Popup* popup) {
     if (!popup) return;
     openedPopups_.remove_if([popup](const engine::Weak<Popup>& p) { return p.Get() == popup; });
     openedPopups_.emplace_back(popup);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupOpened(popup);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPopupOpened(popup);
 }
 
 void ROOT_UIManager::RegisterPopupClose(Popup* popup) {
     auto it = std::find_if(openedPopups_.begin(), openedPopups_.end(), [popup](const engine::Weak<Popup>& p) { return p.Get() == popup; });
     if (!popup || it == openedPopups_.end()) return;
     openedPopups_.erase(it);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnPopupClosed(popup);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnPopupClosed(popup);
 }
 
 std::vector<Popup*> ROOT_UIManager::OpenedPopups() const {
@@ -568,7 +563,7 @@ MenuBackground* ROOT_UIManager::PrevBackground() const { return prevBackground_.
 void ROOT_UIManager::ShowPreparedBackground(MenuBackground* background, bool cameFromGameplay) {
     background->GetGameObject().SetActive(true);
     background->Init(cameFromGameplay);
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnMenuBackgroundShown(background);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnMenuBackgroundShown(background);
 }
 
 void ROOT_UIManager::PrepareBackground(MenuBackground* menuBackground, bool cameFromGameplay) {
@@ -625,11 +620,11 @@ void ROOT_UIManager::OnApplicationPause(bool paused) {
 }
 
 void ROOT_UIManager::PauseGame() {
-    ILevelLauncher* launcher = ILevelLauncher::Current();
+    ILevelLauncher* launcher = Reach<ILevelLauncher>();
     if (!launcher || !launcher->IsDuringLevel()) return;
     if (const auto* pauseMenu = dynamic_cast<const IPauseMenu*>(settingsPopup.Get()); pauseMenu && pauseMenu->IsHalfOpen()) return;
     if (IsAnyPausingPopupOpen()) return;
-    if (IAppRoot* root = IAppRoot::Current(); root && root->LoadingScene()) return;
+    if (IAppRoot* root = Reach<IAppRoot>(); root && root->LoadingScene()) return;
     if (ROOT_ButtonBlocker* blocker = buttonBlocker.Get(); blocker && blocker->blockerShown) return;
     // During a level without a current mechanic there is nobody to ask: no pause menu.
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::CurrentMechanicsModel();
@@ -688,7 +683,7 @@ void ROOT_UIManager::RefreshCurrencyCanvas() {
 void ROOT_UIManager::Clear() {
     for (const engine::Weak<Popup>& entry : MinigamePopups())
         if (Popup* popup = entry.Get()) popup->Close(true);
-    if (IBubbleCanvas* bubbles = Provider<IBubbleCanvas>()) bubbles->DestroyAllBubbles();
+    if (IBubbleCanvas* bubbles = Reach<IBubbleCanvas>()) bubbles->DestroyAllBubbles();
     // Flights of the last content end with it; those above the popups end with their flight.
     if (ROOT_FlyingCanvas* flying = flyingCanvas.Get()) Extensions::ClearAllChildrens(flying->GetGameObject());
 }

@@ -91,9 +91,6 @@ public:
     engine::Weak<engine::Component> MapManager;
     engine::Weak<engine::GameObject> newItemPopupPrefab;
 
-    // The UI manager of the loaded scenes; null when none.
-    static ROOT_UIManager* Current();
-
     // --- Life cycle ---
     // Creation: curtain black and hidden, the skin registry and cameras looked up, menus
     // hidden.

@@ -3,6 +3,7 @@
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "ui/InputManager.h"
@@ -12,9 +13,9 @@
 namespace Root {
 
 void SceneInputStarter::Start() {
-    if (IAppRoot::Current()) return;
-    if (ROOT_MainConfig* config = mainConfig.Get(); config && !ROOT_MainConfig::Current().Get())
-        ROOT_MainConfig::Current().Reset(config);
+    if (Reach<IAppRoot>()) return;
+    if (ROOT_MainConfig* config = mainConfig.Get(); config && !Reach<ROOT_MainConfig>())
+        ROOT_MainConfig::Use(config);
     InputManager* manager = inputManager.Get();
     InputView* current = view.Get();
     if (!manager || !current) {

@@ -1,5 +1,6 @@
 #include "ui/SelectableHints.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +11,7 @@
 namespace Root {
 
 engine::RectTransform* SelectableHints::Marker(int playerId, ActionButtonType button) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui || playerId < 0) return nullptr;
     const auto& sets = ui->ControllerHintSets();
     if (static_cast<size_t>(playerId) >= sets.size()) return nullptr;
@@ -26,7 +27,7 @@ engine::RectTransform* SelectableHints::Marker(int playerId, ActionButtonType bu
 }
 
 engine::Color SelectableHints::PlayerColor(int playerId) {
-    InputManager* input = InputManager::Current();
+    InputManager* input = Reach<InputManager>();
     if (!input || playerId < 0 || static_cast<size_t>(playerId) >= input->playerConfigs.size())
         return engine::Color::White();
     return input->playerConfigs[static_cast<size_t>(playerId)].color;
@@ -38,7 +39,7 @@ void SelectableHints::Show(engine::RectTransform& marker, engine::Color color) {
 }
 
 void SelectableHints::HideAllForPlayer(int playerId) {
-    if (ROOT_UIManager* ui = ROOT_UIManager::Current()) ui->HideAllHintsForPlayer(playerId);
+    if (ROOT_UIManager* ui = Reach<ROOT_UIManager>()) ui->HideAllHintsForPlayer(playerId);
 }
 
 }  // namespace Root

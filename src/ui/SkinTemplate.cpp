@@ -1,6 +1,7 @@
 #include "ui/SkinTemplate.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "ui/ROOT_SkinableManager.h"
 #include "ui/ROOT_UIConfig.h"
@@ -12,7 +13,7 @@ void SkinTemplate::Init() {
 }
 
 ROOT_UIConfig* SkinTemplate::GameSkin() {
-    ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+    ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>();
     return skins ? skins->gameSkin.Get() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/Event.h"
 #include "ui/ISkinableObject.h"
 #include "ui/ROOT_SkinableManager.h"
@@ -43,31 +44,31 @@ public:
     const Record* KeptSkin() const { return _skin.get(); }
 
     void OnEnable() override {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (!ui) return;
         Widget::OnEnable();
         if (ui->Initialized()) {
             if (!_skinned) UIGameSkin();
         } else if constexpr (Traits.slider) {
-            if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+            if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
                 hub->UIInitialized.Add(this, [this] { UIGameSkin(); });
         }
     }
 
     void Start() override {
-        ROOT_UIManager* ui = ROOT_UIManager::Current();
+        ROOT_UIManager* ui = Reach<ROOT_UIManager>();
         if (!ui) return;
         Widget::Start();
         if (ui->Initialized()) {
             Refresh();
-        } else if (ROOT_EventManager* hub = ROOT_EventManager::Current()) {
+        } else if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) {
             hub->UIInitialized.Add(this, [this] { Refresh(); });
         }
     }
 
     void Refresh() override {
         if (_skinned) return;
-        if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+        if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
             refreshUI_ = hub->RefreshUI.Add(this, [this] { UISkin(); });
         UIGameSkin();
     }
@@ -92,7 +93,7 @@ public:
 
     void UISkin() override {
         if (!this->IsAlive()) return;
-        ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+        ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>();
         if (UILocationConfig* location = skins ? skins->locationSkin.Get() : nullptr) {
             if (std::shared_ptr<Record> record = Find(*location)) {
                 Widget::UISkin(record.get());
@@ -106,13 +107,13 @@ public:
 
     void OnDestroy() override {
         if (refreshUI_)
-            if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->RefreshUI.Remove(refreshUI_);
+            if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->RefreshUI.Remove(refreshUI_);
         Widget::OnDestroy();
     }
 
 private:
     static ROOT_UIConfig* GameSkin() {
-        ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+        ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>();
         return skins ? skins->gameSkin.Get() : nullptr;
     }
     std::shared_ptr<Record> Find(ROOT_UIConfig& skin) const { return skin.GetSkinOf(skinType, false); }

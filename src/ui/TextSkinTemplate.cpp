@@ -1,5 +1,6 @@
 #include "ui/TextSkinTemplate.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 
 #include "ui/Gradient.h"
@@ -67,7 +68,7 @@ void TextSkinTemplate::Capture(TextSkin& record) const {
     if (!languageDependent) return;
     for (const LanguageFontVariant& variant : languageVariants) {
         if (variant.language != CONSTANTS::LANGUAGE()) continue;
-        ROOT_LanguageManager* languages = ROOT_LanguageManager::Current();
+        ROOT_LanguageManager* languages = Reach<ROOT_LanguageManager>();
         record.textFont = languages ? languages->LanguageFont() : std::string();
         record.changeSize = true;
         record.textSize = variant.size;

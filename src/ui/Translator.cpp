@@ -1,6 +1,7 @@
 #include "ui/Translator.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@ namespace Root {
 
 void Translator::Init() {
     if (_initialized) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current())
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>())
         languageChanged_ = hub->LanguageChanged.Add(
             this, [this](CONSTANTS::SupportedLanguages oldLanguage, CONSTANTS::SupportedLanguages newLanguage) {
                 OnLanguageChanged(oldLanguage, newLanguage);
@@ -27,7 +28,7 @@ void Translator::OnEnable() {
     Init();
     // Before the UI is up the tables may not be loaded: a key translated then would come back
     // as itself and pass for its own translation. Update translates it once the UI is up.
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (type == TranslatorType::Dynamic && ui && ui->Initialized()) Translate(false);
 }
 
@@ -74,7 +75,7 @@ void Translator::Update() {
     const engine::StampedString* shown = ShownField();
     const uint64_t stamp = shown ? shown->Stamp() : 0;
     if (checked_ && checkedField_ == shown && checkedStamp_ == stamp) return;
-    const ROOT_UIManager* ui = ROOT_UIManager::Current();
+    const ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (!ui || !ui->Initialized()) return;
     checked_ = true;
     checkedField_ = shown;
@@ -88,7 +89,7 @@ void Translator::OnLanguageChanged(CONSTANTS::SupportedLanguages oldLanguage, CO
 
 void Translator::OnDestroy() {
     if (!languageChanged_) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->LanguageChanged.Remove(languageChanged_);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->LanguageChanged.Remove(languageChanged_);
     languageChanged_ = {};
 }
 

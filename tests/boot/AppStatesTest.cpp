@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "NamedProfile.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/CollectiblesState.h"
 #include "boot/GameCreditsState.h"
 #include "boot/GameIntroState.h"
 #include "boot/LevelState.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "core/IPublishingManager.h"
@@ -42,7 +43,6 @@
 namespace {
 
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 // The publisher's own screens over the game, as the test sets them.
@@ -70,7 +70,7 @@ protected:
         Mechanics::MechanicsConnector::Init();
         ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
         ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         ASSERT_NE(hub, nullptr);
         hub->MainMenuLoaded.Add([this] { events_.push_back("MainMenuLoaded"); });
         hub->MapLoaded.Add([this] { events_.push_back("MapLoaded"); });
@@ -89,14 +89,14 @@ protected:
         world_.reset();
         CoreFixture::TearDown();
     }
-    ROOT_MainManager* Main() const { return Managers::MainManager(); }
+    ROOT_MainManager* Main() const { return Root::Reach<Root::ROOT_MainManager>(); }
     Root::StateManager* Machine() const { return Main()->StateManager(); }
     template <class T>
     T* Top() const {
         ROOT_MainManager* main = Main();
         return main && main->StateManager() ? dynamic_cast<T*>(main->StateManager()->Peek()) : nullptr;
     }
-    Root::ROOT_Slot* Slot() const { return Root::ROOT_PlayerProfile::Current()->SelectedSlot(); }
+    Root::ROOT_Slot* Slot() const { return Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot(); }
     std::string Stored(const std::string& key) { return engine::SettingsStore::Of(*world_).GetString(key, "<none>"); }
 
     std::vector<std::string> events_;
@@ -114,7 +114,7 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuQuitsNothingWithoutAConfirmation) {
 TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
     Main()->EscapeContent();
     Steps(kQuestionFrames);
-    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    Root::ConfirmationPopup* popup = Root::Reach<Root::ROOT_UIManager>()->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_NE(Top<Root::MainMenuState>(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(AppStatesTest, TheBackKeyOnTheMainMenuAsksAndOnlyYesQuits) {
 // and no fades the menu back in and puts the question back
 // where it was. A back key during the fade asks nothing more.
 TEST_F(AppStatesTest, TheQuitQuestionOpensOverTheMenusFadeOutAndNoFadesItBackIn) {
-    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     Root::ConfirmationPopup* popup = ui->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(ui->curtain.Get(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(AppStatesTest, TheQuitQuestionOpensOverTheMenusFadeOutAndNoFadesItBackIn)
 // Entering the main menu (here again, after a profile change) uncovers it after half a
 // second, over one second.
 TEST_F(AppStatesTest, TheMainMenuUncoversOverOneSecondHalfASecondAfterItIsEntered) {
-    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     Root::MainMenuState* menu = Top<Root::MainMenuState>();
     ASSERT_NE(menu, nullptr);
     menu->ReloadMainMenu();
@@ -230,13 +230,13 @@ TEST_F(AppStatesTest, TheBackKeyGivesWayToThePublishersScreensAndTheFirstNaming)
         {"a web view", false, true, false, false, 1},
         {"the first profile being named", false, false, true, false, 0},
     };
-    Root::ROOT_ConfigManager* config = Root::ROOT_ConfigManager::Current();
+    Root::ROOT_ConfigManager* config = Root::Reach<Root::ROOT_ConfigManager>();
     ASSERT_NE(config, nullptr);
     auto* publisher = world_->CreateObject("Publisher")->AddComponent<ScreensPublisher>();
     config->PublishingManager.Reset(publisher);
-    auto* naming = dynamic_cast<Root::NewProfilePopup*>(Managers::UIManager()->newProfilePopup.Get());
+    auto* naming = dynamic_cast<Root::NewProfilePopup*>(Root::Reach<Root::ROOT_UIManager>()->newProfilePopup.Get());
     ASSERT_NE(naming, nullptr);
-    Root::ConfirmationPopup* question = Managers::UIManager()->confirmationPopup.Get();
+    Root::ConfirmationPopup* question = Root::Reach<Root::ROOT_UIManager>()->confirmationPopup.Get();
     ASSERT_NE(question, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +257,7 @@ TEST_F(AppStatesTest, TheBackKeyGivesWayToThePublishersScreensAndTheFirstNaming)
 
 // The update question cannot be left: its yes opens the game's store entry and asks again.
 TEST_F(AppStatesTest, TheUpdateDialogOpensTheStoreAndAsksAgain) {
-    Root::ConfirmationPopup* question = Managers::UIManager()->confirmationPopup.Get();
+    Root::ConfirmationPopup* question = Root::Reach<Root::ROOT_UIManager>()->confirmationPopup.Get();
     ASSERT_NE(question, nullptr);
     engine::AddressOpener::Of(*world_).ClearRecord();
     Main()->ShowUpdateDialog();
@@ -285,7 +285,7 @@ TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLeve
     EXPECT_EQ(Stored("CONTINUE_SCENE_NAME"), "Intro");
     const std::string first = Main()->LevelsHierarchy->FirstLevelName();
     ASSERT_TRUE(StepUntil([&] {
-        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
         return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
     }));
     // The intro's script played to its end: watched through (2), not just passed (1).
@@ -297,7 +297,7 @@ TEST_F(AppStatesTest, PlayOnANewProfilePlaysTheIntroAboveTheMenuThenTheFirstLeve
 // Between the intro's end and the first level's load the blocker swallows every click, so
 // the main menu still underneath cannot be played again; the load takes it away.
 TEST_F(AppStatesTest, AfterTheIntroTheButtonBlockerCoversTheScreenUntilTheFirstLevelLoads) {
-    Root::ROOT_ButtonBlocker* blocker = Managers::UIManager()->buttonBlocker.Get();
+    Root::ROOT_ButtonBlocker* blocker = Root::Reach<Root::ROOT_UIManager>()->buttonBlocker.Get();
     ASSERT_NE(blocker, nullptr);
     ASSERT_FALSE(blocker->blockerShown);
     Main()->OnTransition();
@@ -311,7 +311,7 @@ TEST_F(AppStatesTest, AfterTheIntroTheButtonBlockerCoversTheScreenUntilTheFirstL
     EXPECT_EQ(blocker->GetExceptionButton(), nullptr) << "no button is let through";
     const std::string first = Main()->LevelsHierarchy->FirstLevelName();
     ASSERT_TRUE(StepUntil([&] {
-        Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+        Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
         return Top<Root::LevelState>() && Machine()->Count() == 1 && launcher && launcher->LevelID() == first;
     }));
     EXPECT_FALSE(blocker->blockerShown);
@@ -321,7 +321,7 @@ TEST_F(AppStatesTest, AfterTheIntroTheButtonBlockerCoversTheScreenUntilTheFirstL
 TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) {
     Slot()->isIntroWatched = 1;
     const std::string first = Main()->LevelsHierarchy->FirstLevelName();
-    Root::ROOT_PlayerProfile::Current()->GetLevelData(first)->completed = true;
+    Root::Reach<Root::ROOT_PlayerProfile>()->GetLevelData(first)->completed = true;
     Main()->OnTransition();
     ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_EQ(Machine()->Count(), 1u);
@@ -336,25 +336,25 @@ TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnACompletedFirstLevelOpensTheMap) 
 TEST_F(AppStatesTest, PlayWithTheIntroWatchedOnAnOpenFirstLevelPushesItAboveTheMenu) {
     Slot()->isIntroWatched = 1;
     const std::string first = Main()->LevelsHierarchy->FirstLevelName();
-    ASSERT_EQ(Root::ROOT_PlayerProfile::Current()->CurrentLevel(), first);
+    ASSERT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->CurrentLevel(), first);
     Main()->OnTransition();
     ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() != nullptr; }));
     EXPECT_EQ(Machine()->Count(), 2u);
-    EXPECT_EQ(Managers::LevelLauncher()->LevelID(), first);
+    EXPECT_EQ(Root::Reach<Root::ROOT_LevelLauncher>()->LevelID(), first);
 }
 
 // The level's scenes are loaded by the time the level state starts the level: their sounds
 // follow the player's volume from the first frame on.
 TEST_F(AppStatesTest, EnteringALevelSetsTheScenesSoundsToThePlayersVolume) {
     Slot()->isIntroWatched = 1;
-    Root::ROOT_AudioManager* audio = Managers::AudioManager();
+    Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>();
     ASSERT_NE(audio, nullptr);
     audio->SetSoundVolume(0.25f);
     // Under the base scene's launcher, which the level's load keeps.
-    auto* source = world_->CreateObject("Fountain", &Managers::LevelLauncher()->GetGameObject())->AddComponent<engine::AudioSource>();
+    auto* source = world_->CreateObject("Fountain", &Root::Reach<Root::ROOT_LevelLauncher>()->GetGameObject())->AddComponent<engine::AudioSource>();
     source->volume = 1;
     Main()->OnTransition();
-    ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() && Managers::LevelLauncher()->LevelStateManager.Get(); }));
+    ASSERT_TRUE(StepUntil([this] { return Top<Root::LevelState>() && Root::Reach<Root::ROOT_LevelLauncher>()->LevelStateManager.Get(); }));
     EXPECT_FLOAT_EQ(source->volume, 0.25f);
 }
 
@@ -366,10 +366,10 @@ TEST_F(AppStatesTest, TheBackKeyInALevelAsksAndOnlyYesLeavesForTheMap) {
     Main()->OnTransition();
     Root::ROOT_LevelLauncher* launcher = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        launcher = Managers::LevelLauncher();
+        launcher = Root::Reach<Root::ROOT_LevelLauncher>();
         return Top<Root::LevelState>() && launcher && launcher->IsPlayingIntro();
     }));
-    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    Root::ConfirmationPopup* popup = Root::Reach<Root::ROOT_UIManager>()->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
 
     Main()->EscapeContent();
@@ -387,7 +387,7 @@ TEST_F(AppStatesTest, TheBackKeyInALevelAsksAndOnlyYesLeavesForTheMap) {
     popup->confirmButton->Press();
     ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr && !events_.empty() && events_.back() == "MapLoaded"; }));
     EXPECT_EQ(Machine()->Count(), 1u);
-    const Root::ROOT_LevelData* level = Root::ROOT_PlayerProfile::Current()->GetLevelData(first);
+    const Root::ROOT_LevelData* level = Root::Reach<Root::ROOT_PlayerProfile>()->GetLevelData(first);
     ASSERT_NE(level, nullptr);
     EXPECT_FALSE(level->completed);
     EXPECT_EQ(level->stars, (std::vector<int>{-1, -1, -1}));
@@ -405,7 +405,7 @@ TEST_F(AppStatesTest, CollectiblesPopBackToTheMapOnTheBackKey) {
     ASSERT_TRUE(StepUntil([this] { return Top<Root::MapState>() != nullptr; }));
     EXPECT_EQ(Machine()->Count(), 1u);
     Steps(60);  // the map's fade-in takes half a second
-    EXPECT_FALSE(Managers::UIManager()->curtainShown);  // the map faded back in
+    EXPECT_FALSE(Root::Reach<Root::ROOT_UIManager>()->curtainShown);  // the map faded back in
 }
 
 TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
@@ -419,7 +419,7 @@ TEST_F(AppStatesTest, CreditsAtTheEndOfTheGameLeadToTheMainMenu) {
 // Started from the main menu the credits come back to it, started from the map to the map,
 // each time uncovered; and the menu uncovers a curtain a script left locked.
 TEST_F(AppStatesTest, CreditsComeBackUncoveredToTheScreenTheyWereStartedFrom) {
-    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const auto creditsFrom = [&](const char* screen, const char* loaded) {
         SCOPED_TRACE(screen);
         events_.clear();
@@ -451,7 +451,7 @@ TEST_F(AppStatesTest, CreditsComeBackUncoveredToTheScreenTheyWereStartedFrom) {
 // The back key waits while a tutorial is about to show; an activation that ends early (its
 // tutorial refreshed during the delay) gives the key back.
 TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActivationEndsEarly) {
-    Root::ROOT_TutorialManager* tutorials = Managers::TutorialManager();
+    Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
     Root::TutorialsSheet sheet(R"sheet({"values": [["#uniqueId", "#parameter", "#tutorialId", "#triggerEvent", "#objectToSelect",
         "#bubbleSpeakerId", "#conditions"], ["late", "", "tut_PointOnElement()", "MapLoaded(delay=30)", "", "", ""]]})sheet",
@@ -463,14 +463,14 @@ TEST_F(AppStatesTest, TheBackKeyWaitsForAPendingTutorialAndComesBackWhenItsActiv
     ASSERT_TRUE(tutorials->IsTutorialActive());
     Main()->EscapeContent();
     Steps(5);
-    EXPECT_EQ(Managers::UIManager()->OpenedPopupsCount(), 0) << "the back key asked to quit during a tutorial";
+    EXPECT_EQ(Root::Reach<Root::ROOT_UIManager>()->OpenedPopupsCount(), 0) << "the back key asked to quit during a tutorial";
 
     late->Refresh();
     Steps(2);
     EXPECT_FALSE(tutorials->IsTutorialActive());
     Main()->EscapeContent();
     Steps(kQuestionFrames);
-    Root::ConfirmationPopup* popup = Managers::UIManager()->confirmationPopup.Get();
+    Root::ConfirmationPopup* popup = Root::Reach<Root::ROOT_UIManager>()->confirmationPopup.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpen());
 }

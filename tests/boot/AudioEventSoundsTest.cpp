@@ -9,6 +9,7 @@
 #include "content/ROOT_ThemeManager.h"
 #include "content/SoundConfig.h"
 #include "core/ClipSet.h"
+#include "core/Services.h"
 #include "story/ROOT_Timeline.h"
 #include "core/Theme.h"
 #include "core/ThemeConfig.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         LevelLauncherFixture::SetUp();
         Root::HubLog::Subscribe(*hub_);
-        Root::IAudioHost::SetCurrent(&wiring_);
+        Root::Provide<Root::IAudioHost>(&wiring_);
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
         audio_->Init();
         auto* configObject = world_->CreateObject("SoundConfig");
@@ -68,7 +69,7 @@ protected:
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::EXAMPLE);
     }
     void TearDown() override {
-        Root::IAudioHost::SetCurrent(nullptr);
+        Root::Provide<Root::IAudioHost>(nullptr);
         if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE))
             model->LevelManager.Set(nullptr, nullptr);
         LevelLauncherFixture::TearDown();

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "content/ROOT_AssetBundlesManager.h"
 #include "content/ROOT_AssetsManager.h"
 #include "content/ROOT_ScenesManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/LevelState.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -22,7 +23,6 @@
 namespace {
 
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 class ContentRoadTest : public CoreFixture {
@@ -39,21 +39,21 @@ protected:
     }
     void BootToMainMenu() {
         ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         ASSERT_NE(hub, nullptr);
         hub->ContentLoaded.Add([this](const std::string& id) {
-            Root::ROOT_AssetsManager* assets = Managers::AssetsManager();
+            Root::ROOT_AssetsManager* assets = Root::Reach<Root::ROOT_AssetsManager>();
             engine::GameObject* object = assets ? assets->ContentObject() : nullptr;
             events_.push_back("ContentLoaded " + id + (object ? " with " + object->Name() : ""));
         });
         ASSERT_TRUE(StepUntil([] {
-            ROOT_MainManager* main = Managers::MainManager();
+            ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
             return main && main->GameLoaded && dynamic_cast<Root::MainMenuState*>(main->StateManager()->Peek());
         }));
         ASSERT_TRUE(StepUntil([this] { return !events_.empty(); }));
     }
     Root::State* TopState() const {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
         return main && main->StateManager() ? main->StateManager()->Peek() : nullptr;
     }
 
@@ -62,9 +62,9 @@ protected:
 
 TEST_F(ContentRoadTest, ALevelIsPreparedFromItsBundlesAndLeftForTheMainMenuWithNothingOfItKept) {
     BootToMainMenu();
-    ROOT_MainManager* main = Managers::MainManager();
-    Root::ROOT_ScenesManager* scenes = Managers::ScenesManager();
-    Root::ROOT_AssetBundlesManager* bundles = Managers::AssetBundlesManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
+    Root::ROOT_ScenesManager* scenes = Root::Reach<Root::ROOT_ScenesManager>();
+    Root::ROOT_AssetBundlesManager* bundles = Root::Reach<Root::ROOT_AssetBundlesManager>();
     ASSERT_NE(scenes, nullptr);
     ASSERT_NE(bundles, nullptr);
     EXPECT_EQ(world_->ActiveScene()->Name(), "spawned_objects");
@@ -93,7 +93,7 @@ TEST_F(ContentRoadTest, ALevelIsPreparedFromItsBundlesAndLeftForTheMainMenuWithN
     ASSERT_TRUE(StepUntil([this] { return std::count(events_.begin(), events_.end(), "ContentLoaded ") == 1; }));
     EXPECT_EQ(world_->GetSceneByName("4_workshop"), nullptr);
     EXPECT_EQ(bundles->CachedRequest("ab_scene_4_workshop"), nullptr);
-    EXPECT_EQ(Managers::AssetsManager()->ContentObject(), nullptr);
+    EXPECT_EQ(Root::Reach<Root::ROOT_AssetsManager>()->ContentObject(), nullptr);
     EXPECT_EQ(world_->FindByName("4_1"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 #include "framework/MechanicsConnector.h"
 #include "support/FakeLevelManager.h"
 
@@ -31,7 +32,7 @@ public:
     Mechanics::LevelResult CompleteLevel(const std::string& level, bool force) override {
         calls.push_back("CompleteLevel " + level + (force ? " forced" : ""));
         // The base level manager raises this once the profile has the result.
-        if (auto* hub = Root::ROOT_EventManager::Current()) hub->OnLevelComplete(level, true, {});
+        if (auto* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnLevelComplete(level, true, {});
         return {.forceComplete = force};
     }
     void OnLevelHardFailed() override { calls.push_back("OnLevelHardFailed"); }

@@ -2,16 +2,17 @@
 #include <algorithm>
 #include <functional>
 
+#include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "NamedProfile.h"
 #include "core/ROOT_EventManager.h"
 #include "content/ROOT_LevelsHierarchy.h"
+#include "core/Reach.h"
 #include "core/StateManager.h"
 #include "boot/CollectiblesState.h"
 #include "boot/DebugLevelState.h"
 #include "boot/LevelState.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "boot/MapState.h"
 #include "boot/ROOT_LevelLauncher.h"
 #include "boot/StoryAchievementsState.h"
@@ -38,7 +39,6 @@ class TestLocationConnector : public Mechanics::BaseLocationConnector {};
 namespace {
 
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 class LevelRoadTest : public CoreFixture {
@@ -56,7 +56,7 @@ protected:
     // Loads the base scene and writes down the hub's level events from then on.
     void Boot() {
         ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         ASSERT_NE(hub, nullptr);
         auto note = [this](std::string line) { events_.push_back(std::move(line)); };
         hub->ContentLoaded.Add([note](const std::string& id) { note("ContentLoaded " + id); });
@@ -74,7 +74,7 @@ protected:
         hub->MainMenuLoaded.Add([note] { note("MainMenuLoaded"); });
     }
     Root::State* TopState() const {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
         return main && main->StateManager() ? main->StateManager()->Peek() : nullptr;
     }
     bool OnTheMap() const { return dynamic_cast<Root::MapState*>(TopState()) != nullptr; }
@@ -96,7 +96,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     Match3::M3_EventManager* duel = Match3::M3_Managers::EventManager();
     ASSERT_NE(duel, nullptr);
     duel->OnMatch3LevelFinish(true);
-    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Managers::UIManager()->summaryPopup.Get()); };
+    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Root::Reach<Root::ROOT_UIManager>()->summaryPopup.Get()); };
     ASSERT_TRUE(StepUntil([&summary] { return summary() && summary()->IsOpen(); }));
     summary()->_buttonSuccContinue->Press();
     ASSERT_TRUE(StepUntil([this] { return OnTheMap(); })) << testing::PrintToString(events_);
@@ -109,7 +109,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
         "GameplayFinished 3_1", "LevelComplete 3_1", "LevelGameplayClear",  "CutsceneStarted 3_1", "CutsceneFinished 3_1",
         "LevelEnded 3_1",       "LevelFinished 3_1", "ContentLoaded ",      "MapLoaded"};
     EXPECT_EQ(events_, expected) << testing::PrintToString(events_);
-    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(launcher->LevelStateManager.Get(), nullptr);
     EXPECT_FALSE(launcher->IsDuringContent());
@@ -131,7 +131,7 @@ TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
     ROOT_MainManager::DebugLevel() = "1_1";
     Boot();
     ASSERT_TRUE(StepUntil([] {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
         return main && main->GameLoaded;
     }));
     Steps(60);
@@ -141,7 +141,7 @@ TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
 
 TEST_F(LevelRoadTest, TheBackKeyWaitsForStartUpAndLoadingAndNeverLeavesALevelUnasked) {
     Boot();
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     ASSERT_NE(main, nullptr);
     // During the splash, before the game is loaded: nothing happens, no note is left behind.
     world_->Step(1.0f / 60.0f);
@@ -167,7 +167,7 @@ public:
 TEST_F(LevelRoadTest, ALocationConnectorJoinsTheLevelOfItsOwnLocationOnly) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
     ASSERT_TRUE(launcher->TrySetIDs("1_1"));  // a level of location 1, "1_cafe"
     ConnectorProbe probe;
     auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT);
@@ -187,7 +187,7 @@ TEST_F(LevelRoadTest, ALocationConnectorJoinsTheLevelOfItsOwnLocationOnly) {
 TEST_F(LevelRoadTest, SheetsReloadWhileTheGameRunsAndTheLevelsAreCheckedAgain) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     const Root::ROOT_LevelsHierarchy* before = main->LevelsHierarchy.get();
     const size_t errorsBefore = Root::ROOT_DebugManager::errorLog().size();
     auto reload = main->StartRoutine(main->ReloadSheets());
@@ -221,7 +221,7 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
     coretest::NameFreshProfile();
     Steps(30);
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     struct Case {
         const char* state;
         std::function<void()> enter;
@@ -260,13 +260,13 @@ TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
     ROOT_MainManager::DebugModeForDebugLevel() = true;
     Boot();
     bool playing = false;
-    Root::ROOT_EventManager::Current()->GameplayStarted.Add([&playing](const std::string&) { playing = true; });
+    Root::Reach<Root::ROOT_EventManager>()->GameplayStarted.Add([&playing](const std::string&) { playing = true; });
     ASSERT_TRUE(StepUntil([&playing] { return playing; }));
-    Root::ROOT_LevelLauncher* launcher = Managers::LevelLauncher();
+    Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
     ASSERT_TRUE(launcher->GameplayIsActive);
     launcher->OnTransition();  // the template's complete button
     // The won level's summary waits for its continue button.
-    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Managers::UIManager()->summaryPopup.Get()); };
+    auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Root::Reach<Root::ROOT_UIManager>()->summaryPopup.Get()); };
     ASSERT_TRUE(StepUntil([&summary] { return summary() && summary()->IsOpen(); }));
     summary()->_buttonSuccContinue->Press();
     ASSERT_TRUE(StepUntil([this] { return OnTheMap() && !events_.empty() && events_.back() == "MapLoaded"; }));
@@ -275,7 +275,7 @@ TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
                            "GameplayStarted 4_1", "GameplayFinished 4_1", "LevelComplete 4_1", "LevelGameplayClear",
                            "CutsceneStarted 4_1", "CutsceneFinished 4_1", "LevelEnded 4_1", "LevelFinished 4_1",
                            "ContentLoaded ", "MapLoaded"}));
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     ASSERT_NE(profile, nullptr);
     const Root::ROOT_LevelData* record = profile->GetLevelData("4_1");
     ASSERT_NE(record, nullptr);
@@ -286,7 +286,7 @@ TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
 TEST_F(LevelRoadTest, AdditionalScreensChangeOneAtATime) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     auto collectibles = [main] {
         size_t n = 0;
         for (auto* state : main->gameObject()->GetComponents<Root::CollectiblesState>()) n += state != nullptr;
@@ -309,7 +309,7 @@ TEST_F(LevelRoadTest, AdditionalScreensChangeOneAtATime) {
 TEST_F(LevelRoadTest, TheGameOutroReturnsToTheMapOnlyWhenStartedThere) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     auto& notes = main->StateManager()->TransitionInformation()->information;
     main->PlayGameOutro();
     EXPECT_EQ(notes.count("returnToMap"), 0u) << "started from the main menu";
@@ -325,12 +325,12 @@ TEST_F(LevelRoadTest, TheGameOutroReturnsToTheMapOnlyWhenStartedThere) {
 TEST_F(LevelRoadTest, TheStoryAchievementsScreenOpensOverTheMapAndReturns) {
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
-    ROOT_MainManager* main = Managers::MainManager();
+    ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
     main->LoadMap();
     ASSERT_TRUE(StepUntil([this] { return OnTheMap() && events_.back() == "MapLoaded"; }));
     Steps(60);
     int loaded = 0;
-    Root::ROOT_EventManager::Current()->StoryAchievementsLoaded.Add([&loaded] { ++loaded; });
+    Root::Reach<Root::ROOT_EventManager>()->StoryAchievementsLoaded.Add([&loaded] { ++loaded; });
     main->LoadStoryAchievements();
     main->LoadStoryAchievements();
     ASSERT_TRUE(StepUntil([this, main] {
@@ -339,7 +339,7 @@ TEST_F(LevelRoadTest, TheStoryAchievementsScreenOpensOverTheMapAndReturns) {
     Steps(60);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(main->StateManager()->Count(), 2u);
-    Root::ROOT_UIManager* ui = Managers::UIManager();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     auto* menu = dynamic_cast<Root::StoryAchievementsMenu*>(ui->CurrentMenu());
     ASSERT_NE(menu, nullptr) << "the screen's own menu shows";
     EXPECT_EQ(world_->FindObjectsOfType<Root::StoryAchievementDisplay>().size(), 3u) << "a poster a story achievement";

@@ -1,9 +1,10 @@
 #include <fstream>
 
+#include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
+#include "core/Reach.h"
 #include "support/SceneBundles.h"
 #include "core/ROOT_DebugManager.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_BaseSceneLauncher.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
@@ -13,11 +14,11 @@
 #include "engine/io/SettingsStore.h"
 #include "ui/NoticeWindow.h"
 #include "engine/scene/SceneFiles.h"
+#include "ui/ROOT_UIManager.h"
 
 namespace {
 
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 // The game's own start-up, headless, from data/.
@@ -28,11 +29,11 @@ protected:
         EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
         for (int i = 0; i < maxFrames; ++i) {
             Step();
-            ROOT_MainManager* main = Managers::MainManager();
+            ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
             if (main && main->MainSheetsLoaded) break;
         }
         for (int i = 0; i < 10; ++i) Step();
-        return Managers::MainManager();
+        return Root::Reach<Root::ROOT_MainManager>();
     }
     void Step() {
         world_->Step(1.0f / 60.0f);
@@ -80,15 +81,15 @@ TEST_F(StartUpTest, RunsInOrderUpToTheMainSheets) {
     EXPECT_EQ(lines[1], "seconds since start;log type;event message;value names;value1;value2;value3;value4");
 
     // The steps, in their order.
-    EXPECT_TRUE(Root::ROOT_EventManager::Current()->Initialized());
+    EXPECT_TRUE(Root::Reach<Root::ROOT_EventManager>()->Initialized());
     EXPECT_TRUE(main->InitialDownloadDone);
     ASSERT_NE(main->StateManager(), nullptr);
     EXPECT_NE(dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()), nullptr);
     // The splash loads its scene first, beside the rest of start-up.
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"base", "splash", "config", "spawned_objects"}));
-    ASSERT_NE(Root::ROOT_MainConfig::Current().Get(), nullptr);
-    EXPECT_TRUE(Root::ROOT_MainConfig::Current()->Initialised);
-    EXPECT_TRUE(Root::ROOT_DebugManager::Current()->Initialized());
+    ASSERT_NE(Root::Reach<Root::ROOT_MainConfig>(), nullptr);
+    EXPECT_TRUE(Root::Reach<Root::ROOT_MainConfig>()->Initialised);
+    EXPECT_TRUE(Root::Reach<Root::ROOT_DebugManager>()->Initialized());
     EXPECT_TRUE(main->MainSheetsLoaded);
     EXPECT_FALSE(capture.Contains("not set properly"));
 }
@@ -99,9 +100,9 @@ TEST_F(StartUpTest, MainSheetsWaitForTheConfigurationAndSpawnedObjects) {
     bool sheetsBeforeSpawned = false, spawnedBeforeConfig = false;
     for (int i = 0; i < 3000 && !(main && main->MainSheetsLoaded); ++i) {
         Step();
-        main = Managers::MainManager();
+        main = Root::Reach<Root::ROOT_MainManager>();
         const bool spawned = world_->GetSceneByName("spawned_objects") != nullptr;
-        const bool configured = Root::ROOT_MainConfig::Current().Get() && Root::ROOT_MainConfig::Current()->Initialised;
+        const bool configured = Root::Reach<Root::ROOT_MainConfig>() && Root::Reach<Root::ROOT_MainConfig>()->Initialised;
         if (main && main->MainSheetsLoaded && !spawned) sheetsBeforeSpawned = true;
         if (spawned && !configured) spawnedBeforeConfig = true;
     }
@@ -252,7 +253,7 @@ TEST_P(BaseSceneTest, ABrokenBaseSceneTakesTheStartUpErrorPath) {
         EXPECT_EQ(window, nullptr) << c.label;
         EXPECT_FALSE(world_->QuitRequested()) << c.label;
         EXPECT_EQ(world_->ExitCode(), 0) << c.label;
-        EXPECT_NE(Managers::MainManager(), nullptr) << c.label;
+        EXPECT_NE(Root::Reach<Root::ROOT_MainManager>(), nullptr) << c.label;
         return;
     }
     ASSERT_NE(window, nullptr) << c.label;
@@ -427,7 +428,7 @@ TEST_F(FadeTest, TransitionFadesOutWaitsThenPushesAndCallsBack) {
     ASSERT_NE(below, nullptr);
     bool called = false;
     main->StartRoutine(main->TransitionToStateWithFadeOut<FadeTarget>(false, 0.2f, [&] { called = true; }));
-    EXPECT_EQ(Managers::UIManager()->curtainOpacity, 1.0f);
+    EXPECT_EQ(Root::Reach<Root::ROOT_UIManager>()->curtainOpacity, 1.0f);
     EXPECT_FALSE(called);
     Steps(6);
     EXPECT_FALSE(called);

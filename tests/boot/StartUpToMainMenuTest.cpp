@@ -6,13 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "boot/MainMenuState.h"
-#include "boot/Managers.h"
 #include "core/IPublishingManager.h"
 #include "core/ROOT_SplashScreenSettings.h"
 #include "boot/SplashScreenState.h"
+#include "core/Reach.h"
 #include "engine/ui/Image.h"
 #include "boot/StartUpErrorWindow.h"
 #include "core/StateManager.h"
@@ -32,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 const std::vector<std::string> kStoryLevels = {"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2", "3_1", "3_2", "2_3", "3_3"};
@@ -86,14 +86,14 @@ protected:
         ROOT_MainManager* main = nullptr;
         for (int i = 0; i < maxFrames; ++i) {
             world_->Step(1.0f / 60.0f);
-            main = Managers::MainManager();
+            main = Root::Reach<Root::ROOT_MainManager>();
             if (main && (!main->StartUpError().empty() || MainMenuReached())) break;
         }
         for (int i = 0; i < 5; ++i) world_->Step(1.0f / 60.0f);
-        return Managers::MainManager();
+        return Root::Reach<Root::ROOT_MainManager>();
     }
     bool MainMenuReached() const {
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
         return main && main->StateManager() &&
                dynamic_cast<Root::MainMenuState*>(main->StateManager()->Peek()) != nullptr;
     }
@@ -130,8 +130,8 @@ TEST_F(StartUpToMainMenuTest, ReachesTheMainMenuWithTheProfileStored) {
     EXPECT_EQ(Count(LogLines(), ";Root;Application started;"), 1);
 
     // The translations came from the "en" sheets.
-    ASSERT_NE(Managers::LangManager(), nullptr);
-    EXPECT_EQ(Managers::LangManager()->translations.at("ui_navbar_cafe"), "Morning Café");
+    ASSERT_NE(Root::Reach<Root::ROOT_LangManager>(), nullptr);
+    EXPECT_EQ(Root::Reach<Root::ROOT_LangManager>()->translations.at("ui_navbar_cafe"), "Morning Café");
 
     engine::SettingsStore& store = engine::SettingsStore::Of(*world_);
     EXPECT_TRUE(store.HasKey("selectedSlot"));
@@ -173,8 +173,8 @@ TEST_F(StartUpToMainMenuTest, AGameWithoutAnIntroMarksItWatched) {
         ROOT_MainManager* main = Run();
         ASSERT_NE(main, nullptr) << c.name;
         EXPECT_TRUE(MainMenuReached()) << c.name;
-        ASSERT_NE(Root::ROOT_PlayerProfile::Current(), nullptr) << c.name;
-        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, c.watched) << c.name;
+        ASSERT_NE(Root::Reach<Root::ROOT_PlayerProfile>(), nullptr) << c.name;
+        EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot()->isIntroWatched, c.watched) << c.name;
     }
 }
 
@@ -365,9 +365,9 @@ TEST_P(UnreadableSlotTest, NothingAPlayerEarnedIsEverOverwrittenByABlankProfile)
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(MainMenuReached());
         EXPECT_EQ(world_->ExitCode(), 0);
-        ASSERT_NE(Root::ROOT_PlayerProfile::Current(), nullptr);
+        ASSERT_NE(Root::Reach<Root::ROOT_PlayerProfile>(), nullptr);
         if (c.nameAfter) {
-            EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->CurrentName(), *c.nameAfter);
+            EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->CurrentName(), *c.nameAfter);
         }
         EndRun();
 
@@ -422,7 +422,7 @@ TEST_F(StartUpToMainMenuTest, SplashShowsEveryImageAndIgnoresTheBackKeyUntilTheG
     bool configBeforeFirstImage = false;
     for (; frames < 3000 && !MainMenuReached(); ++frames) {
         world_->Step(1.0f / 60.0f);
-        ROOT_MainManager* main = Managers::MainManager();
+        ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
         ASSERT_NE(main, nullptr);
         if (auto* settings = world_->FindObjectOfType<Root::ROOT_SplashScreenSettings>(true)) {
             const engine::Image* slot = settings->spriteSlot.Get();

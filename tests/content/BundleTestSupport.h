@@ -16,6 +16,7 @@
 #include "RoutineHost.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Services.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/OpenBundles.h"
 #include "engine/core/GameObject.h"
@@ -31,8 +32,8 @@ namespace content_test {
 // whether the dim and the download popup are up. Translations come back as their keys.
 class RecordingViews final : public Root::IDownloadViews {
 public:
-    RecordingViews() { Root::IDownloadViews::SetCurrent(this); }
-    ~RecordingViews() override { Root::IDownloadViews::SetCurrent(nullptr); }
+    RecordingViews() { Root::Provide<Root::IDownloadViews>(this); }
+    ~RecordingViews() override { Root::Provide<Root::IDownloadViews>(nullptr); }
 
     struct Confirmation {
         std::function<void()> onConfirm;
@@ -63,8 +64,8 @@ public:
 // The profile's current episode, as the map trigger asks it; nothing else of the host.
 class EpisodeHost final : public Root::IContentHost {
 public:
-    explicit EpisodeHost(std::string episode) : episode_(std::move(episode)) { Root::IContentHost::SetCurrent(this); }
-    ~EpisodeHost() override { Root::IContentHost::SetCurrent(nullptr); }
+    explicit EpisodeHost(std::string episode) : episode_(std::move(episode)) { Root::Provide<Root::IContentHost>(this); }
+    ~EpisodeHost() override { Root::Provide<Root::IContentHost>(nullptr); }
     std::string CurrentEpisode() const override { return episode_; }
 
     std::string CurrentContentID() const override { return {}; }

@@ -15,6 +15,7 @@
 #include "content/RoutineHost.h"
 #include "core/CONSTANTS.h"
 #include "boot/ContentHost.h"
+#include "core/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -176,13 +177,13 @@ TEST_F(ScenesManagerWorld, UnloadingTheSpawnedObjectsSceneWhenAbsentWarns) {
 
 TEST_F(ScenesManagerWorld, ContentScenesAreWrappedUnderOneTogglableRootEachAndOnlyTheMainOneStartsOn) {
     Root::ContentHost contentHost;
-    Root::IContentHost::SetCurrent(&contentHost);
+    Root::Provide<Root::IContentHost>(&contentHost);
     WaitFor(scenes_->LoadTemporaryScenes(std::vector<std::string>{"3_bakery", "3_street"}));
     engine::World& world = host_.World();
     const engine::Vec3 before = world.FindByName("3_street_root")->GetTransform().Position();
     ASSERT_EQ(before.x, 1.0f);
     ROOT_ScenesManager::MakeScenesTogglable(world, "3_bakery", {"3_bakery", "3_street"});
-    Root::IContentHost::SetCurrent(nullptr);
+    Root::Provide<Root::IContentHost>(nullptr);
 
     for (const char* name : {"3_bakery", "3_street"}) {
         engine::Scene* scene = world.GetSceneByName(name);

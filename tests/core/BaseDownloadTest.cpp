@@ -8,8 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
+#include "boot/ROOT_MainManager.h"
 #include "content/ROOT_AssetBundlesManager.h"
-#include "boot/Managers.h"
+#include "core/Reach.h"
 #include "engine/delivery/PackDelivery.h"
 #include "engine/io/Sha256.h"
 #include "support/BundleFileWriter.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using coretest::CoreFixture;
-using Root::Managers;
 using Root::ROOT_MainManager;
 
 // Start-up's base download over a scripted delivery service, on a copy of the game's data
@@ -74,8 +74,8 @@ protected:
         store.Open(saveDir_);
         if (!storedVersion.empty()) store.SetString(ROOT_MainManager::GAME_VERSION_KEY, storedVersion);
         EXPECT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
-        EXPECT_TRUE(StepUntil([] { return Managers::MainManager() && Managers::MainManager()->InitialDownloadDone; }));
-        return Managers::MainManager();
+        EXPECT_TRUE(StepUntil([] { return Root::Reach<Root::ROOT_MainManager>() && Root::Reach<Root::ROOT_MainManager>()->InitialDownloadDone; }));
+        return Root::Reach<Root::ROOT_MainManager>();
     }
     // Serves "base" from a copy of the game's base scene without the bundle manager.
     void BaseWithoutBundleManager() {
@@ -109,8 +109,8 @@ TEST_F(BaseDownloadTest, TheFirstStartDownloadsBothBaseBundlesInOrderThenStoresT
     EXPECT_TRUE(capture.Contains("AssetBundles initialised. AssetBundlesProvidingActive: True"));
     EXPECT_EQ(delivery_->batches, (std::vector<std::vector<std::string>>{basePackTags_, {"theme_pack"}}));
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString(ROOT_MainManager::GAME_VERSION_KEY, "<none>"), main->BuildVersion);
-    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
-    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_theme_assets"));
+    EXPECT_TRUE(Root::Reach<Root::ROOT_AssetBundlesManager>()->HasDownloadedAssetBundle("ab_default_assets"));
+    EXPECT_TRUE(Root::Reach<Root::ROOT_AssetBundlesManager>()->HasDownloadedAssetBundle("ab_theme_assets"));
 }
 
 TEST_F(BaseDownloadTest, ASecondStartWithTheRecordAndTheSameBuildDownloadsNothing) {
@@ -123,7 +123,7 @@ TEST_F(BaseDownloadTest, ASecondStartWithTheRecordAndTheSameBuildDownloadsNothin
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(delivery_->batches.size(), 2u) << "no pack is asked for again";
     EXPECT_FALSE(capture.Contains("Downloading AssetBundles for:"));
-    EXPECT_TRUE(Managers::AssetBundlesManager()->HasDownloadedAssetBundle("ab_default_assets"));
+    EXPECT_TRUE(Root::Reach<Root::ROOT_AssetBundlesManager>()->HasDownloadedAssetBundle("ab_default_assets"));
 }
 
 TEST_F(BaseDownloadTest, ADifferentStoredBuildDownloadsBothAgain) {

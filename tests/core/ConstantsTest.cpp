@@ -1,6 +1,5 @@
 #include "CoreTestSupport.h"
 #include "core/CONSTANTS.h"
-#include "boot/Managers.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "engine/io/SettingsStore.h"
@@ -19,7 +18,7 @@ TEST_F(ConstantsTest, DebugModeFollowsTheConfigurationOnceSet) {
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());
     auto* config = world_->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->debugMode = false;
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     EXPECT_FALSE(CONSTANTS::IF_DEBUG_MODE());
     config->debugMode = true;
     EXPECT_TRUE(CONSTANTS::IF_DEBUG_MODE());

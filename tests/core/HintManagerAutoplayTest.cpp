@@ -10,6 +10,7 @@
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "support/FakeAppRoot.h"
@@ -199,7 +200,7 @@ TEST_F(HintManagerAutoplayTest, ContentWithoutAMechanicPlaysTheCurrentLevelOnceP
         SCOPED_TRACE(c.name);
         debug->autoplay = false;
         if (c.switchOn) hints->PrepareAutoplay();  // forgets the level it played last
-        Root::IConnectedMechanic::SetCurrent(c.mechanicConnected ? &mechanic : nullptr);
+        Root::Provide<Root::IConnectedMechanic>(c.mechanicConnected ? &mechanic : nullptr);
         launcher->cutsceneRunning = c.cutsceneRunning;
         launcher->standalone = true;
         app->played.clear();
@@ -211,7 +212,7 @@ TEST_F(HintManagerAutoplayTest, ContentWithoutAMechanicPlaysTheCurrentLevelOnceP
         hub->OnContentLoaded(c.content);
         EXPECT_EQ(app->played.size(), c.played ? 1u : 0u);
     }
-    Root::IConnectedMechanic::SetCurrent(nullptr);
+    Root::Provide<Root::IConnectedMechanic>(nullptr);
     launcher->cutsceneRunning = false;
     app->played.clear();
     hints->PrepareAutoplay();

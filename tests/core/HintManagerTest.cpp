@@ -9,6 +9,7 @@
 #include "core/IHintsOption.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -57,7 +58,7 @@ protected:
         std::ofstream(templates.Path() / "HintPointer.json")
             << R"({"name": "HintPointer", "components": [{"type": "FakeHintPointer"}]})";
         engine::SceneFiles::Of(world).SetTemplateFolder(templates.Path());
-        Root::IHintsOption::SetCurrent(&option);
+        Root::Provide<Root::IHintsOption>(&option);
         Root::ROOT_DebugManager::warningLog().clear();
         hints = world.CreateObject("Hints")->AddComponent<ROOT_HintManager>();
         hints->hintPointerPrefab = "HintPointer";

@@ -9,6 +9,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "debug/ROOT_DebugTools.h"
 #include "engine/core/World.h"
 #include "framework/IDebugManager.h"
@@ -116,7 +117,7 @@ private:
         // The sub-state's timeline is a new one, from its sheet.
         t->Reset();
         t->Play(false);
-        if (auto* hub = Root::ROOT_EventManager::Current()) hub->OnTimelineStarted(t);
+        if (auto* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnTimelineStarted(t);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/IConnectedMechanic.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/IBoardManager.h"
@@ -196,7 +197,7 @@ TEST_F(MechanicsConnectorTest, AMechanicWithoutAModelLeavesNoModelCurrent) {
 // own is still connected (its level is not mechanic-free), and none withdraws it.
 TEST_F(MechanicsConnectorTest, CoreSeesTheConnectedMechanicByItsKeyUntilNoneIsConnected) {
     MechanicsConnector::GetMechanicsModel(MechanicsEnum::TIME_MANAGEMENT);
-    EXPECT_EQ(Root::IConnectedMechanic::Current(), nullptr) << "nothing is connected in a new world";
+    EXPECT_EQ(Root::Reach<Root::IConnectedMechanic>(), nullptr) << "nothing is connected in a new world";
     struct Step {
         MechanicsEnum type;
         const char* key;  // null: none connected
@@ -204,7 +205,7 @@ TEST_F(MechanicsConnectorTest, CoreSeesTheConnectedMechanicByItsKeyUntilNoneIsCo
     for (const Step& step : {Step{MechanicsEnum::TIME_MANAGEMENT, "TM"}, Step{NeverPooled, "M3"}, Step{MechanicsEnum::NONE, nullptr},
                              Step{MechanicsEnum::EXAMPLE, "E"}, Step{MechanicsEnum::NONE, nullptr}}) {
         MechanicsConnector::SetCurrentMechanic(step.type);
-        const Root::IConnectedMechanic* connected = Root::IConnectedMechanic::Current();
+        const Root::IConnectedMechanic* connected = Root::Reach<Root::IConnectedMechanic>();
         if (!step.key) {
             EXPECT_EQ(connected, nullptr);
             continue;
@@ -216,7 +217,7 @@ TEST_F(MechanicsConnectorTest, CoreSeesTheConnectedMechanicByItsKeyUntilNoneIsCo
     MechanicsConnector::SetCurrentMechanic("TM");
     {
         engine::World other;
-        EXPECT_EQ(Root::IConnectedMechanic::Current(), nullptr);
+        EXPECT_EQ(Root::Reach<Root::IConnectedMechanic>(), nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
@@ -228,7 +229,7 @@ TEST_F(TemplateDebugTest, TheAutoplayWinsTheLevelWithTheCompleteButtonsAction) {
         tools->autoplay = autoplay;
         PlayToGameplay();
         // The autoplay's next level follows the one it played.
-        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->LastPlayedLevel(),
+        EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->LastPlayedLevel(),
                   autoplay ? std::optional<std::string>("4_1") : std::optional<std::string>());
         EXPECT_TRUE(launcher->calls.empty()) << "not while the launcher enters its gameplay";
         Frames(3);

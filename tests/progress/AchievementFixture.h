@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Services.h"
 #include "framework/MechanicsConnector.h"
 #include "progress/Achievement.h"
 #include "progress/AchievementsConfig.h"
@@ -37,7 +38,7 @@ protected:
         holder = world->CreateObject("Achievements", configObject);
         achievementsConfig = configObject->AddComponent<Root::AchievementsConfig>();
         achievementsConfig->sheetName = "";  // tests add their achievements themselves
-        Root::IAchievementsHost::SetCurrent(&host);
+        Root::Provide<Root::IAchievementsHost>(&host);
         hub->AchievementUnlocked.Add([this](Root::Achievement* a) { unlocked.push_back(a); });
         hub->AchievementReset.Add([this](Root::Achievement* a) { reset.push_back(a); });
     }

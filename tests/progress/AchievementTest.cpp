@@ -5,6 +5,7 @@
 #include "core/ROOT_ConfigManager.h"
 #include "boot/AchievementsHost.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Services.h"
 #include "progress/AchievementCompleteLevel.h"
 #include "progress/AchievementEarnCoins.h"
 #include "progress/AchievementGetBonuses.h"
@@ -269,7 +270,7 @@ TEST_F(AchievementTest, TheGamesHostDropsScoresWhileACutscenePlaysOnItsOwn) {
     EXPECT_FALSE(game.ScoresDropped());
     launcher->SetStandaloneCutscene();
     EXPECT_TRUE(game.ScoresDropped());
-    Root::IAchievementsHost::SetCurrent(&game);
+    Root::Provide<Root::IAchievementsHost>(&game);
     auto* a = AddInit<Achievement>("Cutscene", {1});
     EXPECT_FALSE(a->Score(1, true));
     launcher->ResetStandaloneCutscene();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
-#include "boot/Managers.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "boot/ROOT_MainManager.h"
@@ -36,7 +35,7 @@ protected:
         world = std::make_unique<engine::World>();
         hub = world->CreateObject("hub")->AddComponent<Root::ROOT_EventManager>();
         config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current().Reset(config);
+        Root::ROOT_MainConfig::Use(config);
         Root::CONSTANTS::IF_DEBUG_MODE(true);
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ProgressFixture.h"
+#include "core/Reach.h"
 #include "progress/ConvertV1.h"
 #include "progress/ROOT_SaveManager.h"
 #include "progress/ROOT_Slot.h"
@@ -230,7 +231,7 @@ TEST_F(SaveConversionTest, TheGamesConvertersEndAtConvertV1) {
     saves->Init();  // once only
     EXPECT_EQ(saves->SaveVersions(), (std::vector<std::string>{Root::ConvertV1::VERSION}));
     EXPECT_EQ(saves->CurrentVersion(), "0.1");
-    EXPECT_EQ(ROOT_SaveManager::Current(), saves);
+    EXPECT_EQ(Root::Reach<ROOT_SaveManager>(), saves);
 }
 
 TEST(SaveVersion, PartsCompareAsNumbers) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "core/Reach.h"
 #include "progress/ISlotPreparation.h"
 #include "progress/ROOT_ResourcesManager.h"
 #include "progress/ROOT_Slot.h"
@@ -24,7 +25,7 @@ public:
     void ResetTutorials() override { Note("tutorials"); }
     void HideButtonBlocker() override { Note("blocker"); }
     void Note(const std::string& step) {
-        ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+        ROOT_PlayerProfile* profile = Root::Reach<ROOT_PlayerProfile>();
         const bool bound = resources && profile && resources->BoundSlot() == profile->SelectedSlot();
         calls.push_back(step + (bound ? " bound" : " unbound") + " at " + (profile ? profile->CurrentLevel() : "?"));
     }
@@ -39,7 +40,7 @@ protected:
         UseKitchenLevels(3);
         resources = world->CreateObject("resources")->AddComponent<Root::ROOT_ResourcesManager>();
         preparation.resources = resources;
-        Root::ISlotPreparation::SetCurrent(&preparation);
+        Root::Provide<Root::ISlotPreparation>(&preparation);
         hub->PlayerProfileSelected.Add([this](const std::string& name) { preparation.calls.push_back("selected " + name); });
     }
     // Slots with these names, each with its own premium currency (10, 20, 30, ...).
@@ -81,7 +82,7 @@ TEST_F(SlotPreparationTest, SelectingPreparesInOrderThenAnnounces) {
 
 TEST_F(SlotPreparationTest, WithoutTheLayersAboveTheSlotIsStillBoundAndCurrent) {
     auto profile = StartWithSlots({"Ann", "Bo"});
-    Root::ISlotPreparation::SetCurrent(nullptr);
+    Root::Provide<Root::ISlotPreparation>(nullptr);
     preparation.calls.clear();
     profile->SelectSlot(1);
     EXPECT_EQ(preparation.calls, Strings{"selected Bo"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "core/Reach.h"
 #include "progress/AchievementUnlockAllStoryAchievements.h"
 #include "progress/StoryAchievement.h"
 #include "progress/StoryAchievementsConfig.h"
@@ -42,7 +43,7 @@ TEST_F(StoryAchievementsConfigTest, InitTakesTheStoryAchievementsOfItsObjectInOr
     SetStoryAchievement& a = Add("Poster1", false);
     SetStoryAchievement& b = Add("Poster2", true);
     world->CreateObject("Elsewhere")->AddComponent<SetStoryAchievement>()->Set("Poster3", true);
-    EXPECT_EQ(Root::StoryAchievementsConfig::Current(), config);
+    EXPECT_EQ(Root::Reach<Root::StoryAchievementsConfig>(), config);
     EXPECT_FALSE(config->Initialized());
     config->Init();
     EXPECT_TRUE(config->Initialized());

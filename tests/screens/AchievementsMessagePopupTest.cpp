@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Reach.h"
 #include "progress/IAchievementNotice.h"
 #include "screens/AchievementScreensFixture.h"
 #include "screens/AchievementsMessagePopup.h"
@@ -32,7 +33,7 @@ protected:
     AchievementsMessagePopup* notice = nullptr;
 };
 
-TEST_F(AchievementsMessagePopupTest, TheNoticeOfTheLoadedScenesIsTheOne) { EXPECT_EQ(IAchievementNotice::Current(), notice); }
+TEST_F(AchievementsMessagePopupTest, TheNoticeOfTheLoadedScenesIsTheOne) { EXPECT_EQ(Root::Reach<IAchievementNotice>(), notice); }
 
 TEST_F(AchievementsMessagePopupTest, UnlocksShowOneAfterTheOtherInTheirOrder) {
     FakeAchievement& first = MakeAchievement("first", {1}, 1);

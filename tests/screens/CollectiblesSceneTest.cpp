@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "core/State.h"
 #include "core/StateManager.h"
 #include "boot/CoreComponents.h"
@@ -91,15 +92,15 @@ public:
                                            engine::LoadSceneMode::Additive),
                   nullptr);
         world->Step(1.0f / 60.0f);
-        ui = Root::ROOT_UIManager::Current();
+        ui = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui, nullptr);
         popup = dynamic_cast<Root::ROOT_PurchasePopup*>(ui->PurchasePopup.Get());
         ASSERT_NE(popup, nullptr);
         ui->Init();
-        resources = Root::ROOT_ResourcesManager::Current();
+        resources = Root::Reach<Root::ROOT_ResourcesManager>();
         ASSERT_NE(resources, nullptr);
         resources->Init();
-        hub = Root::ROOT_EventManager::Current();
+        hub = Root::Reach<Root::ROOT_EventManager>();
         hub->CollectiblePurchased.Add([this](Collectible* c, bool all, const std::string& location) {
             purchased.push_back(c->GetGameObject().Name() + (all ? " all " : " some ") + location);
         });

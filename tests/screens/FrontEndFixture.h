@@ -81,7 +81,7 @@ protected:
         ui = manager->AddComponent<Root::ROOT_UIManager>();
         engine::GameObject* config = world.CreateObject("MainConfig");
         mainConfig = config->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current().Reset(mainConfig);
+        Root::ROOT_MainConfig::Use(mainConfig);
         publisher = config->AddComponent<FakePublisher>();
         configManager = config->AddComponent<Root::ROOT_ConfigManager>();
         configManager->PublishingManager.Reset(publisher);

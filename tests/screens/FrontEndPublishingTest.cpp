@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(DefaultPublishing, WithoutAMainConfigurationItAsksForNothingAndOffersTheLanguageButton) {
-    Root::ROOT_MainConfig::Current().Reset();
+    Root::ROOT_MainConfig::Use(nullptr);
     EXPECT_FALSE(publisher->IfRequirePrivacyPolicy());
     EXPECT_TRUE(publisher->GetPrivacyPolicyPopupParams().empty());
     EXPECT_TRUE(publisher->AllowLanguageButton());
@@ -41,7 +41,7 @@ TEST_F(DefaultPublishing, WithoutAMainConfigurationItAsksForNothingAndOffersTheL
 }
 
 TEST_F(DefaultPublishing, ItsAnswersAreTheMainConfigurations) {
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     config->requirePrivacyPolicy = true;
     config->privacyPolicyLinks = {{"ui_privacy_policy_link", "https://example.com/privacy"}};
     config->allowLanguageButton = false;
@@ -63,7 +63,7 @@ TEST_F(DefaultPublishing, TheSocialPageOpensOnlyAWebAddress) {
         {"", false, "no social page address is configured"},
         {"javascript:alert(1)", false, "the social page address was refused"},
     };
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         engine::LogCapture log;

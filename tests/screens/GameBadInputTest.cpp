@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameRoad.h"
+#include "core/Reach.h"
 #include "progress/ROOT_LevelData.h"
 #include "screens/ROOT_LevelButton.h"
 #include "screens/ROOT_LocationMarker.h"
@@ -24,7 +25,7 @@ class GameWithoutAMarker : public game_road::GameRoad, public ::testing::WithPar
 protected:
     // Each entry of the map loses the marker before the map checks its markers.
     void TakeTheMarkerOut() {
-        Root::ROOT_EventManager::Current()->MapLoaded.Add([this] {
+        Root::Reach<Root::ROOT_EventManager>()->MapLoaded.Add([this] {
             engine::GameObject* map = world_->FindByName("MapRoot");
             engine::GameObject* marker = map ? map->Find(std::string("MapBackground/") + GetParam().marker) : nullptr;
             if (marker) marker->SetActive(false);
@@ -39,7 +40,7 @@ TEST_P(GameWithoutAMarker, TheMapStillOpensItsBarAndPlaysAndTheProgressStays) {
     TakeTheMarkerOut();
     ASSERT_NO_FATAL_FAILURE(ThroughTheFirstLevel());
     EXPECT_EQ(taken_, 1);
-    Root::ROOT_MapManager* map = Root::ROOT_MapManager::Current();
+    Root::ROOT_MapManager* map = Root::Reach<Root::ROOT_MapManager>();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->locationMarkers.empty());
     for (const auto& marker : map->locationMarkers)
@@ -72,7 +73,7 @@ TEST_P(GameWithoutAMarker, TheMapStillOpensItsBarAndPlaysAndTheProgressStays) {
     playing_.clear();
     ASSERT_TRUE(Click("BriefingPlayButton"));
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     EXPECT_TRUE(profile->GetLevelData("4_1")->completed);
     EXPECT_TRUE(profile->GetLevelData("4_2")->unlocked);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameRoad.h"
+#include "core/Reach.h"
 #include "progress/ROOT_LevelData.h"
 #include "ui/ROOT_LangManager.h"
 #include "screens/HowToPlayPanel.h"
@@ -28,20 +29,20 @@ protected:
     }
     // Popups a second click opened on the screen after its button's.
     std::vector<std::string> strays_;
-    Root::ROOT_LevelData* Record(const std::string& level) const { return Root::ROOT_PlayerProfile::Current()->GetLevelData(level); }
+    Root::ROOT_LevelData* Record(const std::string& level) const { return Root::Reach<Root::ROOT_PlayerProfile>()->GetLevelData(level); }
 };
 
 TEST_F(GameDoubleClicks, EachButtonOnTheRoadActsOnceAndTheProgressStays) {
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu({}, 2));
-    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SlotsNames(), std::vector<std::string>{"Mia"}) << "one profile";
+    EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames(), std::vector<std::string>{"Mia"}) << "one profile";
     EXPECT_EQ(mainMenus_, 1);
     // The second click comes while the naming popup plays its closing: it reaches nothing on
     // the main menu under it.
     Steps(60);
-    const std::string language = Root::Managers::LangManager()->CurrentLanguage;
+    const std::string language = Root::Reach<Root::ROOT_LangManager>()->CurrentLanguage;
     for (Root::Popup* stray : Ui().CloseOpenPopups(false, false)) strays_.push_back(stray->GetGameObject().Name());
     ASSERT_TRUE(UntilTheCurtainIsUp());
-    EXPECT_EQ(Root::Managers::LangManager()->CurrentLanguage, language);
+    EXPECT_EQ(Root::Reach<Root::ROOT_LangManager>()->CurrentLanguage, language);
 
     ASSERT_NO_FATAL_FAILURE(ThroughTheFirstLevel({}, 2));
     EXPECT_EQ(levelStarts_, 1);

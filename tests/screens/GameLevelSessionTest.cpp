@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GameRoad.h"
-#include "boot/Managers.h"
 #include "boot/ROOT_LevelLauncher.h"
+#include "core/Reach.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "screens/ROOT_LevelButton.h"
@@ -28,7 +28,7 @@ TEST_F(GameLevelSession, ALevelChosenOnTheMapPlaysWithItsSessionAndIsRecordedOnc
     ASSERT_TRUE(Click("BriefingPlayButton"));
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_2"; }));
 
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     ASSERT_NE(profile, nullptr);
     // The briefing plays the level at its difficulty, intro and gameplay unskipped.
     const Root::LevelSession chosen{.contentId = "4_2",
@@ -36,7 +36,7 @@ TEST_F(GameLevelSession, ALevelChosenOnTheMapPlaysWithItsSessionAndIsRecordedOnc
                                     .difficulty = profile->CurrentDifficulty(),
                                     .skips = {},
                                     .mechanic = "E"};
-    Root::ROOT_LevelLauncher* launcher = Root::Managers::LevelLauncher();
+    Root::ROOT_LevelLauncher* launcher = Root::Reach<Root::ROOT_LevelLauncher>();
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(launcher->Session(), chosen);
     auto* levelManager = dynamic_cast<Mechanics::BaseLevelManager*>(Root::ROOT_LevelLauncher::LevelManager());

@@ -11,7 +11,7 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
-#include "boot/Managers.h"
+#include "core/Reach.h"
 #include "engine/app/InputScriptPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -47,7 +47,7 @@ protected:
     // Loads the base scene and counts the hub's screen changes from then on.
     void Boot() {
         ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
-        Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+        Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
         ASSERT_NE(hub, nullptr);
         hub->MainMenuLoaded.Add([this] { ++mainMenus_; });
         hub->MapLoaded.Add([this] { ++maps_; });
@@ -56,7 +56,7 @@ protected:
         hub->BriefingPopupOpen.Add([this](const std::string&) { ++briefings_; });
         hub->GameplayStarted.Add([this](const std::string& level) { playing_ = level; });
     }
-    Root::ROOT_UIManager& Ui() const { return *Root::Managers::UIManager(); }
+    Root::ROOT_UIManager& Ui() const { return *Root::Reach<Root::ROOT_UIManager>(); }
     template <class T>
     T* PopupOf(const engine::Weak<Root::Popup>& field) const {
         return dynamic_cast<T*>(field.Get());
@@ -91,7 +91,7 @@ protected:
     bool TapThroughTheTutorials() {
         int idle = 0;
         return StepUntil([this, &idle] {
-            const Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current();
+            const Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>();
             if (!tutorials || !tutorials->IsTutorialActive()) return ++idle >= 60;
             idle = 0;
             engine::Input::Of(*world_).Script().Click(screen_ * 0.5f);

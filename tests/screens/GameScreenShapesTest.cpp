@@ -10,10 +10,10 @@
 
 #include "GameRoad.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
-#include "boot/Managers.h"
 #include "screens/ROOT_BriefingManager.h"
 #include "screens/ROOT_BriefingPopup.h"
 #include "screens/ROOT_HUD.h"
@@ -144,7 +144,7 @@ TEST_P(GameScreenShapes, TheSummaryOfALevelWithoutAnOutroHasNoHudOverIt) {
     ASSERT_TRUE(StepUntil([&] { return playing_ == "4_1"; }));
     Steps(60);
     ASSERT_TRUE(AnyHudShown()) << "the level plays with its HUD";
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     ASSERT_NE(launcher, nullptr);
     Root::ILevelLauncher::Skips skips = launcher->GetSkips();
     skips.outro = true;
@@ -205,7 +205,7 @@ TEST_P(GameScreenShapes, TheRoadsScreensHoldAndTheirLabelsFit) {
 TEST_P(GameScreenShapes, TheCafesBriefingWritesItsGoalsAboveItsDescription) {
     ToTheMainMenu();
     ThroughTheFirstLevel();
-    Root::ROOT_BriefingManager* briefings = Root::Managers::BriefingManager();
+    Root::ROOT_BriefingManager* briefings = Root::Reach<Root::ROOT_BriefingManager>();
     ASSERT_NE(briefings, nullptr);
     briefings->OpenBriefingForLevel("1_1", Root::Difficulty::Medium, [] {});
     auto* briefing = PopupOf<Root::ROOT_BriefingPopup>(Ui().briefingPopup);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameRoad.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -149,7 +150,7 @@ TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     ASSERT_TRUE(StepUntil([&] { return mainMenus_ > menus; }));
     Steps(40);
     ASSERT_TRUE(UntilTheCurtainIsUp());
-    const std::vector<std::string> names = Root::ROOT_PlayerProfile::Current()->SlotsNames();
+    const std::vector<std::string> names = Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames();
     EXPECT_EQ(names.size(), 2u);
     EXPECT_EQ(names.front(), "Mia") << "the first profile stays";
     if (!places->IsOpen()) {
@@ -167,7 +168,7 @@ TEST_P(GameScreensLayout, TheFrontEndsProfileAndSettingsPopups) {
     ExpectClean("the question before deleting a profile");
     ASSERT_TRUE(Click("declineButton"));
     ASSERT_TRUE(StepUntil([&] { return !question->IsOpen(); }));
-    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SlotsNames().size(), 2u);
+    EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SlotsNames().size(), 2u);
     if (places->IsOpen()) places->Close();
     ASSERT_TRUE(StepUntil([&] { return !places->IsOpen() && !naming->IsOpen(); }));
     ASSERT_TRUE(UntilTheCurtainIsUp());

@@ -13,6 +13,7 @@
 #include "GameRoad.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,7 @@ class HowToPlayPanelInGame : public game_road::GameRoad {};
 TEST_F(HowToPlayPanelInGame, TheMainMenusSettingsShowARowPerHintWithItsPictureAndText) {
     ASSERT_NO_FATAL_FAILURE(ToTheMainMenu());
     ASSERT_TRUE(UntilTheCurtainIsUp());
-    const Root::ROOT_ConfigManager* config = Root::ROOT_ConfigManager::Current();
+    const Root::ROOT_ConfigManager* config = Root::Reach<Root::ROOT_ConfigManager>();
     ASSERT_TRUE(config && config->MainConfig.Get());
     const std::vector<Root::HowToPlayHint>& hints = config->MainConfig->howToPlayHints;
     ASSERT_EQ(hints.size(), SampleHints().size());

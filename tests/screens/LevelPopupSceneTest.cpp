@@ -13,6 +13,7 @@
 
 #include "core/CONSTANTS.h"
 #include "boot/CoreComponents.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -93,7 +94,7 @@ protected:
                   nullptr);
         briefing_ = world_.CreateObject("BriefingManager")->AddComponent<RecordingBriefing>();
         Step();
-        Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+        Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui, nullptr);
         popup_ = dynamic_cast<Root::LevelPopup*>(ui->journalPopup.Get());
         ASSERT_NE(popup_, nullptr) << "the UI manager's journal popup is the level list";

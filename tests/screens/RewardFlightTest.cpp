@@ -5,6 +5,7 @@
 #include "RewardTestSupport.h"
 #include "core/Extensions.h"
 #include "core/IRewardFlight.h"
+#include "core/Services.h"
 #include "engine/anim/Tween.h"
 #include "ui/FlyingCanvasRewardFlight.h"
 
@@ -344,7 +345,7 @@ private:
 
 TEST_F(RewardFlightTest, TheSharedRewardFlightLaunchesOneCoinPerRewardWithARealTimeGap) {
     RecordingFlight flight(*world_);
-    Root::IRewardFlight::SetCurrent(&flight);
+    Root::Provide<Root::IRewardFlight>(&flight);
     struct Host : engine::Component {};
     auto* host = world_->CreateObject("Host")->AddComponent<Host>();
     for (int count : {0, -2}) {

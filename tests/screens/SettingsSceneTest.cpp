@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/CoreComponents.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
@@ -35,7 +36,7 @@ protected:
         engine::SceneFiles::Of(world_).SetSceneFolder(GAME_TEST_FIXTURES_DIR "/scenes");
         ASSERT_NE(engine::SceneFiles::Of(world_).LoadScene("settings_popups"), nullptr);
         world_.Step(0.02f);
-        ui_ = Root::ROOT_UIManager::Current();
+        ui_ = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui_, nullptr);
         ui_->Init();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SummaryTestSupport.h"
+#include "core/Reach.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneFiles.h"
 #include "support/SummaryScene.h"
@@ -27,7 +28,7 @@ protected:
                                                                    engine::LoadSceneMode::Additive),
                   nullptr);
         world_.Step(1.0f / 60.0f);
-        ui_ = Root::ROOT_UIManager::Current();
+        ui_ = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui_, nullptr);
         popup_ = dynamic_cast<Root::ROOT_SummaryPopup*>(ui_->summaryPopup.Get());
         ASSERT_NE(popup_, nullptr);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/Services.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Paths.h"
 #include "story/Actor.h"
@@ -33,7 +34,7 @@ void ActorFixture::SetUp() {
         std::ofstream(data_.Path() / "skeletons" / (std::string(name) + ".skeleton.json")) << kDoll;
     engine::Paths::Of(*world).SetDataFolder(data_.Path());
     engine::SkeletonData::ClearCache();
-    Root::ROOT_ActorStateManager::Current().Init();
+    Root::Service<Root::ROOT_ActorStateManager>().Init();
     // The timelines live on the launcher's object, as in the game; this one knows the actors.
     world->Destroy(host);
     launcher = world->CreateObject("stage")->AddComponent<ActorLauncher>();
@@ -44,7 +45,7 @@ void ActorFixture::SetUp() {
 }
 
 void ActorFixture::TearDown() {
-    Root::ROOT_ActorStateManager::Current().Init();
+    Root::Service<Root::ROOT_ActorStateManager>().Init();
     engine::SkeletonData::ClearCache();
     TimelineFixture::TearDown();
 }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "ActorFixture.h"
+#include "core/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
@@ -227,7 +228,7 @@ TEST_F(ActorTest, DirectionsMapToSkeletonTypes) {
 }
 
 TEST_F(ActorTest, TheStateManagerRemembersAttachmentsAndInitWearsThemAgain) {
-    Root::ROOT_ActorStateManager& states = Root::ROOT_ActorStateManager::Current();
+    Root::ROOT_ActorStateManager& states = Root::Service<Root::ROOT_ActorStateManager>();
     EXPECT_EQ(states.GetActorsAnimationAttachment("tom"), "");
     EXPECT_FALSE(states.ActorContainsAnimationAttachment("tom"));
     states.AddActorsAttachment("tom", "hat");

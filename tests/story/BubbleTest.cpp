@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CONSTANTS.h"
+#include "core/Reach.h"
 #include "support/FakeLevelLauncher.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/Log.h"
@@ -84,7 +85,7 @@ public:
 TEST(BubbleCanvas, AStoryBubbleTellsTheLevelThatItWaitsForAPress) {
     storytest::BubbleWorld w;
     auto* launcher = w.world.CreateObject("LevelLauncher")->AddComponent<FakeLauncher>();
-    ASSERT_EQ(Root::ILevelLauncher::Current(), launcher);
+    ASSERT_EQ(Root::Reach<Root::ILevelLauncher>(), launcher);
     Root::BubbleSpeaker* mia = w.Speaker("Mia", {0, 0, 0}, 60);
     Bubble* bubble = w.canvas->ShowStoryBubble(mia, std::string("Hello!"), Kind::Simple, Tip::Simple, true, false);
     EXPECT_TRUE(launcher->storyBubble);

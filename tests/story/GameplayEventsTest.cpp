@@ -8,6 +8,7 @@
 
 #include "FakeStoryGameplay.h"
 #include "TimelineFixture.h"
+#include "core/Services.h"
 #include "engine/io/Paths.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -38,7 +39,7 @@ class GameplayEventsTest : public storytest::TimelineFixture {
 protected:
     void SetUp() override {
         TimelineFixture::SetUp();
-        IStoryGameplay::SetCurrent(&gameplay);
+        Root::Provide<IStoryGameplay>(&gameplay);
         for (const char* name : {"Darts", "Quiz"})
             gameplay.minigames[name] = world->CreateObject(name)->AddComponent<engine::Component>();
     }

@@ -6,6 +6,7 @@
 
 #include "FakeStoryGameplay.h"
 #include "TimelineFixture.h"
+#include "core/Services.h"
 #include "support/FakeGameplayScore.h"
 #include "core/ROOT_EventManager.h"
 #include "engine/core/GameObject.h"
@@ -111,7 +112,7 @@ protected:
         popup_->Init();
 
         gameplay_.panel = panel_;
-        Root::IStoryGameplay::SetCurrent(&gameplay_);
+        Root::Provide<Root::IStoryGameplay>(&gameplay_);
         auto* model = Mechanics::MechanicsConnector::GetMechanicsModel(Mechanics::MechanicsEnum::EXAMPLE);
         model->LevelManager.Set(&levelManager_, nullptr);
         model->Timeline.Set(&mechanic_, nullptr);

@@ -8,6 +8,7 @@
 #include "content/ROOT_ThemeManager.h"
 #include "core/ClipSet.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -62,11 +63,11 @@ protected:
         Frames(1);  // everything awake and started
         ui->Init();
         cameras->Init();
-        Root::IAudioHost::SetCurrent(&audioWiring);
+        Root::Provide<Root::IAudioHost>(&audioWiring);
         audio->Init();
     }
     void TearDown() override {
-        Root::IAudioHost::SetCurrent(nullptr);
+        Root::Provide<Root::IAudioHost>(nullptr);
         TimelineFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include "content/IAudioHost.h"
 #include "content/ROOT_ThemeManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/ThemeConfig.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
@@ -250,7 +251,7 @@ TEST_F(TimelineRuntimeTest, TheFirstScriptSetsTheLevelsThemeOnce) {
         void StorePlaySound(bool) override {}
         std::optional<LevelPlace> CurrentLevelPlace() const override { return LevelPlace{"2_5", 2, "5"}; }
     } place;
-    Root::IAudioHost::SetCurrent(&place);
+    Root::Provide<Root::IAudioHost>(&place);
     auto* themes = world->CreateObject("Themes")->AddComponent<Root::ROOT_ThemeManager>();
     engine::GameObject* configObject = world->CreateObject("ThemeConfig");
     auto* config = configObject->AddComponent<Root::ThemeConfig>();
@@ -269,7 +270,7 @@ TEST_F(TimelineRuntimeTest, TheFirstScriptSetsTheLevelsThemeOnce) {
     Build({{"X", "0"}})->Play(false);
     Frames(1);
     EXPECT_EQ(themes->CurrentTheme(), other) << "a theme set since the last gameplay stays";
-    Root::IAudioHost::SetCurrent(nullptr);
+    Root::Provide<Root::IAudioHost>(nullptr);
 }
 
 TEST_F(TimelineRuntimeTest, SkippingAnUnfinishedLastBlockSkipsItsEventsAndASecondSkipEndsPlaying) {
@@ -519,14 +520,14 @@ TEST_F(TimelineRuntimeTest, AGameCutsceneWatchedThroughIsMarkedTwoAndSkippedOneO
     watched->Play(false);
     Frames(4);
     ASSERT_EQ(host->transitions, 1);
-    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, 2);
+    EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot()->isIntroWatched, 2);
 
     ROOT_Timeline* skipped = Build({{"X", "0"}, {"BREAK", "0"}});
     skipped->Play(false);
     skipped->SkipToBreak(true, false);
     skipped->SkipToBreak(true, false);
     Frames(4);
-    EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, 2);
+    EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot()->isIntroWatched, 2);
 }
 
 TEST_F(TimelineRuntimeTest, ALevelCutsceneIsMarkedInItsLevelAndAnnouncedOnlyTheFirstTimeItIsWatchedThrough) {
@@ -579,8 +580,8 @@ TEST_F(TimelineRuntimeTest, OnlyTheGameIntroMarksTheGameIntro) {
         timeline->Play(false);
         Frames(4);
         ASSERT_EQ(host->transitions, transitions + 1) << c.contentId;
-        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isIntroWatched, c.marked) << c.contentId;
-        EXPECT_EQ(Root::ROOT_PlayerProfile::Current()->SelectedSlot()->isOutroWatched, 0) << c.contentId;
+        EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot()->isIntroWatched, c.marked) << c.contentId;
+        EXPECT_EQ(Root::Reach<Root::ROOT_PlayerProfile>()->SelectedSlot()->isOutroWatched, 0) << c.contentId;
     }
 }
 

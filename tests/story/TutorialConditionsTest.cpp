@@ -5,6 +5,7 @@
 
 #include "FakeStoryGameplay.h"
 #include "TutorialFixture.h"
+#include "core/Services.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "progress/ROOT_LevelData.h"
@@ -114,7 +115,7 @@ TEST_F(TutorialFixture, ObjectiveIsOpenedComparesThePanelWithTheExpectedValue) {
 
 TEST_F(TutorialFixture, LocationMarkerEnabledAsksTheMapForTheLocationsMarker) {
     FakeStoryGameplay game;
-    Root::IStoryGameplay::SetCurrent(&game);
+    Root::Provide<Root::IStoryGameplay>(&game);
     struct Case {
         const char* name;
         bool map;
@@ -145,7 +146,7 @@ TEST_F(TutorialFixture, LocationMarkerEnabledAsksTheMapForTheLocationsMarker) {
 TEST_F(TutorialFixture, StoryAchievementsSeenLooksForTheTitlesTypeOrAnyStoryAchievement) {
     FakeStoryGameplay game;
     game.storyAchievementTypes = {{"Baker", "StoryAchievement_2"}, {"Chef", "StoryAchievement_5"}};
-    Root::IStoryGameplay::SetCurrent(&game);
+    Root::Provide<Root::IStoryGameplay>(&game);
     struct Case {
         const char* name;
         std::vector<std::string> seen;

@@ -8,6 +8,7 @@
 #include "content/IContentHost.h"
 #include "content/LocationsSheet.h"
 #include "content/TimelineSheet.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -19,9 +20,9 @@ namespace testsupport {
 // recorded with the world's frame count at the time.
 class FakeContentHost : public Root::IContentHost {
 public:
-    FakeContentHost() { Root::IContentHost::SetCurrent(this); }
+    FakeContentHost() { Root::Provide<Root::IContentHost>(this); }
     ~FakeContentHost() override {
-        if (Root::IContentHost::Current() == this) Root::IContentHost::SetCurrent(nullptr);
+        Root::Withdraw<Root::IContentHost>(this);
     }
 
     // A script of (event, actor cell) rows.

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         world_.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         config_ = world_.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
-        Root::ROOT_MainConfig::Current().Reset(config_);
+        Root::ROOT_MainConfig::Use(config_);
         engine::GameObject* managers = world_.CreateObject("MainManager");
         managers->AddComponent<Root::InputManager>();
         ui_ = managers->AddComponent<Root::ROOT_UIManager>();

@@ -72,7 +72,7 @@ struct ControllerWorld {
         config = world.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
         config->useController = true;
         config->debugMode = true;  // the logging facade's reports reach the log
-        Root::ROOT_MainConfig::Current().Reset(config);
+        Root::ROOT_MainConfig::Use(config);
         manager = world.CreateObject("InputManager")->AddComponent<Root::InputManager>();
         view = world.CreateObject("View")->AddComponent<Root::InputView>();
         manager->CurrentView.Reset(view);
@@ -82,7 +82,7 @@ struct ControllerWorld {
         controller->Activate();
         manager->currentPlayerControllers.push_back(controller);
     }
-    ~ControllerWorld() { Root::ROOT_MainConfig::Current().Reset(nullptr); }
+    ~ControllerWorld() { Root::ROOT_MainConfig::Use(nullptr); }
 
     // A world selectable: a box collider of that size centred at the position.
     template <class T = Probe>

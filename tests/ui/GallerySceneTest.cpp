@@ -7,6 +7,7 @@
 
 #include "boot/CoreComponents.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -39,13 +40,13 @@ struct GalleryWorld {
         engine::SceneFiles::Of(world).SetTemplateFolder(std::string(GAME_TEST_DATA_DIR) + "/templates");
         engine::RenderSystem::Of(world).SetScreenSize({1280, 640});
     }
-    ~GalleryWorld() { Root::ROOT_MainConfig::Current().Reset(nullptr); }
+    ~GalleryWorld() { Root::ROOT_MainConfig::Use(nullptr); }
     const engine::DrawList& Frame() {
         world.Step(1.0f / 60.0f);
         return engine::RenderSystem::Of(world).GetDrawList();
     }
     std::string Selected() {
-        Root::InputManager* manager = Root::InputManager::Current();
+        Root::InputManager* manager = Root::Reach<Root::InputManager>();
         if (!manager || manager->currentPlayerControllers.empty()) return "";
         Root::SelectableObject* s = manager->currentPlayerControllers.front()->CurSelectedObject();
         return s ? s->GetGameObject().Name() : "";

@@ -5,6 +5,7 @@
 
 #include "core/ROOT_EventManager.h"
 #include "boot/CoreComponents.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
@@ -28,10 +29,10 @@ protected:
         engine::SceneFiles::Of(world_).SetSceneFolder(GAME_TEST_FIXTURES_DIR "/scenes");
         ASSERT_NE(engine::SceneFiles::Of(world_).LoadScene("generic_popups"), nullptr);
         world_.Step(0.02f);
-        ui_ = Root::ROOT_UIManager::Current();
+        ui_ = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui_, nullptr);
         ui_->Init();
-        hub_ = Root::ROOT_EventManager::Current();
+        hub_ = Root::Reach<Root::ROOT_EventManager>();
         ASSERT_NE(hub_, nullptr);
         hub_->PopupShow.Add([this](Root::Popup* p) { events_.push_back("show " + p->gameObject()->Name()); });
         hub_->PopupHide.Add([this](Root::Popup* p) { events_.push_back("hide " + p->gameObject()->Name()); });

@@ -35,7 +35,7 @@ protected:
         engine::Paths::Of(world_).SetDataFolder(GAME_TEST_DATA_DIR);
         config_ = world_.CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
         config_->useController = true;
-        Root::ROOT_MainConfig::Current().Reset(config_);
+        Root::ROOT_MainConfig::Use(config_);
         engine::GameObject* frameObject = world_.CreateObject("SelectionFrame0", nullptr, true);
         image_ = frameObject->AddComponent<Root::SkinableImage>();
         frame_ = frameObject->AddComponent<Root::FlyingSelectionFrame>();
@@ -44,7 +44,7 @@ protected:
         input_->playerConfigs[0].selectionFrame.Reset(frame_);
         input_->Init();
     }
-    void TearDown() override { Root::ROOT_MainConfig::Current().Reset(nullptr); }
+    void TearDown() override { Root::ROOT_MainConfig::Use(nullptr); }
 
     template <class View = InputView>
     View* MakeView(const std::string& name, int selectables) {

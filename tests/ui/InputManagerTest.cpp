@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/UiTestWorld.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ using Root::SelectableObject;
 class EveryPlayerView : public InputView {
 public:
     void OnViewActivate() override {
-        if (InputManager* input = InputManager::Current()) input->ActivateAll();
+        if (InputManager* input = Root::Reach<InputManager>()) input->ActivateAll();
     }
 };
 

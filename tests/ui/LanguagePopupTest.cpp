@@ -9,6 +9,7 @@
 #include "boot/CoreComponents.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -160,7 +161,7 @@ TEST_F(LanguagePopupTest, OpeningWhileTheTranslationsReloadIsIgnored) {
     EXPECT_TRUE(popup_->IsOpen());
     // Closing with the language unchanged sets nothing.
     int changes = 0;
-    auto& changed = Root::ROOT_EventManager::Current()->LanguageChanged;
+    auto& changed = Root::Reach<Root::ROOT_EventManager>()->LanguageChanged;
     const engine::Subscription counting = changed.Add([&](Language, Language) { ++changes; });
     popup_->Close();
     changed.Remove(counting);

@@ -17,6 +17,7 @@
 #include "core/LanguageConfig.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -48,7 +49,7 @@ struct SheetLoadingRoot : engine::Component, Root::IAppRoot {
         ++loads;
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
-        if (ROOT_LangManager* lang = ROOT_LangManager::Current()) {
+        if (ROOT_LangManager* lang = Root::Reach<ROOT_LangManager>()) {
             lang->Translations(sheets[CONSTANTS::LANGUAGE()]);
             lang->CommonTranslations({});
         }

@@ -6,6 +6,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
@@ -179,7 +180,7 @@ TEST_F(LoadingMenuTest, ShowHidesTheOtherMenusAndLiftsTheCurtainHideDropsItAndKe
 
 TEST_F(LoadingMenuTest, HintIsATranslatedKeyOfTheGenericAndTheProjectsHints) {
     auto* config = world_.CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     lang_->translations = {{"hint_generic", "Generic hint"}, {"hint_project", "Project hint"}};
     struct Case {
         std::vector<std::string> generic, project;
@@ -249,7 +250,7 @@ TEST_F(LoadingMenuTest, WithoutALoadingCharacterBundleTheMenuStillInitialisesAnd
 namespace {
 
 TEST_F(LoadingMenuTest, TheLoadingScreenCountsAsShownWhileTheMenuIsUpWithItsVisuals) {
-    Root::ILoadingScreen* screen = Root::ILoadingScreen::Current();
+    Root::ILoadingScreen* screen = Root::Reach<Root::ILoadingScreen>();
     ASSERT_EQ(screen, ui_);
     EXPECT_FALSE(screen->LoadingScreenVisible());
     ShowMenu();

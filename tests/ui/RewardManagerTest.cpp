@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IRewardFlight.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "progress/PlayerReward.h"
@@ -29,7 +30,7 @@ public:
 class RewardManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Root::IRewardFlight::SetCurrent(&flight_);
+        Root::Provide<Root::IRewardFlight>(&flight_);
         manager_ = world_.CreateObject("RewardManager")->AddComponent<Root::ROOT_RewardManager>();
         manager_->Init();
     }

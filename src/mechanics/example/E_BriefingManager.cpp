@@ -1,6 +1,7 @@
 #include "mechanics/example/E_BriefingManager.h"
 
 #include "core/FindCached.h"
+#include "core/Reach.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_BriefingManager.h"
@@ -30,7 +31,7 @@ Mechanics::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnMainRewards(cons
 }
 
 void E_BriefingManager::PreparePlayButton(std::function<void()> onClick) {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (auto* popup = ui ? dynamic_cast<Root::ROOT_BriefingPopup*>(ui->briefingPopup.Get()) : nullptr)
         popup->InitPlayButton(std::move(onClick));
 }
@@ -38,7 +39,7 @@ void E_BriefingManager::PreparePlayButton(std::function<void()> onClick) {
 void E_BriefingManager::PreparePopupUI(Root::ROOT_BriefingPopup& popup, const std::string& levelId, Root::Difficulty,
                                        std::function<void()>, std::function<void()>) {
     popup.ToggleMLHeader(false);
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const std::string number = profile ? profile->GetLevelVisibleNumber(levelId) : std::string();
     popup.SetLevelText(Root::ROOT_LangManager::Translate("level") + " " + (number.empty() ? levelId : number));
 }

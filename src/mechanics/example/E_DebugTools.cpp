@@ -1,6 +1,7 @@
 // The template's side of the debug tools: its debug manager and its page of the level panel.
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/ui/Text.h"
 #include "framework/NotImplementedError.h"
 #include "mechanics/example/E_DebugManager.h"
@@ -21,7 +22,7 @@ void E_DebugPanel::InitButtons() {
 }
 
 void E_DebugPanel::Update() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     SetButtonsState(launcher && launcher->IsPlayingGameplay());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -12,7 +13,7 @@ namespace Example {
 namespace {
 
 Root::ILevelLauncher* Launcher() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher) Root::ROOT_DebugManager::LogError("E_HUD: there is no level launcher to tell.");
     return launcher;
 }

@@ -1,6 +1,7 @@
 #include "mechanics/example/E_IngameMenu.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "mechanics/example/E_HUD.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "ui/InputManager.h"
@@ -26,16 +27,16 @@ void E_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynami
 void E_IngameMenu::OnMinigameFinish() { SetVisibleHUD(); }
 
 void E_IngameMenu::StartGameplay(bool instant) {
-    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(instant);
+    if (Root::ROOT_CameraManager* camera = Root::Reach<Root::ROOT_CameraManager>()) camera->InitIngameCalculation(instant);
     // The game menu picks the layout; without one the template plays with its bottom HUD.
     if (!currentHUD()) ShowHudHorizontalBottom();
     // The game menu hid the HUD for the cutscene; it is its switch that turns it back on.
-    if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
+    if (Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>()) game->SetVisibleHUD(true);
     else SetVisibleHUD();
     // The template's controller walks the shown HUD's buttons: its view becomes the current one.
     Root::ROOT_HUD* hud = currentHUD();
     Root::InputView* view = hud ? hud->GetComponent<Root::InputView>() : nullptr;
-    Root::InputManager* input = Root::InputManager::Current();
+    Root::InputManager* input = Root::Reach<Root::InputManager>();
     if (!view || !input) return;
     view->Init();
     input->SetView(view);

@@ -2,6 +2,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,7 @@ void E_LevelButton::SetStarShown(size_t index, bool show) {
     engine::Image* image = index < starImages.size() ? starImages[index].Get() : nullptr;
     if (!image) return;
     const int star = index < _starsList.size() ? _starsList[index] : -1;
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const bool earned = show && star >= 0;
     if (earned && ui) image->sprite = ui->GetDifficultyStarSprite(static_cast<Root::Difficulty>(star), false);
     image->GetGameObject().SetActive(earned);
@@ -64,7 +65,7 @@ void E_LevelButton::ShowStar(int index) {
     if (index < 0) return;
     SetStarShown(static_cast<size_t>(index), true);
     const bool earned = static_cast<size_t>(index) < _starsList.size() && _starsList[static_cast<size_t>(index)] >= 0;
-    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current(); earned && audio && audio->Initialized())
+    if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>(); earned && audio && audio->Initialized())
         audio->OnPlayUISoundDelegate(Root::UISoundMarker::navbarPopupStar, &audio->GetGameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,7 +16,7 @@ namespace Example {
 namespace {
 
 bool AutoplayOn() {
-    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     return debug && debug->autoplay;
 }
 
@@ -44,7 +45,7 @@ void E_LevelManager::StartMechanicGameplay() {
 engine::Routine E_LevelManager::AutoplayComplete() {
     // A frame later: the launcher has finished entering its gameplay sub-state by then.
     co_await engine::NextFrame{};
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (AutoplayOn() && launcher && launcher->IsPlayingGameplay()) E_HUD::Complete();
 }
 void E_LevelManager::SkipMechanicGameplay() { Root::ROOT_DebugManager::LogError("Examplegameplay skipped."); }
@@ -67,7 +68,7 @@ void E_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
     core->Init(Root::MinigameParameters{});
     // The autoplay goes on from the level played last. Only the autoplay's plays record it:
     // the map, shown a workshop level as the last played, holds its level buttons.
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current(); profile && AutoplayOn())
+    if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>(); profile && AutoplayOn())
         profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(core);
 }

@@ -1,3 +1,4 @@
+#include "core/Reach.h"
 #include "mechanics/example/E_Parts.h"
 
 #include "ui/InputManager.h"
@@ -6,7 +7,7 @@
 namespace Example {
 
 void E_PlayerController::InterpretInput(float, bool, Root::ActionButtonEventType, Root::InputPlayer* player, engine::Vec3) {
-    Root::InputManager* input = Root::InputManager::Current();
+    Root::InputManager* input = Root::Reach<Root::InputManager>();
     if (!input) return;
     for (const auto& controller : input->GetAllControllers()) {
         if (!controller || controller->Player() != player) continue;

@@ -1,4 +1,5 @@
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "mechanics/example/E_Parts.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -13,7 +14,7 @@ namespace Example {
 
 std::shared_ptr<Root::LevelRewardData> E_PlayerProfile::HandleScore(const std::string& levelName) {
     auto rewards = std::make_shared<Root::LevelRewardData>();
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
     if (!record) return rewards;
     Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::GetMechanicsModel(MechanicKey());

@@ -3,6 +3,7 @@
 
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Layout.h"
@@ -60,7 +61,7 @@ engine::Routine BaseDebugPanel::Connect() {
 }
 
 void BaseDebugPanel::JoinRootLevelControl() {
-    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
     Root::ROOT_DebugPanel* root = tools ? tools->RootLevelControl() : nullptr;
     if (!root || root == this) return;
     root->AddSubPanel(this);

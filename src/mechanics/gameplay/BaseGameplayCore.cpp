@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "framework/ILevelManager.h"
@@ -59,7 +60,7 @@ void BaseGameplayCore::AddNestedPremiumCurrency(Root::ROOT_Minigame& nested) {
 }
 
 void BaseGameplayCore::AddPremiumCurrency(int score, int starsReached) {
-    if (Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current())
+    if (Root::ROOT_ResourcesManager* resources = Root::Reach<Root::ROOT_ResourcesManager>())
         resources->AddValueToResource("premium_currency", score, "MinigameReward",
                                       "Stars_Reached_" + std::to_string(starsReached));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/IBoardManager.h"
@@ -50,7 +51,7 @@ void BaseIngameMenu::Start() {
     // UI canvas, so every popup covers the HUD.
     if (auto* canvas = GetComponent<engine::Canvas>();
         canvas && canvas->renderMode == engine::CanvasRenderMode::ScreenSpaceCamera && !canvas->worldCamera.Get())
-        if (Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current()) canvas->worldCamera = cameras->gameplayCamera;
+        if (Root::ROOT_CameraManager* cameras = Root::Reach<Root::ROOT_CameraManager>()) canvas->worldCamera = cameras->gameplayCamera;
     if (Root::ROOT_ObjectivesUI* panel = objectives_.Get()) _defaultObjectivesUIPosition = panel->AnchoredPosition();
     if (Root::ROOT_ObjectivesUI* briefing = ingameBriefing.Get())
         _defaultCutsceneObjectivesUIPosition = briefing->AnchoredPosition();
@@ -88,7 +89,7 @@ void BaseIngameMenu::SetHudVisibility(bool visible) {
 }
 
 bool BaseIngameMenu::HudVisibility() const {
-    const Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current();
+    const Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>();
     return hudVisibility_ && (!game || game->CurrentVisibilityHUD());
 }
 
@@ -143,7 +144,7 @@ void BaseIngameMenu::StartMysteryLocation(bool instant) {
             menu->SetVisibleObjective(false);
         }
     };
-    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitCutsceneCalculation(instant, afterCamera, true);
+    if (Root::ROOT_CameraManager* camera = Root::Reach<Root::ROOT_CameraManager>()) camera->InitCutsceneCalculation(instant, afterCamera, true);
     else afterCamera();
 }
 
@@ -164,7 +165,7 @@ void BaseIngameMenu::StartGameplay(bool /*instant*/) {
         if (BaseIngameMenu* menu = self.Get(); menu && menu->gameObject()->ActiveInHierarchy())
             menu->StartRoutine(menu->CentreBoardAtFrameEnd());
     };
-    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(true, afterCamera);
+    if (Root::ROOT_CameraManager* camera = Root::Reach<Root::ROOT_CameraManager>()) camera->InitIngameCalculation(true, afterCamera);
     else afterCamera();
 }
 

@@ -8,6 +8,7 @@
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "framework/IPlayerProfile.h"
 #include "framework/MechanicsConnector.h"
@@ -98,7 +99,7 @@ engine::Routine BaseLevelManager::LoadLevelSheets(std::string levelId, std::stri
     const std::string column = LevelKey(levelId);
     Root::SheetRequestPoll poll;
     co_await engine::WaitUntil([&poll, &request] { return poll.Check({request}); });
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     const std::string documentName = config ? config->GameplaySpreadSheetName : std::string();
     levelModifiersSheet_ = std::make_unique<Root::LevelModifiersSheet>(
         request->Data(), column, documentName + "(" + levelId + ")/LevelModifiers");
@@ -133,7 +134,7 @@ std::shared_ptr<Root::LevelRewardData> BaseLevelManager::HandleScore(const std::
     std::shared_ptr<Root::LevelRewardData> rewards;
     MechanicsModel* model = MechanicsConnector::CurrentMechanicsModel();
     if (model && model->PlayerProfile) rewards = model->PlayerProfile->HandleScore(levelId);
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->HandledScoreForLevel(true);
+    if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>()) profile->HandledScoreForLevel(true);
     return rewards;
 }
 
@@ -150,8 +151,8 @@ LevelResult BaseLevelManager::Result(bool forceComplete) const {
 }
 
 LevelResult BaseLevelManager::CompleteLevel(const std::string& levelId, bool forceComplete) {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (profile && launcher && launcher->HasGameplayStarted()) {
         // A mechanic that hands out nothing leaves no record rather than a null one to fill.
         rewardData_ = HandleScore(session_.levelId);
@@ -168,15 +169,15 @@ void BaseLevelManager::Restart() {
     Root::ROOT_Minigame* current = currGameplay_.Get();
     if (current && current != MainGameplay()) {
         current->OnMinigameFinish(true);
-    } else if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
+    } else if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) {
         hub->OnLevelFinished(session_.levelId);
     }
     // Finishing a nested minigame hands the tick back to the gameplay that nested it.
     if (Root::ROOT_Minigame* now = currGameplay_.Get()) now->Clear();
-    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
+    if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>()) app->ReplayContent();
     // The replay starts from the first step: tutorials not seen yet watch their triggers again.
-    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) tutorials->Refresh();
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelRestarted(session_.levelId);
+    if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) tutorials->Refresh();
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnLevelRestarted(session_.levelId);
 }
 
 void BaseLevelManager::CompleteSideObjectiveAtScriptEnd() {
@@ -196,7 +197,7 @@ void BaseLevelManager::Resume() {
 void BaseLevelManager::BackToMainMenu() {
     Root::ROOT_Minigame* current = currGameplay_.Get();
     if (current && current != MainGameplay()) current->OnMinigameFinish(true);
-    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+    if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>()) app->LoadMap();
 }
 
 void BaseLevelManager::MarkSummarySeen() {

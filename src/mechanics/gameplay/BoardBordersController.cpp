@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -72,7 +73,7 @@ void BoardBordersController::Init(int boardWidth, int boardHeight) {
 }
 
 void BoardBordersController::CalculateScreenBorders() {
-    Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
+    Root::ROOT_CameraManager* cameras = Reach<Root::ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     if (!camera) camera = engine::Camera::Main(GetWorld());
     if (!camera) return;

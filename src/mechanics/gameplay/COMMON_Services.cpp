@@ -1,20 +1,20 @@
 #include "mechanics/gameplay/COMMON_Services.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "mechanics/gameplay/BoardManager.h"
 
 namespace Common {
 
 COMMON_EventManager* COMMON_Managers::EventManager() {
-    return Root::FindCachedOnce<COMMON_EventManager>();
+    return Root::Reach<COMMON_EventManager>();
 }
 
 Mechanics::BoardManager* COMMON_Managers::BoardManager() {
-    return Root::FindCachedOnce<Mechanics::BoardManager>();
+    return Root::Reach<Mechanics::BoardManager>();
 }
 
 COMMON_ConfigManager* COMMON_Managers::ConfigManager() {
-    return Root::FindCachedOnce<COMMON_ConfigManager>();
+    return Root::Reach<COMMON_ConfigManager>();
 }
 
 void COMMON_MainConfig::Start() {

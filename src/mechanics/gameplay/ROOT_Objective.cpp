@@ -1,8 +1,8 @@
 #include "mechanics/gameplay/ROOT_Objective.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "framework/IIngameMenu.h"
@@ -21,9 +21,9 @@ ROOT_ObjectivesUI* ROOT_Objective::Panel() {
 void ROOT_Objective::Init() {
     // A level may run without the panel: the objective still counts and ends.
     if (ROOT_ObjectivesUI* panel = Panel()) panel->Init(this, false, showProgressBar);
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnObjectiveOpen();
-    if (ROOT_BalanceManager* balance = FindCachedOnce<ROOT_BalanceManager>()) reward = balance->GetValueInt("pointsForSideObjective", 0);
+    if (ROOT_BalanceManager* balance = Reach<ROOT_BalanceManager>()) reward = balance->GetValueInt("pointsForSideObjective", 0);
     else reward = 0;
     if (hub) hub->OnSideObjectiveProgress(this, _count, goal);
 }
@@ -32,7 +32,7 @@ void ROOT_Objective::Score() {
     if (_complete) return;
     ++_count;
     if (ROOT_ObjectivesUI* panel = Panel()) panel->SetProgress();
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnSideObjectiveProgress(this, _count, goal);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnSideObjectiveProgress(this, _count, goal);
     if (!_complete && _count >= goal) Complete(true);
 }
 
@@ -47,7 +47,7 @@ void ROOT_Objective::Complete(bool success) {
     // A failed objective never fails the level: the timeline's reaction to it does nothing.
     if (!success) succeedAtTimelineEnd = false;
     _complete = true;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnSideObjectiveComplete(this, success);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnSideObjectiveComplete(this, success);
     UnsubscribeFromEvents();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -100,13 +101,13 @@ void ROOT_ObjectivesUI::Init(ROOT_Objective* objective, bool /*showProgress*/, b
 
 void ROOT_ObjectivesUI::TintPlate() {
     if (engine::Image* plate = _iconBackgroundProgressImage.Get())
-        if (const ROOT_SkinableManager* skins = ROOT_SkinableManager::Current())
+        if (const ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>())
             plate->color = skins->GetColor(ImageSkinType::ObjectiveCounterPlateIn);
 }
 
 void ROOT_ObjectivesUI::HandleProgressFrame(int segments) {
     TintPlate();
-    const ROOT_SkinableManager* skins = ROOT_SkinableManager::Current();
+    const ROOT_SkinableManager* skins = Reach<ROOT_SkinableManager>();
     const std::vector<engine::Sprite>* skinFrames =
         skins ? skins->GetAnimationFrames(AnimationSkinType::objectivesProgressFrames) : nullptr;
     const std::vector<engine::Sprite>& frames = skinFrames && !skinFrames->empty() ? *skinFrames : progressBarCounterFrames;
@@ -201,7 +202,7 @@ void ROOT_ObjectivesUI::SetCompleted(bool success) {
     SetActive(iconFail, !success);
     SetActive(iconSuccess, success);
     if (engine::Image* image = successImage.Get())
-        if (const ROOT_UIManager* ui = ROOT_UIManager::Current()) image->sprite = ui->GetDifficultyDiamondSprite(PlayedDifficulty(), true);
+        if (const ROOT_UIManager* ui = Reach<ROOT_UIManager>()) image->sprite = ui->GetDifficultyDiamondSprite(PlayedDifficulty(), true);
     engine::Animator* animator = PanelAnimator();
     if (success) {
         if (animator) animator->SetTrigger("SuccessAnimation");
@@ -232,7 +233,7 @@ void ROOT_ObjectivesUI::SetCrownSkin() {
     ObjectiveSet* crown = CrownSet.Get();
     SkinableImage* picture = crown ? crown->SkinableImage.Get() : nullptr;
     if (!picture) return;
-    const ROOT_PlayerProfile* profile = ROOT_PlayerProfile::Current();
+    const ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     switch (profile ? profile->CurrentDifficulty() : Difficulty::Easy) {
         case Difficulty::Easy: picture->skinType = ImageSkinType::PopupCrownEasy; break;
         case Difficulty::Medium: picture->skinType = ImageSkinType::PopupCrownNormal; break;

@@ -1,6 +1,7 @@
 #include "mechanics/gameplay/SideObjectiveStopActorFromReachingTarget.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 
 namespace Root {
@@ -8,7 +9,7 @@ namespace Root {
 void SideObjectiveStopActorFromReachingTarget::Init() {
     ROOT_Objective::Init();
     succeedAtTimelineEnd = true;
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub || subscription_) return;
     subscription_ = hub->ClickableActorReachedTarget.Add(
         this, [this](engine::Component* actor, ROOT_PathTarget*) { OnReachedTarget(actor); });
@@ -21,7 +22,7 @@ void SideObjectiveStopActorFromReachingTarget::OnReachedTarget(engine::Component
 
 void SideObjectiveStopActorFromReachingTarget::UnsubscribeFromEvents() {
     if (!subscription_) return;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->ClickableActorReachedTarget.Remove(subscription_);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->ClickableActorReachedTarget.Remove(subscription_);
     subscription_ = {};
 }
 

@@ -1,12 +1,13 @@
 #include "mechanics/gameplay/SideObjectivesEarnNBonusesOfType.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 
 namespace Root {
 
 void SideObjectivesEarnNBonusesOfType::Init() {
     ROOT_Objective::Init();
-    ROOT_EventManager* hub = ROOT_EventManager::Current();
+    ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (!hub || subscription_) return;
     subscription_ = hub->BonusEarned.Add(this, [this](TimeManagement::BonusType type, int seriesSize, int) {
         OnBonusEarned(type, seriesSize);
@@ -23,7 +24,7 @@ void SideObjectivesEarnNBonusesOfType::OnBonusEarned(TimeManagement::BonusType t
 void SideObjectivesEarnNBonusesOfType::UnsubscribeFromEvents() {
     if (!subscription_) return;
     // The hub can be gone when the objective goes with its scene.
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->BonusEarned.Remove(subscription_);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->BonusEarned.Remove(subscription_);
     subscription_ = {};
 }
 

@@ -3,6 +3,7 @@
 #include "content/ROOT_LevelSheetData.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "content/ROOT_ScenesManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
@@ -49,7 +50,7 @@ void SideObjectivesLevelButton::HideAllBonuses() {
 void SideObjectivesLevelButton::ShowProperAmountOfBonuses(const std::string& levelName) {
     HideAllBonuses();
     const LocationsLevelsMap* levels = LocationsLevels();
-    const Root::ROOT_ScenesManager* scenes = Root::ROOT_ScenesManager::Current();
+    const Root::ROOT_ScenesManager* scenes = Root::Reach<Root::ROOT_ScenesManager>();
     if (!levels || !scenes) return;
     const auto& sheets = *levels;
     const auto sheet = sheets.find(scenes->GetSceneForContent(levelName));

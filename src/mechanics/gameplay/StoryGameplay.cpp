@@ -4,6 +4,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -39,7 +40,7 @@ void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
 }  // namespace
 
 engine::Component* StoryGameplay::FindMinigame(const std::string& name) {
-    ROOT_MinigameManager* manager = ROOT_MinigameManager::Current();
+    ROOT_MinigameManager* manager = Reach<ROOT_MinigameManager>();
     ROOT_Minigame* minigame = nullptr;
     return manager && manager->TryGetMinigame(name, minigame) ? minigame : nullptr;
 }
@@ -86,7 +87,7 @@ void StoryGameplay::SkipMinigame(engine::Component& component) {
 }
 
 ROOT_ObjectivesUI* StoryGameplay::BriefingPanel() {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     if (Menu* menu = ui ? ui->gamePlayMenu.Get() : nullptr)
         if (auto* ingame = menu->GetGameObject().GetComponentInChildren<Mechanics::BaseIngameMenu>(true))
             if (ROOT_ObjectivesUI* panel = ingame->ingameBriefing.Get()) return panel;
@@ -115,7 +116,7 @@ void StoryGameplay::ShowObjectiveFailed() {
     if (ROOT_ObjectivesUI* panel = MechanicObjectivesPanel()) panel->SetCompleted(false);
     Mechanics::ILevelManager* level = Mechanics::MechanicsConnector::CurrentLevelManager();
     const Mechanics::BaseGameplayCore* core = level ? level->MainGameplay() : nullptr;
-    if (ROOT_EventManager* hub = ROOT_EventManager::Current()) hub->OnSideObjectiveComplete(core ? core->CurrentSideObjective() : nullptr, false);
+    if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnSideObjectiveComplete(core ? core->CurrentSideObjective() : nullptr, false);
 }
 
 void StoryGameplay::HideObjective() {
@@ -145,7 +146,7 @@ bool StoryGameplay::HasRewardPicture(const std::string& name) {
 
 void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>& rewards, const std::string& title,
                                         std::function<void()> onClaim) {
-    ROOT_UIManager* ui = ROOT_UIManager::Current();
+    ROOT_UIManager* ui = Reach<ROOT_UIManager>();
     Popup* popup = ui ? ui->timelineRewardPopup.Get() : nullptr;
     if (!popup) {
         // Nothing to claim in: the script goes on.
@@ -169,7 +170,7 @@ void StoryGameplay::OpenTimelineRewards(const std::vector<Reward>& rewards, cons
 namespace {
 
 StoryAchievement* FindStoryAchievement(const std::string& title) {
-    const StoryAchievementsConfig* config = StoryAchievementsConfig::Current();
+    const StoryAchievementsConfig* config = Reach<StoryAchievementsConfig>();
     return config ? config->FindByTitle(title) : nullptr;
 }
 
@@ -190,10 +191,10 @@ std::optional<std::string> StoryGameplay::StoryAchievementType(const std::string
     return achievement ? std::optional<std::string>(achievement->Type()) : std::nullopt;
 }
 
-bool StoryGameplay::MapLoaded() { return ROOT_MapManager::Current() != nullptr; }
+bool StoryGameplay::MapLoaded() { return Reach<ROOT_MapManager>() != nullptr; }
 
 std::optional<int> StoryGameplay::LocationMarkerState(const std::string& location) {
-    ROOT_MapManager* map = ROOT_MapManager::Current();
+    ROOT_MapManager* map = Reach<ROOT_MapManager>();
     ROOT_LocationMarker* marker = map ? map->GetLocationMarkerByLocationName(location) : nullptr;
     if (!marker) return std::nullopt;
     return static_cast<int>(marker->state);

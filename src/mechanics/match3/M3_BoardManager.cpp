@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -27,11 +28,9 @@
 
 namespace Match3 {
 
-M3_BoardManager* M3_BoardManager::Current() { return Root::Reach<M3_BoardManager>(); }
-
 const M3_BoardRules& M3_BoardManager::CurrentRules() {
     static const M3_BoardRules defaults;
-    const M3_BoardManager* board = Current();
+    const M3_BoardManager* board = Root::Reach<M3_BoardManager>();
     return board ? board->rules : defaults;
 }
 
@@ -239,7 +238,7 @@ M3_DestroyedPiece* M3_BoardManager::DestroyPieceAnimate(M3_Point point, engine::
         Root::ROOT_DebugManager::LogError(std::string("Error on retrieving tile sprite returning null! \n") +
                                           (tile ? "the tile has no sprite renderer" : "no tile at " + point.ToString()));
     }
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     Root::ROOT_FlyingCanvas* canvas = ui ? ui->flyingCanvas.Get() : nullptr;
     if (canvas && tile && targetToFly) {
         const float s = PieceSize();

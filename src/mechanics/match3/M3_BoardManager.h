@@ -59,8 +59,6 @@ public:
     // them. Empty ones are skipped when drawing.
     std::vector<M3_NodeTypeEnum> listedTileTypes;
 
-    // The match-3 board of this world's mechanics, or null.
-    static M3_BoardManager* Current();
     // Its rules, or the defaults without a board.
     static const M3_BoardRules& CurrentRules();
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -24,7 +24,7 @@ namespace {
 
 // The amount through the level's temporary modifiers of parameter aimed at name, truncated.
 int Modified(const std::string& parameter, const std::string& name, int amount) {
-    const Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    const Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     const float value = balance ? balance->ApplyTemporaryModifiers(parameter, name, static_cast<float>(amount))
                                 : static_cast<float>(amount);
     return static_cast<int>(value);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -183,7 +184,7 @@ void M3_GameplayCore::HandOver(std::vector<CharacterMove>& potentialMoves) {
     // Still this character's turn: a full ice meter or a fatal burn has not ended it already.
     const bool stillMoving = currentMatch3CharacterTurn_ == taking && taking->IsCurrentTurn;
     if (stillMoving && taking->Type() != M3_CharacterType::AI) {
-        const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+        const Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
         if (potentialMoves.empty()) {
             // A player left with nothing to play passes; the computer opponent passes by itself.
             EndTurn();

@@ -1,6 +1,7 @@
 #include "mechanics/match3/M3_IngameMenu.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "mechanics/match3/M3_CharacterStatsUI.h"
 #include "mechanics/match3/M3_HUD.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -24,8 +25,8 @@ void M3_IngameMenu::ConnectCurrentHud(Root::ROOT_HUD* hud) { SetCurrentHUD(dynam
 
 void M3_IngameMenu::StartGameplay(bool instant) {
     BaseIngameMenu::StartGameplay(instant);
-    if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
-    if (Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current(); debug && debug->isReloading)
+    if (Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>()) game->SetVisibleHUD(true);
+    if (Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>(); debug && debug->isReloading)
         debug->isReloading = false;
 }
 

@@ -8,6 +8,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -147,13 +148,13 @@ Mechanics::BaseGameplayCore* M3_LevelManager::MainGameplay() const { return Game
 
 void M3_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
     if (M3_GameplayCore* core = GameplayCore()) core->Init(Root::MinigameParameters{});
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->FadeIn(FADE_IN_DURATION);
 }
 
 void M3_LevelManager::Init(const Root::ROOT_LevelSheetData& /*levelsRow*/) {
     if (M3_GameplayCore* core = GameplayCore()) core->Init(Root::MinigameParameters{});
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->LastPlayedLevel(LevelID());
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->FadeIn(FADE_IN_DURATION);
+    if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>()) profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(GameplayCore());
 }
 
@@ -277,7 +278,7 @@ void M3_LevelManager::OnLevelFinish(bool success) {
     playerWon_ = success;
     M3_GameplayCore* core = GameplayCore();
     if (success && core && playerOneMatch3Character_) core->score = playerOneMatch3Character_->CoinNumber;
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->OnTransition();
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->OnTransition();
 }
 
 void M3_LevelManager::SkipMechanicGameplay() { playerWon_ = Root::CONSTANTS::IF_DEBUG_MODE(); }

@@ -1,6 +1,7 @@
 #include "mechanics/match3/M3_Managers.h"
 
 #include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
@@ -23,7 +24,7 @@ M3_LevelManager* M3_Managers::LevelManager() { return Root::FindCachedOnceInclud
 M3_ConfigManager* M3_Managers::ConfigManager() { return Root::FindCachedOnceIncludingInactive<M3_ConfigManager>(); }
 M3_EventManager* M3_Managers::EventManager() { return Root::FindCachedOnceIncludingInactive<M3_EventManager>(); }
 M3_SpellsManager* M3_Managers::SpellsManager() { return Root::FindCachedOnceIncludingInactive<M3_SpellsManager>(); }
-M3_BoardManager* M3_Managers::BoardManager() { return M3_BoardManager::Current(); }
+M3_BoardManager* M3_Managers::BoardManager() { return Root::Reach<M3_BoardManager>(); }
 M3_MatchCascade* M3_Managers::MatchCascade() { return Root::FindCachedOnceIncludingInactive<M3_MatchCascade>(); }
 M3_levelFinishManager* M3_Managers::LevelFinishManager() {
     return Root::FindCachedOnceIncludingInactive<M3_levelFinishManager>();

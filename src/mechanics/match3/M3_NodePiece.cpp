@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -67,7 +68,7 @@ void M3_NodePiece::OnDestroyAction(M3_IDuellist* /*character*/, int /*x*/, int /
 engine::GameObject* M3_NodePiece::GetTargetToFly(M3_IDuellist* /*character*/) const { return nullptr; }
 
 void M3_NodePiece::FlyToTarget(M3_IDuellist* flyTarget, int x, int y) {
-    if (M3_BoardManager* board = M3_BoardManager::Current()) board->DestroyPieceAnimate({x, y}, GetTargetToFly(flyTarget));
+    if (M3_BoardManager* board = Root::Reach<M3_BoardManager>()) board->DestroyPieceAnimate({x, y}, GetTargetToFly(flyTarget));
 }
 
 void M3_NodePiece::MovePieceTo(engine::Vec2 target) {
@@ -100,7 +101,7 @@ void M3_NodePiece::ResetTile() {
 void M3_NodePiece::OnDestroyAnimationEnd() { GetGameObject().SetActive(false); }
 
 void M3_NodePiece::OnPointerDown() {
-    const Root::InputManager* input = Root::InputManager::Current();
+    const Root::InputManager* input = Root::Reach<Root::InputManager>();
     if (input && !input->IsObjectInputValid(Root::InputMode::DOWN)) return;
     ClickableNode::OnPointerDown();
 }

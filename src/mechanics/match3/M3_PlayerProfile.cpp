@@ -1,6 +1,7 @@
 #include "mechanics/match3/M3_PlayerProfile.h"
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
@@ -23,7 +24,7 @@ Mechanics::BaseGameplayCore* CurrentMainGameplay() {
 
 int PlayedDifficulty() {
     if (const Mechanics::BaseGameplayCore* core = CurrentMainGameplay()) return static_cast<int>(core->CurrentDifficulty());
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     return static_cast<int>(profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium);
 }
 
@@ -45,7 +46,7 @@ void M3_PlayerProfile::HandleMainObjective(const std::string& levelName, Root::L
     Root::LevelRewardEntity star{"SummaryStar", 1, false, false, nullptr};
     if (debugCompletion || (levelManager && levelManager->IsLevelCompleted())) {
         star.EntityEarned();
-        Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+        Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
         Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
         if (record && !record->stars.empty()) {
             const bool first = record->stars.front() < 0;
@@ -63,9 +64,9 @@ void M3_PlayerProfile::HandleResultScore(const std::string& levelName, Root::Lev
     rewards.AddGatheredCoins(coins);
     // The core profile marks the level's score handled after this returns: a second
     // completion of the same play credits nothing.
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (profile && !profile->HandledScoreForLevel())
-        if (Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current())
+        if (Root::ROOT_ResourcesManager* resources = Root::Reach<Root::ROOT_ResourcesManager>())
             resources->AddValueToResource(COINS_RESOURCE, coins, Root::LevelRewardPayout::SOURCE_TYPE,
                                           COINS_SOURCE_PREFIX + levelName);
 }

@@ -1,7 +1,7 @@
 #include "mechanics/match3/M3_SpellAction.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3_Character.h"
@@ -12,7 +12,7 @@ namespace Match3 {
 
 bool M3_SpellAction::AddTimedModifier(const M3_Character& caster, const std::string& modifier, const std::string& parameter,
                                       int turns) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager();
     if (!balance || !countDowns) {
         // Without its countdown the effect would last the whole level.

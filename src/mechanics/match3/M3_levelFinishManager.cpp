@@ -1,6 +1,7 @@
 #include "mechanics/match3/M3_levelFinishManager.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "ui/ROOT_LangManager.h"
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_EventManager.h"
@@ -21,13 +22,13 @@ void M3_levelFinishManager::TriggerEndGame(M3_Character* characterWon, std::func
 void M3_levelFinishManager::ShowRetryPopup() {
     if (!onRetry_) {
         onRetry_ = [] {
-            if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->ReplayContent();
+            if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>()) app->ReplayContent();
         };
         onMap_ = [] {
-            if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
+            if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>()) app->LoadMap();
         };
     }
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!ui) return;
     if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(Root::ConfirmationPopup::Create());
     Root::ConfirmationPopup* popup = ui->confirmationPopup.Get();

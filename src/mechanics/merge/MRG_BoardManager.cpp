@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -417,14 +418,14 @@ engine::Vec2 MRG_BoardManager::GetRandomPositionOutsideBoard() const {
 }
 
 int MRG_BoardManager::GetWidthRelativeToResolution(float width) const {
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const float reference = ui ? ui->ReferenceWidth() : 0;
     if (!(reference > 0)) return 0;
     return static_cast<int>(std::floor(engine::RenderSystem::Of(GetWorld()).ScreenSize().x / reference * width));
 }
 
 int MRG_BoardManager::GetHeightRelativeToResolution(float height) const {
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const float reference = ui ? ui->ReferenceHeight() : 0;
     if (!(reference > 0)) return 0;
     return static_cast<int>(std::floor(engine::RenderSystem::Of(GetWorld()).ScreenSize().y / reference * height));

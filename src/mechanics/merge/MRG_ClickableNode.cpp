@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,7 +34,7 @@ void MRG_ClickableNode::Awake() {
 namespace {
 
 bool InputValid(Root::InputMode mode) {
-    const Root::InputManager* input = Root::InputManager::Current();
+    const Root::InputManager* input = Root::Reach<Root::InputManager>();
     return !input || input->IsObjectInputValid(mode);
 }
 

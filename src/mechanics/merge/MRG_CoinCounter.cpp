@@ -13,8 +13,6 @@
 
 namespace Merge {
 
-MRG_CoinCounter* MRG_CoinCounter::Current() { return Root::Reach<MRG_CoinCounter>(); }
-
 void MRG_CoinCounter::Init() {
     if (Root::SkinableText* text = coinsCounterText.Get()) text->text = "0";
 }

@@ -18,9 +18,6 @@ public:
 
     Root::SkinableImage* CoinsCounterIcon() const { return coinsCounterIcon.Get(); }
 
-    // The counter of the HUD on screen; without a merge HUD, the first active one.
-    static MRG_CoinCounter* Current();
-
     // Shows "0": a level starts with an empty wallet.
     void Init();
     // Shows the wallet's "coin" amount (0 without a wallet).

@@ -5,6 +5,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/MechanicsConnector.h"
@@ -48,7 +49,7 @@ void MRG_DebugManager::Init() {
         };
     }
 
-    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
     if (!tools) return;
     // Another registry (the tools' scene loaded again) has seen none of the keys so far.
     if (tools_.Get() != tools) {
@@ -82,8 +83,8 @@ void MRG_DebugManager::ResetBoard() {
 }
 
 void MRG_DebugManager::ReloadLevel() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
+    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
     if (!launcher || !tools || !launcher->IsPlayingGameplay()) return;
     // The debug tools' level jump: it checks the level and covers the reload with the dim.
     tools->CheckAndLoadSpecificLevel(launcher->LevelID());

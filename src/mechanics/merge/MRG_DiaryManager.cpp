@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -70,7 +71,7 @@ bool MRG_DiaryManager::TryParseState(std::string_view text, MRG_DiaryItemState& 
 void MRG_DiaryManager::Init() {
     if (!subscribed_) {
         // Another profile brings its own diary: the slot's entries are read again.
-        if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
+        if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) {
             profileChanged_ = hub->PlayerProfileChanged.Add(this, [this] { Build(); });
             subscribed_ = true;
         }
@@ -80,7 +81,7 @@ void MRG_DiaryManager::Init() {
 }
 
 void MRG_DiaryManager::OnDestroy() {
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current(); hub && subscribed_)
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>(); hub && subscribed_)
         hub->PlayerProfileChanged.Remove(profileChanged_);
     subscribed_ = false;
 }
@@ -130,7 +131,7 @@ void MRG_DiaryManager::CreateAllDiaryItemsData() {
 }
 
 void MRG_DiaryManager::GetDiaryItemsDataFromSave() {
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const Root::ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (!slot) return;
     for (const auto& [id, text] : slot->seenItems) {
@@ -228,7 +229,7 @@ void MRG_DiaryManager::SetDiaryItem(const std::string& id, const std::string& hi
 }
 
 void MRG_DiaryManager::SaveDiaryItemData(const std::string& name, MRG_DiaryItemState state) {
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->AddSeenItem(name, StateName(state));
+    if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>()) profile->AddSeenItem(name, StateName(state));
 }
 
 void MRG_DiaryManager::SetDiaryButtonNotification() {

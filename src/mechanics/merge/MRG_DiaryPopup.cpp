@@ -5,6 +5,7 @@
 
 #include "core/Extensions.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RichText.h"
@@ -32,7 +33,7 @@ constexpr engine::Vec2 kTabSize{200, 70};
 constexpr float kPageInset = 100;
 
 void SwitchBadge(engine::Button* button, Root::Notification* badge, bool active) {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (ui && (button || badge)) ui->HandleButtonNotification(button ? &button->GetGameObject() : nullptr, badge, active);
 }
 
@@ -87,7 +88,7 @@ void MRG_DiaryPopup::Open() {
     ShowHeader();
     Popup::Open();
     // As every popup does: its buttons take the controllers and the back key while it shows.
-    if (Root::InputManager* input = Root::InputManager::Current()) input->SetView(this);
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>()) input->SetView(this);
     ToggleNotificationLeftArrow(false);
     ToggleNotificationRightArrow(false);
     StartRoutine(WaitAndSetView());

@@ -4,6 +4,7 @@
 
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,9 +23,9 @@ namespace {
 // The source piece's picture flies to the counter's icon, which refreshes on arrival; without a
 // canvas, an icon or a picture the counter refreshes at once.
 void FlyCoinToCounter(engine::GameObject* source) {
-    MRG_CoinCounter* counter = MRG_CoinCounter::Current();
+    MRG_CoinCounter* counter = Root::Reach<MRG_CoinCounter>();
     if (!counter) return;
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     Root::ROOT_FlyingCanvas* canvas = ui ? ui->flyingCanvas.Get() : nullptr;
     const MRG_ClickableNode* visual = source ? source->GetComponent<MRG_ClickableNode>() : nullptr;
     const engine::SpriteRenderer* picture = visual ? visual->_spriteRenderer.Get() : nullptr;
@@ -51,7 +52,7 @@ void MRG_GameplayCore::AddScore(int amount, engine::GameObject* source, bool /*s
     Root::ROOT_DebugManager::Log("Added " + std::to_string(amount) + " earnedScore. Total earnedScore is " +
                                  std::to_string(score));
     FlyCoinToCounter(source);
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnScoreAdded(amount);
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnScoreAdded(amount);
 }
 
 void MRG_GameplayCore::Clear() {
@@ -60,7 +61,7 @@ void MRG_GameplayCore::Clear() {
     starsReached = 0;
     _interrupted = false;
     IsActive = false;
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->HideAllHints();
 }
 
 void MRG_GameplayCore::DebugLevelCompletion(const std::string& levelID) {

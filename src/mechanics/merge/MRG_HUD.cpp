@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_HUD.h"
 
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -60,12 +61,12 @@ void MRG_HUD::AddListeners() {
 
 void MRG_HUD::RefreshLevelId() {
     engine::Text* label = levelId.Get();
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (label && launcher) label->text = launcher->LevelID();
 }
 
 void MRG_HUD::OpenSideMenu() {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     Root::Popup* popup = ui ? ui->settingsPopup.Get() : nullptr;
     // A second tap while it opens leaves it as it is.
     if (popup && !popup->IsOpen()) popup->Open();
@@ -86,7 +87,7 @@ void MRG_HUD::OnShopButtonClick() {
 
 void MRG_HUD::HandleDiaryButtonNotification(bool active) {
     MRG_DiaryButton* diary = DiaryButton.Get();
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!diary || !ui) return;
     ui->HandleButtonNotification(&diary->GetGameObject(), diary->DiaryButtonNotification.Get(), active);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MergeManager.h"
@@ -95,7 +96,7 @@ void MRG_HintManager::ShowHint(bool onDemand) {
         for (MRG_NodeData* piece : pieces) kept.push_back(piece->weak_from_this());
     }
     actualGroupToHint = actualGroupToHint + 1 < static_cast<int32_t>(groupsToHint.size()) ? actualGroupToHint + 1 : 0;
-    Root::ROOT_HintManager* core = Root::ROOT_HintManager::Current();
+    Root::ROOT_HintManager* core = Root::Reach<Root::ROOT_HintManager>();
     if (!onDemand && core && !core->HintsEnabled()) return;
     auto shown = groupsToHint.begin() + actualGroupToHint;
     if (shown == groupsToHint.end()) {

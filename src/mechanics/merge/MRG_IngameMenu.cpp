@@ -1,5 +1,6 @@
 #include "mechanics/merge/MRG_IngameMenu.h"
 
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HUD.h"
@@ -51,7 +52,7 @@ void MRG_IngameMenu::StartGameplay(bool instant) {
         hud->RefreshLevelId();
         if (MRG_ItemDescription* description = hud->ItemDescription()) description->ResetDescription(nullptr);
     }
-    if (Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current()) game->SetVisibleHUD(true);
+    if (Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>()) game->SetVisibleHUD(true);
     else SetVisibleHUD();
     if (Merge::MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->LoadObjectives();
 }

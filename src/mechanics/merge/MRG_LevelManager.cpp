@@ -3,6 +3,7 @@
 #include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -71,21 +72,21 @@ void MRG_LevelManager::InitMainGameplay() {
 
 void MRG_LevelManager::Init(const Root::StoryLevelSheetData& /*storyRow*/) {
     InitMainGameplay();
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->FadeIn(FADE_IN_DURATION);
 }
 
 void MRG_LevelManager::Init(const Root::ROOT_LevelSheetData& /*levelsRow*/) {
     InitMainGameplay();
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->FadeIn(FADE_IN_DURATION);
-    if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current()) profile->LastPlayedLevel(LevelID());
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->FadeIn(FADE_IN_DURATION);
+    if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>()) profile->LastPlayedLevel(LevelID());
     SetCurrentGameplay(GameplayCore());
     InitAfterClear();
 }
 
 void MRG_LevelManager::InitAfterClear() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (launcher && launcher->CutsceneStandalone()) return;
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (Root::ROOT_LevelData* record = profile ? profile->GetLevelData(LevelID()) : nullptr) {
         record->unlocked = true;
         record->unlockAnimationPlayed = true;
@@ -122,7 +123,7 @@ void MRG_LevelManager::EndLevel() {
 engine::Routine MRG_LevelManager::WaitAndLeaveGameplay() {
     // Game time: a pausing popup holds the level's end until it closes.
     co_await engine::WaitSeconds{END_LEVEL_DELAY};
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->OnTransition();
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->OnTransition();
 }
 
 Mechanics::LevelResult MRG_LevelManager::CompleteLevel(const std::string& levelId, bool forceComplete) {
@@ -143,7 +144,7 @@ void MRG_LevelManager::FinishMechanicGameplay() {
 }
 
 void MRG_LevelManager::PauseGame(bool unpause) {
-    if (Root::ROOT_TimeManager* time = Root::FindCachedOnce<Root::ROOT_TimeManager>()) time->TimeScalePopup(!unpause);
+    if (Root::ROOT_TimeManager* time = Root::Reach<Root::ROOT_TimeManager>()) time->TimeScalePopup(!unpause);
     if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) {
         if (unpause)
             flying->StartNewObjectsFlying();

@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_MainManager.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_DebugManager.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
@@ -14,7 +15,7 @@ void MRG_MainManager::Init() { StartRoutine(StartUp()); }
 
 engine::Routine MRG_MainManager::StartUp() {
     co_await engine::WaitUntil([] {
-        const Root::IAppRoot* app = Root::IAppRoot::Current();
+        const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
         return app && app->AreMainSheetsLoaded();
     });
     // Without a main configuration the merge scene is not set up for play: only the screens

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "core/Extensions.h"
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -31,7 +31,7 @@ int MRG_MergeManager::ReleasedEnergy(int newPieces, float multiplier) {
 }
 
 float MRG_MergeManager::MergeHealingMultiplier() {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueFloat("mergeHealingMultiplier", 0) : 0;
 }
 

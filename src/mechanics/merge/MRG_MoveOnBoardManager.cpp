@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,7 @@
 namespace Merge {
 
 bool MRG_MoveOnBoardManager::PointerWorldPoint(engine::World& world, float depth, engine::Vec2& point) {
-    Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
+    Root::ROOT_CameraManager* cameras = Root::Reach<Root::ROOT_CameraManager>();
     engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     if (!camera) camera = engine::Camera::Main(world);
     if (!camera) return false;

@@ -6,6 +6,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "content/ROOT_LevelsSheet.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_ObjectiveSheet.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
@@ -41,7 +42,7 @@ constexpr std::array<Column, 4> COLUMNS{{
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 const Root::ROOT_LevelSheetData* LevelRow(const std::string& levelId) {
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const Root::ROOT_LevelsSheet* sheet = profile ? profile->GetSheetLevelData(levelId) : nullptr;
     if (!sheet) return nullptr;
     auto it = sheet->rows.find(std::string_view(levelId));
@@ -70,7 +71,7 @@ void MRG_ObjectivesManager::LoadObjectives() { LoadObjectives(CurrentHudSlots())
 
 void MRG_ObjectivesManager::LoadObjectives(const HudSlots& hud) {
     ClearObjectives();
-    if (const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) AddObjectivesFromSheet(launcher->LevelID());
+    if (const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) AddObjectivesFromSheet(launcher->LevelID());
     size_t nextSide = 0;
     for (engine::Weak<MRG_Objective>& weak : Objectives) {
         MRG_Objective* objective = weak.Get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "framework/MRG_LevelData.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
@@ -31,7 +32,7 @@ Mechanics::BaseGameplayCore* CurrentMainGameplay() {
 
 int PlayedDifficulty() {
     if (const Mechanics::BaseGameplayCore* core = CurrentMainGameplay()) return static_cast<int>(core->CurrentDifficulty());
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     return static_cast<int>(profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium);
 }
 
@@ -51,7 +52,7 @@ bool Raise(int& stored, int difficulty) {
 }  // namespace
 
 MRG_LevelData* MRG_PlayerProfile::GetLevelData(const std::string& levelName) {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     Root::ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (!slot) return nullptr;
     auto it = slot->levelsDatas.find(levelName);
@@ -71,9 +72,9 @@ std::shared_ptr<Root::LevelRewardData> MRG_PlayerProfile::HandleScore(const std:
     rewards->AddGatheredCoins(coins);
     // The core profile marks the level's score handled after this returns: a second call for
     // the same level credits nothing.
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (profile && !profile->HandledScoreForLevel())
-        if (Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current())
+        if (Root::ROOT_ResourcesManager* resources = Root::Reach<Root::ROOT_ResourcesManager>())
             resources->AddValueToResource(COINS_RESOURCE, coins, Root::LevelRewardPayout::SOURCE_TYPE,
                                           COINS_SOURCE_PREFIX + levelName);
     return rewards;
@@ -83,7 +84,7 @@ void MRG_PlayerProfile::HandleMainObjective(const std::string& levelName, Root::
     const MRG_LevelObjectives* objectives = MRG_LevelManager::LevelObjectives();
     if (!objectives || !objectives->GetObjective(Order::MAIN)) return;
     Root::LevelRewardEntity star{"SummaryStar", 1, false, false, nullptr};
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     Root::ROOT_LevelData* record = profile ? profile->GetLevelData(levelName) : nullptr;
     if (objectives->IsMainObjectiveCompleted()) {
         star.EntityEarned();

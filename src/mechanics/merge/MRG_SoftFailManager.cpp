@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_SoftFailManager.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
@@ -76,7 +77,7 @@ engine::Routine MRG_SoftFailManager::CheckSoftFailRoutine() {
 }
 
 void MRG_SoftFailManager::ShowSoftFailConfirmationPopup(std::function<void()> onSuccess, std::function<void()> onCancel) {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!ui) return;
     if (!ui->confirmationPopup.Get()) ui->confirmationPopup.Reset(Root::ConfirmationPopup::Create());
     Root::ConfirmationPopup* popup = ui->confirmationPopup.Get();
@@ -93,7 +94,7 @@ void MRG_SoftFailManager::OnSoftFailOkayClick() {
 }
 
 void MRG_SoftFailManager::OnSoftFailCancelClick() {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     auto* settings = ui ? dynamic_cast<Root::ROOT_SettingsPopup*>(ui->settingsPopup.Get()) : nullptr;
     if (!settings) {
         Root::ROOT_DebugManager::LogError("Soft fail: no settings popup to leave the level by");

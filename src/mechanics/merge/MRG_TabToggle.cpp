@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,7 +42,7 @@ bool MRG_TabToggle::IsAnyNotificationCornerVisible() const {
 
 void MRG_TabToggle::HandleNotification(bool isActive) {
     engine::Toggle* toggle = Toggle.Get();
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!ui) return;
     ui->HandleButtonNotification(toggle ? &toggle->GetGameObject() : gameObject(), Notification.Get(), isActive);
 }

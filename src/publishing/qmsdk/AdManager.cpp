@@ -1,5 +1,6 @@
 #include "publishing/qmsdk/AdManager.h"
 
+#include "core/Reach.h"
 #include "publishing/qmsdk/Binding.h"
 #include "publishing/qmsdk/LibWrapperHelper.h"
 
@@ -12,13 +13,13 @@ using ShowEntry = uint8_t (*CAdManagerFuncs::*)(const char*, const CKeyValuePara
 using ReadyEntry = bool (*CAdManagerFuncs::*)(const char*);
 
 bool Ready(ReadyEntry entry, const std::string& placementId) {
-    const CAdManagerFuncs* table = Binding::Current().adManager();
+    const CAdManagerFuncs* table = Root::Reach<Binding>().adManager();
     return table && table->*entry ? (table->*entry)(placementId.c_str()) : false;
 }
 
 ResultCode Show(ShowEntry entry, OnAdClosed Slots::*slot, COnAdClosed trampoline, const std::string& placementId,
                 const KeyValueMap* trackingData, OnAdClosed onAdClosed) {
-    const CAdManagerFuncs* table = Binding::Current().adManager();
+    const CAdManagerFuncs* table = Root::Reach<Binding>().adManager();
     if (!table || !(table->*entry)) {
         // Nothing will ever close: keep no callback waiting for it.
         LibWrapperHelper::Register(slot, OnAdClosed{});
@@ -33,7 +34,7 @@ ResultCode Show(ShowEntry entry, OnAdClosed Slots::*slot, COnAdClosed trampoline
 }  // namespace
 
 bool AdManager::isEnabled() {
-    const CAdManagerFuncs* table = Binding::Current().adManager();
+    const CAdManagerFuncs* table = Root::Reach<Binding>().adManager();
     return table && table->isEnabled ? table->isEnabled() : false;
 }
 

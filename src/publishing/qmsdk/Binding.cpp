@@ -37,8 +37,6 @@ Binding::~Binding() {
     if (dispatcher_) dispatcher_->owner_ = nullptr;
 }
 
-Binding& Binding::Current() { return Root::Reach<Binding>(); }
-
 std::mutex& Binding::Lock() { return gLock; }
 
 Binding* Binding::Attached() { return gAttached; }

@@ -24,8 +24,6 @@ public:
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
-    // The current world's, made on first use and attached. Main thread only.
-    static Binding& Current();
     // Guards every slot, the dispatcher pointer and its queue; the library's threads take it.
     static std::mutex& Lock();
     // The binding the library's callbacks reach; hold Lock().

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "publishing/qmsdk/Binding.h"
 #include "publishing/qmsdk/QuillmoorSDK.h"
@@ -177,14 +178,14 @@ void LibWrapperHelper::_internalCOnPromotionClosed(void*) {
 
 template <class Callback>
 void LibWrapperHelper::Register(Callback Slots::*slot, Callback callback) {
-    Binding& binding = Binding::Current();
+    Binding& binding = Root::Reach<Binding>();
     std::lock_guard lock(Binding::Lock());
     binding.slots.*slot = std::move(callback);
 }
 
 template <class Callback>
 bool LibWrapperHelper::IsRegistered(Callback Slots::*slot) {
-    Binding& binding = Binding::Current();
+    Binding& binding = Root::Reach<Binding>();
     std::lock_guard lock(Binding::Lock());
     return static_cast<bool>(binding.slots.*slot);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Reach.h"
 #include "publishing/qmsdk/Binding.h"
 #include "publishing/qmsdk/LibWrapperHelper.h"
 
@@ -10,7 +11,7 @@ namespace qmsdk {
 ResultCode Promotion::enforce(const PromotionEvent& promoEvent) { return enforce(promoEvent, OnPromotionClosed{}); }
 
 ResultCode Promotion::enforce(const PromotionEvent& promoEvent, OnPromotionClosed onPromotionClosed) {
-    const CPromotionFuncs* table = Binding::Current().promotion();
+    const CPromotionFuncs* table = Root::Reach<Binding>().promotion();
     // Stored also when empty, so an earlier callback cannot fire for this promotion; without
     // the library nothing will close, so nothing waits.
     LibWrapperHelper::Register(&LibWrapperHelper::Slots::_externalOnPromotionClosed,

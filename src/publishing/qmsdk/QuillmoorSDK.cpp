@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -50,7 +51,7 @@ void QuillmoorSDK::Dispatcher::enqueueAction(std::function<void()> action) {
 }
 
 void QuillmoorSDK::initialize(const Config& config) {
-    Binding& binding = Binding::Current();
+    Binding& binding = Root::Reach<Binding>();
     if (!binding.dispatcherRef) {
         engine::GameObject* object = engine::World::Current().CreateObject("QuillmoorSDK.Dispatcher");
         auto* dispatcher = object->AddComponent<Dispatcher>();
@@ -65,7 +66,7 @@ void QuillmoorSDK::initialize(const Config& config) {
 }
 
 bool QuillmoorSDK::closeActiveWebView() {
-    auto entry = Binding::Current().closeActiveWebViewEntry();
+    auto entry = Root::Reach<Binding>().closeActiveWebViewEntry();
     return entry ? entry() : false;
 }
 
@@ -90,12 +91,12 @@ void QuillmoorSDK::dispatch(std::function<void()> action) {
     if (!queued) engine::Log::Warning(kNoDispatcher);
 }
 
-QuillmoorSDK::Dispatcher* QuillmoorSDK::_dispatcher() { return Binding::Current().dispatcherRef.Get(); }
+QuillmoorSDK::Dispatcher* QuillmoorSDK::_dispatcher() { return Root::Reach<Binding>().dispatcherRef.Get(); }
 
-void QuillmoorSDK::useLibrary(std::string path) { Binding::Current().useLibrary(std::move(path)); }
+void QuillmoorSDK::useLibrary(std::string path) { Root::Reach<Binding>().useLibrary(std::move(path)); }
 
 bool QuillmoorSDK::isAvailable() {
-    Binding& binding = Binding::Current();
+    Binding& binding = Root::Reach<Binding>();
     return binding.Load() && binding.initializeEntry() && binding.closeActiveWebViewEntry() && binding.adManager() &&
            binding.appEventTracker() && binding.promotion() && binding.remoteConfig() && binding.toHumanReadableEntry();
 }

@@ -1,5 +1,6 @@
 #include "publishing/qmsdk/Types.h"
 
+#include "core/Reach.h"
 #include "publishing/qmsdk/Binding.h"
 #include "publishing/qmsdk/LibWrapperHelper.h"
 
@@ -30,7 +31,7 @@ const char* Name(ResultCode code) {
 }  // namespace
 
 std::string Types::toHumanReadable(ResultCode resultCode) {
-    if (auto entry = Binding::Current().toHumanReadableEntry())
+    if (auto entry = Root::Reach<Binding>().toHumanReadableEntry())
         return LibWrapperHelper::_intPtrToString(entry(static_cast<uint8_t>(resultCode)));
     return Name(resultCode);
 }

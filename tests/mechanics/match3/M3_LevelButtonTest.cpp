@@ -7,6 +7,7 @@
 #include "content/LocationsSheet.h"
 #include "content/ROOT_LevelsSheet.h"
 #include "content/ROOT_ScenesManager.h"
+#include "core/Services.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "framework/M3_LevelData.h"
@@ -44,7 +45,7 @@ protected:
             MergeTest::Export({header, row("3_1", "", "", ""), row("3_2", "CastSpells", "", "Victory")}), "arena_gameplay/Levels");
         main->SetLocationsLevels({{"3_arena", sheet}});
         // The arena's levels are found by its location (the host is the world's once it has one).
-        Root::IContentHost::SetCurrent(&host);
+        Root::Provide<Root::IContentHost>(&host);
         host.mechanicConnected = true;
         host.mechanicLocations = std::make_unique<Root::LocationsSheet>(
             R"({"values": [["#scene", "#type", "#gameplayDocument", "#storyDocument"], ["3_arena", "M3", "arena_gameplay", ""]]})",

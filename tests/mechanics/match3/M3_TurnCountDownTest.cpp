@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3_LevelFixture.h"
 #include "mechanics/match3/M3_Spell.h"
@@ -82,7 +82,7 @@ TEST_F(M3CountDowns, AnActionThatClearsTheListWhileItRunsIsSafe) {
 // A duel's DEFENSE still running and a tile pick still waiting when the level is prepared
 // again (a replay): nothing of them reaches the new duel.
 TEST_F(M3LevelCountDowns, ALevelPreparedAgainLeavesNoTimedEffectCounting) {
-    if (!Root::FindCachedOnce<Root::ROOT_BalanceManager>())
+    if (!Root::Reach<Root::ROOT_BalanceManager>())
         world->CreateObject("Balance")->AddComponent<Root::ROOT_BalanceManager>();
     document->Set(std::make_unique<M3_SpellsSheet>(
         MergeTest::Export({{"#id", "#name", "#description", "#cost"}, {"DEFENSE", "Shield", "", "5*manaChaos"}}),

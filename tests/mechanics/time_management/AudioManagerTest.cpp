@@ -11,6 +11,7 @@
 #include "content/SoundConfig.h"
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Services.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -72,7 +73,7 @@ protected:
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         bus_ = world_->CreateObject("TM_EventManager")->AddComponent<TimeManagement::TM_EventManager>();
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
-        Root::IAudioHost::SetCurrent(&wiring_);
+        Root::Provide<Root::IAudioHost>(&wiring_);
         audio_->Init();
         global_ = world_->CreateObject("SoundConfig")->AddComponent<Root::SoundConfig>();
         tmObject_ = world_->CreateObject("TM_AudioManager");
@@ -90,7 +91,7 @@ protected:
     void TearDown() override {
         if (auto* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT))
             model->LevelManager.Set(nullptr, nullptr);
-        Root::IAudioHost::SetCurrent(nullptr);
+        Root::Provide<Root::IAudioHost>(nullptr);
         CoreFixture::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ public:
     void OnRewind() override { ++rewinds; }
     void OnReload() override {
         ++reloads;
-        reloadingSeen = Root::ROOT_DebugManager::Current() && Root::ROOT_DebugManager::Current()->isReloading;
+        reloadingSeen = Root::Reach<Root::ROOT_DebugManager>() && Root::Reach<Root::ROOT_DebugManager>()->isReloading;
     }
     int rewinds = 0, reloads = 0;
     bool reloadingSeen = false;
@@ -268,7 +269,7 @@ TEST_F(DebugPanelTest, ReloadAsksTheMechanicWhileReloadingAndRewindOnlyDuringGam
     panel_->reloadLineButton->Press();
     EXPECT_EQ(mechanic->reloads, 1);
     EXPECT_TRUE(mechanic->reloadingSeen);
-    EXPECT_FALSE(Root::ROOT_DebugManager::Current()->isReloading);
+    EXPECT_FALSE(Root::Reach<Root::ROOT_DebugManager>()->isReloading);
     EXPECT_EQ(timeline->CurrentBlockIndex(), 5);
 
     launcher_->gameplayStarted = false;

@@ -508,7 +508,7 @@ TEST_F(GameplayCoreTest, TheOutroWaitsTheConfiguredDelayUnlessEffectsAreOff) {
     EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f) << "no main configuration";
     auto* config = world->CreateObject("Config")->AddComponent<Root::ROOT_MainConfig>();
     config->_outroDelay = 2.5f;
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     EXPECT_EQ(core->GetGameplayEndDelay(), 2.5f);
     core->SwitchVFX(false);
     EXPECT_EQ(core->GetGameplayEndDelay(), 0.0f);

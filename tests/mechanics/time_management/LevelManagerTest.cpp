@@ -459,7 +459,7 @@ TEST_F(TmLevelManagerTest, LoadingTheLevelsSheets) {
     data.Write("doc/Customers.json", R"({"values": [["#object", "#5"], ["anna", "regular"]]})");
     data.Write("doc/Critter.json", R"({"values": [["#object", "#5_d"], ["cat", "x"]]})");
     auto* config = world->CreateObject("config")->AddComponent<Root::ROOT_MainConfig>();
-    Root::ROOT_MainConfig::Current().Reset(config);
+    Root::ROOT_MainConfig::Use(config);
     content_test::Reports reports;
 
     engine::RoutineHandle handle = levelManager->StartRoutine(levelManager->LoadLevelSheets("3_5_d", "doc", "5_d", true));

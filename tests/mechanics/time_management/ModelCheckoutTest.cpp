@@ -162,11 +162,11 @@ protected:
         CheckoutTest::SetUp();
         config = Make<Root::ROOT_MainConfig>("config");
         config->DisallowCombo = true;
-        previous = Root::ROOT_MainConfig::Current();
-        Root::ROOT_MainConfig::Current().Reset(config);
+        previous.Reset(Root::Reach<Root::ROOT_MainConfig>());
+        Root::ROOT_MainConfig::Use(config);
     }
     void TearDown() override {
-        Root::ROOT_MainConfig::Current() = previous;
+        Root::ROOT_MainConfig::Use(previous.Get());
         CheckoutTest::TearDown();
     }
     Root::ROOT_MainConfig* config = nullptr;

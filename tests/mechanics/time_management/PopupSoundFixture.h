@@ -9,6 +9,7 @@
 #include "content/UISoundMarker.h"
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Services.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,12 +32,12 @@ protected:
         CoreFixture::SetUp();
         hub_ = world_->CreateObject("Hub")->AddComponent<Root::ROOT_EventManager>();
         audio_ = world_->CreateObject("Audio")->AddComponent<Root::ROOT_AudioManager>();
-        Root::IAudioHost::SetCurrent(&wiring_);
+        Root::Provide<Root::IAudioHost>(&wiring_);
         audio_->Init();
         sounds_ = world_->CreateObject("SoundConfig")->AddComponent<Root::SoundConfig>();
     }
     void TearDown() override {
-        Root::IAudioHost::SetCurrent(nullptr);
+        Root::Provide<Root::IAudioHost>(nullptr);
         CoreFixture::TearDown();
     }
     // Only these markers sound.

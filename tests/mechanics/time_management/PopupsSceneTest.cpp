@@ -9,6 +9,7 @@
 
 #include "boot/CoreComponents.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +66,7 @@ protected:
         world_.Step(1.0f / 60.0f);
         tmUi_ = world_.FindObjectOfType<TimeManagement::TM_UIManager>();
         ASSERT_NE(tmUi_, nullptr);
-        ui_ = Root::ROOT_UIManager::Current();
+        ui_ = Root::Reach<Root::ROOT_UIManager>();
         ASSERT_NE(ui_, nullptr);
     }
     void StepSeconds(float seconds) {
@@ -121,7 +122,7 @@ TEST(PopupsScene, TheLevelSummaryIsTheTimeManagementOne) {
                                                               engine::LoadSceneMode::Additive),
               nullptr);
     world.Step(1.0f / 60.0f);
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     ASSERT_NE(ui, nullptr);
     auto* summary = dynamic_cast<TimeManagement::TM_SummaryPopup*>(ui->summaryPopup.Get());
     ASSERT_NE(summary, nullptr);

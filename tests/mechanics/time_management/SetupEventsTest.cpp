@@ -7,6 +7,7 @@
 #include "SetupFixture.h"
 #include "content/RandomExpr.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Services.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
@@ -601,7 +602,7 @@ TEST_F(SetupEventsTest, StateGivesEveryMemberOfACustomerGroupTheSuffix) {
     group->Add(std::make_unique<Root::RandomExpr>("Lea", 1.0f));
     group->Add(std::make_unique<Root::RandomExpr>("Max", 1.0f));
     level->CustomerSheet->macros.emplace("diners", std::move(group));
-    Root::ROOT_ActorStateManager& states = Root::ROOT_ActorStateManager::Current();
+    Root::ROOT_ActorStateManager& states = Root::Service<Root::ROOT_ActorStateManager>();
     states.Init();
 
     Played(TimelineEventSTATE::CreateFromRow(*timeline, Row("STATE", {"diners"}, {}, {"wet"})));

@@ -2,6 +2,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "content/UISoundMarker.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/core/GameObject.h"
 
@@ -17,7 +18,7 @@ void LastCustomerPopup::Awake() {
 }
 
 void LastCustomerPopup::PlayLastCustomerSound() {
-    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current())
+    if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>())
         audio->PlaySound(Root::UISoundMarker::lastCustomer, audio->gameObject());
 }
 

@@ -11,6 +11,7 @@
 #include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/World.h"
@@ -34,7 +35,7 @@ namespace TimeManagement {
 namespace {
 
 bool IsMysteryLocation(const std::string& levelId) {
-    const Root::IAppRoot* app = Root::IAppRoot::Current();
+    const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     return app && app->IsLevelML(levelId);
 }
 
@@ -62,7 +63,7 @@ std::string TemplateOf(const std::string& rewardId) {
 }  // namespace
 
 const Root::StoryLevelSheetData* TM_BriefingManager::StoryLevelRow(const std::string& levelId) {
-    const Root::IAppRoot* app = Root::IAppRoot::Current();
+    const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const Root::ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     if (!story) return nullptr;
@@ -87,7 +88,7 @@ Mechanics::RewardPlaceHolders TM_BriefingManager::PrepareAndSpawnMainRewards(con
     const std::string starTemplate = TemplateOf(STAR_REWARD_ID);
     // Each star's box says what it takes: the score of that star at the chosen difficulty.
     const Root::StoryLevelSheetData* row = StoryLevelRow(levelId);
-    const Root::IAppRoot* app = Root::IAppRoot::Current();
+    const Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const std::array<int, 3> thresholds =
         TM_GameplayCore::StarThresholds(sheets ? sheets->StoryLevelsSheet.get() : nullptr, levelId, difficulty);
@@ -180,7 +181,7 @@ engine::Routine TM_BriefingManager::LoadPreviewInto(std::string fileName, engine
 std::optional<engine::Sprite> TM_BriefingManager::GetMinigamePreview(const std::string& fileName) const {
     if (std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
         return std::nullopt;
-    Root::ROOT_StreamingAssetsManager* assets = Root::ROOT_StreamingAssetsManager::Current();
+    Root::ROOT_StreamingAssetsManager* assets = Root::Reach<Root::ROOT_StreamingAssetsManager>();
     if (!assets) return std::nullopt;
     return assets->LoadSpriteFromFileBytes(PREVIEWS_FOLDER, fileName, MinigamePreviewSpriteSize);
 }

@@ -1,13 +1,14 @@
 #include "mechanics/time_management/guidance/TM_ConfirmationPopupUIHandler.h"
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_TutorialManager.h"
 
 namespace TimeManagement {
 
 void TM_ConfirmationPopupUIHandler::Start() {
     if (subscribed_) return;
-    Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+    Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
     if (!hub) return;
     setTop_ = hub->ConfirmationPopupSetTop.Add(this, [this](bool setLast) { OnConfirmationPopupSetTop(setLast); });
     close_ = hub->ConfirmationPopupClose.Add(this, [this] { OnConfirmationPopupClose(); });
@@ -16,7 +17,7 @@ void TM_ConfirmationPopupUIHandler::Start() {
 
 void TM_ConfirmationPopupUIHandler::OnDestroy() {
     if (!subscribed_) return;
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) {
         hub->ConfirmationPopupSetTop.Remove(setTop_);
         hub->ConfirmationPopupClose.Remove(close_);
     }
@@ -24,11 +25,11 @@ void TM_ConfirmationPopupUIHandler::OnDestroy() {
 }
 
 void TM_ConfirmationPopupUIHandler::OnConfirmationPopupSetTop(bool setLast) {
-    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) tutorials->SetSpotlightOnTop(setLast);
+    if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) tutorials->SetSpotlightOnTop(setLast);
 }
 
 void TM_ConfirmationPopupUIHandler::OnConfirmationPopupClose() {
-    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) tutorials->ResetSpotlight();
+    if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) tutorials->ResetSpotlight();
 }
 
 }  // namespace TimeManagement

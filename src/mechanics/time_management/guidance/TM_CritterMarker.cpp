@@ -1,3 +1,4 @@
+#include "core/Reach.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 
 #include <limits>
@@ -29,7 +30,7 @@ float MarkerSpeed(const Root::ObjectiveSet& marker) {
     engine::Canvas* canvas = marker.GetGameObject().GetComponentInParent<engine::Canvas>(true);
     canvas = canvas ? canvas->RootCanvas() : nullptr;
     if (!canvas || !canvas->IsOverlay()) return kMarkerSpeed;
-    const Root::ROOT_CameraManager* cameras = Root::ROOT_CameraManager::Current();
+    const Root::ROOT_CameraManager* cameras = Root::Reach<Root::ROOT_CameraManager>();
     const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     const float unitsPerPixel = camera ? camera->UnitsPerPixel() : 0.0f;
     return unitsPerPixel > 0 ? kMarkerSpeed / unitsPerPixel : std::numeric_limits<float>::max();
@@ -70,7 +71,7 @@ bool TM_UIManager::FlyCritterMarker(Root::Difficulty difficulty, std::function<v
     SetCritterSkin(*marker, difficulty);
     marker->Show();
     // The routine outlives the level's objects on the UI manager.
-    if (Root::ROOT_UIManager* rootUi = Root::ROOT_UIManager::Current())
+    if (Root::ROOT_UIManager* rootUi = Root::Reach<Root::ROOT_UIManager>())
         rootUi->StartRoutine(LaunchMarkerAfterShow(engine::Weak<Root::ObjectiveSet>(marker)));
     else {
         marker->StartMoving = true;

@@ -1,5 +1,6 @@
 #include "mechanics/time_management/guidance/TM_HUD.h"
 
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,7 @@ void TM_HUD::ResetScoreView() {
 void TM_HUD::OnCritterFound(const std::string&) {
     engine::Image* image = critterRawImage.Get();
     if (!image) return;
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const TM_UIManager* ui = TM_GuidanceManagers::UIManager();
     const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
     if (ui) image->sprite = ui->GetDifficultyCritterSprite(difficulty, true);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimelineData.h"
+#include "core/Reach.h"
 #include "core/Timer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -41,13 +41,13 @@
 
 namespace TimeManagement {
 
-TM_HintManager* TM_GuidanceManagers::HintManager() { return Root::FindCachedOnce<TM_HintManager>(); }
+TM_HintManager* TM_GuidanceManagers::HintManager() { return Root::Reach<TM_HintManager>(); }
 
 namespace {
 
 using Recipe = ItemMaker::Recipe;
 
-Root::ROOT_HintManager* CoreHints() { return Root::ROOT_HintManager::Current(); }
+Root::ROOT_HintManager* CoreHints() { return Root::Reach<Root::ROOT_HintManager>(); }
 
 TM_HintPointer* Pointer() {
     Root::ROOT_HintManager* core = CoreHints();
@@ -159,7 +159,7 @@ void TM_HintManager::Start() {
         bus->StartOrderService.Add(this, [this](TM_Operative* o) { OnStartOrderService(o); });
         bus->CritterShowed.Add(this, [this](Critter* critter) { OnCritterShowed(critter); });
     }
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) {
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) {
         hub->TimelineStarted.Add(this, [this](Root::ROOT_TimelineData* timeline) { OnTimelineStarted(timeline); });
         hub->PopupShow.Add(this, [this](Root::Popup* popup) { OnPopupShow(popup); });
     }
@@ -267,7 +267,7 @@ void TM_HintManager::Update() {
     Root::ROOT_HintManager::UpdateTimer(core->HintCooldown, dt);
     Root::ROOT_HintManager::UpdateTimer(core->HintPreSpawnTimer, dt);
 
-    const Root::InputManager* input = Root::InputManager::Current();
+    const Root::InputManager* input = Root::Reach<Root::InputManager>();
     if (input && input->TutorialBlockActive()) {
         if (AutoplayOn()) AutoplayForceTutorialClick();
         DropWaitingRequest();
@@ -730,7 +730,7 @@ Item* TM_HintManager::Descend(const Recipe& recipe, std::vector<const Item*>& pa
 
 int TM_HintManager::GetPriority(const std::string& targetName, bool& top) const {
     TM_OperativeActionManager* visits = TM_Managers::OperativeActionManager();
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     const std::vector<std::string> visited =
         visits ? visits->GetVisitedOperativeTargetNames(launcher ? launcher->LevelID() : std::string()) : std::vector<std::string>{};
     if (std::find(visited.begin(), visited.end(), targetName) == visited.end()) top = true;

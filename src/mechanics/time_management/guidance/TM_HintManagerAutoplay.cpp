@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -53,7 +53,7 @@ void Log(const std::string& text) { Root::ROOT_DebugManager::Log(kPrefix + text)
 std::string ObjectName(const engine::GameObject* object) { return object ? object->Name() : "null"; }
 
 void ForceTutorialClick() {
-    if (Root::InputManager* input = Root::InputManager::Current()) input->ForceTutorialClick();
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>()) input->ForceTutorialClick();
 }
 
 TM_Operative* OperativeOfRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
@@ -68,7 +68,7 @@ std::string WorkLine(const OperativeTarget* target) {
 }  // namespace
 
 bool TM_HintManager::AutoplayOn() {
-    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     return debug && debug->autoplay;
 }
 
@@ -118,12 +118,12 @@ void TM_HintManager::OnCritterShowed(Critter* critter) {
 
 void TM_HintManager::OnPopupShow(Root::Popup* popup) {
     if (!AutoplayOn() || !popup) return;
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!ui || ui->summaryPopup.Get() != popup) return;
     popup->Close();
-    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
-    Root::IAppRoot* app = Root::IAppRoot::Current();
+    Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
+    Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     // The level after the last played one; past the last level the road ends on the map.
     auto playNext = [&] {
         const std::string next = profile ? profile->GetNextLevel(profile->LastPlayedLevel().value_or("")) : "";
@@ -143,10 +143,10 @@ void TM_HintManager::OnPopupShow(Root::Popup* popup) {
         const int number = profile ? profile->GetLevelNumber(profile->CurrentLevel()) : -1;
         debug->autoplayLevelsToPlay = range;
         if (range == -1) {
-            if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->Restart();
+            if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->Restart();
         } else {
             // A range that starts before the first level has nothing to play.
-            Root::ROOT_HintManager* core = Root::ROOT_HintManager::Current();
+            Root::ROOT_HintManager* core = Root::Reach<Root::ROOT_HintManager>();
             if (!core || !Root::NumberedAutoplay::Start(*core, number - range, number)) BackToMenu();
         }
         Log(" finished one repeat.");
@@ -156,11 +156,11 @@ void TM_HintManager::OnPopupShow(Root::Popup* popup) {
 }
 
 void TM_HintManager::BackToMenu() {
-    if (Root::ROOT_TimeManager* time = Root::FindCachedOnce<Root::ROOT_TimeManager>()) time->TimeScaleDebugSet(1);
-    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    if (Root::ROOT_TimeManager* time = Root::Reach<Root::ROOT_TimeManager>()) time->TimeScaleDebugSet(1);
+    Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     if (debug && debug->autoplay) debug->ToggleAutoplay();
-    if (Root::IAppRoot* app = Root::IAppRoot::Current()) app->LoadMap();
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current())
+    if (Root::IAppRoot* app = Root::Reach<Root::IAppRoot>()) app->LoadMap();
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>())
         if (engine::GameObject* dim = ui->popupDim.Get()) dim->SetActive(false);
     Log(" finished last level from range.");
 }
@@ -215,7 +215,7 @@ engine::Component* TM_HintManager::GetProgressPoint() const {
 bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
     if (!AutoplayOn()) return true;
     if (!target) target = GetProgressPoint();
-    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current()) {
+    if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) {
         const engine::GameObject* spotlight = tutorials->SpotLight.Get();
         if (tutorials->CurrentTutorial || (spotlight && spotlight->ActiveInHierarchy())) {
             Log("ForceFinishCurrentTutorial: " + (tutorials->CurrentTutorial ? tutorials->CurrentTutorial->ToString() : std::string()));

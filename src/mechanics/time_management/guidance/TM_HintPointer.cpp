@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 
 #include "core/ROOT_HintManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -20,7 +21,7 @@ void TM_HintPointer::Show() {
     GetGameObject().SetActive(true);
     const engine::Component* target = currentHintTarget.Get();
     if (!target) return;
-    const Root::ROOT_HintManager* core = Root::ROOT_HintManager::Current();
+    const Root::ROOT_HintManager* core = Root::Reach<Root::ROOT_HintManager>();
     if (const Root::HintPoint* point = core ? core->GetHintPoint(&target->GetGameObject()) : nullptr) {
         GetTransform().SetPosition(point->GetTransform().Position());
         return;

@@ -1,5 +1,6 @@
 // The debug autoplay's press of what the pointer shows.
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/ui/Selectable.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
@@ -15,7 +16,7 @@ void TM_HintPointer::Autoplay() {
         button->onClick.Raise();
         return;
     }
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnAutoplayTargetFound(target->gameObject());
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnAutoplayTargetFound(target->gameObject());
 }
 
 }  // namespace TimeManagement

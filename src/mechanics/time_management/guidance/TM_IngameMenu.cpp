@@ -3,6 +3,7 @@
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
@@ -45,21 +46,21 @@ void TM_IngameMenu::ShowHudHorizontalBottom() {
 void TM_IngameMenu::OnMinigameFinish() {}
 
 void TM_IngameMenu::StartGameplay(bool instant) {
-    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->InitIngameCalculation(instant);
+    if (Root::ROOT_CameraManager* camera = Root::Reach<Root::ROOT_CameraManager>()) camera->InitIngameCalculation(instant);
     if (!currentHUD()) ShowHudHorizontalBottom();
-    Root::ROOT_IngameMenu* game = Root::ROOT_IngameMenu::Current();
+    Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>();
     if (!game) {
         SetVisibleHUD();
         return;
     }
     game->SetVisibleHUD(true);
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
+    Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     const bool reloading = debug && debug->isReloading;
     if (!(launcher && launcher->CutsceneStandalone()) && !reloading) {
         // The banner waits for the curtain to lift.
         game->StartRoutine(game->ShowStartGameplayText([] {
-            const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+            const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
             return !ui || !ui->curtainShown;
         }));
     }

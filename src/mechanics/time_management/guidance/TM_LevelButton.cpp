@@ -5,6 +5,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/Difficulty.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +31,7 @@ namespace TimeManagement {
 namespace {
 
 void PlayUISound(Root::UISoundMarker marker) {
-    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current(); audio && audio->Initialized())
+    if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>(); audio && audio->Initialized())
         audio->OnPlayUISoundDelegate(marker, &audio->GetGameObject());
 }
 
@@ -84,7 +85,7 @@ void TM_LevelButton::Init(const std::string& levelName, const Root::LevelData& d
     _objective = data.RootData().diamond;
     const TM_UIManager* mechanicUi = TM_GuidanceManagers::UIManager();
     critterSprite = mechanicUi ? mechanicUi->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(_critter), true) : engine::Sprite{};
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     objectiveSprite = ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(_objective), true) : engine::Sprite{};
 
     ROOT_LevelButton::Init(levelName, data, index, std::move(onClickCallback), std::move(onScoreAnimationEnd),
@@ -104,10 +105,10 @@ void TM_LevelButton::HideAwardIcons() {
 }
 
 bool TM_LevelButton::ScoreAnimationPending() const {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher || !launcher->ScoreAnimationAllowed()) return false;
-    if (const Root::ROOT_NavbarPopup* bar = Root::ROOT_NavbarPopup::Current(); bar && bar->ScoreAnimated()) return false;
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    if (const Root::ROOT_NavbarPopup* bar = Root::Reach<Root::ROOT_NavbarPopup>(); bar && bar->ScoreAnimated()) return false;
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const std::optional<std::string> lastPlayed = profile ? profile->LastPlayedLevel() : std::nullopt;
     return lastPlayed && !_levelName.empty() && *lastPlayed == _levelName;
 }
@@ -168,7 +169,7 @@ void TM_LevelButton::OnScoreAnimationEnd() {
 void TM_LevelButton::BaseOnScoreAnimationEnd() { ROOT_LevelButton::OnScoreAnimationEnd(); }
 
 void TM_LevelButton::AnimateStar(int star) {
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const Root::ROOT_LevelData* record = profile ? profile->GetLevelData(_levelName) : nullptr;
     if (!record || star < 1 || star > static_cast<int>(record->stars.size()) || record->stars[static_cast<size_t>(star - 1)] < 0)
         return;
@@ -177,7 +178,7 @@ void TM_LevelButton::AnimateStar(int star) {
 }
 
 void TM_LevelButton::AnimateDiamond() {
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const Root::ROOT_LevelData* record = profile ? profile->GetLevelData(_levelName) : nullptr;
     if (!record || record->diamond < 0) return;
     Trigger(_animator, "diamond");

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_LevelMenuRow.h"
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -36,12 +37,12 @@ void TM_LevelMenuRow::Start() {
 
 void TM_LevelMenuRow::Init(const std::string& locationName, const std::string& levelID, const std::string& name) {
     ROOT_COMMON_LevelMenuRow::Init(locationName, levelID, name);
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const Root::LevelData* data = profile ? profile->GetAllLevelData(levelID) : nullptr;
     const Root::ROOT_LevelData* record = data ? &data->RootData() : nullptr;
     // A level without the mechanic's record has found no critter.
     const auto* own = data ? dynamic_cast<const TM_LevelData*>(data->MechanicData()) : nullptr;
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const TM_UIManager* mechanicUi = TM_GuidanceManagers::UIManager();
 
     const engine::Weak<engine::Image>* stars[] = {&star1, &star2, &star3};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ void TM_MinigameGameplayRewardPopup::Awake() {
 }
 
 bool TM_MinigameGameplayRewardPopup::TryGetPremiumCurrencyBalance(int& balance) {
-    Root::ROOT_ResourcesManager* resources = Root::ROOT_ResourcesManager::Current();
+    Root::ROOT_ResourcesManager* resources = Root::Reach<Root::ROOT_ResourcesManager>();
     Root::ROOT_Resource resource;
     if (!resources || !resources->TryGetResourceByName(Root::ROOT_ResourcesManager::PREMIUM_CURRENCY, resource)) return false;
     balance = resource.value;

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_PaymentPopup.h"
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
@@ -19,7 +20,7 @@ void TM_PaymentPopup::Open(const std::string& title, const std::string& message,
     HideGoal(objectiveGoal.Get());
     for (const auto& [goal, achieved] : goals) {
         if (goal == Goal::Objective) {
-            const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+            const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
             ShowGoal(objectiveGoal.Get(), ui ? ui->GetDifficultyDiamondSprite(Root::Difficulty::Medium, false) : engine::Sprite{},
                      achieved);
         } else if (goal == Goal::Critter) {

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_StoryJournalPopup.h"
 
 #include "core/IAppRoot.h"
+#include "core/Reach.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_IntroStoryJournalRow.h"
 #include "screens/ROOT_OutroStoryJournalRow.h"
@@ -15,14 +16,14 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 }  // namespace
 
 void TM_StoryJournalPopup::FillRows(const std::string& episodeId) {
-    const Root::IAppRoot* story = Root::IAppRoot::Current();
+    const Root::IAppRoot* story = Root::Reach<Root::IAppRoot>();
     const bool everyEpisode = Blank(episodeId);
     int number = 0;
     if (everyEpisode && story && story->IsGameIntroAvailable())
         if (const Root::ROOT_StoryJournalRow* intro = introRowTemplate.Get()) AddRow(*intro, 0, "");
     if (const Root::ROOT_StoryJournalRow* level = rowTemplate.Get()) {
         if (everyEpisode) {
-            if (Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current())
+            if (Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>())
                 for (const auto& entry : profile->AllLevelsDatas()) AddRow(*level, ++number, entry.first);
         } else if (story) {
             for (const std::string& id : story->EpisodeLevels(episodeId)) AddRow(*level, ++number, id);

@@ -4,6 +4,7 @@
 
 #include "content/ROOT_AudioManager.h"
 #include "content/UISoundMarker.h"
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,7 @@ namespace TimeManagement {
 namespace {
 
 void PlayUISound(Root::UISoundMarker marker) {
-    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(marker, audio->gameObject());
+    if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>()) audio->PlaySound(marker, audio->gameObject());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/guidance/TM_TimelineEventTUTORIALHINT.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
@@ -59,7 +60,7 @@ void TM_TimelineEventTUTORIALHINT::OnDeleteItemAttempt() {
     // One showing at a time: the next attempt after its tap shows it again.
     if (HintBubble()) return;
     CloseHint();
-    if (Root::InputManager* input = Root::InputManager::Current()) {
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>()) {
         Root::TimelineEvent* event = nullptr;
         engine::GameObject* object = nullptr;
         input->GetTutorialBlocker(event, object);

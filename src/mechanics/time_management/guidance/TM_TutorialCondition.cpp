@@ -4,6 +4,7 @@
 
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "progress/ROOT_LevelData.h"
@@ -36,7 +37,7 @@ bool AskCoreKind(const Root::TutorialCondition& record, Kind kind) {
 
 const std::string& PlayedLevelId() {
     static const std::string none;
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     return launcher ? launcher->LevelID() : none;
 }
 
@@ -91,7 +92,7 @@ bool TM_TutorialCondition::Check() const {
 }
 
 bool TM_TutorialCondition::CheckLevelComplete() const {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (!profile) return false;
     if (const Root::ROOT_LevelData* record = profile->GetLevelData(Argument())) return record->completed == ExpectedValue();
     if (Argument().empty()) return !profile->AllLevelsDatas().empty();
@@ -101,12 +102,12 @@ bool TM_TutorialCondition::CheckLevelComplete() const {
 }
 
 bool TM_TutorialCondition::CheckStoryAchievementSeen() const {
-    const Root::StoryAchievementsConfig* config = Root::StoryAchievementsConfig::Current();
+    const Root::StoryAchievementsConfig* config = Root::Reach<Root::StoryAchievementsConfig>();
     if (!config) {
         engine::Log::Error("TODO: error");
         return false;
     }
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     bool seen = false;
     if (profile) {
         const auto ids = profile->GetSeenAchievements(true);
@@ -124,7 +125,7 @@ bool TM_TutorialCondition::CheckStoryAchievementSeen() const {
 }
 
 bool TM_TutorialCondition::CheckConfigParameterSet() const {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     if (!config) return false;
     for (const auto& [name, member] : ConfigSwitches())
         if (name == Argument()) return config->*member;
@@ -132,14 +133,14 @@ bool TM_TutorialCondition::CheckConfigParameterSet() const {
 }
 
 bool TM_TutorialCondition::CheckCurrentMenu() const {
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const Root::Menu* menu = ui ? ui->CurrentMenu() : nullptr;
     if (!menu) return false;
     return (menu->GetGameObject().Name() == Argument()) == ExpectedValue();
 }
 
 bool TM_TutorialCondition::CheckCurrentDifficulty() const {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const std::string& levelId = PlayedLevelId();
     const Root::ROOT_LevelData* record = profile && !levelId.empty() ? profile->GetLevelData(levelId) : nullptr;
     if (!record || Argument().empty()) return false;

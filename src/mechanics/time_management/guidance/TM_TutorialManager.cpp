@@ -1,6 +1,6 @@
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
@@ -20,13 +20,13 @@
 
 namespace TimeManagement {
 
-TM_TutorialManager* TM_GuidanceManagers::TutorialManager() { return Root::FindCachedOnce<TM_TutorialManager>(); }
+TM_TutorialManager* TM_GuidanceManagers::TutorialManager() { return Root::Reach<TM_TutorialManager>(); }
 
 namespace {
 
 // Only a tap on target goes through, and that tap finishes the tutorial's step.
 void BlockAllBut(Root::ROOT_Tutorial& tutorial, engine::GameObject* target) {
-    if (Root::InputManager* input = Root::InputManager::Current())
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>())
         input->SetTutorialBlocker(target, tutorial.finishCurrentEventSystemAction);
 }
 
@@ -42,7 +42,7 @@ TM_TutorialManager::~TM_TutorialManager() = default;
 
 void TM_TutorialManager::Init() {
     TutorialTriggerEventManager = std::make_unique<TM_TutorialTriggerEventManager>();
-    if (Root::ROOT_TutorialManager* core = Root::ROOT_TutorialManager::Current()) TM_TutorialSpecificEvents::SetSpecificEvents(*core);
+    if (Root::ROOT_TutorialManager* core = Root::Reach<Root::ROOT_TutorialManager>()) TM_TutorialSpecificEvents::SetSpecificEvents(*core);
 }
 
 Mechanics::TutorialObjectAction TM_TutorialManager::ObjectActionHandler() { return &HandleObjectAction; }
@@ -118,7 +118,7 @@ void TM_TutorialSpecificEvents::Activate() { IsEventRunning() = false; }
 
 void TM_TutorialSpecificEvents::WaitAndActivate(float seconds) {
     // Without the engine nothing would wait on the flag, and nothing would clear it.
-    if (Root::ROOT_TutorialManager* manager = Root::ROOT_TutorialManager::Current()) manager->StartRoutine(ActivateAfter(seconds));
+    if (Root::ROOT_TutorialManager* manager = Root::Reach<Root::ROOT_TutorialManager>()) manager->StartRoutine(ActivateAfter(seconds));
     else Activate();
 }
 

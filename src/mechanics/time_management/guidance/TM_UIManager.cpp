@@ -1,6 +1,6 @@
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.h"
 #include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
@@ -10,12 +10,12 @@
 
 namespace TimeManagement {
 
-TM_UIManager* TM_GuidanceManagers::UIManager() { return Root::FindCachedOnce<TM_UIManager>(); }
+TM_UIManager* TM_GuidanceManagers::UIManager() { return Root::Reach<TM_UIManager>(); }
 
 namespace {
 
 engine::Sprite SkinImage(Root::ImageSkinType type) {
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     return ui ? ui->Image(type) : engine::Sprite{};
 }
 
@@ -31,7 +31,7 @@ void TM_UIManager::OpenDayEndPopup() {
 }
 
 bool TM_UIManager::CanPauseGame() const {
-    const Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current();
+    const Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>();
     return !(tutorials && tutorials->TutorialChainActive);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,7 +18,7 @@ namespace TimeManagement {
 
 namespace {
 
-Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
+Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
 Root::Actor* ActorOf(const engine::Component& c) {
     if (auto* walker = dynamic_cast<const Root::PathWalker*>(&c); walker && walker->GetActor()) return walker->GetActor();
@@ -26,7 +26,7 @@ Root::Actor* ActorOf(const engine::Component& c) {
 }
 
 bool GameplayTimelinePlays() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && timeline->IsGameplay();
 }

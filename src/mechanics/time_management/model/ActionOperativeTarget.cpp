@@ -1,7 +1,7 @@
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 
 #include "content/ROOT_AudioManager.h"
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -19,7 +19,7 @@ namespace TimeManagement {
 namespace {
 
 float ValueForPlace(const std::string& name, const engine::GameObject& place) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueForObject(name, place) : 0;
 }
 
@@ -94,7 +94,7 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
         co_return;
     }
     if (ActionOperative* w = worker.Get()) w->PlayAnimation(workDirection, _workAnimation, true);
-    Root::ROOT_AudioManager* audio = onActionAudioClip ? Root::ROOT_AudioManager::Current() : nullptr;
+    Root::ROOT_AudioManager* audio = onActionAudioClip ? Root::Reach<Root::ROOT_AudioManager>() : nullptr;
     if (audio) audio->PlaySound(onActionAudioClip);
 
     const std::function<bool()> present = [this] { return CustomerAt(_orderTarget) != nullptr; };
@@ -103,7 +103,7 @@ engine::Routine ActionOperativeTarget::ServeAction(ActionOperative* actionOperat
 
     TM_OrderTarget* target = _orderTarget.Get();
     if (target && target->customer.Get()) {
-        if (auto* actions = Root::FindCachedOnce<TM_OperativeActionManager>()) actions->ActivateOperativeTargetAction(this);
+        if (auto* actions = Root::Reach<TM_OperativeActionManager>()) actions->ActivateOperativeTargetAction(this);
         if (_usePostWorkAction) {
             StartRoutine(PostWorkAction());
             co_return;

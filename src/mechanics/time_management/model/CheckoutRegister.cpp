@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -24,7 +24,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 float BalanceValue(const char* name, float fallback) {
@@ -33,12 +33,12 @@ float BalanceValue(const char* name, float fallback) {
 }
 
 bool DisallowCombo() {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     return config && config->DisallowCombo;
 }
 
 std::string CurrentLevelId() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     return launcher ? launcher->LevelID() : std::string();
 }
 
@@ -107,7 +107,7 @@ void CheckoutRegister::Interact(Root::PathWalker* walker, std::function<void()> 
     const auto* initTarget = walker ? dynamic_cast<const TM_OrderTarget*>(walker->InitTarget()) : nullptr;
     if (DisallowCombo() && initTarget && WaitsToPay(initTarget->customer.Get())) customers.emplace_back(initTarget->customer.Get());
     else customers = GetCustomersToCheckout();
-    if (TM_OperativeActionManager* visits = Root::FindCachedOnce<TM_OperativeActionManager>())
+    if (TM_OperativeActionManager* visits = Root::Reach<TM_OperativeActionManager>())
         visits->VisitOperativeTarget(GetGameObject().Name(), CurrentLevelId());
     customerCounter = 0;
     auto* worker = dynamic_cast<TM_Operative*>(walker);

@@ -1,9 +1,9 @@
 #include "mechanics/time_management/model/ClickableActor.h"
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +25,7 @@ namespace {
 
 // The script's gameplay still runs: a waiting actor walks on only then.
 bool TimelineStillPlays() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && !timeline->AllEventsFinished;
 }
@@ -151,7 +151,7 @@ engine::Routine ClickableActor::OnReachTarget(Root::ROOT_PathTarget* target) {
     const bool last = target && !_targets.empty() && _targets.back().Get() == target;
     if (last) {
         _targetReached = true;
-        if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnClickableActorReachedTarget(this, target);
+        if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnClickableActorReachedTarget(this, target);
         co_return;
     }
     if (target) {
@@ -163,7 +163,7 @@ engine::Routine ClickableActor::OnReachTarget(Root::ROOT_PathTarget* target) {
         if (target != _homeTarget.Get() && speaker) {
             ++currentTargetIndex;
             Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
-            Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+            Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
             if (canvas) {
                 const Root::BubbleContent mark = ui ? Root::BubbleContent(ui->exclamationMark()) : Root::BubbleContent();
                 _bubble.Reset(canvas->ShowBubble(speaker, mark, Root::Bubble::BubbleType::Simple, Root::Bubble::TipType::Simple, false,
@@ -171,7 +171,7 @@ engine::Routine ClickableActor::OnReachTarget(Root::ROOT_PathTarget* target) {
             }
         }
     }
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     co_await engine::WaitSeconds{balance ? balance->GetValueFloat("simpleServiceRenewDelay", 0) : 0};
     if (TimelineStillPlays()) TryReachTarget();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/FindCached.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,8 +11,6 @@
 #include "mechanics/time_management/model/TM_LevelStaff.h"
 
 namespace TimeManagement {
-
-InventoryView* InventoryView::Current() { return Root::FindCachedOnce<InventoryView>(); }
 
 int InventoryView::ShownSlots() const { return std::clamp(inventorySize, 0, static_cast<int>(itemViews.size())); }
 

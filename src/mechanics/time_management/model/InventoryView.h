@@ -28,9 +28,6 @@ public:
     std::vector<engine::Weak<ItemView>> itemViews;
     bool inventoryVertical = false;
 
-    // The first inventory view of the loaded scenes (the HUD's), or null.
-    static InventoryView* Current();
-
     TM_Operative* Operative() const { return operative.Get(); }
     bool ShowCritter() const { return showCritter; }
     int InventorySize() const { return inventorySize; }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/ROOT_AudioManager.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +31,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 constexpr const char* kStateNames[] = {"Idle", "Cooking", "Done", "Burned", "BeforeBurned"};
@@ -73,7 +73,7 @@ void ItemCooker::Init() {
 }
 
 void ItemCooker::SetTimesFromMasterValues() {
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     SetTimesFromMasterValues(profile ? Root::ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel()) : "");
 }
 
@@ -332,7 +332,7 @@ void ItemCooker::CookStep(float dt) {
         }
         _doneSoundTimer -= dt;
         if (_doneSoundTimer <= 0)
-            if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current())
+            if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>())
                 _doneSoundTimer = audio->PlaySound(Root::GameSoundMarker::cookerDoneLoop, &GetGameObject());
         return;
     }

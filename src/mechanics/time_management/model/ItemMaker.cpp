@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,7 +51,7 @@ engine::Sprite SpriteOf(const Item* item) {
 }
 
 Root::ROOT_FlyingCanvas* FlyingCanvas() {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     return ui ? ui->flyingCanvas.Get() : nullptr;
 }
 
@@ -90,7 +91,7 @@ void ItemMaker::Init() {
     for (size_t i = 0; i < recipes.size(); ++i)
         if (!recipes[i].output)
             Root::ROOT_DebugManager::LogError("ItemMaker " + object.Name() + ": recipe " + std::to_string(i) + " has no output item");
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) _flyingCanvas = ui->flyingCanvas;
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) _flyingCanvas = ui->flyingCanvas;
     bubbleCanvas.Reset(Root::BubbleCanvas::Main());
     initialized_ = true;
 }
@@ -195,7 +196,7 @@ bool ItemMaker::HasRoomFor(TM_Operative* operative, Item* input) const {
     if (!operative) return false;
     if (operative->InventoryCount() < operative->InventorySize()) return true;
     if (input && input->IsReal()) return true;  // swapped for the output
-    InventoryView* view = InventoryView::Current();
+    InventoryView* view = Root::Reach<InventoryView>();
     return view && view->GetItemViewIsRemovingItem();
 }
 
@@ -261,7 +262,7 @@ ItemMaker::MakerAction ItemMaker::GetActionForItems(Item* inputItem, Item* outpu
     if (!HasRoomFor(operative, inputItem)) {
         Root::ROOT_DebugManager::Log("There is no room in inventory");
         ModelEvents(GetWorld()).InventoryFull();
-        if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::ROOT_UIManager::Current()))
+        if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::Reach<Root::ROOT_UIManager>()))
             labels->ShowWarningLabel(operative->bubbleSpeaker.Get(), "inventory_full");
         return {};
     }
@@ -385,7 +386,7 @@ bool ItemMaker::AddItemToInventory(Item* outputItem, Item* inputItem) {
     const bool swaps = inputItem && inputItem->IsReal() && operative->GetItemIndexInInventory(inputItem) >= 0;
     ItemView* slot = nullptr;
     bool room = false;
-    if (InventoryView* view = InventoryView::Current()) {
+    if (InventoryView* view = Root::Reach<InventoryView>()) {
         slot = view->GetFreeSlotForItem(outputItem);
         if (!slot)
             if (ItemView* removing = view->GetItemViewIsRemovingItem()) {

@@ -1,7 +1,7 @@
 #include "mechanics/time_management/model/ItemView.h"
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +41,7 @@ void ShowSprite(engine::Image& picture, const engine::Sprite& sprite) {
 
 void ItemView::Awake() {
     _selectableObject.Reset(GetComponent<Root::SelectableObject>());
-    if (Root::ROOT_SkinableManager* skin = Root::ROOT_SkinableManager::Current()) _transparentSprite = skin->transparentSprite;
+    if (Root::ROOT_SkinableManager* skin = Root::Reach<Root::ROOT_SkinableManager>()) _transparentSprite = skin->transparentSprite;
 }
 
 void ItemView::Start() {
@@ -84,13 +84,13 @@ void ItemView::Refresh(Item* it, bool ghost, bool isUnderRemove, float timeLeftT
 
 void ItemView::RemoveInventoryItem() {
     if (_isGhost || _isUnderRemove || InventoryIsRemovingItem()) return;
-    if (Root::ROOT_TutorialManager* tutorials = Root::ROOT_TutorialManager::Current(); tutorials && tutorials->TutorialChainActive)
+    if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>(); tutorials && tutorials->TutorialChainActive)
         return;
     _removeRoutine = StartRoutine(RemoveItemRoutine());
 }
 
 engine::Routine ItemView::RemoveItemRoutine() {
-    if (Root::InputManager* input = Root::InputManager::Current()) {
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>()) {
         Root::TimelineEvent* waiting = nullptr;
         engine::GameObject* blocker = nullptr;
         input->GetTutorialBlocker(waiting, blocker);

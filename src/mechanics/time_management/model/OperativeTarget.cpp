@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,14 +26,14 @@ namespace {
 // The built-in work time when the balance data has none.
 constexpr float kDefaultWorkTime = 0.2f;
 
-Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
+Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
-TM_OperativeActionManager* ActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
+TM_OperativeActionManager* ActionManager() { return Root::Reach<TM_OperativeActionManager>(); }
 
 TM_Operative* OperativeInRole(engine::World& world, TM_Operative::Role role) { return LevelStaff(world).GetOperativeByRole(static_cast<int>(role)); }
 
 std::string CurrentLevelId() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     return launcher ? launcher->LevelID() : std::string();
 }
 
@@ -167,7 +167,7 @@ void OperativeTarget::HandlePostInteractionTarget(InteractionType type, bool bre
 
 Root::Actor* OperativeTarget::GetHelpingActor(const std::string& actorName) {
     if (actorName.empty()) return nullptr;
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher) return nullptr;
     for (Root::Actor* actor : launcher->GetActorsList())
         if (actor && actor->GetGameObject().Name() == actorName) return actor;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -136,7 +136,7 @@ engine::Routine OrderTargetBoat::DistantBoatMove() {
     boat->GetTransform().SetPosition(launcher->GetTransform().Position());
     boat->SetActive(true);
     const float distance = catcher->GetTransform().Position().x - launcher->GetTransform().Position().x;
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     const float awayTime = balance ? balance->GetValueFloat("boatAwayTime", 0) : 0;
     // A missing or zero away time would make the speed infinite: the decoration then crosses
     // at the boat's own speed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -87,7 +88,7 @@ TM_OrderTarget* OrderTargetVariantSwitch::SetKey(engine::Vec3 setterPosition, It
                 t->CallCustomerFromQueue();
             }
         };
-        Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+        Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
         Root::ROOT_FlyingCanvas* canvas = ui ? ui->flyingCanvas.Get() : nullptr;
         const std::optional<engine::Sprite> sprite = key->InventorySprite();
         if (canvas && sprite)

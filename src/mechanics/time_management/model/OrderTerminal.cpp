@@ -1,6 +1,6 @@
 #include "mechanics/time_management/model/OrderTerminal.h"
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -15,7 +15,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 // The customers of the targets, taken before any of them acts: acting may change the list.
@@ -48,7 +48,7 @@ void OrderTerminal::ResetTerminal() {
 void OrderTerminal::Activate() {
     _isActive = true;
     Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (!canvas || !ui) return;
     // The previous bubble is not hidden on reset; the new one replaces it.
     _bubble.Reset(canvas->ShowBubble(_bubbleSpeaker.Get(), ui->exclamationMark(), Root::Bubble::BubbleType::Fill,

@@ -6,9 +6,9 @@
 
 #include "content/GameSoundMarker.h"
 #include "content/ROOT_AudioManager.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -40,7 +40,7 @@ namespace {
 constexpr int kLeftNormally = static_cast<int>(TM_Customer::Action::Leave) + 1;
 constexpr int kLeftForced = static_cast<int>(TM_Customer::Action::ForcedLeave) + 1;
 
-Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
+Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
 float BalanceFloat(const std::string& name, float fallback) {
     Root::ROOT_BalanceManager* balance = Balance();
@@ -106,7 +106,7 @@ TM_Customer::Mood TM_Customer::GetMood() const {
 }
 
 bool TM_Customer::CanDeleteCustomer() const {
-    if (const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current(); launcher && launcher->SkippingTimeline()) return true;
+    if (const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>(); launcher && launcher->SkippingTimeline()) return true;
     return !IsLeaving();
 }
 
@@ -347,7 +347,7 @@ bool TM_Customer::OrderIndexQueued(int index) const {
 void TM_Customer::Pay(bool playPaySound) {
     ModelEvents(GetWorld()).CustomerPaid(*this);
     if (playPaySound)
-        if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(Root::GameSoundMarker::useCash, &GetGameObject());
+        if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>()) audio->PlaySound(Root::GameSoundMarker::useCash, &GetGameObject());
     ScoreSink(GetWorld()).AddScore(*this);
     paid = true;
 }
@@ -645,7 +645,7 @@ void TM_Customer::Despawn() {
     LevelCrowd(GetWorld()).SetGoingToDespawn(self, false);
     if (TM_OrderManager* registry = LevelState(GetWorld()).OrderManager())
         if (CheckoutRegister* checkout = registry->checkoutRegister.Get()) checkout->CheckForDespawnStateChange();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetSpawnedActor(self.Name(), nullptr);
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->SetSpawnedActor(self.Name(), nullptr);
     if (Root::ROOT_Timeline* timeline = subscribedTimeline_.Get(); timeline && queuedSubscription_) timeline->onQueuedEventPlayed.Remove(queuedSubscription_);
     queuedSubscription_ = {};
     LevelCrowd(GetWorld()).SetLeavingCustomer(self, false);
@@ -688,7 +688,7 @@ void TM_Customer::OnUpdate() {
     if (Root::Bubble* bubble = Bubble()) {
         if (previousHearts != startHearts) {
             if (nextAction == Action::Leave && Hearts() >= 1) {
-                const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+                const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
                 const std::vector<engine::Sprite>* payment = ui ? ui->paymentSprites() : nullptr;
                 if (payment && Hearts() - 1 < static_cast<int>(payment->size())) bubble->ReplaceItemSprite((*payment)[static_cast<size_t>(Hearts() - 1)], 0);
             }

@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,7 +36,7 @@ namespace TimeManagement {
 
 namespace {
 
-Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
+Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
 std::string NameOf(const Item* item) { return item ? item->GetGameObject().Name() : std::string(); }
 
@@ -480,7 +480,7 @@ void TM_Operative::SetInventorySize(int size) {
     if (modified < 0 || modified > kMaxInventorySize)
         Root::ROOT_DebugManager::LogTimelineError("INVENTORY bad inventory size", std::to_string(modified));
     // The HUD shows no more slots than it has views for, so the worker carries no more.
-    InventoryView* view = InventoryView::Current();
+    InventoryView* view = Root::Reach<InventoryView>();
     const int views = view ? static_cast<int>(view->itemViews.size()) : kMaxInventorySize;
     inventorySize_ = std::clamp(modified, 0, std::min(kMaxInventorySize, views));
     if (view) view->Activate();
@@ -628,7 +628,7 @@ void TM_Operative::AmbientStep() {
 }
 
 void TM_Operative::FinishIdle() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (launcher && launcher->IsPlayingGameplay()) {
         StopIdleAnimation();
         if (!ignoreIdleAnimation) idleRoutine_ = StartRoutine(IdleAnimationRoutine());
@@ -646,7 +646,7 @@ engine::Routine TM_Operative::IdleAnimationRoutine() {
     float timer = 0;
     float roll = random.Value();
     while (true) {
-        const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+        const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
         const Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
         if (!timeline || !timeline->IsGameplay() || _idleMinTreshold == _idleMaxTreshold) co_return;
         if (timer > _idleMinTreshold && roll <= (timer - _idleMinTreshold) / (_idleMaxTreshold - _idleMinTreshold)) {

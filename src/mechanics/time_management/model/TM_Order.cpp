@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/BonusType.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/model/Item.h"
@@ -32,7 +32,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 bool IsMinigame(const Item* item) { return item && item->type == Item::ItemType::Minigame; }
@@ -406,7 +406,7 @@ void TM_Order::CompleteOrder(bool success, bool /*minigameServed*/) {
     if (TM_OrderManager* registry = registry_.Get()) registry->RemoveOrder(this);
     TM_Customer* owner = customer.Get();
     TM_OrderTarget* target = owner ? owner->OrderTarget() : nullptr;
-    const Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     const std::string location = profile ? Root::ROOT_PlayerProfile::GetLocationNameFromLevelName(profile->CurrentLevel()) : "";
     ModelEvents(world_).OrderComplete(*this, success, target, location);
     if (success) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
@@ -116,7 +117,7 @@ std::vector<TM_OrderTarget*> TM_OrderManager::GetOrderTargetsByQueueTarget(const
 }
 
 std::vector<TM_Customer*> TM_OrderManager::GetHintableCustomers() const {
-    const Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current();
+    const Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>();
     const bool autoplay = debug && debug->autoplay;
     std::vector<TM_Customer*> hintable;
     for (const auto& entry : customers) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -39,7 +39,7 @@ namespace {
 
 using ActionType = TM_OrderTarget::ActionObject::ActionType;
 
-Root::ROOT_BalanceManager* Balance() { return Root::FindCachedOnce<Root::ROOT_BalanceManager>(); }
+Root::ROOT_BalanceManager* Balance() { return Root::Reach<Root::ROOT_BalanceManager>(); }
 
 Root::BubbleSpeaker* SpeakerOf(const TM_Customer* customer) { return customer ? customer->GetComponent<Root::BubbleSpeaker>() : nullptr; }
 
@@ -56,7 +56,7 @@ void TurnTo(Root::Actor* actor, Root::Node::Dir dir) {
 }  // namespace
 
 bool TM_OrderTarget::TimelineFinishedAllEvents() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     const Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && timeline->AllEventsFinished;
 }
@@ -190,7 +190,7 @@ void TM_OrderTarget::ShowThoughtBubble(TM_Customer* who) {
     Root::BubbleSpeaker* speaker = SpeakerOf(who);
     if (!canvas || !speaker) return;
     auto dots = std::make_shared<std::vector<engine::Sprite>>();
-    if (const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current())
+    if (const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>())
         if (const std::vector<engine::Sprite>* sprites = ui->dotSprites()) *dots = *sprites;
     canvas->ShowBubble(speaker, Root::BubbleSprites(dots), Root::Bubble::BubbleType::Thought, Root::Bubble::TipType::SimpleCentered, false,
                        false, nullptr, {}, true, false);
@@ -426,7 +426,7 @@ void TM_OrderTarget::ShowCheckoutBubble(TM_Customer* targetCustomer, bool checko
     if (!complete && !checkoutBeforeComplete) return;
     const int hearts = targetCustomer->Hearts();
     if (hearts < 1) return;
-    const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const std::vector<engine::Sprite>* sprites = ui ? ui->paymentSprites() : nullptr;
     if (!sprites || static_cast<int>(sprites->size()) < hearts) return;
     Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
@@ -519,7 +519,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
     } else {
         ResetObjectsSetByItems();
         cleaningItem.Reset();
-        const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+        const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
         if (addScoreForCleaning && launcher && launcher->HasGameplayStarted()) {
             Root::ROOT_BalanceManager* balance = Balance();
             const int points = balance ? balance->GetValueInt("scorePerClean", 0) : 0;
@@ -536,7 +536,7 @@ void TM_OrderTarget::SetDirty(bool dirty) {
                 engine::Sprite content;
                 const engine::SpriteRenderer* renderer = cleaningItem ? cleaningItem->GetComponent<engine::SpriteRenderer>() : nullptr;
                 if (renderer) content = renderer->sprite;
-                else if (const Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) content = ui->exclamationMark();
+                else if (const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) content = ui->exclamationMark();
                 if (Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main())
                     canvas->ShowBubble(speaker, content, Root::Bubble::BubbleType::Simple, Root::Bubble::TipType::Simple, false, false, nullptr, {},
                                        true, false);

@@ -4,6 +4,7 @@
 
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "core/TimelineEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -45,7 +46,7 @@ using UI = Root::ROOT_PlayerUIController;
 int PlayerIdOf(const Root::InputPlayer* player) { return player ? player->Id() : 0; }
 
 bool ControlAllowed() {
-    Root::InputManager* input = Root::InputManager::Current();
+    Root::InputManager* input = Root::Reach<Root::InputManager>();
     return input && input->controlAllowed;
 }
 
@@ -60,7 +61,7 @@ struct TutorialBlock {
 
 TutorialBlock ReadBlock() {
     TutorialBlock block;
-    Root::InputManager* input = Root::InputManager::Current();
+    Root::InputManager* input = Root::Reach<Root::InputManager>();
     if (!input) return block;
     input->GetTutorialBlocker(block.event, block.object);
     if (!block.event) input->GetTutorialBlocker(block.action, block.object);
@@ -98,7 +99,7 @@ void TM_PlayerController::InterpretInput(float, bool onEscape, Root::ActionButto
     }
     if (actionButtonEventType == EventType::None) return;
     const TutorialBlock block = ReadBlock();
-    Root::InputManager* input = Root::InputManager::Current();
+    Root::InputManager* input = Root::Reach<Root::InputManager>();
     const bool tutorialActive = input && input->TutorialBlockActive();
     if (!block.object && !block.action && !tutorialActive) {
         engine::GameObject* target = GetTargetSceneObject(mousePosition);
@@ -116,7 +117,7 @@ void TM_PlayerController::ProcessInputWhileTutorial(Root::ActionButtonEventType 
     // With no object to tap, no tap counts.
     const bool counted = block.object && target == block.object;
     if (block.event && (!block.object || counted)) {
-        if (Root::InputManager* input = Root::InputManager::Current())
+        if (Root::InputManager* input = Root::Reach<Root::InputManager>())
             input->SetTutorialBlocker(static_cast<Root::TimelineEvent*>(nullptr), nullptr);
         block.event->Finish();
     } else if (block.action && !block.object) {

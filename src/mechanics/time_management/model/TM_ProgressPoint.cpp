@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
-#include "core/FindCached.h"
 #include "core/Services.h"
 #include "engine/ui/Slider.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -24,7 +24,7 @@ namespace TimeManagement {
 namespace {
 
 float BalanceFor(const std::string& name, const engine::GameObject& object) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueForObject(name, object) : 0.0f;
 }
 
@@ -84,7 +84,7 @@ engine::Routine TM_ProgressPoint::ShowBubble() {
     Root::BubbleSpeaker* speaker = _bubbleSpeaker.Get();
     Root::BubbleCanvas* canvas = Root::BubbleCanvas::Main();
     if (!speaker || !canvas) co_return;
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     const engine::Sprite mark = ui ? ui->exclamationMark() : engine::Sprite{};
     _bubble.Reset(canvas->ShowBubble(speaker, mark, Root::Bubble::BubbleType::Simple, Root::Bubble::TipType::Simple, false, false, nullptr,
                                      engine::Vec3{}, true, false));

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ROOT_BalanceManager.h"
-#include "core/FindCached.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/model/Item.h"
@@ -43,7 +43,7 @@ namespace TimeManagement {
 namespace {
 
 float BalanceFor(const std::string& name, const engine::GameObject& object) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueForObject(name, object) : 0.0f;
 }
 
@@ -55,7 +55,7 @@ Root::BubbleSpeaker* SpeakerOf(const engine::Component* who) { return who ? who-
 
 // The flying canvas of the UI manager, or null (headless levels have none).
 Root::ROOT_FlyingCanvas* FlyingCanvas() {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     return ui ? ui->flyingCanvas.Get() : nullptr;
 }
 
@@ -69,8 +69,8 @@ TM_Operative* MainWorker(engine::World& world) { return LevelStaff(world).GetOpe
 
 // The player's use of this place goes into the level's record.
 void RecordVisit(const engine::GameObject& object) {
-    TM_OperativeActionManager* visits = Root::FindCachedOnce<TM_OperativeActionManager>();
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    TM_OperativeActionManager* visits = Root::Reach<TM_OperativeActionManager>();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (visits) visits->VisitOperativeTarget(object.Name(), launcher ? launcher->LevelID() : std::string());
 }
 
@@ -88,7 +88,7 @@ std::vector<engine::SpriteRenderer*> TM_ServicePoint::HideRenderers() {
 }
 
 void TM_ServicePoint::FlyCleaningItem(Item* item) {
-    InventoryView* view = InventoryView::Current();
+    InventoryView* view = Root::Reach<InventoryView>();
     Root::ROOT_FlyingCanvas* canvas = FlyingCanvas();
     ItemView* slot = view ? view->GetSlotWithItem(item) : nullptr;
     const std::optional<engine::Sprite> sprite = item->InventorySprite();
@@ -313,7 +313,7 @@ engine::Routine TM_ServicePoint::Deliver(TM_Operative* given) {
     }
     Root::BubbleSpeaker* customerSpeaker = SpeakerOf(who);
     const engine::Vec3 fallback = BubblePosition(customerSpeaker, who->GetTransform().Position());
-    InventoryView* view = InventoryView::Current();
+    InventoryView* view = Root::Reach<InventoryView>();
     Root::ROOT_FlyingCanvas* canvas = FlyingCanvas();
     // Only items shown in the inventory fly; the last flight to land serves the order.
     std::vector<std::pair<Item*, engine::Vec3>> flights;

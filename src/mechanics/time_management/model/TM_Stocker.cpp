@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +23,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 bool Contains(const std::vector<engine::Weak<Item>>& list, const Item* item) {
@@ -164,7 +164,7 @@ void TM_Stocker::Update() { AutoRestockStep(GetGameObject().GetWorld().GetTime()
 
 void StockerCounter::Init() {
     _counterSprites.clear();
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current())
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>())
         if (const std::vector<engine::Sprite>* frames = ui->stockerCounterSprites()) _counterSprites = *frames;
     _spriteRenderer.Reset(GetGameObject().GetComponent<engine::SpriteRenderer>());
 }

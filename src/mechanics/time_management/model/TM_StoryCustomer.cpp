@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -35,7 +35,7 @@ void TM_StoryCustomer::Init(float /*initialSatisfaction*/) {
 
 void TM_StoryCustomer::OnUpdate() {
     if (satisfactionDropAllowed) {
-        Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+        Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
         const float speed = balance ? balance->GetValueForObject("simpleServiceDropSpeed", GetGameObject().Name(), nullptr) : 0.0f;
         SetSatisfaction(satisfaction - speed * GetWorld().GetTime().DeltaTime());
         if (Root::Bubble* bubble = Bubble()) bubble->UpdateMoodValue();

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "engine/core/Transform.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
@@ -64,14 +65,14 @@ void Send(Root::ROOT_Minigame& game, TM_Operative& worker, const GoToTargetField
 }
 
 void TickActors() {
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher) return;
     for (Root::Actor* actor : launcher->GetActorsList())
         if (actor) actor->OnUpdate();
 }
 
 void ShowProgress(size_t reached, size_t total) {
-    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
+    Root::ROOT_IngameMenu* menu = Root::Reach<Root::ROOT_IngameMenu>();
     auto* panel = menu ? dynamic_cast<Root::ROOT_ObjectivesUI*>(menu->ingameBriefing()) : nullptr;
     if (panel && total > 0) panel->SetProgress(static_cast<float>(reached) / static_cast<float>(total));
 }
@@ -105,7 +106,7 @@ engine::Routine Arrive(GoToTargetFields target, std::string finishAnimation, std
                                     Root::Bubble::TipType::Simple, false, false);
     }
     co_await engine::WaitWhile([] {
-        const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+        const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
         return launcher && launcher->StoryBubbleShown();
     });
     if (Root::Actor* a = actor.Get()) a->PlayAnimation(Root::Actor::SkeletonType::Default, finishAnimation, false, false, 1, false);

@@ -3,6 +3,7 @@
 #include "content/ROOT_AudioManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
@@ -76,7 +77,7 @@ TM_EventManager* TM_AudioManager::EventBus() const { return TM_Managers::EventMa
 void TM_AudioManager::Init() {
     if (subscribed_) return;
     TM_EventManager* bus = EventBus();
-    Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+    Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
     if (!bus || !hub) {
         Root::ROOT_DebugManager::LogWarning("TM_AudioManager: no event bus to listen to; the mechanic stays silent");
         return;
@@ -109,7 +110,7 @@ void TM_AudioManager::OnPlayGameSoundDelegate(GameSoundMarker soundMarker, engin
     if (Mechanics::MechanicsModel* model = Mechanics::MechanicsConnector::PeekMechanicsModel(Mechanics::MechanicsEnum::TIME_MANAGEMENT))
         if (Mechanics::ILevelManager* level = model->LevelManager.Get())
             if (const Root::ROOT_Minigame* gameplay = level->CurrGameplay(); gameplay && gameplay->Interrupted()) return;
-    if (Root::ROOT_AudioManager* audio = Root::ROOT_AudioManager::Current()) audio->PlaySound(soundMarker, obj);
+    if (Root::ROOT_AudioManager* audio = Root::Reach<Root::ROOT_AudioManager>()) audio->PlaySound(soundMarker, obj);
 }
 
 void TM_AudioManager::Play(std::optional<GameSoundMarker> marker, engine::GameObject* obj) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/FindCached.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
@@ -15,7 +15,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* GameBalance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 const TM_CustomerSheet* Customers() {

@@ -4,6 +4,7 @@
 
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/ILevelManager.h"
@@ -48,7 +49,7 @@ void TM_DebugManager::GetBonuses() {
 
 void TM_DebugManager::UnlockLevel() {
     const Mechanics::ILevelManager* level = Level(Model());
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (!level || !profile) return;
     if (Root::ROOT_LevelData* data = profile->GetLevelData(level->LevelID())) {
         data->unlocked = true;
@@ -78,7 +79,7 @@ void TM_DebugManager::OnReload() {
 void TM_DebugManager::GatherRewardsOnLevelDebugUnlock(const std::string& levelID) {
     Mechanics::ILevelManager* level = Level(Model());
     auto* core = dynamic_cast<TM_GameplayCore*>(level ? level->MainGameplay() : nullptr);
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (!core || !profile) return;
     core->DebugLevelCompletion();
     Mechanics::BaseLevelManager::HandleScore(levelID);

@@ -1,6 +1,7 @@
 #include "mechanics/time_management/shell/TM_DebugPanel.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,13 +19,13 @@ void SetText(const engine::Weak<engine::Text>& text, const std::string& value) {
 
 void RewindScript(int steps) {
     Root::ROOT_Timeline* script = RunningScript();
-    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
     if (script && tools) Root::ScriptReplay::Rewind(script, steps);
 }
 
 void ReloadScript(int offset) {
     Root::ROOT_Timeline* script = RunningScript();
-    Root::ROOT_DebugManager* tools = Root::ROOT_DebugManager::Current();
+    Root::ROOT_DebugManager* tools = Root::Reach<Root::ROOT_DebugManager>();
     if (script && tools) Root::ScriptReplay::Reload(*tools, script, offset);
 }
 

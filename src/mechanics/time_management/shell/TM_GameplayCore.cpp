@@ -7,11 +7,11 @@
 #include <typeinfo>
 
 #include "content/ROOT_AssetsManager.h"
+#include "core/Reach.h"
 #include "minigames/ROOT_MinigameReward.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "core/CONSTANTS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
@@ -66,7 +66,7 @@ namespace TimeManagement {
 namespace {
 
 Root::ROOT_BalanceManager* Balance() {
-    return Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    return Root::Reach<Root::ROOT_BalanceManager>();
 }
 
 // A balance value of the running level; 0 when there is no balance or no such value.
@@ -101,12 +101,12 @@ Root::ROOT_ObjectivesUI* ObjectivesPanel() {
 
 // The score HUD of the game's in-game menu, when one is connected.
 Root::ROOT_ScoreBased_HUD* ConnectedHud() {
-    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
+    Root::ROOT_IngameMenu* menu = Root::Reach<Root::ROOT_IngameMenu>();
     return menu ? menu->currentHUD() : nullptr;
 }
 
 Root::ROOT_FlyingCanvas* FlyingCanvas() {
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     return ui ? ui->flyingCanvas.Get() : nullptr;
 }
 
@@ -188,7 +188,7 @@ void TM_GameplayCore::AddScore(int points, engine::GameObject* source, bool show
         Root::ROOT_DebugManager::LogWarning("A negative score (" + std::to_string(points) + ") is not added.");
         return;
     }
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     if (ui) ui->AddScore(points);
     score = SaturatedAdd(score, points);
     Root::ROOT_DebugManager::Log("Added " + std::to_string(points) + " earnedScore. Total earnedScore is " +
@@ -210,7 +210,7 @@ void TM_GameplayCore::AddScore(int points, engine::GameObject* source, bool show
     if (showLabel && ScoreLabelPoint(source, showOnBubble, labelAt))
         if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(ui)) labels->ShowScoreLabel(labelAt, points);
 
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnScoreAdded(points);
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnScoreAdded(points);
 }
 
 bool TM_GameplayCore::ScoreLabelPoint(engine::GameObject* source, bool showOnBubble, engine::Vec3& point) {
@@ -240,7 +240,7 @@ void TM_GameplayCore::ReachStar() {
     if (_useVFX) {
         Root::ROOT_ScoreBased_HUD* hud = ConnectedHud();
         Root::ROOT_FlyingCanvas* canvas = FlyingCanvas();
-        Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+        Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
         if (hud && canvas && ui) {
             const engine::Weak<engine::Image>& image =
                 star == 1 ? hud->star1Image : star == 2 ? hud->star2Image : hud->star3Image;
@@ -277,7 +277,7 @@ std::array<int, 3> TM_GameplayCore::StarThresholdsFor(const Root::ROOT_StoryLeve
 }
 
 void TM_GameplayCore::SetupStarTresholds() {
-    Root::IAppRoot* app = Root::IAppRoot::Current();
+    Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const std::array<int, 3> t =
         StarThresholdsFor(sheets ? sheets->StoryLevelsSheet.get() : nullptr, CurrentLevelId(), CurrentDifficulty());
@@ -291,7 +291,7 @@ std::string TM_GameplayCore::CurrentLevelId() const {
         std::string id = levelManager->LevelID();
         if (!id.empty()) return id;
     }
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     return launcher ? launcher->LevelID() : std::string();
 }
 
@@ -303,7 +303,7 @@ void TM_GameplayCore::EarnBonus(BonusType type, const std::string& label, int po
 
     Root::ROOT_DebugManager::Log("Earned bonus: " + label + " + " + std::to_string(points));
     AddScore(points, source, false, false);
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnBonusEarned(type, seriesSize, points);
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnBonusEarned(type, seriesSize, points);
 
     Root::BubbleSpeaker* speaker = source ? source->GetComponent<Root::BubbleSpeaker>() : nullptr;
     if (!speaker) {
@@ -311,7 +311,7 @@ void TM_GameplayCore::EarnBonus(BonusType type, const std::string& label, int po
         speaker = OwnSpeaker();
     }
     if (speaker && _useVFX)
-        if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::ROOT_UIManager::Current()))
+        if (Root::ScoreLabelCanvas* labels = Root::ScoreLabelCanvas::Of(Root::Reach<Root::ROOT_UIManager>()))
             labels->ShowScoreLabel(speaker, points, label, labelOffset);
 }
 
@@ -329,7 +329,7 @@ void TM_GameplayCore::CheckSeriesBonus(InteractionType type, engine::GameObject*
     const int n = _seriesCounter;
     if ((type == ServiceInteraction || type == CleaningInteraction) && n > 1) {
         const double points = BalanceValue("inARowBonusBase") + static_cast<double>(BalanceValue("inARowBonusIncrement")) * (n - 1);
-        const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+        const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
         EarnBonus(BonusType::InARow, std::to_string(n) + " in a row", ToInt(points), 1, source,
                   config ? config->InRowComboExtraOffset() : 0.0f);
     }
@@ -354,7 +354,7 @@ void TM_GameplayCore::NotInterruptedAction() { CheckLevelEndBonuses(); }
 
 void TM_GameplayCore::Init(const Root::MinigameParameters& parameters) {
     Clear();
-    Root::ROOT_AssetsManager* assets = Root::ROOT_AssetsManager::Current();
+    Root::ROOT_AssetsManager* assets = Root::Reach<Root::ROOT_AssetsManager>();
     levelObject.Reset(assets ? assets->ContentObject() : nullptr);
     allCleanBonusBubble.Reset(GetWorld().FindByName(allCleanBonusBubbleGOName, true));
     SetupStarTresholds();
@@ -379,7 +379,7 @@ void TM_GameplayCore::OnStart() {
     cameraStop = false;
     IsActive = true;
     // The core is no input view in this framework: the selectable slots stay the scene's.
-    const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (Root::ROOT_Objective* objective = CurrentSideObjective(); objective && !(launcher && launcher->CutsceneStandalone())) {
         objective->Init();
         sideObjectiveOpened = true;
@@ -398,7 +398,7 @@ void TM_GameplayCore::OnStart() {
 void TM_GameplayCore::ShowNewItemPopups() {
     const TM_LevelManager* levelManager = LevelManager();
     if (!levelManager || levelManager->newItems.empty()) return;
-    Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current();
+    Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     engine::GameObject* prefab = ui ? ui->newItemPopupPrefab.Get() : nullptr;
     for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
         engine::GameObject& object = item->GetGameObject();
@@ -419,19 +419,19 @@ void TM_GameplayCore::ShowNewItemPopups() {
 
 void TM_GameplayCore::OnUpdate(float deltaTime) {
     if (IsActive) CritterUpdate(deltaTime);
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>())
         for (Root::Actor* actor : launcher->GetActorsList()) actor->OnUpdate();
 }
 
 void TM_GameplayCore::Pause() {
     BaseGameplayCore::Pause();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>())
         for (Root::Actor* actor : launcher->GetActorsList()) actor->OnPause();
 }
 
 void TM_GameplayCore::Resume() {
     BaseGameplayCore::Resume();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>())
         for (Root::Actor* actor : launcher->GetActorsList()) actor->OnResume();
 }
 
@@ -458,7 +458,7 @@ void TM_GameplayCore::Finish(const std::string& levelName, bool wasInterrupted) 
         for (const engine::Weak<TM_OrderTarget>& weak : levelManager->orderTargetsOnScene)
             if (TM_OrderTarget* target = weak.Get(); target && target->cleanable && target->isDirty && !target->ignoreByAllCleanBonus)
                 target->SetDirty(false);
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->HideAllHints();
 }
 
 Root::ROOT_Objective* TM_GameplayCore::UsableSideObjective(Root::ROOT_Objective* found) {
@@ -517,13 +517,13 @@ void TM_GameplayCore::Clear() {
     finished = false;
     sideObjectiveOpened = false;
     if (Root::ROOT_Objective* objective = CurrentSideObjective()) objective->Clear();
-    if (Root::ROOT_UIManager* ui = Root::ROOT_UIManager::Current()) ui->HideAllHints();
+    if (Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>()) ui->HideAllHints();
     if (Mechanics::IIngameMenu* menu = MechanicIngameMenu())
         if (auto* hud = dynamic_cast<Root::ROOT_ScoreBased_HUD*>(menu->currentHUD())) hud->ResetScoreView();
 }
 
 float TM_GameplayCore::GetGameplayEndDelay() const {
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     return _useVFX && config ? config->OutroDelay() : 0.0f;
 }
 

@@ -10,7 +10,6 @@
 #include "content/SheetRequestPoll.h"
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
@@ -18,6 +17,7 @@
 #include "core/ROOT_HintManager.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/ROOT_TimeManager.h"
+#include "core/Reach.h"
 #include "minigames/ROOT_Minigame.h"
 #include "progress/LevelRewardData.h"
 #include "story/ROOT_Timeline.h"
@@ -64,7 +64,7 @@ std::vector<T*> SceneObjects(bool includeInactive) {
 }
 
 Root::ROOT_TimeManager* TimeManager() {
-    return Root::FindCachedOnce<Root::ROOT_TimeManager>();
+    return Root::Reach<Root::ROOT_TimeManager>();
 }
 
 // The level manager, the mechanic's timeline and the script share one object; the registry's
@@ -87,7 +87,7 @@ TM_LevelManager::~TM_LevelManager() = default;
 
 void TM_LevelManager::Start() {
     BaseLevelManager::Start();
-    Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current();
+    Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>();
     if (!hub) return;
     // The main gameplay is a minigame too and raises both events; it is no minigame inside the
     // level, else every queued start would wait for the level to end.
@@ -134,7 +134,7 @@ engine::Routine TM_LevelManager::LoadLevelSheets(std::string levelId, std::strin
         co_await engine::WaitUntil(
             [&poll, &orders, &targets, &customers, &critters] { return poll.Check({orders, targets, customers, critters}); });
     }
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     const std::string document = config ? config->GameplaySpreadSheetName : std::string();
     auto displayName = [&](const char* sheet) { return document + "(" + levelId + ")/" + sheet; };
     OrderSheet = std::make_unique<TM_OrdersSheet>(orders->Data(), key, displayName("Orders"));
@@ -208,9 +208,9 @@ void TM_LevelManager::InitAfterClear() {
     globalSpawn.Reset();
     globalDespawn.Reset();
     globalForceDespawn.Reset();
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (launcher && launcher->CutsceneStandalone()) return;
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     if (!profile) return;
     const std::string levelId = LevelID();
     if (Root::ROOT_LevelData* record = profile->GetLevelData(levelId)) record->unlocked = true;
@@ -218,7 +218,7 @@ void TM_LevelManager::InitAfterClear() {
     const std::string episode = profile->GetEpisodeIdFromLevelName(levelId);
     profile->CurrentEpisode(episode);
     profile->LastPlayedLevel(levelId);
-    Root::IAppRoot* app = Root::IAppRoot::Current();
+    Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     if (const Root::ROOT_LevelsHierarchy* hierarchy = app ? app->Hierarchy() : nullptr)
         for (const Root::ROOT_Chapter* chapter : hierarchy->Chapters()) {
             const auto& episodes = chapter->Episodes();
@@ -319,7 +319,7 @@ Root::ROOT_Timeline* TM_LevelManager::CreateGameplayTimeline() {
     static const Root::TimelineSheet kEmpty("");
     timeline->Init(GameplaySheet ? *GameplaySheet : kEmpty);
     GameplayTimeline.Reset(timeline);
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetPlayingTimeline(timeline);
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->SetPlayingTimeline(timeline);
     return timeline;
 }
 
@@ -332,13 +332,13 @@ void TM_LevelManager::PrepareGameplay() {
 void TM_LevelManager::StartMechanicGameplay() {
     Root::ROOT_Timeline* timeline = GameplayTimeline.Get();
     if (!timeline) return;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     timeline->Play(launcher && launcher->GetSkips().gameplay);
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnTimelineStarted(timeline);
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnTimelineStarted(timeline);
 }
 
 void TM_LevelManager::SkipMechanicGameplay() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!GameplayTimeline) {
         if (launcher) launcher->DestroyPlayingTimeline();
         CreateGameplayTimeline();
@@ -349,7 +349,7 @@ void TM_LevelManager::SkipMechanicGameplay() {
     }
     GameplayTimeline.Reset();
     if (TM_Timeline* mechanicTimeline = MechanicTimeline(*gameObject())) mechanicTimeline->DestroyLeavingCustomers();
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current()) hub->OnLevelStateSkipped(true, true);
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>()) hub->OnLevelStateSkipped(true, true);
 }
 
 void TM_LevelManager::FinishMechanicGameplay() {
@@ -360,7 +360,7 @@ void TM_LevelManager::FinishMechanicGameplay() {
 void TM_LevelManager::ClearAfterGameplay() {
     for (auto& operative : operatives)
         if (TM_Operative* worker = operative.Get()) worker->CurrentCompound.HideCompoundBubble();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->SetPlayingTimeline(nullptr);
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->SetPlayingTimeline(nullptr);
 }
 
 Mechanics::LevelResult TM_LevelManager::CompleteLevel(const std::string& levelId, bool forceComplete) {
@@ -402,8 +402,8 @@ void TM_LevelManager::Clear() {
     itemCookers.clear();
     _checkoutRegister.Reset();
     customersGoingToDespawn.clear();
-    if (Root::ROOT_NavbarPopup* navbar = Root::ROOT_NavbarPopup::Current()) navbar->ScoreAnimated(false);
-    if (Root::ROOT_HintManager* hints = Root::ROOT_HintManager::Current()) hints->Clear();
+    if (Root::ROOT_NavbarPopup* navbar = Root::Reach<Root::ROOT_NavbarPopup>()) navbar->ScoreAnimated(false);
+    if (Root::ROOT_HintManager* hints = Root::Reach<Root::ROOT_HintManager>()) hints->Clear();
     ClearGameplays();
 }
 
@@ -415,8 +415,8 @@ engine::Routine TM_LevelManager::ReloadData() {
 
 void TM_LevelManager::PauseGame(bool unpause) {
     if (Root::ROOT_TimeManager* time = TimeManager()) time->TimeScaleGameplayPause(!unpause);
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
-    if (Root::InputManager* input = Root::InputManager::Current())
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
+    if (Root::InputManager* input = Root::Reach<Root::InputManager>())
         input->controlAllowed = unpause && launcher && launcher->IsPlayingGameplay();
 }
 
@@ -448,7 +448,7 @@ bool TM_LevelManager::IsLevelCompleted() const {
 }
 
 float TM_LevelManager::OutroDelay() const {
-    Root::IAppRoot* app = Root::IAppRoot::Current();
+    Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     const Root::ROOT_MainSpreadSheet* sheets = app ? app->MainSpreadSheet() : nullptr;
     const Root::ROOT_StoryLevelsSheet* story = sheets ? sheets->StoryLevelsSheet.get() : nullptr;
     const std::string levelId = LevelID();
@@ -458,10 +458,10 @@ float TM_LevelManager::OutroDelay() const {
 }
 
 std::shared_ptr<Root::LevelRewardData> TM_LevelManager::CollectRewards() {
-    Root::IAppRoot* app = Root::IAppRoot::Current();
+    Root::IAppRoot* app = Root::Reach<Root::IAppRoot>();
     if (!app || !app->IsLevelML(LevelID())) return RewardData();
     // A mystery location has no summary: score it here and leave the level.
-    if (Root::ROOT_PlayerProfile::Current()) SetRewardData(HandleScore(LevelID()));
+    if (Root::Reach<Root::ROOT_PlayerProfile>()) SetRewardData(HandleScore(LevelID()));
     if (auto reward = RewardData())
         if (TM_GameplayCore* core = TM_MainGameplay()) reward->Score = core->score;
     ForceSummaryPopupSkip();
@@ -470,7 +470,7 @@ std::shared_ptr<Root::LevelRewardData> TM_LevelManager::CollectRewards() {
 
 void TM_LevelManager::ForceSummaryPopupSkip() {
     if (TM_GameplayCore* core = TM_MainGameplay()) core->SeenSummary = true;
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->Exit();
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->Exit();
 }
 
 void TM_LevelManager::GameplayReset() {
@@ -483,7 +483,7 @@ void TM_LevelManager::GameplayReset() {
 
 void TM_LevelManager::SoftRestart() {
     GameplayReset();
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current())
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>())
         if (levelData) launcher->SoftRestart(*levelData);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/FindCached.h"
+#include "core/Reach.h"
 #include "mechanics/time_management/model/TM_OperativeActionManager.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/shell/TM_AudioManager.h"
@@ -20,22 +21,22 @@
 
 namespace TimeManagement {
 
-TM_MainManager* TM_Managers::MainManager() { return Root::FindCachedOnce<TM_MainManager>(); }
-TM_ConfigManager* TM_Managers::ConfigManager() { return Root::FindCachedOnce<TM_ConfigManager>(); }
-TM_EventManager* TM_Managers::EventManager() { return Root::FindCachedOnce<TM_EventManager>(); }
-TM_BalanceManager* TM_Managers::BalanceManager() { return Root::FindCachedOnce<TM_BalanceManager>(); }
+TM_MainManager* TM_Managers::MainManager() { return Root::Reach<TM_MainManager>(); }
+TM_ConfigManager* TM_Managers::ConfigManager() { return Root::Reach<TM_ConfigManager>(); }
+TM_EventManager* TM_Managers::EventManager() { return Root::Reach<TM_EventManager>(); }
+TM_BalanceManager* TM_Managers::BalanceManager() { return Root::Reach<TM_BalanceManager>(); }
 
 TM_PlayerProfile* TM_Managers::PlayerProfile() {
     static const std::unique_ptr<TM_PlayerProfile> profile = std::make_unique<TM_PlayerProfile>();
     return profile.get();
 }
 
-TM_LevelManager* TM_Managers::LevelManager() { return Root::FindCachedOnce<TM_LevelManager>(); }
-TM_OrderManager* TM_Managers::OrderManager() { return Root::FindCachedOnce<TM_OrderManager>(); }
-TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Root::FindCachedOnce<TM_OperativeActionManager>(); }
-TM_DebugManager* TM_Managers::DebugManager() { return Root::FindCachedOnce<TM_DebugManager>(); }
-TM_VFXManager* TM_Managers::VFXManager() { return Root::FindCachedOnce<TM_VFXManager>(); }
-TM_AudioManager* TM_Managers::AudioManager() { return Root::FindCachedOnce<TM_AudioManager>(); }
+TM_LevelManager* TM_Managers::LevelManager() { return Root::Reach<TM_LevelManager>(); }
+TM_OrderManager* TM_Managers::OrderManager() { return Root::Reach<TM_OrderManager>(); }
+TM_OperativeActionManager* TM_Managers::OperativeActionManager() { return Root::Reach<TM_OperativeActionManager>(); }
+TM_DebugManager* TM_Managers::DebugManager() { return Root::Reach<TM_DebugManager>(); }
+TM_VFXManager* TM_Managers::VFXManager() { return Root::Reach<TM_VFXManager>(); }
+TM_AudioManager* TM_Managers::AudioManager() { return Root::Reach<TM_AudioManager>(); }
 
 TM_ShellScreens* TM_Managers::Screens() {
     static Root::FindSlot<engine::Component> slot;

@@ -1,8 +1,8 @@
 #include "mechanics/time_management/shell/TM_OrdersSheet.h"
 
 #include "content/SheetReader.h"
-#include "core/FindCached.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "framework/ROOT_BalanceManager.h"
 
 namespace TimeManagement {
@@ -40,7 +40,7 @@ int TM_OrdersSheet::GetPointsForItem(const std::string& itemName) const {
 }
 
 int TM_OrdersSheet::DefaultPointsForItem() {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueInt("scorePerItem", 0) : 0;
 }
 

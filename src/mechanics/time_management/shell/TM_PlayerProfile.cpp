@@ -2,6 +2,7 @@
 
 #include "core/Difficulty.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsModel.h"
 #include "framework/TM_LevelData.h"
@@ -30,12 +31,12 @@ const std::string CRITTER_SOURCE_PREFIX = "CritterFoundReward_";
 const std::string SIDE_OBJECTIVE_SOURCE_PREFIX = "SideObjectiveReward_";
 
 Root::ROOT_LevelData* RootRecord(const std::string& levelName) {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     return profile ? profile->GetLevelData(levelName) : nullptr;
 }
 
 void PayPremium(int amount, const std::string& source) {
-    if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current())
+    if (ROOT_ResourcesManager* resources = Root::Reach<ROOT_ResourcesManager>())
         resources->AddValueToResource(ROOT_ResourcesManager::PREMIUM_CURRENCY, amount, LevelRewardPayout::SOURCE_TYPE, source);
 }
 
@@ -55,7 +56,7 @@ Mechanics::BaseGameplayCore* TM_PlayerProfile::MainGameplay() const {
 
 int TM_PlayerProfile::CurrentDifficulty() const {
     if (const Mechanics::BaseGameplayCore* core = MainGameplay()) return static_cast<int>(core->CurrentDifficulty());
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     return static_cast<int>(profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium);
 }
 
@@ -76,7 +77,7 @@ std::shared_ptr<Root::LevelRewardData> TM_PlayerProfile::HandleScore(const std::
 }
 
 TM_LevelData* TM_PlayerProfile::GetLevelData(const std::string& level) const {
-    Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
     Root::ROOT_Slot* slot = profile ? profile->SelectedSlot() : nullptr;
     if (!slot) return nullptr;
     auto it = slot->levelsDatas.find(level);
@@ -113,7 +114,7 @@ void TM_PlayerProfile::HandleStars(const std::string& levelName, Root::LevelRewa
         if (oldValue < 0 && changed) {
             TM_LevelManager::currentLevelScoreAnimationData().AnimateStarByIndex(i);
             SetCoinEarned(i, true);
-            Root::ROOT_PlayerProfile* profile = Root::ROOT_PlayerProfile::Current();
+            Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
             const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
             const int amount = LevelRewardPayout::StarReward(levelName, difficulty);
             entity.SetAmount(amount);
@@ -165,7 +166,7 @@ void TM_PlayerProfile::HandleDiamond(const std::string& levelName, Root::LevelRe
         if (record->diamond < difficulty) {
             record->diamond = difficulty;
             entity.EntityNewlyEarned();
-            if (ROOT_ResourcesManager* resources = ROOT_ResourcesManager::Current())
+            if (ROOT_ResourcesManager* resources = Root::Reach<ROOT_ResourcesManager>())
                 resources->AddValueToResource(ROOT_ResourcesManager::CROWNS, 1);
         }
         if (oldValue < 0) {

@@ -3,6 +3,7 @@
 #include "content/TimelineSheet.h"
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 
@@ -21,7 +22,7 @@ void TM_ScriptReport::RowError(const Root::ROOT_Timeline* timeline, int row, con
     const std::string text = RowMessage(timeline, row, message, value, event);
     if (Root::CONSTANTS::IF_DEBUG_MODE()) {
         Root::ROOT_DebugManager::timelineErrorLog().push_back(text);
-        if (Root::ROOT_DebugManager* debug = Root::ROOT_DebugManager::Current()) debug->ShowDebugScreen(false);
+        if (Root::ROOT_DebugManager* debug = Root::Reach<Root::ROOT_DebugManager>()) debug->ShowDebugScreen(false);
     }
     Root::ROOT_DebugManager::PromptWarning(text, false);
 }

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/bundle/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,7 @@ TM_Timeline* TM_SetupActors::Timeline() {
 }
 
 engine::GameObject* TM_SetupActors::SpawnedActor(const std::string& name) {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!launcher || name.empty()) return nullptr;
     bool listed = false;
     engine::GameObject* object = launcher->SpawnedActor(name, listed);
@@ -38,7 +39,7 @@ engine::GameObject* TM_SetupActors::SpawnedActor(const std::string& name) {
 
 engine::GameObject* TM_SetupActors::SpawnedOrNewActor(const std::string& name, const Root::TimelineEvent& event) {
     if (engine::GameObject* spawned = SpawnedActor(name)) return spawned;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     // An actor the scene itself holds under that name, as SPAWN takes it: a copy from the
     // template would stand beside it.
     engine::GameObject* standing = name.empty() ? nullptr : event.GetWorld().FindByName(name);

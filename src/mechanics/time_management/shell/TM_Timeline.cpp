@@ -5,6 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -77,7 +78,7 @@ void TM_Timeline::SkipToBreak(bool /*startNextTimeline*/, bool /*ignoreBreaks*/)
 }
 
 void TM_Timeline::OnClear(bool cleanNow) {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     const bool skippingGameplay = launcher && launcher->GetSkips().gameplay;
     for (const auto& entry : SpawnedCustomers) {
         TM_Customer* customer = entry.Get();
@@ -91,7 +92,7 @@ void TM_Timeline::OnClear(bool cleanNow) {
 }
 
 void TM_Timeline::OnSkip() {
-    if (Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current()) launcher->ClearStoryBubble();
+    if (Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>()) launcher->ClearStoryBubble();
 }
 
 void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& /*goalCompleted*/,
@@ -99,7 +100,7 @@ void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& /*goal
     // The critter counts as found when this run found it or an earlier play of the level did.
     bool found = mainGameplay && mainGameplay->CritterFound();
     if (!found) {
-        const Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+        const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
         const TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
         const TM_LevelData* record = launcher && profile ? profile->GetLevelData(launcher->LevelID()) : nullptr;
         found = record && record->critter >= 0;

@@ -5,6 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_MainConfig.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ClickableActor.h"
@@ -19,7 +20,7 @@ TimelineEventCLICKABLEACTOR* TimelineEventCLICKABLEACTOR::CreateFromRow(Root::RO
                                                                           const Root::TimelineSheetRow& row) {
     auto* event = timeline.GetGameObject().AddComponent<TimelineEventCLICKABLEACTOR>();
     const bool igc = std::find(row.args.begin(), row.args.end(), IGNORE_CLICKS_PARAMETER) != row.args.end();
-    const Root::ROOT_MainConfig* config = Root::ROOT_MainConfig::Current().Get();
+    const Root::ROOT_MainConfig* config = Root::Reach<Root::ROOT_MainConfig>();
     event->Init(row.actors.empty() ? std::string() : row.actors.front(), row.places.empty() ? std::string() : row.places.front(),
                 igc && config && config->useController);
     return event;
@@ -32,7 +33,7 @@ void TimelineEventCLICKABLEACTOR::Init(const std::string& actorName, const std::
     actorName_ = actorName;
     engine::GameObject* object = TM_SetupActors::SpawnedActor(actorName);
     actor.Reset(object ? object->GetComponent<Root::Actor>() : nullptr);
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     target.Reset(launcher && !place.empty() ? launcher->FindActivePathTarget(place) : nullptr);
     if (!target.Get()) TM_ScriptReport::RowError(timeline, line, "Target not found", place, this);
 }

@@ -3,6 +3,7 @@
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ActionOperative.h"
@@ -32,7 +33,7 @@ void TimelineEventINITAO::Init(const std::string& actorParameters, const std::st
     const Root::FUNCTIONS::ParamTable params = Root::FUNCTIONS::GetTimelineParams(actorParameters, "actorName");
     const auto name = params.find("actorName");
     actor = name == params.end() ? std::string() : name->second;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     Root::ROOT_PathTarget* found = launcher && !place.empty() ? launcher->FindActivePathTarget(place) : nullptr;
     target.Reset(dynamic_cast<ActionOperativeTarget*>(found));
     if (!target.Get()) {

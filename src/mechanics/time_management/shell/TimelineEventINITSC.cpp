@@ -5,6 +5,7 @@
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -39,7 +40,7 @@ bool TimelineEventINITSC::TryPrepareForPlay() {
     customer_.Reset();
     if (actors.empty()) return false;
     // The place first: a set-up that fails leaves the actors as they were.
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     Root::ROOT_PathTarget* target = launcher && !place.empty() ? launcher->FindPathTarget(place) : nullptr;
     if (!target) {
         TM_ScriptReport::RowError(*this, "Place not found!", place);

@@ -2,6 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -65,7 +66,7 @@ void TimelineEventINVENTORY::Skip() {
 
 // The critter holder is the mechanic's HUD's, the in-game menu's current one.
 void TimelineEventINVENTORY::ShowCritterHolder(bool show) {
-    Root::ROOT_IngameMenu* menu = Root::ROOT_IngameMenu::Current();
+    Root::ROOT_IngameMenu* menu = Root::Reach<Root::ROOT_IngameMenu>();
     if (auto* hud = menu ? dynamic_cast<TM_CritterHolderView*>(menu->currentHUD()) : nullptr) hud->ShowCritterHolder(show);
 }
 

@@ -5,9 +5,9 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +59,7 @@ int CountOrUnlimited(const std::string& text) {
 }
 
 bool ScriptStillPlaying() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     Root::ROOT_TimelineData* timeline = launcher ? launcher->PlayingTimeline() : nullptr;
     return timeline && !timeline->AllEventsFinished;
 }
@@ -153,7 +153,7 @@ void TimelineEventORDER::ReportRow(const std::string& message, const std::string
 void TimelineEventORDER::ReportBadActor(const std::string& written, const std::string& chosen,
                                         const std::string& customerTimelineId) const {
     if (!customerTimelineId.empty()) return;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (launcher && launcher->IsActorPrefab(actor)) return;
     ReportRow(chosen.empty() ? "Bad actor name for action" : "Bad actor defined for group " + written, actor);
 }
@@ -166,7 +166,7 @@ bool TimelineEventORDER::TryPrepareForPlay() {
     // ORDERTABLE: recognised, but its row handed over nothing to bring.
     if (placeArray.empty() && actor.empty() && CustomerTimelineId.empty()) return false;
     if (IsQueuedOrder()) return false;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     bool listed = false;
     engine::GameObject* standing = launcher ? launcher->SpawnedActor(actor, listed) : nullptr;
     bool isNew = false;
@@ -290,7 +290,7 @@ void TimelineEventORDER::NotPlay() {
 bool TimelineEventORDER::Skipable() const { return customer.IsAlive() || !Finished; }
 
 void TimelineEventORDER::Skip() {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     bool listed = false;
     if (engine::GameObject* standing = launcher ? launcher->SpawnedActor(actor, listed) : nullptr)
         if (TM_StoryCustomer* story = standing->GetComponent<TM_StoryCustomer>()) _storyCustomer.Reset(story);
@@ -326,7 +326,7 @@ void TimelineEventORDER::OnUpdate() {
 // --- The customer ---
 
 TM_Customer* TimelineEventORDER::SpawnCustomer(const std::string& actorName, engine::GameObject* object) {
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (!object) {
         const engine::ObjectTemplate* prefab = launcher ? launcher->GetActorPrefab(actorName) : nullptr;
         object = prefab ? engine::SceneLoader::Instantiate(GetWorld(), *prefab, nullptr) : nullptr;
@@ -349,7 +349,7 @@ TM_Customer* TimelineEventORDER::SpawnCustomer(const std::string& actorName, eng
 void TimelineEventORDER::SpawnFollowers() {
     TM_Customer* who = customer.Get();
     if (!who) return;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     CustomerTarget* spawn = SpawnPoint();
     const std::vector<FollowerTarget*> places =
         spawn && spawn->gameObject() ? spawn->gameObject()->GetComponents<FollowerTarget>() : std::vector<FollowerTarget*>{};
@@ -445,7 +445,7 @@ void TimelineEventORDER::EnqueueOrder() {
             if (event == this) break;
         }
     if (TM_Timeline* timeline = Timeline()) timeline->CustomerQueuedOrderPlayed[CustomerTimelineId] = index;
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     if (Root::ROOT_TimelineData* playing = launcher ? launcher->PlayingTimeline() : nullptr)
         if (playing->onQueuedEventPlayed.HasHandlers()) playing->onQueuedEventPlayed.Raise();
 }
@@ -474,7 +474,7 @@ std::string TimelineEventORDER::CustomerNameFor(const std::string& written) cons
 }
 
 float TimelineEventORDER::BalanceValue(const std::string& name, float fallback) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueFloat(name, fallback) : fallback;
 }
 

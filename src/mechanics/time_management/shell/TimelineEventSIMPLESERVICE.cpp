@@ -5,8 +5,8 @@
 #include "content/SheetReader.h"
 #include "content/TimelineSheet.h"
 #include "core/FUNCTIONS.h"
-#include "core/FindCached.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "framework/ROOT_BalanceManager.h"
@@ -36,7 +36,7 @@ TimelineEventSIMPLESERVICE* TimelineEventSIMPLESERVICE::CreateFromRow(Root::ROOT
 }
 
 float TimelineEventSIMPLESERVICE::BalanceFor(const std::string& name, const std::string& objectName) {
-    Root::ROOT_BalanceManager* balance = Root::FindCachedOnce<Root::ROOT_BalanceManager>();
+    Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
     return balance ? balance->GetValueForObject(name, objectName, nullptr) : 0;
 }
 

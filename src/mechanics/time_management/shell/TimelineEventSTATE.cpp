@@ -2,6 +2,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/ROOT_CameraManager.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
@@ -27,14 +28,14 @@ void TimelineEventSTATE::Init(const std::string& actor, const std::string& suffi
 }
 
 bool TimelineEventSTATE::TryPrepareForPlay() {
-    Root::ROOT_ActorStateManager& states = Root::ROOT_ActorStateManager::Current();
+    Root::ROOT_ActorStateManager& states = Root::Service<Root::ROOT_ActorStateManager>();
     for (const std::string& name : actorNames)
         if (!name.empty()) states.AddActorsAttachment(name, statusSufix);
     return true;
 }
 
 void TimelineEventSTATE::Play() {
-    if (Root::ROOT_CameraManager* camera = Root::ROOT_CameraManager::Current()) camera->ApplyNewLocalConfig(false);
+    if (Root::ROOT_CameraManager* camera = Root::Reach<Root::ROOT_CameraManager>()) camera->ApplyNewLocalConfig(false);
     Finish();
 }
 

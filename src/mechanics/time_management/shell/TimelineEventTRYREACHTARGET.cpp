@@ -2,6 +2,7 @@
 
 #include "content/TimelineSheet.h"
 #include "core/ILevelLauncher.h"
+#include "core/Reach.h"
 #include "story/ROOT_Timeline.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/ClickableActor.h"
@@ -26,7 +27,7 @@ void TimelineEventTRYREACHTARGET::Init(const std::vector<std::string>& actorName
     actorNames_ = actorNames;
     FindActors(true);
     targets.clear();
-    Root::ILevelLauncher* launcher = Root::ILevelLauncher::Current();
+    Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     for (const std::string& place : places) {
         Root::ROOT_PathTarget* found = launcher && !place.empty() ? launcher->FindActivePathTarget(place) : nullptr;
         if (!found) TM_ScriptReport::RowError(timeline, line, "Target not found", place, this);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ROOT_EventManager.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
@@ -35,7 +36,7 @@ public:
     template <class... Args>
     bool ListenHub(engine::Event<Args...> Root::ROOT_EventManager::*event, const engine::Component& owner,
                    std::type_identity_t<std::function<void(Args...)>> handler) {
-        return Add(Root::ROOT_EventManager::Current(), event, owner, std::move(handler));
+        return Add(Root::Reach<Root::ROOT_EventManager>(), event, owner, std::move(handler));
     }
 
     // Removes every handler added since the last drop.

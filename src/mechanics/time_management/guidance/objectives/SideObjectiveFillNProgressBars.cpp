@@ -1,5 +1,6 @@
 #include "mechanics/time_management/guidance/objectives/SideObjectiveFillNProgressBars.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "mechanics/gameplay/ROOT_ObjectivesUI.h"
@@ -53,7 +54,7 @@ void SideObjectiveFillNProgressBars::OnProgressPointValueChange(TM_ProgressPoint
     const float target = TargetProgress();
     if (progressDisplayType == ProgressDisplayType::Continous)
         if (Root::ROOT_ObjectivesUI* panel = Panel()) panel->SetProgress(target);
-    if (Root::ROOT_EventManager* hub = Root::ROOT_EventManager::Current())
+    if (Root::ROOT_EventManager* hub = Root::Reach<Root::ROOT_EventManager>())
         hub->OnSideObjectiveProgress(this, static_cast<int>(target * 100.f), 100);
 }
 
