@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = (engine::RegisterEngineComponents(), true);
     (void)registered;
     const std::filesystem::path file = fuzz::WriteInput(fuzz::Scratch() / "fuzzed.bundle", data, size);
+    // A bundle opens in a world's registry.
+    engine::World world;
     auto bundle = engine::AssetBundle::LoadFromFile(file);
     if (!bundle) return 0;
-    engine::World world;
     for (const engine::BundleAsset& a : bundle->Assets()) {
         bundle->ReadBytes(a.path);
         switch (a.kind) {
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (auto t = bundle->LoadTemplate(a.path)) engine::SceneLoader::Instantiate(world, t);
             break;
         case engine::AssetKind::Scene: engine::SceneFiles::Of(world).LoadScene(a.path); break;
-        case engine::AssetKind::Font: engine::FontLibrary::Of(engine::World::Current()).Measure(engine::FontLibrary::Of(engine::World::Current()).Key(a.name, 12), "Ab"); break;
+        case engine::AssetKind::Font: engine::FontLibrary::Of(world).Measure(engine::FontLibrary::Of(world).Key(a.name, 12), "Ab"); break;
         default: break;
         }
     }

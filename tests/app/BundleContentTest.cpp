@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -53,6 +54,8 @@ bool SafePath(const std::string& path) {
 class BundleContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Bundles open in a world: one for the suite, as they are opened once for it.
+        world_ = std::make_unique<engine::World>();
         settings_ = ReadJson(kData / "resources" / "Settings" / "AssetBundlesSettings.json");
         ASSERT_TRUE(settings_.is_object());
         // Where each bundle lies: a pack's folder for the bundles with a setting, the app's
@@ -78,8 +81,10 @@ protected:
         for (auto& [name, bundle] : open_)
             if (bundle) bundle->Unload(true);
         open_.clear();
+        world_.reset();
     }
 
+    static inline std::unique_ptr<engine::World> world_;
     static inline nlohmann::json settings_;
     static inline std::map<std::string, fs::path> files_;
     static inline std::map<std::string, std::shared_ptr<engine::AssetBundle>> open_;
