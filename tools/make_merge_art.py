@@ -2,7 +2,7 @@
 """Writes the merge board's art under data/art/merge (PNG, RGBA): the cell tile, the invisible
 face of a hole in the board, the bubble of a piece waiting beside the board, the lock and the
 producer's hourglass, under hud/ the merge HUD's round buttons, under diary/ the diary popup's
-strip arrows, tab and panel arrow, and under items/ one face per piece id of the orchard's Pieces sheet
+strip arrows, tab and panel arrow, and under items/ one face per piece id of the orchard's board items sheet
 (an abyss shows the invisible face instead). Pieces are 100 pixels square, one board cell at
 100 pixels per unit. Rerun to remake them."""
 import argparse

@@ -28,7 +28,7 @@ PIECES = ["apple1", "apple2", "apple3", "apple4", "pear1", "pear2", "pear3", "ba
 MANAGERS = [
     {"type": "MRG_ConfigManager"},
     # A stuck board offers the soft-fail popup.
-    {"type": "MRG_MainConfig", "EnableSoftFail": True},
+    {"type": "MRG_MainConfig", "EnableSoftFail": True, "PiecesWorksheet": "BoardItems"},
     {"type": "MRG_MechanicValues"},
     # Every piece uses the board's default template; an entry here may give one its own.
     {"type": "MRG_UIConfig", "clickableNodePrefabs": [], "_clickableNode": "MRG_ClickableNode"},

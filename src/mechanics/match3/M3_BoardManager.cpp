@@ -18,7 +18,7 @@
 #include "framework/MechanicsConnector.h"
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/gameplay/BoardLevelDataSheet.h"
-#include "mechanics/match3/M3_DestroyedPiece.h"
+#include "mechanics/match3/M3_DestroyedTile.h"
 #include "mechanics/match3/M3_Node.h"
 #include "mechanics/match3/M3_NodePiece.h"
 #include "mechanics/match3/M3_TilesFactory.h"

@@ -6,9 +6,9 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "engine/core/Routine.h"
-#include "mechanics/match3/M3_ChaosManaNodePiece.h"
+#include "mechanics/match3/M3_ChaosManaNode.h"
 #include "mechanics/match3/M3_CoinNode.h"
-#include "mechanics/match3/M3_DestroyedPiece.h"
+#include "mechanics/match3/M3_DestroyedTile.h"
 #include "mechanics/match3/M3_DiamondNode.h"
 #include "mechanics/match3/M3_FireNode.h"
 #include "mechanics/match3/M3_IceNode.h"

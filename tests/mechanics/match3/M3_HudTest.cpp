@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_Character.h"
-#include "mechanics/match3/M3_ChaosManaNodePiece.h"
+#include "mechanics/match3/M3_ChaosManaNode.h"
 #include "mechanics/match3/M3_CoinNode.h"
 #include "mechanics/match3/M3_DiamondNode.h"
 #include "mechanics/match3/M3_FireNode.h"

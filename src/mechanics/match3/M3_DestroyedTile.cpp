@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_DestroyedPiece.h"
+#include "mechanics/match3/M3_DestroyedTile.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mechanics/match3/M3_ChaosManaNodePiece.h"
+#include "mechanics/match3/M3_ChaosManaNode.h"
 
 #include "mechanics/match3/M3_IDuellist.h"
 
