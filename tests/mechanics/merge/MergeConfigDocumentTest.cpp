@@ -123,7 +123,8 @@ TEST(MergeConfigDocument, TheSampleDocumentsLoadWithoutAReportedProblem) {
     content_test::ScratchData data(world, "merge_sample");
     data.CopyFromSample("mrg_config");
     data.CopyFromSample("orchard_gameplay");
-    AddMainConfig(world);
+    // The sample names its pieces worksheet in the orchard's configuration.
+    AddMainConfig(world)->PiecesWorksheet = "BoardItems";
     engine::LogCapture log;
     Root::ROOT_DebugManager::warningLog().clear();
     Root::ROOT_DebugManager::errorLog().clear();
