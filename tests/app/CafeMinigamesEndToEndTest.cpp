@@ -35,7 +35,7 @@ TEST(SharedRun, CafeMinigames1_3) { ASSERT_FALSE(kCafe1_3.Play().lines.empty()) 
 struct Level {
     const char* id;
     const testsupport::SharedRun* run;
-    std::vector<std::string> minigames;     // the minigame objects its scripts and orders start
+    std::vector<std::string> minigames;     // the minigame objects its scripts, orders and stations start
     std::vector<std::string> launcherKinds;  // kinds whose runs a launcher pays: 3 stars each at most
     // A launcher that draws one of these objects at random (their kinds alongside): the drawn
     // one starts once more than its script row starts it, and its run is paid.
@@ -49,6 +49,7 @@ struct Level {
 const Level kLevels[] = {
     {"1_1",
      &kCafe1_1,
+     // The drag-and-drop from the coffee machine's station, the tracing from its order.
      {"Minigame_DragAndDrop", "Minigame_Trace", "Minigame_ClickButton"},
      {"MinigameDragAndDrop", "MinigameTrace"},
      {},
@@ -68,8 +69,9 @@ const Level kLevels[] = {
      &kCafe1_3,
      {"Minigame_Aim", "Minigame_STRUGGLE", "Minigame_Search", "Minigame_Slide", "Minigame_Slider",
       "Minigame_SearchDifferences", "Minigame_Choose",
-      // The go-to, played on the café floor itself.
-      "Minigame_GoTo",
+      // The go-to, played on the café floor itself; the autoplay walks its three places, and
+      // the coffee machine's opens the pump.
+      "Minigame_GoTo", "Minigame_PUMP",
       // The fight in the café itself, with Mia as its operative.
       "Minigame_HackNSlash"},
      {},
@@ -118,6 +120,10 @@ size_t Count(const std::vector<LogLine>& lines, const std::vector<std::string>& 
     size_t count = 0;
     for (size_t at = FindLine(lines, cells); at < lines.size(); at = FindLine(lines, cells, at + 1)) ++count;
     return count;
+}
+
+size_t LevelCompleteLine(const std::vector<LogLine>& lines, const std::string& level) {
+    return FindLine(lines, {"Level complete.", level});
 }
 
 class CafeMinigamesEndToEnd : public ::testing::TestWithParam<Level> {
@@ -215,41 +221,97 @@ TEST_P(CafeMinigamesEndToEnd, AServedGuestFailsALaterOrderOnlyByTimingOut) {
 INSTANTIATE_TEST_SUITE_P(Levels, CafeMinigamesEndToEnd, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<Level>& info) { return std::string("Level") + info.param.id; });
 
-// 1_1: both hidden objects are found, and the guests who ordered the latte art and the drawing
-// are served by their minigames' runs.
-TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndEachOrderMinigameServesItsOrder) {
+// 1_1: both hidden objects are found, and the guest who ordered the drawing is served by the
+// tracing minigame's run.
+TEST(CafeMinigamesEndToEnd1_1, BothHiddenObjectsAreFoundAndTheTracingOrderIsServedByItsRun) {
     const Played played = kCafe1_1.Read();
     const auto& lines = played.lines;
     for (const char* name : {"HiddenCup", "HiddenBottle"})
         EXPECT_EQ(Count(lines, {"Hidden object found.", "Object", name}), 1u) << name;
-    const struct {
-        const char* item;
-        const char* minigame;
-    } orders[] = {{"latte_art", "Minigame_DragAndDrop"}, {"tracing", "Minigame_Trace"}};
-    for (const auto& order : orders) {
-        const size_t ordered = FindLine(lines, {"Customer ordered.", order.item});
-        ASSERT_LT(ordered, lines.size()) << "nobody ordered the " << order.item;
-        const size_t started = FindLine(lines, {"MinigameStarted", order.minigame}, ordered);
-        ASSERT_LT(started, lines.size()) << "the order did not start " << order.minigame;
-        const size_t served = FindLine(lines, {"Order service.", order.item}, started);
-        EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << order.item << "\n" << Text(lines, started, started + 20);
-    }
+    const size_t ordered = FindLine(lines, {"Customer ordered.", "tracing"});
+    ASSERT_LT(ordered, lines.size()) << "nobody ordered the drawing";
+    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame_Trace"}, ordered);
+    ASSERT_LT(started, lines.size()) << "the order did not start the tracing";
+    const size_t served = FindLine(lines, {"Order service.", "tracing"}, started);
+    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_1"})) << Text(lines, started, started + 20);
 }
 
-// 1_2: the guest who ordered the oven's special is served by the run its launcher drew.
-TEST(CafeMinigamesEndToEnd1_2, TheOvenSpecialRunsOneOfTheOvensMinigamesAndServesItsOrder) {
-    const Played played = kCafe1_2.Read();
+// A minigame station plays once its level's script shows it: Mia works there once (the
+// autoplay sends her when nothing else is to do), and the run that starts then is the
+// station's minigame, or one of its list. No guest ordered it; the station alone starts it.
+struct Station {
+    const char* level;
+    const testsupport::SharedRun* run;
+    const char* name;
+    std::vector<std::string> minigames;
+};
+
+class CafeStationEndToEnd : public ::testing::TestWithParam<Station> {};
+
+TEST_P(CafeStationEndToEnd, MiaWorksAtTheStationOnceAndItsMinigameStartsThere) {
+    const Played played = GetParam().run->Read();
     const auto& lines = played.lines;
-    const size_t ordered = FindLine(lines, {"Customer ordered.", "oven_special"});
-    ASSERT_LT(ordered, lines.size()) << "nobody ordered the oven's special";
-    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame"}, ordered);
-    ASSERT_LT(started, lines.size()) << "the order started no minigame";
-    const std::vector<std::string> oven = {"Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"};
-    EXPECT_TRUE(std::any_of(oven.begin(), oven.end(), [&](const std::string& name) { return Matches(lines[started], name); }))
-        << Text(lines, started, started + 1);
-    const size_t served = FindLine(lines, {"Order service.", "oven_special"}, started);
-    EXPECT_LT(served, FindLine(lines, {"Level complete.", "1_2"})) << Text(lines, started, started + 20);
+    const std::vector<std::string> reached = {"Path Walker reached target: ", "mia", GetParam().name};
+    ASSERT_EQ(Count(lines, reached), 1u) << played.run.output;
+    const size_t at = FindLine(lines, reached);
+    EXPECT_LT(at, FindLine(lines, {"Level complete.", GetParam().level}));
+    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame"}, at);
+    ASSERT_LT(started, lines.size()) << "no minigame started after Mia reached " << GetParam().name;
+    const auto& names = GetParam().minigames;
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) { return Matches(lines[started], name); }))
+        << Text(lines, at, started + 1);
 }
+
+const Station kStations[] = {
+    {"1_1", &kCafe1_1, "CoffeeMachineLauncher", {"Minigame_DragAndDrop"}},
+    {"1_2", &kCafe1_2, "OvenLauncher", {"Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stations, CafeStationEndToEnd, ::testing::ValuesIn(kStations),
+                         [](const ::testing::TestParamInfo<Station>& info) { return std::string(info.param.name); });
+
+// Under the autoplay a go-to plays as a player's would: Mia walks to each of its places in
+// the list's order, once each, and a place that opens a further minigame starts it before she
+// goes on. Before, the autoplay ended the go-to after half a second and no run reached a place.
+struct GoToRun {
+    const char* level;
+    const testsupport::SharedRun* run;
+    const char* name;
+    std::vector<std::string> places;
+    const char* furtherAt;  // the place that opens a further minigame; empty when none does
+    const char* further;
+};
+
+class CafeGoToAutoplayEndToEnd : public ::testing::TestWithParam<GoToRun> {};
+
+TEST_P(CafeGoToAutoplayEndToEnd, MiaWalksEveryPlaceInTurnAndThePlacesFurtherMinigameStartsThere) {
+    const Played played = GetParam().run->Read();
+    const auto& lines = played.lines;
+    const size_t started = FindLine(lines, {"MinigameStarted", "Minigame", GetParam().name});
+    ASSERT_LT(started, lines.size()) << played.run.output;
+    size_t at = started;
+    for (const std::string& place : GetParam().places) {
+        const std::vector<std::string> reached = {"Path Walker reached target: ", "mia", place};
+        EXPECT_EQ(Count(lines, reached), 1u) << place;
+        const size_t next = FindLine(lines, reached, at);
+        ASSERT_LT(next, lines.size()) << place << " was not reached after " << Text(lines, at, at + 1);
+        at = next;
+        if (place == GetParam().furtherAt) {
+            const size_t further = FindLine(lines, {"MinigameStarted", "Minigame"}, at);
+            ASSERT_LT(further, lines.size());
+            EXPECT_TRUE(Matches(lines[further], GetParam().further)) << Text(lines, at, further + 1);
+        }
+    }
+    EXPECT_LT(at, LevelCompleteLine(lines, GetParam().level));
+}
+
+const GoToRun kGoToRuns[] = {
+    {"1_2", &kCafe1_2, "Minigame_GoToErrand", {"OvenPlace", "BarPlace"}, "", ""},
+    {"1_3", &kCafe1_3, "Minigame_GoTo", {"RegisterPlace", "CoffeePlace", "FridgePlace"}, "CoffeePlace", "Minigame_PUMP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(GoTo, CafeGoToAutoplayEndToEnd, ::testing::ValuesIn(kGoToRuns),
+                         [](const ::testing::TestParamInfo<GoToRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

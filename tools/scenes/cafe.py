@@ -15,7 +15,8 @@ twice changes nothing. It owns:
 - the worker's spawn place "Spawn_mia", the critters "Mouse_Window" and "Mouse_Plant", the
   location connector, and the gameplay core with the "All Clean" label's speaker;
 - the minigames the levels play ("Minigames", each from its kind's template with its coin
-  reward) and the order items that launch one ("OrderMinigames");
+  reward), the order item that launches one ("OrderMinigames"), and the stations that launch
+  one when Mia works there ("CoffeeMachineLauncher", "OvenLauncher");
 - the go-to minigame "Minigame_GoTo" over the bar, with its three places and their buttons (the
   coffee machine's opens the pump), and 1_2's "Minigame_GoToErrand" of the kind outside the
   mechanic, with two;
@@ -439,10 +440,47 @@ def order_random_minigame(name, minigames, picture):
 def order_minigames():
     return obj("OrderMinigames", (0, 0, 0), children=[
         order_minigame("tracing", "Minigame_Trace", "Art/MinigamePreviews/MinigameTrace.png"),
-        order_minigame("latte_art", "Minigame_DragAndDrop", "Art/MinigamePreviews/MinigameDragAndDrop.png"),
-        order_random_minigame("oven_special", ["Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"],
-                              "Art/MinigamePreviews/MinigameBuildPath.png"),
     ])
+
+
+# --- Minigame stations ---------------------------------------------------------------------------
+# A sign over a station's own furniture: a tap sends Mia there, the day pauses and the sign's
+# minigame plays with the station's coin reward. Each is hidden until its level's script
+# switches it on (TOGGLE), so a station plays only in the level it belongs to.
+
+def launcher_station(name, position, node, picture, ppu, size, launcher, own_reward=False):
+    components = [
+        {"type": "SpriteRenderer", "sprite": {"texture": picture, "pixelsPerUnit": ppu, "pivot": [0.5, 0.0]},
+         "sortingOrder": 2},
+        tap_area(size),
+        path_target("OperativeTarget", node, N, operativeRole=0),
+        {"type": "SimpleTogglable", "initState": False},
+    ]
+    if own_reward:
+        components.append({"type": "ROOT_CoinReward"})
+    components.append(dict({"type": "MinigameLauncher"}, **launcher))
+    return obj(name, position, components)
+
+
+def coffee_machine_launcher():
+    # 1_1's latte art beside the coffee machine, clear of its tap area and of its hint pointer.
+    return launcher_station("CoffeeMachineLauncher", (-2.2, 1.0, -2.32), "CoffeeNode",
+                            "Art/MinigamePreviews/MinigameDragAndDrop.png", 320, (0.8, 0.6),
+                            {"singleMinigame": ref("Minigames/Minigame_DragAndDrop", "ROOT_Minigame"),
+                             "reward": ref("Minigames/Minigame_DragAndDrop", "ROOT_CoinReward")})
+
+
+OVEN_MINIGAMES = ["Minigame_SortItems", "Minigame_BuildPath", "Minigame_RotatePuzzle"]
+
+
+def oven_launcher():
+    # 1_2's cooker draws one of its three minigames at each run; its own reward reads the
+    # drawn kind's star times at every draw.
+    return launcher_station("OvenLauncher", (-5.5, 1.6, -1.21), "OvenNode",
+                            "Art/MinigamePreviews/MinigameBuildPath.png", 600, (0.72, 0.5),
+                            {"useMultipleMinigames": True,
+                             "minigames": [ref("Minigames/" + m, "ROOT_Minigame") for m in OVEN_MINIGAMES],
+                             "reward": ref("OvenLauncher", "ROOT_CoinReward")}, own_reward=True)
 
 
 # --- The go-to minigame ------------------------------------------------------------------------
@@ -587,7 +625,7 @@ def layer():
     return [
         coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
-        hint_points(), camera_config(), minigames(), order_minigames(),
+        hint_points(), camera_config(), minigames(), order_minigames(), coffee_machine_launcher(), oven_launcher(),
         goto_minigame(), global_goto_minigame(),
         obj("Customers", (0, 0, 0)), obj("Operatives", (0, 0, 0)),
         # The level's main gameplay (score, stars, bonuses); its own speaker is where labels fall

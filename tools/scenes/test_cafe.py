@@ -137,5 +137,79 @@ class TableQueueTest(unittest.TestCase):
                     self.assertGreaterEqual(kinds.count("FollowerTarget") + 1, seats)
 
 
+class LauncherStationTest(unittest.TestCase):
+    """A minigame station is tapped like any place, so its sign must not lie over another
+    place's tap area or under a hint pointer; it is hidden until its level's script shows it,
+    so each plays in its own level only."""
+
+    SHEETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sheets", "src", "cafe_gameplay")
+    EXPECTED = {"CoffeeMachineLauncher": "1", "OvenLauncher": "2"}
+
+    @staticmethod
+    def tapped_places():
+        # Everything with a tap area in the room; the minigames' own pieces are hidden between runs.
+        found = []
+
+        def walk(objects, offset):
+            for o in objects:
+                if o["name"].startswith("Minigame"):
+                    continue
+                x, y, _ = o["transform"]["position"]
+                at = (offset[0] + x, offset[1] + y)
+                if any(c["type"] == "BoxCollider2D" for c in o["components"]):
+                    found.append((o, at))
+                walk(o.get("children", []), at)
+        walk(cafe.layer(), (0, 0))
+        return found
+
+    @staticmethod
+    def rectangle(o, at):
+        box = next(c for c in o["components"] if c["type"] == "BoxCollider2D")
+        (w, h), (dx, dy) = box["size"], box.get("offset", [0, 0])
+        return at[0] + dx - w / 2, at[0] + dx + w / 2, at[1] + dy - h / 2, at[1] + dy + h / 2
+
+    def stations(self):
+        return [(o, at) for o, at in self.tapped_places() if any(c["type"] == "MinigameLauncher" for c in o["components"])]
+
+    def test_each_station_launches_on_its_own_and_starts_hidden(self):
+        stations = {o["name"]: o for o, _ in self.stations()}
+        self.assertEqual(set(stations), set(self.EXPECTED))
+        for name, o in stations.items():
+            with self.subTest(name):
+                kinds = [c["type"] for c in o["components"]]
+                # The place's job is the first mechanic component: the launcher must be the only one.
+                self.assertNotIn("ItemMaker", kinds)
+                self.assertNotIn("TM_ServicePoint", kinds)
+                self.assertIn("OperativeTarget", kinds)
+                toggle = next(c for c in o["components"] if c["type"] == "SimpleTogglable")
+                self.assertIs(toggle["initState"], False)
+                launcher = next(c for c in o["components"] if c["type"] == "MinigameLauncher")
+                self.assertIn("reward", launcher)
+
+    def test_no_station_covers_another_tap_area_or_a_hint_pointer(self):
+        places = self.tapped_places()
+        pointers = [o["transform"]["position"][:2] for o in next(h for h in cafe.layer() if h["name"] == "HintPoints")["children"]]
+        for station, at in self.stations():
+            sx0, sx1, sy0, sy1 = self.rectangle(station, at)
+            for other, other_at in places:
+                if other["name"] == station["name"]:
+                    continue
+                ox0, ox1, oy0, oy1 = self.rectangle(other, other_at)
+                with self.subTest(station["name"] + " " + other["name"]):
+                    self.assertFalse(sx0 < ox1 and ox0 < sx1 and sy0 < oy1 and oy0 < sy1)
+            for x, y in pointers:
+                with self.subTest(station["name"] + " pointer at " + str((x, y))):
+                    self.assertFalse(sx0 - 0.4 < x < sx1 + 0.4 and sy0 - 0.4 < y < sy1 + 0.4)
+
+    def test_only_its_own_levels_script_shows_each_station(self):
+        import csv
+        for name, level in self.EXPECTED.items():
+            for sheet in ("1", "2", "3"):
+                with open(os.path.join(self.SHEETS, sheet + ".csv"), encoding="utf-8") as f:
+                    rows = [r for r in csv.reader(f) if r and r[0] == "TOGGLE" and len(r) > 2 and r[2] == name]
+                with self.subTest(name + " in " + sheet):
+                    self.assertEqual(len(rows), 1 if sheet == level else 0)
+
+
 if __name__ == "__main__":
     unittest.main()

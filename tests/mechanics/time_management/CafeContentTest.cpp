@@ -331,8 +331,8 @@ TEST_F(CafeContentTest, EachLevelAddsWhatItPromises) {
         bool tables, stocker, critter, queued;
     };
     const std::map<std::string, Expect> expected = {
-        {"1_1", {6, {"cake", "coffee", "latte_art", "tracing"}, false, false, false, false}},
-        {"1_2", {8, {"cake", "coffee", "muffin", "oven_special"}, true, false, false, false}},
+        {"1_1", {6, {"cake", "coffee", "tracing"}, false, false, false, false}},
+        {"1_2", {8, {"cake", "coffee", "muffin"}, true, false, false, false}},
         {"1_3", {8, {"cake", "coffee", "juice", "muffin"}, true, true, true, true}},
     };
     const nlohmann::json* cooker = scene.Component("Oven", {"ItemCooker"});
@@ -382,7 +382,7 @@ TEST_F(CafeContentTest, EachLevelAddsWhatItPromises) {
 // The Orders sheet's columns stand so that an item counts as new in the level that introduces it.
 TEST_F(CafeContentTest, NewItemsArriveWithTheirLevels) {
     const std::map<std::string, std::set<std::string>> expected = {
-        {"1", {"cake", "coffee", "latte_art", "tracing"}}, {"2", {"muffin", "oven_special"}}, {"3", {"juice"}}};
+        {"1", {"cake", "coffee", "tracing"}}, {"2", {"muffin"}}, {"3", {"juice"}}};
     for (const Level& level : kLevels) {
         CafeLevel tables(level);
         EXPECT_EQ(tables.orders.NewItems, expected.at(level.key)) << level.id;

@@ -192,6 +192,57 @@ TYPED_TEST(GoToTest, ASecondRunCountsOnlyItsOwnArrivals) {
     }
 }
 
+// The autoplay's entry plays the run as a player would: each place in turn, the next once the
+// worker is free, the further minigame in between; before, it ended the run at once.
+TYPED_TEST(GoToTest, TheAutoplayWalksThePlacesInTurnWaitsForTheFurtherRunAndEndsOnTheLastTwiceAlike) {
+    TM_Operative* chef = this->Worker("Chef", Role::Main, "door");
+    this->AddPlace("Oven", "oven", Role::Main, 0.5f);
+    this->AddPlace("Table", "table", Role::Main, 0.5f);
+    engine::GameObject* errandObject = this->world->CreateObject("Pump");
+    errandObject->SetActive(false);
+    auto* errand = errandObject->AddComponent<Errand>();
+    errand->minigameWithoutPopup = true;
+    this->game->targets[0].minigamePopup.Reset(errand);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        this->Launch();
+        this->game->ShowMinigameResultAndFinish();
+        this->Step();
+        EXPECT_EQ(chef->GetCurrentTarget(), this->game->targets[0].operativeTarget.Get());
+        ASSERT_GE(this->UntilReached(0), 0);
+        this->RunFor(1);
+        ASSERT_TRUE(errand->IsActive);
+        // The first errand is not over: the second place waits.
+        this->RunFor(2);
+        EXPECT_TRUE(this->ButtonShown(1));
+        EXPECT_FALSE(this->game->finished);
+        errand->OnMinigameFinish(false);
+        ASSERT_GE(this->UntilReached(1), 0);
+        this->RunFor(1);
+        EXPECT_TRUE(this->game->finished);
+        EXPECT_FALSE(this->game->Interrupted());
+        EXPECT_EQ(this->game->_reachedTargets.size(), 2u);
+    }
+    EXPECT_EQ(this->outcomes.size(), 2u);
+}
+
+TYPED_TEST(GoToTest, UnderTheAutoplayAPlaceNoWalkReachesEndsTheRunAtTheLimitNotInterrupted) {
+    TM_Operative* chef = this->Worker("Chef", Role::Main, "door");
+    this->AddPlace("Raft", "oven", Role::Main);
+    this->game->targets[0].operativeTarget.Get()->node.Reset(this->graphNodes.at("island"));
+    this->Launch();
+    engine::LogCapture capture;
+    this->game->ShowMinigameResultAndFinish();
+    this->RunFor(TypeParam::AUTOPLAY_TIME_LIMIT - 1);
+    EXPECT_FALSE(this->game->finished) << "the autoplay tries again while time is left";
+    this->RunFor(2);
+    EXPECT_TRUE(this->game->finished);
+    EXPECT_FALSE(this->game->Interrupted());
+    EXPECT_FALSE(chef->targetLock);
+    EXPECT_TRUE(capture.Contains("were not all reached in time", engine::LogLevel::Warning));
+    EXPECT_EQ(this->outcomes.size(), 1u);
+}
+
 TYPED_TEST(GoToTest, TheObjectivesPanelShowsTheShareOfPlacesReached) {
     auto* ui = this->world->CreateObject("UI")->template AddComponent<Root::ROOT_UIManager>();
     auto* menu = this->world->CreateObject("Menu")->template AddComponent<Root::ROOT_IngameMenu>();

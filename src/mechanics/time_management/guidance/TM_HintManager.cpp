@@ -172,7 +172,9 @@ void TM_HintManager::SortCustomerSatisfactionThresholds() {
 }
 
 void TM_HintManager::OnTimelineStarted(Root::ROOT_TimelineData* timeline) {
-    if (timeline && timeline->IsGameplay()) CreateReceiptTree();
+    if (!timeline || !timeline->IsGameplay()) return;
+    CreateReceiptTree();
+    autoplayStationsSent_.clear();
 }
 
 void TM_HintManager::CreateReceiptTree() {

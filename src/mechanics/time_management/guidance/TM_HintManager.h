@@ -209,9 +209,15 @@ public:
     bool AutoplayMakerQualifies(const ItemMaker* maker, const Item* item) const;
     // A stocked maker waits for another maker's chain: the main worker gets its first target.
     void AutoplayGiveRestockTarget(OperativeTarget* target);
+    // A station whose job is a minigame launcher gives no order a step, so no hint leads to
+    // it: when nothing else is to do and the main worker is free, the autoplay sends her to
+    // each shown station once per gameplay. Null when none is left.
+    engine::Component* GetLauncherStation() const;
 
 private:
     engine::Routine ServeCooldown(bool helper);
+    // The launcher stations the autoplay sent a worker to in this gameplay.
+    std::vector<engine::Weak<OperativeTarget>> autoplayStationsSent_;
     engine::RoutineHandle mainServeCooldown_, helperServeCooldown_;
 };
 

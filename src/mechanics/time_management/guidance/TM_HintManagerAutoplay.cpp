@@ -1,4 +1,5 @@
 // The debug autoplay's side of the hint manager: it taps what the hint would point at.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,14 @@
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemMaker.h"
+#include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ProgressPoint.h"
+#include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/model/TM_LevelStaff.h"
 #include "mechanics/time_management/model/TM_LevelState.h"
 #include "mechanics/time_management/shell/Critter.h"
@@ -60,6 +63,14 @@ TM_Operative* OperativeOfRole(engine::World& world, TM_Operative::Role role) { r
 
 // Queued at the end, with no lock breaking, and started when the worker is idle.
 void GiveTarget(TM_Operative* operative, OperativeTarget* target) { operative->AddTarget(target, false, false, false, false, true); }
+
+// A place whose job is to launch a minigame. Order items and service points carry launchers
+// too; their runs come with an order.
+bool IsLauncherStation(const OperativeTarget* target) {
+    if (!target) return false;
+    const TM_Mechanics* job = target->currentMechanics.Get();
+    return job && dynamic_cast<const MinigameLauncher*>(job) && job->GetGameObject().GetComponent<TM_ServicePoint>() == nullptr;
+}
 
 std::string WorkLine(const OperativeTarget* target) {
     return DescriptiveText(target) + " " + InteractionTypeName(target->interactionType);
@@ -215,6 +226,7 @@ engine::Component* TM_HintManager::GetProgressPoint() const {
 bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
     if (!AutoplayOn()) return true;
     if (!target) target = GetProgressPoint();
+    if (!target) target = GetLauncherStation();
     if (Root::ROOT_TutorialManager* tutorials = Root::Reach<Root::ROOT_TutorialManager>()) {
         const engine::GameObject* spotlight = tutorials->SpotLight.Get();
         if (tutorials->CurrentTutorial || (spotlight && spotlight->ActiveInHierarchy())) {
@@ -226,6 +238,20 @@ bool TM_HintManager::AutoplayBeforeHint(engine::Component*& target) {
     return !target || GetObjectIsClickable(target->gameObject(), true);
 }
 
+engine::Component* TM_HintManager::GetLauncherStation() const {
+    if (!AutoplayOn()) return nullptr;
+    const TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
+    if (!main || main->IsBusy() || isMainOperativeServeCooldown) return nullptr;
+    for (MinigameLauncher* launcher : GetWorld().FindObjectsOfType<MinigameLauncher>()) {
+        OperativeTarget* station = launcher->GetComponent<OperativeTarget>();
+        if (!IsLauncherStation(station) || station->OperativeRole() != TM_Operative::Role::Main) continue;
+        const bool sent = std::any_of(autoplayStationsSent_.begin(), autoplayStationsSent_.end(),
+                                      [station](const engine::Weak<OperativeTarget>& s) { return s.Get() == station; });
+        if (!sent) return station;
+    }
+    return nullptr;
+}
+
 void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
     if (!AutoplayOn() || !operativeTarget) return;
     TM_Operative* main = OperativeOfRole(GetWorld(), TM_Operative::Role::Main);
@@ -235,6 +261,7 @@ void TM_HintManager::AutoplaySchedule(OperativeTarget* operativeTarget) {
         if (!mainFree) return;
         Log("OnTargetAdded " + WorkLine(operativeTarget) + " operative: " + DescriptiveText(main));
         GiveTarget(main, operativeTarget);
+        if (IsLauncherStation(operativeTarget)) autoplayStationsSent_.emplace_back(operativeTarget);
         return;
     }
     if (TM_Operative* helper = OperativeOfRole(GetWorld(), role)) {

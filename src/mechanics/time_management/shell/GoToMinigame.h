@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     // the walks of the other errands go on.
     void CheckMinigameFinish(bool skip);
     engine::Routine OnReachTarget(size_t targetIndex, bool skip);
+    // The autoplay's run: each place's button in list order, the next once the last errand's
+    // worker is free again, so every walk, work and further minigame plays as a player's
+    // would; the last arrival ends the run. A run that cannot get round in the time allowed
+    // ends not interrupted, as the base's autoplay does. Only the autoplay calls it.
+    engine::Routine AutoPlayToFinish() override;
+    static constexpr float AUTOPLAY_TIME_LIMIT = 60;
 
     // "walk@spd:2" with the defaults.
     std::string MovementAnimation() const;
@@ -133,6 +140,29 @@ engine::Routine GoToMinigame<TargetT>::OnReachTarget(size_t targetIndex, bool /*
     co_await GoTo::Arrive(target, OnFinishAnimationName, reopen);
     if (TM_Operative* worker = GoTo::Worker(target)) worker->targetLock = false;
     CheckMinigameFinish(false);
+}
+
+template <class TargetT>
+engine::Routine GoToMinigame<TargetT>::AutoPlayToFinish() {
+    constexpr float kStep = 0.1f;
+    engine::Weak<GoToMinigame> self(this);
+    for (float waited = 0; waited < AUTOPLAY_TIME_LIMIT; waited += kStep) {
+        GoToMinigame* game = self.Get();
+        if (!game || game->finished) co_return;
+        for (const Target& target : game->targets) {
+            if (std::find(game->_reachedTargets.begin(), game->_reachedTargets.end(), &target) != game->_reachedTargets.end()) continue;
+            const TM_Operative* worker = GoTo::Worker(target);
+            Root::MinigameElementButton* button = target.button.Get();
+            // The first place not reached yet: sent when its worker is free and its button shows.
+            if (worker && !worker->targetLock && button && button->GetGameObject().ActiveInHierarchy()) game->OnButtonUp(button);
+            break;
+        }
+        co_await engine::WaitSeconds{kStep};
+    }
+    if (GoToMinigame* game = self.Get(); game && !game->finished) {
+        game->LogWarning("Autoplay: the places were not all reached in time; the run ends.");
+        game->OnMinigameFinish(false);
+    }
 }
 
 template <class TargetT>

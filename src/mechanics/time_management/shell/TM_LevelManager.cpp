@@ -243,7 +243,8 @@ void TM_LevelManager::PrepareComponentsForGameplay() {
     for (auto& target : orderTargetsOnScene)
         if (TM_OrderTarget* t = target.Get()) OrderTargetAction(*t);
     InitializeStockers();
-    for (MinigameLauncher* launcher : SceneObjects<MinigameLauncher>(false)) launcher->Init();
+    // Stations a script shows later are prepared too, so a single launcher's reward has its star times.
+    for (MinigameLauncher* launcher : SceneObjects<MinigameLauncher>(true)) launcher->Init();
     engine::World* world = engine::World::CurrentOrNull();
     if (world) TM_PlayerController::ReportUntappableTargets(*world);
     customersParent.Reset(world ? world->FindByName("Customers", true) : nullptr);
