@@ -225,8 +225,9 @@ TEST_F(AutoplayLevel1_1, AfterItsLevelTheAutoplayGoesBackToTheMapAndStops) {
 // The autoplay road of the café from the command line: the debug tools' levels text "3-5"
 // (the café's three levels in story order) on a fresh save, started from the main menu; one
 // run for the tests that read it.
-// The map is up after about 7800 frames.
-constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 10000";
+// The map was up after about 7800 frames; the minigame stations and the go-to's walks under
+// the autoplay made the road longer.
+constexpr const char* kCafeRoadArgs = "--autoplay-levels 3-5 --seed 21 --fixed-dt 0.05 --frames 13000";
 
 const testsupport::SharedRun kCafeRoad{"CafeRoad", kCafeRoadArgs, testsupport::kFreshSavePreamble};
 // The same road again, played beside the first, for the test that compares them.

@@ -20,6 +20,8 @@
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/ItemMaker.h"
 #include "mechanics/time_management/model/Item.h"
+#include "mechanics/time_management/model/MinigameLauncher.h"
+#include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_ProgressPoint.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
@@ -303,6 +305,38 @@ TEST_F(AutoplayTest, BeforeTheHintAProgressPointIsTakenAndTheTargetMustBeClickab
     target = chosen;
     EXPECT_TRUE(hints->AutoplayBeforeHint(target));
     EXPECT_EQ(target, chosen);
+}
+
+// No order leads to a minigame station, so the autoplay goes to each shown one itself, once,
+// and only while the main worker is free; launchers of service points come with their orders.
+TEST_F(AutoplayTest, AFreeMainWorkerIsSentToEachShownMinigameStationOnce) {
+    TM_Operative* main = Hire("main", Role::Main);
+    OperativeTarget* latte = Place("Latte", "oven");
+    latte->GetGameObject().AddComponent<TimeManagement::MinigameLauncher>();
+    auto* counter = Place<TimeManagement::TM_ServicePoint>("Counter", "counter");
+    counter->GetGameObject().AddComponent<TimeManagement::MinigameLauncher>();
+    OperativeTarget* oven = Place("Oven", "shelf");
+    oven->GetGameObject().AddComponent<TimeManagement::MinigameLauncher>();
+    oven->GetGameObject().SetActive(false);
+    Frame();
+
+    EXPECT_EQ(hints->GetLauncherStation(), nullptr) << "autoplay off";
+    debug->autoplay = true;
+    hints->isMainOperativeServeCooldown = true;
+    EXPECT_EQ(hints->GetLauncherStation(), nullptr) << "cooling down after a serve";
+    hints->isMainOperativeServeCooldown = false;
+    ASSERT_EQ(hints->GetLauncherStation(), latte);
+
+    hints->AutoplaySchedule(latte);
+    EXPECT_EQ(ReceiversOf(latte), std::vector<TM_Operative*>{main});
+    EXPECT_EQ(hints->GetLauncherStation(), nullptr) << "the worker is on her way";
+    ASSERT_GE(SecondsUntilSettled(10), 0);
+    EXPECT_EQ(hints->GetLauncherStation(), nullptr) << "each station once; the oven's is not shown";
+
+    // Shown later by its level's script, the oven's station is next.
+    oven->GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(hints->GetLauncherStation(), oven);
 }
 
 TEST_F(AutoplayTest, WithoutAChosenCustomerNoProgressPointIsTapped) {
