@@ -8,11 +8,13 @@
 #include "content/RandomExpr.h"
 #include "core/ROOT_MainConfig.h"
 #include "core/Services.h"
+#include "engine/core/Log.h"
 #include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/ActionOperativeTarget.h"
 #include "mechanics/time_management/model/ClickableActor.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
+#include "mechanics/time_management/model/MinigameLauncher.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/SpawnPoint.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -641,6 +643,40 @@ TEST_F(SetupEventsTest, AClickableActorGetsOneTapAreaAndWalksTheTargetsOfALaterR
     ASSERT_EQ(clickable->_associatedActors.size(), 1u);
     EXPECT_EQ(clickable->_associatedActors[0]->gameObject()->Name(), "Cat");
     EXPECT_EQ(clickable->_walkAnimationName, "trot");
+}
+
+// The level's preparation readies every minigame launcher of the scene, those a script shows
+// later included: a station hidden until its level's TOGGLE row would otherwise start its runs
+// without its reward's star times, and its missing parts would never be reported.
+class LauncherPreparationTest : public SetupFixture {
+protected:
+    // The level manager's preparation, which its gameplay start runs.
+    class PreparingLevel : public TimeManagement::TM_LevelManager {
+    public:
+        using TM_LevelManager::PrepareComponentsForGameplay;
+    };
+};
+
+TEST_F(LauncherPreparationTest, ShownAndHiddenLaunchersAreBothPreparedAtTheLevelsStart) {
+    const struct {
+        const char* name;
+        bool shown;
+    } stations[] = {{"ShownStation", true}, {"HiddenStation", false}};
+    for (const auto& s : stations) {
+        engine::GameObject* object = world->CreateObject(s.name);
+        object->AddComponent<TimeManagement::MinigameLauncher>();
+        object->SetActive(s.shown);
+    }
+    engine::LogCapture capture;
+    world->CreateObject("preparing level")->AddComponent<PreparingLevel>()->PrepareComponentsForGameplay();
+    // Neither has a minigame or a reward: the preparation says so of each, once.
+    for (const auto& s : stations) {
+        SCOPED_TRACE(s.name);
+        int reports = 0;
+        for (const auto& entry : capture.Entries())
+            reports += entry.message.find(std::string("Minigame not connected in ") + s.name) != std::string::npos;
+        EXPECT_EQ(reports, 1);
+    }
 }
 
 }  // namespace
