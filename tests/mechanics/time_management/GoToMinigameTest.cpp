@@ -62,6 +62,15 @@ protected:
         Root::MinigameElementButton* button = game->targets[i].button.Get();
         button->GetClickCallback()->Click(Root::ActionButtonEventType::ButtonUp, {});
     }
+    // A further minigame at place i, hidden until the place opens it, as the registry leaves it.
+    Errand* FurtherAt(size_t i) {
+        engine::GameObject* errandObject = this->world->CreateObject("Pump");
+        errandObject->SetActive(false);
+        auto* errand = errandObject->template AddComponent<Errand>();
+        errand->minigameWithoutPopup = true;
+        game->targets[i].minigamePopup.Reset(errand);
+        return errand;
+    }
     bool ButtonShown(size_t i) const { return game->targets[i].button.Get()->GetGameObject().ActiveSelf(); }
     // Seconds until place i is reached; negative when it is not within the limit.
     float UntilReached(size_t i, float limit = 5) {
@@ -135,11 +144,7 @@ TYPED_TEST(GoToTest, AWalkThatCannotStartFreesTheWorkerAndKeepsThePlaceOpen) {
 TYPED_TEST(GoToTest, APlaceWithAFurtherMinigameWaitsForItsEnd) {
     this->Worker("Chef", Role::Main, "door");
     this->AddPlace("Oven", "oven", Role::Main, 0);
-    engine::GameObject* errandObject = this->world->CreateObject("Pump");
-    errandObject->SetActive(false);
-    auto* errand = errandObject->AddComponent<Errand>();
-    errand->minigameWithoutPopup = true;
-    this->game->targets[0].minigamePopup.Reset(errand);
+    Errand* errand = this->FurtherAt(0);
     this->Launch();
     this->Press(0);
     ASSERT_GE(this->UntilReached(0), 0);
@@ -198,11 +203,7 @@ TYPED_TEST(GoToTest, TheAutoplayWalksThePlacesInTurnWaitsForTheFurtherRunAndEnds
     TM_Operative* chef = this->Worker("Chef", Role::Main, "door");
     this->AddPlace("Oven", "oven", Role::Main, 0.5f);
     this->AddPlace("Table", "table", Role::Main, 0.5f);
-    engine::GameObject* errandObject = this->world->CreateObject("Pump");
-    errandObject->SetActive(false);
-    auto* errand = errandObject->AddComponent<Errand>();
-    errand->minigameWithoutPopup = true;
-    this->game->targets[0].minigamePopup.Reset(errand);
+    Errand* errand = this->FurtherAt(0);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         this->Launch();
