@@ -1,7 +1,8 @@
-// A café day with a helper beside the main worker, played to its end by the autoplay: the
-// script makes Ben, one of the café's guest characters, a second worker, and the tables name
-// him as their cleaner. The autoplay hands him every dirty table, the guests the day brings
-// under his name are made anew, and the day still ends won.
+// A café day with a helper and an action worker beside the main worker, played to its end by
+// the autoplay: the script makes Ben and Tom, the café's guest characters, a second worker
+// and an action worker, and the tables name Ben as their cleaner. The autoplay hands him every
+// dirty table (it sends no action worker anywhere), the guests the day brings under their
+// names are made anew, and the day still ends with its first star.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,14 @@ fs::path HelperData(const fs::path& folder) {
                                          {"transform", {{"position", {4.0, -3.3, -3.3}}}},
                                          {"components", {{{"type", "SpawnPoint"},
                                                           {"spawn", {{"ref", "1_cafe/PathGraph/TableNode"}, {"component", "Node"}}}}}}});
+        // The action worker's home and spawn place, at the bar's end.
+        const nlohmann::json barEnd = {{"ref", "1_cafe/PathGraph/BarEndNode"}, {"component", "Node"}};
+        (*places)["children"].push_back({{"name", "TomHome"},
+                                         {"transform", {{"position", {0.4, -1.5, -1.5}}}},
+                                         {"components", {{{"type", "ActionOperativeTarget"}, {"node", barEnd}, {"_operativeRole", 0}}}}});
+        (*places)["children"].push_back({{"name", "Spawn_tom"},
+                                         {"transform", {{"position", {0.4, -1.5, -1.5}}}},
+                                         {"components", {{{"type", "SpawnPoint"}, {"spawn", barEnd}}}}});
         for (const char* table : {"Table_1", "Table_2"}) {
             nlohmann::json* object = Child(room, table);
             if (!object) throw std::runtime_error(std::string("the café has no ") + table);
@@ -60,7 +69,10 @@ fs::path HelperData(const fs::path& folder) {
     nlohmann::ordered_json& rows = script["values"];
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i][0] == "INVENTORY") {
-            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, nlohmann::ordered_json::array({"INIT_PC", "0", "ben", "", "", ""}));
+            const auto at = rows.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            rows.insert(at, {nlohmann::ordered_json::array({"INIT_PC", "0", "ben", "", "", ""}),
+                             nlohmann::ordered_json::array({"SPAWN", "0", "tom", "TomHome", "idle", ""}),
+                             nlohmann::ordered_json::array({"INIT_AO", "0", "tom", "TomHome", "", ""})});
             break;
         }
     std::ofstream(sheet, std::ios::trunc) << script.dump(2);
@@ -79,6 +91,10 @@ TEST(HelperLevelEndToEnd, TheAutoplayGivesTheHelperEveryDirtyTableAndTheDayEnds)
     const size_t end = FindLine(lines, {"Level complete.", "1_2"});
     ASSERT_LT(end, lines.size()) << "no level end; the log ends:\n" << testsupport::Tail(lines);
     EXPECT_LT(FindLine(lines, {"Operative Idle:", "ben"}), end) << "INIT_PC made no worker of Ben";
+    EXPECT_LT(FindLine(lines, {"Timeline event started.", "TimeManagement::TimelineEventINITAO"}), end);
+    for (const char* report : {"Could not find actor on the scene", "Place not found", "Operative was not initialized",
+                               "has not found home ActionOperativeTarget"})
+        EXPECT_EQ(played.run.output.find(report), std::string::npos) << report;
 
     // The autoplay found the helper for the tables' cleaning.
     EXPECT_NE(played.run.output.find("operative: ben (TimeManagement::TM_Operative)"), std::string::npos);
@@ -101,7 +117,7 @@ TEST(HelperLevelEndToEnd, TheAutoplayGivesTheHelperEveryDirtyTableAndTheDayEnds)
     // Ben stayed a worker: no order was his, nor did he walk anywhere but to the tables.
     for (const LogLine& line : lines) {
         if (testsupport::Has(line, "Order complete.")) {
-            EXPECT_FALSE(testsupport::Has(line, "ben"));
+            EXPECT_FALSE(testsupport::Has(line, "ben") || testsupport::Has(line, "tom")) << "a worker was served";
         }
         if (testsupport::Has(line, "Path Walker reached target: ") && line.size() > 5 && line[4] == "ben") {
             EXPECT_EQ(line[5].rfind("Table_", 0), 0u) << line[5];
