@@ -101,19 +101,40 @@ TEST_F(CustomerActionsTest, AnActionWithoutAnOrderTargetIsReportedAndTheCustomer
     }
 }
 
-TEST_F(CustomerActionsTest, AForcedLeaveReportsZeroHeartsExceptAtAnAutoPaymentTarget) {
+TEST_F(CustomerActionsTest, AForcedLeaveReportsZeroHeartsUnlessServedWhereTheGuestPaysAutomaticallyOrNotAtAll) {
+    enum class Served { NoOrder, Yes, Failed, Open };
     struct Case {
         const char* name;
         bool withTarget;
         PaymentType payment;
+        Served served;
         bool zeroHearts;
-    } const cases[] = {{"desk", true, PaymentType::AtDesk, true}, {"here", true, PaymentType::Here, true},
-                       {"auto", true, PaymentType::Auto, false},  {"none", true, PaymentType::None, true},
-                       {"nowhere", false, PaymentType::Auto, true}};
+        float satisfaction = 3;
+    } const cases[] = {{"desk", true, PaymentType::AtDesk, Served::NoOrder, true},
+                       {"here", true, PaymentType::Here, Served::NoOrder, true},
+                       {"auto", true, PaymentType::Auto, Served::NoOrder, false},
+                       {"none", true, PaymentType::None, Served::NoOrder, true},
+                       {"nowhere", false, PaymentType::Auto, Served::NoOrder, true},
+                       // A place that takes no payment sends its served guests out by force.
+                       {"none, served", true, PaymentType::None, Served::Yes, false},
+                       {"none, order failed", true, PaymentType::None, Served::Failed, true},
+                       {"none, order still open", true, PaymentType::None, Served::Open, true},
+                       {"desk, served", true, PaymentType::AtDesk, Served::Yes, true},
+                       // Paid automatically: a guest who was not served still leaves unhappy.
+                       {"auto, served", true, PaymentType::Auto, Served::Yes, false},
+                       {"auto, order failed", true, PaymentType::Auto, Served::Failed, true},
+                       {"auto, order still open", true, PaymentType::Auto, Served::Open, true},
+                       // Served, but its hearts ran out before it left (a boat's trip).
+                       {"auto, served, no hearts left", true, PaymentType::Auto, Served::Yes, true, 0},
+                       {"none, served, no hearts left", true, PaymentType::None, Served::Yes, true, 0}};
     for (const Case& k : cases) {
         auto* place = Spot<tmtest::RecordingTarget>(std::string("place_") + k.name);
         place->paymentType = k.payment;
-        TM_Customer* c = Seated(k.name, k.withTarget ? place : nullptr);
+        TM_Customer* c = Seated(k.name, k.withTarget ? place : nullptr, k.satisfaction);
+        if (k.served != Served::NoOrder) {
+            TM_Order* order = GiveOrder(c, "tea");
+            if (k.served != Served::Open) order->CompleteOrder(k.served == Served::Yes);
+        }
         shell.hearts.clear();
         c->PerformAction(Action::ForcedLeave);
         EXPECT_EQ(shell.hearts.size(), k.zeroHearts ? 1u : 0u) << k.name;

@@ -209,7 +209,9 @@ TEST_F(CustomerVisitTest, APaymentTypeOfNoneSendsTheServedCustomerAwayWithoutPay
     EXPECT_FALSE(AnyVisitorLeft());
     EXPECT_TRUE(shell.paid.empty());
     EXPECT_TRUE(shell.timeouts.empty());
-    EXPECT_EQ(shell.hearts.back(), std::make_pair(c, 0)) << "a forced leave";
+    // It leaves by force, but served: its hearts are not reported gone.
+    for (const auto& [who, hearts] : shell.hearts) EXPECT_FALSE(who == c && hearts == 0);
+    EXPECT_EQ(shell.scored, std::vector<TM_Customer*>{}) << "no payment, no score";
 }
 
 TEST_F(CustomerVisitTest, PayingHereWithNobodyToBillTheCustomerEndsInACheckoutTimeout) {

@@ -7,10 +7,12 @@
 
 #include "OrderScriptFixture.h"
 #include "core/ROOT_DebugManager.h"
+#include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetTable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
@@ -115,6 +117,48 @@ TEST_F(OrderPreparationTest, AnActorOfTheSceneBecomesTheCustomerWhereItStands) {
     order = Reach({{"ORDER", "hero", "Table_1", ""}});
     EXPECT_EQ(order->customer.Get(), story);
     EXPECT_EQ(hero->GetComponents<TM_Customer>().size(), 1u);
+}
+
+// A helper set up by the script under a guest's actor name (the sample's guests are its
+// characters) stays a worker: the row's customer and followers are made from the templates.
+TEST_F(OrderPreparationTest, AWorkerNamedLikeAGuestIsTakenNeitherAsTheCustomerNorAsAFollower) {
+    struct Case {
+        const char* name;
+        const char* actors;  // the row's #actor: the customer, then its followers
+        bool actionWorker;
+    } const cases[] = {
+        {"a worker named like the customer", "guest pal", false},
+        {"a worker named like the follower", "pal guest", false},
+        {"an action worker named like the customer", "guest pal", true},
+        {"an action worker named like the follower", "pal guest", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* worker = world->CreateObject("guest");
+        engine::Component* job = c.actionWorker ? static_cast<engine::Component*>(worker->AddComponent<ActionOperative>())
+                                                : static_cast<engine::Component*>(worker->AddComponent<TM_Operative>());
+        engine::Weak<engine::Component> kept(job);
+        launcher->actors["guest"].Reset(worker);
+        auto* place = AddTarget<OrderTargetTable>("Table_w" + std::to_string(n++));
+
+        TimelineEventORDER* order = Reach({{"ORDER", c.actors, place->GetGameObject().Name(), ""}});
+
+        ASSERT_NE(order, nullptr);
+        TM_Customer* customer = order->customer.Get();
+        ASSERT_NE(customer, nullptr);
+        EXPECT_NE(customer->gameObject(), worker);
+        ASSERT_EQ(customer->followers.size(), 1u);
+        ASSERT_NE(customer->followers[0].Get(), nullptr);
+        EXPECT_NE(customer->followers[0]->gameObject(), worker);
+        EXPECT_TRUE(kept.IsAlive()) << "the worker's walker was taken over";
+        EXPECT_EQ(worker->GetComponent<TM_Customer>(), nullptr);
+        EXPECT_EQ(worker->GetComponent<Follower>(), nullptr);
+        EXPECT_EQ(launcher->actors["guest"].Get(), worker);
+        customer->InstantLeave();
+        world->Destroy(worker);
+        Frames(2);
+    }
 }
 
 TEST_F(OrderPreparationTest, ANewOrderEventForABusyCustomerIsWarnedAbout) {

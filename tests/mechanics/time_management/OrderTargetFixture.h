@@ -133,7 +133,11 @@ public:
         }
         return passed;
     }
-    void Serve(TimeManagement::TM_Customer* guest) { guest->order->itemsLeft.clear(); }
+    // Every item delivered at once; the order completes as a worker's service completes it.
+    void Serve(TimeManagement::TM_Customer* guest) {
+        guest->order->itemsLeft.clear();
+        guest->order->HandleServiceResult();
+    }
 
     std::unique_ptr<ModelBalance> balance;
     testsupport::FakeLevelLauncher* launcher = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "mechanics/time_management/model/OrderTargetBoat.h"
+#include "mechanics/time_management/model/OrderTargetChangingRoom.h"
 #include "mechanics/time_management/model/OrderTargetTable.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "story/Chair.h"
@@ -182,6 +183,36 @@ TEST_F(OrderTargetScenarioTest, APairAtTheTableAndARowerInTheBoatBothFinishTheir
     EXPECT_NEAR(boat->GetTransform().Position().x, 0, 1e-4f);
     EXPECT_FALSE(table->IsReserved());
     EXPECT_FALSE(boat->IsReserved());
+}
+
+// A changing room: the guest changes inside for the consume time, then pays as the room says
+// and leaves; served, it leaves content whichever way it pays.
+TEST_F(OrderTargetScenarioTest, AGuestChangesInTheChangingRoomThenPaysAsTheRoomSaysAndLeavesContent) {
+    struct Case {
+        const char* name;
+        PaymentType payment;
+        bool paid;
+        bool checkoutAtTheRoom;
+    } const cases[] = {{"Here", PaymentType::Here, true, true},
+                       {"Auto", PaymentType::Auto, true, false},
+                       {"None", PaymentType::None, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* room = Prepare(Spot<OrderTargetChangingRoom>(std::string("Room") + c.name), c.payment);
+        room->insideTarget.Reset(Spot<CustomerTarget>(std::string("Inside") + c.name));
+        room->Init();
+        shell.hearts.clear();
+        tmtest::MachineCustomer* guest = Send(std::string("Swimmer") + c.name, room);
+        ASSERT_GE(Play(30), 0);
+        EXPECT_EQ(visitsStarted, visitsEnded);
+        EXPECT_TRUE(guest->Started(Action::Consume));
+        ASSERT_NE(guest->order, nullptr);
+        EXPECT_TRUE(guest->order->Complete() && guest->order->Success());
+        EXPECT_EQ(guest->paid, c.paid);
+        EXPECT_EQ(guest->Started(Action::Checkout), c.checkoutAtTheRoom);
+        for (const auto& [who, hearts] : shell.hearts) EXPECT_FALSE(who == guest && hearts == 0) << "served, it leaves content";
+        EXPECT_FALSE(room->IsReserved());
+    }
 }
 
 }  // namespace

@@ -550,6 +550,17 @@ engine::Routine TM_Customer::Leave(bool forcedLeave) {
     co_await engine::NextFrame{};
 }
 
+bool TM_Customer::LeavesUnhappy(const TM_OrderTarget* target) const {
+    const bool served = order && order->Complete() && order->Success();
+    // Hearts run out while away (a boat's trip) leave a served guest unhappy all the same.
+    if (!target || satisfaction <= 0) return true;
+    switch (target->paymentType) {
+        case PaymentType::Auto: return order && !served;
+        case PaymentType::None: return !served;
+        default: return true;
+    }
+}
+
 void TM_Customer::StartLeaving(bool forcedLeave) {
     // A second leave (a late routine of a target asking again) would free its places twice.
     if (leaveStarted_) return;
@@ -560,7 +571,9 @@ void TM_Customer::StartLeaving(bool forcedLeave) {
     satisfactionDropAllowed = false;
     HideBubble();
     TM_OrderTarget* target = OrderTarget();
-    if (forcedLeave && (!target || target->paymentType != PaymentType::Auto)) ModelEvents(GetWorld()).CustomerHeartsChange(*this, 0);
+    // Places paid automatically or not at all send their served guests out by force too; those
+    // leave content, so there only a guest whose order was not served reports its hearts gone.
+    if (forcedLeave && LeavesUnhappy(target)) ModelEvents(GetWorld()).CustomerHeartsChange(*this, 0);
     if (Current()) MoveToCurrentTarget();
     else Root::ROOT_DebugManager::LogError("Failed to set customer's position: " + self.Name());
 

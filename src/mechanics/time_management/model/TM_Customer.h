@@ -227,6 +227,8 @@ protected:
     // All its work in the first step, then one frame.
     engine::Routine Leave(bool forcedLeave);
     void StartLeaving(bool forcedLeave);
+    // Whether a forced leave from this target reports the customer's hearts gone.
+    bool LeavesUnhappy(const TM_OrderTarget* target) const;
 
     std::string timelineId_;
     engine::Weak<TM_OrderTarget> orderTarget_;

@@ -14,12 +14,14 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/ROOT_BalanceManager.h"
+#include "mechanics/time_management/model/ActionOperative.h"
 #include "mechanics/time_management/model/CustomerTarget.h"
 #include "mechanics/time_management/model/Follower.h"
 #include "mechanics/time_management/model/FollowerTarget.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/OrderTargetOccupiable.h"
 #include "mechanics/time_management/model/TM_Customer.h"
+#include "mechanics/time_management/model/TM_Operative.h"
 #include "mechanics/time_management/model/TM_Order.h"
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
@@ -39,6 +41,11 @@ namespace TimeManagement {
 namespace {
 
 constexpr const char* kOrderSeparator = "&";
+
+// A worker keeps its job: a guest or follower of the same name is made anew from its template.
+bool IsWorker(const engine::GameObject* object) {
+    return object && (object->GetComponent<TM_Operative>() || object->GetComponent<ActionOperative>());
+}
 
 std::vector<std::string> SplitPlaces(const std::string& text) {
     std::vector<std::string> places;
@@ -169,6 +176,7 @@ bool TimelineEventORDER::TryPrepareForPlay() {
     Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     bool listed = false;
     engine::GameObject* standing = launcher ? launcher->SpawnedActor(actor, listed) : nullptr;
+    if (IsWorker(standing)) standing = nullptr;
     bool isNew = false;
     if (TM_StoryCustomer* story = standing ? standing->GetComponent<TM_StoryCustomer>() : nullptr) {
         customer.Reset(story);
@@ -356,6 +364,7 @@ void TimelineEventORDER::SpawnFollowers() {
     for (size_t i = 0; i < _followers.size(); ++i) {
         const std::string& name = _followers[i];
         engine::GameObject* object = GetWorld().FindByName(name);
+        if (IsWorker(object)) object = nullptr;
         Follower* follower = nullptr;
         if (!object) {
             const engine::ObjectTemplate* prefab = launcher ? launcher->GetActorPrefab(name) : nullptr;
