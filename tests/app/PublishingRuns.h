@@ -99,4 +99,31 @@ inline const PublishingScenario kPublishingNoFill1_1{
     "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
     R"({"answers": {"showInterstitialAd": "NoFill"}})"};
 
+// 1_1 as above on a stand-in that never says it initialised: the start-up gives up after 10 s
+// of the run's frames (and at least 2 s of the wall), and the game plays on without services.
+// The loading dim covers the naming popup for that wait, which fast frames stretch to many more
+// of the run's seconds than a script line waits (60): the naming field is looked for by several
+// lines in a row, each clicking it once it shows.
+inline const PublishingScenario kPublishingLostStartUp1_1{
+    "PublishingLostStartUp1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 16000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\n"
+    "click-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\ntype Mia\nclick-if NewProfileOkButton 5\n",
+    R"({"lost": ["onInitialized"]})"};
+
+// 1_1 as above on a stand-in whose interstitial never closes: after 60 s of the run's frames
+// the game takes its clock back and goes on to the map. (The script ends before the ad, whose
+// stopped clock a script's wait would take for a hang.)
+inline const PublishingScenario kPublishingLostAdClose1_1{
+    "PublishingLostAdClose1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 10000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\n",
+    R"({"lost": ["onAdClosed"]})"};
+
+// 1_1 as above with the SDK library named where there is none: its absence is reported, and the
+// game plays on without services.
+inline const std::string kMissingPublishingLibrary = "/nonexistent/libquillmoorsdk.so";
+inline const PublishingScenario kPublishingMissingLibrary1_1{
+    "PublishingMissingLibrary1_1",
+    "--publishing-library " + kMissingPublishingLibrary + " --autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\n", ""};
+
 }  // namespace testsupport
