@@ -22,10 +22,10 @@ using testsupport::LogLines;
 
 double Seconds(const LogLine& line) { return std::stod(line.front()); }
 
-// 105 s of game time: the intro (about 24 s), then past the last guest's arrival, short of the
-// day's end. The screenshot gives the run a screen of that size to fly the icon across.
+// 150 s of game time: past the last guest's arrival (about 134 s), short of the day's end
+// (past 200 s). The screenshot gives the run a screen of that size to fly the icon across.
 const testsupport::SharedRun kRun{"CafeLevel1_3",
-                                  "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 2100 --width 1280 --height 720 --screenshot " +
+                                  "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 3000 --width 1280 --height 720 --screenshot " +
                                       (testsupport::SharedRunFolder("CafeLevel1_3") / "end.png").string()};
 
 TEST(SharedRun, CafeLevel1_3) { ASSERT_FALSE(kRun.Play().lines.empty()) << "the game logged nothing"; }
