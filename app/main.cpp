@@ -11,6 +11,7 @@
 #include "engine/app/WindowRenderer.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneFiles.h"
+#include "publishing/qmsdk/QuillmoorSDK.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         // The publisher's manager waits, switched off, beside the default one on the config
         // object; this run puts it in the default's place.
         if (options.publishing == "standin") Root::ROOT_ConfigManager::PublishingAtLaunch() = "QuillmoorPublishingManager";
+        if (!options.publishingLibrary.empty()) qmsdk::QuillmoorSDK::useLibrary(options.publishingLibrary);
         Root::RegisterCoreComponents();
         // A broken start scene is a start-up failure like any later one: the run goes on to
         // show it and ends with status 1.

@@ -1,5 +1,6 @@
 #include "publishing/QuillmoorPublishingManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -83,7 +84,7 @@ void QuillmoorPublishingManager::Init() {
 void QuillmoorPublishingManager::InitializeQMSDK() {
     if (LoadingDim* dim = Dim()) dim->SetActive(true, "");
     PrepareQMSDKConfig();
-    initializeAskedAt_ = SdkNow();
+    initializeAsked_ = StartWait();
     // Without the library the SDK would never answer: no need to wait for it.
     if (!qmsdk::QuillmoorSDK::isAvailable()) {
         OnInitializeFailed("the publisher's SDK library is missing");
@@ -309,6 +310,17 @@ double QuillmoorPublishingManager::SdkNow() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+QuillmoorPublishingManager::WaitStart QuillmoorPublishingManager::StartWait() const {
+    return {SdkNow(), GetWorld().GetTime().RealTime()};
+}
+
+bool QuillmoorPublishingManager::WaitOver(const WaitStart& start, double seconds) const {
+    const double wall = SdkNow() - start.wall;
+    if (!GetWorld().IsHeadless()) return wall >= seconds;
+    const double run = GetWorld().GetTime().RealTime() - start.run;
+    return run >= seconds && wall >= std::min(seconds, kHeadlessWallFloorSeconds);
+}
+
 void QuillmoorPublishingManager::EnqueueMainThreadAction(std::function<void()> action) {
     std::lock_guard<std::mutex> guard(mainThreadActions.lock);
     mainThreadActions.actions.push_back(std::move(action));
@@ -316,7 +328,7 @@ void QuillmoorPublishingManager::EnqueueMainThreadAction(std::function<void()> a
 
 void QuillmoorPublishingManager::Update() {
     // Start-up that never hears back gives up after the wait and goes on without services.
-    if (isInitializing && !initializeAnswered_ && SdkNow() - initializeAskedAt_ >= kInitializeTimeoutSeconds)
+    if (isInitializing && !initializeAnswered_ && WaitOver(initializeAsked_, kInitializeTimeoutSeconds))
         OnInitializeFailed("the SDK did not answer its initialise within 10 s");
     UpdateAds();
     // One action a frame. It is taken out under the lock and run outside it, so an action

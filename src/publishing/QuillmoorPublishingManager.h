@@ -120,9 +120,13 @@ public:
 
     // How long start-up waits for the SDK before the game goes on without services.
     static constexpr double kInitializeTimeoutSeconds = 10;
-    // The SDK keeps the time of the wall, not the game's (a headless run's frames are not
-    // seconds): the waits for its answers read this clock, in seconds; empty is the wall clock.
+    // The SDK keeps the time of the wall: the waits for its answers read this clock, in seconds;
+    // empty is the wall clock. A headless run's frames are its seconds, as its script's waits
+    // are, so there a wait counts the world's own clock, and lasts at least
+    // kHeadlessWallFloorSeconds of this one too: frames that outpace the wall do not give up on
+    // an SDK that is still answering (the stand-in's slowest own answer takes 2 s).
     std::function<double()> sdkClock;
+    static constexpr double kHeadlessWallFloorSeconds = 2;
     // Whether the services came up (false before, and after a failed or timed-out start-up).
     bool ServicesAvailable() const { return servicesAvailable_; }
 
@@ -233,10 +237,17 @@ private:
     bool servicesAvailable_ = false;
     bool initializeAnswered_ = false;
     double SdkNow() const;
-    double initializeAskedAt_ = 0;  // SdkNow when the SDK was asked
+    // When a wait for the SDK began, on both clocks.
+    struct WaitStart {
+        double wall = 0;  // SdkNow
+        double run = 0;   // the world's unscaled clock
+    };
+    WaitStart StartWait() const;
+    bool WaitOver(const WaitStart& start, double seconds) const;
+    WaitStart initializeAsked_;
     bool adShowing_ = false;
     float timeScaleBeforeAd_ = 1;
-    double adShownAt_ = 0;  // SdkNow
+    WaitStart adShown_;
 };
 
 }  // namespace Root

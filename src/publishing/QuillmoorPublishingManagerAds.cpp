@@ -60,7 +60,7 @@ void QuillmoorPublishingManager::OnSummaryPopupClosed() {
     time.SetTimeScale(0);
     if (ROOT_AudioManager* audio = Reach<ROOT_AudioManager>()) audio->ToggleAudio(false);
     adShowing_ = true;
-    adShownAt_ = SdkNow();
+    adShown_ = StartWait();
     engine::Weak<QuillmoorPublishingManager> self(this);
     // The cover opens next frame: leaving the level closes every open popup in this one.
     EnqueueMainThreadAction([self] {
@@ -88,7 +88,7 @@ void QuillmoorPublishingManager::OnInterstitialAdClosed(qmsdk::AdPresentationSta
 void QuillmoorPublishingManager::UpdateAds() {
     if (!adShowing_) return;
     engine::Time& time = GetWorld().GetTime();
-    if (SdkNow() - adShownAt_ >= kAdCloseTimeoutSeconds) {
+    if (WaitOver(adShown_, kAdCloseTimeoutSeconds)) {
         RestoreAfterAd("the interstitial did not close within 60 s");
         return;
     }

@@ -41,8 +41,8 @@ struct Level {
     // one starts once more than its script row starts it, and its run is paid.
     std::vector<std::string> drawn;
     std::vector<std::string> drawnKinds;
-    // The autoplay alone reaches the first star (1_3 since its table guests are no longer sent
-    // away mid-visit: 1079 of the goal's 1000 at this seed, from 707).
+    // The autoplay alone reaches the first star (1_3: 1106 at this seed, its first star on
+    // Medium 800).
     bool won;
 };
 

@@ -22,11 +22,11 @@ using testsupport::LogLines;
 
 double Seconds(const LogLine& line) { return std::stod(line.front()); }
 
-// 125 s of game time: the intro (about 24 s), then past the last guest's arrival, short of the
-// day's end (the go-to's walks under the autoplay take about 8 s of it). The screenshot gives
-// the run a screen of that size to fly the icon across.
+// 160 s of game time: past the last guest's arrival (about 134 s, and the go-to's walks under the
+// autoplay add about 8 s), short of the day's end (past 200 s). The screenshot gives the run a
+// screen of that size to fly the icon across.
 const testsupport::SharedRun kRun{"CafeLevel1_3",
-                                  "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 2500 --width 1280 --height 720 --screenshot " +
+                                  "--level 1_3 --autoplay --seed 11 --fixed-dt 0.05 --frames 3200 --width 1280 --height 720 --screenshot " +
                                       (testsupport::SharedRunFolder("CafeLevel1_3") / "end.png").string()};
 
 TEST(SharedRun, CafeLevel1_3) { ASSERT_FALSE(kRun.Play().lines.empty()) << "the game logged nothing"; }

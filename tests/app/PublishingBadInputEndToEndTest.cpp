@@ -1,7 +1,6 @@
-// The publisher's services answering badly in a player's run: an ad with no fill is reported,
-// and the level's summary and the map go on. (A lost start-up answer or ad close is given up
-// after a wait of the wall clock, which a headless run's frames outpace: those are the unit
-// tests' to show, on a clock of their own.)
+// The publisher's services answering badly in a player's run: an ad with no fill, a start-up
+// answer or an ad close that never comes, and a library that is not there are each reported,
+// and the level's summary and the map go on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +22,18 @@ TEST(SharedRun, PublishingNoFill1_1) {
     ASSERT_FALSE(testsupport::kPublishingNoFill1_1.Play().lines.empty()) << "the game logged nothing";
 }
 
+TEST(SharedRun, PublishingLostStartUp1_1) {
+    ASSERT_FALSE(testsupport::kPublishingLostStartUp1_1.Play().lines.empty()) << "the game logged nothing";
+}
+
+TEST(SharedRun, PublishingLostAdClose1_1) {
+    ASSERT_FALSE(testsupport::kPublishingLostAdClose1_1.Play().lines.empty()) << "the game logged nothing";
+}
+
+TEST(SharedRun, PublishingMissingLibrary1_1) {
+    ASSERT_FALSE(testsupport::kPublishingMissingLibrary1_1.Play().lines.empty()) << "the game logged nothing";
+}
+
 // The level was completed and the map came up after its summary.
 void ExpectTheGameWentOn(const Played& played) {
     ASSERT_EQ(played.run.status, 0) << played.run.output.substr(played.run.output.size() > 4000 ? played.run.output.size() - 4000 : 0);
@@ -42,6 +53,52 @@ TEST(PublishingBadInputEndToEnd, AnAdWithNoFillIsReportedAndTheMapFollowsTheSumm
     EXPECT_EQ(calls[shown].value("answer", ""), "NoFill") << calls[shown].dump();
     EXPECT_NE(played.run.output.find("Publishing: the interstitial was not shown ("), std::string::npos) << played.run.output;
     // No placeholder covers the screen for an ad that never showed.
+    EXPECT_EQ(FindLine(played.lines, {"Popup show.", "AdPlaceholderPopup"}), played.lines.size());
+}
+
+TEST(PublishingBadInputEndToEnd, AStartUpThatNeverAnswersIsGivenUpAndTheLevelPlaysWithoutTheServices) {
+    const Played played = testsupport::kPublishingLostStartUp1_1.Read();
+    ExpectTheGameWentOn(played);
+    const std::vector<nlohmann::json> calls = Calls(testsupport::kPublishingLostStartUp1_1.name);
+    EXPECT_LT(FindCall(calls, "initialize"), calls.size()) << "the SDK was never asked to start";
+    EXPECT_NE(played.run.output.find("Publishing: the SDK did not answer its initialise within 10 s; the game goes on "
+                                     "without the publisher's services"),
+              std::string::npos)
+        << played.run.output;
+    // The services' own start-up never ran: no consent asked, no "app_opened".
+    EXPECT_EQ(FindCall(calls, "consent"), calls.size());
+    EXPECT_TRUE(testsupport::EventsNamed(testsupport::AnalyticsEvents(testsupport::kPublishingLostStartUp1_1.name), "app_opened").empty());
+}
+
+TEST(PublishingBadInputEndToEnd, AnAdThatNeverClosesIsGivenUpAndTheMapFollowsWithTheClockRunning) {
+    const Played played = testsupport::kPublishingLostAdClose1_1.Read();
+    ExpectTheGameWentOn(played);
+    const size_t summary = FindLine(played.lines, {"Popup show.", "SummaryPopup"});
+    const size_t shown = FindLine(played.lines, {"Popup show.", "AdPlaceholderPopup"}, summary);
+    ASSERT_LT(shown, played.lines.size()) << testsupport::Tail(played.lines);
+    const size_t hidden = FindLine(played.lines, {"Popup hide.", "AdPlaceholderPopup"}, shown);
+    ASSERT_LT(hidden, played.lines.size()) << testsupport::Tail(played.lines);
+    EXPECT_NE(played.run.output.find("Publishing: the interstitial did not close within 60 s; the game goes on"), std::string::npos)
+        << played.run.output;
+    // The map came up after the cover went, and the clock ran on there.
+    const size_t map = FindLine(played.lines, {"Menu shown", "MapMenu"}, hidden);
+    ASSERT_LT(map, played.lines.size()) << testsupport::Tail(played.lines);
+    EXPECT_GT(std::stod(played.lines.back().front()), std::stod(played.lines[map].front())) << testsupport::Tail(played.lines);
+}
+
+TEST(PublishingBadInputEndToEnd, AMissingLibraryIsReportedAndTheLevelPlaysWithoutTheServices) {
+    const Played played = testsupport::kPublishingMissingLibrary1_1.Read();
+    ExpectTheGameWentOn(played);
+    EXPECT_NE(played.run.output.find("QMSDK: [quillmoorsdk] library not loaded, the publisher's services are off. Tried: " +
+                                     testsupport::kMissingPublishingLibrary),
+              std::string::npos)
+        << played.run.output;
+    EXPECT_NE(played.run.output.find("Publishing: the publisher's SDK library is missing; the game goes on without the "
+                                     "publisher's services"),
+              std::string::npos)
+        << played.run.output;
+    // Nothing answered for the SDK: no call recorded, no placeholder over the screen.
+    EXPECT_TRUE(Calls(testsupport::kPublishingMissingLibrary1_1.name).empty());
     EXPECT_EQ(FindLine(played.lines, {"Popup show.", "AdPlaceholderPopup"}), played.lines.size());
 }
 

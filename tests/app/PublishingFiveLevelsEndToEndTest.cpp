@@ -1,6 +1,6 @@
 // Five levels on the stand-in services, as analytics.jsonl, the saved records and the CSV log
-// show them: each level starts and is played once, with the score and stars it saved, and the
-// interstitial's placeholder covers the screen after each summary while the clock runs on.
+// show them: each level starts and is played once and won, with the score and stars it saved,
+// and the interstitial's placeholder covers the screen after each summary while the clock runs on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,12 +53,12 @@ TEST_F(PublishingFiveLevelsEndToEnd, EachLevelStartsAndIsPlayedOnceWithItsSavedS
         int stars = 0;
         for (const auto& star : record["stars"]) stars += star.get<int>() >= 0;
         EXPECT_EQ(values["stars_achieved"], std::to_string(stars));
-        // Won is the first star reached.
+        // Won is the first star reached, and the autoplay reaches it on every level: the
+        // workshop's by the template's autoplay, the café's on Medium.
         EXPECT_EQ(values["won"], stars > 0 ? "True" : "False");
+        EXPECT_EQ(values["won"], "True") << "score " << values["score"];
+        EXPECT_GE(stars, 1);
     }
-    // The workshop's levels are won by the template's autoplay.
-    EXPECT_EQ((*playedEvents[0])["values"]["won"], "True");
-    EXPECT_EQ((*playedEvents[1])["values"]["won"], "True");
 }
 
 TEST_F(PublishingFiveLevelsEndToEnd, ThePlaceholderCoversTheScreenAfterEachSummaryAndTheClockRunsOn) {

@@ -74,6 +74,11 @@ inline size_t FindCall(const std::vector<nlohmann::json>& calls, const std::stri
     return calls.size();
 }
 
+// A fresh save's answers: the privacy policy accepted (the services start on it) and the first
+// profile named.
+inline const std::string kAcceptAndName =
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\n";
+
 // The café's 1_1 (story number 3) played by the autoplay from the main menu, on a fresh save
 // whose privacy policy and first profile the script answers: the services start on the
 // acceptance, and the interstitial follows the level's summary. (A level named with --level
@@ -82,21 +87,48 @@ inline size_t FindCall(const std::vector<nlohmann::json>& calls, const std::stri
 // frames race by, and the script's wait allows a clock that stands still for 60 s of frames.
 inline const PublishingScenario kPublishingLevel1_1{
     "PublishingLevel1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
-    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
+    kAcceptAndName + "wait 120\n",
     R"({"delays": {"onAdClosed": 0.1}})"};
 
 // The workshop's two levels and the café's three (story numbers 1 to 5) played by the autoplay
 // from the main menu on the services, as the first run does, with the same fresh-save answers.
 inline const PublishingScenario kPublishingLevels1To5{
     "PublishingLevels1To5", "--autoplay-levels 1-5 --seed 11 --fixed-dt 0.05 --frames 16000",
-    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 400\n",
+    kAcceptAndName + "wait 400\n",
     R"({"delays": {"onAdClosed": 0.1}})"};
 
 // 1_1 as above on a stand-in that answers the interstitial with NoFill: the failed show is
 // reported and the game goes on to the map with its clock running.
 inline const PublishingScenario kPublishingNoFill1_1{
     "PublishingNoFill1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
-    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 5\ntype Mia\nclick-if NewProfileOkButton 5\nwait 120\n",
+    kAcceptAndName + "wait 120\n",
     R"({"answers": {"showInterstitialAd": "NoFill"}})"};
+
+// 1_1 as above on a stand-in that never says it initialised: the start-up gives up after 10 s
+// of the run's frames (and at least 2 s of the wall), and the game plays on without services.
+// The loading dim covers the naming popup for that wait, which fast frames stretch to many more
+// of the run's seconds than a script line waits (60): the naming field is looked for by several
+// lines in a row, each clicking it once it shows.
+inline const PublishingScenario kPublishingLostStartUp1_1{
+    "PublishingLostStartUp1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 16000",
+    "click PrivacyAcceptButton\nclick-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\n"
+    "click-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\nclick-if NewProfileNameInput 55\ntype Mia\nclick-if NewProfileOkButton 5\n",
+    R"({"lost": ["onInitialized"]})"};
+
+// 1_1 as above on a stand-in whose interstitial never closes: after 60 s of the run's frames
+// the game takes its clock back and goes on to the map. (The script ends before the ad, whose
+// stopped clock a script's wait would take for a hang.)
+inline const PublishingScenario kPublishingLostAdClose1_1{
+    "PublishingLostAdClose1_1", "--autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 10000",
+    kAcceptAndName,
+    R"({"lost": ["onAdClosed"]})"};
+
+// 1_1 as above with the SDK library named where there is none: its absence is reported, and the
+// game plays on without services.
+inline const std::string kMissingPublishingLibrary = "/nonexistent/libquillmoorsdk.so";
+inline const PublishingScenario kPublishingMissingLibrary1_1{
+    "PublishingMissingLibrary1_1",
+    "--publishing-library " + kMissingPublishingLibrary + " --autoplay-levels 3 --seed 11 --fixed-dt 0.05 --frames 9000",
+    kAcceptAndName, ""};
 
 }  // namespace testsupport

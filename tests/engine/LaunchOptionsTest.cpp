@@ -97,6 +97,18 @@ TEST(LaunchOptions, TakesTheLevelAndTheInputScript) {
 namespace engine {
 namespace {
 
+// --publishing-library names the SDK file a --publishing run loads; without --publishing there
+// is nothing to load it for, and the program stops.
+TEST(LaunchOptions, APublishingLibraryGoesWithThePublishingServices) {
+    const Parsed ok = Parse({"--publishing", "standin", "--publishing-library", "/nowhere/libsdk.so"});
+    ASSERT_EQ(ok.exit, std::nullopt) << ok.errors;
+    EXPECT_EQ(ok.options.publishingLibrary, "/nowhere/libsdk.so");
+    EXPECT_EQ(Parse({"--publishing", "standin"}).options.publishingLibrary, "");
+    const Parsed alone = Parse({"--publishing-library", "/nowhere/libsdk.so"});
+    EXPECT_EQ(alone.exit, 2);
+    EXPECT_NE(alone.errors.find("--publishing"), std::string::npos) << alone.errors;
+}
+
 // --content-url takes http and https addresses only; anything else stops the program with a
 // message naming the option, and the help names it too.
 TEST(LaunchOptions, TakesOnlyAnHttpOrHttpsContentUrl) {

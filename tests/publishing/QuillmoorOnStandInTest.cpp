@@ -104,23 +104,46 @@ TEST_F(QuillmoorOnStandIn, TheServicesStartOncePerRunAndSayTheAppOpened) {
     EXPECT_TRUE(opened[0]["values"].empty());
 }
 
-TEST_F(QuillmoorOnStandIn, AStartUpWithoutAnswerGivesUpAfterTenSecondsAndIgnoresALateOne) {
-    ScriptWithRecord({{"lost", {"onInitialized"}}});
-    engine::LogCapture log;
-    manager->Init();
-    EXPECT_TRUE(DimShown());
-    now += 9.9;
-    Steps(3);
-    EXPECT_FALSE(log.Contains("within 10 s"));
-    EXPECT_TRUE(DimShown());
-    now += 0.1;
-    Steps(1);
-    EXPECT_TRUE(log.Contains("did not answer its initialise within 10 s", engine::LogLevel::Warning));
-    EXPECT_FALSE(DimShown());
-    EXPECT_FALSE(manager->ServicesAvailable());
-    // Nothing of the services' start-up ran: no consent, no "app_opened".
-    EXPECT_TRUE(ReadLines((dir_ / "analytics.jsonl").string()).empty());
-    EXPECT_TRUE(Calls("consent").empty());
+// How long a wait for the SDK has lasted on each clock, and whether it is over: a window's run
+// waits on the wall; a headless run's frames are its seconds, with at least 2 s of the wall too.
+struct WaitCase {
+    const char* name;
+    bool headless;
+    double wall;  // seconds of the wall clock since the wait began
+    float run;    // one frame of that many seconds
+    bool over;
+};
+
+std::vector<WaitCase> WaitCases(float wait) {
+    return {
+        {"in a window, a tenth short", false, wait - 0.1, 1.0f / 60.0f, false},
+        {"in a window, the wait", false, wait, 1.0f / 60.0f, true},
+        {"headless, the wall's wait in one short frame", true, wait, 0.1f, false},
+        {"headless, frames a tenth short", true, wait + 30.0, wait - 0.1f, false},
+        {"headless, the frames' wait under the wall's floor", true, 1.9, wait, false},
+        {"headless, the frames' wait and the wall's floor", true, 2.0, wait, true},
+    };
+}
+
+TEST_F(QuillmoorOnStandIn, AStartUpWithoutAnswerGivesUpAfterTenSeconds) {
+    for (const WaitCase& c : WaitCases(10)) {
+        SCOPED_TRACE(c.name);
+        world_->SetHeadless(c.headless);
+        ScriptWithRecord({{"lost", {"onInitialized"}}});
+        engine::LogCapture log;
+        manager->Init();
+        EXPECT_TRUE(DimShown());
+        Steps(1);
+        now += c.wall;
+        world_->Step(c.run);
+        EXPECT_EQ(log.Contains("did not answer its initialise within 10 s", engine::LogLevel::Warning), c.over);
+        EXPECT_EQ(DimShown(), !c.over);
+        EXPECT_FALSE(manager->ServicesAvailable());
+        // Nothing of the services' start-up ran: no consent, no "app_opened".
+        EXPECT_TRUE(ReadLines((dir_ / "analytics.jsonl").string()).empty());
+        EXPECT_TRUE(Calls("consent").empty());
+        Restart();
+    }
 }
 
 TEST_F(QuillmoorOnStandIn, AMissingLibraryHidesTheDimAtOnce) {
@@ -231,21 +254,33 @@ TEST_F(QuillmoorOnStandIn, AFailedShowGivesTheClockBackAtOnceAtItsScaleBefore) {
     }
 }
 
-TEST_F(QuillmoorOnStandIn, AnAdThatNeverClosesGivesTheGameBackAfterSixtySecondsAndALateCloseChangesNothing) {
+TEST_F(QuillmoorOnStandIn, AnAdThatNeverClosesGivesTheGameBackAfterSixtySeconds) {
+    for (const WaitCase& c : WaitCases(60)) {
+        SCOPED_TRACE(c.name);
+        world_->SetHeadless(c.headless);
+        Started({{"lost", {"onAdClosed"}}});
+        engine::LogCapture log;
+        world_->GetTime().SetTimeScale(0.5f);
+        manager->OnSummaryPopupClosed();
+        Steps(1);
+        now += c.wall;
+        world_->Step(c.run);
+        EXPECT_EQ(manager->IsInterstitialShowing(), !c.over);
+        EXPECT_FLOAT_EQ(Scale(), c.over ? 0.5f : 0.0f);
+        EXPECT_EQ(log.Contains("did not close within 60 s", engine::LogLevel::Warning), c.over);
+        Restart();
+    }
+}
+
+TEST_F(QuillmoorOnStandIn, ACloseAfterTheAdWasGivenUpChangesNothing) {
     Started({{"lost", {"onAdClosed"}}});
-    engine::LogCapture log;
     world_->GetTime().SetTimeScale(0.5f);
     manager->OnSummaryPopupClosed();
-    now += 59.9;
-    Steps(3);
-    EXPECT_TRUE(manager->IsInterstitialShowing());
-    EXPECT_FLOAT_EQ(Scale(), 0.0f);
-    now += 0.1;
     Steps(1);
-    EXPECT_FALSE(manager->IsInterstitialShowing());
-    EXPECT_FLOAT_EQ(Scale(), 0.5f);
-    EXPECT_TRUE(log.Contains("did not close within 60 s", engine::LogLevel::Warning));
-    // A close after the wait finds nothing to give back: the clock the game has set stays.
+    now += 60;
+    world_->Step(60);
+    ASSERT_FALSE(manager->IsInterstitialShowing());
+    // The clock the game has set since stays.
     world_->GetTime().SetTimeScale(0.75f);
     manager->OnInterstitialAdClosed(qmsdk::AdPresentationState::Dismissed);
     Steps(2);

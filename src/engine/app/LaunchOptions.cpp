@@ -81,9 +81,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, LaunchOpt
                        "current one on (story numbers; implies --autoplay)");
     app.add_option("--input-script", out.inputScript,
                    "Play this file of scripted input (click NAME, click-if NAME SECONDS, key NAME, tap X Y, wait SECONDS)");
-    app.add_option("--publishing", out.publishing,
-                   "Run the publisher's services on a stand-in SDK built in the tree (standin)")
-        ->check(CLI::IsMember({"standin"}));
+    auto* publishingOpt = app.add_option("--publishing", out.publishing,
+                                         "Run the publisher's services on a stand-in SDK built in the tree (standin)")
+                              ->check(CLI::IsMember({"standin"}));
+    // A run can be pointed at a library that is not there, to see the game go on without it.
+    app.add_option("--publishing-library", out.publishingLibrary,
+                   "Load the publisher's SDK from this file instead of the stand-in built beside the game")
+        ->needs(publishingOpt);
     app.add_option("--content-url", out.contentUrl,
                    "Base address (http or https) that delivery packs are downloaded from: <URL>/<pack>/<file>")
         ->check(ContentUrl());

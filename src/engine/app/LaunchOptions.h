@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::string inputScript;   // scripted player input (engine/input/InputScript.h)
     std::string contentUrl;    // delivery packs' server (http or https); wins over the configured one
     std::string publishing;    // publishing services to run on ("standin"); empty: the scene's own
+    std::string publishingLibrary;  // the stand-in SDK library to load; empty: the one built beside the game
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help: 0,
