@@ -129,7 +129,12 @@ engine::Routine ROOT_MainManager::PlayDebugLevel() {
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) {
+        profile->SetCurrentDifficulty(DebugLevelDifficulty());
+        // As a start from the map does: the content is prepared from the current episode's
+        // bundles, so a level of a later episode would find its scene in none of them.
+        profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(level));
+    }
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         launcher->Choose({.contentId = level,
                           .levelId = level,
