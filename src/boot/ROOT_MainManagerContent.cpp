@@ -129,12 +129,7 @@ engine::Routine ROOT_MainManager::PlayDebugLevel() {
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) {
-        profile->SetCurrentDifficulty(DebugLevelDifficulty());
-        // As a start from the map does: the content is prepared from the current episode's
-        // bundles, so a level of a later episode would find its scene in none of them.
-        profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(level));
-    }
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         launcher->Choose({.contentId = level,
                           .levelId = level,
@@ -207,6 +202,11 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     ClearBeforePlay();
     if ((ui = Reach<ROOT_UIManager>())) ui->HideCurrencyCanvas();
 
+    // The content is prepared from the current episode's bundles. A start from the map makes
+    // the level's episode current; a debug level or the autoplay's next level did not, and a
+    // level of a later episode then looked for its scene among the first episode's bundles.
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
+        profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(contentId));
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())
         co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel()));
     if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) {

@@ -110,4 +110,33 @@ TEST(HarbourEndToEnd, TheDownloadPopupCoversTheLoadingAndTheDayIsWonWithTwoStars
     EXPECT_EQ(Errors(lines), "");
 }
 
+// A fresh save that the autoplay plays through the harbour's three days on the default
+// difficulty, story numbers 12 to 14, with the packs read where they are installed.
+const testsupport::SharedRun kHarbourRoad{"HarbourRoad", "--autoplay-levels 12-14 --seed 3 --fixed-dt 0.05 --frames 12000"};
+TEST(SharedRun, HarbourRoad) { ASSERT_FALSE(kHarbourRoad.Play().lines.empty()) << "the game logged nothing"; }
+
+int StarsOf(const nlohmann::json& slot, const std::string& level) {
+    int earned = 0;
+    for (const auto& star : slot["levelsDatas"][level]["_levelData"]["Item1"]["stars"]) earned += star.get<int>() >= 0 ? 1 : 0;
+    return earned;
+}
+
+TEST(HarbourRoadEndToEnd, EveryDayIsWonWithTwoStarsOrMoreOnTheDefaultDifficulty) {
+    const Played played = kHarbourRoad.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    ASSERT_TRUE(played.slot.is_object()) << "no stored profile";
+    EXPECT_EQ(played.slot["Difficulty"], 1) << "Medium, a new player's difficulty";
+    size_t at = FindLine(lines, {"Popup show.", "DownloadManagerPopup"});
+    ASSERT_LT(at, lines.size()) << "the episode's pack comes with the download popup";
+    for (const char* level : {"5_1", "5_2", "5_3"}) {
+        SCOPED_TRACE(level);
+        const size_t done = FindLine(lines, {"Level complete.", level, "True"}, at);
+        ASSERT_LT(done, lines.size());
+        at = done + 1;
+        EXPECT_GE(StarsOf(played.slot, level), 2) << played.slot["levelsDatas"][level].dump();
+    }
+    EXPECT_EQ(Errors(lines), "");
+}
+
 }  // namespace

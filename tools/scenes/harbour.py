@@ -29,6 +29,7 @@ from time_management import tm_ingame_menu  # noqa: E402
 ROOT = "5_harbour"
 ART = "art/harbour/"
 N, E, S, W = place.N, place.E, place.S, place.W
+AUTO = 2  # the model's payment type: paid as served, no checkout
 
 # Guests walk the quay's front line (y -3.3) from the gangway to the kiosk spots; the worker
 # walks behind the stall (y -1.5). The same proportions as the café, whose camera frames them.
@@ -94,9 +95,12 @@ def customer_places():
 def order_targets():
     # As in the café: the kiosk spots are the cash box's checkout lines, and the cash box's own
     # order target heads that queue.
+    # Sailors at the tea urn's spot pay as they are served (payment Auto) and never queue at the
+    # cash box; those by the cash box pay there (Here).
+    hurried = place.counter_spot("Kiosk_2", "Kiosk2Node", "UrnNode", "Queue_2", "Queue2Node")
+    hurried["children"][0]["components"][0]["paymentType"] = AUTO
     return place.obj("OrderTargets", (0, 0, 0), children=[
-        place.counter_spot("Kiosk_1", "Kiosk1Node", "CashNode", "Queue_1", "Queue1Node"),
-        place.counter_spot("Kiosk_2", "Kiosk2Node", "UrnNode", "Queue_2", "Queue2Node"),
+        place.counter_spot("Kiosk_1", "Kiosk1Node", "CashNode", "Queue_1", "Queue1Node"), hurried,
         place.obj("CashBox", place.at("CashNode"), [
             place.path_target("CheckoutRegister", "CashNode", S), place.tap_area((1.2, 1.2)), place.renderer("crates.png"),
             place.path_target("TM_OrderTarget", "Kiosk1Node", N, orderTargetType=place.DEFAULT, paymentType=place.HERE_,
