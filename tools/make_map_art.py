@@ -5,7 +5,7 @@
   café (1), the orchard (2), the arena (3) and the workshop (4), trees and hills;
 - marker_pin.png, marker_lock.png, marker_flag.png, marker_glow.png, marker_done.png: the marker's
   looks (pin, padlock, flag of the current place, glow, completed seal);
-- place_1.png .. place_4.png: each place's building, shown on the map and in the bar's panel;
+- place_1.png .. place_5.png: each place's building, shown on the map and in the bar's panel;
 - map_button.png and icon_home.png, icon_settings.png, icon_journal.png, icon_levels.png: the
   round map-menu button and its pictograms.
 
@@ -203,6 +203,25 @@ def place(number):
             c.shape(d, box, lambda px, py: (90, 70, 56))
             flag = lambda px, py, x=x: max(px - (x + 16) + (py - 26) * 0.0, x - px, abs(py - 29) - 6 + (px - x) * 0.3)  # noqa: E731
             c.shape(flag, (x, 20, x + 18, 38), lambda px, py, colour=colour: colour)
+    elif number == 5:  # the harbour: a wooden pier with a moored boat and a lighthouse
+        c.shape(lambda x, y: -1, (6, 96, 154, 130), lambda x, y: mix((84, 170, 214), (48, 122, 186), (y - 96) / 34))
+        d, box = rounded_box(62, 98, 48, 8, 2)
+        c.shape(d, box, lit(None, (196, 150, 100), (140, 96, 58), 90, 106))
+        for px in (22, 52, 82, 108):
+            d, box = rounded_box(px, 112, 3, 10, 1)
+            c.shape(d, box, lambda x, y: (110, 70, 40))
+        hull = lambda x, y: max(abs(x - 120) - 26 + (y - 108) * 0.8, 104 - y, y - 122)  # noqa: E731
+        c.shape(hull, (90, 100, 150, 124), lit(None, (226, 80, 64), (160, 50, 40), 104, 122))
+        d, box = rounded_box(120, 86, 1.5, 20, 1)
+        c.shape(d, box, lambda x, y: (110, 70, 40))
+        sail = lambda x, y: max(122 - x, (x - 122) * 0.9 - (y - 68), y - 100)  # noqa: E731
+        c.shape(sail, (122, 66, 150, 100), lambda x, y: (250, 244, 232))
+        tower = lambda x, y: max(abs(x - 40) - 10 + (y - 30) * 0.08, 30 - y, y - 92)  # noqa: E731
+        c.shape(tower, (24, 28, 56, 92), lambda x, y: (226, 70, 64) if int((y - 30) // 12) % 2 == 0 else (250, 244, 232))
+        d, box = rounded_box(40, 24, 9, 7, 2)
+        c.shape(d, box, lambda x, y: (250, 220, 110))
+        roof = lambda x, y: max(abs(x - 40) * 1.2 - (y - 8), y - 18)  # noqa: E731
+        c.shape(roof, (26, 6, 54, 20), lambda x, y: (80, 84, 100))
     else:  # the workshop: a timber hall with a cog on the gable
         d, box = rounded_box(80, 82, 50, 32, 3)
         c.shape(d, box, lit(None, (176, 128, 84), (130, 90, 56), 50, 114))

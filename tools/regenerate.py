@@ -42,7 +42,8 @@ ART = [[["make_map_art.py"]], [["make_achievement_art.py"]], [["make_bundle_art.
        [["make_minigame_goto_art.py"]],
        [["make_minigame_aim_art.py"]], [["make_minigame_slider_art.py"]],
        [["make_minigame_gears_art.py"]], [["make_minigame_buildpath_art.py"]],
-       [["make_minigame_rotatepuzzle_art.py"]]]
+       [["make_minigame_rotatepuzzle_art.py"]],
+       [["make_harbour_art.py"]]]
 # Drawn from what the art makes (the title picture, the actors' skeletons, the music): after it.
 AFTER_ART = [["make_intro_video.py"]]
 # Minutes together: left out unless asked for.
@@ -64,6 +65,7 @@ SCENES = [["scenes/generic_popups.py", "{tmp}/generic_popups_fragment.json", "{f
           ["scenes/map.py", "{data}"],
           ["scenes/achievements_config.py", "{data}"], ["scenes/achievements.py", "{data}"],
           ["scenes/collectibles.py", "{data}"], ["scenes/saves.py", "{data}"], ["scenes/cafe.py", "{data}"],
+          ["scenes/harbour.py", "{data}"],
           ["scenes/minigame_trace.py", "{data}"],
           # Last of those that write popups: it adds their animators.
           ["scenes/popup_animations.py", "{data}"], ["scenes/minigame_simple.py", "{data}"],

@@ -202,6 +202,11 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     ClearBeforePlay();
     if ((ui = Reach<ROOT_UIManager>())) ui->HideCurrencyCanvas();
 
+    // The content is prepared from the current episode's bundles. A start from the map makes
+    // the level's episode current; a debug level or the autoplay's next level did not, and a
+    // level of a later episode then looked for its scene among the first episode's bundles.
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
+        profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(contentId));
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())
         co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel()));
     if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) {

@@ -107,7 +107,9 @@ TEST_F(BundleContent, EveryBundleLiesWhereTheSettingsSayWithItsSizeAndHash) {
             // The size shown to players: megabytes rounded up to hundredths.
             const double bytes = s["sizeInBytes"].get<double>();
             EXPECT_DOUBLE_EQ(s["sizeInMb"].get<double>(), std::ceil(bytes * 100 / 1048576) / 100) << name;
-            EXPECT_EQ(s["deliveryMode"], 1) << name << " is delivered at install time";
+            // The second episode's pack comes when the player first needs it; the rest at install.
+            const bool onDemand = s["providerTag"] == "ep2_pack";
+            EXPECT_EQ(s["deliveryMode"], onDemand ? 3 : 1) << name << (onDemand ? " is delivered on demand" : " is delivered at install time");
         }
     }
     // No bundle file lies around that the settings do not name.

@@ -42,7 +42,7 @@ std::string Errors(const std::vector<LogLine>& lines) {
 // The story's last level from the command line: its intro skipped, O pressed in gameplay (a
 // debug run completes the level and goes to its outro), the summary left; then the game's
 // outro and the credits play by themselves.
-const testsupport::SharedRun kGameEnd{"GameEnd", "--level 3_3 --fixed-dt 0.05 --frames 1400 --width 1280 --height 720",
+const testsupport::SharedRun kGameEnd{"GameEnd", "--level 5_3 --fixed-dt 0.05 --frames 1400 --width 1280 --height 720",
                                       "click-if SkipButton 15\nwait 3\nkey O\nclick SummaryContinueButton\nwait 45\n"};
 TEST(SharedRun, GameEnd) { ASSERT_FALSE(kGameEnd.Play().lines.empty()) << "the game logged nothing"; }
 
@@ -52,7 +52,7 @@ TEST(GameEndEndToEnd, TheLastLevelsOutroLeadsToTheGameOutroThenTheCreditsThenThe
     const std::vector<LogLine>& lines = played.lines;
     size_t at = 0;
     const std::vector<std::vector<std::string>> road = {
-        {"Level complete.", "3_3"},          {"CutsceneStarted", "3_3"},     {"Scene watched", "3_3", "Outro"},
+        {"Level complete.", "5_3"},          {"CutsceneStarted", "5_3"},     {"Scene watched", "5_3", "Outro"},
         {"Button clicked", "SummaryContinueButton"}, {"CutsceneStarted", "Outro"}, {"CutsceneFinished", "Outro"},
         {"Credits Started"},                 {"CutsceneStarted", "Credits"}, {"Credits Finished"},
         {"Menu shown", "MainMenuRoot"}};
@@ -68,7 +68,7 @@ TEST(GameEndEndToEnd, TheLastLevelsOutroLeadsToTheGameOutroThenTheCreditsThenThe
 TEST(GameEndEndToEnd, TheLastLevelsOutroUnlocksTheFestivalPosterOnce) {
     const Played played = kGameEnd.Read();
     const std::vector<LogLine>& lines = played.lines;
-    const size_t outro = FindLine(lines, {"CutsceneStarted", "3_3"});
+    const size_t outro = FindLine(lines, {"CutsceneStarted", "5_3"});
     const size_t poster = FindLine(lines, {"Story achievement unlocked", "storyPoster_festival"});
     ASSERT_LT(poster, lines.size()) << played.run.output;
     EXPECT_LT(outro, poster);

@@ -115,6 +115,23 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     EXPECT_FALSE(launcher->IsDuringContent());
 }
 
+// A later episode's level from the command line: its content comes from its own episode's
+// bundles, which the profile's current episode names, not the first episode's.
+TEST_F(LevelRoadTest, ADebugLevelOfTheSecondEpisodeLoadsFromThatEpisodesBundles) {
+    ROOT_MainManager::DebugLevel() = "5_1";
+    ROOT_MainManager::DebugModeForDebugLevel() = true;
+    engine::LogCapture capture;
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return std::count(events_.begin(), events_.end(), "LevelStarted 5_1") == 1; }))
+        << testing::PrintToString(events_);
+    Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->CurrentEpisode(), "ep2");
+    EXPECT_TRUE(capture.Contains("Trying to download AssetBundles for ep2"));
+    EXPECT_FALSE(capture.Contains("Scene '5_harbour' is in no open bundle, and loose scene files are refused",
+                                  engine::LogLevel::Error));
+}
+
 TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
     ROOT_MainManager::DebugLevel() = "4_x";
     ROOT_MainManager::DebugModeForDebugLevel() = true;

@@ -202,7 +202,7 @@ TEST_F(StartUpToMainMenuTest, LevelsValidationReportsBothDirectionsAndEndsTheSta
     ROOT_MainManager* main = Run();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Root::ROOT_DebugManager::errorLog(),
-              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 5_1 ",
+              (std::vector<std::string>{"Not all levels in StoryLevels are in Navbars", "Missing levels: 9_1 ",
                                         "Not all levels in Navbars are in StoryLevels", "Missing levels: 3_3 ",
                                         "Levels validation error."}));
     EXPECT_EQ(main->StartUpError(), "Levels validation error.");

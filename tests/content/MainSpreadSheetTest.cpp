@@ -41,21 +41,25 @@ TEST(MainSpreadSheet, TheSampleLoadsWithoutAReport) {
     // The requests are looked at on frames 1, 5, 9, ... only.
     EXPECT_EQ(frames % 4, 1);
 
-    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena", "4_workshop"}));
+    EXPECT_EQ(Keys(main->LocationsSheet()->rows), (std::vector<std::string>{"1_cafe", "2_orchard", "3_arena", "4_workshop", "5_harbour"}));
     EXPECT_EQ(main->LocationsSheet()->rows.at("2_orchard").type, "MRG");
     EXPECT_EQ(main->LocationsSheet()->rows.at("4_workshop").type, "E");
     EXPECT_EQ(main->LocationsSheet()->GetGameplaySheet("3_arena"), "arena_gameplay");
     EXPECT_EQ(main->LocationsSheet()->GetStorySheet("nowhere"), "");
-    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Keys(main->NavbarSheet()->rows), (std::vector<std::string>{"2", "3", "4", "5", "6", "7"}));
     // The workshop's pack comes first: a new player starts on the one mechanic of location 4.
     EXPECT_EQ(main->NavbarSheet()->rows.at("2").levels, (std::vector<std::string_view>{"4_1", "4_2"}));
     // The café's three levels share its page; the finale keeps the orchard's and the arena's last.
     EXPECT_EQ(main->NavbarSheet()->rows.at("3").levels, (std::vector<std::string_view>{"1_1", "1_2", "1_3"}));
     EXPECT_EQ(main->NavbarSheet()->rows.at("6").levels, (std::vector<std::string_view>{"2_3", "3_3"}));
+    // The second episode, the harbour's, in a chapter of its own after the finale.
+    EXPECT_EQ(main->NavbarSheet()->rows.at("7").levels, (std::vector<std::string_view>{"5_1", "5_2", "5_3"}));
+    EXPECT_EQ(main->NavbarSheet()->rows.at("7").episode, "ep2");
+    EXPECT_EQ(main->NavbarSheet()->rows.at("7").chapter, "ch3");
     EXPECT_EQ(Keys(main->StoryLevelsSheet->rows),
-              (std::vector<std::string>{"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2", "3_1", "3_2", "2_3", "3_3"}));
+              (std::vector<std::string>{"4_1", "4_2", "1_1", "1_2", "1_3", "2_1", "2_2", "3_1", "3_2", "2_3", "3_3", "5_1", "5_2", "5_3"}));
     EXPECT_FALSE(main->StoryLevelsSheet->rows.contains("1_9d"));
-    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 11u);
+    EXPECT_EQ(main->StoryLevelsSheet->rows.size(), 14u);
     EXPECT_TRUE(main->StoryLevelsSheet->IsThereEasyDifficulty());
     EXPECT_EQ(main->StoryLevelsSheet->GetPremiumCurrencyForDifficulty("1_1", Difficulty::Hard), 5);
     float combo = 0;

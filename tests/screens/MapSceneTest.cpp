@@ -25,6 +25,19 @@ class MapSceneTest : public map_test::MapWorld {
 protected:
     void SetUp() override {
         MapWorld::SetUp();
+        // The shipped map has a fifth place, the second episode's harbour: the fixture's story
+        // gains its level, so the marker names a location the story uses.
+        navbarSheet = std::make_unique<Root::NavbarSheet>(
+            R"({"values": [["#chapter", "#episode", "#levels", "#navbar_title"], ["c1", "ep_1", "1_1 1_2", "a"],
+               ["c1", "ep_1", "2_1 2_2", "b"], ["c1", "ep_1", "3_1", "c"], ["c1", "ep_1", "4_1", "d"],
+               ["c2", "ep_2", "5_1", "e"]]})",
+            "Main/Navbars");
+        hierarchy = std::make_unique<Root::ROOT_LevelsHierarchy>(*navbarSheet, [](const std::string& id) {
+            return id[0] == '5' ? std::string("5_harbour") : std::string(kLocations[id[0] - '1']);
+        });
+        app->hierarchy = hierarchy.get();
+        navbar.pageLocations[4] = "5_harbour";
+        navbar.levelPages["5_1"] = 4;
         Root::RegisterCoreComponents();
         engine::Paths::Of(*world).SetDataFolder(GAME_TEST_DATA_DIR);
         std::ifstream in(std::string(GAME_TEST_DATA_DIR) + "/scenes/main.json");
@@ -51,8 +64,8 @@ TEST_F(MapSceneTest, TheMapLoadsWithItsMarkersAndMenu) {
     EXPECT_NE(sceneMap->_mapBackground.Get(), nullptr);
     EXPECT_EQ(ui->MapManager.Get(), sceneMap);
     EXPECT_NE(sceneMap->newLocationLabelTemplate.Get(), nullptr);
-    const char* locations[] = {"1_cafe", "2_orchard", "3_arena", "4_workshop"};
-    for (int n = 1; n <= 4; ++n) {
+    const char* locations[] = {"1_cafe", "2_orchard", "3_arena", "4_workshop", "5_harbour"};
+    for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         engine::GameObject* o = background->Find("LocationMarker_" + std::to_string(n));
         ASSERT_NE(o, nullptr);

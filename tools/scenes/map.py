@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The world map's objects: MapRoot in data/scenes/main.json (the map background with its map
-manager and the four location markers, the map menu, the new-location label template), and the
+manager and the five location markers, the map menu, the new-location label template), and the
 animator controllers of the markers and the label in data/animation. The menu's levels button
 opens the level list popup of data/scenes/base.json (tools/scenes/level_list.py).
 
@@ -28,9 +28,10 @@ CANVAS_SIZE = [2048, 1152]
 FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 SEA = "#3C8CCBFF"
 # The location scenes of the sample story, by location number.
-LOCATIONS = {1: "1_cafe", 2: "2_orchard", 3: "3_arena", 4: "4_workshop"}
+LOCATIONS = {1: "1_cafe", 2: "2_orchard", 3: "3_arena", 4: "4_workshop", 5: "5_harbour"}
 # Their titles: the navigation bar's page titles of the same places.
-TITLES = {1: "ui_navbar_cafe", 2: "ui_navbar_orchard", 3: "ui_navbar_arena", 4: "ui_navbar_workshop"}
+TITLES = {1: "ui_navbar_cafe", 2: "ui_navbar_orchard", 3: "ui_navbar_arena", 4: "ui_navbar_workshop",
+          5: "ui_navbar_harbour"}
 
 
 def ref(path, component=None):

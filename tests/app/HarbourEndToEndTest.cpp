@@ -1,0 +1,142 @@
+// The second episode's harbour, played in the built game against a content server started by
+// the run: its pack is fetched only when a level of the episode is first played, with the
+// download popup over the loading, and the harbour's first day plays to a win by itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/HttpTestServer.h"
+#include "support/SharedRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FindLine;
+using testsupport::LogLine;
+using testsupport::Played;
+
+const std::string kHarbourArgs = "--level 5_1 --autoplay --seed 3 --fixed-dt 0.05 --frames 3000 --width 1280 --height 720";
+const std::string kRequests = "requests.txt";
+
+// The server lives only while the run plays, so the run is made with its address here; the
+// readers read the folder it left, the server's requests among it.
+TEST(SharedRun, HarbourFirstDay) {
+    testsupport::HttpTestServer server(fs::path(GAME_TEST_DATA_DIR) / "packs");
+    const testsupport::SharedRun run{"HarbourFirstDay", kHarbourArgs + " --content-url " + server.BaseUrl()};
+    ASSERT_FALSE(run.Play().lines.empty()) << "the game logged nothing";
+    std::ofstream requests(run.Folder() / kRequests);
+    for (const std::string& path : server.RequestedPaths()) requests << path << "\n";
+}
+
+Played Read() { return testsupport::SharedRun{"HarbourFirstDay", kHarbourArgs}.Read(); }
+
+std::vector<std::string> Requests() {
+    std::vector<std::string> out;
+    std::istringstream text(testsupport::FileText(testsupport::SharedRunFolder("HarbourFirstDay") / kRequests));
+    for (std::string line; std::getline(text, line);) out.push_back(line);
+    return out;
+}
+
+std::string Errors(const std::vector<LogLine>& lines) {
+    std::string errors;
+    for (const LogLine& line : lines)
+        if (line.size() > 2 && line[1] == "Error") errors += line[2] + "\n";
+    return errors;
+}
+
+// The delivery settings the game ships: the harbour's bundles travel in a pack of their own,
+// delivered on demand.
+TEST(HarbourEndToEnd, TheHarboursBundlesTravelInAnOnDemandPackOfTheirOwn) {
+    std::ifstream file(fs::path(GAME_TEST_DATA_DIR) / "resources/Settings/AssetBundlesSettings.json");
+    const nlohmann::json settings = nlohmann::json::parse(file);
+    int found = 0;
+    for (const char* list : {"nonSceneBundlesSettings", "sceneBundlesSettings"})
+        for (const auto& setting : settings.at(list)) {
+            const std::string name = setting.at("assetBundleName");
+            const bool harbour = name == "ab_ep2" || name == "ab_scene_5_harbour";
+            EXPECT_EQ(setting.at("providerTag") == "ep2_pack", harbour) << name;
+            if (!harbour) continue;
+            ++found;
+            EXPECT_EQ(setting.at("deliveryMode"), 3) << name << " is delivered on demand";
+        }
+    EXPECT_EQ(found, 2);
+}
+
+TEST(HarbourEndToEnd, ThePackIsFetchedOnceWhenTheFirstHarbourLevelIsPlayed) {
+    const Played played = Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<std::string> requests = Requests();
+    ASSERT_FALSE(requests.empty()) << "the run was not played against its server";
+    for (const char* bundle : {"/ep2_pack/ab_ep2", "/ep2_pack/ab_scene_5_harbour"})
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), bundle), 1) << bundle;
+    // The start-up fetches the base packs only; the episode's follows the level's start.
+    const std::string& out = played.run.output;
+    const size_t level = out.find("Playing debug level 5_1");
+    const size_t download = out.find("Trying to download AssetBundles for ep2");
+    ASSERT_NE(download, std::string::npos) << out;
+    EXPECT_LT(level, download);
+    EXPECT_NE(out.find("Tags ep2_pack, ep2_pack download success", download), std::string::npos) << out;
+    for (const char* bundle : {"ab_ep2", "ab_scene_5_harbour"}) {
+        const fs::path kept = testsupport::SharedRunFolder("HarbourFirstDay") / "save/packs/ep2_pack" / bundle;
+        EXPECT_EQ(testsupport::FileText(kept), testsupport::FileText(fs::path(GAME_TEST_DATA_DIR) / "packs/ep2_pack" / bundle))
+            << bundle;
+    }
+}
+
+TEST(HarbourEndToEnd, TheDownloadPopupCoversTheLoadingAndTheDayIsWonWithTwoStarsOrMore) {
+    const Played played = Read();
+    const std::vector<LogLine>& lines = played.lines;
+    size_t at = 0;
+    const std::vector<std::vector<std::string>> road = {
+        {"Popup show.", "DownloadManagerPopup"}, {"Popup hide.", "DownloadManagerPopup"}, {"Level started", "5_1"},
+        {"Level complete.", "5_1", "True"},      {"Menu shown", "MapMenu"}};
+    for (const auto& step : road) {
+        const size_t found = FindLine(lines, step, at);
+        ASSERT_LT(found, lines.size()) << step[0] << " " << step[1];
+        at = found + 1;
+    }
+    ASSERT_TRUE(played.slot.is_object()) << "no stored profile";
+    const nlohmann::json& stars = played.slot["levelsDatas"]["5_1"]["_levelData"]["Item1"]["stars"];
+    int earned = 0;
+    for (const auto& star : stars) earned += star.get<int>() >= 0 ? 1 : 0;
+    EXPECT_GE(earned, 2) << stars.dump();
+    EXPECT_EQ(Errors(lines), "");
+}
+
+// A fresh save that the autoplay plays through the harbour's three days on the default
+// difficulty, story numbers 12 to 14, with the packs read where they are installed.
+const testsupport::SharedRun kHarbourRoad{"HarbourRoad", "--autoplay-levels 12-14 --seed 3 --fixed-dt 0.05 --frames 12000"};
+TEST(SharedRun, HarbourRoad) { ASSERT_FALSE(kHarbourRoad.Play().lines.empty()) << "the game logged nothing"; }
+
+int StarsOf(const nlohmann::json& slot, const std::string& level) {
+    int earned = 0;
+    for (const auto& star : slot["levelsDatas"][level]["_levelData"]["Item1"]["stars"]) earned += star.get<int>() >= 0 ? 1 : 0;
+    return earned;
+}
+
+TEST(HarbourRoadEndToEnd, EveryDayIsWonWithTwoStarsOrMoreOnTheDefaultDifficulty) {
+    const Played played = kHarbourRoad.Read();
+    ASSERT_EQ(played.run.status, 0) << played.run.output;
+    const std::vector<LogLine>& lines = played.lines;
+    ASSERT_TRUE(played.slot.is_object()) << "no stored profile";
+    EXPECT_EQ(played.slot["Difficulty"], 1) << "Medium, a new player's difficulty";
+    size_t at = FindLine(lines, {"Popup show.", "DownloadManagerPopup"});
+    ASSERT_LT(at, lines.size()) << "the episode's pack comes with the download popup";
+    for (const char* level : {"5_1", "5_2", "5_3"}) {
+        SCOPED_TRACE(level);
+        const size_t done = FindLine(lines, {"Level complete.", level, "True"}, at);
+        ASSERT_LT(done, lines.size());
+        at = done + 1;
+        EXPECT_GE(StarsOf(played.slot, level), 2) << played.slot["levelsDatas"][level].dump();
+    }
+    EXPECT_EQ(Errors(lines), "");
+}
+
+}  // namespace

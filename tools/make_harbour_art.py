@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Writes the pictures of the harbour's time-management levels (PNG, RGBA) into
+data/art/harbour/; rerun to remake them. Drawn in the café's manner (make_cafe_art.py): 60
+pixels per unit for what stands on the quay, 30 for the big backdrop surfaces, lit from above,
+with a soft shadow under what stands on the planks.
+
+- the backdrop: the sky and the sea behind the quay, and the quay's planks;
+- the fish stall (the worker's counter, with its awning) and the tea urn beside it;
+- the items customers order and workers carry: a grilled fish on a plate and a mug of tea;
+- a mooring bollard and a stack of crates, the quay's dressing (the crates are the cash box too),
+  and the café's floor mark where a guest waits in the queue.
+
+Run with /usr/bin/python3 (make_bundle_art needs fonttools).
+"""
+import argparse
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+from make_art import mix  # noqa: E402
+from make_bundle_art import DATA, Canvas, ellipse, lit, rounded_box, shadow  # noqa: E402
+from make_cafe_art import CREAM, WOOD_DARK, WOOD_LIGHT, outline, queue_mark  # noqa: E402
+
+SEA_LIGHT, SEA_DARK = (92, 168, 214), (38, 92, 150)
+ROPE = (214, 184, 120)
+STRIPE_RED, STRIPE_WHITE = (214, 72, 64), (250, 244, 232)
+
+
+def backdrop():
+    """Sky over the sea with a far shore and gentle wave lines, 24 x 7 units."""
+    w, h = 720, 210
+    horizon = 90
+    c = Canvas(w, h)
+    c.shape(lambda x, y: -1, (0, 0, w, horizon), lit(None, (176, 220, 246), (226, 242, 250), 0, horizon))
+    for cx, cy, r in ((120, 30, 18), (150, 26, 24), (182, 32, 16), (520, 44, 20), (552, 38, 26), (586, 46, 16)):
+        d, box = ellipse(cx, cy, r * 1.4, r * 0.7)                      # soft clouds
+        c.shape(d, box, lambda x, y: (255, 255, 255, 200), soft=3)
+
+    def shore(x, y):
+        top = horizon - 14 - 10 * math.sin(x / 90) - 6 * math.sin(x / 37 + 1)
+        return max(top - y, y - horizon)
+    c.shape(shore, (0, horizon - 34, w, horizon), lambda x, y: (104, 150, 112))
+    c.shape(lambda x, y: -1, (0, horizon, w, h), lit(None, SEA_LIGHT, SEA_DARK, horizon, h))
+    for row in range(6):                                                # wave lines, denser near the quay
+        y0 = horizon + 12 + row * row * 4 + row * 10
+        for i in range(int(w / 48) + 1):
+            d, box = rounded_box(i * 48 + (row % 2) * 24 + 12, y0, 10 + row, 1.2, 1.2)
+            c.shape(d, box, lambda x, y: (255, 255, 255, 120))
+    return c
+
+
+def quay():
+    """The quay's wooden planks, lighter toward the viewer, 24 x 4.4 units."""
+    w, h = 720, 132
+    c = Canvas(w, h)
+    plank = 22
+
+    def colour(x, y):
+        row = int(y // plank)
+        base = mix(WOOD_LIGHT, (196, 150, 100), (row % 3) / 3)
+        seam = 1 if (y % plank) < 1.5 or ((x + row * 57) % 160) < 1.5 else 0
+        return mix(tuple(v * 0.8 for v in base), base, y / h) if not seam else WOOD_DARK
+    c.shape(lambda x, y: -1, (0, 0, w, h), colour)
+    d, box = rounded_box(w / 2, 3, w / 2 + 4, 5, 1)                     # the quay's edge over the water
+    c.shape(d, box, lambda x, y: (70, 44, 26))
+    return c
+
+
+def fish_stall():
+    """A wooden stall with a striped awning and ice on its top, 3.2 x 2.8 units."""
+    w, h = 192, 168
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 90, 5)
+    d, box = rounded_box(w / 2, 124, 88, 40, 4)                         # the stall's body
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 84, 164))
+    for i in range(5):                                                  # its boards
+        d, box = rounded_box(18 + i * 39, 126, 1, 34, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    d, box = rounded_box(w / 2, 86, 92, 6, 2)                           # the top, with crushed ice
+    c.shape(d, box, lambda x, y: (222, 238, 246))
+    for px in (12, w - 12):                                             # posts for the awning
+        d, box = rounded_box(px, 52, 3, 34, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+
+    def awning(x, y):
+        return max(abs(x - w / 2) - 94, abs(y - 22) - 16)
+    c.shape(awning, (0, 4, w, 40), lambda x, y: STRIPE_RED if int(x // 24) % 2 else STRIPE_WHITE)
+    for i in range(8):                                                  # its scalloped edge
+        d, box = ellipse(12 + i * 24, 38, 12, 6)
+        c.shape(d, box, lambda x, y, i=i: STRIPE_RED if i % 2 else STRIPE_WHITE)
+    return c
+
+
+def tea_urn():
+    """A brass tea urn with a tap, on a small table, 1.4 x 2.0 units."""
+    w, h = 84, 120
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 4, 34, 4)
+    d, box = rounded_box(w / 2, 100, 36, 16, 3)                         # the little table
+    c.shape(d, box, lit(None, WOOD_LIGHT, WOOD_DARK, 84, 116))
+    d, box = ellipse(w / 2, 54, 26, 32)                                 # the urn's belly
+    c.shape(d, box, lambda x, y: mix((250, 214, 120), (176, 120, 44), abs(x - w / 2) / 30 + (y - 22) / 90))
+    d, box = rounded_box(w / 2, 20, 12, 5, 2)                           # lid and knob
+    c.shape(d, box, lambda x, y: (190, 138, 60))
+    d, box = ellipse(w / 2, 12, 4, 4)
+    c.shape(d, box, lambda x, y: (120, 80, 30))
+    d, box = rounded_box(w / 2 + 26, 66, 8, 2.5, 1.5)                   # the tap
+    c.shape(d, box, lambda x, y: (120, 80, 30))
+    d, box = rounded_box(w / 2 - 10, 44, 4, 12, 4)                      # a glint
+    c.shape(d, box, lambda x, y: (255, 255, 255, 140))
+    return c
+
+
+def fish():
+    """A grilled fish on a white plate, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2, 30, 21, 9)                                  # the plate
+    c.shape(d, box, lit(None, CREAM, (206, 202, 192), 22, 38))
+    d, box = ellipse(s / 2 - 2, 26, 13, 6)                              # the fish's body
+    c.shape(d, box, lambda x, y: mix((236, 170, 96), (172, 96, 44), (y - 20) / 12))
+
+    def tail(x, y):
+        return max(abs(y - 26) - (x - 30) * 0.8, 30 - x, x - 40)
+    c.shape(tail, (28, 16, 42, 36), lambda x, y: (196, 120, 56))
+    for k in range(3):                                                  # grill marks
+        d, box = rounded_box(s / 2 - 8 + k * 6, 26, 1, 4.5, 1)
+        c.shape(d, box, lambda x, y: (110, 60, 30))
+    d, box = ellipse(s / 2 - 11, 25, 1.5, 1.5)                          # its eye
+    c.shape(d, box, lambda x, y: (40, 30, 24))
+    d, box = ellipse(s / 2 + 10, 33, 4, 2.5)                            # a wedge of lemon
+    c.shape(d, box, lambda x, y: (250, 222, 80))
+    return c
+
+
+def tea():
+    """A striped mug of tea with steam, 0.8 x 0.8 units."""
+    s = 48
+    c = Canvas(s, s)
+    d, box = ellipse(s / 2 + 13, 28, 6, 7)                              # handle
+    c.shape(outline(d, 2.0), box, lambda x, y: (60, 110, 170))
+    d, box = rounded_box(s / 2, 30, 12, 13, 3)                          # the mug
+    c.shape(d, box, lambda x, y: (60, 110, 170) if int((y - 17) // 5) % 2 else (240, 244, 250))
+    d, box = ellipse(s / 2, 18, 11, 3)                                  # the tea
+    c.shape(d, box, lambda x, y: (170, 96, 40))
+    for k in range(2):                                                  # steam
+        d, box = rounded_box(s / 2 - 4 + k * 8, 8 - k * 2, 1.4, 4, 1.4)
+        c.shape(d, box, lambda x, y: (255, 255, 255, 160))
+    return c
+
+
+def bollard():
+    """An iron mooring bollard with a coil of rope, 0.8 x 0.9 units."""
+    w, h = 48, 54
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 18, 3)
+    d, box = rounded_box(w / 2, 34, 10, 16, 3)
+    c.shape(d, box, lambda x, y: mix((90, 96, 110), (44, 48, 58), abs(x - w / 2) / 12))
+    d, box = ellipse(w / 2, 18, 14, 5)
+    c.shape(d, box, lambda x, y: (70, 74, 86))
+    d, box = ellipse(w / 2, 40, 16, 5)                                  # the rope round its foot
+    c.shape(outline(d, 2.2), box, lambda x, y: ROPE)
+    return c
+
+
+def crates():
+    """Two fish crates, one on the other, 1.4 x 1.2 units."""
+    w, h = 84, 72
+    c = Canvas(w, h)
+    shadow(c, w / 2, h - 3, 38, 3)
+    for cy, hw in ((52, 36), (24, 30)):
+        d, box = rounded_box(w / 2, cy, hw, 12, 2)
+        c.shape(d, box, lit(None, (214, 170, 110), (150, 100, 56), cy - 12, cy + 12))
+        d, box = rounded_box(w / 2, cy, hw - 2, 1.2, 1)
+        c.shape(d, box, lambda x, y: WOOD_DARK)
+    return c
+
+
+ART = {"backdrop": backdrop, "quay": quay, "fish_stall": fish_stall, "tea_urn": tea_urn, "fish": fish, "tea": tea,
+       "bollard": bollard, "crates": crates, "queue_mark": queue_mark}
+
+
+def main(data=DATA):
+    for name, make in ART.items():
+        make().save(os.path.join(data, "art", "harbour", name + ".png"))
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--data", default=DATA, help="the data folder to write into (default: the repository's data/)")
+    main(parser.parse_args().data)

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes the harbour's location scene, data/scenes/5_harbour.json, whole: the quay where the
+time-management levels of episode 2 are played.
+
+It owns the file: the quay's backdrop and dressing, the walking graph and the story's places
+(PathTargets: gangway, stall, pier), the customers' places at the gangway, two kiosk spots with
+their queues and the cash box that heads their checkout line, the fish stall and the tea urn
+with the items they make, the worker's spawn "Spawn_mia", the empty "Customers" and
+"Operatives" parents, the gameplay core, the location connector, the camera configuration and
+the mechanic's in-game menu (the HUD of tools/scenes/time_management.py). It also writes the
+levels' own objects, data/templates/5_1.json to 5_3.json.
+Names of order targets and items are the ones the harbour_gameplay sheets use.
+
+The places are built by tools/scenes/cafe.py's helpers, which read the scene's root, its nodes
+and its art folder from that module: they are pointed at the harbour's before anything is built.
+Components and fields the code does not register are left out and named, as cafe.py does.
+--check exits 1 when the scene would change.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+import cafe as place  # noqa: E402
+import json_splice  # noqa: E402
+from time_management import tm_ingame_menu  # noqa: E402
+
+ROOT = "5_harbour"
+ART = "art/harbour/"
+N, E, S, W = place.N, place.E, place.S, place.W
+AUTO = 2  # the model's payment type: paid as served, no checkout
+
+# Guests walk the quay's front line (y -3.3) from the gangway to the kiosk spots; the worker
+# walks behind the stall (y -1.5). The same proportions as the café, whose camera frames them.
+NODES = {
+    "GangwayNode": (-8.2, -1.6), "EntryNode": (-7.4, -3.3), "Kiosk1Node": (-5.1, -3.3), "KioskNode": (-2.6, -3.3),
+    "Kiosk2Node": (-1.6, -3.3), "GapNode": (0.4, -3.3), "PierNode": (3.0, -3.3),
+    "Queue1Node": (-5.1, -4.4), "Queue2Node": (-1.6, -4.55),
+    "CashNode": (-5.1, -1.5), "StallNode": (-3.3, -1.5), "UrnNode": (-1.6, -1.5), "StallEndNode": (0.4, -1.5),
+}
+LINKS = [
+    ("GangwayNode", E, "EntryNode"), ("EntryNode", E, "Kiosk1Node"), ("Kiosk1Node", E, "KioskNode"),
+    ("KioskNode", E, "Kiosk2Node"), ("Kiosk2Node", E, "GapNode"), ("GapNode", E, "PierNode"),
+    ("Kiosk1Node", S, "Queue1Node"), ("Kiosk2Node", S, "Queue2Node"),
+    ("CashNode", E, "StallNode"), ("StallNode", E, "UrnNode"), ("UrnNode", E, "StallEndNode"),
+    ("StallEndNode", S, "GapNode"),
+]
+
+
+def sprite(texture, pivot=(0.5, 0.0), ppu=60):
+    return {"texture": ART + texture, "pixelsPerUnit": ppu, "pivot": list(pivot)}
+
+
+def use_harbour():
+    place.ROOT, place.NODES, place.LINKS, place.sprite = ROOT, NODES, LINKS, sprite
+    # Made when cafe.py was read, under the café's root.
+    place.SPAWN = place.ref("CustomerPlaces/CustomerSpawn", "CustomerTarget")
+    place.DESPAWN = place.ref("CustomerPlaces/CustomerDespawn", "CustomerTarget")
+    place.FORCE_DESPAWN = place.ref("CustomerPlaces/CustomerForceDespawn", "CustomerTarget")
+
+
+def backdrop():
+    # The sea's colour fills what the wide views show beyond the pictures.
+    return [
+        place.obj("Backdrop", (0, -1.4, 0.2), [{"type": "SpriteRenderer", "sprite": sprite("backdrop.png", (0.5, 0.0), 30),
+                                                 "sortingOrder": -4}]),
+        place.obj("Quay", (0, -1.2, 0.1), [{"type": "SpriteRenderer", "sprite": sprite("quay.png", (0.5, 1.0), 30),
+                                             "sortingOrder": -4}]),
+        place.obj("Bollard", (6.2, -2.4, -2.4), [place.renderer("bollard.png")]),
+        place.obj("Crates", (-7.0, -1.3, -1.3), [place.renderer("crates.png")]),
+    ]
+
+
+def story_targets():
+    return place.obj("PathTargets", (0, 0, 0), children=[
+        place.obj("gangway", place.at("GangwayNode"), [place.path_target("ROOT_PathTarget", "GangwayNode", E)]),
+        place.obj("stall", place.at("StallNode"), [place.path_target("ROOT_PathTarget", "StallNode", S)]),
+        place.obj("pier", place.at("PierNode"), [place.path_target("ROOT_PathTarget", "PierNode", W)]),
+    ])
+
+
+def customer_places():
+    return place.obj("CustomerPlaces", (0, 0, 0), children=[
+        place.obj("CustomerSpawn", place.at("GangwayNode"), [place.path_target("CustomerTarget", "GangwayNode", E),
+                                                             place.path_target("FollowerTarget", "EntryNode", E)],
+                  tag="Spawn"),
+        place.obj("CustomerDespawn", place.at("GangwayNode"), [place.path_target("CustomerTarget", "GangwayNode", W)],
+                  tag="Despawn"),
+        place.obj("CustomerForceDespawn", place.at("GangwayNode"), [place.path_target("CustomerTarget", "GangwayNode", W)],
+                  tag="ForceDespawn"),
+    ])
+
+
+def order_targets():
+    # As in the café: the kiosk spots are the cash box's checkout lines, and the cash box's own
+    # order target heads that queue.
+    # Sailors at the tea urn's spot pay as they are served (payment Auto) and never queue at the
+    # cash box; those by the cash box pay there (Here).
+    hurried = place.counter_spot("Kiosk_2", "Kiosk2Node", "UrnNode", "Queue_2", "Queue2Node")
+    hurried["children"][0]["components"][0]["paymentType"] = AUTO
+    return place.obj("OrderTargets", (0, 0, 0), children=[
+        place.counter_spot("Kiosk_1", "Kiosk1Node", "CashNode", "Queue_1", "Queue1Node"), hurried,
+        place.obj("CashBox", place.at("CashNode"), [
+            place.path_target("CheckoutRegister", "CashNode", S), place.tap_area((1.2, 1.2)), place.renderer("crates.png"),
+            place.path_target("TM_OrderTarget", "Kiosk1Node", N, orderTargetType=place.DEFAULT, paymentType=place.HERE_,
+                              spawnPoint=place.SPAWN, despawnPoint=place.DESPAWN, forcedDespawnPoint=place.FORCE_DESPAWN,
+                              queueDestination=True,
+                              queueTargets=[place.ref("OrderTargets/Kiosk_1_Place/Kiosk_1", "TM_OrderTarget"),
+                                            place.ref("OrderTargets/Kiosk_2_Place/Kiosk_2", "TM_OrderTarget")]),
+        ]),
+    ])
+
+
+def makers():
+    return [
+        place.maker("FishStall", (-3.3, -2.3, -2.3), "fish_stall.png", "StallNode", "fish", place.FOOD, "fish.png",
+                    (3.2, 2.8)),
+        place.maker("TeaUrn", (0.4, -1.2, -1.2), "tea_urn.png", "StallEndNode", "tea", place.DRINK, "tea.png", (1.4, 2.0)),
+    ]
+
+
+def layer():
+    spawn = place.obj("WorkerPlaces", (0, 0, 0), children=[
+        place.obj("Spawn_mia", place.at("StallNode"), [{"type": "SpawnPoint", "spawn": place.node_ref("StallNode")}])])
+    return [
+        *backdrop(), place.path_graph(), story_targets(), place.obj("StoryGrid", (0, -8.4, 0), [{"type": "StoryGrid"}]),
+        customer_places(), order_targets(), *makers(), spawn, place.camera_config(),
+        place.obj("Customers", (0, 0, 0)), place.obj("Operatives", (0, 0, 0)),
+        place.obj("GameplayCore", (0, 0, 0), [{"type": "TM_GameplayCore"}, {"type": "BubbleSpeaker"}]),
+        place.obj("LocationConnector", (0, 0, 0), [{"type": "TM_LocationConnector", "customerGlobalSpawnPoint": place.SPAWN,
+                                                    "customerGlobalDespawnPoint": place.DESPAWN,
+                                                    "customerGlobalForceDespawnPoint": place.FORCE_DESPAWN}]),
+    ]
+
+
+def scene():
+    use_harbour()
+    objects = layer()
+    place.check_graph(place.target_nodes(objects))
+    left_out = set()
+    objects = place.loadable(objects, place.registered_components(), left_out)
+    if left_out:
+        print("not registered yet, left out: " + ", ".join(sorted(left_out)))
+    root = place.obj(ROOT, (0, 0, 0), [{"type": "SpriteRenderer", "size": [24, 17.2], "color": "#3C8CCBFF", "sortingOrder": -5},
+                                       {"type": "SimpleTogglable", "initState": True}], objects)
+    return {"objects": [root, tm_ingame_menu()]}
+
+
+# Each level's own objects: the crates of the day's catch, piled higher as the festival nears.
+LEVEL_CRATES = {"5_1": [(6.9, -1.3)], "5_2": [(6.9, -1.3), (7.9, -1.3)], "5_3": [(6.9, -1.3), (7.9, -1.3), (7.4, -0.3)]}
+
+
+def level_template(level_id):
+    return {"name": level_id, "children": [
+        place.obj("Crates_%d" % i, (x, y, y), [place.renderer("crates.png")]) for i, (x, y) in enumerate(LEVEL_CRATES[level_id])]}
+
+
+def main(argv):
+    data, check = json_splice.arguments(argv)
+    files = [(os.path.join(data, "scenes", ROOT + ".json"), scene())]
+    files += [(os.path.join(data, "templates", level + ".json"), level_template(level)) for level in LEVEL_CRATES]
+    return json_splice.finish([path for path, value in files if json_splice.write(path, value, check)], check)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
