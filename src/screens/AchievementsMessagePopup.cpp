@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "progress/Achievement.h"
 #include "screens/ROOT_AchievementsPopupRow.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -193,8 +195,17 @@ engine::Vec2 AchievementsMessagePopup::ChooseCentre(const engine::Rect& area, en
     return best;
 }
 
-std::vector<engine::Rect> AchievementsMessagePopup::KeepClearRects(const engine::Rect& area) {
+std::vector<engine::Rect> AchievementsMessagePopup::KeepClearRects(const engine::Rect& area) const {
     std::vector<engine::Rect> rects;
+    // What draws above the notice (the debug tools' panels) would hide it, and the notice
+    // would sit under the panel's buttons: it goes where they are not.
+    engine::Canvas* own = PopupCanvas();
+    engine::Canvas* ownRoot = own ? own->RootCanvas() : nullptr;
+    if (ownRoot)
+        for (engine::Canvas* canvas : GetWorld().FindObjectsOfType<engine::Canvas>())
+            if (canvas != ownRoot && canvas->IsRootCanvas() && canvas->IsActiveAndEnabled() &&
+                canvas->sortingOrder > ownRoot->sortingOrder)
+                CollectDrawnParts(canvas->GetGameObject(), area, 0, rects);
     ROOT_IngameMenu* menu = Reach<ROOT_IngameMenu>();
     if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return rects;
     if (ROOT_ScoreBased_HUD* hud = menu->currentHUD()) CollectDrawnParts(hud->GetGameObject(), area, 0, rects);

@@ -60,8 +60,9 @@ public:
     // clear, the place that covers least of them.
     static engine::Vec2 ChooseCentre(const engine::Rect& area, engine::Vec2 size, engine::Vec2 preferred,
                                      const std::vector<engine::Rect>& keepClear);
-    // What a notice must not cover now: the level's HUD and the in-game briefing, while shown.
-    static std::vector<engine::Rect> KeepClearRects(const engine::Rect& area);
+    // What a notice must not cover now: the level's HUD and the in-game briefing, while shown,
+    // and whatever canvas draws above the notice's (the debug tools).
+    std::vector<engine::Rect> KeepClearRects(const engine::Rect& area) const;
 
 private:
     // Each queued notice keeps the title and opening it was announced with, so a story

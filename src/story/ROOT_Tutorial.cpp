@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "story/ROOT_TutorialManager.h"
@@ -196,9 +197,25 @@ void ROOT_Tutorial::HandeSceneObjectActionClear(engine::GameObject* object) {
     if (onClearAction) onClearAction(this, object);
 }
 
-engine::GameObject* ROOT_Tutorial::GetObjectToSelect(const std::string& name) {
+engine::GameObject* ROOT_Tutorial::GetObjectToSelect(const std::string& name) { return FindShownByName(name); }
+
+engine::GameObject* ROOT_Tutorial::FindShownByName(const std::string& name) {
     engine::World* world = engine::World::CurrentOrNull();
-    return world && !name.empty() ? world->FindByName(name) : nullptr;
+    if (!world || name.empty()) return nullptr;
+    // A path names one object already.
+    if (name.find('/') != std::string::npos) return world->FindByName(name);
+    engine::GameObject* firstActive = nullptr;
+    engine::GameObject* shown = nullptr;
+    world->VisitObjects(false, [&](engine::GameObject& o) {
+        if (o.Name() != name || !o.ActiveInHierarchy()) return true;
+        if (!firstActive) firstActive = &o;
+        for (const engine::GameObject* at = &o; at; at = at->Parent())
+            for (const engine::Canvas* canvas : at->GetComponents<engine::Canvas>())
+                if (!canvas->Enabled()) return true;
+        shown = &o;
+        return false;
+    });
+    return shown ? shown : firstActive;
 }
 
 engine::GameObject* ROOT_Tutorial::TryGetCloseSceneObjectFromName(engine::GameObject* area, const std::string& name) {

@@ -57,8 +57,12 @@ public:
     virtual void Activate();
     virtual void HandeSceneObjectAction(engine::GameObject* object);
     virtual void HandeSceneObjectActionClear(engine::GameObject* object);
-    // The active scene object of that name anywhere in the loaded scenes.
+    // The active scene object of that name anywhere in the loaded scenes (FindShownByName).
     virtual engine::GameObject* GetObjectToSelect(const std::string& name);
+    // The first active object of that name that is shown: a closed popup keeps its objects
+    // active under a switched-off canvas, and a tip pointed there would point at nothing. An
+    // object only hidden ones bear the name of is still found, as the first active one.
+    static engine::GameObject* FindShownByName(const std::string& name);
     // The first descendant of area with that name (children first); none without an area.
     virtual engine::GameObject* TryGetCloseSceneObjectFromName(engine::GameObject* area, const std::string& name);
     // The end of the step: closes, tells the hub, leaves the trigger until refreshed.

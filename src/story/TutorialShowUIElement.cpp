@@ -1,7 +1,6 @@
 #include "story/TutorialShowUIElement.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "story/TutorialTriggerEvent.h"
 
 namespace Root {
@@ -15,10 +14,9 @@ void TutorialShowUIElement::InitTriggerEvent() {
 // An element that is inactive when the trigger fires is not recorded; highlighting then looks
 // it up again by name and reports it when it is still missing.
 void TutorialShowUIElement::HandleAction() {
-    engine::World* world = engine::World::CurrentOrNull();
     for (const TutorialObjectToSpotlight& target : _data.ObjectsToSpotlight) {
-        if (target.ObjectToSelect.empty() || !world) continue;
-        engine::GameObject* found = world->FindByName(target.ObjectToSelect);
+        if (target.ObjectToSelect.empty()) continue;
+        engine::GameObject* found = FindShownByName(target.ObjectToSelect);
         if (found && found->ActiveInHierarchy()) AssignObject(target.ObjectToSelect, found);
     }
     ROOT_Tutorial::HandleAction();

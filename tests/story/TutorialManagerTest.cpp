@@ -6,6 +6,7 @@
 #include "TutorialFixture.h"
 #include "core/ROOT_TimeManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "ui/ClickCallback.h"
 #include "ui/InputEnums.h"
 #include "ui/InputManager.h"
@@ -253,6 +254,42 @@ TEST_F(TutorialFixture, ShowUIElementKeepsOneEntryPerName) {
     tutorial->HandleAction();
     tutorial->HandleAction();
     EXPECT_EQ(tutorial->RecordedCount(), 1u);
+}
+
+// A closed popup keeps its objects active under its switched-off canvas; a tip naming a
+// label it shares a name with points at the one on show, whichever comes first in the scene.
+TEST_F(TutorialFixture, ShowUIElementPointsAtTheShownObjectOfItsName) {
+    struct Case {
+        const char* label;
+        bool firstCanvasOn, secondCanvasOn;
+        int expected;  // 0: the first, 1: the second
+    };
+    const std::vector<Case> cases = {
+        {"the first under a closed popup", false, true, 1},
+        {"the first on show", true, false, 0},
+        {"both on show: the first", true, true, 0},
+        {"neither on show: the first active one", false, false, 0},
+    };
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.label);
+        // Each case its own row and name: a recorded object stays with its tutorial.
+        const std::string id = "ui" + std::to_string(n), name = "ScoreLabel" + std::to_string(n);
+        engine::GameObject* objects[2] = {};
+        const bool on[2] = {c.firstCanvasOn, c.secondCanvasOn};
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* root = world->CreateObject(i == 0 ? "ClosedPopup" : "Hud", nullptr, true);
+            root->AddComponent<engine::Canvas>()->SetEnabled(on[i]);
+            objects[i] = world->CreateObject(name, root, true);
+        }
+        Load({{id, "", "tut_ShowUIElement", "MapLoaded", name}});
+        auto* tutorial = dynamic_cast<Root::TutorialShowUIElement*>(Find(id));
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->GetObjectToSelect(name), objects[c.expected]) << "the lookup before the trigger";
+        tutorial->HandleAction();
+        EXPECT_EQ(tutorial->RecordedCount(), 1u);
+        EXPECT_EQ(tutorial->GetObjectToSelect(name), objects[c.expected]) << "the object recorded by the trigger";
+    }
 }
 
 TEST_F(TutorialFixture, BadRowsAreReportedAndSkipped) {

@@ -621,9 +621,18 @@ def furniture():
     ]
 
 
+def floor_front():
+    # The floor picture is 4.4 units deep, down to y -5.6; a 4:3 view reaches y -8.4, where a strip
+    # of wallpaper showed between the floor and the HUD. A second row of the same tiles carries the
+    # floor on (its four rows keep the checker's order).
+    return obj("FloorFront", (0, -5.6, 0.1), [{"type": "SpriteRenderer", "sortingOrder": -4,
+                                               "sprite": {"texture": "art/cafe/floor.png", "pixelsPerUnit": 30,
+                                                          "pivot": [0.5, 1.0]}}])
+
+
 def layer():
     return [
-        coffee_machine(), *furniture(), path_graph(), story_targets(),
+        floor_front(), coffee_machine(), *furniture(), path_graph(), story_targets(),
         customer_places(), order_targets(), cake_stand(), oven(), juice_fridge(), juice_crate(), worker_places(), critters(),
         hint_points(), camera_config(), minigames(), order_minigames(), coffee_machine_launcher(), oven_launcher(),
         goto_minigame(), global_goto_minigame(),

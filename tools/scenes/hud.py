@@ -240,7 +240,7 @@ def hud(obj, name, vertical):
     obj["components"][:0] = [image("art/hud/hud_panel.png", [16, 16, 16, 16], "#FFFFFFF2", {"raycastTarget": True})]
     fields = {
         "type": "E_HUD",
-        "scoreLabel": ref(path + "/ScoreLabel", "Text"),
+        "scoreLabel": ref(path + "/HudScoreLabel", "Text"),
         "levelLabel": ref(path + "/LevelLabel", "Text"),
         "menuButton": ref(path + "/MenuButton", "Root.Button"),
         "diamondRawImage": ref(path + "/Diamond", "Image"),
@@ -257,7 +257,7 @@ def hud(obj, name, vertical):
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 1], [0, 1], [72, 72], [52, -52])),
             {"name": "LevelLabel", "rect": rect([0, 1], [1, 1], [-110, 50], [40, -52]), "components": [text("", 30)]},
-            {"name": "ScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
+            {"name": "HudScoreLabel", "rect": rect([0.5, 1], [0.5, 1], [260, 60], [0, -118]), "components": [text("0", 44)]},
             star_bar(path, rect([0.5, 1], [0.5, 1], [240, 30], [0, -180]), 240),
             clocks(rect([0.5, 0], [0.5, 0], [96, 96], [0, 90])),
             {"name": "Diamond", "rect": rect([1, 1], [1, 1], [40, 40], [-24, -180]),
@@ -267,7 +267,7 @@ def hud(obj, name, vertical):
         fields.update({"startPositionForAnimation": [0, -140, 0], "targetPosition": [0, 0, 0]})
         parts = [
             round_button(path + "/MenuButton", "art/hud/menu_button.png", rect([0, 0.5], [0, 0.5], [72, 72], [50, 0])),
-            {"name": "ScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
+            {"name": "HudScoreLabel", "rect": rect([0, 0.5], [0, 0.5], [130, 60], [95, 0], pivot=[0, 0.5]),
              "components": [text("0", 40, alignment=3)]},
             {"name": "LevelLabel", "rect": rect([0, 1], [0, 1], [220, 40], [20, 28], pivot=[0, 0.5]),
              "components": [text("", 28, alignment=3)]},
@@ -280,6 +280,9 @@ def hud(obj, name, vertical):
     # The view a pad walks while the level plays; it starts on the button that wins.
     obj["components"].append({"type": "InputView", "StartSlot": ref(path + "/Buttons/completeButton", "SelectableButton")})
     children = obj.setdefault("children", [])
+    # The score had the name of the summary's and the floating labels' too: a tip naming it
+    # could not tell them apart.
+    children[:] = [c for c in children if c.get("name") != "ScoreLabel"]
     buttons = child(obj, "Buttons")
     if vertical:
         # The template's buttons sit a little lower, clear of the star bar.

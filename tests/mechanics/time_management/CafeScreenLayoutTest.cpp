@@ -172,6 +172,24 @@ TEST_F(CafeScreenLayout, OnA4To3ScreenTheViewHoldsTheWholeRoom) {
     }
 }
 
+// On every screen shape the floor runs from the wall down past the screen's bottom edge: no strip
+// of wallpaper shows between the floor and the HUD, whose bar is see-through at its top.
+TEST_F(CafeScreenLayout, TheFloorReachesTheBottomOfTheScreenOnEveryShape) {
+    for (Screen s : std::vector<Screen>{{800, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        PlayAt(s);
+        engine::Rect floor, front, wall;
+        ASSERT_TRUE(PlaceRect("Floor", floor));
+        ASSERT_TRUE(PlaceRect("FloorFront", front));
+        ASSERT_TRUE(PlaceRect("Wall", wall));
+        EXPECT_GE(floor.yMax(), wall.yMin() - 0.5f) << "a gap between the wall and the floor";
+        EXPECT_GE(front.yMax(), floor.yMin() - 0.5f) << "a gap between the two rows of floor";
+        EXPECT_LE(std::min(floor.yMin(), front.yMin()), 0.0f) << "wallpaper shows below the floor";
+        EXPECT_LE(front.xMin(), floor.xMin() + 0.5f) << "the second row is narrower than the floor";
+        EXPECT_GE(front.xMax(), floor.xMax() - 0.5f) << "the second row is narrower than the floor";
+    }
+}
+
 // The check itself finds a HUD over the field: the left HUD, forced at 16:9 where the global
 // configuration would pick it, lies over the door.
 TEST_F(CafeScreenLayout, TheLeftHudWouldCoverTheDoor) {
