@@ -146,18 +146,15 @@ public:
     // as T(World&) and destroyed with the world, after its scenes, newest first.
     template <class T>
     T& Module() {
-        for (auto& m : modules_)
-            if (m.type == typeid(T)) return *static_cast<T*>(m.instance.get());
+        if (void* found = ModuleOf(typeid(T))) return *static_cast<T*>(found);
         auto made = std::make_shared<T>(*this);
         T& ref = *made;
-        modules_.push_back(ModuleSlot{typeid(T), std::move(made)});
+        modules_.push_back(ModuleSlot{&typeid(T), std::move(made)});
         return ref;
     }
     template <class T>
     T* FindModule() const {
-        for (auto& m : modules_)
-            if (m.type == typeid(T)) return static_cast<T*>(m.instance.get());
-        return nullptr;
+        return static_cast<T*>(ModuleOf(typeid(T)));
     }
 
     // Derived state (UI layout) is rebuilt only after a change: of the tree, Generation (of
@@ -183,9 +180,19 @@ private:
         std::function<void()> run;
     };
     struct ModuleSlot {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> instance;
     };
+    // Asked for thousands of times a frame (every X::Of): the type's own info is matched by
+    // address first, since comparing two infos of different types compares their names.
+    // Only a type whose info another shared library holds a copy of needs the second pass.
+    void* ModuleOf(const std::type_info& type) const {
+        for (auto& m : modules_)
+            if (m.type == &type) return m.instance.get();
+        for (auto& m : modules_)
+            if (*m.type == type) return m.instance.get();
+        return nullptr;
+    }
 
     void Awaken(Component& c);
     void MarkInWorld(GameObject& o);
