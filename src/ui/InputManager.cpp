@@ -175,6 +175,11 @@ void InputManager::ReturnToPreviousView() {
     _viewStack.pop_back();
 }
 
+void InputManager::ForgetView(InputView* view) {
+    if (!view || CurrentView.Get() == view) return;
+    _viewStack.remove_if([view](const engine::Weak<InputView>& held) { return held.Get() == view; });
+}
+
 // --- Selection ---
 
 void InputManager::SetSelectableObject(int playerId, SelectableObject* selectable) {

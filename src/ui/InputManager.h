@@ -102,6 +102,9 @@ public:
     void SetView(InputView* view);
     // Reactivates the newest view under the current one; reported and ignored when none is left.
     void ReturnToPreviousView();
+    // A view that leaves while another is over it is taken off the stack: returning must not
+    // reactivate it.
+    void ForgetView(InputView* view);
 
     // --- Selection ---
     void SetSelectableObject(int playerId, SelectableObject* selectable);

@@ -12,6 +12,7 @@
 #include "framework/ILevelManager.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
+#include "ui/InputManager.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace Root {
@@ -182,6 +183,9 @@ void Popup::Close() {
     // However it closes (a close button, the back key), a popup that had the input gives it
     // back: a selection left on its hidden buttons would be a frame over nothing.
     ReturnToPreviousView();
+    // One that closes under a newer view (the privacy popup, as the name question opens over
+    // it) must not be returned to once that view goes.
+    if (InputManager* input = Reach<InputManager>()) input->ForgetView(this);
     // Until the closing animation ends, clicks reach neither this popup nor what it covered.
     if (ui && closing_ && animated) ui->BlockInputWhileClosing(this);
     OnClose();

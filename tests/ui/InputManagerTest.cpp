@@ -146,6 +146,26 @@ TEST_F(InputManagerTest, ReturningSkipsAViewDestroyedUnderTheCurrentOne) {
     EXPECT_EQ(Stack(), std::vector<InputView*>{nullptr});
 }
 
+// A popup that closes while a newer one is over it (the name question opens as the privacy
+// popup closes) is forgotten: the newer one returns to the menu, not to the closed one.
+TEST_F(InputManagerTest, AForgottenViewUnderANewerOneIsNotReturnedTo) {
+    InputView* menu = MakeView("Menu", 1);
+    InputView* first = MakeView("First", 1);
+    InputView* second = MakeView("Second", 1);
+    input_->SetView(menu);
+    input_->SetView(first);
+    input_->SetView(second);
+    input_->ForgetView(first);
+    EXPECT_EQ(input_->CurrentView.Get(), second) << "the current view stays while one under it leaves";
+    EXPECT_EQ(Stack(), (std::vector<InputView*>{nullptr, menu}));
+
+    second->ReturnToPreviousView();
+    EXPECT_EQ(input_->CurrentView.Get(), menu);
+    EXPECT_EQ(Stack(), std::vector<InputView*>{nullptr});
+    input_->ForgetView(menu);
+    EXPECT_EQ(input_->CurrentView.Get(), menu) << "the current view is not forgotten";
+}
+
 TEST_F(InputManagerTest, EachPlayerGetsBackItsOwnSelection) {
     input_->AddPlayerController();
     ASSERT_EQ(input_->GetAllControllers().size(), 2u);
