@@ -1,6 +1,6 @@
 #include "mechanics/merge/MRG_Managers.h"
 
-#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
@@ -23,25 +23,25 @@
 
 namespace Merge {
 
-Merge::MRG_MainManager* MRG_Managers::MRG_MainManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MainManager>(); }
-Merge::MRG_BoardManager* MRG_Managers::MRG_BoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BoardManager>(); }
-Merge::MRG_IOManager* MRG_Managers::MRG_IOManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_IOManager>(); }
-Merge::MRG_MoveOnBoardManager* MRG_Managers::MRG_MoveOnBoardManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnBoardManager>(); }
-Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MergeManager>(); }
-Merge::MRG_EnergyManager* MRG_Managers::MRG_EnergyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EnergyManager>(); }
-Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_EventManager>(); }
-Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SheetManager>(); }
-Merge::MRG_DiaryManager* MRG_Managers::MRG_DiaryManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_DiaryManager>(); }
-Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ConfigManager>(); }
-Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_CurrencyManager>(); }
-Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_FlyingManager>(); }
-Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_UIManager>(); }
-Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_MoveOnScreenManager>(); }
-Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_BalanceManager>(); }
-Merge::MRG_DebugManager* MRG_Managers::MRG_DebugManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_DebugManager>(); }
-Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_ObjectivesManager>(); }
-Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_LevelManager>(); }
-Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_HintManager>(); }
-Merge::MRG_SoftFailManager* MRG_Managers::MRG_SoftFailManager() { return Root::FindCachedOnceIncludingInactive<Merge::MRG_SoftFailManager>(); }
+Merge::MRG_MainManager* MRG_Managers::MRG_MainManager() { return Root::Reach<Merge::MRG_MainManager>(); }
+Merge::MRG_BoardManager* MRG_Managers::MRG_BoardManager() { return Root::Reach<Merge::MRG_BoardManager>(); }
+Merge::MRG_IOManager* MRG_Managers::MRG_IOManager() { return Root::Reach<Merge::MRG_IOManager>(); }
+Merge::MRG_MoveOnBoardManager* MRG_Managers::MRG_MoveOnBoardManager() { return Root::Reach<Merge::MRG_MoveOnBoardManager>(); }
+Merge::MRG_MergeManager* MRG_Managers::MRG_MergeManager() { return Root::Reach<Merge::MRG_MergeManager>(); }
+Merge::MRG_EnergyManager* MRG_Managers::MRG_EnergyManager() { return Root::Reach<Merge::MRG_EnergyManager>(); }
+Merge::MRG_EventManager* MRG_Managers::MRG_EventManager() { return Root::Reach<Merge::MRG_EventManager>(); }
+Merge::MRG_SheetManager* MRG_Managers::MRG_SheetManager() { return Root::Reach<Merge::MRG_SheetManager>(); }
+Merge::MRG_DiaryManager* MRG_Managers::MRG_DiaryManager() { return Root::Reach<Merge::MRG_DiaryManager>(); }
+Merge::MRG_ConfigManager* MRG_Managers::MRG_ConfigManager() { return Root::Reach<Merge::MRG_ConfigManager>(); }
+Merge::MRG_CurrencyManager* MRG_Managers::MRG_CurrencyManager() { return Root::Reach<Merge::MRG_CurrencyManager>(); }
+Merge::MRG_FlyingManager* MRG_Managers::MRG_FlyingManager() { return Root::Reach<Merge::MRG_FlyingManager>(); }
+Merge::MRG_UIManager* MRG_Managers::MRG_UIManager() { return Root::Reach<Merge::MRG_UIManager>(); }
+Merge::MRG_MoveOnScreenManager* MRG_Managers::MRG_MoveOnScreenManager() { return Root::Reach<Merge::MRG_MoveOnScreenManager>(); }
+Merge::MRG_BalanceManager* MRG_Managers::MRG_BalanceManager() { return Root::Reach<Merge::MRG_BalanceManager>(); }
+Merge::MRG_DebugManager* MRG_Managers::MRG_DebugManager() { return Root::Reach<Merge::MRG_DebugManager>(); }
+Merge::MRG_ObjectivesManager* MRG_Managers::MRG_ObjectivesManager() { return Root::Reach<Merge::MRG_ObjectivesManager>(); }
+Merge::MRG_LevelManager* MRG_Managers::MRG_LevelManager() { return Root::Reach<Merge::MRG_LevelManager>(); }
+Merge::MRG_HintManager* MRG_Managers::MRG_HintManager() { return Root::Reach<Merge::MRG_HintManager>(); }
+Merge::MRG_SoftFailManager* MRG_Managers::MRG_SoftFailManager() { return Root::Reach<Merge::MRG_SoftFailManager>(); }
 
 }  // namespace Merge

@@ -34,16 +34,28 @@ bool Listed(const TM_Timeline::CustomerList& list, const TM_Customer* customer) 
     return std::any_of(list.begin(), list.end(), [customer](const auto& entry) { return entry.Get() == customer; });
 }
 
+// The gameplay timeline the world's level handed over.
+struct HeldGameplayTimeline {
+    engine::Weak<TM_Timeline> timeline;
+};
+
+engine::Weak<TM_Timeline>& HeldTimeline() { return Root::Service<HeldGameplayTimeline>().timeline; }
+
 void DestroyObject(TM_Customer* customer) {
     if (customer && customer->gameObject()) customer->GetWorld().Destroy(customer->gameObject());
 }
 
 }  // namespace
 
+void TM_Timeline::Hold(TM_Timeline* timeline) {
+    if (HeldTimeline().Get()) return;
+    HeldTimeline().Reset(timeline);
+}
+
 void TM_Timeline::Start() {
     BaseTimeline::Start();
-    TM_Timeline* held = TM_Managers::Timeline();
-    if (!held) TM_Managers::SetTimeline(this);
+    TM_Timeline* held = Root::Reach<TM_Timeline>();
+    if (!held) Hold(this);
     else if (held != this) Root::ROOT_DebugManager::PromptError("There are multiple TM_Timeline components in scene!");
 }
 
@@ -212,3 +224,12 @@ void TM_Timeline::OnEndLevelPlayed() {
 }
 
 }  // namespace TimeManagement
+
+namespace Root {
+
+TimeManagement::TM_Timeline* Lookup<TimeManagement::TM_Timeline>::Find() {
+    if (!engine::World::CurrentOrNull()) return nullptr;
+    return TimeManagement::HeldTimeline().Get();
+}
+
+}  // namespace Root
