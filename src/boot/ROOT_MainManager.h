@@ -9,6 +9,7 @@
 #include "core/StateManager.h"
 #include "boot/AudioWiring.h"
 #include "boot/ContentHost.h"
+#include "boot/DebugStart.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -38,18 +39,9 @@ public:
     ~ROOT_MainManager() override;
 
     // --- The world's; they outlive the component ---
-    struct DebugStart {
-        // A content to play directly after start-up; honoured only in debug mode.
-        std::string level;
-        Difficulty difficulty = Difficulty::Easy;
-        bool skipIntro = false, skipGameplay = false, skipOutro = false;
-        // Set by the command line's --level: the run plays the level in debug mode, whatever
-        // the configuration says.
-        bool debugModeForLevel = false;
-    };
     static DebugStart& Debug() { return Service<DebugStart>(); }
     static std::string& DebugLevel() { return Debug().level; }
-    static bool IsDuringDebugLevel() { return !DebugLevel().empty(); }
+    static bool IsDuringDebugLevel() { return Debug().Chosen(); }
     static Difficulty& DebugLevelDifficulty() { return Debug().difficulty; }
     static bool& DebugSkipIntro() { return Debug().skipIntro; }
     static bool& DebugSkipGameplay() { return Debug().skipGameplay; }
