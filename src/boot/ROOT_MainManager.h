@@ -38,15 +38,6 @@ public:
     ROOT_MainManager();
     ~ROOT_MainManager() override;
 
-    // --- The world's; they outlive the component ---
-    static DebugStart& Debug() { return Service<DebugStart>(); }
-    static std::string& DebugLevel() { return Debug().level; }
-    static bool IsDuringDebugLevel() { return Debug().Chosen(); }
-    static Difficulty& DebugLevelDifficulty() { return Debug().difficulty; }
-    static bool& DebugSkipIntro() { return Debug().skipIntro; }
-    static bool& DebugSkipGameplay() { return Debug().skipGameplay; }
-    static bool& DebugSkipOutro() { return Debug().skipOutro; }
-    static bool& DebugModeForDebugLevel() { return Debug().debugModeForLevel; }
     static inline const std::string SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
     static inline const std::string GAME_VERSION_KEY = "currentGameVersion";
 
@@ -155,7 +146,7 @@ public:
     // Reads every spreadsheet again while the game runs, then checks the levels; the profile
     // is kept. A failed check is reported and ends the reload.
     engine::Routine ReloadSheets() override;
-    std::string PlayingDebugLevel() const override { return DebugLevel(); }
+    std::string PlayingDebugLevel() const override { return Service<DebugStart>().level; }
     // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
     static float GetBundleNumberFromGameVersion(const std::string& versionString);
 
