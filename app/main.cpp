@@ -1,8 +1,10 @@
 #include "boot/CoreComponents.h"
+#include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/AutoplayMinigamePlayer.h"
 #include "core/ROOT_ConfigManager.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Services.h"
 #include "debug/AutoplayMinigames.h"
 #include "debug/LaunchAutoplay.h"
 #include "engine/app/LaunchOptions.h"
@@ -28,8 +30,8 @@ int main(int argc, char** argv) {
         // What the command line asks for belongs to the run's world.
         // A level to play directly goes the debug-level road, in debug mode for this run.
         if (!options.level.empty()) {
-            Root::ROOT_MainManager::DebugLevel() = options.level;
-            Root::ROOT_MainManager::DebugModeForDebugLevel() = true;
+            Root::Service<Root::DebugStart>().level = options.level;
+            Root::Service<Root::DebugStart>().debugModeForLevel = true;
         }
         // The debug manager switches the autoplay on when the main configuration starts it.
         Root::ROOT_DebugManager::AutoplayAtLaunch() = options.autoplay;

@@ -1,11 +1,13 @@
 #include "boot/DebugLevelState.h"
 
+#include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
+#include "core/Services.h"
 
 namespace Root {
 
 void DebugLevelState::OnTransition() {
-    ROOT_MainManager::DebugLevel().clear();
+    Service<DebugStart>().level.clear();
     LevelState::OnTransition();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "boot/DebugStart.h"
 #include "content/ROOT_ThemeManager.h"
 #include "core/FUNCTIONS.h"
 #include "core/ROOT_EventManager.h"
@@ -79,7 +80,7 @@ std::string CoinsText(const std::vector<bool>& coins) {
 // A loaded level or cutscene plays its gameplay theme; the main menu and the map (empty id)
 // and a debug level leave the music to others.
 void SetContentTheme(const std::string& contentID) {
-    if (!StringExtension::IsBlank(ROOT_MainManager::DebugLevel()) || StringExtension::IsBlank(contentID)) return;
+    if (!StringExtension::IsBlank(Service<DebugStart>().level) || StringExtension::IsBlank(contentID)) return;
     ROOT_ThemeManager* themes = Reach<ROOT_ThemeManager>();
     if (!themes) return;
     int location = -1;

@@ -1,5 +1,6 @@
 #include "boot/ROOT_BaseSceneLauncher.h"
 
+#include "boot/DebugStart.h"
 #include "core/FUNCTIONS.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/Reach.h"
@@ -12,16 +13,16 @@ void ROOT_BaseSceneLauncher::Awake() {
         int locationNo = -1;
         ROOT_MainManager::SplitLocationName(gameObject()->Name(), locationNo);
         SetDebugLevel(locationNo);
-        ROOT_MainManager::DebugLevelDifficulty() = levelDifficulty;
-        ROOT_MainManager::DebugSkipIntro() = skipIntro;
-        ROOT_MainManager::DebugSkipGameplay() = skipGameplay;
-        ROOT_MainManager::DebugSkipOutro() = skipOutro;
+        Service<DebugStart>().difficulty = levelDifficulty;
+        Service<DebugStart>().skipIntro = skipIntro;
+        Service<DebugStart>().skipGameplay = skipGameplay;
+        Service<DebugStart>().skipOutro = skipOutro;
     }
     FUNCTIONS::OpenBaseScene();
 }
 
 void ROOT_BaseSceneLauncher::SetDebugLevel(int locationNo) {
-    ROOT_MainManager::DebugLevel() = ROOT_MainManager::MergeLevelID(locationNo, levelName.empty() ? "1" : levelName);
+    Service<DebugStart>().level = ROOT_MainManager::MergeLevelID(locationNo, levelName.empty() ? "1" : levelName);
 }
 
 }  // namespace Root

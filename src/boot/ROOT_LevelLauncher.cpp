@@ -1,4 +1,5 @@
 #include "boot/ROOT_LevelLauncher.h"
+#include "boot/DebugStart.h"
 #include "core/Reach.h"
 #include "core/StringExtension.h"
 
@@ -179,7 +180,7 @@ engine::Routine ROOT_LevelLauncher::UpdateData(std::string contentId, bool asSto
     ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>();
     std::string key;
     if (const ROOT_LevelData* data = profile ? profile->GetLevelData(session_.levelId) : nullptr) key = data->levelType;
-    else if (ROOT_MainManager::IsDuringDebugLevel()) key = ROOT_PlayerProfile::GetLevelType(session_.levelId, true);
+    else if (Service<DebugStart>().Chosen()) key = ROOT_PlayerProfile::GetLevelType(session_.levelId, true);
     session_.mechanic = key;
     if (key.empty()) {
         Mechanics::MechanicsConnector::SetCurrentMechanic(Mechanics::MechanicsEnum::NONE);
@@ -628,7 +629,7 @@ void ROOT_LevelLauncher::SoftFailLevel() {
     if (Mechanics::ILevelManager* levelManager = LevelManager()) levelManager->OnLevelSoftFailed();
     ROOT_MainManager* main = Reach<ROOT_MainManager>();
     if (!main) return;
-    if (ROOT_MainManager::IsDuringDebugLevel()) main->ReplayDebugLevel();
+    if (Service<DebugStart>().Chosen()) main->ReplayDebugLevel();
     else main->ReplayContent();
 }
 
@@ -637,7 +638,7 @@ void ROOT_LevelLauncher::HardFailLevel() {
     ROOT_EventManager* hub = Reach<ROOT_EventManager>();
     if (hub) hub->OnLevelEnded(id);
     ROOT_MainManager* main = Reach<ROOT_MainManager>();
-    if (ROOT_MainManager::IsDuringDebugLevel()) {
+    if (Service<DebugStart>().Chosen()) {
         if (main) main->OnTransition();
         return;
     }

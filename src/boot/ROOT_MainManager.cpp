@@ -1,6 +1,7 @@
 #include "boot/ROOT_MainManager.h"
 
 #include "boot/AchievementsHost.h"
+#include "boot/DebugStart.h"
 #include "boot/HubLog.h"
 #include "boot/SlotPreparationHost.h"
 
@@ -156,7 +157,7 @@ engine::Routine ROOT_MainManager::StartUp() {
 
     co_await ResolveDebugLevel();
     if (!startUpError_.empty()) co_return;
-    if (DebugLevel().empty()) {
+    if (Service<DebugStart>().level.empty()) {
         splash_.Reset(StateManager()->Push<SplashScreenState>(false));
         co_await engine::WaitUntil{[this] { return !splash_.Get() || splash_->SplashAssetsReady; }};
     }
@@ -176,7 +177,7 @@ engine::Routine ROOT_MainManager::StartUp() {
     InitNotifications();
     if (ROOT_EventManager* hub = Reach<ROOT_EventManager>()) hub->OnApplicationStarted();
     GameLoaded = true;
-    if (CONSTANTS::IF_DEBUG_MODE() && !DebugLevel().empty()) co_await PlayDebugLevel();
+    if (CONSTANTS::IF_DEBUG_MODE() && !Service<DebugStart>().level.empty()) co_await PlayDebugLevel();
 }
 
 engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* bundles, std::string storedVersion) {
@@ -196,25 +197,25 @@ engine::Routine ROOT_MainManager::DownloadBaseBundles(ROOT_AssetBundlesManager* 
 
 engine::Routine ROOT_MainManager::ResolveDebugLevel() {
     engine::SettingsStore& settings = engine::SettingsStore::Of(GetWorld());
-    const bool continueSwitch = DebugLevel().empty() && settings.GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
+    const bool continueSwitch = Service<DebugStart>().level.empty() && settings.GetInt(CONSTANTS::CONTINUE_AFTER_RESTART_KEY, 0) == 1;
     const std::string continueName = continueSwitch ? settings.GetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "") : "";
-    if (DebugLevel().empty() && continueName.empty()) co_return;
+    if (Service<DebugStart>().level.empty() && continueName.empty()) co_return;
 
     // Debug mode is known only from the configuration, so it is read before anything is skipped.
     co_await LoadConfigSceneAndWait();
     configsInitialised_ = true;
     if (!startUpError_.empty() || !InitConfigs()) co_return;
-    if (DebugModeForDebugLevel() && !DebugLevel().empty() && !CONSTANTS::IF_DEBUG_MODE()) {
+    if (Service<DebugStart>().debugModeForLevel && !Service<DebugStart>().level.empty() && !CONSTANTS::IF_DEBUG_MODE()) {
         CONSTANTS::IF_DEBUG_MODE(true);
-        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + DebugLevel());
+        ROOT_DebugManager::LogByUser("Debug mode turned on for this run to play level " + Service<DebugStart>().level);
     }
     if (!CONSTANTS::IF_DEBUG_MODE()) {
-        ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (DebugLevel().empty() ? continueName : DebugLevel()));
-        DebugLevel().clear();
+        ROOT_DebugManager::LogByUser("Debug level ignored outside debug mode: " + (Service<DebugStart>().level.empty() ? continueName : Service<DebugStart>().level));
+        Service<DebugStart>().level.clear();
         co_return;
     }
     if (!continueName.empty()) {
-        DebugLevel() = continueName;
+        Service<DebugStart>().level = continueName;
         settings.SetString(CONSTANTS::CONTINUE_SCENE_NAME_KEY, "");
     }
 }

@@ -9,6 +9,7 @@
 #include "core/StateManager.h"
 #include "boot/AudioWiring.h"
 #include "boot/ContentHost.h"
+#include "boot/DebugStart.h"
 #include "mechanics/gameplay/StoryGameplay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -37,24 +38,6 @@ public:
     ROOT_MainManager();
     ~ROOT_MainManager() override;
 
-    // --- The world's; they outlive the component ---
-    struct DebugStart {
-        // A content to play directly after start-up; honoured only in debug mode.
-        std::string level;
-        Difficulty difficulty = Difficulty::Easy;
-        bool skipIntro = false, skipGameplay = false, skipOutro = false;
-        // Set by the command line's --level: the run plays the level in debug mode, whatever
-        // the configuration says.
-        bool debugModeForLevel = false;
-    };
-    static DebugStart& Debug() { return Service<DebugStart>(); }
-    static std::string& DebugLevel() { return Debug().level; }
-    static bool IsDuringDebugLevel() { return !DebugLevel().empty(); }
-    static Difficulty& DebugLevelDifficulty() { return Debug().difficulty; }
-    static bool& DebugSkipIntro() { return Debug().skipIntro; }
-    static bool& DebugSkipGameplay() { return Debug().skipGameplay; }
-    static bool& DebugSkipOutro() { return Debug().skipOutro; }
-    static bool& DebugModeForDebugLevel() { return Debug().debugModeForLevel; }
     static inline const std::string SPLIT_LOCATION_NAME_PATTERN = R"(\A(\d+)_(.+)\Z)";
     static inline const std::string GAME_VERSION_KEY = "currentGameVersion";
 
@@ -163,7 +146,7 @@ public:
     // Reads every spreadsheet again while the game runs, then checks the levels; the profile
     // is kept. A failed check is reported and ends the reload.
     engine::Routine ReloadSheets() override;
-    std::string PlayingDebugLevel() const override { return DebugLevel(); }
+    std::string PlayingDebugLevel() const override { return Service<DebugStart>().level; }
     // The number in the first parentheses of a version text ("1.2 (37)" gives 37); 0 otherwise.
     static float GetBundleNumberFromGameVersion(const std::string& versionString);
 

@@ -1,4 +1,5 @@
 // The app root's operations that move the player between content and screens.
+#include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/Reach.h"
 #include "core/StringExtension.h"
@@ -104,7 +105,7 @@ void ROOT_MainManager::ReplayContent() {
     if (Mechanics::MechanicsConnector::CurrentMechanicsModel())
         if (Mechanics::ILevelManager* levelManager = ROOT_LevelLauncher::LevelManager())
             levelManager->ClearCurrentGameplay();
-    if (IsDuringDebugLevel()) {
+    if (Service<DebugStart>().Chosen()) {
         ReplayDebugLevel();
         return;
     }
@@ -123,18 +124,18 @@ void ROOT_MainManager::ReplayDebugLevel() {
 }
 
 engine::Routine ROOT_MainManager::PlayDebugLevel() {
-    const std::string level = DebugLevel();
+    const std::string level = Service<DebugStart>().level;
     if (RefuseContent(level)) {
-        DebugLevel().clear();
+        Service<DebugStart>().level.clear();
         LoadMainMenu();
         co_return;
     }
-    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(DebugLevelDifficulty());
+    if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>()) profile->SetCurrentDifficulty(Service<DebugStart>().difficulty);
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>()) {
         launcher->Choose({.contentId = level,
                           .levelId = level,
-                          .difficulty = DebugLevelDifficulty(),
-                          .skips = {DebugSkipIntro(), DebugSkipGameplay(), DebugSkipOutro()}});
+                          .difficulty = Service<DebugStart>().difficulty,
+                          .skips = {Service<DebugStart>().skipIntro, Service<DebugStart>().skipGameplay, Service<DebugStart>().skipOutro}});
         launcher->ResetStandaloneCutscene();
     }
     ROOT_DebugManager::LogByUser("Playing debug level " + level);
@@ -208,7 +209,7 @@ engine::Routine ROOT_MainManager::LoadLocation(std::string contentId) {
     if (ROOT_PlayerProfile* profile = Reach<ROOT_PlayerProfile>())
         profile->CurrentEpisode(profile->GetEpisodeIdFromLevelName(contentId));
     if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())
-        co_await launcher->UpdateData(contentId, StringExtension::IsBlank(DebugLevel()));
+        co_await launcher->UpdateData(contentId, StringExtension::IsBlank(Service<DebugStart>().level));
     if (ROOT_AssetsManager* assets = Reach<ROOT_AssetsManager>()) {
         co_await assets->PrepareAssetsForContent(contentId);
         if (ROOT_LevelLauncher* launcher = Reach<ROOT_LevelLauncher>())

@@ -3,9 +3,8 @@
 #include "core/FUNCTIONS.h"
 #include "core/ILanguageSwitch.h"
 #include "core/ROOT_ConfigManager.h"
-#include "core/ROOT_MainConfig.h"
 #include "core/Reach.h"
-#include "core/Services.h"
+#include "core/Switches.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/core/World.h"
@@ -15,45 +14,18 @@ namespace Root {
 
 namespace {
 
-// The switches a world runs with; defaults until the main configuration copies its own.
-struct Switches {
-    bool achievements = false, collectibles = false, splashScreen = false, scenePreview = false;
-    bool showMissingTranslation = false, showTranslation = false;
-    std::string missingTranslationSign, translationSign;
-    float loadingScreenMinTime = 0;
-    std::string collectiblesRequiredLevel;
-    bool runMethodFromDebug = false;
-    std::string logFileName;
-    bool debugMode = false, onlineMode = false, useSheetImporter = false;
-    bool loadAssetsFromBundles = true;
-    CONSTANTS::SupportedLanguages language = CONSTANTS::SupportedLanguages::en;
-};
-
-Switches& State() { return Service<Switches>(); }
-
-// A switch that mirrors a field of the main configuration once the configuration is set.
-// Without a world it reads as its default.
-bool Mirrored(bool Switches::*store, bool ROOT_MainConfig::*field) {
-    if (!engine::World::CurrentOrNull()) return Switches{}.*store;
-    if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>()) State().*store = config->*field;
-    return State().*store;
-}
-
-void SetMirrored(bool Switches::*store, bool ROOT_MainConfig::*field, bool value) {
-    State().*store = value;
-    if (ROOT_MainConfig* config = Reach<ROOT_MainConfig>()) config->*field = value;
-}
+Switches& State() { return Reach<Switches>(); }
 
 std::string InSaveFolder(const char* folder) { return (engine::Paths::Of(engine::World::Current()).SaveFolder() / folder).string(); }
 
 }  // namespace
 
-bool CONSTANTS::IF_DEBUG_MODE() { return Mirrored(&Switches::debugMode, &ROOT_MainConfig::debugMode); }
-void CONSTANTS::IF_DEBUG_MODE(bool value) { SetMirrored(&Switches::debugMode, &ROOT_MainConfig::debugMode, value); }
-bool CONSTANTS::IF_ONLINE_MODE() { return Mirrored(&Switches::onlineMode, &ROOT_MainConfig::onlineMode); }
-void CONSTANTS::IF_ONLINE_MODE(bool value) { SetMirrored(&Switches::onlineMode, &ROOT_MainConfig::onlineMode, value); }
-bool CONSTANTS::IF_USE_SHEET_IMPORTER() { return Mirrored(&Switches::useSheetImporter, &ROOT_MainConfig::useSheetImporter); }
-void CONSTANTS::IF_USE_SHEET_IMPORTER(bool value) { SetMirrored(&Switches::useSheetImporter, &ROOT_MainConfig::useSheetImporter, value); }
+bool CONSTANTS::IF_DEBUG_MODE() { return State().DebugMode(); }
+void CONSTANTS::IF_DEBUG_MODE(bool value) { State().DebugMode(value); }
+bool CONSTANTS::IF_ONLINE_MODE() { return State().OnlineMode(); }
+void CONSTANTS::IF_ONLINE_MODE(bool value) { State().OnlineMode(value); }
+bool CONSTANTS::IF_USE_SHEET_IMPORTER() { return State().UseSheetImporter(); }
+void CONSTANTS::IF_USE_SHEET_IMPORTER(bool value) { State().UseSheetImporter(value); }
 
 bool& CONSTANTS::IF_ENABLE_ACHIEVEMENTS() { return State().achievements; }
 bool& CONSTANTS::IF_ENABLE_COLLECTIBLES() { return State().collectibles; }

@@ -32,4 +32,11 @@ T* FindCachedOnceIncludingInactive() {
     return found;
 }
 
+// The lookup of a manager that may sit on a switched-off object (the match-3 and merge
+// managers): Lookup<X> : FoundIncludingInactive<X> beside its class.
+template <class T>
+struct FoundIncludingInactive {
+    static T* Find() { return FindCachedOnceIncludingInactive<T>(); }
+};
+
 }  // namespace Root

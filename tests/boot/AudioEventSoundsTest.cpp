@@ -4,6 +4,7 @@
 
 #include "LevelLauncherTestSupport.h"
 #include "boot/AudioWiring.h"
+#include "boot/DebugStart.h"
 #include "boot/HubLog.h"
 #include "content/ROOT_AudioManager.h"
 #include "content/ROOT_ThemeManager.h"
@@ -229,7 +230,7 @@ TEST_F(HubThemesTest, ContentAndScreenLoadsSetTheirThemes) {
         EXPECT_EQ(themes_->CurrentTheme(), c.expected) << c.name;
     }
     // A debug level keeps its music.
-    Root::ROOT_MainManager::DebugLevel() = "3_8";
+    Root::Service<Root::DebugStart>().level = "3_8";
     hub_->OnContentLoaded("3_7_b");
     EXPECT_EQ(themes_->CurrentTheme(), fallback_);
 }

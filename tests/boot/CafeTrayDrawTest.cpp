@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "boot/DebugStart.h"
 #include "core/CoreTestSupport.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
@@ -20,8 +22,8 @@ class CafeTrayDrawTest : public coretest::CoreFixture {};
 TEST_F(CafeTrayDrawTest, AnAutoplayedCafeDrawsNoPlainQuadWhereASlotPictureWas) {
     Mechanics::MechanicsConnector::Init();
     ASSERT_TRUE(engine::SettingsStore::Of(*world_).Open(saveDir_));
-    Root::ROOT_MainManager::DebugLevel() = "1_1";
-    Root::ROOT_MainManager::DebugModeForDebugLevel() = true;
+    Root::Service<Root::DebugStart>().level = "1_1";
+    Root::Service<Root::DebugStart>().debugModeForLevel = true;
     Root::ROOT_DebugManager::AutoplayAtLaunch() = true;
     Root::ROOT_MainManager::LoadBaseScene(*world_, "base");
 

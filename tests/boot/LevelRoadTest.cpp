@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "NamedProfile.h"
@@ -20,7 +21,6 @@
 #include "framework/BaseLocationConnector.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_EventManager.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "support/FakeLevelManager.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -83,8 +83,8 @@ protected:
 };
 
 TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheMap) {
-    ROOT_MainManager::DebugLevel() = "3_1";
-    ROOT_MainManager::DebugModeForDebugLevel() = true;
+    Root::Service<Root::DebugStart>().level = "3_1";
+    Root::Service<Root::DebugStart>().debugModeForLevel = true;
     engine::LogCapture capture;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return dynamic_cast<Root::DebugLevelState*>(TopState()) != nullptr; }));
@@ -93,7 +93,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     // The duel is won as soon as it starts: the road past it is the one under test. The won
     // level's summary waits for its continue button.
     ASSERT_TRUE(StepUntil([this] { return std::count(events_.begin(), events_.end(), "GameplayStarted 3_1") == 1; }));
-    Match3::M3_EventManager* duel = Match3::M3_Managers::EventManager();
+    Match3::M3_EventManager* duel = Root::Reach<Match3::M3_EventManager>();
     ASSERT_NE(duel, nullptr);
     duel->OnMatch3LevelFinish(true);
     auto summary = [] { return dynamic_cast<Root::ROOT_SummaryPopup*>(Root::Reach<Root::ROOT_UIManager>()->summaryPopup.Get()); };
@@ -102,7 +102,7 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
     ASSERT_TRUE(StepUntil([this] { return OnTheMap(); })) << testing::PrintToString(events_);
     // The map state loads its scene half a second after it is set.
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MapLoaded"; }));
-    EXPECT_TRUE(ROOT_MainManager::DebugLevel().empty()) << "a debug level is played once";
+    EXPECT_TRUE(Root::Service<Root::DebugStart>().level.empty()) << "a debug level is played once";
     // The arena's outro plays between the gameplay's clear and the level's end.
     const std::vector<std::string> expected = {
         "ContentLoaded 3_1",    "LevelStarted 3_1",  "CutsceneStarted 3_1", "CutsceneFinished 3_1", "GameplayStarted 3_1",
@@ -133,8 +133,8 @@ TEST_F(LevelRoadTest, ADebugLevelOfTheSecondEpisodeLoadsFromThatEpisodesBundles)
 }
 
 TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
-    ROOT_MainManager::DebugLevel() = "4_x";
-    ROOT_MainManager::DebugModeForDebugLevel() = true;
+    Root::Service<Root::DebugStart>().level = "4_x";
+    Root::Service<Root::DebugStart>().debugModeForLevel = true;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return !events_.empty() && events_.back() == "MainMenuLoaded"; }));
     EXPECT_EQ(std::count(events_.begin(), events_.end(), "ContentLoaded 4_x"), 0);
@@ -145,7 +145,7 @@ TEST_F(LevelRoadTest, AMalformedDebugLevelIsRefusedAndTheMainMenuShows) {
 }
 
 TEST_F(LevelRoadTest, WithoutTheCommandLineADebugLevelNeedsDebugMode) {
-    ROOT_MainManager::DebugLevel() = "1_1";
+    Root::Service<Root::DebugStart>().level = "1_1";
     Boot();
     ASSERT_TRUE(StepUntil([] {
         ROOT_MainManager* main = Root::Reach<Root::ROOT_MainManager>();
@@ -273,8 +273,8 @@ TEST_F(LevelRoadTest, TheBackKeyIsDecidedByTheTopState) {
 
 // The hub's events for one whole level of the template mechanic, from its load to the map.
 TEST_F(LevelRoadTest, OneWholeLevelRaisesTheLevelEventsInOrder) {
-    ROOT_MainManager::DebugLevel() = "4_1";
-    ROOT_MainManager::DebugModeForDebugLevel() = true;
+    Root::Service<Root::DebugStart>().level = "4_1";
+    Root::Service<Root::DebugStart>().debugModeForLevel = true;
     Boot();
     bool playing = false;
     Root::Reach<Root::ROOT_EventManager>()->GameplayStarted.Add([&playing](const std::string&) { playing = true; });

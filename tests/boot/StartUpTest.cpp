@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "boot/DebugStart.h"
 #include "boot/ROOT_MainManager.h"
 #include "core/CoreTestSupport.h"
 #include "core/Reach.h"
@@ -296,7 +297,7 @@ TEST_F(StartUpTest, AWindowedRunKeepsTheErrorOnScreenAndEndsWithOne) {
 struct DebugCase {
     const char* label;
     bool debugMode;
-    std::string staticLevel;     // ROOT_MainManager::DebugLevel() before start
+    std::string staticLevel;     // Root::Service<Root::DebugStart>().level before start
     int continueSwitch;          // "CONTINUE_AFTER_RESTART"
     std::string continueName;    // "CONTINUE_SCENE_NAME"
     bool splash;
@@ -309,14 +310,14 @@ class DebugStartTest : public StartUpTest, public ::testing::WithParamInterface<
 TEST_P(DebugStartTest, HonouredOnlyInDebugMode) {
     const DebugCase& c = GetParam();
     ConfigScene(ConfigWithDebug(c.debugMode));
-    ROOT_MainManager::DebugLevel() = c.staticLevel;
+    Root::Service<Root::DebugStart>().level = c.staticLevel;
     engine::SettingsStore::Of(*world_).SetInt("CONTINUE_AFTER_RESTART", c.continueSwitch);
     engine::SettingsStore::Of(*world_).SetString("CONTINUE_SCENE_NAME", c.continueName);
     ROOT_MainManager* main = Boot();
     ASSERT_NE(main, nullptr) << c.label;
     const bool splash = dynamic_cast<Root::SplashScreenState*>(main->StateManager()->Peek()) != nullptr;
     EXPECT_EQ(splash, c.splash) << c.label;
-    EXPECT_EQ(ROOT_MainManager::DebugLevel(), c.debugLevelAfter) << c.label;
+    EXPECT_EQ(Root::Service<Root::DebugStart>().level, c.debugLevelAfter) << c.label;
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetString("CONTINUE_SCENE_NAME"), c.storedNameAfter) << c.label;
     EXPECT_EQ(engine::SettingsStore::Of(*world_).GetInt("CONTINUE_AFTER_RESTART"), c.continueSwitch) << c.label;
     EXPECT_TRUE(main->MainSheetsLoaded) << c.label;
@@ -370,21 +371,21 @@ TEST_F(SceneLauncherTest, LocationSceneStartedAloneSetsTheDebugLevelAndOpensBase
         return folder / (std::string(name) + ".json");
     });
     ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("3_orchard", engine::LoadSceneMode::Single), nullptr);
-    EXPECT_EQ(ROOT_MainManager::DebugLevel(), "3_1");
-    EXPECT_EQ(ROOT_MainManager::DebugLevelDifficulty(), Root::Difficulty::Hard);
-    EXPECT_TRUE(ROOT_MainManager::DebugSkipIntro());
+    EXPECT_EQ(Root::Service<Root::DebugStart>().level, "3_1");
+    EXPECT_EQ(Root::Service<Root::DebugStart>().difficulty, Root::Difficulty::Hard);
+    EXPECT_TRUE(Root::Service<Root::DebugStart>().skipIntro);
     Steps(3);
     EXPECT_NE(world_->GetSceneByName("base"), nullptr);
     EXPECT_EQ(world_->GetSceneByName("3_orchard"), nullptr);
-    ROOT_MainManager::DebugSkipIntro() = false;
-    ROOT_MainManager::DebugLevelDifficulty() = Root::Difficulty::Easy;
+    Root::Service<Root::DebugStart>().skipIntro = false;
+    Root::Service<Root::DebugStart>().difficulty = Root::Difficulty::Easy;
 }
 
 TEST_F(SceneLauncherTest, DoesNothingUnderARunningGame) {
     ASSERT_NE(engine::SceneFiles::Of(*world_).LoadScene("base", engine::LoadSceneMode::Single), nullptr);
     auto* launcher = world_->CreateObject("3_orchard")->AddComponent<Root::ROOT_BaseSceneLauncher>();
     EXPECT_TRUE(launcher->useDebugLevel);
-    EXPECT_EQ(ROOT_MainManager::DebugLevel(), "");
+    EXPECT_EQ(Root::Service<Root::DebugStart>().level, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/FindCached.h"
 #include "core/Reach.h"
 #include "core/Services.h"
+#include "core/WithoutInit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -135,6 +136,24 @@ TEST(Reach, AReadiedManagerRunsItsInitOncePerNewFind) {
     auto* second = Make(world, "r2")->AddComponent<Readied>();
     EXPECT_EQ(Root::Reach<Readied>(), second);
     EXPECT_EQ(second->inits, 1);
+}
+
+// For a caller inside the manager's own work: the plain find's slot, never an Init, whether or
+// not the readied lookup found it first.
+TEST(Reach, WithoutInitIsTheReadiedManagersPlainFind) {
+    engine::World world;
+    EXPECT_EQ(Root::Reach<Root::WithoutInit<Readied>>(), nullptr);
+    auto* first = Make(world, "r1")->AddComponent<Readied>();
+    EXPECT_EQ(Root::Reach<Root::WithoutInit<Readied>>(), first);
+    EXPECT_EQ(Root::FindCachedOnce<Readied>(), first);
+    EXPECT_EQ(first->inits, 0);
+    EXPECT_EQ(Root::Reach<Readied>(), first);
+    EXPECT_EQ(Root::Reach<Root::WithoutInit<Readied>>(), first);
+    EXPECT_EQ(first->inits, 1);
+    Drop(world, first);
+    auto* second = Make(world, "r2")->AddComponent<Readied>();
+    EXPECT_EQ(Root::Reach<Root::WithoutInit<Readied>>(), second);
+    EXPECT_EQ(second->inits, 0);
 }
 
 TEST(Reach, AWorldOwnedObjectAnswersByReferenceAndEndsWithItsWorld) {

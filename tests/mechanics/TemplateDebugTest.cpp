@@ -21,7 +21,6 @@
 #include "mechanics/example/E_DebugPanel.h"
 #include "mechanics/example/E_GameplayCore.h"
 #include "mechanics/example/E_LevelManager.h"
-#include "mechanics/example/E_Managers.h"
 #include "progress/ProgressFixture.h"
 #include "ui/ROOT_DebugPanel.h"
 #include "support/FakeLevelLauncher.h"
@@ -84,7 +83,7 @@ protected:
 
 TEST_F(TemplateDebugTest, TheDebugManagerAnswersForTheTemplateAndLeavesItsHooksToACopy) {
     EXPECT_EQ(MechanicsConnector::GetMechanicsModel(MechanicsEnum::EXAMPLE)->DebugManager.Get(), debugManager);
-    EXPECT_EQ(Example::E_Managers::DebugManager(), debugManager);
+    EXPECT_EQ(Root::Reach<Example::E_DebugManager>(), debugManager);
     EXPECT_NO_THROW(debugManager->OnReload());
     EXPECT_NO_THROW(debugManager->OnDebugFinish());
     const std::vector<std::pair<const char*, std::function<void()>>> notImplemented{

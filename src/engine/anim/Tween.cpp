@@ -9,6 +9,7 @@
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/AnimReportOnce.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -349,11 +350,6 @@ TweenSystem* SystemFor(GameObject* object) {
     return w ? &w->Module<TweenSystem>() : nullptr;
 }
 
-AnimReportOnce& OptionReports() {
-    static AnimReportOnce r;
-    return r;
-}
-
 Callback ReadCallback(const TweenOptions& op, const char* key, const char* targetKey) {
     Callback c;
     if (const TweenValue* v = op.Find(key)) {
@@ -377,7 +373,7 @@ TweenId Start(GameObject* object, const TweenOptions& op, Kind kind, Channel cha
         const std::string& key = entry.first;  // not a structured binding: clang 14 cannot capture one
         if (std::find_if(std::begin(kKnownKeys), std::end(kKnownKeys), [&](const char* k) { return key == k; }) ==
             std::end(kKnownKeys))
-            OptionReports().Warn("key:" + key, "Tween option '" + key + "' is not known and is ignored");
+            ReportOnce::Warn("tween key:" + key, "Tween option '" + key + "' is not known and is ignored");
     }
 
     Running r;
@@ -395,7 +391,7 @@ TweenId Start(GameObject* object, const TweenOptions& op, Kind kind, Channel cha
         if (auto* ease = std::get_if<Ease>(e)) r.ease = *ease;
         else if (auto* s = std::get_if<std::string>(e)) {
             if (auto parsed = EaseFromName(*s)) r.ease = *parsed;
-            else OptionReports().Warn("ease:" + *s, "Tween easetype '" + *s + "' is not known; easeOutExpo is used");
+            else ReportOnce::Warn("tween ease:" + *s, "Tween easetype '" + *s + "' is not known; easeOutExpo is used");
         }
     }
     if (const TweenValue* l = op.Find("looptype")) {
@@ -404,7 +400,7 @@ TweenId Start(GameObject* object, const TweenOptions& op, Kind kind, Channel cha
             const std::string v = AsciiLower(*s);
             if (v == "loop") r.loop = TweenLoop::Loop;
             else if (v == "pingpong") r.loop = TweenLoop::PingPong;
-            else if (v != "none") OptionReports().Warn("loop:" + *s, "Tween looptype '" + *s + "' is not known");
+            else if (v != "none") ReportOnce::Warn("tween loop:" + *s, "Tween looptype '" + *s + "' is not known");
         }
     }
     r.onStart = ReadCallback(op, "onstart", "onstarttarget");

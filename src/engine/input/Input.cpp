@@ -6,16 +6,14 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-void ReportUnknown(const std::string& what) {
-    static std::set<std::string> reported;
-    if (reported.insert(what).second) Log::Warning(what);
-}
+void ReportUnknown(const std::string& what) { ReportOnce::Warn("input " + what, what); }
 }  // namespace
 
 Input::Input(World& world)

@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/World.h"
 
@@ -37,8 +37,7 @@ int SortingLayers::IndexOf(const std::string& name) {
     auto& names = LayerNames();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<int>(i);
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) Log::Warning("Unknown sorting layer '" + name + "'; drawn as Default");
+    ReportOnce::Warn("sorting layer " + name, "Unknown sorting layer '" + name + "'; drawn as Default");
     return IndexOf("Default");
 }
 

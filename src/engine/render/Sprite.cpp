@@ -1,10 +1,10 @@
 #include "engine/render/Sprite.h"
 
-#include <set>
 #include <unordered_set>
 
 #include "engine/io/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/render/TextureCache.h"
 #include "engine/core/World.h"
 
@@ -26,11 +26,9 @@ ResolvedSprite ResolveSprite(const Sprite& sprite) {
     r.size = {r.source.width, r.source.height};
     const Rect& s = r.source;
     if (s.x < 0 || s.y < 0 || s.xMax() > full.width || s.yMax() > full.height) {
-        static std::set<std::string> reported;
-        std::string key = tex.path + " " + std::to_string(s.x) + "," + std::to_string(s.y) + "," +
+        std::string key = "sprite rect " + tex.path + " " + std::to_string(s.x) + "," + std::to_string(s.y) + "," +
                           std::to_string(s.width) + "," + std::to_string(s.height);
-        if (reported.insert(key).second)
-            Log::Warning("Sprite rect of '" + sprite.texture + "' lies outside its " + std::to_string(tex.width) + "x" +
+        ReportOnce::Warn(key, "Sprite rect of '" + sprite.texture + "' lies outside its " + std::to_string(tex.width) + "x" +
                          std::to_string(tex.height) + " texture");
         r.placeholder = true;
     }

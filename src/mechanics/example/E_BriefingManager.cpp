@@ -1,7 +1,7 @@
 #include "mechanics/example/E_BriefingManager.h"
 
-#include "core/FindCached.h"
 #include "core/Reach.h"
+#include "core/WithoutInit.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
 #include "screens/ROOT_BriefingManager.h"
@@ -17,7 +17,7 @@ Mechanics::RewardPlaceHolders E_BriefingManager::PrepareAndSpawnMainRewards(cons
                                                                             Root::Difficulty difficulty,
                                                                             const std::string&) {
     Mechanics::RewardPlaceHolders placed;
-    Root::ROOT_BriefingManager* briefing = Root::FindCachedOnce<Root::ROOT_BriefingManager>();
+    Root::ROOT_BriefingManager* briefing = Root::Reach<Root::WithoutInit<Root::ROOT_BriefingManager>>();
     if (!levelData || !briefing) return placed;
     const std::string& starTemplate = briefing->GetRewardUIDataByName(STAR_REWARD_ID).RewardPrefab();
     for (int star : levelData->stars) {

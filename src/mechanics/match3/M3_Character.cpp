@@ -14,7 +14,6 @@
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
 #include "mechanics/match3/M3_MainConfig.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_Spell.h"
 
@@ -31,7 +30,7 @@ int Modified(const std::string& parameter, const std::string& name, int amount) 
 }
 
 const M3_MainConfig* MainConfig() {
-    const M3_ConfigManager* manager = M3_Managers::ConfigManager();
+    const M3_ConfigManager* manager = Root::Reach<M3_ConfigManager>();
     return manager ? manager->MainConfig() : nullptr;
 }
 
@@ -66,7 +65,7 @@ M3_Spell* M3_Character::SpellOfType(M3_SpellTypeEnum type) const {
 }
 
 void M3_Character::StateAffected() {
-    if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnPlayerStateAffected();
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnPlayerStateAffected();
 }
 
 void M3_Character::SetCurrentHp(int value) { currentHp_ = std::clamp(value, 0, std::max(0, maxHp_)); }
@@ -163,7 +162,7 @@ void M3_Character::DamageOpponent(int damage) {
 }
 
 bool M3_Character::DestroyTokens() {
-    M3_MatchCascade* board = M3_Managers::MatchCascade();
+    M3_MatchCascade* board = Root::Reach<M3_MatchCascade>();
     // Tiles cleared during a cascade would be counted twice.
     if (!IsCurrentTurn || !board || board->IsBoardMoving) return false;
     board->DestroyAllPieceType();
@@ -221,7 +220,7 @@ void M3_Character::SetThisCharacterTurn(bool hisTurn, std::vector<CharacterMove>
         return;
     }
     if (match3CharacterType_ == M3_CharacterType::AI) ChooseMove(potentialMoves);
-    if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnTurnStart();
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnTurnStart();
 }
 
 void M3_Character::ChooseMove(const std::vector<CharacterMove>& potentialMoves) {

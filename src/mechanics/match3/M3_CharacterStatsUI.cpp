@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -11,13 +12,12 @@
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_ManaSliderUI.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_SpellButtonUI.h"
 
 namespace Match3 {
 
 void M3_CharacterStatsUI::Start() {
-    M3_EventManager* bus = M3_Managers::EventManager();
+    M3_EventManager* bus = Root::Reach<M3_EventManager>();
     if (!bus) return;
     bus->PlayerStateAffected.Add(this, [this] { RefreshStatsValues(); });
     bus->TurnEnded.Add(this, [this] { RefreshStatsValues(); });

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/BaseConfigManager.h"
 
@@ -19,3 +21,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_ConfigManager> : FoundIncludingInactive<Match3::M3_ConfigManager> {};
+
+}  // namespace Root

@@ -4,17 +4,17 @@
 
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_MainConfig.h"
-#include "mechanics/match3/M3_Managers.h"
 
 namespace Match3 {
 
 engine::Routine M3_ConfigSpreadSheet::LoadSheets() {
     co_await MechanicConfigSpreadsheet::LoadSheets();
-    const M3_ConfigManager* manager = M3_Managers::ConfigManager();
+    const M3_ConfigManager* manager = Root::Reach<M3_ConfigManager>();
     const M3_MainConfig* config = manager ? manager->MainConfig() : nullptr;
     if (!config) {
         engine::Log::Error("Failed to load M3 sheets. Main config of m3 is null!");

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -34,3 +36,11 @@ public:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_EventManager> : FoundIncludingInactive<Match3::M3_EventManager> {};
+
+}  // namespace Root

@@ -14,7 +14,6 @@
 #include "mechanics/match3/M3_ConfigManager.h"
 #include "mechanics/match3/M3_EventManager.h"
 #include "mechanics/match3/M3_MainConfig.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_MovesHint.h"
 #include "mechanics/match3/M3_Node.h"
@@ -30,7 +29,7 @@ namespace Match3 {
 namespace {
 
 const M3_MainConfig* MainConfig() {
-    const M3_ConfigManager* manager = M3_Managers::ConfigManager();
+    const M3_ConfigManager* manager = Root::Reach<M3_ConfigManager>();
     return manager ? manager->MainConfig() : nullptr;
 }
 
@@ -43,8 +42,8 @@ constexpr int kStuckBoardRefills = 5;
 M3_GameplayCore::M3_GameplayCore() = default;
 M3_GameplayCore::~M3_GameplayCore() = default;
 
-M3_BoardManager* M3_GameplayCore::Board() const { return M3_Managers::BoardManager(); }
-M3_MatchCascade* M3_GameplayCore::Cascade() const { return M3_Managers::MatchCascade(); }
+M3_BoardManager* M3_GameplayCore::Board() const { return Root::Reach<M3_BoardManager>(); }
+M3_MatchCascade* M3_GameplayCore::Cascade() const { return Root::Reach<M3_MatchCascade>(); }
 
 bool M3_GameplayCore::IsBoardMoving() const {
     const M3_MatchCascade* cascade = Cascade();
@@ -71,7 +70,7 @@ void M3_GameplayCore::WireCascade() {
         if (M3_GameplayCore* core = self.Get()) core->EndTurn();
     };
     cascade->MatchForCharacter = [](M3_IDuellist* character) {
-        if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnMatchForCharacter(dynamic_cast<M3_Character*>(character));
+        if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnMatchForCharacter(dynamic_cast<M3_Character*>(character));
     };
 }
 
@@ -103,7 +102,7 @@ void M3_GameplayCore::SetPlayers(M3_Character* player, M3_Character* opponent) {
     match3TurnManager_->TriggerEndGame = [this](M3_Character* won, std::function<void()> next) {
         if (TriggerEndGame) {
             TriggerEndGame(won, std::move(next));
-        } else if (M3_levelFinishManager* finish = M3_Managers::LevelFinishManager()) {
+        } else if (M3_levelFinishManager* finish = Root::Reach<M3_levelFinishManager>()) {
             finish->TriggerEndGame(won, std::move(next));
         } else {
             Root::ROOT_DebugManager::LogError("The duel is over but no level finish manager ends it");
@@ -129,7 +128,7 @@ void M3_GameplayCore::OnStart() {
     cascade->ClearInteractedPieces();
     currentMatch3CharacterTurn_ = playerTwoMatch3Character_;
     StartRoutine(TakeTurn(playerOneMatch3Character_));
-    if (M3_PieceMovementManager* drag = M3_Managers::PieceMovementManager()) drag->Init(this);
+    if (M3_PieceMovementManager* drag = Root::Reach<M3_PieceMovementManager>()) drag->Init(this);
 }
 
 void M3_GameplayCore::SetCurrentPlayer(M3_Character* character) { StartRoutine(TakeTurn(character)); }
@@ -196,7 +195,7 @@ void M3_GameplayCore::HandOver(std::vector<CharacterMove>& potentialMoves) {
 }
 
 void M3_GameplayCore::UpdatePlayersUIs() {
-    M3_UIManager* ui = M3_Managers::UIManager();
+    M3_UIManager* ui = Root::Reach<M3_UIManager>();
     if (!ui) return;
     ui->UpdateInteractableUIForCharacter(currentOpponent_);
     ui->UpdateInteractableUIForCharacter(currentMatch3CharacterTurn_);
@@ -207,7 +206,7 @@ void M3_GameplayCore::EndTurn() {
     if (!ending) return;
     ending->CheckPlayerStatus();
     if (match3TurnManager_) match3TurnManager_->CurrentCharacterEndTurnHandler(ending);
-    if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnTurnEnded(*ending);
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnTurnEnded(*ending);
 }
 
 // --- A spell's pick of a tile type ---
@@ -263,7 +262,7 @@ void M3_GameplayCore::TryGetPotentialSwapActions(M3_Point point1, M3_Point point
     const size_t count2 = cascade->GetAllConnectedPieces(point2, true).size();
     auto swap = [](M3_Point from, M3_Point to) {
         return [from, to] {
-            if (M3_MatchCascade* c = M3_Managers::MatchCascade()) c->FlipPiece(from, to, true);
+            if (M3_MatchCascade* c = Root::Reach<M3_MatchCascade>()) c->FlipPiece(from, to, true);
         };
     };
     if (count1 > 0 && tile(point1) && tile(point2))

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Routine.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/match3/M3_Character.h"
@@ -100,3 +102,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_GameplayCore> : FoundIncludingInactive<Match3::M3_GameplayCore> {};
+
+}  // namespace Root

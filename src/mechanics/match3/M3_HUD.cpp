@@ -1,9 +1,9 @@
 #include "mechanics/match3/M3_HUD.h"
 
+#include "core/Reach.h"
 #include "engine/ui/Selectable.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/match3/M3_GameplayCore.h"
-#include "mechanics/match3/M3_Managers.h"
 
 namespace Match3 {
 
@@ -19,7 +19,7 @@ void M3_HUD::Init() {
 }
 
 void M3_HUD::ShowHint() {
-    if (M3_GameplayCore* core = M3_Managers::GameplayCore()) core->ShowHint();
+    if (M3_GameplayCore* core = Root::Reach<M3_GameplayCore>()) core->ShowHint();
 }
 
 }  // namespace Match3

@@ -1,7 +1,7 @@
 #include "mechanics/match3/M3_LevelButton.h"
 
+#include "core/Reach.h"
 #include "mechanics/match3/M3_MainManager.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
 
@@ -17,7 +17,7 @@ void M3_LevelButton::Init(const std::string& levelName, const Root::LevelData& d
 }
 
 const Mechanics::LocationsLevelsMap* M3_LevelButton::LocationsLevels() const {
-    const M3_MainManager* main = M3_Managers::MainManager();
+    const M3_MainManager* main = Root::Reach<M3_MainManager>();
     return main ? &main->LocationsLevels() : nullptr;
 }
 

@@ -23,7 +23,6 @@
 #include "mechanics/match3/M3_HUD.h"
 #include "mechanics/match3/M3_IngameMenu.h"
 #include "mechanics/match3/M3_MainConfig.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_Spell.h"
 #include "mechanics/match3/M3_SpellsManager.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
@@ -38,7 +37,7 @@ namespace {
 constexpr float FADE_IN_DURATION = 0.5f;
 
 const M3_MainConfig* MainConfig() {
-    const M3_ConfigManager* manager = M3_Managers::ConfigManager();
+    const M3_ConfigManager* manager = Root::Reach<M3_ConfigManager>();
     return manager ? manager->MainConfig() : nullptr;
 }
 
@@ -52,7 +51,7 @@ M3_ConfigSpreadSheet* M3_LevelManager::ConfigSpreadSheet() { return M3_ConfigSpr
 
 void M3_LevelManager::Start() {
     BaseLevelManager::Start();
-    if (M3_EventManager* bus = M3_Managers::EventManager())
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>())
         bus->Match3LevelFinish.Add(this, [this](bool success) { OnLevelFinish(success); });
 }
 
@@ -101,7 +100,7 @@ bool M3_LevelManager::CheckDuelSheets() const {
     const M3_ConfigSpreadSheet* document = ConfigSpreadSheet();
     const M3_CharactersSheet* characters = document ? document->CharactersSheet() : nullptr;
     const std::string charactersName = characters ? characters->sheetName : "M3_Config/Characters";
-    const M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    const M3_SpellsManager* spells = Root::Reach<M3_SpellsManager>();
     const M3_SpellsSheet* spellsSheet = document ? document->SpellsSheet() : nullptr;
     auto knownSpell = [&](const std::string& id) {
         return (spells && spells->HasSpell(id)) || (spellsSheet && spellsSheet->Find(id));
@@ -160,13 +159,13 @@ void M3_LevelManager::Init(const Root::ROOT_LevelSheetData& /*levelsRow*/) {
 
 void M3_LevelManager::PrepareGameplay() {
     // Timed effects and a pending tile pick of the last duel end with it, valid sheets or not.
-    if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
+    if (M3_TurnCountDownManager* countDowns = Root::Reach<M3_TurnCountDownManager>()) countDowns->ResetTurnCountDownList();
     if (M3_GameplayCore* core = GameplayCore()) core->CancelSelectionMode();
     if (!GameplaySheetValid()) return;
     ClearLevel();
     PrepareManagersForGameplay();
     // The panels let go of the last duel's characters before those are replaced.
-    M3_UIManager* ui = M3_Managers::UIManager();
+    M3_UIManager* ui = Root::Reach<M3_UIManager>();
     M3_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr;
     if (ui) ui->ClearUI();
     PrepareMatchPlayers();
@@ -180,13 +179,13 @@ void M3_LevelManager::PrepareGameplay() {
 }
 
 void M3_LevelManager::ClearLevel() {
-    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ClearBoard();
-    if (M3_UIManager* ui = M3_Managers::UIManager()) ui->ClearUI();
-    if (M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager()) countDowns->ResetTurnCountDownList();
+    if (M3_BoardManager* board = Root::Reach<M3_BoardManager>()) board->ClearBoard();
+    if (M3_UIManager* ui = Root::Reach<M3_UIManager>()) ui->ClearUI();
+    if (M3_TurnCountDownManager* countDowns = Root::Reach<M3_TurnCountDownManager>()) countDowns->ResetTurnCountDownList();
 }
 
 void M3_LevelManager::PrepareManagersForGameplay() {
-    M3_BoardManager* board = M3_Managers::BoardManager();
+    M3_BoardManager* board = Root::Reach<M3_BoardManager>();
     if (!board) {
         Root::ROOT_DebugManager::LogError("The duel has no board");
         return;
@@ -205,15 +204,15 @@ void M3_LevelManager::PrepareManagersForGameplay() {
 }
 
 void M3_LevelManager::StartMechanicGameplay() {
-    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ToggleBoard(true);
+    if (M3_BoardManager* board = Root::Reach<M3_BoardManager>()) board->ToggleBoard(true);
 }
 
 void M3_LevelManager::FinishMechanicGameplay() {
-    if (M3_BoardManager* board = M3_Managers::BoardManager()) board->ToggleBoard(false);
+    if (M3_BoardManager* board = Root::Reach<M3_BoardManager>()) board->ToggleBoard(false);
 }
 
 std::shared_ptr<M3_Spell> M3_LevelManager::GetSpellById(const std::string& id) const {
-    const M3_SpellsManager* spells = M3_Managers::SpellsManager();
+    const M3_SpellsManager* spells = Root::Reach<M3_SpellsManager>();
     return spells ? spells->GetSpellByID(id) : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/ROOT_LevelSettings.h"
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/match3/M3_Character.h"
@@ -94,3 +96,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_LevelManager> : FoundIncludingInactive<Match3::M3_LevelManager> {};
+
+}  // namespace Root

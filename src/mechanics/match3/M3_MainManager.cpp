@@ -4,29 +4,29 @@
 #include <string>
 
 #include "content/SheetReader.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/Log.h"
 #include "mechanics/match3/M3_EventManager.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_SpellsManager.h"
 
 namespace Match3 {
 
 void M3_MainManager::Start() {
     BaseMainManager::Start();
-    if (M3_EventManager* bus = M3_Managers::EventManager())
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>())
         bus->ConfigSpreadSheetsLoaded.Add(this, [this] { OnConfigSpreadSheetsLoaded(); });
 }
 
 engine::Routine M3_MainManager::InitSpreadSheets() {
     co_await BaseMainManager::InitSpreadSheets();
-    if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnConfigSpreadSheetsLoaded();
+    if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnConfigSpreadSheetsLoaded();
 }
 
 engine::Routine M3_MainManager::LoadLocation() { co_await engine::NextFrame{}; }
 
 void M3_MainManager::OnConfigSpreadSheetsLoaded() {
-    if (M3_SpellsManager* spells = M3_Managers::SpellsManager()) spells->Init();
+    if (M3_SpellsManager* spells = Root::Reach<M3_SpellsManager>()) spells->Init();
 }
 
 M3_ManaType M3_MainManager::GetManaTypeEnum(std::string_view text) {

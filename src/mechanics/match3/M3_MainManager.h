@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "framework/BaseMainManager.h"
 #include "mechanics/match3/M3_ManaType.h"
 
@@ -25,3 +27,11 @@ protected:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_MainManager> : FoundIncludingInactive<Match3::M3_MainManager> {};
+
+}  // namespace Root

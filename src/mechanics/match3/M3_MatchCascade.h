@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -78,3 +80,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_MatchCascade> : FoundIncludingInactive<Match3::M3_MatchCascade> {};
+
+}  // namespace Root

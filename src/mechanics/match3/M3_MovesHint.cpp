@@ -1,14 +1,14 @@
 #include "mechanics/match3/M3_MovesHint.h"
 
+#include "core/Reach.h"
 #include "mechanics/match3/M3_BoardManager.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_Node.h"
 #include "mechanics/match3/M3_NodePiece.h"
 
 namespace Match3 {
 
 void M3_MovesHint::HintPotentialMoves(const std::vector<CharacterMove>& potentialMoves) {
-    const M3_BoardManager* board = M3_Managers::BoardManager();
+    const M3_BoardManager* board = Root::Reach<M3_BoardManager>();
     if (!board) return;
     for (const CharacterMove& move : potentialMoves) {
         if (!move.PieceToMove) continue;

@@ -15,7 +15,6 @@
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/match3/M3_BoardManager.h"
 #include "mechanics/match3/M3_GameplayCore.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_PieceMovementManager.h"
 #include "ui/InputManager.h"
@@ -107,19 +106,19 @@ void M3_NodePiece::OnPointerDown() {
 }
 
 void M3_NodePiece::OnMatch3PointerDown() {
-    const M3_MatchCascade* cascade = M3_Managers::MatchCascade();
+    const M3_MatchCascade* cascade = Root::Reach<M3_MatchCascade>();
     if (cascade && cascade->IsBoardMoving) return;
-    M3_GameplayCore* core = M3_Managers::GameplayCore();
+    M3_GameplayCore* core = Root::Reach<M3_GameplayCore>();
     if (!M3_PieceMovementManager::IsPlayerTurn(core)) return;
     if (core->InSelectionMode) {
         core->SelectBoardPieceType(Value());
         return;
     }
-    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->SetCurrentPiece(this);
+    if (M3_PieceMovementManager* movement = Root::Reach<M3_PieceMovementManager>()) movement->SetCurrentPiece(this);
 }
 
 void M3_NodePiece::OnMatch3PointerUp() {
-    if (M3_PieceMovementManager* movement = M3_Managers::PieceMovementManager()) movement->EmptyCurrentPiece();
+    if (M3_PieceMovementManager* movement = Root::Reach<M3_PieceMovementManager>()) movement->EmptyCurrentPiece();
 }
 
 engine::SpriteRenderer* M3_NodePiece::TileSprite() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,7 +11,6 @@
 #include "mechanics/gameplay/BoardManager.h"
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_GameplayCore.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 #include "mechanics/match3/M3_NodePiece.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
@@ -39,7 +39,7 @@ engine::Vec2 M3_PieceMovementManager::PointerPosition() const {
 void M3_PieceMovementManager::SetCurrentPiece(M3_NodePiece* piece) {
     if (!piece || _isCurrentPieceSelected) return;
     // Until the duel's start hands the core over, the scene's own is taken.
-    if (!_match3Manager) Init(M3_Managers::GameplayCore());
+    if (!_match3Manager) Init(Root::Reach<M3_GameplayCore>());
     _currentPiece.Reset(piece);
     _mouseStartPos = PointerPosition();
     _newIndex = {piece->IndexX(), piece->IndexY()};
@@ -73,7 +73,7 @@ void M3_PieceMovementManager::FollowMousePosition() {
 void M3_PieceMovementManager::EmptyCurrentPiece() {
     if (!_isCurrentPieceSelected) return;
     M3_NodePiece* piece = _currentPiece.Get();
-    M3_MatchCascade* cascade = M3_Managers::MatchCascade();
+    M3_MatchCascade* cascade = Root::Reach<M3_MatchCascade>();
     if (piece && cascade) {
         const M3_Point cell{piece->IndexX(), piece->IndexY()};
         if (_newIndex == cell || _blockMovement)
@@ -91,7 +91,7 @@ void M3_PieceMovementManager::Update() {
 }
 
 void M3_PieceMovementManager::LateUpdate() {
-    M3_GameplayCore* core = _match3Manager ? _match3Manager.Get() : M3_Managers::GameplayCore();
+    M3_GameplayCore* core = _match3Manager ? _match3Manager.Get() : Root::Reach<M3_GameplayCore>();
     if (!core || !core->InSelectionMode || !engine::Input::Of(GetWorld()).GetMouseButtonDown(0)) return;
     const engine::EventSystem* events = engine::EventSystem::Current(GetWorld());
     const engine::GameObject* selected = events ? events->CurrentSelected() : nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
@@ -49,3 +51,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_PieceMovementManager> : FoundIncludingInactive<Match3::M3_PieceMovementManager> {};
+
+}  // namespace Root

@@ -5,7 +5,6 @@
 #include "engine/core/Weak.h"
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/match3/M3_Character.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_TurnCountDownManager.h"
 
 namespace Match3 {
@@ -13,7 +12,7 @@ namespace Match3 {
 bool M3_SpellAction::AddTimedModifier(const M3_Character& caster, const std::string& modifier, const std::string& parameter,
                                       int turns) {
     Root::ROOT_BalanceManager* balance = Root::Reach<Root::ROOT_BalanceManager>();
-    M3_TurnCountDownManager* countDowns = M3_Managers::TurnCountDownManager();
+    M3_TurnCountDownManager* countDowns = Root::Reach<M3_TurnCountDownManager>();
     if (!balance || !countDowns) {
         // Without its countdown the effect would last the whole level.
         Root::ROOT_DebugManager::LogError("A timed spell needs the balance and the turn countdown managers");

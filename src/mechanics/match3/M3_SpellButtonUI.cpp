@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_ManaCostUI.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "mechanics/match3/M3_TilesManager.h"
 
 namespace Match3 {
@@ -32,7 +32,7 @@ void M3_SpellButtonUI::CreateSpellCost(const M3_Spell::ManaCosts& costs) {
     engine::GameObject* prefab = manaCostPrefab.Get();
     engine::RectTransform* parent = manaCostsParent.Get();
     if (!prefab || !parent) return;
-    const M3_TilesManager* tiles = M3_Managers::TilesManager();
+    const M3_TilesManager* tiles = Root::Reach<M3_TilesManager>();
     for (size_t pool = 0; pool < costs.size(); ++pool) {
         engine::GameObject* entry = engine::SceneLoader::Clone(GetWorld(), *prefab, &parent->GetGameObject());
         entry->SetActive(true);

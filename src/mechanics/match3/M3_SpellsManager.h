@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "mechanics/match3/M3_ManaCostData.h"
 #include "mechanics/match3/M3_Spell.h"
@@ -42,3 +44,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_SpellsManager> : FoundIncludingInactive<Match3::M3_SpellsManager> {};
+
+}  // namespace Root

@@ -1,6 +1,6 @@
 #include "mechanics/match3/M3_SwitchTokenTypeOnChaosSpellAction.h"
 
-#include "mechanics/match3/M3_Managers.h"
+#include "core/Reach.h"
 #include "mechanics/match3/M3_MatchCascade.h"
 
 namespace Match3 {
@@ -10,7 +10,7 @@ void M3_SwitchTokenTypeOnChaosSpellAction::InvokeSpellWithNodeSelected(M3_NodeTy
     // Chaos into chaos would change nothing and still be paid for.
     if (nodeType == M3_NodeTypeEnum::None || nodeType == M3_NodeTypeEnum::Empty || nodeType == M3_NodeTypeEnum::ChaosMana)
         return;
-    M3_MatchCascade* board = M3_Managers::MatchCascade();
+    M3_MatchCascade* board = Root::Reach<M3_MatchCascade>();
     if (!board || board->IsBoardMoving) return;
     board->SwithTokenTypesOnBoard(nodeType, M3_NodeTypeEnum::ChaosMana);
     Spend(callbackToSpendMana);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -25,3 +27,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_TilesManager> : FoundIncludingInactive<Match3::M3_TilesManager> {};
+
+}  // namespace Root

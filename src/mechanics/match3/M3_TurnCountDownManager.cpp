@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/Reach.h"
 #include "mechanics/match3/M3_EventManager.h"
-#include "mechanics/match3/M3_Managers.h"
 
 namespace Match3 {
 
@@ -35,7 +35,7 @@ void M3_TurnCountDownManager::M3_TurnCountDown::Unsubscribe() {
 }
 
 void M3_TurnCountDownManager::AddTurnTimer(bool tickAfterAITurn, int turnsToCountdown, std::function<void()> actionToActivate) {
-    _turnCountDownsList.push_back(std::make_unique<M3_TurnCountDown>(M3_Managers::EventManager(), tickAfterAITurn,
+    _turnCountDownsList.push_back(std::make_unique<M3_TurnCountDown>(Root::Reach<M3_EventManager>(), tickAfterAITurn,
                                                                      turnsToCountdown, std::move(actionToActivate)));
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
@@ -51,3 +53,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_TurnCountDownManager> : FoundIncludingInactive<Match3::M3_TurnCountDownManager> {};
+
+}  // namespace Root

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/BaseUIManager.h"
 
@@ -23,3 +25,11 @@ public:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_UIManager> : FoundIncludingInactive<Match3::M3_UIManager> {};
+
+}  // namespace Root

@@ -5,7 +5,6 @@
 #include "ui/ROOT_LangManager.h"
 #include "mechanics/match3/M3_Character.h"
 #include "mechanics/match3/M3_EventManager.h"
-#include "mechanics/match3/M3_Managers.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_UIManager.h"
 
@@ -13,7 +12,7 @@ namespace Match3 {
 
 void M3_levelFinishManager::TriggerEndGame(M3_Character* characterWon, std::function<void()> /*startNextPlayerTurnAction*/) {
     if (characterWon && characterWon->Type() != M3_CharacterType::AI) {
-        if (M3_EventManager* bus = M3_Managers::EventManager()) bus->OnMatch3LevelFinish(true);
+        if (M3_EventManager* bus = Root::Reach<M3_EventManager>()) bus->OnMatch3LevelFinish(true);
         return;
     }
     ShowRetryPopup();

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 
 namespace Match3 {
@@ -21,3 +23,11 @@ private:
 };
 
 }  // namespace Match3
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Match3::M3_levelFinishManager> : FoundIncludingInactive<Match3::M3_levelFinishManager> {};
+
+}  // namespace Root

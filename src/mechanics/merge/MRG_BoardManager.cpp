@@ -22,7 +22,6 @@
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
 #include "mechanics/merge/MRG_LevelDataSheet.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
@@ -259,7 +258,7 @@ void MRG_BoardManager::SetOrderInLayer(MRG_ClickableNode& visual, MRG_ObjectLoca
 }
 
 void MRG_BoardManager::SetBackgroundSprite(MRG_ClickableNode& visual, const MRG_NodeData& cell) const {
-    MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
+    MRG_IOManager* catalogue = Root::Reach<MRG_IOManager>();
     engine::SpriteRenderer* face = visual._spriteRenderer.Get();
     if (!catalogue || !face) return;
     face->sprite = cell.ObjectType() == MRG_ObjectTypeEnum::ABYSS ? catalogue->InvisibleSprite : catalogue->BorderSprite;
@@ -277,7 +276,7 @@ void MRG_BoardManager::ClearBoard() {
     }
     // The bubbled pieces and the flying orbs went with their visuals.
     ItemsInBubble.clear();
-    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->EnergyOrbInAction.clear();
+    if (MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>()) energy->EnergyOrbInAction.clear();
 }
 
 void MRG_BoardManager::ResetBoard() {
@@ -287,7 +286,7 @@ void MRG_BoardManager::ResetBoard() {
 }
 
 void MRG_BoardManager::ResetObjectives() {
-    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->ResetObjectives();
+    if (MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>()) objectives->ResetObjectives();
 }
 
 template <class Qualifies, class Distance>
@@ -345,7 +344,7 @@ int MRG_BoardManager::GetEmptyNodesAmount() const {
 
 const std::string& MRG_BoardManager::PieceTemplate(const std::string& id) const {
     // The UI configuration may give a piece, or a kind of piece, its own template.
-    const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
+    const Merge::MRG_ConfigManager* config = Root::Reach<MRG_ConfigManager>();
     const MRG_UIConfig* ui = config ? config->UIConfig() : nullptr;
     if (!ui) return pieceTemplate;
     const MRG_ConfigSpreadsheet* sheets = MRG_ConfigSpreadsheet::FromModel();
@@ -356,7 +355,7 @@ const std::string& MRG_BoardManager::PieceTemplate(const std::string& id) const 
 void MRG_BoardManager::DestroyPiece(const std::shared_ptr<MRG_NodeData>& record) {
     if (!record) return;
     // A piece that goes away is no longer described.
-    if (const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager())
+    if (const Merge::MRG_UIManager* ui = Root::Reach<MRG_UIManager>())
         if (const MRG_IngameMenu* menu = ui->IngameMenu())
             for (MRG_HUD* hud : {menu->MRG_HudHorizontal(), menu->MRG_HudVertical()})
                 if (MRG_ItemDescription* description = hud ? hud->ItemDescription() : nullptr) description->ResetDescription(record.get());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -131,3 +133,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_BoardManager> : FoundIncludingInactive<Merge::MRG_BoardManager> {};
+
+}  // namespace Root

@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MRG_BoardManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "ui/InputManager.h"
 
@@ -158,13 +157,13 @@ void MRG_ClickableNode::ResetHourglass() {
 
 void MRG_ClickableNode::PutItemInBubble() {
     if (engine::SpriteRenderer* bubble = _bubbleSprite.Get()) bubble->GetGameObject().SetActive(true);
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (auto record = std::dynamic_pointer_cast<MRG_NodeData>(_parentNode); board && record) board->AddItemInBubble(record);
 }
 
 void MRG_ClickableNode::ReleaseItemFromBubble() {
     if (engine::SpriteRenderer* bubble = _bubbleSprite.Get()) bubble->GetGameObject().SetActive(false);
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (MRG_NodeData* record = ParentRecord(); board && record) board->RemoveItemInBubble(*record);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/Reach.h"
 #include "engine/core/World.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
 #include "mechanics/merge/MRG_CurrencyManager.h"
 #include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "ui/SkinableText.h"
 
 namespace Merge {
@@ -18,7 +18,7 @@ void MRG_CoinCounter::Init() {
 }
 
 void MRG_CoinCounter::Refresh() {
-    const MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager();
+    const MRG_CurrencyManager* wallet = Root::Reach<MRG_CurrencyManager>();
     const int32_t coins = wallet ? wallet->GetResourcesFromWallet(MRG_CONSTANTS::CURRENCY_KEY_COIN) : 0;
     if (Root::SkinableText* text = coinsCounterText.Get()) text->text = std::to_string(coins);
 }

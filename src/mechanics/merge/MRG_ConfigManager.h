@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/BaseConfigManager.h"
 
@@ -24,3 +26,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_ConfigManager> : FoundIncludingInactive<Merge::MRG_ConfigManager> {};
+
+}  // namespace Root

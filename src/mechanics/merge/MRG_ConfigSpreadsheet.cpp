@@ -4,16 +4,16 @@
 
 #include "content/SheetReader.h"
 #include "content/SheetRequestPoll.h"
+#include "core/Reach.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
-#include "mechanics/merge/MRG_Managers.h"
 
 namespace Merge {
 
 engine::Routine MRG_ConfigSpreadsheet::LoadSheets() {
     co_await MechanicConfigSpreadsheet::LoadSheets();
-    Merge::MRG_ConfigManager* manager = MRG_Managers::MRG_ConfigManager();
+    Merge::MRG_ConfigManager* manager = Root::Reach<MRG_ConfigManager>();
     const MRG_MainConfig* config = manager ? manager->MainConfig() : nullptr;
     if (!config) co_return;
     co_await LoadMergeSheets(*config);

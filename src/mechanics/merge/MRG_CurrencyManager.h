@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 
 namespace Merge {
@@ -21,3 +23,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_CurrencyManager> : FoundIncludingInactive<Merge::MRG_CurrencyManager> {};
+
+}  // namespace Root

@@ -1,15 +1,15 @@
 #include "mechanics/merge/MRG_CurrentHud.h"
 
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {
 
 MRG_HUD* CurrentMergeHud() {
-    const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const MRG_UIManager* ui = Root::Reach<MRG_UIManager>();
     const MRG_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr;
     return menu ? menu->MRG_CurrentHUD() : nullptr;
 }

@@ -15,7 +15,6 @@
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_LevelManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_UIManager.h"
@@ -79,7 +78,7 @@ void MRG_DebugManager::OnDestroy() {
 }
 
 void MRG_DebugManager::ResetBoard() {
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->ResetBoard();
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) board->ResetBoard();
 }
 
 void MRG_DebugManager::ReloadLevel() {
@@ -91,29 +90,29 @@ void MRG_DebugManager::ReloadLevel() {
 }
 
 void MRG_DebugManager::ReleaseFlyingObjects() {
-    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) flying->ReleaseObjects();
+    if (MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) flying->ReleaseObjects();
 }
 
 void MRG_DebugManager::ToggleFlying() {
-    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) flying->ToggleFlying();
+    if (MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) flying->ToggleFlying();
 }
 
 void MRG_DebugManager::FinishLevelObjectives() {
-    MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    MRG_LevelManager* level = Root::Reach<MRG_LevelManager>();
     if (level && !level->MergeManagersLoaded) {
-        const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+        const MRG_UIManager* ui = Root::Reach<MRG_UIManager>();
         if (MRG_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr) menu->ShowHudHorizontalBottom();
         level->LoadMergeManagers();
     }
-    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->FinishAllObjectives();
+    if (MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>()) objectives->FinishAllObjectives();
 }
 
 void MRG_DebugManager::GatherRewardsOnLevelDebugUnlock(const std::string& levelID) {
-    MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    MRG_LevelManager* level = Root::Reach<MRG_LevelManager>();
     MRG_GameplayCore* core = level ? level->GameplayCore() : nullptr;
     if (!core) return;
     MRG_ObjectivesManager* lent = nullptr;
-    MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager();
+    MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>();
     if (!objectives) objectives = lent = GetGameObject().AddComponent<MRG_ObjectivesManager>();
     // The profile reads the first objective of each order: the level's own are read alone,
     // and the running level's are given back afterwards.

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/DebugKey.h"
+#include "core/FindCachedIncludingInactive.h"
 #include "core/InsertionOrderedMap.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseDebugManager.h"
 
@@ -55,3 +57,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_DebugManager> : FoundIncludingInactive<Merge::MRG_DebugManager> {};
+
+}  // namespace Root

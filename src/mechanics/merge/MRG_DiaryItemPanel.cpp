@@ -1,13 +1,14 @@
 #include "mechanics/merge/MRG_DiaryItemPanel.h"
 
+#include "core/Reach.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "core/StringExtension.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_IOManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
@@ -32,7 +33,7 @@ void MRG_DiaryItemPanel::SetDiaryItemPanel(MRG_DiaryData& diaryData, MRG_TabCont
         click_ = button->onClick.Add(this, [this] { onButtonClick(); });
     }
     SetImageByState();
-    if (const Merge::MRG_IOManager* io = MRG_Managers::MRG_IOManager()) io->GetBoardItemTextureByName(diaryData.id, ItemImage.Get());
+    if (const Merge::MRG_IOManager* io = Root::Reach<MRG_IOManager>()) io->GetBoardItemTextureByName(diaryData.id, ItemImage.Get());
 }
 
 void MRG_DiaryItemPanel::SetImageByState() {
@@ -68,7 +69,7 @@ void MRG_DiaryItemPanel::onButtonClick() {
     // The button takes taps only in the new look; a stray call on another look changes nothing.
     if (!DiaryData || DiaryData->state != MRG_DiaryItemState::UNLOCK) return;
     UpdateDiaryItemPanelState(MRG_DiaryItemState::VISIBLE);
-    Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager();
+    Merge::MRG_DiaryManager* diary = Root::Reach<MRG_DiaryManager>();
     if (diary) diary->SetDiaryButtonNotification();
     if (MRG_TabContent* page = ParentTabContent.Get())
         if (MRG_TabToggle* tab = page->ParentTabToggle.Get()) tab->HandleNotification(page->AnyUnlocked());

@@ -13,7 +13,6 @@
 #include "mechanics/merge/MRG_HierarchiesSheet.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_MainManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
@@ -26,12 +25,12 @@ namespace Merge {
 namespace {
 
 MRG_IngameMenu* Menu() {
-    const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const Merge::MRG_UIManager* ui = Root::Reach<MRG_UIManager>();
     return ui ? ui->IngameMenu() : nullptr;
 }
 
 MRG_DiaryPopup* Popup() {
-    const Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const Merge::MRG_UIManager* ui = Root::Reach<MRG_UIManager>();
     return ui ? ui->DiaryPopup() : nullptr;
 }
 
@@ -89,7 +88,7 @@ void MRG_DiaryManager::OnDestroy() {
 engine::Routine MRG_DiaryManager::BuildWhenSheetsLoaded() {
     // The configuration document loads beside the start-up; its pieces are what the diary lists.
     co_await engine::WaitUntil([] {
-        const Merge::MRG_MainManager* main = MRG_Managers::MRG_MainManager();
+        const Merge::MRG_MainManager* main = Root::Reach<MRG_MainManager>();
         const MRG_ConfigSpreadsheet* config = MRG_ConfigSpreadsheet::FromModel();
         return (!main || main->AreSheetsLoaded()) && config && config->MRG_PiecesSheet();
     });

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
 #include "core/InsertionOrderedMap.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -81,3 +83,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_DiaryManager> : FoundIncludingInactive<Merge::MRG_DiaryManager> {};
+
+}  // namespace Root

@@ -15,8 +15,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_DiaryTemplate.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_SheetData.h"
 #include "mechanics/merge/MRG_TabContent.h"
 #include "mechanics/merge/MRG_TabToggle.h"
@@ -193,7 +193,7 @@ void MRG_DiaryPopup::ClearTabs() {
 
 void MRG_DiaryPopup::SmoothScroll(float addValue) {
     StopScrollRoutine();
-    engine::Component* owner = MRG_Managers::MRG_DiaryManager();
+    engine::Component* owner = Root::Reach<MRG_DiaryManager>();
     if (!owner) owner = this;
     ScrollRoutine = owner->StartRoutine(SmoothScrollRoutine(addValue));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Extensions.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 
@@ -28,7 +28,7 @@ BoardIndex StartCell(const MRG_NodeData& nodeData) {
 std::vector<MRG_EnergyManager::ItemToUnlock> MRG_EnergyManager::FindItemsToUnlock(int amount,
                                                                                   const MRG_NodeData& nodeData) const {
     std::vector<ItemToUnlock> items;
-    const MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    const MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return items;
     const BoardIndex start = StartCell(nodeData);
     while (amount > 0) {

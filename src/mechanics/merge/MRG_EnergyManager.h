@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 
 namespace Merge {
@@ -43,3 +45,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_EnergyManager> : FoundIncludingInactive<Merge::MRG_EnergyManager> {};
+
+}  // namespace Root

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -48,3 +50,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_EventManager> : FoundIncludingInactive<Merge::MRG_EventManager> {};
+
+}  // namespace Root

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/ROOT_LevelSettings.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -13,7 +14,6 @@
 #include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
@@ -23,7 +23,7 @@ namespace Merge {
 namespace {
 
 const Root::ROOT_LevelSettings* LevelSettings() {
-    const MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    const MRG_LevelManager* level = Root::Reach<MRG_LevelManager>();
     return level ? level->LevelSettingsSheet() : nullptr;
 }
 
@@ -65,7 +65,7 @@ void MRG_FlyingManager::Init(const Root::ROOT_LevelSettings* settings) {
 engine::Routine MRG_FlyingManager::WaitAndStartFlyingRoutine() {
     // Without the mechanic's main manager there is nothing to wait for.
     auto loading = [] {
-        const MRG_MainManager* main = MRG_Managers::MRG_MainManager();
+        const MRG_MainManager* main = Root::Reach<MRG_MainManager>();
         return main && !main->isManagersLoaded;
     };
     if (loading()) co_await engine::WaitWhile{loading};
@@ -121,7 +121,7 @@ void MRG_FlyingManager::CreateFlyingObjects() {
     const engine::Vec2 l = borders->TopLeftScreen;
     const float s = borders->SizeOfPiece;
     engine::Random& random = engine::Random::Of(engine::World::Current());
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     for (int i = 0; i < count; ++i) {
         // Left of and above the screen, spread wider the more there are.
         const float x = random.Range(l.x - 3 * s * static_cast<float>(count), l.x);
@@ -174,16 +174,16 @@ void MRG_FlyingManager::RemoveFlyingObject(MRG_NodeData_Flying& object) {
     std::shared_ptr<MRG_NodeData> keep = object.shared_from_this();
     ForgetFlyingObject(object);
     ResetItemDescriptionOf(object);
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) {
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) {
         board->DropVisual(object);
         board->DestroyPiece(keep);
     }
-    if (MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager(); mover && mover->CurrentNode() == &object)
+    if (MRG_MoveOnScreenManager* mover = Root::Reach<MRG_MoveOnScreenManager>(); mover && mover->CurrentNode() == &object)
         mover->EmptyCurrentNode();
 }
 
 void MRG_FlyingManager::ClearFlyingObjects() {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     for (const auto& held : FlyingObjects)
         if (std::shared_ptr<MRG_NodeData_Flying> object = held.lock(); object && board) board->DropVisual(*object);
     FlyingObjects.clear();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -64,3 +66,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_FlyingManager> : FoundIncludingInactive<Merge::MRG_FlyingManager> {};
+
+}  // namespace Root

@@ -2,6 +2,8 @@
 // The merge classes that add nothing to their bases: each exists so that the framework finds a
 // class registered under the merge key.
 #include "core/FUNCTIONS.h"
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "framework/BaseBalanceConfig.h"
 #include "framework/BaseBalanceManager.h"
@@ -29,3 +31,13 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_BalanceManager> : FoundIncludingInactive<Merge::MRG_BalanceManager> {};
+template <>
+struct Lookup<Merge::MRG_SheetManager> : FoundIncludingInactive<Merge::MRG_SheetManager> {};
+
+}  // namespace Root

@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_CoinCounter.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "ui/ROOT_FlyingCanvas.h"
 #include "ui/ROOT_UIManager.h"
@@ -67,7 +66,7 @@ void MRG_GameplayCore::Clear() {
 void MRG_GameplayCore::DebugLevelCompletion(const std::string& levelID) {
     SetCurrentDifficulty(Root::Difficulty::Medium);
     starsReached = 3;
-    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->DebugLoadAndFinishObjectives(levelID);
+    if (MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>()) objectives->DebugLoadAndFinishObjectives(levelID);
 }
 
 }  // namespace Merge

@@ -13,7 +13,6 @@
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_SoftFailManager.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_UIManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
@@ -73,16 +72,16 @@ void MRG_HUD::OpenSideMenu() {
 }
 
 void MRG_HUD::OpenDiary() {
-    if (Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager()) ui->OpenDiary();
+    if (Merge::MRG_UIManager* ui = Root::Reach<MRG_UIManager>()) ui->OpenDiary();
 }
 
 // Shown on demand even where the settings switch hints off.
 void MRG_HUD::ShowHint() {
-    if (Merge::MRG_HintManager* hints = MRG_Managers::MRG_HintManager()) hints->ShowHint(true);
+    if (Merge::MRG_HintManager* hints = Root::Reach<MRG_HintManager>()) hints->ShowHint(true);
 }
 
 void MRG_HUD::OnShopButtonClick() {
-    if (Merge::MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->ShowMergeItemsShop();
+    if (Merge::MRG_SoftFailManager* softFail = Root::Reach<MRG_SoftFailManager>()) softFail->ShowMergeItemsShop();
 }
 
 void MRG_HUD::HandleDiaryButtonNotification(bool active) {

@@ -5,7 +5,6 @@
 #include "core/ROOT_HintManager.h"
 #include "core/Reach.h"
 #include "mechanics/merge/MRG_BoardManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_NodeData.h"
 
@@ -35,7 +34,7 @@ void AddOnce(std::vector<MRG_NodeData*>& list, MRG_NodeData* piece) {
 }  // namespace
 
 std::optional<MRG_HintManager::Groups> MRG_HintManager::GetGroupsToHint() const {
-    const MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    const MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board || !board->HasGrid()) return std::nullopt;
     Groups byId;
     for (int x = 0; x < board->BoardSizeHorizontally(); ++x)
@@ -45,7 +44,7 @@ std::optional<MRG_HintManager::Groups> MRG_HintManager::GetGroupsToHint() const 
             if (row) byId[row->id].push_back(piece);
         }
 
-    const MRG_MergeManager* rule = MRG_Managers::MRG_MergeManager();
+    const MRG_MergeManager* rule = Root::Reach<MRG_MergeManager>();
     const int height = board->BoardSizeVertically();
     std::vector<bool> searched(static_cast<size_t>(board->BoardSizeHorizontally() * height));
     auto Cell = [height](const MRG_NodeData& p) { return static_cast<size_t>(p.IndexX * height + p.IndexY); };

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
 #include "core/InsertionOrderedMap.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 
 namespace Merge {
@@ -34,3 +36,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_HintManager> : FoundIncludingInactive<Merge::MRG_HintManager> {};
+
+}  // namespace Root

@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -29,3 +31,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_IOManager> : FoundIncludingInactive<Merge::MRG_IOManager> {};
+
+}  // namespace Root

@@ -5,7 +5,6 @@
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_HudObjective.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_ObjectiveDescription.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
@@ -21,7 +20,7 @@ void MRG_IngameMenu::Start() {
     BaseIngameMenu::Start();
     InitStartUI();
     // The diary was built before this scene came: its badge is put on these HUDs now.
-    if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager()) diary->SetDiaryButtonNotification();
+    if (Merge::MRG_DiaryManager* diary = Root::Reach<MRG_DiaryManager>()) diary->SetDiaryButtonNotification();
 }
 
 void MRG_IngameMenu::OnEnable() {
@@ -54,7 +53,7 @@ void MRG_IngameMenu::StartGameplay(bool instant) {
     }
     if (Root::ROOT_IngameMenu* game = Root::Reach<Root::ROOT_IngameMenu>()) game->SetVisibleHUD(true);
     else SetVisibleHUD();
-    if (Merge::MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->LoadObjectives();
+    if (Merge::MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>()) objectives->LoadObjectives();
 }
 
 void MRG_IngameMenu::HideAllObjectives() {

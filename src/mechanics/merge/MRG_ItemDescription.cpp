@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_ItemDescription.h"
 
 #include "content/ROOT_LevelSettings.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 
 namespace Merge {
@@ -33,7 +33,7 @@ bool MRG_ItemDescription::RemovalAllowedBy(std::string_view value) {
 }
 
 bool MRG_ItemDescription::canRemoveItems() {
-    const Merge::MRG_LevelManager* levels = MRG_Managers::MRG_LevelManager();
+    const Merge::MRG_LevelManager* levels = Root::Reach<MRG_LevelManager>();
     const Root::ROOT_LevelSettings* settings = levels ? levels->LevelSettingsSheet() : nullptr;
     if (!settings) return false;
     const auto& values = settings->Values();
@@ -87,7 +87,7 @@ void MRG_ItemDescription::ResetDescription(const MRG_NodeData* node) {
 void MRG_ItemDescription::RemoveItem() {
     std::shared_ptr<MRG_NodeData> described = actualNodeData_.lock();
     if (!described || !canRemoveItems()) return;
-    if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->DestroyPiece(described);
+    if (Merge::MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) board->DestroyPiece(described);
     // The board resets every HUD's box for the node; this one is cleared even without a board.
     ResetDescription(described.get());
 }

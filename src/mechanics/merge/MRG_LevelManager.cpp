@@ -15,7 +15,6 @@
 #include "mechanics/merge/MRG_GameplayCore.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
 #include "mechanics/merge/MRG_MainConfig.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
@@ -42,7 +41,7 @@ MRG_LevelObjectives* MRG_LevelManager::LevelObjectives() { return Root::FindInte
 engine::Routine MRG_LevelManager::LoadLevelSheets(std::string levelId, std::string gameplayDocumentId,
                                                   std::string levelName, bool asStoryLevel) {
     MRG_LevelSheets::WorksheetNames names;
-    const MRG_ConfigManager* configManager = MRG_Managers::MRG_ConfigManager();
+    const MRG_ConfigManager* configManager = Root::Reach<MRG_ConfigManager>();
     if (const MRG_MainConfig* config = configManager ? configManager->MainConfig() : nullptr) {
         names.levelSettings = config->LevelSettingsWorksheet;
         names.softFail = config->SoftFailWorksheet;
@@ -105,13 +104,13 @@ void MRG_LevelManager::PrepareGameplay() { LoadMergeManagers(); }
 void MRG_LevelManager::LoadMergeManagers() {
     // In this order: the wallet, the board, the movers, the flying objects, the objectives and
     // the soft-fail check; those not listed here are not part of the game yet.
-    if (Merge::MRG_CurrencyManager* wallet = MRG_Managers::MRG_CurrencyManager()) wallet->Init();
-    if (Merge::MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->Init();
-    if (Merge::MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
-    if (Merge::MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) mover->Init();
-    if (MRG_ObjectivesManager* objectives = MRG_Managers::MRG_ObjectivesManager()) objectives->Init();
-    if (MRG_SoftFailManager* softFail = MRG_Managers::MRG_SoftFailManager()) softFail->Init();
-    if (Merge::MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) flying->Init();
+    if (Merge::MRG_CurrencyManager* wallet = Root::Reach<MRG_CurrencyManager>()) wallet->Init();
+    if (Merge::MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) board->Init();
+    if (Merge::MRG_MoveOnBoardManager* mover = Root::Reach<MRG_MoveOnBoardManager>()) mover->Init();
+    if (Merge::MRG_MoveOnScreenManager* mover = Root::Reach<MRG_MoveOnScreenManager>()) mover->Init();
+    if (MRG_ObjectivesManager* objectives = Root::Reach<MRG_ObjectivesManager>()) objectives->Init();
+    if (MRG_SoftFailManager* softFail = Root::Reach<MRG_SoftFailManager>()) softFail->Init();
+    if (Merge::MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) flying->Init();
     MergeManagersLoaded = true;
 }
 
@@ -137,7 +136,7 @@ bool MRG_LevelManager::IsLevelCompleted() const {
 }
 
 void MRG_LevelManager::FinishMechanicGameplay() {
-    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) {
+    if (MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) {
         flying->StopNewObjectsFlying();
         flying->StopFlyingRoutine();
     }
@@ -145,7 +144,7 @@ void MRG_LevelManager::FinishMechanicGameplay() {
 
 void MRG_LevelManager::PauseGame(bool unpause) {
     if (Root::ROOT_TimeManager* time = Root::Reach<Root::ROOT_TimeManager>()) time->TimeScalePopup(!unpause);
-    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) {
+    if (MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) {
         if (unpause)
             flying->StartNewObjectsFlying();
         else

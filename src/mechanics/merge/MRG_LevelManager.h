@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "mechanics/gameplay/BaseLevelManager.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
@@ -82,3 +84,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_LevelManager> : FoundIncludingInactive<Merge::MRG_LevelManager> {};
+
+}  // namespace Root

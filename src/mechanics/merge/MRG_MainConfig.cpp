@@ -1,12 +1,12 @@
 #include "mechanics/merge/MRG_MainConfig.h"
 
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 
 namespace Merge {
 
 void MRG_MainConfig::Start() {
-    if (Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager()) config->SetMainConfig(this);
+    if (Merge::MRG_ConfigManager* config = Root::Reach<MRG_ConfigManager>()) config->SetMainConfig(this);
 }
 
 }  // namespace Merge

@@ -6,7 +6,6 @@
 #include "mechanics/merge/MRG_DebugManager.h"
 #include "mechanics/merge/MRG_DiaryManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_UIManager.h"
 
 namespace Merge {
@@ -20,12 +19,12 @@ engine::Routine MRG_MainManager::StartUp() {
     });
     // Without a main configuration the merge scene is not set up for play: only the screens
     // start, and the configuration document loads no merge sheets.
-    if (Merge::MRG_UIManager* ui = MRG_Managers::MRG_UIManager()) ui->Init();
-    const Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager();
+    if (Merge::MRG_UIManager* ui = Root::Reach<MRG_UIManager>()) ui->Init();
+    const Merge::MRG_ConfigManager* config = Root::Reach<MRG_ConfigManager>();
     if (config && config->MainConfig()) {
-        if (Merge::MRG_DebugManager* debug = MRG_Managers::MRG_DebugManager()) debug->Init();
-        if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager()) diary->Init();
-        if (Merge::MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->Init();
+        if (Merge::MRG_DebugManager* debug = Root::Reach<MRG_DebugManager>()) debug->Init();
+        if (Merge::MRG_DiaryManager* diary = Root::Reach<MRG_DiaryManager>()) diary->Init();
+        if (Merge::MRG_EventManager* bus = Root::Reach<MRG_EventManager>()) bus->Init();
     }
     isManagersLoaded = true;
 }

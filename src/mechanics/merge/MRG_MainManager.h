@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "framework/BaseMainManager.h"
 
 namespace Merge {
@@ -21,3 +23,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_MainManager> : FoundIncludingInactive<Merge::MRG_MainManager> {};
+
+}  // namespace Root

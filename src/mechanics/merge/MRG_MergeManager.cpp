@@ -13,7 +13,6 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EventManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 #include "mechanics/merge/MRG_PiecesSheet.h"
@@ -89,7 +88,7 @@ bool MRG_MergeManager::Merge(MRG_NodeData* nodeData, MRG_NodeData* underMeNodeDa
     nodesToMerge.reserve(group.size());
     for (MRG_NodeData* x : group) nodesToMerge.push_back(x->shared_from_this());
 
-    MRG_EventManager* bus = MRG_Managers::MRG_EventManager();
+    MRG_EventManager* bus = Root::Reach<MRG_EventManager>();
     if (bus) {
         bus->OnMergePieces(nodeData);
         if (static_cast<int>(nodesToMerge.size()) >= MRG_CONSTANTS::MERGE_5_OBJECTIVE_AMOUNT) bus->OnMerge_5_Pieces(nodeData);
@@ -104,7 +103,7 @@ bool MRG_MergeManager::Merge(MRG_NodeData* nodeData, MRG_NodeData* underMeNodeDa
     Pieces nodesAfterMerge = GetAfterMergeNodes(*rested, index, upgraded, leftovers);
     SetAferMergeNodes(nodesAfterMerge);
     VisualiseAferMergeNodes(nodesAfterMerge);
-    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager())
+    if (MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>())
         energy->ReleaseEnergy(energy->FindItemsToUnlock(ReleasedEnergy(upgraded + leftovers, MergeHealingMultiplier()), *rested));
     return true;
 }
@@ -115,7 +114,7 @@ void MRG_MergeManager::VisualiseMergeNodes(const Pieces& nodesToMerge) {
 }
 
 void MRG_MergeManager::SetMergeNodes(const Pieces& nodesToMerge) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     for (const auto& x : nodesToMerge) {
         if (x->IsLocked()) x->VisualiseUnlockPiece();
         if (x->IsRocked) x->VisualiseDestroyRock();
@@ -125,7 +124,7 @@ void MRG_MergeManager::SetMergeNodes(const Pieces& nodesToMerge) {
 }
 
 std::shared_ptr<MRG_NodeData> MRG_MergeManager::PlaceNewRecord(MRG_ObjectTypeEnum type, BoardIndex index) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     auto record = std::make_shared<MRG_NodeData>();
     record->_mrg_ObjectTypeEnum = type;
     const BoardIndex cell = board ? board->FindNearestEmptyNodeByIndex(index).index : index;
@@ -180,7 +179,7 @@ MRG_MergeManager::Pieces MRG_MergeManager::GetAfterMergeNodes(const MRG_NodeData
 }
 
 void MRG_MergeManager::SetAferMergeNodes(Pieces& nodesAfterMerge) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return;
     for (auto& y : nodesAfterMerge) {
         const MergeLevelDataSheetObjectData cell = y->MergeObjectData() ? *y->MergeObjectData() : MergeLevelDataSheetObjectData();
@@ -199,7 +198,7 @@ void MRG_MergeManager::SetAferMergeNodes(Pieces& nodesAfterMerge) {
 }
 
 void MRG_MergeManager::VisualiseAferMergeNodes(const Pieces& nodesAfterMerge) {
-    MRG_EventManager* bus = MRG_Managers::MRG_EventManager();
+    MRG_EventManager* bus = Root::Reach<MRG_EventManager>();
     for (const auto& y : nodesAfterMerge) {
         if (MRG_ClickableNode* visual = y->ClickableNode()) {
             Root::Extensions::DoPulse(&visual->GetGameObject(), 1);

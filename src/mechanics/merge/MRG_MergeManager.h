@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "mechanics/merge/MRG_CONSTANTS.h"
 
@@ -51,3 +53,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_MergeManager> : FoundIncludingInactive<Merge::MRG_MergeManager> {};
+
+}  // namespace Root

@@ -11,7 +11,6 @@
 #include "mechanics/gameplay/BoardBordersController.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_NodeData.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
@@ -30,7 +29,7 @@ bool MRG_MoveOnBoardManager::PointerWorldPoint(engine::World& world, float depth
 
 void MRG_MoveOnBoardManager::Init() {
     Root::BoardBordersController* borders = Mechanics::BoardManager::Borders();
-    const MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    const MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     const float s = borders ? borders->SizeOfPiece : 0, d = s / 2;
     const float w = board ? static_cast<float>(board->boardSizeHorizontally) : 0;
     const float h = board ? static_cast<float>(board->boardSizeVertically) : 0;
@@ -143,7 +142,7 @@ void MRG_MoveOnBoardManager::FollowMousePosition() {
     FixVerticalPosition();
     FixHorizontalPosition();
 
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return;
     const BoardIndex index = board->GetPointFromPosition(visual->AnchoredPosition());
     const MRG_NodeData* cell = board->GetNode(index.x, index.y);
@@ -163,7 +162,7 @@ void MRG_MoveOnBoardManager::VisualizePotentialMergeItems() {
     ResetShine();
     actualMergeGroup.clear();
     MRG_NodeData* held = CurrentNode();
-    const MRG_MergeManager* rule = MRG_Managers::MRG_MergeManager();
+    const MRG_MergeManager* rule = Root::Reach<MRG_MergeManager>();
     if (!held || !rule) return;
     for (MRG_NodeData* record : rule->FindMergeGroupByNode(held, nullptr, 0)) actualMergeGroup.push_back(record->weak_from_this());
     if (static_cast<int>(actualMergeGroup.size()) < MRG_CONSTANTS::MIN_MERGE_COUNT) return;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -48,3 +50,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_MoveOnBoardManager> : FoundIncludingInactive<Merge::MRG_MoveOnBoardManager> {};
+
+}  // namespace Root

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,3 +30,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_MoveOnScreenManager> : FoundIncludingInactive<Merge::MRG_MoveOnScreenManager> {};
+
+}  // namespace Root

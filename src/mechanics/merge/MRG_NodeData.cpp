@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_ItemDescription.h"
 #include "mechanics/merge/MRG_IOManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MergeManager.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
@@ -34,7 +34,7 @@ engine::Vec2 MRG_NodeData::AnchoredPosition() const {
         MRG_ClickableNode* visual = ClickableNode();
         return visual ? visual->AnchoredPosition() : engine::Vec2{};
     }
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) return board->GetPositionFromPoint(IndexX, IndexY);
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) return board->GetPositionFromPoint(IndexX, IndexY);
     return Mechanics::NodeData::AnchoredPosition();
 }
 
@@ -81,8 +81,8 @@ BoardIndex VisualIndex(const MRG_ClickableNode& visual) { return {visual.IndexX(
 // taken meanwhile no longer stands on the grid: it neither checks nor counts, so a check
 // never empties a cell a new piece has taken.
 void MergeWhenResting(const std::weak_ptr<MRG_NodeData>& piece, const std::weak_ptr<MRG_NodeData>& under) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
-    MRG_MergeManager* rule = MRG_Managers::MRG_MergeManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
+    MRG_MergeManager* rule = Root::Reach<MRG_MergeManager>();
     if (!board || !rule) return;
     auto onGrid = [board](const std::shared_ptr<MRG_NodeData>& record) {
         return record && board->GetNode(record->IndexX, record->IndexY) == record.get();
@@ -102,16 +102,16 @@ void MRG_NodeData::MergeClickableNode_PointerDown() {
     singlePointerDownTime = visual->GetWorld().GetTime().RealTime();
     tapPosition = visual->AnchoredPosition();
     isMoving = true;
-    if (MRG_UIManager* ui = MRG_Managers::MRG_UIManager())
+    if (MRG_UIManager* ui = Root::Reach<MRG_UIManager>())
         if (MRG_IngameMenu* menu = ui->IngameMenu())
             if (MRG_HUD* hud = menu->MRG_CurrentHUD())
                 if (MRG_ItemDescription* description = hud->ItemDescription()) description->SetItemDescription(shared_from_this());
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (board) board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::ON_TOP, false);
     if (IsOutOfBoard) {
-        if (MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager())
+        if (MRG_MoveOnScreenManager* mover = Root::Reach<MRG_MoveOnScreenManager>())
             mover->SetCurrentNode(shared_from_this(), ObjectType() == MRG_ObjectTypeEnum::FLYING);
-    } else if (MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) {
+    } else if (MRG_MoveOnBoardManager* mover = Root::Reach<MRG_MoveOnBoardManager>()) {
         mover->SetCurrentNode(shared_from_this());
     }
 }
@@ -127,7 +127,7 @@ void MRG_NodeData::MergeClickableNode_PointerUp() {
     visual->SetDefaultOrderInLayer();
     const double elapsedMs = (visual->GetWorld().GetTime().RealTime() - singlePointerDownTime) * 1000.0;
     const engine::Vec2 at = visual->AnchoredPosition();
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     const BoardIndex newIndex = board ? board->GetPointFromPosition(board->FindNearestNode(at)) : oldIndex;
     const float dx = at.x - tapPosition.x, dy = at.y - tapPosition.y;
     if (elapsedMs < tapTime && std::sqrt(dx * dx + dy * dy) < MRG_ClickableNode::SizeOfPiece() / 2)
@@ -155,7 +155,7 @@ void MRG_NodeData::OnInsideBoardItemTap() {
 
 void MRG_NodeData::PointerUpOnNodeMove(BoardIndex newIndex) {
     if (IsOutOfBoard) return;
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return;
     const std::shared_ptr<MRG_NodeData> self = shared_from_this();
     const std::weak_ptr<MRG_NodeData> me = self;
@@ -169,7 +169,7 @@ void MRG_NodeData::PointerUpOnNodeMove(BoardIndex newIndex) {
     const BoardIndex dest = board->FindNearestEmptyNodeByIndex(target->Index()).index;
     if (!target->isMovable()) {
         MoveNodeToPoint(dest, [me, dest] {
-            MRG_BoardManager* b = MRG_Managers::MRG_BoardManager();
+            MRG_BoardManager* b = Root::Reach<MRG_BoardManager>();
             MRG_NodeData* there = b ? b->GetNode(dest.x, dest.y) : nullptr;
             MergeWhenResting(me, there ? there->weak_from_this() : std::weak_ptr<MRG_NodeData>());
         });
@@ -178,7 +178,7 @@ void MRG_NodeData::PointerUpOnNodeMove(BoardIndex newIndex) {
     const std::weak_ptr<MRG_NodeData> pushed = target;
     if (target->ObjectType() != MRG_ObjectTypeEnum::EMPTY) {
         target->MoveNodeToPoint(dest, [pushed, dest] {
-            MRG_BoardManager* b = MRG_Managers::MRG_BoardManager();
+            MRG_BoardManager* b = Root::Reach<MRG_BoardManager>();
             MRG_NodeData* there = b ? b->GetNode(dest.x, dest.y) : nullptr;
             MergeWhenResting(pushed, there ? there->weak_from_this() : std::weak_ptr<MRG_NodeData>());
         });
@@ -187,7 +187,7 @@ void MRG_NodeData::PointerUpOnNodeMove(BoardIndex newIndex) {
 }
 
 void MRG_NodeData::OnOutOfBoardtemTap() {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     MRG_ClickableNode* visual = ClickableNode();
     if (!board || !visual) return;
     // Measured where the cells are: the parent beside the board lies elsewhere, so the
@@ -210,7 +210,7 @@ void MRG_NodeData::OnOutOfBoardtemTap() {
 
 void MRG_NodeData::OnCatchFlyingObject() {
     MRG_ClickableNode* visual = ClickableNode();
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager(); board && visual)
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>(); board && visual)
         board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::BOARD, true);
     SetDefaultValues();
     ChangeName();
@@ -224,8 +224,8 @@ void MRG_NodeData::VisualiseCatchFlyingObject() {
 void MRG_NodeData::EndDraggingByCursor() {
     isMoving = false;
     if (!IsOutOfBoard) {
-        if (MRG_MoveOnBoardManager* mover = MRG_Managers::MRG_MoveOnBoardManager()) mover->EmptyCurrentNode();
-    } else if (MRG_MoveOnScreenManager* mover = MRG_Managers::MRG_MoveOnScreenManager()) {
+        if (MRG_MoveOnBoardManager* mover = Root::Reach<MRG_MoveOnBoardManager>()) mover->EmptyCurrentNode();
+    } else if (MRG_MoveOnScreenManager* mover = Root::Reach<MRG_MoveOnScreenManager>()) {
         mover->EmptyCurrentNode();
     }
 }
@@ -233,7 +233,7 @@ void MRG_NodeData::EndDraggingByCursor() {
 void MRG_NodeData::MoveNodeToPoint(BoardIndex index, std::function<void()> callback, float overrideVelocity,
                                    float overrideAcceleration, std::function<void()> onMove, bool changeIndex,
                                    bool moveImmediately) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (changeIndex) {
         SetIndex(index);
         if (board) board->SetBoardPiece(shared_from_this());
@@ -281,7 +281,7 @@ void MRG_NodeData::SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetDat
     }
     SetSpriteForItem(objectData);
     if (!_mergePieceData) Root::ROOT_DebugManager::LogError("mergePieceData == null, objectData: " + objectData.name);
-    else if (Merge::MRG_DiaryManager* diary = MRG_Managers::MRG_DiaryManager())
+    else if (Merge::MRG_DiaryManager* diary = Root::Reach<MRG_DiaryManager>())
         diary->UnlockDiaryItem(_mergePieceData->id, _mergePieceData->hierarchy);
     ChangeName();
     if (IsLocked() && IsRocked)
@@ -291,7 +291,7 @@ void MRG_NodeData::SetNode(MRG_NodeData& node, std::optional<MergePiecesSheetDat
 
 void MRG_NodeData::SetSpriteForItem(const MergeLevelDataSheetObjectData& objectData) {
     MRG_ClickableNode* visual = ClickableNode();
-    MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
+    MRG_IOManager* catalogue = Root::Reach<MRG_IOManager>();
     if (visual && catalogue) catalogue->GetBoardItemTextureByName(objectData.name, visual->_spriteRenderer.Get());
 }
 
@@ -303,7 +303,7 @@ void MRG_NodeData::ChangeName() {
 }
 
 MRG_NodeData* MRG_NodeData::GetNeighbour(MRG_Neighbour direction) const {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return nullptr;
     const int w = board->boardSizeHorizontally, h = board->boardSizeVertically;
     const int x = IndexX, y = IndexY;
@@ -346,12 +346,12 @@ void MRG_NodeData::SetMeFree() {
 
 void MRG_NodeData::VisualiseUnlockPiece() {
     if (MRG_ClickableNode* visual = ClickableNode()) visual->AnimateUnlock();
-    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnUnlockPiece(this);
+    if (MRG_EventManager* bus = Root::Reach<MRG_EventManager>()) bus->OnUnlockPiece(this);
 }
 
 void MRG_NodeData::VisualiseDestroyRock() {
     if (MRG_ClickableNode* visual = ClickableNode()) visual->AnimateUnlock();
-    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnDestroyRock(this);
+    if (MRG_EventManager* bus = Root::Reach<MRG_EventManager>()) bus->OnDestroyRock(this);
 }
 
 void MRG_NodeData::ShowHint() {
@@ -364,7 +364,7 @@ void MRG_NodeData::IdleAnimations() {
 
 std::shared_ptr<MRG_NodeData> MRG_NodeData::SetItemOutsideBoard(float x, float y, const std::string& id,
                                                                 MRG_ObjectLocationEnum location) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return nullptr;
     auto plain = std::make_shared<MRG_NodeData>();
     MRG_ClickableNode* visual = board->MakeNewClickableNode(plain, id, location);
@@ -394,7 +394,7 @@ void MRG_NodeData_Abyss::SetDefaultValues() {
 
 void MRG_NodeData_Abyss::SetSpriteForItem(const MergeLevelDataSheetObjectData&) {
     MRG_ClickableNode* visual = ClickableNode();
-    MRG_IOManager* catalogue = MRG_Managers::MRG_IOManager();
+    MRG_IOManager* catalogue = Root::Reach<MRG_IOManager>();
     if (visual && catalogue)
         if (engine::SpriteRenderer* face = visual->_spriteRenderer.Get()) face->sprite = catalogue->InvisibleSprite;
 }

@@ -1,6 +1,7 @@
 #include "mechanics/merge/MRG_NodeData_Coin.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
@@ -10,7 +11,6 @@
 #include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_LevelManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 
 namespace Merge {
 
@@ -36,15 +36,15 @@ void MRG_NodeData_Coin::OnInsideBoardItemTap() {
 void MRG_NodeData_Coin::CollectCoin() {
     // Kept alive through the steps: the reset below replaces this record in the grid.
     const std::shared_ptr<MRG_NodeData> self = shared_from_this();
-    MRG_EventManager* bus = MRG_Managers::MRG_EventManager();
+    MRG_EventManager* bus = Root::Reach<MRG_EventManager>();
     if (bus) bus->OnCollectCoin(coinData.amount);
-    if (MRG_LevelManager* level = MRG_Managers::MRG_LevelManager())
+    if (MRG_LevelManager* level = Root::Reach<MRG_LevelManager>())
         if (Mechanics::BaseGameplayCore* core = level->MainGameplay()) {
             MRG_ClickableNode* visual = ClickableNode();
             core->AddScore(coinData.amount, visual ? &visual->GetGameObject() : nullptr, true, false);
         }
     ResetItemDescriptionOf(*this);
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->WaitAndResetNode(self);
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) board->WaitAndResetNode(self);
     if (bus) bus->OnCollectPiece(this);
     VisualizeCollectCoin();
 }

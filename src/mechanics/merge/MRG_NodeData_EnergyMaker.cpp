@@ -1,9 +1,9 @@
 #include "mechanics/merge/MRG_NodeData_EnergyMaker.h"
 
+#include "core/Reach.h"
 #include "mechanics/merge/MRG_BoardManager.h"
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_CurrentHud.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
 
 namespace Merge {
@@ -13,7 +13,7 @@ namespace {
 void EndEmerging(MRG_NodeData_EnergyOrb& orb) {
     orb.StopCreateOrbAnimation();
     MRG_ClickableNode* visual = orb.ClickableNode();
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (visual && board) board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::BOARD, false);
 }
 
@@ -51,7 +51,7 @@ std::shared_ptr<MRG_NodeData> MRG_NodeData_EnergyMaker::CreateNewNodeOnBoard(con
     orb->Mechanics::NodeData::Init(IndexX, IndexY, AnchoredPosition());
     orb->StartCreateOrbAnimation();
     MRG_ClickableNode* visual = orb->ClickableNode();
-    if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager(); visual && board)
+    if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>(); visual && board)
         board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::BOARD_ORB_HEALING, false);
     std::weak_ptr<MRG_NodeData_EnergyOrb> emerging = orb;
     std::weak_ptr<MRG_NodeData> maker = weak_from_this();

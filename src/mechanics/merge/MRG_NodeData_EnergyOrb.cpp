@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,8 +13,8 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_CurrentHud.h"
+#include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
-#include "mechanics/merge/MRG_Managers.h"
 
 namespace Merge {
 
@@ -67,8 +68,8 @@ void MRG_NodeData_EnergyOrb::OnInsideBoardItemTap() {
 
 void MRG_NodeData_EnergyOrb::FlyToLockedItem() {
     const std::shared_ptr<MRG_NodeData_EnergyOrb> self = Self();
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
-    MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
+    MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>();
     StartReleaseEnergyAnimation();
     isStatic = true;
     if (energy) energy->AddEnergyOrbInAction(self);
@@ -90,7 +91,7 @@ void MRG_NodeData_EnergyOrb::MoveAndUnlock(MRG_NodeData& target) {
     const MRG_EnergyManager::ItemToUnlock item(&target, GetUnlockAmount(target.LockLevel()));
     target.IsVisitedByEnergy = true;
     MRG_ClickableNode* visual = ClickableNode();
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (visual && board) board->SetOrderInLayer(*visual, MRG_ObjectLocationEnum::BOARD_ORB_HEALING, false);
     energyOrbData.amount -= item.Amount;
 
@@ -124,13 +125,13 @@ void MRG_NodeData_EnergyOrb::MoveAndUnlock(MRG_NodeData& target) {
 
 void MRG_NodeData_EnergyOrb::OnNewOrbReachTarget(const MRG_EnergyManager::ItemToUnlock& item, BoardIndex index) {
     const std::shared_ptr<MRG_NodeData_EnergyOrb> self = Self();
-    MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager();
+    MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>();
     if (MRG_NodeData* target = item.MRG_NodeData; target && target->ClickableNode()) {
         target->IsVisitedByEnergy = false;
         if (energy) energy->ReleaseEnergy(item);
     }
     if (energyOrbData.amount > 0)
-        if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) {
+        if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) {
             const NodeSearch search = board->FindNearestLockedNodeByIndex(index);
             if (MRG_NodeData* next = search.found ? board->GetNode(search.index.x, search.index.y) : nullptr) {
                 MoveAndUnlock(*next);
@@ -141,7 +142,7 @@ void MRG_NodeData_EnergyOrb::OnNewOrbReachTarget(const MRG_EnergyManager::ItemTo
 }
 
 void MRG_NodeData_EnergyOrb::Finish() {
-    if (MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager()) energy->RemoveEnergyOrbInAction(*this);
+    if (MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>()) energy->RemoveEnergyOrbInAction(*this);
     StopReleaseEnergyAnimation();
     ResetItemDescriptionOf(*this);
     if (MRG_ClickableNode* visual = ClickableNode()) visual->GetWorld().Destroy(&visual->GetGameObject());

@@ -1,5 +1,6 @@
 #include "mechanics/merge/MRG_NodeData_Flying.h"
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "mechanics/gameplay/BoardBordersController.h"
@@ -7,7 +8,6 @@
 #include "mechanics/merge/MRG_ClickableNode.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_FlyingManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 
 namespace Merge {
 
@@ -23,8 +23,8 @@ void MRG_NodeData_Flying::PointerUpOnNodeMove(BoardIndex newIndex) {
 
 void MRG_NodeData_Flying::CatchFlyingObject() {
     isStatic = true;
-    if (MRG_FlyingManager* flying = MRG_Managers::MRG_FlyingManager()) flying->ForgetFlyingObject(*this);
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    if (MRG_FlyingManager* flying = Root::Reach<MRG_FlyingManager>()) flying->ForgetFlyingObject(*this);
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     MRG_ClickableNode* visual = ClickableNode();
     if (!board || !visual) return;
     // Measured where the cells are, as the board parent sees the object.
@@ -58,7 +58,7 @@ void MRG_NodeData_Flying::OnCatchFlyingObject() {
 
 void MRG_NodeData_Flying::VisualiseCatchFlyingObject() {
     // In place of the bubble's release: a caught object was never in a bubble.
-    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnCatchFlyingObject(this);
+    if (MRG_EventManager* bus = Root::Reach<MRG_EventManager>()) bus->OnCatchFlyingObject(this);
 }
 
 bool MRG_NodeData_Flying::IsItemOutOfScreen() const {

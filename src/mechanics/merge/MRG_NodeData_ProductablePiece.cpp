@@ -2,6 +2,7 @@
 
 #include "content/SheetReader.h"
 #include "core/Extensions.h"
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,7 +12,6 @@
 #include "mechanics/merge/MRG_ConfigSpreadsheet.h"
 #include "mechanics/merge/MRG_CurrentHud.h"
 #include "mechanics/merge/MRG_EventManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_PiecesFactory.h"
 #include "mechanics/merge/MRG_ProductablePiecesSheet.h"
 
@@ -136,7 +136,7 @@ void MRG_NodeData_ProductablePiece::Produce() {
     const bool timed = isDoubleTap;
     if (!timed) LoseLife();
     VisualiseStartProduceOnProductableItem();
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     for (int i = 0; i < count; ++i) {
         std::string name = Root::StringExtension::ToLowerInvariant(RandomizeItem());
         if (timed) {
@@ -167,7 +167,7 @@ engine::Routine MRG_NodeData_ProductablePiece::ProduceAfterWait(std::weak_ptr<MR
 void MRG_NodeData_ProductablePiece::PlaceProduct(const std::string& name) {
     // The empty name (every weight 0, or a draw past them) makes nothing.
     if (name.empty()) return;
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return;
     std::shared_ptr<MRG_NodeData> product;
     bool onBoard = false;
@@ -182,12 +182,12 @@ void MRG_NodeData_ProductablePiece::PlaceProduct(const std::string& name) {
     if (MRG_ClickableNode* visual = product->ClickableNode(); visual && onBoard)
         Root::Extensions::DoPulse(&visual->GetGameObject(), 1);
     producedNodes.push_back(product);
-    if (MRG_EventManager* bus = MRG_Managers::MRG_EventManager()) bus->OnProducePiece(product.get());
+    if (MRG_EventManager* bus = Root::Reach<MRG_EventManager>()) bus->OnProducePiece(product.get());
 }
 
 std::shared_ptr<MRG_NodeData> MRG_NodeData_ProductablePiece::CreateNewNodeOnBoard(const std::string& item,
                                                                                   BoardIndex index) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return nullptr;
     auto plain = std::make_shared<MRG_NodeData>();
     plain->Init(index.x, index.y, board->GetPositionFromPoint(index.x, index.y));
@@ -206,7 +206,7 @@ std::shared_ptr<MRG_NodeData> MRG_NodeData_ProductablePiece::CreateNewNodeOnBoar
 }
 
 std::shared_ptr<MRG_NodeData> MRG_NodeData_ProductablePiece::CreateNewNodeNearBoard(const std::string& item) {
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board) return nullptr;
     const engine::Vec2 at = board->GetRandomPositionOutsideBoard();
     std::shared_ptr<MRG_NodeData> piece = SetItemOutsideBoard(at.x, at.y, item, MRG_ObjectLocationEnum::OUTSIDE);
@@ -221,7 +221,7 @@ std::shared_ptr<MRG_NodeData> MRG_NodeData_ProductablePiece::CreateNewNodeNearBo
 
 void MRG_NodeData_ProductablePiece::StopProduction() {
     if (ProduceRoutine.IsRunning())
-        if (MRG_BoardManager* board = MRG_Managers::MRG_BoardManager()) board->StopRoutine(ProduceRoutine);
+        if (MRG_BoardManager* board = Root::Reach<MRG_BoardManager>()) board->StopRoutine(ProduceRoutine);
     ProduceRoutine = {};
     VisualiseStopProduceOnProductableItem();
 }
@@ -241,7 +241,7 @@ void MRG_NodeData_ProductablePiece::VisualizeEndProduction() {
         return;
     }
     ResetItemDescriptionOf(*this);
-    MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (board) board->DropVisual(*this);
     CountObjective();
     // The board's removal empties the cell at the frame's end and expects no visual meanwhile.
@@ -249,7 +249,7 @@ void MRG_NodeData_ProductablePiece::VisualizeEndProduction() {
 }
 
 void MRG_NodeData_ProductablePiece::CountObjective() {
-    MRG_EventManager* bus = MRG_Managers::MRG_EventManager();
+    MRG_EventManager* bus = Root::Reach<MRG_EventManager>();
     if (!bus) return;
     if (isDoubleTap) bus->OnHarvestFromPiece(this);
     if (ObjectType() == MRG_ObjectTypeEnum::CRATE) bus->OnOpenCrate(this);

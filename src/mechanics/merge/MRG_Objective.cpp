@@ -4,11 +4,11 @@
 
 #include "core/Extensions.h"
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/merge/MRG_EventManager.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_LevelManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_NodeData.h"
 
 namespace Merge {
@@ -43,7 +43,7 @@ void MRG_Objective::Complete(bool success) {
     FinishObjective();
     AnimateObjective();
     if (ObjectiveOrderEnum == OrderEnum::MAIN)
-        if (MRG_LevelManager* level = MRG_Managers::MRG_LevelManager()) level->EndLevel();
+        if (MRG_LevelManager* level = Root::Reach<MRG_LevelManager>()) level->EndLevel();
 }
 
 void MRG_Objective::FinishObjective() {
@@ -83,7 +83,7 @@ void MRG_Objective::CountPiece(MRG_NodeData* piece) {
 
 void MRG_Objective::SubscribeTo(BusEvent event, std::function<void(MRG_NodeData*)> handler) {
     UnsubscribeFromBus();
-    MRG_EventManager* bus = MRG_Managers::MRG_EventManager();
+    MRG_EventManager* bus = Root::Reach<MRG_EventManager>();
     if (!bus) return;
     bus_.Reset(bus);
     event_ = event;

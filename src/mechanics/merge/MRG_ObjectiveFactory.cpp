@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 
 namespace Merge {
@@ -63,7 +63,7 @@ MRG_ObjectiveTypeEnum MRG_ObjectiveFactory::GetObjectiveTypeEnum(std::string_vie
 MRG_Objective* MRG_ObjectiveFactory::CreateObjective(const std::string& name, const std::string& parameters,
                                                      engine::GameObject* owner) {
     if (!owner)
-        if (MRG_ObjectivesManager* manager = MRG_Managers::MRG_ObjectivesManager()) owner = &manager->GetGameObject();
+        if (MRG_ObjectivesManager* manager = Root::Reach<MRG_ObjectivesManager>()) owner = &manager->GetGameObject();
     if (!owner) return nullptr;
     MRG_Objective* objective = AddKind(*owner, GetObjectiveTypeEnum(name));
     SetObjectiveParameters(parameters, objective);

@@ -13,7 +13,6 @@
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_HudObjective.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectiveFactory.h"
 #include "mechanics/merge/MRG_UIManager.h"
@@ -138,7 +137,7 @@ void MRG_ObjectivesManager::ResetObjectives() {
 
 MRG_ObjectivesManager::HudSlots MRG_ObjectivesManager::CurrentHudSlots() {
     HudSlots slots;
-    const MRG_UIManager* ui = MRG_Managers::MRG_UIManager();
+    const MRG_UIManager* ui = Root::Reach<MRG_UIManager>();
     const MRG_IngameMenu* menu = ui ? ui->IngameMenu() : nullptr;
     const MRG_HUD* hud = menu ? menu->MRG_CurrentHUD() : nullptr;
     if (!hud) return slots;

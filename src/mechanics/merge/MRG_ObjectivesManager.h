@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "mechanics/merge/MRG_LevelObjectives.h"
@@ -52,3 +54,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_ObjectivesManager> : FoundIncludingInactive<Merge::MRG_ObjectivesManager> {};
+
+}  // namespace Root

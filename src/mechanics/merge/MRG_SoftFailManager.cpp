@@ -9,7 +9,6 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_NodeData_EnergyOrb.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "screens/ROOT_SettingsPopup.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/ROOT_LangManager.h"
@@ -25,7 +24,7 @@ const std::string SOFT_FAIL_MESSAGE = "Open shop or quit the level";
 }  // namespace
 
 void MRG_SoftFailManager::Init() {
-    const MRG_ConfigManager* configs = MRG_Managers::MRG_ConfigManager();
+    const MRG_ConfigManager* configs = Root::Reach<MRG_ConfigManager>();
     const MRG_MainConfig* config = configs ? configs->MainConfig() : nullptr;
     if (config && config->EnableSoftFail) StartCheckSoftFailRoutine();
 }
@@ -38,9 +37,9 @@ void MRG_SoftFailManager::StopCheckSoftFailRoutine() {
 
 bool MRG_SoftFailManager::CheckSoftFail() const {
     // A board not built yet is not stuck.
-    const MRG_BoardManager* board = MRG_Managers::MRG_BoardManager();
+    const MRG_BoardManager* board = Root::Reach<MRG_BoardManager>();
     if (!board || !board->HasGrid()) return false;
-    if (const MRG_HintManager* hints = MRG_Managers::MRG_HintManager()) {
+    if (const MRG_HintManager* hints = Root::Reach<MRG_HintManager>()) {
         const std::optional<MRG_HintManager::Groups> groups = hints->GetGroupsToHint();
         if (groups && !groups->empty()) return false;
     }
@@ -52,7 +51,7 @@ bool MRG_SoftFailManager::CheckSoftFail() const {
 
 std::vector<std::shared_ptr<MRG_NodeData>> MRG_SoftFailManager::GetGroupInAction() const {
     std::vector<std::shared_ptr<MRG_NodeData>> flying;
-    if (const MRG_EnergyManager* energy = MRG_Managers::MRG_EnergyManager())
+    if (const MRG_EnergyManager* energy = Root::Reach<MRG_EnergyManager>())
         for (std::shared_ptr<MRG_NodeData_EnergyOrb>& orb : energy->OrbsInAction()) flying.push_back(std::move(orb));
     return flying;
 }
@@ -60,7 +59,7 @@ std::vector<std::shared_ptr<MRG_NodeData>> MRG_SoftFailManager::GetGroupInAction
 engine::Routine MRG_SoftFailManager::CheckSoftFailRoutine() {
     co_await engine::NextFrame{};
     // A level left or cleared has no board to be stuck on.
-    const MRG_LevelManager* running = MRG_Managers::MRG_LevelManager();
+    const MRG_LevelManager* running = Root::Reach<MRG_LevelManager>();
     if (running && !running->MergeManagersLoaded) co_return;
     if (!CheckSoftFail()) {
         StartCheckSoftFailRoutine();
@@ -68,7 +67,7 @@ engine::Routine MRG_SoftFailManager::CheckSoftFailRoutine() {
     }
     // Game time: the wait halts while the game clock stands.
     co_await engine::WaitSeconds{STUCK_WAIT_SECONDS};
-    const MRG_LevelManager* level = MRG_Managers::MRG_LevelManager();
+    const MRG_LevelManager* level = Root::Reach<MRG_LevelManager>();
     if (level && level->IsLevelCompleted()) {
         StopCheckSoftFailRoutine();
         co_return;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -40,3 +42,11 @@ private:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_SoftFailManager> : FoundIncludingInactive<Merge::MRG_SoftFailManager> {};
+
+}  // namespace Root

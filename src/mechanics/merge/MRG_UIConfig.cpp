@@ -1,14 +1,14 @@
 #include "mechanics/merge/MRG_UIConfig.h"
 
+#include "core/Reach.h"
 #include "core/StringExtension.h"
 #include "mechanics/merge/MRG_ConfigManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_SheetData.h"
 
 namespace Merge {
 
 void MRG_UIConfig::Start() {
-    if (Merge::MRG_ConfigManager* config = MRG_Managers::MRG_ConfigManager()) config->SetUIConfig(this);
+    if (Merge::MRG_ConfigManager* config = Root::Reach<MRG_ConfigManager>()) config->SetUIConfig(this);
 }
 
 const std::string& MRG_UIConfig::GetClickableNode(const MergePiecesSheetData* row) const {

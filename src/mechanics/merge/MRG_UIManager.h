@@ -1,4 +1,6 @@
 #pragma once
+#include "core/FindCachedIncludingInactive.h"
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/BaseUIManager.h"
 
@@ -26,3 +28,11 @@ public:
 };
 
 }  // namespace Merge
+
+namespace Root {
+
+// Found in the loaded scenes, switched-off objects included.
+template <>
+struct Lookup<Merge::MRG_UIManager> : FoundIncludingInactive<Merge::MRG_UIManager> {};
+
+}  // namespace Root

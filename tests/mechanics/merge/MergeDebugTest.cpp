@@ -7,6 +7,7 @@
 #include "core/CONSTANTS.h"
 #include "core/ROOT_DebugManager.h"
 #include "content/ROOT_LevelSettings.h"
+#include "core/Reach.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "mechanics/merge/MRG_HUD.h"
 #include "mechanics/merge/MRG_IngameMenu.h"
 #include "mechanics/merge/MRG_LevelManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_Objective.h"
 #include "mechanics/merge/MRG_ObjectivesManager.h"
 #include "mechanics/merge/MRG_UIManager.h"
@@ -313,7 +313,7 @@ TEST_F(MergeDebugCompletion, WithoutAnObjectivesManagerOneIsLentForTheRewardsAnd
     ASSERT_FALSE(record->stars.empty());
     EXPECT_GE(record->stars.front(), 0);
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(MRG_Managers::MRG_ObjectivesManager(), nullptr);
+    EXPECT_EQ(Root::Reach<MRG_ObjectivesManager>(), nullptr);
     EXPECT_TRUE(debug->GetGameObject().GetComponents<MRG_Objective>().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/BalanceParameter.h"
+#include "core/Reach.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -12,7 +13,6 @@
 #include "mechanics/merge/MRG_CoinSheet.h"
 #include "mechanics/merge/MRG_EnergyManager.h"
 #include "mechanics/merge/MRG_EnergyOrbSheet.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_ProductablePiecesSheet.h"
 #include "mechanics/merge/MergeBoardFixture.h"
@@ -92,7 +92,7 @@ protected:
         borders->TopBorder = 5;
         borders->BottomBorder = -5;
         // The follower takes the play area when it starts a level.
-        if (Merge::MRG_MoveOnBoardManager* mover = Merge::MRG_Managers::MRG_MoveOnBoardManager()) mover->Init();
+        if (Merge::MRG_MoveOnBoardManager* mover = Root::Reach<Merge::MRG_MoveOnBoardManager>()) mover->Init();
         Frames(1);
     }
     // A press and a release one frame later on the centre of cell (x, y).

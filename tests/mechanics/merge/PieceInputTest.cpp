@@ -11,7 +11,6 @@
 #include "engine/render/RenderSystem.h"
 #include "mechanics/gameplay/COMMON_Services.h"
 #include "mechanics/merge/MRG_InputManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_MoveOnBoardManager.h"
 #include "mechanics/merge/MRG_MoveOnScreenManager.h"
 

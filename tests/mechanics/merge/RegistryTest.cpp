@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Reach.h"
 #include "support/FakeAppRoot.h"
 #include "content/ROOT_MainSpreadSheet.h"
 #include "engine/core/GameObject.h"
@@ -22,14 +23,12 @@
 #include "mechanics/merge/MRG_LevelManager.h"
 #include "mechanics/merge/MRG_MainConfig.h"
 #include "mechanics/merge/MRG_MainManager.h"
-#include "mechanics/merge/MRG_Managers.h"
 #include "mechanics/merge/MRG_FrameworkSubclasses.h"
 #include "mechanics/merge/MRG_PlayerProfile.h"
 #include "mechanics/merge/MergeMechanic.h"
 
 namespace {
 
-using Merge::MRG_Managers;
 
 class MergeRegistryTest : public ::testing::Test {
 protected:
@@ -42,42 +41,42 @@ TEST_F(MergeRegistryTest, AManagerOnAnInactiveObjectIsFoundAndKept) {
     engine::GameObject* managers = world.CreateObject("Mechanic_MRG");
     managers->SetActive(false);
     auto* bus = managers->AddComponent<Merge::MRG_EventManager>();
-    EXPECT_EQ(MRG_Managers::MRG_EventManager(), bus);
+    EXPECT_EQ(Root::Reach<Merge::MRG_EventManager>(), bus);
     // A second bus made later does not take the first one's place.
     world.CreateObject("Other")->AddComponent<Merge::MRG_EventManager>();
-    EXPECT_EQ(MRG_Managers::MRG_EventManager(), bus);
+    EXPECT_EQ(Root::Reach<Merge::MRG_EventManager>(), bus);
 }
 
 TEST_F(MergeRegistryTest, AMissingManagerIsSearchedAgainOnceTheScenesChange) {
-    EXPECT_EQ(MRG_Managers::MRG_LevelManager(), nullptr);
-    EXPECT_EQ(MRG_Managers::MRG_LevelManager(), nullptr);
+    EXPECT_EQ(Root::Reach<Merge::MRG_LevelManager>(), nullptr);
+    EXPECT_EQ(Root::Reach<Merge::MRG_LevelManager>(), nullptr);
     // Made on an object that is switched off from the start: still found.
     engine::GameObject* orchard = world.CreateObject("Orchard");
     orchard->SetActive(false);
     auto* levelManager = orchard->AddComponent<Merge::MRG_LevelManager>();
-    EXPECT_EQ(MRG_Managers::MRG_LevelManager(), levelManager);
+    EXPECT_EQ(Root::Reach<Merge::MRG_LevelManager>(), levelManager);
 }
 
 TEST_F(MergeRegistryTest, ADestroyedManagerGivesWayToTheNextOne) {
     auto* first = world.CreateObject("A")->AddComponent<Merge::MRG_ConfigManager>();
     auto* second = world.CreateObject("B")->AddComponent<Merge::MRG_ConfigManager>();
-    EXPECT_EQ(MRG_Managers::MRG_ConfigManager(), first);
+    EXPECT_EQ(Root::Reach<Merge::MRG_ConfigManager>(), first);
     world.Destroy(first->gameObject());
     Step();
-    EXPECT_EQ(MRG_Managers::MRG_ConfigManager(), second);
+    EXPECT_EQ(Root::Reach<Merge::MRG_ConfigManager>(), second);
     world.Destroy(second->gameObject());
     Step();
-    EXPECT_EQ(MRG_Managers::MRG_ConfigManager(), nullptr);
+    EXPECT_EQ(Root::Reach<Merge::MRG_ConfigManager>(), nullptr);
 }
 
 TEST_F(MergeRegistryTest, EachWorldKeepsItsOwnManagers) {
     auto* mine = world.CreateObject("A")->AddComponent<Merge::MRG_SheetManager>();
-    EXPECT_EQ(MRG_Managers::MRG_SheetManager(), mine);
+    EXPECT_EQ(Root::Reach<Merge::MRG_SheetManager>(), mine);
     {
         engine::World other;
-        EXPECT_EQ(MRG_Managers::MRG_SheetManager(), nullptr);
+        EXPECT_EQ(Root::Reach<Merge::MRG_SheetManager>(), nullptr);
     }
-    EXPECT_EQ(MRG_Managers::MRG_SheetManager(), mine);
+    EXPECT_EQ(Root::Reach<Merge::MRG_SheetManager>(), mine);
 }
 
 TEST_F(MergeRegistryTest, TheMainConfigurationHasItsDefaultsAndHandsItselfToTheConfigurationManager) {
@@ -109,7 +108,7 @@ TEST_F(MergeRegistryTest, SceneValuesTakeThePlaceOfTheDefaults) {
     world.FinishSceneLoad(scene);
     Step();
     for (const auto& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
-    Merge::MRG_ConfigManager* configManager = MRG_Managers::MRG_ConfigManager();
+    Merge::MRG_ConfigManager* configManager = Root::Reach<Merge::MRG_ConfigManager>();
     ASSERT_NE(configManager, nullptr);
     const Merge::MRG_MainConfig* config = configManager->MainConfig();
     ASSERT_NE(config, nullptr);

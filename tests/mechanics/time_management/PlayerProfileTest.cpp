@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsModel.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/BaseGameplayCore.h"
 #include "mechanics/gameplay/ROOT_Objective.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "progress/CurrencyFixture.h"
 #include "progress/LevelData.h"
@@ -227,7 +227,7 @@ TEST_F(PlayerProfileTest, LevelDataIsTheTimeManagementRecordOrNothing) {
     EXPECT_NE(tmProfile.GetLevelData("1_1"), nullptr);
     EXPECT_EQ(tmProfile.GetLevelData("9_9"), nullptr);  // no entry in the slot
     EXPECT_EQ(tmProfile.GetLevelData("4_1"), nullptr);  // another mechanic's record
-    EXPECT_EQ(TimeManagement::TM_Managers::PlayerProfile()->GetLevelData("1_1"), tmProfile.GetLevelData("1_1"));
+    EXPECT_EQ(Root::Reach<TimeManagement::TM_PlayerProfile>()->GetLevelData("1_1"), tmProfile.GetLevelData("1_1"));
 }
 
 TEST_F(PlayerProfileTest, AStarIsSetOnlyWhenReachedAndStoredLower) {

@@ -2,12 +2,12 @@
 // lives and found again after it is destroyed.
 #include <gtest/gtest.h>
 
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
 #include "framework/MechanicsConnector.h"
 #include "framework/MechanicsTypes.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/shell/TM_ShellComponents.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_TutorialManager.h"
@@ -21,7 +21,6 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
@@ -37,34 +36,34 @@ protected:
 };
 
 TEST_F(RegistryTest, AManagerIsKeptUntilItIsDestroyedThenFoundAgain) {
-    EXPECT_EQ(TM_Managers::EventManager(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_EventManager>(), nullptr);
     auto* first = world.CreateObject("Mechanic_TM")->AddComponent<TM_EventManager>();
-    EXPECT_EQ(TM_Managers::EventManager(), first);
+    EXPECT_EQ(Root::Reach<TM_EventManager>(), first);
 
     auto* second = world.CreateObject("Other")->AddComponent<TM_EventManager>();
-    EXPECT_EQ(TM_Managers::EventManager(), first);  // the kept one, not a search
+    EXPECT_EQ(Root::Reach<TM_EventManager>(), first);  // the kept one, not a search
 
     world.Destroy(first->gameObject());
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::EventManager(), second);
+    EXPECT_EQ(Root::Reach<TM_EventManager>(), second);
 
     world.Destroy(second->gameObject());
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::EventManager(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_EventManager>(), nullptr);
 }
 
 // The shell knows the guidance's UI manager only as its screens; it finds it like any
 // manager, and loses it with its object.
 TEST_F(RegistryTest, TheShellFindsTheUIManagerAsItsScreens) {
-    EXPECT_EQ(TM_Managers::Screens(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_ShellScreens>(), nullptr);
     auto* ui = world.CreateObject("Mechanic_TM")->AddComponent<TM_UIManager>();
-    EXPECT_EQ(TM_Managers::Screens(), static_cast<TM_ShellScreens*>(ui));
-    EXPECT_EQ(TM_GuidanceManagers::UIManager(), ui);
+    EXPECT_EQ(Root::Reach<TM_ShellScreens>(), static_cast<TM_ShellScreens*>(ui));
+    EXPECT_EQ(Root::Reach<TM_UIManager>(), ui);
 
     world.Destroy(ui->gameObject());
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::Screens(), nullptr);
-    EXPECT_EQ(TM_GuidanceManagers::UIManager(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_ShellScreens>(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_UIManager>(), nullptr);
 }
 
 TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
@@ -75,12 +74,12 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     auto* ui = managers->AddComponent<TM_UIManager>();
     auto* hints = managers->AddComponent<TM_HintManager>();
     auto* tutorials = managers->AddComponent<TM_TutorialManager>();
-    EXPECT_EQ(TM_Managers::MainManager(), main);
-    EXPECT_EQ(TM_Managers::ConfigManager(), config);
-    EXPECT_EQ(TM_Managers::BalanceManager(), balance);
-    EXPECT_EQ(TM_GuidanceManagers::UIManager(), ui);
-    EXPECT_EQ(TM_GuidanceManagers::HintManager(), hints);
-    EXPECT_EQ(TM_GuidanceManagers::TutorialManager(), tutorials);
+    EXPECT_EQ(Root::Reach<TM_MainManager>(), main);
+    EXPECT_EQ(Root::Reach<TM_ConfigManager>(), config);
+    EXPECT_EQ(Root::Reach<TM_BalanceManager>(), balance);
+    EXPECT_EQ(Root::Reach<TM_UIManager>(), ui);
+    EXPECT_EQ(Root::Reach<TM_HintManager>(), hints);
+    EXPECT_EQ(Root::Reach<TM_TutorialManager>(), tutorials);
 
     // The other managers, each on an object of its own.
     auto* levels = world.CreateObject("Levels")->AddComponent<TM_LevelManager>();
@@ -89,12 +88,12 @@ TEST_F(RegistryTest, EachAccessorFindsItsOwnManager) {
     auto* debug = world.CreateObject("Debug")->AddComponent<TM_DebugManager>();
     auto* vfx = world.CreateObject("Vfx")->AddComponent<TM_VFXManager>();
     auto* audio = world.CreateObject("Audio")->AddComponent<TM_AudioManager>();
-    EXPECT_EQ(TM_Managers::LevelManager(), levels);
-    EXPECT_EQ(TM_Managers::OrderManager(), orders);
-    EXPECT_EQ(TM_Managers::OperativeActionManager(), actions);
-    EXPECT_EQ(TM_Managers::DebugManager(), debug);
-    EXPECT_EQ(TM_Managers::VFXManager(), vfx);
-    EXPECT_EQ(TM_Managers::AudioManager(), audio);
+    EXPECT_EQ(Root::Reach<TM_LevelManager>(), levels);
+    EXPECT_EQ(Root::Reach<TM_OrderManager>(), orders);
+    EXPECT_EQ(Root::Reach<TM_OperativeActionManager>(), actions);
+    EXPECT_EQ(Root::Reach<TM_DebugManager>(), debug);
+    EXPECT_EQ(Root::Reach<TM_VFXManager>(), vfx);
+    EXPECT_EQ(Root::Reach<TM_AudioManager>(), audio);
 }
 
 TEST_F(RegistryTest, ASecondTimelineIsIgnoredWhileTheFirstLives) {
@@ -102,18 +101,18 @@ TEST_F(RegistryTest, ASecondTimelineIsIgnoredWhileTheFirstLives) {
     auto* second = world.CreateObject("Timeline_2")->AddComponent<TM_Timeline>();
     // Each timeline offers itself when it starts: the first one is kept.
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::Timeline(), first);
-    TM_Managers::SetTimeline(second);
-    EXPECT_EQ(TM_Managers::Timeline(), first);
+    EXPECT_EQ(Root::Reach<TM_Timeline>(), first);
+    TM_Timeline::Hold(second);
+    EXPECT_EQ(Root::Reach<TM_Timeline>(), first);
 
     world.Destroy(first->gameObject());
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::Timeline(), nullptr);
-    TM_Managers::SetTimeline(second);
-    EXPECT_EQ(TM_Managers::Timeline(), second);
+    EXPECT_EQ(Root::Reach<TM_Timeline>(), nullptr);
+    TM_Timeline::Hold(second);
+    EXPECT_EQ(Root::Reach<TM_Timeline>(), second);
     world.Destroy(second->gameObject());
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(TM_Managers::Timeline(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_Timeline>(), nullptr);
 }
 
 TEST_F(RegistryTest, TheMechanicsRegistryMakesTheTimeManagementProfile) {
@@ -138,13 +137,13 @@ TEST_F(RegistryTest, AnInactiveManagerIsNotFound) {
     engine::GameObject* managers = world.CreateObject("Mechanic_TM");
     managers->AddComponent<TM_BalanceManager>();
     managers->SetActive(false);
-    EXPECT_EQ(TM_Managers::BalanceManager(), nullptr);
+    EXPECT_EQ(Root::Reach<TM_BalanceManager>(), nullptr);
 }
 
 TEST_F(RegistryTest, ThePlayerProfileIsMadeOnceWithoutAScene) {
-    TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+    TM_PlayerProfile* profile = Root::Reach<TM_PlayerProfile>();
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(TM_Managers::PlayerProfile(), profile);
+    EXPECT_EQ(Root::Reach<TM_PlayerProfile>(), profile);
 }
 
 }  // namespace

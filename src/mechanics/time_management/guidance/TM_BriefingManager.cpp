@@ -8,10 +8,10 @@
 #include "content/ROOT_MainSpreadSheet.h"
 #include "content/ROOT_StoryLevelsSheet.h"
 #include "content/ROOT_StreamingAssetsManager.h"
-#include "core/FindCached.h"
 #include "core/IAppRoot.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
+#include "core/WithoutInit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileRequest.h"
 #include "engine/core/World.h"
@@ -21,7 +21,6 @@
 #include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
@@ -40,7 +39,7 @@ bool IsMysteryLocation(const std::string& levelId) {
 }
 
 const Root::ROOT_BriefingManager* CoreBriefing() {
-    return Root::FindCachedOnce<Root::ROOT_BriefingManager>();
+    return Root::Reach<Root::WithoutInit<Root::ROOT_BriefingManager>>();
 }
 
 // A reward slot made from the UI configuration's display of that name, lit when the reward
@@ -146,7 +145,7 @@ void TM_BriefingManager::PrepareUIForMLLevel(Root::ROOT_BriefingPopup& popup, co
     popup.ToggleLevelText(false);
     popup.SetMLHeaderText(MLHeaderText(row));
     popup.ToggleMLHeader(true);
-    const TM_ConfigManager* config = TM_Managers::ConfigManager();
+    const TM_ConfigManager* config = Root::Reach<TM_ConfigManager>();
     const TM_UIConfig* ui = config ? config->UIConfig() : nullptr;
     StartRoutine(SetMinigamePreviewSpriteByMinigameName(ui ? ui->GetMinigamePreviewName(levelId) : std::string()));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "content/StoryLevelSheetData.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Layout.h"
 #include "mechanics/time_management/guidance/TM_BriefingManager.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 #include "screens/BriefingBonus.h"
 
@@ -31,7 +31,7 @@ void TM_BriefingPopup::PrepareUIForMLLevel(const Root::StoryLevelSheetData& row,
         layout->SetEnabled(true);
         if (engine::GameObject* parent = layout->GetGameObject().Parent()) parent->SetActive(true);
     }
-    const TM_ConfigManager* config = TM_Managers::ConfigManager();
+    const TM_ConfigManager* config = Root::Reach<TM_ConfigManager>();
     const TM_UIConfig* ui = config ? config->UIConfig() : nullptr;
     StartRoutine(SetMinigamePreviewSpriteByMinigameName(ui ? ui->GetMinigamePreviewName(levelId) : std::string()));
 }

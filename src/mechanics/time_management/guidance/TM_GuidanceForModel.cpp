@@ -1,7 +1,7 @@
 #include "mechanics/time_management/guidance/TM_GuidanceForModel.h"
 
+#include "core/Reach.h"
 #include "engine/core/World.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HintManager.h"
 #include "mechanics/time_management/guidance/TM_RestockReward.h"
 #include "mechanics/time_management/shell/TM_ShellForModel.h"
@@ -10,7 +10,7 @@ namespace TimeManagement {
 
 // The tap controller ranks its targets by what the hints would use.
 OperativeTarget* TM_GuidanceForModel::HintOperativeTarget(TM_Order& order, Item& item, int& priority, bool& top) {
-    TM_HintManager* hints = TM_GuidanceManagers::HintManager();
+    TM_HintManager* hints = Root::Reach<TM_HintManager>();
     return hints ? hints->GetOperativeTarget(order, &item, priority, top) : nullptr;
 }
 

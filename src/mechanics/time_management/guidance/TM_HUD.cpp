@@ -4,11 +4,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/model/InventoryView.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "progress/ROOT_PlayerProfile.h"
 
 namespace TimeManagement {
@@ -24,7 +22,7 @@ void HideCritterImage(engine::Image* image) {
 void TM_HUD::Init() {
     ROOT_ScoreBased_HUD::Init();
     // Init runs again for every level: one subscription, not one per level.
-    if (TM_EventManager* events = TM_Managers::EventManager()) {
+    if (TM_EventManager* events = Root::Reach<TM_EventManager>()) {
         events->CritterFound.Remove(critterFound_);
         critterFound_ = events->CritterFound.Add(this, [this](const std::string& levelName) { OnCritterFound(levelName); });
     }
@@ -36,7 +34,7 @@ void TM_HUD::Init() {
 }
 
 void TM_HUD::OnDestroy() {
-    if (TM_EventManager* events = TM_Managers::EventManager()) events->CritterFound.Remove(critterFound_);
+    if (TM_EventManager* events = Root::Reach<TM_EventManager>()) events->CritterFound.Remove(critterFound_);
     ROOT_ScoreBased_HUD::OnDestroy();
 }
 
@@ -59,7 +57,7 @@ void TM_HUD::OnCritterFound(const std::string&) {
     engine::Image* image = critterRawImage.Get();
     if (!image) return;
     const Root::ROOT_PlayerProfile* profile = Root::Reach<Root::ROOT_PlayerProfile>();
-    const TM_UIManager* ui = TM_GuidanceManagers::UIManager();
+    const TM_UIManager* ui = Root::Reach<TM_UIManager>();
     const Root::Difficulty difficulty = profile ? profile->CurrentDifficulty() : Root::Difficulty::Medium;
     if (ui) image->sprite = ui->GetDifficultyCritterSprite(difficulty, true);
     image->SetEnabled(true);

@@ -14,7 +14,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Selectable.h"
 #include "framework/MechanicsConnector.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HintPointer.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
 #include "mechanics/time_management/model/Follower.h"
@@ -35,13 +34,11 @@
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Node.h"
 #include "ui/InputManager.h"
 
 namespace TimeManagement {
 
-TM_HintManager* TM_GuidanceManagers::HintManager() { return Root::Reach<TM_HintManager>(); }
 
 namespace {
 
@@ -77,12 +74,12 @@ TM_Operative* OperativeOfRole(engine::World& world, TM_Operative::Role role) { r
 TM_Operative* MainOperative(engine::World& world) { return OperativeOfRole(world, TM_Operative::Role::Main); }
 
 std::vector<ItemMaker*> MakersOf(const Item* item) {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     return level && item ? level->GetItemMakersForItem(*item) : std::vector<ItemMaker*>{};
 }
 
 std::vector<ItemCooker*> CookersOf(const Item* item) {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     return level && item ? level->GetItemCookersForItem(*item) : std::vector<ItemCooker*>{};
 }
 
@@ -142,7 +139,7 @@ std::string TM_HintManager::HintReceipt::ToString() const {
 // --- Set-up ---
 
 void TM_HintManager::Start() {
-    if (TM_EventManager* bus = TM_Managers::EventManager()) {
+    if (TM_EventManager* bus = Root::Reach<TM_EventManager>()) {
         bus->OperativeTargetAdded.Add(this, [this](OperativeTarget* t, TM_Operative* o) { OnOperativeTargetAdded(t, o); });
         bus->OrderComplete.Add(this, [this](TM_Order* order, bool success) { OnOrderComplete(order, success); });
         bus->OrderService.Add(this, [this](TM_Operative* o, TM_Order* order, const std::vector<Item*>& items) {
@@ -554,7 +551,7 @@ ItemMaker* TM_HintManager::GetFirstStepItemMaker(Item* item, int allowedQuantity
 
 void TM_HintManager::RefreshItemMakers() {
     _itemMakers.clear();
-    if (const TM_LevelManager* level = TM_Managers::LevelManager()) _itemMakers = level->itemMakers;
+    if (const TM_LevelManager* level = Root::Reach<TM_LevelManager>()) _itemMakers = level->itemMakers;
 }
 
 ItemMaker* TM_HintManager::FirstStep(Item* item, int& score, bool& top, int allowed, std::vector<const Item*>& path) {
@@ -731,7 +728,7 @@ Item* TM_HintManager::Descend(const Recipe& recipe, std::vector<const Item*>& pa
 }
 
 int TM_HintManager::GetPriority(const std::string& targetName, bool& top) const {
-    TM_OperativeActionManager* visits = TM_Managers::OperativeActionManager();
+    TM_OperativeActionManager* visits = Root::Reach<TM_OperativeActionManager>();
     const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
     const std::vector<std::string> visited =
         visits ? visits->GetVisitedOperativeTargetNames(launcher ? launcher->LevelID() : std::string()) : std::vector<std::string>{};

@@ -30,7 +30,6 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "minigames/HiddenObject.h"
 #include "progress/NumberedAutoplay.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -123,7 +122,7 @@ engine::Routine TM_HintManager::ServeCooldown(bool helper) {
 void TM_HintManager::OnCritterShowed(Critter* critter) {
     if (!AutoplayOn()) return;
     Log("OnCritterClicked: " + DescriptiveText(critter));
-    TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     if (TM_GameplayCore* core = level ? level->TM_MainGameplay() : nullptr) core->OnCritterClicked();
 }
 

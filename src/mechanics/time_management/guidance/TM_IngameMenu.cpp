@@ -4,7 +4,6 @@
 #include "core/ROOT_CameraManager.h"
 #include "core/ROOT_DebugManager.h"
 #include "core/Reach.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_HUD.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "screens/ROOT_IngameMenu.h"
@@ -21,7 +20,7 @@ void TM_IngameMenu::OnEnable() {
 void TM_IngameMenu::Init() {
     if (Root::Popup* popup = minigameFinishPopup.Get()) popup->Init();
     if (Root::Popup* popup = dayEndPopup.Get()) popup->Init();
-    if (TM_UIManager* ui = TM_GuidanceManagers::UIManager()) ui->TM_gamePlayMenu.Reset(this);
+    if (TM_UIManager* ui = Root::Reach<TM_UIManager>()) ui->TM_gamePlayMenu.Reset(this);
     BaseIngameMenu::Init();
     SetInitialized(true);
     // No HUD is current yet: both stay hidden until gameplay starts.

@@ -13,10 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/gameplay/ScoreAnimationData.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "progress/ROOT_LevelData.h"
 #include "progress/ROOT_PlayerProfile.h"
@@ -83,7 +81,7 @@ void TM_LevelButton::Init(const std::string& levelName, const Root::LevelData& d
     const auto* own = dynamic_cast<const TM_LevelData*>(data.MechanicData());
     _critter = own ? own->critter : -1;
     _objective = data.RootData().diamond;
-    const TM_UIManager* mechanicUi = TM_GuidanceManagers::UIManager();
+    const TM_UIManager* mechanicUi = Root::Reach<TM_UIManager>();
     critterSprite = mechanicUi ? mechanicUi->GetDifficultyCritterSprite(static_cast<Root::Difficulty>(_critter), true) : engine::Sprite{};
     const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
     objectiveSprite = ui ? ui->GetDifficultyDiamondSprite(static_cast<Root::Difficulty>(_objective), true) : engine::Sprite{};
@@ -186,7 +184,7 @@ void TM_LevelButton::AnimateDiamond() {
 }
 
 void TM_LevelButton::AnimateCritter() {
-    const TM_PlayerProfile* mechanic = TM_Managers::PlayerProfile();
+    const TM_PlayerProfile* mechanic = Root::Reach<TM_PlayerProfile>();
     const TM_LevelData* record = mechanic ? mechanic->GetLevelData(_levelName) : nullptr;
     if (!record || record->critter < 0) return;
     Trigger(_animator, "critter");

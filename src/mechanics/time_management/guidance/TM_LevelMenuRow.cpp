@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "framework/TM_LevelData.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "progress/LevelData.h"
 #include "progress/ROOT_LevelData.h"
@@ -43,7 +42,7 @@ void TM_LevelMenuRow::Init(const std::string& locationName, const std::string& l
     // A level without the mechanic's record has found no critter.
     const auto* own = data ? dynamic_cast<const TM_LevelData*>(data->MechanicData()) : nullptr;
     const Root::ROOT_UIManager* ui = Root::Reach<Root::ROOT_UIManager>();
-    const TM_UIManager* mechanicUi = TM_GuidanceManagers::UIManager();
+    const TM_UIManager* mechanicUi = Root::Reach<TM_UIManager>();
 
     const engine::Weak<engine::Image>* stars[] = {&star1, &star2, &star3};
     for (size_t i = 0; i < 3; ++i) {

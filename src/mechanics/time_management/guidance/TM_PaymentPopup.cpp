@@ -4,7 +4,6 @@
 #include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_UIManager.h"
 #include "screens/ROOT_ContentBonus.h"
 #include "ui/ROOT_UIManager.h"
@@ -24,7 +23,7 @@ void TM_PaymentPopup::Open(const std::string& title, const std::string& message,
             ShowGoal(objectiveGoal.Get(), ui ? ui->GetDifficultyDiamondSprite(Root::Difficulty::Medium, false) : engine::Sprite{},
                      achieved);
         } else if (goal == Goal::Critter) {
-            const TM_UIManager* ui = TM_GuidanceManagers::UIManager();
+            const TM_UIManager* ui = Root::Reach<TM_UIManager>();
             ShowGoal(critterGoal.Get(), ui ? ui->GetDifficultyCritterSprite(Root::Difficulty::Medium, false) : engine::Sprite{},
                      achieved);
         }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "ui/InputManager.h"
 
 namespace TimeManagement {
@@ -22,7 +21,7 @@ std::string ArgOf(const Root::FUNCTIONS::ParamTable& table, const std::string& k
 void TM_TimelineEventTUTORIALHINT::Play() {
     Root::TimelineEventTUTORIALHINT::Play();
     Unsubscribe();
-    TM_EventManager* bus = TM_Managers::EventManager();
+    TM_EventManager* bus = Root::Reach<TM_EventManager>();
     bus_.Reset(bus);
     const std::string mode = ArgOf(Arg(), "arg");
     if (mode == INVENTORYFULL_PARAMETER) {

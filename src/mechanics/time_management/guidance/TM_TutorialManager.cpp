@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Routine.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "mechanics/time_management/guidance/TM_TutorialTriggerEventManager.h"
 #include "mechanics/time_management/guidance/TutorialMinigame.h"
 #include "mechanics/time_management/guidance/TutorialShowElementOnOrder.h"
@@ -13,14 +12,12 @@
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/Critter.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Bubble.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/InputManager.h"
 
 namespace TimeManagement {
 
-TM_TutorialManager* TM_GuidanceManagers::TutorialManager() { return Root::Reach<TM_TutorialManager>(); }
 
 namespace {
 
@@ -60,7 +57,7 @@ std::shared_ptr<Root::ROOT_Tutorial> TM_TutorialManager::GetTutorialInstanceByID
 }
 
 TM_OrderTarget* TM_TutorialManager::GetBubbleOrderTarget(const Root::Bubble* bubble) {
-    const TM_OrderManager* registry = TM_Managers::OrderManager();
+    const TM_OrderManager* registry = Root::Reach<TM_OrderManager>();
     if (!bubble || !registry) return nullptr;
     for (const auto& entry : registry->customers)
         if (const TM_Customer* customer = entry.Get(); customer && customer->Bubble() == bubble) return customer->OrderTarget();

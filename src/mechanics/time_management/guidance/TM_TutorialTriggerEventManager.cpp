@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/TimelineSheet.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
@@ -12,8 +13,8 @@
 #include "mechanics/time_management/model/TM_OrderManager.h"
 #include "mechanics/time_management/model/TM_Stocker.h"
 #include "mechanics/time_management/shell/Critter.h"
+#include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "story/Bubble.h"
 #include "story/BubbleSpeaker.h"
 
@@ -73,7 +74,7 @@ engine::GameObject* BubbleObjectOf(const TM_Order* order) {
 
 // --- Shared by the mechanic's triggers ---
 
-TM_EventManager* TM_TutorialTriggerEvent::Bus() { return TM_Managers::EventManager(); }
+TM_EventManager* TM_TutorialTriggerEvent::Bus() { return Root::Reach<TM_EventManager>(); }
 
 void TM_TutorialTriggerEvent::FireForEachSpotlightNamed(const engine::GameObject* object) {
     if (!object) return;
@@ -214,7 +215,7 @@ std::optional<float> Factory::CustomerHeartsChangedTutorialTriggerEvent::Thresho
 
 void Factory::CustomerHeartsChangedTutorialTriggerEvent::OnCustomerHeartsChange(TM_Customer*, int) {
     const std::optional<float> threshold = Threshold();
-    TM_OrderManager* registry = TM_Managers::OrderManager();
+    TM_OrderManager* registry = Root::Reach<TM_OrderManager>();
     if (!threshold || !registry) return;
     int below = 0;
     for (const TM_Customer* customer : registry->GetHintableCustomers()) {
@@ -245,7 +246,7 @@ void Factory::ItemPickedTutorialTriggerEvent::AssignEvent() {
 }
 
 bool Factory::ItemPickedTutorialTriggerEvent::Matches(TM_Operative* operative, Item* item) const {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     const std::string* name = NameOf(item);
     return operative && level && level->GetMainOperative() == operative && name && *name == eventValue;
 }
@@ -256,7 +257,7 @@ void Factory::ItemPickedTutorialTriggerEvent::OnItemPicked(TM_Operative* operati
 
 void Factory::ItemPickedTutorialTriggerEvent::OnItemPickedAndAssign(TM_Operative* operative, Item* item) {
     if (!Matches(operative, item)) return;
-    const TM_OrderManager* registry = TM_Managers::OrderManager();
+    const TM_OrderManager* registry = Root::Reach<TM_OrderManager>();
     const TM_Order* order = registry ? registry->FindActiveOrderContainingItem(item) : nullptr;
     if (order) AssignAndFire(BubbleObjectOf(order));
 }
@@ -291,7 +292,7 @@ void Factory::OrderCompleteTutorialTriggerEvent::OnOrderComplete(TM_Order* order
 void Factory::OrderCompleteTutorialTriggerEvent::OnOrderCompleteAndAssign(TM_Order* order, bool success) {
     const std::string* wanted = FirstSpotlightName();
     if (!Matches(order, success) || !wanted) return;
-    const TM_OrderManager* registry = TM_Managers::OrderManager();
+    const TM_OrderManager* registry = Root::Reach<TM_OrderManager>();
     if (!registry) return;
     for (const TM_Order* active : registry->GetActiveOrders()) {
         if (std::ranges::any_of(active->itemsLeft, [wanted](const engine::Weak<Item>& it) { return NamedLike(it, *wanted); })) {

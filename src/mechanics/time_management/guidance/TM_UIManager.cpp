@@ -3,14 +3,12 @@
 #include "core/Reach.h"
 #include "mechanics/time_management/guidance/TM_IngameMenu.h"
 #include "mechanics/time_management/guidance/TM_MinigameGameplayRewardPopup.h"
-#include "mechanics/time_management/guidance/TM_GuidanceManagers.h"
 #include "story/ROOT_TutorialManager.h"
 #include "ui/Popup.h"
 #include "ui/ROOT_UIManager.h"
 
 namespace TimeManagement {
 
-TM_UIManager* TM_GuidanceManagers::UIManager() { return Root::Reach<TM_UIManager>(); }
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "mechanics/time_management/shell/Critter.h"
 
+#include "core/Reach.h"
 #include "engine/anim/AnimEventReceivers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/MechanicsConnector.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
@@ -41,7 +41,7 @@ void Critter::Init() {
 void Critter::Show(bool show, bool animate, bool instantShow) {
     engine::Animator* animator = _animator.Get();
     if (instantShow || (show && !showBlocked)) {
-        if (TM_EventManager* events = TM_Managers::EventManager()) events->OnCritterShowed(this);
+        if (TM_EventManager* events = Root::Reach<TM_EventManager>()) events->OnCritterShowed(this);
         if (animate && CanAnimate(animator, SHOW_TRIGGER)) animator->SetTrigger(SHOW_TRIGGER);
         else OnShowAnimationStart();
         return;

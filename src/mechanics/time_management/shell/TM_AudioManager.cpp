@@ -13,7 +13,6 @@
 #include "mechanics/time_management/model/TM_Customer.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "minigames/ROOT_Minigame.h"
 
 namespace TimeManagement {
@@ -72,7 +71,7 @@ std::optional<GameSoundMarker> TM_AudioManager::StarSound(int star) {
     }
 }
 
-TM_EventManager* TM_AudioManager::EventBus() const { return TM_Managers::EventManager(); }
+TM_EventManager* TM_AudioManager::EventBus() const { return Root::Reach<TM_EventManager>(); }
 
 void TM_AudioManager::Init() {
     if (subscribed_) return;

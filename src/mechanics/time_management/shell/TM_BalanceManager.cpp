@@ -7,7 +7,6 @@
 #include "framework/ROOT_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_MasterValuesNames.h"
 
 namespace TimeManagement {
@@ -19,7 +18,7 @@ Root::ROOT_BalanceManager* GameBalance() {
 }
 
 const TM_CustomerSheet* Customers() {
-    const TM_LevelManager* levels = TM_Managers::LevelManager();
+    const TM_LevelManager* levels = Root::Reach<TM_LevelManager>();
     return levels ? levels->CustomerSheet.get() : nullptr;
 }
 

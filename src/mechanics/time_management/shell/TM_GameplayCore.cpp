@@ -46,7 +46,6 @@
 #include "mechanics/time_management/shell/TM_EventManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 #include "mechanics/time_management/shell/TM_MainConfig.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "screens/ROOT_IngameMenu.h"
 #include "screens/ROOT_ScoreBased_HUD.h"
@@ -121,19 +120,19 @@ constexpr InteractionType CleaningInteraction = static_cast<InteractionType>(2);
 
 }  // namespace
 
-TM_EventManager* TM_GameplayCore::EventBus() const { return TM_Managers::EventManager(); }
-TM_LevelManager* TM_GameplayCore::LevelManager() const { return TM_Managers::LevelManager(); }
-TM_OrderManager* TM_GameplayCore::OrderManager() const { return TM_Managers::OrderManager(); }
-TM_ShellScreens* TM_GameplayCore::Screens() const { return TM_Managers::Screens(); }
+TM_EventManager* TM_GameplayCore::EventBus() const { return Root::Reach<TM_EventManager>(); }
+TM_LevelManager* TM_GameplayCore::LevelManager() const { return Root::Reach<TM_LevelManager>(); }
+TM_OrderManager* TM_GameplayCore::OrderManager() const { return Root::Reach<TM_OrderManager>(); }
+TM_ShellScreens* TM_GameplayCore::Screens() const { return Root::Reach<TM_ShellScreens>(); }
 
 bool TM_GameplayCore::BonusesAllowed() const {
-    const TM_ConfigManager* config = TM_Managers::ConfigManager();
+    const TM_ConfigManager* config = Root::Reach<TM_ConfigManager>();
     const TM_MainConfig* mainConfig = config ? config->MainConfig() : nullptr;
     return !mainConfig || mainConfig->CanEarnBonus(CurrentLevelId());
 }
 
 engine::GameObject* TM_GameplayCore::DebugObject() const {
-    TM_DebugManager* debug = TM_Managers::DebugManager();
+    TM_DebugManager* debug = Root::Reach<TM_DebugManager>();
     return debug ? &debug->GetGameObject() : nullptr;
 }
 

@@ -44,7 +44,6 @@
 #include "mechanics/time_management/shell/TM_CustomerSheet.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LocationConnector.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_OrderTargetsSheet.h"
 #include "mechanics/time_management/shell/TM_OrdersSheet.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
@@ -71,7 +70,7 @@ Root::ROOT_TimeManager* TimeManager() {
 // timeline is the fallback for a scene that keeps them apart.
 TM_Timeline* MechanicTimeline(const engine::GameObject& own) {
     if (TM_Timeline* timeline = own.GetComponent<TM_Timeline>()) return timeline;
-    return TM_Managers::Timeline();
+    return Root::Reach<TM_Timeline>();
 }
 
 engine::GameObject& RootOf(engine::GameObject& object) {
@@ -327,7 +326,7 @@ Root::ROOT_Timeline* TM_LevelManager::CreateGameplayTimeline() {
 void TM_LevelManager::PrepareGameplay() {
     ResetComponents();
     CreateGameplayTimeline();
-    if (TM_OrderManager* orders = TM_Managers::OrderManager()) orders->Init(true);
+    if (TM_OrderManager* orders = Root::Reach<TM_OrderManager>()) orders->Init(true);
 }
 
 void TM_LevelManager::StartMechanicGameplay() {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
 void TM_MainConfig::Start() {
-    if (TM_ConfigManager* manager = TM_Managers::ConfigManager()) manager->SetMainConfig(this);
+    if (TM_ConfigManager* manager = Root::Reach<TM_ConfigManager>()) manager->SetMainConfig(this);
     if (!levelsWithoutCombosSet_)
         Root::ROOT_DebugManager::PromptWarning("TM_MainConfig: _levelsWithoutCombos is not set; bonuses are allowed in every level.");
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Reach.h"
 #include "framework/BasePlayerProfile.h"
 
 namespace Root {
@@ -50,3 +51,13 @@ protected:
 };
 
 }  // namespace TimeManagement
+
+namespace Root {
+
+// A plain object of the world, made on first use and ended with it.
+template <>
+struct Lookup<TimeManagement::TM_PlayerProfile> {
+    static TimeManagement::TM_PlayerProfile* Find() { return &Service<TimeManagement::TM_PlayerProfile>(); }
+};
+
+}  // namespace Root

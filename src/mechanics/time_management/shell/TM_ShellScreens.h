@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Difficulty.h"
+#include "core/Reach.h"
 
 namespace TimeManagement {
 
@@ -44,3 +45,11 @@ public:
 };
 
 }  // namespace TimeManagement
+
+namespace Root {
+
+// The screens' side is the guidance's UI manager, found in the loaded scenes as this interface.
+template <>
+struct Lookup<TimeManagement::TM_ShellScreens> : FoundInScenes<TimeManagement::TM_ShellScreens> {};
+
+}  // namespace Root

@@ -15,7 +15,6 @@
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "mechanics/time_management/shell/TM_GameplayCore.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_ShellScreens.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
@@ -34,16 +33,28 @@ bool Listed(const TM_Timeline::CustomerList& list, const TM_Customer* customer) 
     return std::any_of(list.begin(), list.end(), [customer](const auto& entry) { return entry.Get() == customer; });
 }
 
+// The gameplay timeline the world's level handed over.
+struct HeldGameplayTimeline {
+    engine::Weak<TM_Timeline> timeline;
+};
+
+engine::Weak<TM_Timeline>& HeldTimeline() { return Root::Service<HeldGameplayTimeline>().timeline; }
+
 void DestroyObject(TM_Customer* customer) {
     if (customer && customer->gameObject()) customer->GetWorld().Destroy(customer->gameObject());
 }
 
 }  // namespace
 
+void TM_Timeline::Hold(TM_Timeline* timeline) {
+    if (HeldTimeline().Get()) return;
+    HeldTimeline().Reset(timeline);
+}
+
 void TM_Timeline::Start() {
     BaseTimeline::Start();
-    TM_Timeline* held = TM_Managers::Timeline();
-    if (!held) TM_Managers::SetTimeline(this);
+    TM_Timeline* held = Root::Reach<TM_Timeline>();
+    if (!held) Hold(this);
     else if (held != this) Root::ROOT_DebugManager::PromptError("There are multiple TM_Timeline components in scene!");
 }
 
@@ -101,7 +112,7 @@ void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& /*goal
     bool found = mainGameplay && mainGameplay->CritterFound();
     if (!found) {
         const Root::ILevelLauncher* launcher = Root::Reach<Root::ILevelLauncher>();
-        const TM_PlayerProfile* profile = TM_Managers::PlayerProfile();
+        const TM_PlayerProfile* profile = Root::Reach<TM_PlayerProfile>();
         const TM_LevelData* record = launcher && profile ? profile->GetLevelData(launcher->LevelID()) : nullptr;
         found = record && record->critter >= 0;
     }
@@ -110,7 +121,7 @@ void TM_Timeline::OnFail(Mechanics::BaseGameplayCore* mainGameplay, bool& /*goal
 
 void TM_Timeline::OnClearSpawnedActor(engine::GameObject* actor) {
     if (!actor || !actor->GetComponent<TM_Operative>()) return;
-    TM_LevelManager* levelManager = TM_Managers::LevelManager();
+    TM_LevelManager* levelManager = Root::Reach<TM_LevelManager>();
     if (!levelManager) return;
     for (auto it = levelManager->operatives.rbegin(); it != levelManager->operatives.rend(); ++it) {
         if (it->Get()) {
@@ -208,7 +219,16 @@ void TM_Timeline::DestroyLeavingCustomers() {
 
 // The day-end popup lives on the mechanic's in-game menu, which the screens hold.
 void TM_Timeline::OnEndLevelPlayed() {
-    if (TM_ShellScreens* screens = TM_Managers::Screens()) screens->OpenDayEndPopup();
+    if (TM_ShellScreens* screens = Root::Reach<TM_ShellScreens>()) screens->OpenDayEndPopup();
 }
 
 }  // namespace TimeManagement
+
+namespace Root {
+
+TimeManagement::TM_Timeline* Lookup<TimeManagement::TM_Timeline>::Find() {
+    if (!engine::World::CurrentOrNull()) return nullptr;
+    return TimeManagement::HeldTimeline().Get();
+}
+
+}  // namespace Root

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Reach.h"
 #include "engine/core/Weak.h"
 #include "framework/BaseTimeline.h"
 
@@ -62,6 +63,10 @@ public:
     // Customers on their way out; they do not hold the level.
     CustomerList LeavingCustomers;
 
+    // Makes timeline the level's gameplay timeline (Reach<TM_Timeline>()); ignored while a live
+    // one is held, so a second timeline cannot take over.
+    static void Hold(TM_Timeline* timeline);
+
 private:
     void ExtendPreviousOrder(Root::ROOT_Timeline& timeline, const Root::TimelineSheetRow& row);
     void CheckScriptEnd(const Root::ROOT_Timeline& timeline);
@@ -71,3 +76,13 @@ private:
 };
 
 }  // namespace TimeManagement
+
+namespace Root {
+
+// The level's gameplay timeline, the one that started first; null while there is none.
+template <>
+struct Lookup<TimeManagement::TM_Timeline> {
+    static TimeManagement::TM_Timeline* Find();
+};
+
+}  // namespace Root

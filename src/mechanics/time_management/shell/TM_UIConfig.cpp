@@ -1,13 +1,13 @@
 #include "mechanics/time_management/shell/TM_UIConfig.h"
 
+#include "core/Reach.h"
 #include "engine/io/JsonFile.h"
 #include "mechanics/time_management/shell/TM_ConfigManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
 void TM_UIConfig::Start() {
-    if (TM_ConfigManager* manager = TM_Managers::ConfigManager()) manager->SetUIConfig(this);
+    if (TM_ConfigManager* manager = Root::Reach<TM_ConfigManager>()) manager->SetUIConfig(this);
 }
 
 std::string TM_UIConfig::GetMinigamePreviewName(const std::string& levelID) const {

@@ -1,17 +1,17 @@
 #include "mechanics/time_management/shell/TM_VFXManager.h"
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/gameplay/VFXManager.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/ItemCooker.h"
 #include "mechanics/time_management/model/OperativeTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
-TM_EventManager* TM_VFXManager::EventBus() const { return TM_Managers::EventManager(); }
+TM_EventManager* TM_VFXManager::EventBus() const { return Root::Reach<TM_EventManager>(); }
 
 void TM_VFXManager::Init() {
     if (subscribed_) return;

@@ -28,7 +28,6 @@
 #include "mechanics/time_management/model/TM_StoryCustomer.h"
 #include "mechanics/time_management/shell/TM_BalanceManager.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "story/Actor.h"
 #include "story/ActorPlaces.h"
@@ -214,8 +213,8 @@ bool TimelineEventORDER::TryPrepareForPlay() {
     }
     orderTarget.Reset(target);
 
-    TM_OrderManager* orders = TM_Managers::OrderManager();
-    TM_BalanceManager* balance = TM_Managers::BalanceManager();
+    TM_OrderManager* orders = Root::Reach<TM_OrderManager>();
+    TM_BalanceManager* balance = Root::Reach<TM_BalanceManager>();
     if (!orders || orders->orderCount == 0) who->thinkingTime = BalanceValue("firstCustomerThinkTime", 0);
     else if (balance) who->thinkingTime = balance->GetThinkingTime(customerGenericName, who->gameObject());
 
@@ -243,7 +242,7 @@ bool TimelineEventORDER::TryPrepareForPlay() {
 }
 
 bool TimelineEventORDER::MakeOrders(TM_Customer& who) {
-    TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     const std::vector<ItemQueue> sequence = GetOrderSequence();
     int asked = 0, found = 0;
     for (size_t i = 0; i < sequence.size(); ++i) {
@@ -349,7 +348,7 @@ TM_Customer* TimelineEventORDER::SpawnCustomer(const std::string& actorName, eng
     // The customer shares the event's list: later queued rows release its orders.
     made->queuedOrdersIndexes = customerQueuedOrdersIndexes;
     made->GenericName = customerGenericName;
-    if (TM_LevelManager* level = TM_Managers::LevelManager())
+    if (TM_LevelManager* level = Root::Reach<TM_LevelManager>())
         if (engine::GameObject* parent = level->customersParent.Get()) object->SetParent(parent);
     return made;
 }
@@ -431,7 +430,7 @@ void TimelineEventORDER::SetCustomerKey(const std::string& itemName) {
 CustomerTarget* TimelineEventORDER::SpawnPoint() const {
     if (TM_OrderTarget* target = orderTarget.Get())
         if (CustomerTarget* spawn = target->spawnPoint.Get()) return spawn;
-    TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     return level ? level->globalSpawn.Get() : nullptr;
 }
 
@@ -463,7 +462,7 @@ void TimelineEventORDER::EnqueueOrder() {
 
 TM_Timeline* TimelineEventORDER::Timeline() const {
     if (TM_Timeline* own = gameObject() ? GetComponent<TM_Timeline>() : nullptr) return own;
-    return TM_Managers::Timeline();
+    return Root::Reach<TM_Timeline>();
 }
 
 std::string TimelineEventORDER::Param(const std::string& name) const {
@@ -478,7 +477,7 @@ std::string TimelineEventORDER::JoinedOrder() const {
 }
 
 std::string TimelineEventORDER::CustomerNameFor(const std::string& written) const {
-    TM_LevelManager* level = TM_Managers::LevelManager();
+    TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     return level ? level->GetCustomerName(written) : written;
 }
 

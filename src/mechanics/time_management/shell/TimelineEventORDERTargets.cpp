@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mechanics/time_management/model/CheckoutRegister.h"
@@ -17,7 +18,6 @@
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/model/TM_ServicePoint.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "mechanics/time_management/shell/TM_OrderTargetChoice.h"
 #include "mechanics/time_management/shell/TM_Timeline.h"
 #include "mechanics/time_management/shell/TimelineEventORDER.h"
@@ -97,7 +97,7 @@ std::vector<TM_OrderTarget*> TimelineEventORDER::GetTargetsInCategory(const std:
     if (category == "TABLE") {
         std::vector<TM_OrderTarget*> tables =
             ofType.operator()<OrderTargetTable>([](const TM_OrderTarget& t) { return t.type != TM_OrderTarget::Type::Visit; });
-        TM_LevelManager* level = TM_Managers::LevelManager();
+        TM_LevelManager* level = Root::Reach<TM_LevelManager>();
         CustomerTarget* spawn = level ? level->globalSpawn.Get() : nullptr;
         const Root::Node* from = spawn ? spawn->node.Get() : nullptr;
         if (from) {
@@ -119,7 +119,7 @@ std::vector<TM_OrderTarget*> TimelineEventORDER::GetTargetsInCategory(const std:
     if (category == "SIMPLE_SERVICE") return ofType.operator()<OrderTargetSimple>(any);
     if (category == "CASH") {
         std::vector<TM_OrderTarget*> lines;
-        TM_LevelManager* level = TM_Managers::LevelManager();
+        TM_LevelManager* level = Root::Reach<TM_LevelManager>();
         if (CheckoutRegister* checkout = level ? level->CheckoutRegister() : nullptr)
             for (const auto& line : checkout->_checkoutLines)
                 if (TM_OrderTarget* target = line.Get()) lines.push_back(target);

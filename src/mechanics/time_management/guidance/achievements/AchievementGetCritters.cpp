@@ -1,5 +1,6 @@
 #include "mechanics/time_management/guidance/achievements/AchievementGetCritters.h"
 
+#include "core/Reach.h"
 #include "framework/TM_LevelData.h"
 #include "mechanics/time_management/shell/TM_PlayerProfile.h"
 #include "progress/ROOT_LevelData.h"
@@ -12,7 +13,7 @@ void AchievementGetCritters::SubscribeToEvents() {
 }
 
 int AchievementGetCritters::GetExpectedValue() const {
-    const TM_PlayerProfile* mechanic = TM_Managers::PlayerProfile();
+    const TM_PlayerProfile* mechanic = Root::Reach<TM_PlayerProfile>();
     if (!mechanic) return 0;
     int expected = 0;
     ForEachStoryLevel([&](const std::string& levelId, const Root::ROOT_LevelData&) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Reach.h"
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/model/TM_OrderTarget.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 #include "progress/Achievement.h"
 
 namespace TimeManagement {
@@ -31,7 +31,7 @@ protected:
     // Adds a handler of the mechanic's bus, owned by this component; nothing without a bus.
     template <class... A, class F>
     void ListenBus(engine::Event<A...> TM_EventManager::*event, F handler) {
-        TM_EventManager* bus = TM_Managers::EventManager();
+        TM_EventManager* bus = Root::Reach<TM_EventManager>();
         if (!bus) return;
         engine::Subscription s = (bus->*event).Add(this, std::move(handler));
         busRemovers_.push_back([weak = engine::Weak<TM_EventManager>(bus), event, s] {

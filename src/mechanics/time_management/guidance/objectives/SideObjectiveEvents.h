@@ -10,7 +10,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Weak.h"
 #include "mechanics/time_management/shell/TM_EventManager.h"
-#include "mechanics/time_management/shell/TM_Managers.h"
 
 namespace TimeManagement {
 
@@ -29,7 +28,7 @@ public:
     template <class... Args>
     bool Listen(engine::Event<Args...> TM_EventManager::*event, const engine::Component& owner,
                 std::type_identity_t<std::function<void(Args...)>> handler) {
-        return Add(TM_Managers::EventManager(), event, owner, std::move(handler));
+        return Add(Root::Reach<TM_EventManager>(), event, owner, std::move(handler));
     }
 
     // The same on the game-wide hub.

@@ -23,7 +23,7 @@ float BarValue(const TM_ProgressPoint& point) {
 void SideObjectiveFillNProgressBars::Init() {
     TM_SideObjective::Init();
     _progressPoints.clear();
-    if (const TM_LevelManager* level = TM_Managers::LevelManager())
+    if (const TM_LevelManager* level = Root::Reach<TM_LevelManager>())
         for (const engine::Weak<TM_ProgressPoint>& weak : level->ProgressPoints) {
             TM_ProgressPoint* point = weak.Get();
             if (!point || !SideObjectiveNames::InListOrAny(progressBarNames, point->GetGameObject().Name())) continue;

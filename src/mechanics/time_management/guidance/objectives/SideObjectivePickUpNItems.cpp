@@ -1,12 +1,13 @@
 #include "mechanics/time_management/guidance/objectives/SideObjectivePickUpNItems.h"
 
+#include "core/Reach.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/shell/TM_LevelManager.h"
 
 namespace TimeManagement {
 
 void SideObjectivePickUpNItems::Init() {
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     _item.Reset(level ? level->GetOrderItem(itemName) : nullptr);
     const Item* item = _item.Get();
     const std::optional<engine::Sprite> sprite = item ? item->InventorySprite() : std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ROOT_DebugManager.h"
+#include "core/Reach.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/time_management/model/Item.h"
 #include "mechanics/time_management/model/TM_Customer.h"
@@ -17,7 +18,7 @@ void SideObjectiveServeNItems::Init() {
     if (_iconFromItem) icon = {};
     _iconFromItem = false;
     _items.clear();
-    const TM_LevelManager* level = TM_Managers::LevelManager();
+    const TM_LevelManager* level = Root::Reach<TM_LevelManager>();
     for (const std::string& group : itemNames)
         if (Item* item = level ? level->GetOrderItem(group) : nullptr) _items.emplace_back(item);
     if (icon.Empty() && _items.size() == 1)
