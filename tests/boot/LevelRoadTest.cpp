@@ -118,8 +118,8 @@ TEST_F(LevelRoadTest, ADebugLevelFromTheCommandLinePlaysInDebugModeAndEndsOnTheM
 // A later episode's level from the command line: its content comes from its own episode's
 // bundles, which the profile's current episode names, not the first episode's.
 TEST_F(LevelRoadTest, ADebugLevelOfTheSecondEpisodeLoadsFromThatEpisodesBundles) {
-    ROOT_MainManager::DebugLevel() = "5_1";
-    ROOT_MainManager::DebugModeForDebugLevel() = true;
+    Root::Service<Root::DebugStart>().level = "5_1";
+    Root::Service<Root::DebugStart>().debugModeForLevel = true;
     engine::LogCapture capture;
     Boot();
     ASSERT_TRUE(StepUntil([this] { return std::count(events_.begin(), events_.end(), "LevelStarted 5_1") == 1; }))
